@@ -1,0 +1,28 @@
+// Ostrevane: the shop's management program.
+
+#include "platform/ui/teclas.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <cstdio>
+
+#include "platform/ui/ventanas.h"
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Ostrevane"));
+    ui::instalaFiltroTeclas();
+
+    QMainWindow principal;
+    principal.setWindowTitle(QStringLiteral("Ostrevane"));
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    ui::fijaAreaMdi(area);
+    principal.resize(1024, 720);
+    principal.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Every window is a single instance, created on first use. A child window
+// lives in the main window's MDI area; a dialog (QDialog) stands alone. The
+// window is destroyed when it closes; state that must outlive it lives in a
+// small state object beside the window, not in the widget.
+
+#include <QDialog>
+#include <QMdiArea>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <type_traits>
+
+namespace ui {
+
+// The main window's MDI area, where child windows are placed.
+void fijaAreaMdi(QMdiArea* area);
+QMdiArea* areaMdi();
+// Height of the bar docked at the top of the client area (the button bar),
+// which centring leaves out.
+void fijaAltoBarra(int pixeles);
+int altoBarra();
+
+namespace detalle {
+void registra(QWidget* w);
+void colocaEnMdi(QWidget* w);
+}  // namespace detalle
+
+// The one instance of window T, created on first use.
+template <class T>
+T& ventana() {
+    static QPointer<T> unica;
+    if (!unica) {
+        unica = new T();
+        detalle::registra(unica);
+        if constexpr (!std::is_base_of_v<QDialog, T>) detalle::colocaEnMdi(unica);
+    }
+    return *unica;
+}
+
+// Closes and destroys every window made by ventana<T>() (tests, shutdown).
+void destruyeTodas();
+
+// Top-left corner that centres a window of the given size in a client area
+// below a bar of the given height; never negative. Any unit.
+QPoint posicionCentrada(QSize cliente, int alto_barra, QSize ventana);
+// Places a child window (or its MDI frame) in the middle of the MDI area,
+// below the button bar.
+void centra(QWidget* w);
+
+}  // namespace ui

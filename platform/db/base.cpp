@@ -1,0 +1,434 @@
+#include "platform/db/base.h"
+
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <memory>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+const QString kNoAbierta = QStringLiteral("La base de datos no está abierta");
+
+struct FinalizaSentencia {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Sentencia = std::unique_ptr<sqlite3_stmt, FinalizaSentencia>;
+
+QString fraseDeCodigo(int codigo) {
+    switch (codigo & 0xFF) {
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("No se puede abrir el fichero de la base de datos");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo");
+    case SQLITE_READONLY:
+        return QStringLiteral("La base de datos es de sólo lectura");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return QStringLiteral("El fichero no es una base de datos válida o está dañado");
+    case SQLITE_FULL:
+        return QStringLiteral("No queda espacio en el disco");
+    case SQLITE_IOERR:
+        return QStringLiteral("Error de lectura o escritura en el disco");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Permiso denegado");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("Los datos no cumplen una restricción de la tabla");
+    case SQLITE_MISUSE:
+    case SQLITE_RANGE:
+        return QStringLiteral("Uso incorrecto de la base de datos");
+    default:
+        return QStringLiteral("Error en la instrucción SQL");
+    }
+}
+
+bool enlaza(sqlite3_stmt* s, int i, const QVariant& original) {
+    const QVariant v = valorParaBase(original);
+    int rc = SQLITE_OK;
+    if (!v.isValid()) {
+        rc = sqlite3_bind_null(s, i);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(s, i, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(s, i, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = b.isEmpty() ? sqlite3_bind_zeroblob(s, i, 0)
+                             : sqlite3_bind_blob64(s, i, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            // A null pointer would bind Null: empty text must stay text.
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text64(s, i, t.isNull() ? "" : t.constData(), sqlite3_uint64(t.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        }
+    }
+    return rc == SQLITE_OK;
+}
+
+QVariant leeColumna(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        QString t = QString::fromUtf8(p, sqlite3_column_bytes(s, i));
+        if (t.isNull())
+            t = QLatin1String("");
+        return QVariant(t);
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(s, i));
+        return QVariant(QByteArray(p ? p : "", sqlite3_column_bytes(s, i)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool soloEspacios(const char* p) {
+    return p == nullptr || QString::fromUtf8(p).trimmed().isEmpty();
+}
+
+bool aliasValido(const QString& alias) {
+    if (alias.isEmpty() || alias.front().isDigit())
+        return false;
+    for (QChar c : alias)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Base::Base(const QString& ruta) {
+    abre(ruta);
+}
+
+Base::~Base() {
+    cierra();
+}
+
+Base::Base(Base&& otra) noexcept
+    : m_db(otra.m_db), m_ruta(std::move(otra.m_ruta)), m_error(std::move(otra.m_error)),
+      m_ultimoFallo(std::move(otra.m_ultimoFallo)), m_codigo(otra.m_codigo), m_fallos(otra.m_fallos) {
+    otra.m_db = nullptr;
+}
+
+Base& Base::operator=(Base&& otra) noexcept {
+    if (this != &otra) {
+        cierra();
+        m_db = otra.m_db;
+        otra.m_db = nullptr;
+        m_ruta = std::move(otra.m_ruta);
+        m_error = std::move(otra.m_error);
+        m_ultimoFallo = std::move(otra.m_ultimoFallo);
+        m_codigo = otra.m_codigo;
+        m_fallos = otra.m_fallos;
+    }
+    return *this;
+}
+
+void Base::limpiaError() {
+    m_error.clear();
+    m_codigo = 0;
+}
+
+bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
+    m_codigo = codigo == 0 ? SQLITE_ERROR : codigo;
+    m_error = fraseDeCodigo(m_codigo);
+    if (!detalle.isEmpty())
+        m_error += QStringLiteral(" (") + detalle + QLatin1Char(')');
+    if (!sql.isEmpty())
+        m_error += QStringLiteral(". Instrucción: ") + sql.simplified();
+    m_ultimoFallo = m_error;
+    ++m_fallos;
+    return false;
+}
+
+bool Base::fallaCon(int codigo, const QString& texto) {
+    m_codigo = codigo;
+    m_error = texto;
+    m_ultimoFallo = texto;
+    ++m_fallos;
+    return false;
+}
+
+bool Base::anotaFallo(const QString& texto) {
+    return fallaCon(SQLITE_MISUSE, texto);
+}
+
+Base Base::crea(const QString& ruta) {
+    Base base;
+    QFile fichero(ruta);
+    // NewOnly is O_CREAT|O_EXCL: of two stations creating the same name in a
+    // shared folder, exactly one succeeds.
+    if (!fichero.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(ruta))
+            base.fallaCon(SQLITE_CANTOPEN, QStringLiteral("Ya existe el fichero %1").arg(ruta));
+        else
+            base.fallaCon(SQLITE_CANTOPEN,
+                          QStringLiteral("No se pudo crear el fichero %1 (%2)").arg(ruta, fichero.errorString()));
+        base.m_ruta = ruta;
+        return base;
+    }
+    fichero.close();
+    if (!base.abre(ruta)) {
+        const QString error = base.m_error;
+        const int codigo = base.m_codigo;
+        QFile::remove(ruta);  // the empty file we just made, and nothing else
+        base.m_error = error;
+        base.m_codigo = codigo;
+        return base;
+    }
+    // Give the file its SQLite header at once, so it is never a bare empty file.
+    base.ejecuta(QStringLiteral("PRAGMA user_version = 0"));
+    base.limpiaError();
+    return base;
+}
+
+bool Base::abre(const QString& ruta) {
+    cierra();
+    limpiaError();
+    m_ruta = ruta;
+    const QFileInfo info(ruta);
+    if (ruta.isEmpty() || !info.exists())
+        return fallaCon(SQLITE_CANTOPEN, QStringLiteral("No existe la base de datos %1").arg(ruta));
+    if (!info.isFile())
+        return fallaCon(SQLITE_CANTOPEN, QStringLiteral("%1 no es un fichero de base de datos").arg(ruta));
+
+    sqlite3* db = nullptr;
+    // No SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew.
+    const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString detalle = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        return falla(rc, detalle + QStringLiteral(": ") + ruta);
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, kEsperaMs);
+    const int rcFunciones = registraFuncionesEspanol(m_db);
+    if (rcFunciones != SQLITE_OK) {
+        const QString detalle = QString::fromUtf8(sqlite3_errmsg(m_db));
+        cierra();
+        return falla(rcFunciones, detalle);
+    }
+    // Also proves the file is an SQLite database (a Jet file fails here).
+    const QVariant modo = consultaValor(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    if (!m_error.isEmpty() || modo.toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+        const QString error = m_error.isEmpty()
+                                  ? QStringLiteral("No se pudo fijar el diario de la base de datos: ") + modo.toString()
+                                  : m_error;
+        const int codigo = m_codigo == 0 ? SQLITE_ERROR : m_codigo;
+        cierra();
+        m_error = error + QStringLiteral(": ") + ruta;
+        m_codigo = codigo;
+        return false;
+    }
+    return true;
+}
+
+void Base::cierra() {
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool Base::ejecuta(const QString& sql, const Parametros& params) {
+    Filas filas = consulta(sql, params);
+    return filas.ok;
+}
+
+bool Base::ejecutaGuion(const QString& sql) {
+    limpiaError();
+    if (!m_db)
+        return fallaCon(SQLITE_MISUSE, kNoAbierta);
+    const QByteArray utf8 = sql.toUtf8();
+    const char* resto = utf8.constData();
+    while (resto && *resto) {
+        sqlite3_stmt* crudo = nullptr;
+        const char* siguiente = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, resto, -1, &crudo, &siguiente);
+        Sentencia s(crudo);
+        const QString texto = QString::fromUtf8(resto, siguiente ? int(siguiente - resto) : -1);
+        if (rc != SQLITE_OK)
+            return falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), texto);
+        resto = siguiente;
+        if (!s)
+            continue;  // only blanks or a comment
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            return falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), texto);
+    }
+    return true;
+}
+
+Filas Base::consulta(const QString& sql, const Parametros& params) {
+    Filas resultado;
+    limpiaError();
+    auto fracaso = [&](int codigo, const QString& detalle) {
+        falla(codigo, detalle, sql);
+        resultado.ok = false;
+        resultado.error = m_error;
+        resultado.filas.clear();
+        return resultado;
+    };
+    if (!m_db)
+        return fracaso(SQLITE_MISUSE, QStringLiteral("la base de datos no está abierta"));
+
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* crudo = nullptr;
+    const char* resto = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &crudo, &resto);
+    Sentencia s(crudo);
+    if (rc != SQLITE_OK)
+        return fracaso(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (!s)
+        return fracaso(SQLITE_MISUSE, QStringLiteral("instrucción vacía"));
+    if (!soloEspacios(resto)) {
+        sqlite3_stmt* otro = nullptr;
+        sqlite3_prepare_v2(m_db, resto, -1, &otro, nullptr);
+        Sentencia segunda(otro);
+        if (segunda)
+            return fracaso(SQLITE_MISUSE, QStringLiteral("se esperaba una sola instrucción"));
+    }
+    const int esperados = sqlite3_bind_parameter_count(s.get());
+    if (esperados != params.size())
+        return fracaso(SQLITE_RANGE, QStringLiteral("la instrucción lleva %1 parámetros y se dieron %2")
+                                         .arg(esperados)
+                                         .arg(params.size()));
+    for (int i = 0; i < esperados; ++i)
+        if (!enlaza(s.get(), i + 1, params.at(i)))
+            return fracaso(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
+
+    const int n = sqlite3_column_count(s.get());
+    for (int i = 0; i < n; ++i)
+        resultado.columnas.append(QString::fromUtf8(sqlite3_column_name(s.get(), i)));
+    const auto cabecera = QSharedPointer<const Cabecera>::create(resultado.columnas);
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        QList<QVariant> valores;
+        valores.reserve(n);
+        for (int i = 0; i < n; ++i)
+            valores.append(leeColumna(s.get(), i));
+        resultado.filas.append(Fila(cabecera, std::move(valores)));
+    }
+    if (rc != SQLITE_DONE)
+        return fracaso(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    resultado.ok = true;
+    return resultado;
+}
+
+QVariant Base::consultaValor(const QString& sql, const Parametros& params) {
+    const Filas filas = consulta(sql, params);
+    if (!filas.ok || filas.isEmpty())
+        return QVariant();
+    return filas.first().valor(0);
+}
+
+int Base::cambios() const {
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+qint64 Base::ultimoId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+bool Base::enTransaccion() const {
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+QStringList Base::tablas() {
+    QStringList nombres;
+    const Filas filas = consulta(QStringLiteral(
+        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    for (const Fila& f : filas)
+        nombres.append(f.texto(QStringLiteral("name")));
+    std::sort(nombres.begin(), nombres.end(),
+              [](const QString& a, const QString& b) { return comparaTexto(a, b) < 0; });
+    return nombres;
+}
+
+QString Base::nombreTabla(const QString& tabla) {
+    const QString buscado = pliega(nombreSinComillas(tabla));
+    for (const QString& nombre : tablas())
+        if (pliega(nombre) == buscado)
+            return nombre;
+    return QString();
+}
+
+QList<InfoColumna> Base::columnas(const QString& tabla) {
+    QList<InfoColumna> lista;
+    const QString real = nombreTabla(tabla);
+    if (real.isEmpty())
+        return lista;
+    const Filas filas = consulta(
+        QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"), {real});
+    const QByteArray tablaUtf8 = real.toUtf8();
+    for (const Fila& f : filas) {
+        InfoColumna c{f.texto(QStringLiteral("name")), f.texto(QStringLiteral("type")), QStringLiteral("BINARY"),
+                      f.sino(QStringLiteral("notnull")), f.valor(QStringLiteral("dflt_value")),
+                      int(f.entero(QStringLiteral("pk")))};
+        const char* colacion = nullptr;
+        if (sqlite3_table_column_metadata(m_db, nullptr, tablaUtf8.constData(), c.nombre.toUtf8().constData(), nullptr,
+                                          &colacion, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            colacion)
+            c.colacion = QString::fromUtf8(colacion);
+        lista.append(c);
+    }
+    return lista;
+}
+
+QString Base::nombreColumna(const QString& tabla, const QString& columna) {
+    const QString buscado = pliega(nombreSinComillas(columna));
+    for (const InfoColumna& c : columnas(tabla))
+        if (pliega(c.nombre) == buscado)
+            return c.nombre;
+    return QString();
+}
+
+bool Base::compactaA(const QString& destino) {
+    limpiaError();
+    if (!m_db)
+        return fallaCon(SQLITE_MISUSE, kNoAbierta);
+    if (QFileInfo::exists(destino))
+        return fallaCon(SQLITE_CANTOPEN, QStringLiteral("Ya existe el fichero %1").arg(destino));
+    if (enTransaccion())
+        return fallaCon(SQLITE_MISUSE, QStringLiteral("No se puede compactar dentro de una transacción"));
+    return ejecuta(QStringLiteral("VACUUM INTO ?"), {destino});
+}
+
+bool Base::adjunta(const QString& ruta, const QString& alias) {
+    limpiaError();
+    if (!aliasValido(alias))
+        return fallaCon(SQLITE_MISUSE, QStringLiteral("Alias de base de datos no válido: %1").arg(alias));
+    if (!QFileInfo(ruta).isFile())
+        return fallaCon(SQLITE_CANTOPEN, QStringLiteral("No existe la base de datos %1").arg(ruta));
+    return ejecuta(QStringLiteral("ATTACH DATABASE ? AS ") + comillas(alias), {ruta}) &&
+           ejecuta(QStringLiteral("PRAGMA ") + comillas(alias) + QStringLiteral(".journal_mode = DELETE"));
+}
+
+bool Base::separa(const QString& alias) {
+    limpiaError();
+    if (!aliasValido(alias))
+        return fallaCon(SQLITE_MISUSE, QStringLiteral("Alias de base de datos no válido: %1").arg(alias));
+    return ejecuta(QStringLiteral("DETACH DATABASE ") + comillas(alias));
+}
+
+}  // namespace db

@@ -1,0 +1,281 @@
+#include "platform/db/esquema.h"
+
+#include "platform/db/base.h"
+#include "platform/db/texto_es.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace db {
+
+namespace {
+
+const QString kColacion = QStringLiteral(" COLLATE NOCASE");
+
+const QHash<QString, TipoJet>& sinonimos() {
+    static const QHash<QString, TipoJet> tabla = [] {
+        QHash<QString, TipoJet> t;
+        auto pon = [&t](TipoJet tipo, std::initializer_list<const char*> nombres) {
+            for (const char* n : nombres)
+                t.insert(QString::fromLatin1(n), tipo);
+        };
+        pon(TipoJet::Long, {"LONG"});
+        pon(TipoJet::Int, {"INT", "INTEGER", "INTEGER4", "SHORT", "SMALLINT", "INTEGER2"});
+        pon(TipoJet::Byte, {"BYTE", "TINYINT", "INTEGER1"});
+        pon(TipoJet::Counter, {"COUNTER", "AUTOINCREMENT", "AUTONUMBER", "IDENTITY"});
+        pon(TipoJet::YesNo, {"YESNO", "BIT", "LOGICAL", "LOGICAL1", "BOOLEAN"});
+        pon(TipoJet::Single, {"SINGLE", "REAL", "FLOAT4", "IEEESINGLE"});
+        pon(TipoJet::Double, {"DOUBLE", "FLOAT", "FLOAT8", "IEEEDOUBLE", "NUMBER", "NUMERIC", "DECIMAL"});
+        pon(TipoJet::Currency, {"CURRENCY", "MONEY"});
+        pon(TipoJet::Date, {"DATE", "DATETIME", "TIME", "TIMESTAMP"});
+        pon(TipoJet::VarChar, {"VARCHAR", "TEXT", "STRING", "ALPHANUMERIC", "NVARCHAR"});
+        pon(TipoJet::Char, {"CHAR", "CHARACTER", "NCHAR"});
+        pon(TipoJet::Memo, {"MEMO", "LONGTEXT", "LONGCHAR", "NOTE", "NTEXT"});
+        return t;
+    }();
+    return tabla;
+}
+
+int longitudEfectiva(const Columna& c) {
+    return c.longitud > 0 ? c.longitud : 255;
+}
+
+QString sqlCrear(const Tabla& tabla) {
+    QStringList defs;
+    for (const Columna& c : tabla.columnas)
+        defs.append(definicionColumna(c));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + comillas(tabla.nombre) + QStringLiteral(" (") +
+           defs.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+bool esTexto(TipoJet tipo) {
+    return tipo == TipoJet::VarChar || tipo == TipoJet::Char || tipo == TipoJet::Memo;
+}
+
+QString tipoDeclarado(const Columna& c) {
+    switch (c.tipo) {
+    case TipoJet::Long:
+        return QStringLiteral("LONG INTEGER");
+    case TipoJet::Int:
+        return QStringLiteral("INT");
+    case TipoJet::Byte:
+        return QStringLiteral("BYTE INTEGER");
+    case TipoJet::Counter:
+        // Only this exact spelling makes the column the rowid, numbered by SQLite.
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case TipoJet::YesNo:
+        return QStringLiteral("YESNO INTEGER");
+    case TipoJet::Single:
+        return QStringLiteral("SINGLE REAL");
+    case TipoJet::Double:
+        return QStringLiteral("DOUBLE");
+    case TipoJet::Currency:
+        return QStringLiteral("CURRENCY REAL");
+    case TipoJet::Date:
+        return QStringLiteral("DATE TEXT");
+    case TipoJet::VarChar:
+        return QStringLiteral("VARCHAR(%1)").arg(longitudEfectiva(c)) + kColacion;
+    case TipoJet::Char:
+        return QStringLiteral("CHAR(%1)").arg(longitudEfectiva(c)) + kColacion;
+    case TipoJet::Memo:
+        return QStringLiteral("MEMO TEXT") + kColacion;
+    }
+    return QStringLiteral("TEXT") + kColacion;
+}
+
+QString definicionColumna(const Columna& c) {
+    return comillas(c.nombre) + QLatin1Char(' ') + tipoDeclarado(c);
+}
+
+std::optional<Columna> columnaJet(const QString& definicion) {
+    static const QRegularExpression patron(QStringLiteral(
+        R"(^\s*(\[[^\]]+\]|"(?:[^"]|"")+"|\S.*?)\s+([A-Za-z][A-Za-z0-9]*)\s*(?:\(\s*(\d+)\s*(?:,\s*\d+\s*)?\))?\s*$)"));
+    const QRegularExpressionMatch m = patron.match(definicion);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto tipo = sinonimos().constFind(m.captured(2).toUpper());
+    if (tipo == sinonimos().cend())
+        return std::nullopt;
+    Columna c;
+    c.nombre = nombreSinComillas(m.captured(1).trimmed());
+    c.tipo = *tipo;
+    if (c.tipo == TipoJet::VarChar || c.tipo == TipoJet::Char)
+        c.longitud = m.captured(3).toInt();
+    if (c.nombre.isEmpty())
+        return std::nullopt;
+    return c;
+}
+
+QList<Columna> columnasJet(const QString& lista, QString* error) {
+    QList<Columna> columnas;
+    // Commas inside "(10,2)" or "[a,b]" do not separate columns.
+    QStringList partes;
+    QString actual;
+    int profundidad = 0;
+    for (QChar ch : lista) {
+        if (ch == QLatin1Char('(') || ch == QLatin1Char('['))
+            ++profundidad;
+        else if ((ch == QLatin1Char(')') || ch == QLatin1Char(']')) && profundidad > 0)
+            --profundidad;
+        if (ch == QLatin1Char(',') && profundidad == 0) {
+            partes.append(actual);
+            actual.clear();
+        } else {
+            actual.append(ch);
+        }
+    }
+    partes.append(actual);
+    for (const QString& parte : partes) {
+        const std::optional<Columna> c = columnaJet(parte);
+        if (!c) {
+            if (error)
+                *error = QStringLiteral("Definición de columna no válida: ") + parte.trimmed();
+            return {};
+        }
+        columnas.append(*c);
+    }
+    if (error)
+        error->clear();
+    return columnas;
+}
+
+QString ddlJet(const QString& sql) {
+    static const QString nombre = QStringLiteral(R"((\[[^\]]+\]|"(?:[^"]|"")+"|[^\s(\[";]+))");
+    static const QRegularExpression crear(
+        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+)") + nombre + QStringLiteral(R"(\s*\((.*)\)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression anadir(
+        QStringLiteral(R"(^\s*ALTER\s+TABLE\s+)") + nombre + QStringLiteral(R"(\s+ADD\s+(?:COLUMN\s+)?(.+?)\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+
+    QRegularExpressionMatch m = crear.match(sql);
+    if (m.hasMatch()) {
+        const QList<Columna> columnas = columnasJet(m.captured(2));
+        if (columnas.isEmpty())
+            return sql;
+        QStringList defs;
+        for (const Columna& c : columnas)
+            defs.append(definicionColumna(c));
+        return QStringLiteral("CREATE TABLE ") + comillas(m.captured(1)) + QStringLiteral(" (") +
+               defs.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    m = anadir.match(sql);
+    if (m.hasMatch()) {
+        const std::optional<Columna> c = columnaJet(m.captured(2));
+        if (!c)
+            return sql;
+        return QStringLiteral("ALTER TABLE ") + comillas(m.captured(1)) + QStringLiteral(" ADD COLUMN ") +
+               definicionColumna(*c);
+    }
+    return sql;
+}
+
+Fallos crearTabla(Base& base, const Tabla& tabla, bool* creada) {
+    Fallos fallos;
+    if (creada)
+        *creada = false;
+    const QString sql = sqlCrear(tabla);
+    if (nombreSinComillas(tabla.nombre).isEmpty() || tabla.columnas.isEmpty()) {
+        fallos.append({sql, QStringLiteral("La tabla ha de tener nombre y columnas")});
+        return fallos;
+    }
+    if (base.existeTabla(tabla.nombre))
+        return fallos;
+    if (!base.ejecuta(sql))
+        fallos.append({sql, base.ultimoError()});
+    else if (creada)
+        *creada = true;
+    return fallos;
+}
+
+Fallos anadirColumnasQueFalten(Base& base, const Tabla& tabla) {
+    Fallos fallos;
+    const QString real = base.nombreTabla(tabla.nombre);
+    if (real.isEmpty()) {
+        fallos.append({QString(), QStringLiteral("No existe la tabla ") + nombreSinComillas(tabla.nombre)});
+        return fallos;
+    }
+    QSet<QString> presentes;
+    for (const InfoColumna& c : base.columnas(real))
+        presentes.insert(pliega(c.nombre));
+    for (const Columna& c : tabla.columnas) {
+        const QString clave = pliega(nombreSinComillas(c.nombre));
+        if (presentes.contains(clave))
+            continue;
+        const QString sql = QStringLiteral("ALTER TABLE ") + comillas(real) + QStringLiteral(" ADD COLUMN ") +
+                            definicionColumna(c);
+        if (base.ejecuta(sql))
+            presentes.insert(clave);
+        else
+            fallos.append({sql, base.ultimoError()});
+    }
+    return fallos;
+}
+
+Fallos aseguraTabla(Base& base, const Tabla& tabla, bool* creada) {
+    Fallos fallos = crearTabla(base, tabla, creada);
+    if (fallos.isEmpty())
+        fallos += anadirColumnasQueFalten(base, tabla);
+    return fallos;
+}
+
+bool anadirColumna(Base& base, const QString& tabla, const Columna& columna) {
+    const QString real = base.nombreTabla(tabla);
+    if (real.isEmpty())
+        return base.anotaFallo(QStringLiteral("No existe la tabla ") + nombreSinComillas(tabla));
+    return base.ejecuta(QStringLiteral("ALTER TABLE ") + comillas(real) + QStringLiteral(" ADD COLUMN ") +
+                        definicionColumna(columna));
+}
+
+bool anadirColumna(Base& base, const QString& tabla, const QString& definicionJet) {
+    const std::optional<Columna> c = columnaJet(definicionJet);
+    if (!c)
+        return base.anotaFallo(QStringLiteral("Definición de columna no válida: ") + definicionJet);
+    return anadirColumna(base, tabla, *c);
+}
+
+bool borraColumna(Base& base, const QString& tabla, const QString& columna) {
+    const QString real = base.nombreTabla(tabla);
+    if (real.isEmpty())
+        return base.anotaFallo(QStringLiteral("No existe la tabla ") + nombreSinComillas(tabla));
+    const QString col = base.nombreColumna(real, columna);
+    if (col.isEmpty())
+        return base.anotaFallo(QStringLiteral("No existe el campo %1 en la tabla %2").arg(nombreSinComillas(columna), real));
+    return base.ejecuta(QStringLiteral("ALTER TABLE ") + comillas(real) + QStringLiteral(" DROP COLUMN ") +
+                        comillas(col));
+}
+
+Fallos ejecutaIgnorandoErrores(Base& base, const QStringList& sqls) {
+    Fallos fallos;
+    for (const QString& sql : sqls)
+        if (!base.ejecuta(sql))
+            fallos.append({sql, base.ultimoError()});
+    return fallos;
+}
+
+Fallos ejecutaIgnorandoErrores(Base& base, const QList<Instruccion>& instrucciones) {
+    Fallos fallos;
+    for (const Instruccion& i : instrucciones)
+        if (!base.ejecuta(i.sql, i.params))
+            fallos.append({i.sql, base.ultimoError()});
+    return fallos;
+}
+
+QString volcadoEsquema(Base& base) {
+    QStringList lineas;
+    for (const QString& tabla : base.tablas()) {
+        QStringList cols;
+        for (const InfoColumna& c : base.columnas(tabla))
+            cols.append(c.nombre + QLatin1Char(' ') + c.tipo +
+                        (c.colacion.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0
+                             ? QString()
+                             : QStringLiteral(" COLLATE ") + c.colacion));
+        lineas.append(tabla + QStringLiteral(": ") + cols.join(QStringLiteral(", ")));
+    }
+    return lineas.join(QLatin1Char('\n'));
+}
+
+}  // namespace db

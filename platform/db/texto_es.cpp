@@ -1,0 +1,133 @@
+#include "platform/db/texto_es.h"
+
+#include "platform/db/patron_like.h"
+
+namespace db {
+
+QString pliega(const QString& texto) {
+    return texto.toCaseFolded();
+}
+
+namespace {
+
+// Primary sort key of folded text: accented Latin letters weigh as their base
+// letter, "ñ" as an "n" heavier than any "n" followed by something else.
+QString clavePrimaria(const QString& plegado) {
+    QString clave;
+    clave.reserve(plegado.size() + 2);
+    for (QChar c : plegado) {
+        const char16_t u = c.unicode();
+        if (u < 0xC0) {
+            clave.append(c);
+            continue;
+        }
+        switch (u) {
+        case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE4: case 0xE5:
+            clave.append(QLatin1Char('a'));
+            break;
+        case 0xE7:
+            clave.append(QLatin1Char('c'));
+            break;
+        case 0xE8: case 0xE9: case 0xEA: case 0xEB:
+            clave.append(QLatin1Char('e'));
+            break;
+        case 0xEC: case 0xED: case 0xEE: case 0xEF:
+            clave.append(QLatin1Char('i'));
+            break;
+        case 0xF1:
+            clave.append(QLatin1Char('n'));
+            clave.append(QChar(0xFFFF));
+            break;
+        case 0xF2: case 0xF3: case 0xF4: case 0xF5: case 0xF6:
+            clave.append(QLatin1Char('o'));
+            break;
+        case 0xF9: case 0xFA: case 0xFB: case 0xFC:
+            clave.append(QLatin1Char('u'));
+            break;
+        case 0xFD: case 0xFF:
+            clave.append(QLatin1Char('y'));
+            break;
+        default:
+            clave.append(c);
+        }
+    }
+    return clave;
+}
+
+int signo(int r) {
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int comparaTexto(const QString& a, const QString& b) {
+    const QString pa = pliega(a);
+    const QString pb = pliega(b);
+    if (pa == pb)
+        return 0;
+    const int r = QString::compare(clavePrimaria(pa), clavePrimaria(pb), Qt::CaseSensitive);
+    if (r != 0)
+        return signo(r);
+    return signo(QString::compare(pa, pb, Qt::CaseSensitive));
+}
+
+bool coincideLike(const QString& patron, const QString& texto, QChar escape) {
+    const PatronLike p(patron, escape);
+    return p.coincide(texto);
+}
+
+QString patronLike(const QString& jet) {
+    QString sql;
+    sql.reserve(jet.size() + 4);
+    auto literal = [&sql](QChar c) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char(kCaracterEscape))
+            sql.append(QLatin1Char(kCaracterEscape));
+        sql.append(c);
+    };
+    for (qsizetype i = 0; i < jet.size(); ++i) {
+        const QChar c = jet.at(i);
+        if (c == QLatin1Char('*')) {
+            sql.append(QLatin1Char('%'));
+        } else if (c == QLatin1Char('?') || c == QLatin1Char('#')) {
+            sql.append(QLatin1Char('_'));
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype cierre = jet.indexOf(QLatin1Char(']'), i + 2);
+            if (cierre < 0) {
+                literal(c);  // no bracket expression: Jet would refuse it; keep the text
+            } else if (cierre == i + 2) {
+                literal(jet.at(i + 1));
+                i = cierre;
+            } else {
+                sql.append(QLatin1Char('_'));  // a class or range: any one character
+                i = cierre;
+            }
+        } else {
+            literal(c);
+        }
+    }
+    return sql;
+}
+
+QString nombreSinComillas(const QString& nombre) {
+    const qsizetype n = nombre.size();
+    if (n >= 2) {
+        const QChar a = nombre.front();
+        const QChar z = nombre.back();
+        if (a == QLatin1Char('[') && z == QLatin1Char(']'))
+            return nombre.mid(1, n - 2);
+        if ((a == QLatin1Char('"') && z == QLatin1Char('"')) || (a == QLatin1Char('`') && z == QLatin1Char('`'))) {
+            QString dentro = nombre.mid(1, n - 2);
+            dentro.replace(QString(2, a), QString(a));
+            return dentro;
+        }
+    }
+    return nombre;
+}
+
+QString comillas(const QString& nombre) {
+    QString dentro = nombreSinComillas(nombre);
+    dentro.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + dentro + QLatin1Char('"');
+}
+
+}  // namespace db

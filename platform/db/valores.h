@@ -1,0 +1,43 @@
+#pragma once
+// How values travel between C++ and the database. Parameters and results
+// are QVariant:
+//   Null            QVariant() (invalid); never the same as "" (an empty
+//                   QString binds as empty text, and empty text reads back
+//                   as an empty QString).
+//   whole numbers   bound as 64-bit integers; read back as qlonglong.
+//   bool            bound as 1 / 0 (Jet's -1 is not used).
+//   double, float   bound as REAL; read back as double.
+//   QString         bound as UTF-8 text; read back as QString.
+//   QDate/QDateTime bound as ISO text "yyyy-MM-dd hh:mm:ss" (a QDate at
+//                   00:00:00), so dates sort and compare as text; read back
+//                   as that text (fechaDe() turns it into a QDateTime).
+//   QTime           bound as "1899-12-30 hh:mm:ss", Jet's time-only value.
+//   QByteArray      bound as a blob.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+
+using Parametros = QList<QVariant>;
+
+inline QVariant nulo() {
+    return QVariant();
+}
+
+// "yyyy-MM-dd hh:mm:ss" of a date (time 00:00:00) or a date and time;
+// empty for an invalid one (bound, an invalid date is Null).
+QString textoFecha(const QDate& fecha);
+QString textoFecha(const QDateTime& fecha);
+
+// A stored date back: accepts "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss"
+// and "yyyy-MM-dd"; an invalid QDateTime for Null or anything else.
+QDateTime fechaDe(const QVariant& valor);
+
+// The value as it is bound (dates as text, bool as 0/1...), for code that
+// compares or shows what would be written.
+QVariant valorParaBase(const QVariant& valor);
+
+}  // namespace db

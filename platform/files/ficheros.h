@@ -1,0 +1,55 @@
+#pragma once
+// Files as the old programs used them: names compared without regard to
+// letter case ("ventas.mdb" opens "Ventas.mdb"), whole files replaced
+// atomically, text written as UTF-8 and read as UTF-8 or, when the bytes
+// are not valid UTF-8, as Windows-1252 (the shop's older files).
+//
+// Paths here are POSIX paths (see rutas.h for stored Windows paths).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace ficheros {
+
+// The existing path that matches `ruta` when each component is compared
+// without regard to case (an exact match wins; among several others, the
+// first in name order). Components that match nothing are kept as given, so
+// the result also names where a new file goes: "datos/Nuevo.ini" with a
+// folder "Datos" gives "Datos/Nuevo.ini".
+QString buscaNombre(const QString& ruta);
+
+// A regular file (or a folder) of that name exists, case aside.
+bool existe(const QString& ruta);
+bool existeCarpeta(const QString& ruta);
+
+// Copies a file. The destination is replaced atomically (written beside it,
+// then renamed over it), so a failed copy leaves the old one whole. False
+// when the source is missing, the destination exists and `sobrescribe` is
+// false, or source and destination are the same file.
+bool copia(const QString& origen, const QString& destino, bool sobrescribe = true);
+// Deletes a file; false when there is none or it cannot be deleted.
+bool borra(const QString& ruta);
+// Renames or moves a file. Like the old runtime it refuses to replace an
+// existing file; changing only the case of a name is allowed.
+bool renombra(const QString& origen, const QString& destino);
+
+// Names of the files in a folder that match any of the wildcard patterns
+// ("*.ini", "*.bmp;*.jpg" split by the caller), case aside, in name order.
+QStringList listaFicheros(const QString& carpeta, const QStringList& patrones = {QStringLiteral("*")});
+
+// Writes a whole file atomically: a temporary file in the same folder,
+// renamed over the old one when everything is written. On failure the old
+// file stays as it was and no temporary file is left.
+bool escribeAtomico(const QString& ruta, const QByteArray& datos);
+// The same with a text, as UTF-8 without a byte-order mark.
+bool escribeTexto(const QString& ruta, const QString& texto);
+
+// The bytes of a file (empty and *ok false when it cannot be read).
+QByteArray leeBytes(const QString& ruta, bool* ok = nullptr);
+// The text of a file: UTF-8 (a byte-order mark is skipped), else
+// Windows-1252.
+QString leeTexto(const QString& ruta, bool* ok = nullptr);
+QString decodifica(const QByteArray& bytes);
+
+}  // namespace ficheros

@@ -1,0 +1,245 @@
+#pragma once
+// Rejilla: the grid control every list, document line table and report grid
+// of the program uses. It keeps the verbs of the flexible grid control the
+// windows were written against, so that windows, grid printing and grid export
+// address it the same way: rows and columns count from 0, the first FixedRows
+// rows and FixedCols columns are fixed cells (row 0 usually holds the column
+// titles), sizes are in twips, colours are packed red + 256 green + 65536 blue.
+//
+// Fixed cells are real cells: TextMatrix reads and writes them like any other.
+// They are drawn in the button colour, cannot be selected or edited, and stay
+// in place while the rest scrolls (see VistaFija).
+//
+// Refusals: a verb that the old control answered with a run-time error
+// (a row count below the fixed rows, a cell out of range) changes nothing and
+// returns false, so the caller can skip the step as the old code did.
+//
+// Events: `ratonPulsado` comes before the selection moves on a click, as the
+// old mouse-down did; `filaColumnaCambiada` and `seleccionCambiada` come for
+// changes by the user and by the program alike (the old RowColChange and
+// SelChange), only when a value really changes.
+
+#include "platform/grid/colores_vb.h"
+
+#include <QTableWidget>
+#include <vector>
+
+class VistaFija;
+
+class Rejilla : public QTableWidget {
+    Q_OBJECT
+
+public:
+    using ColorVb = grid::ColorVb;
+
+    // Alignment codes of the old control.
+    enum Alineacion {
+        IzquierdaArriba = 0,
+        IzquierdaCentro = 1,
+        IzquierdaAbajo = 2,
+        CentroArriba = 3,
+        CentroCentro = 4,
+        CentroAbajo = 5,
+        DerechaArriba = 6,
+        DerechaCentro = 7,
+        DerechaAbajo = 8,
+        General = 9,  // numbers right, text left, vertically centred
+    };
+
+    // Sort codes of the old control. Generic compares as numbers when both
+    // texts are numbers and as text otherwise; numeric puts texts that are no
+    // number first; "sin mayúsculas" ignores case.
+    enum Orden {
+        GenericoAscendente = 1,
+        GenericoDescendente = 2,
+        NumericoAscendente = 3,
+        NumericoDescendente = 4,
+        SinMayusculasAscendente = 5,
+        SinMayusculasDescendente = 6,
+        TextoAscendente = 7,
+        TextoDescendente = 8,
+    };
+
+    enum TipoSeleccion { SeleccionLibre = 0, SeleccionPorFila = 1, SeleccionPorColumna = 2 };
+
+    explicit Rejilla(QWidget* parent = nullptr);
+    ~Rejilla() override;
+
+    // --- Size and structure --------------------------------------------
+    int Rows() const { return rowCount(); }
+    bool setRows(int filas);  // refused below FixedRows
+    int Cols() const { return columnCount(); }
+    bool setCols(int columnas);  // refused below FixedCols
+    int FixedRows() const { return m_filasFijas; }
+    bool setFixedRows(int filas);  // refused above Rows
+    int FixedCols() const { return m_columnasFijas; }
+    bool setFixedCols(int columnas);  // refused above Cols
+
+    // Adds a row holding the tab-separated texts from column 0 on (fields
+    // beyond the last column are dropped), at `indice` or after the last row.
+    // Refused inside the fixed rows or past the end.
+    bool AddItem(const QString& texto, int indice = -1);
+    // Removes a row that is not fixed.
+    bool RemoveItem(int indice);
+    // Empties every cell, fixed ones included, and drops the cells' own
+    // colours and fonts; the numbers of rows and columns stay.
+    void Clear();
+
+    // --- Texts ------------------------------------------------------------
+    QString TextMatrix(int fila, int columna) const;  // "" outside the grid
+    bool setTextMatrix(int fila, int columna, const QString& texto);
+    // The current cell's text.
+    QString Text() const { return TextMatrix(m_fila, m_columna); }
+    bool setText(const QString& texto) { return setTextMatrix(m_fila, m_columna, texto); }
+
+    // --- Widths, heights and alignment --------------------------------------
+    // Twips (1440 to the inch, at the screen's logical resolution). A width or
+    // height of 0 hides the column or row; -1 as the index means all of them.
+    // The value set is the value read back. setRowHeight takes twips too: it
+    // hides QTableView's pixel one, which only this class's own code uses.
+    int ColWidth(int columna) const;
+    bool setColWidth(int columna, int twips);
+    int RowHeight(int fila) const;
+    bool setRowHeight(int fila, int twips);
+    // Alignment of the column's cells that are not fixed (default General),
+    // and of its fixed cells (default IzquierdaCentro).
+    int ColAlignment(int columna) const;
+    bool setColAlignment(int columna, int alineacion);
+    int FixedAlignment(int columna) const;
+    bool setFixedAlignment(int columna, int alineacion);
+
+    // --- Current cell and selection ------------------------------------------
+    // Row and Col may be set to fixed cells too (the export walks row 0);
+    // setting either collapses the selection onto the current cell, and
+    // RowSel/ColSel then stretch it (they may lie before Row/Col).
+    int Row() const { return m_fila; }
+    bool setRow(int fila);
+    int Col() const { return m_columna; }
+    bool setCol(int columna);
+    int RowSel() const { return m_filaSel; }
+    bool setRowSel(int fila);
+    int ColSel() const { return m_columnaSel; }
+    bool setColSel(int columna);
+    TipoSeleccion modoSeleccion() const { return m_tipoSeleccion; }
+    void setModoSeleccion(TipoSeleccion tipo);
+    // First row shown below the fixed rows; setting it scrolls as far as the
+    // grid can.
+    int TopRow() const;
+    bool setTopRow(int fila);
+    // Row and column under the mouse at the last press (-1 outside cells).
+    int MouseRow() const { return m_filaRaton; }
+    int MouseCol() const { return m_columnaRaton; }
+
+    // --- Current cell's look ------------------------------------------------
+    ColorVb CellBackColor() const;
+    void setCellBackColor(ColorVb color);
+    ColorVb CellForeColor() const;
+    void setCellForeColor(ColorVb color);
+    bool CellFontBold() const;
+    void setCellFontBold(bool negrita);
+    QString CellFontName() const;
+    void setCellFontName(const QString& nombre);
+    double CellFontSize() const;
+    void setCellFontSize(double puntos);
+
+    // --- Whole grid's look --------------------------------------------------
+    ColorVb ForeColor() const { return m_colorTexto; }
+    void setForeColor(ColorVb color);
+    ColorVb BackColor() const { return m_colorFondo; }
+    void setBackColor(ColorVb color);
+    ColorVb BackColorSel() const { return m_colorFondoSel; }
+    void setBackColorSel(ColorVb color);
+    ColorVb ForeColorSel() const { return m_colorTextoSel; }
+    void setForeColorSel(ColorVb color);
+    ColorVb BackColorFixed() const { return m_colorFondoFijas; }
+    void setBackColorFixed(ColorVb color);
+    ColorVb ForeColorFixed() const { return m_colorTextoFijas; }
+    void setForeColorFixed(ColorVb color);
+    // Off while a window fills many cells; turning it on draws once.
+    bool Redraw() const { return m_redibuja; }
+    void setRedraw(bool redibuja);
+
+    // --- Sorting ------------------------------------------------------------
+    // The old Sort: orders the rows below the fixed ones by the columns from
+    // Col to ColSel (left to right as keys). Whole rows move, with their looks.
+    bool Sort(int orden);
+    // The same on one column.
+    bool ordena(int columna, int orden);
+
+signals:
+    void ratonPulsado(int fila, int columna);
+    void clic();
+    void dobleClic();
+    void filaColumnaCambiada();
+    void seleccionCambiada();
+
+protected:
+    void updateGeometries() override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+private:
+    friend class VistaFija;
+
+    bool esFija(int fila, int columna) const { return fila < m_filasFijas || columna < m_columnasFijas; }
+    bool dentro(int fila, int columna) const {
+        return fila >= 0 && columna >= 0 && fila < rowCount() && columna < columnCount();
+    }
+
+    // Cells and their look (rejilla_formato.cpp).
+    QTableWidgetItem* celda(int fila, int columna);
+    void aplicaEstilo(QTableWidgetItem* item, int fila, int columna);
+    void aplicaAlineacion(QTableWidgetItem* item, int columna, bool fija);
+    void restilaColumna(int columna);
+    void restilaFijas(int filas, int columnas);
+    void preparaFijasDeFilas(int desde, int hasta);
+    void preparaFijasDeColumnas(int desde, int hasta);
+    void aplicaPaleta();
+
+    // Sizes.
+    int twipsAPx(int twips, bool horizontal) const;
+    int pxATwips(int px, bool horizontal) const;
+    int anchoPx(int columna) const;
+    int altoPx(int fila) const;
+    bool columnaOculta(int columna) const;
+    bool filaOculta(int fila) const;
+    void aplicaColumna(int columna);
+    void aplicaFila(int fila);
+    void actualizaZonasFijas();
+
+    // Selection between our values and the view's.
+    void fijaActual(int fila, int columna, int filaSel, int columnaSel);
+    void muestraSeleccion();
+    void leeSeleccionVista();
+
+    int m_filasFijas = 0;
+    int m_columnasFijas = 0;
+    std::vector<int> m_anchoTwips;  // per column; -1 = default width
+    std::vector<int> m_altoTwips;   // per row; -1 = default height
+    std::vector<int> m_alineacion;
+    std::vector<int> m_alineacionFija;
+
+    int m_fila = 0;
+    int m_columna = 0;
+    int m_filaSel = 0;
+    int m_columnaSel = 0;
+    int m_filaRaton = -1;
+    int m_columnaRaton = -1;
+    TipoSeleccion m_tipoSeleccion = SeleccionLibre;
+    bool m_leyendoVista = false;
+    bool m_mostrandoSeleccion = false;
+    bool m_seleccionPendiente = false;
+    bool m_redibuja = true;
+
+    ColorVb m_colorTexto = grid::kTextoVentana;
+    ColorVb m_colorFondo = grid::kFondoVentana;
+    ColorVb m_colorFondoSel = grid::kResalte;
+    ColorVb m_colorTextoSel = grid::kTextoResalte;
+    ColorVb m_colorFondoFijas = grid::kCaraBoton;
+    ColorVb m_colorTextoFijas = grid::kTextoBoton;
+
+    VistaFija* m_vistaFilas = nullptr;     // fixed rows over the scrolling columns
+    VistaFija* m_vistaColumnas = nullptr;  // fixed columns beside the scrolling rows
+    VistaFija* m_vistaEsquina = nullptr;   // where both meet
+};

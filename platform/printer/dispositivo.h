@@ -1,0 +1,39 @@
+#pragma once
+// What a printer backend supplies to the printer object: the installed
+// printers, which font families it takes, text metrics, the printable area,
+// and the delivery of a finished document. The object itself (Impresora)
+// keeps the state and records the operations; backends never see a call
+// before EndDoc hands them the whole document.
+
+#include "platform/printer/documento.h"
+
+#include <QMarginsF>
+#include <QStringList>
+
+namespace impresion {
+
+class Dispositivo {
+public:
+    virtual ~Dispositivo() = default;
+
+    // Device names of the installed printers, in the platform's order.
+    virtual QStringList impresoras() const = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString impresoraPredeterminada() const = 0;
+
+    // Whether a font family can be set on the printer.
+    virtual bool conoceFuente(const QString& familia) const = 0;
+    // Width in twips of one line of text (no line breaks) in the font.
+    virtual double anchoTexto(const Fuente& fuente, const QString& linea) const = 0;
+    // Height in twips of one line in the font.
+    virtual double altoLinea(const Fuente& fuente) const = 0;
+
+    // The unprintable border, in twips, of a page sent to this destination.
+    virtual QMarginsF margenes(Destino destino, const QString& impresora, Papel papel,
+                               Orientacion orientacion) const = 0;
+
+    // Prints, writes or shows the document; false when it could not.
+    virtual bool entrega(const Documento& documento) = 0;
+};
+
+}  // namespace impresion

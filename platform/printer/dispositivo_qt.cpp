@@ -1,0 +1,220 @@
+#include "platform/printer/dispositivo_qt.h"
+
+#include "platform/printer/pintor_qt.h"
+#include "platform/ui/dialogos.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace impresion {
+
+namespace {
+
+const QString kNombreDocumento = QStringLiteral("Ostrevane");
+
+DispositivoQt::MostrarVistaPrevia& mostrarVistaPrevia() {
+    static DispositivoQt::MostrarVistaPrevia mostrar;
+    return mostrar;
+}
+
+void muestraPorDialogos(QPrintPreviewDialog& dialogo) {
+    ui::dialogos().modal(QStringLiteral("Vista Previa"), [&dialogo] { return QVariant(dialogo.exec()); });
+}
+
+QPageSize::PageSizeId idPapel(Papel papel) {
+    switch (papel) {
+    case Papel::Carta: return QPageSize::Letter;
+    case Papel::Legal: return QPageSize::Legal;
+    case Papel::A3: return QPageSize::A3;
+    case Papel::A4: return QPageSize::A4;
+    case Papel::A5: return QPageSize::A5;
+    }
+    return QPageSize::A4;
+}
+
+void preparaPagina(QPrinter& impresora, const Pagina& pagina) {
+    impresora.setFullPage(true);
+    impresora.setPageSize(QPageSize(idPapel(pagina.papel)));
+    impresora.setPageOrientation(pagina.orientacion == Orientacion::Horizontal ? QPageLayout::Landscape
+                                                                               : QPageLayout::Portrait);
+}
+
+double twipsPorUnidad(QPageLayout::Unit unidad) {
+    switch (unidad) {
+    case QPageLayout::Millimeter: return kTwipsPorMm;
+    case QPageLayout::Point: return kTwipsPorPunto;
+    case QPageLayout::Inch: return kTwipsPorPulgada;
+    case QPageLayout::Pica: return 12 * kTwipsPorPunto;
+    case QPageLayout::Didot: return 0.375 * kTwipsPorMm;
+    case QPageLayout::Cicero: return 12 * 0.375 * kTwipsPorMm;
+    }
+    return kTwipsPorPunto;
+}
+
+}  // namespace
+
+DispositivoQt::MostrarVistaPrevia DispositivoQt::fijaMostrarVistaPrevia(MostrarVistaPrevia mostrar) {
+    MostrarVistaPrevia viejo = std::move(mostrarVistaPrevia());
+    mostrarVistaPrevia() = std::move(mostrar);
+    return viejo;
+}
+
+DispositivoQt::DispositivoQt() : m_familias(QFontDatabase::families()) {}
+
+DispositivoQt::~DispositivoQt() = default;
+
+QStringList DispositivoQt::impresoras() const { return QPrinterInfo::availablePrinterNames(); }
+
+QString DispositivoQt::impresoraPredeterminada() const { return QPrinterInfo::defaultPrinterName(); }
+
+bool DispositivoQt::conoceFuente(const QString& familia) const {
+    if (m_familias.contains(familia, Qt::CaseInsensitive))
+        return true;
+    const QString sustituto = sustitutoFuente(familia);
+    return !sustituto.isEmpty() && m_familias.contains(sustituto, Qt::CaseInsensitive);
+}
+
+const QFontMetricsF& DispositivoQt::metricas(const Fuente& fuente) const {
+    // Printing measures in runs of the same font; keep the last one.
+    if (!m_fuenteMedida || !(*m_fuenteMedida == fuente)) {
+        m_metricas.emplace(fuenteQt(fuente));
+        m_fuenteMedida = fuente;
+    }
+    return *m_metricas;
+}
+
+double DispositivoQt::anchoTexto(const Fuente& fuente, const QString& linea) const {
+    return metricas(fuente).horizontalAdvance(linea);
+}
+
+double DispositivoQt::altoLinea(const Fuente& fuente) const { return metricas(fuente).height(); }
+
+QMarginsF DispositivoQt::margenes(Destino destino, const QString& impresora, Papel papel,
+                                  Orientacion orientacion) const {
+    const QMarginsF fijo(kMargenFijo, kMargenFijo, kMargenFijo, kMargenFijo);
+    if (destino != Destino::Impresora || impresora.isEmpty())
+        return fijo;
+    const QString clave = impresora + QLatin1Char('|') + QString::number(int(papel)) + QLatin1Char('|') +
+                          QString::number(int(orientacion));
+    const auto it = m_margenes.constFind(clave);
+    if (it != m_margenes.constEnd())
+        return *it;
+    QMarginsF m = fijo;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(impresora);
+    if (!info.isNull()) {
+        QPrinter pr(info, QPrinter::HighResolution);
+        Pagina pagina;
+        pagina.papel = papel;
+        pagina.orientacion = orientacion;
+        preparaPagina(pr, pagina);
+        const QPageLayout layout = pr.pageLayout();
+        m = layout.minimumMargins() * twipsPorUnidad(layout.units());
+    }
+    m_margenes.insert(clave, m);
+    return m;
+}
+
+bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
+    if (documento.paginas.empty())
+        return true;
+    // Trailing pages with nothing on them (a NewPage just before EndDoc)
+    // would come out as blank sheets.
+    int ultima = int(documento.paginas.size()) - 1;
+    while (ultima > 0 && documento.paginas[size_t(ultima)].operaciones.empty())
+        --ultima;
+    preparaPagina(impresora, documento.paginas.front());
+    QPainter painter;
+    if (!painter.begin(&impresora))
+        return false;
+    for (int i = 0; i <= ultima; ++i) {
+        const Pagina& pagina = documento.paginas[size_t(i)];
+        if (i > 0) {
+            preparaPagina(impresora, pagina);
+            if (!impresora.newPage()) {
+                painter.end();
+                return false;
+            }
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.scale(impresora.logicalDpiX() / kTwipsPorPulgada, impresora.logicalDpiY() / kTwipsPorPulgada);
+        pintaPagina(painter, pagina);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool DispositivoQt::aPapel(const Documento& documento) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(documento.impresora);
+    if (documento.impresora.isEmpty() || info.isNull())
+        return false;
+    m_impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    m_impresora->setDocName(kNombreDocumento);
+    m_impresora->setCopyCount(documento.copias);
+    const bool ok = pinta(*m_impresora, documento);
+    m_impresora.reset();
+    return ok;
+}
+
+bool DispositivoQt::aPdf(const Documento& documento) {
+    m_ultimoPdf.clear();
+    QString ruta = documento.rutaPdf;
+    if (ruta.isEmpty())
+        ruta = ui::dialogos().ficheroGuardar(QStringLiteral("Generar fichero PDF"), QStringLiteral("Documento.pdf"),
+                                             QStringLiteral("Ficheros PDF (*.pdf)"));
+    if (ruta.isEmpty())
+        return false;
+    if (!ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        ruta += QLatin1String(".pdf");
+    m_impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_impresora->setOutputFormat(QPrinter::PdfFormat);
+    m_impresora->setOutputFileName(ruta);
+    m_impresora->setDocName(kNombreDocumento);
+    m_impresora->setCreator(kNombreDocumento);
+    const bool ok = pinta(*m_impresora, documento) && QFileInfo::exists(ruta);
+    m_impresora.reset();
+    if (ok)
+        m_ultimoPdf = ruta;
+    return ok;
+}
+
+bool DispositivoQt::aVistaPrevia(const Documento& documento) {
+    // The preview's own print button goes to the chosen printer when there
+    // is one.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(documento.impresora);
+    m_impresora = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    m_impresora->setDocName(kNombreDocumento);
+    if (!documento.paginas.empty())
+        preparaPagina(*m_impresora, documento.paginas.front());
+    {
+        QPrintPreviewDialog dialogo(m_impresora.get(), QApplication::activeWindow());
+        dialogo.setWindowTitle(QStringLiteral("Vista Previa"));
+        dialogo.resize(900, 1000);
+        QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
+                         [this, &documento](QPrinter* p) { pinta(*p, documento); });
+        if (mostrarVistaPrevia())
+            mostrarVistaPrevia()(dialogo);
+        else
+            muestraPorDialogos(dialogo);
+    }
+    m_impresora.reset();
+    return true;
+}
+
+bool DispositivoQt::entrega(const Documento& documento) {
+    switch (documento.destino) {
+    case Destino::Impresora: return aPapel(documento);
+    case Destino::FicheroPdf: return aPdf(documento);
+    case Destino::VistaPrevia: return aVistaPrevia(documento);
+    }
+    return false;
+}
+
+}  // namespace impresion

@@ -1,0 +1,68 @@
+#pragma once
+// The Qt backend, and the one place of the program that talks to QPrinter
+// and the print preview. At EndDoc it replays the recorded pages onto
+// - the chosen installed printer (paper),
+// - a PDF file ("Generar fichero PDF"; asked through the dialog service
+//   when no path was given),
+// - a preview window ("Vista Previa"), shown modally through a hook that
+//   by default goes through the dialog service, so tests never see it.
+//
+// Text metrics come from Qt's font matching at 20 pixels per point, so they
+// are twips; "Arial", "Courier New" and "Times New Roman" fall back to the
+// metric-compatible Liberation families. The printable area of paper is the
+// printer's own (its minimum margins); PDF and preview pages keep a fixed
+// border of 360 twips, as the recording backend does.
+
+#include "platform/printer/dispositivo.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QPrintPreviewDialog;
+
+namespace impresion {
+
+class DispositivoQt : public Dispositivo {
+public:
+    static constexpr double kMargenFijo = 360.0;
+
+    // Shows the preview dialog, modally. Replaced in tests.
+    using MostrarVistaPrevia = std::function<void(QPrintPreviewDialog& dialogo)>;
+    // Installs a hook (an empty one restores the default); returns the old.
+    static MostrarVistaPrevia fijaMostrarVistaPrevia(MostrarVistaPrevia mostrar);
+
+    DispositivoQt();
+    ~DispositivoQt() override;
+
+    // The PDF file the last PDF delivery wrote; empty when it wrote none.
+    QString ultimoPdf() const { return m_ultimoPdf; }
+
+    QStringList impresoras() const override;
+    QString impresoraPredeterminada() const override;
+    bool conoceFuente(const QString& familia) const override;
+    double anchoTexto(const Fuente& fuente, const QString& linea) const override;
+    double altoLinea(const Fuente& fuente) const override;
+    QMarginsF margenes(Destino destino, const QString& impresora, Papel papel,
+                       Orientacion orientacion) const override;
+    bool entrega(const Documento& documento) override;
+
+private:
+    const QFontMetricsF& metricas(const Fuente& fuente) const;
+    bool pinta(QPrinter& impresora, const Documento& documento);
+    bool aPapel(const Documento& documento);
+    bool aPdf(const Documento& documento);
+    bool aVistaPrevia(const Documento& documento);
+
+    std::unique_ptr<QPrinter> m_impresora;  // the job being delivered
+    QString m_ultimoPdf;
+    QStringList m_familias;
+    mutable std::optional<Fuente> m_fuenteMedida;
+    mutable std::optional<QFontMetricsF> m_metricas;
+    mutable QHash<QString, QMarginsF> m_margenes;
+};
+
+}  // namespace impresion

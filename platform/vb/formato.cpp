@@ -1,0 +1,374 @@
+#include "platform/vb/formato.h"
+
+#include "platform/vb/decimal.h"
+
+#include <string>
+#include <vector>
+
+namespace vb {
+
+using detalle::Decimal;
+using detalle::Redondeo;
+
+namespace {
+
+// ---- numbers ---------------------------------------------------------------
+
+enum class Tipo { Cero, Almohadilla, Punto, Coma, Porcentaje, Literal };
+
+struct Pieza {
+    Tipo tipo;
+    QString texto;  // for literals
+};
+
+QStringList secciones(const QString& patron) {
+    QStringList r;
+    QString actual;
+    bool enComillas = false;
+    for (qsizetype i = 0; i < patron.size(); ++i) {
+        const QChar c = patron.at(i);
+        if (c == u'"')
+            enComillas = !enComillas;
+        if (!enComillas && c == u'\\' && i + 1 < patron.size()) {
+            actual += c;
+            actual += patron.at(++i);
+            continue;
+        }
+        if (!enComillas && c == u';') {
+            r << actual;
+            actual.clear();
+        } else {
+            actual += c;
+        }
+    }
+    r << actual;
+    return r;
+}
+
+std::vector<Pieza> piezas(const QString& seccion) {
+    std::vector<Pieza> r;
+    bool hayPunto = false;
+    for (qsizetype i = 0; i < seccion.size(); ++i) {
+        const QChar c = seccion.at(i);
+        if (c == u'"') {
+            const qsizetype fin = seccion.indexOf(u'"', i + 1);
+            const qsizetype hasta = fin < 0 ? seccion.size() : fin;
+            r.push_back({Tipo::Literal, seccion.mid(i + 1, hasta - i - 1)});
+            i = hasta;
+        } else if (c == u'\\' && i + 1 < seccion.size()) {
+            r.push_back({Tipo::Literal, QString(seccion.at(++i))});
+        } else if (c == u'0') {
+            r.push_back({Tipo::Cero, {}});
+        } else if (c == u'#') {
+            r.push_back({Tipo::Almohadilla, {}});
+        } else if (c == u'.' && !hayPunto) {
+            hayPunto = true;
+            r.push_back({Tipo::Punto, {}});
+        } else if (c == u',') {
+            r.push_back({Tipo::Coma, {}});
+        } else if (c == u'%') {
+            r.push_back({Tipo::Porcentaje, {}});
+        } else {
+            r.push_back({Tipo::Literal, QString(c)});
+        }
+    }
+    return r;
+}
+
+bool esMarcador(Tipo t) {
+    return t == Tipo::Cero || t == Tipo::Almohadilla;
+}
+
+std::string agrupa(const std::string& digitos) {
+    std::string r;
+    const int n = int(digitos.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            r.push_back('.');
+        r.push_back(digitos[i]);
+    }
+    return r;
+}
+
+QString formatoNumero(double valor, int significativas, const QString& patron) {
+    if (patron.isEmpty())
+        return significativas == 7 ? CStr(float(valor)) : CStr(valor);
+    const QStringList sec = secciones(patron);
+    QString seccion = sec.at(0);
+    bool ponMenos = valor < 0;
+    if (valor < 0 && sec.size() >= 2 && !sec.at(1).isEmpty()) {
+        seccion = sec.at(1);
+        ponMenos = false;
+    } else if (valor == 0 && sec.size() >= 3 && !sec.at(2).isEmpty()) {
+        seccion = sec.at(2);
+    }
+    const std::vector<Pieza> p = piezas(seccion);
+
+    // Where the placeholders are.
+    const int n = int(p.size());
+    int posPunto = -1;
+    for (int i = 0; i < n; ++i)
+        if (p[i].tipo == Tipo::Punto)
+            posPunto = i;
+    const int finEntera = posPunto < 0 ? n : posPunto;
+    std::vector<Tipo> entera, fraccion;
+    int primerMarcador = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!esMarcador(p[i].tipo))
+            continue;
+        if (primerMarcador < 0)
+            primerMarcador = i;
+        (i < finEntera ? entera : fraccion).push_back(p[i].tipo);
+    }
+    // A comma after the first placeholder groups thousands when another
+    // integer placeholder follows it, and divides by 1000 otherwise.
+    bool agrupar = false;
+    int escala = 0;
+    std::vector<bool> comaConsumida(n, false);
+    for (int i = 0; i < finEntera; ++i) {
+        if (p[i].tipo != Tipo::Coma || primerMarcador < 0 || i < primerMarcador)
+            continue;
+        comaConsumida[i] = true;
+        bool siguenMarcadores = false;
+        for (int j = i + 1; j < finEntera; ++j)
+            if (esMarcador(p[j].tipo))
+                siguenMarcadores = true;
+        if (siguenMarcadores)
+            agrupar = true;
+        else
+            ++escala;
+    }
+    int porcentajes = 0;
+    for (const Pieza& x : p)
+        if (x.tipo == Tipo::Porcentaje)
+            ++porcentajes;
+
+    Decimal d = Decimal::de(valor, significativas);
+    if (!d.esCero())
+        d.punto += 2 * porcentajes - 3 * escala;
+    const int nFraccion = int(fraccion.size());
+    d.redondea(nFraccion, Redondeo::LejosDeCero);
+
+    std::string digitosEnteros = d.entera();
+    int minimo = 0;
+    for (int i = 0; i < int(entera.size()); ++i)
+        if (entera[i] == Tipo::Cero) {
+            minimo = int(entera.size()) - i;
+            break;
+        }
+    if (int(digitosEnteros.size()) < minimo)
+        digitosEnteros.insert(0, std::size_t(minimo - int(digitosEnteros.size())), '0');
+    const std::string digitosFraccion = d.fraccion(nFraccion);
+    // Trailing "#" decimals show no trailing zeros.
+    int decimalesVisibles = nFraccion;
+    while (decimalesVisibles > 0 && fraccion[decimalesVisibles - 1] == Tipo::Almohadilla &&
+           digitosFraccion[decimalesVisibles - 1] == '0')
+        --decimalesVisibles;
+
+    QString r;
+    if (ponMenos)
+        r += u'-';
+    const int nEntera = int(entera.size());
+    const int sobrantes = int(digitosEnteros.size()) - nEntera;
+    int iEntera = 0, iFraccion = 0;
+    bool enteraEscrita = false;
+    for (int i = 0; i < n; ++i) {
+        const Pieza& x = p[i];
+        if (esMarcador(x.tipo) && i < finEntera) {
+            if (agrupar) {
+                if (!enteraEscrita)
+                    r += QString::fromLatin1(agrupa(digitosEnteros));
+            } else {
+                if (iEntera == 0 && sobrantes > 0)
+                    r += QString::fromLatin1(digitosEnteros.data(), sobrantes);
+                const int k = int(digitosEnteros.size()) - nEntera + iEntera;
+                if (k >= 0)
+                    r += QChar(digitosEnteros[k]);
+            }
+            enteraEscrita = true;
+            ++iEntera;
+        } else if (esMarcador(x.tipo)) {
+            if (iFraccion < decimalesVisibles)
+                r += QChar(digitosFraccion[iFraccion]);
+            ++iFraccion;
+        } else if (x.tipo == Tipo::Punto) {
+            if (!enteraEscrita) {
+                r += QString::fromLatin1(agrupar ? agrupa(digitosEnteros) : digitosEnteros);
+                enteraEscrita = true;
+            }
+            r += u',';
+        } else if (x.tipo == Tipo::Coma) {
+            if (!comaConsumida[i] && i < finEntera)
+                r += u',';
+        } else if (x.tipo == Tipo::Porcentaje) {
+            r += u'%';
+        } else {
+            r += x.texto;
+        }
+    }
+    return r;
+}
+
+// ---- dates -----------------------------------------------------------------
+
+const char* const kDias[7] = {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};
+const char* const kDiasCortos[7] = {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
+const char* const kMeses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+const char* const kMesesCortos[12] = {"ene", "feb", "mar", "abr", "may", "jun",
+                                      "jul", "ago", "sep", "oct", "nov", "dic"};
+
+struct Marca {
+    QChar letra;   // d m y h n s w q, or null for a literal
+    int cuenta = 0;
+    QString texto;
+};
+
+std::vector<Marca> marcasFecha(const QString& patron) {
+    std::vector<Marca> r;
+    for (qsizetype i = 0; i < patron.size(); ++i) {
+        const QChar c = patron.at(i);
+        const QChar l = c.toLower();
+        if (c == u'"') {
+            const qsizetype fin = patron.indexOf(u'"', i + 1);
+            const qsizetype hasta = fin < 0 ? patron.size() : fin;
+            r.push_back({QChar(), 0, patron.mid(i + 1, hasta - i - 1)});
+            i = hasta;
+        } else if (c == u'\\' && i + 1 < patron.size()) {
+            r.push_back({QChar(), 0, QString(patron.at(++i))});
+        } else if (QStringLiteral("dmyhnswq").contains(l)) {
+            qsizetype j = i;
+            while (j < patron.size() && patron.at(j).toLower() == l)
+                ++j;
+            r.push_back({l, int(j - i), {}});
+            i = j - 1;
+        } else {
+            r.push_back({QChar(), 0, QString(c)});
+        }
+    }
+    // "m" is minutes right after an hour or right before a second.
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].letra != u'm' || r[i].cuenta > 2)
+            continue;
+        bool minutos = false;
+        for (int j = int(i) - 1; j >= 0; --j)
+            if (!r[j].letra.isNull()) {
+                minutos = r[j].letra == u'h';
+                break;
+            }
+        for (std::size_t j = i + 1; j < r.size() && !minutos; ++j)
+            if (!r[j].letra.isNull()) {
+                minutos = r[j].letra == u's';
+                break;
+            }
+        if (minutos)
+            r[i].letra = u'n';
+    }
+    return r;
+}
+
+QString dos(int v) {
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+QString formatoFecha(const QDate& f, const QTime& h, const QString& patron) {
+    QString r;
+    for (const Marca& m : marcasFecha(patron)) {
+        const int n = m.cuenta;
+        switch (m.letra.unicode()) {
+        case u'd':
+            if (n == 1) r += QString::number(f.day());
+            else if (n == 2) r += dos(f.day());
+            else if (n == 3) r += QString::fromUtf8(kDiasCortos[f.dayOfWeek() % 7]);
+            else if (n == 4) r += QString::fromUtf8(kDias[f.dayOfWeek() % 7]);
+            else r += formatoFecha(f, h, QStringLiteral("dd/mm/yyyy"));
+            break;
+        case u'm':
+            if (n == 1) r += QString::number(f.month());
+            else if (n == 2) r += dos(f.month());
+            else if (n == 3) r += QString::fromUtf8(kMesesCortos[f.month() - 1]);
+            else r += QString::fromUtf8(kMeses[f.month() - 1]);
+            break;
+        case u'y':
+            if (n == 1) r += QString::number(f.dayOfYear());
+            else if (n <= 3) r += dos(f.year() % 100);
+            else r += QStringLiteral("%1").arg(f.year(), 4, 10, QLatin1Char('0'));
+            break;
+        case u'h':
+            r += n == 1 ? QString::number(h.hour()) : dos(h.hour());
+            break;
+        case u'n':
+            r += n == 1 ? QString::number(h.minute()) : dos(h.minute());
+            break;
+        case u's':
+            r += n == 1 ? QString::number(h.second()) : dos(h.second());
+            break;
+        case u'w':
+            r += QString::number(f.dayOfWeek() % 7 + 1);
+            break;
+        case u'q':
+            r += QString::number((f.month() - 1) / 3 + 1);
+            break;
+        default:
+            r += m.texto;
+        }
+    }
+    return r;
+}
+
+// Day zero of the old runtime: a time alone is a time of that day.
+const QDate kDiaCero(1899, 12, 30);
+
+}  // namespace
+
+QString Format(double valor, const QString& patron) {
+    return formatoNumero(valor, 15, patron);
+}
+
+QString Format(float valor, const QString& patron) {
+    return formatoNumero(valor, 7, patron);
+}
+
+QString FormatPunto(double valor, const QString& patron) {
+    return Format(valor, patron).replace(u',', u'.');
+}
+
+QString FormatPunto(float valor, const QString& patron) {
+    return Format(valor, patron).replace(u',', u'.');
+}
+
+namespace {
+
+QString formatoGeneral(QDate f, QTime h, const QString& patron) {
+    if (!f.isValid())
+        f = kDiaCero;
+    if (!h.isValid())
+        h = QTime(0, 0);
+    if (!patron.isEmpty())
+        return formatoFecha(f, h, patron);
+    QString r;
+    if (f != kDiaCero)
+        r = formatoFecha(f, h, QStringLiteral("dd/mm/yyyy"));
+    if (h != QTime(0, 0) || f == kDiaCero) {
+        if (!r.isEmpty())
+            r += u' ';
+        r += formatoFecha(f, h, QStringLiteral("h:nn:ss"));
+    }
+    return r;
+}
+
+}  // namespace
+
+QString Format(const QDateTime& momento, const QString& patron) {
+    return formatoGeneral(momento.date(), momento.time(), patron);
+}
+
+QString Format(const QDate& fecha, const QString& patron) {
+    return formatoGeneral(fecha, QTime(0, 0), patron);
+}
+
+QString Format(const QTime& hora, const QString& patron) {
+    return formatoGeneral(kDiaCero, hora, patron);
+}
+
+}  // namespace vb

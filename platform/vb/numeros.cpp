@@ -1,0 +1,349 @@
+#include "platform/vb/numeros.h"
+
+#include "platform/vb/decimal.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace vb {
+
+using detalle::Decimal;
+using detalle::Redondeo;
+
+namespace {
+
+constexpr int kDigitosDouble = 15;
+constexpr int kDigitosSingle = 7;
+
+// The general number form: fixed digits, or d.dddE+XX when the exponent is
+// below -4 or reaches the number of significant digits.
+QString formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
+    const Decimal d = Decimal::de(valor, significativas);
+    if (d.esCero())
+        return QStringLiteral("0");
+    std::string r;
+    if (d.negativo)
+        r.push_back('-');
+    const int exponente = d.punto - 1;
+    if (exponente < -4 || exponente >= significativas) {
+        r.push_back(d.digitos[0]);
+        if (d.digitos.size() > 1) {
+            r.push_back(punto);
+            r.append(d.digitos, 1);
+        }
+        r.push_back('E');
+        r.push_back(exponente < 0 ? '-' : '+');
+        const std::string e = std::to_string(std::abs(exponente));
+        if (e.size() < 2)
+            r.push_back('0');
+        r.append(e);
+    } else {
+        std::string entera = d.entera();
+        if (entera.empty() && ceroInicial)
+            entera = "0";
+        r.append(entera);
+        const int decimales = int(d.digitos.size()) - d.punto;
+        if (decimales > 0) {
+            r.push_back(punto);
+            r.append(d.fraccion(decimales));
+        }
+    }
+    return QString::fromLatin1(r.data(), qsizetype(r.size()));
+}
+
+QString conSigno(const QString& general) {
+    return general.startsWith(u'-') ? general : QLatin1Char(' ') + general;
+}
+
+bool esBlancoVal(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool esDigito(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+int valorDigito(QChar c, int base) {
+    int v = -1;
+    if (c >= u'0' && c <= u'9')
+        v = c.unicode() - u'0';
+    else if (c >= u'a' && c <= u'f')
+        v = c.unicode() - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        v = c.unicode() - u'A' + 10;
+    return v < base ? v : -1;
+}
+
+// Digits of base 16 or 8 from position i; false on overflow beyond 32 bits.
+// Up to &HFFFF (&O177777) the value is a 16-bit integer, as the old runtime
+// typed such literals.
+bool leeBase(const QString& s, qsizetype i, int base, bool todo, double* valor) {
+    unsigned long long v = 0;
+    qsizetype n = 0;
+    for (; i < s.size(); ++i, ++n) {
+        const int d = valorDigito(s.at(i), base);
+        if (d < 0)
+            break;
+        v = v * base + d;
+        if (v > 0xFFFFFFFFull)
+            return false;
+    }
+    if (todo && (n == 0 || i != s.size()))
+        return false;
+    if (v <= 0xFFFF)
+        *valor = double(static_cast<qint16>(static_cast<quint16>(v)));
+    else
+        *valor = double(static_cast<qint32>(static_cast<quint32>(v)));
+    return true;
+}
+
+double desdeTexto(const std::string& texto, bool* ok) {
+    double v = 0;
+    const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    *ok = res.ec == std::errc() && std::isfinite(v);
+    return *ok ? v : 0.0;
+}
+
+// The regional reading. Accepts: blanks around, a sign before (blanks may
+// follow it) or after the number, or parentheses for a negative; digits with
+// "." thousands separators; "," and decimals; an exponent E or D.
+bool leeRegional(const QString& texto, double* valor) {
+    const QString s = texto.trimmed();
+    if (s.isEmpty())
+        return false;
+    if (s.startsWith(u'&')) {
+        if (s.size() > 1 && (s.at(1) == u'H' || s.at(1) == u'h'))
+            return leeBase(s, 2, 16, true, valor);
+        if (s.size() > 1 && (s.at(1) == u'O' || s.at(1) == u'o'))
+            return leeBase(s, 2, 8, true, valor);
+        return leeBase(s, 1, 8, true, valor);
+    }
+    qsizetype i = 0;
+    qsizetype fin = s.size();
+    bool negativo = false;
+    if (s.startsWith(u'(') && s.endsWith(u')')) {
+        negativo = true;
+        ++i;
+        --fin;
+    }
+    auto saltaBlancos = [&] {
+        while (i < fin && (s.at(i) == u' ' || s.at(i) == u'\t'))
+            ++i;
+    };
+    saltaBlancos();
+    if (i < fin && (s.at(i) == u'+' || s.at(i) == u'-')) {
+        if (negativo)
+            return false;
+        negativo = s.at(i) == u'-';
+        ++i;
+        saltaBlancos();
+    } else if (!negativo && fin - i > 1 && (s.at(fin - 1) == u'-' || s.at(fin - 1) == u'+')) {
+        negativo = s.at(fin - 1) == u'-';
+        --fin;
+        while (fin > i && (s.at(fin - 1) == u' ' || s.at(fin - 1) == u'\t'))
+            --fin;
+    }
+    std::string numero;
+    int digitos = 0;
+    for (; i < fin; ++i) {
+        const QChar c = s.at(i);
+        if (esDigito(c)) {
+            numero.push_back(char(c.unicode()));
+            ++digitos;
+        } else if (c == u'.' && digitos > 0) {
+            // thousands separator: no value of its own
+        } else {
+            break;
+        }
+    }
+    if (i < fin && s.at(i) == u',') {
+        numero.push_back('.');
+        for (++i; i < fin && esDigito(s.at(i)); ++i) {
+            numero.push_back(char(s.at(i).unicode()));
+            ++digitos;
+        }
+    }
+    if (digitos == 0)
+        return false;
+    if (i < fin && QStringLiteral("eEdD").contains(s.at(i))) {
+        numero.push_back('e');
+        ++i;
+        if (i < fin && (s.at(i) == u'+' || s.at(i) == u'-'))
+            numero.push_back(char(s.at(i++).unicode()));
+        int exp = 0;
+        for (; i < fin && esDigito(s.at(i)); ++i, ++exp)
+            numero.push_back(char(s.at(i).unicode()));
+        if (exp == 0)
+            return false;
+    }
+    if (i != fin)
+        return false;
+    bool ok = false;
+    const double v = desdeTexto(numero, &ok);
+    if (!ok)
+        return false;
+    *valor = negativo ? -v : v;
+    return true;
+}
+
+int aEntero(double valor, double minimo, double maximo, bool* ok) {
+    const double r = std::nearbyint(valor);  // default mode: halves to even
+    const bool dentro = std::isfinite(r) && r >= minimo && r <= maximo;
+    if (ok)
+        *ok = dentro;
+    return dentro ? int(r) : 0;
+}
+
+}  // namespace
+
+double Val(const QString& texto) {
+    QString s;
+    s.reserve(texto.size());
+    for (QChar c : texto)
+        if (!esBlancoVal(c))
+            s.append(c);
+    if (s.startsWith(u'&')) {
+        double v = 0;
+        bool bien;
+        if (s.size() > 1 && (s.at(1) == u'H' || s.at(1) == u'h'))
+            bien = leeBase(s, 2, 16, false, &v);
+        else if (s.size() > 1 && (s.at(1) == u'O' || s.at(1) == u'o'))
+            bien = leeBase(s, 2, 8, false, &v);
+        else
+            bien = leeBase(s, 1, 8, false, &v);
+        return bien ? v : 0.0;
+    }
+    qsizetype i = 0;
+    std::string numero;
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) {
+        if (s.at(i) == u'-')
+            numero.push_back('-');
+        ++i;
+    }
+    int digitos = 0;
+    for (; i < s.size() && esDigito(s.at(i)); ++i, ++digitos)
+        numero.push_back(char(s.at(i).unicode()));
+    if (i < s.size() && s.at(i) == u'.') {
+        numero.push_back('.');
+        for (++i; i < s.size() && esDigito(s.at(i)); ++i, ++digitos)
+            numero.push_back(char(s.at(i).unicode()));
+    }
+    if (digitos == 0)
+        return 0.0;
+    if (i < s.size() && QStringLiteral("eEdD").contains(s.at(i))) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-'))
+            exp.push_back(char(s.at(j++).unicode()));
+        const qsizetype inicio = j;
+        for (; j < s.size() && esDigito(s.at(j)); ++j)
+            exp.push_back(char(s.at(j).unicode()));
+        if (j > inicio)
+            numero += exp;
+    }
+    if (numero.front() == '.' || (numero.front() == '-' && numero.size() > 1 && numero[1] == '.'))
+        numero.insert(numero.front() == '-' ? 1 : 0, "0");
+    bool ok = false;
+    return desdeTexto(numero, &ok);
+}
+
+QString Str(double valor) {
+    return conSigno(formaGeneral(valor, kDigitosDouble, '.', false));
+}
+
+QString Str(float valor) {
+    return conSigno(formaGeneral(valor, kDigitosSingle, '.', false));
+}
+
+QString CStr(double valor) {
+    return formaGeneral(valor, kDigitosDouble, ',', true);
+}
+
+QString CStr(float valor) {
+    return formaGeneral(valor, kDigitosSingle, ',', true);
+}
+
+QString CStrPunto(double valor) {
+    return formaGeneral(valor, kDigitosDouble, '.', true);
+}
+
+QString CStrPunto(float valor) {
+    return formaGeneral(valor, kDigitosSingle, '.', true);
+}
+
+bool IsNumeric(const QString& texto) {
+    double v;
+    return leeRegional(texto, &v);
+}
+
+double CDbl(const QString& texto, bool* ok) {
+    double v = 0;
+    const bool bien = leeRegional(texto, &v);
+    if (ok)
+        *ok = bien;
+    return bien ? v : 0.0;
+}
+
+float CSng(const QString& texto, bool* ok) {
+    bool bien = false;
+    const double v = CDbl(texto, &bien);
+    bien = bien && std::fabs(v) <= 3.402823466e38;
+    if (ok)
+        *ok = bien;
+    return bien ? float(v) : 0.0f;
+}
+
+int CInt(double valor, bool* ok) {
+    return aEntero(valor, -32768, 32767, ok);
+}
+
+int CLng(double valor, bool* ok) {
+    return aEntero(valor, INT_MIN, INT_MAX, ok);
+}
+
+int CByte(double valor, bool* ok) {
+    return aEntero(valor, 0, 255, ok);
+}
+
+int CInt(const QString& texto, bool* ok) {
+    bool bien = false;
+    const double v = CDbl(texto, &bien);
+    const int r = CInt(v, ok);
+    if (ok)
+        *ok = *ok && bien;
+    return r;
+}
+
+int CLng(const QString& texto, bool* ok) {
+    bool bien = false;
+    const double v = CDbl(texto, &bien);
+    const int r = CLng(v, ok);
+    if (ok)
+        *ok = *ok && bien;
+    return r;
+}
+
+double Round(double valor, int decimales) {
+    if (!std::isfinite(valor))
+        return valor;
+    Decimal d = Decimal::de(valor, kDigitosDouble);
+    d.redondea(std::max(0, decimales), Redondeo::AlPar);
+    return d.aDouble() + 0.0;  // no negative zero
+}
+
+double Int(double valor) {
+    return std::floor(valor);
+}
+
+double Fix(double valor) {
+    return std::trunc(valor);
+}
+
+QString Hex(long long valor) {
+    const quint64 v = valor < 0 ? quint64(quint32(qint32(valor))) : quint64(valor);
+    return QString::number(v, 16).toUpper();
+}
+
+}  // namespace vb

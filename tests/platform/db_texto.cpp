@@ -1,0 +1,182 @@
+// Jet's text rules: LIKE pattern translation, case-insensitive comparison of
+// Spanish letters, name quoting; on their own and inside SQL.
+
+#include "platform/db/esquema.h"
+#include "platform/db/texto_es.h"
+#include "tests/platform/db_ayuda.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using prueba_db::columna;
+
+TEST(DbTexto, PatronJet_SeTraduceALike) {
+    const QList<QPair<QString, QString>> casos = {
+        {"*", "%"},
+        {"*ana*", "%ana%"},
+        {"Pe?a", "Pe_a"},
+        {"A#", "A_"},               // one digit in Jet: any one character here
+        {"100%", "100\\%"},         // "%" and "_" are literal in Jet
+        {"a_b*", "a\\_b%"},
+        {"C:\\datos*", "C:\\\\datos%"},
+        {"[*]*", "*%"},             // bracketed wildcards are literal
+        {"[?]", "?"},
+        {"[#]1", "#1"},
+        {"[[]x", "[x"},
+        {"[%]", "\\%"},
+        {"[a-c]*", "_%"},           // classes: any one character
+        {"[!x]", "_"},
+        {"abc[", "abc["},           // unclosed bracket stays literal
+        {"O'Brien*", "O'Brien%"},
+        {"", ""},
+    };
+    for (const auto& [jet, sql] : casos)
+        EXPECT_EQ(db::patronLike(jet), sql) << jet.toStdString();
+}
+
+TEST(DbTexto, Like_SinDistinguirMayusculasNiEnLetrasEspanolas) {
+    struct Caso {
+        const char* patron;
+        const char* texto;
+        bool coincide;
+    };
+    const QList<Caso> casos = {
+        {"peña", "PEÑA", true},
+        {"%ÑA", "peña", true},
+        {"%áng%", "ÁNGEL", true},
+        {"%ÇA", "Plaça", true},
+        {"%ü%", "PINGÜINO", true},
+        {"pena", "peña", false},     // accents and ñ stay significant
+        {"jos_", "José", true},      // "_" is one character, also a multi-byte one
+        {"j_sé", "JOSÉ", true},
+        {"o'brien", "O'Brien", true},
+        {"%a%b%", "xAyBz", true},
+        {"%a%b%", "xbya", false},
+        {"a%", "", false},
+        {"%", "", true},
+        {"", "", true},
+        {"_", "", false},
+        {"abc", "abcd", false},
+        {"%%c", "abc", true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(db::coincideLike(QString::fromUtf8(c.patron), QString::fromUtf8(c.texto)), c.coincide)
+            << c.patron << " / " << c.texto;
+
+    // With an escape, "%" and "_" can be literal; a lone trailing escape matches nothing.
+    EXPECT_TRUE(db::coincideLike(QStringLiteral("100\\%"), QStringLiteral("100%"), QLatin1Char('\\')));
+    EXPECT_FALSE(db::coincideLike(QStringLiteral("100\\%"), QStringLiteral("1000"), QLatin1Char('\\')));
+    EXPECT_FALSE(db::coincideLike(QStringLiteral("a\\_b"), QStringLiteral("axb"), QLatin1Char('\\')));
+    EXPECT_FALSE(db::coincideLike(QStringLiteral("abc\\"), QStringLiteral("abc\\"), QLatin1Char('\\')));
+}
+
+TEST(DbTexto, Comparacion_IgnoraMayusculasYOrdenaComoEnEspanol) {
+    EXPECT_EQ(db::comparaTexto(QStringLiteral("PEÑA"), QStringLiteral("peña")), 0);
+    EXPECT_EQ(db::comparaTexto(QStringLiteral("ÁLVAREZ"), QStringLiteral("álvarez")), 0);
+    EXPECT_EQ(db::comparaTexto(QStringLiteral("o'brien"), QStringLiteral("O'BRIEN")), 0);
+    EXPECT_NE(db::comparaTexto(QStringLiteral("Pena"), QStringLiteral("Peña")), 0);
+    EXPECT_NE(db::comparaTexto(QStringLiteral("Jose"), QStringLiteral("José")), 0);
+
+    // Accented letters sit beside their base letter, ñ between n and o.
+    QStringList nombres = {"zapata", "Ñu", "oca", "Álvarez", "nzeta", "beatriz", "ÁNGEL", "ana", "Núñez", "nuñez", "Nunez"};
+    std::sort(nombres.begin(), nombres.end(),
+              [](const QString& a, const QString& b) { return db::comparaTexto(a, b) < 0; });
+    const QStringList esperado = {"Álvarez", "ana", "ÁNGEL", "beatriz", "Nunez", "nuñez", "Núñez", "nzeta", "Ñu", "oca", "zapata"};
+    EXPECT_EQ(nombres, esperado);
+
+    // A consistent order: antisymmetric over every pair.
+    for (const QString& a : esperado)
+        for (const QString& b : esperado)
+            EXPECT_EQ(db::comparaTexto(a, b), -db::comparaTexto(b, a)) << a.toStdString() << " " << b.toStdString();
+}
+
+TEST(DbTexto, Comillas_DeNombresConBlancosOAcentos) {
+    const QList<QPair<QString, QString>> casos = {
+        {"Población", "\"Población\""},
+        {"[Datos Bancarios]", "\"Datos Bancarios\""},
+        {"Datos Bancarios", "\"Datos Bancarios\""},
+        {"\"Ya\"", "\"Ya\""},
+        {"Raro\"x", "\"Raro\"\"x\""},
+        {"\"Raro\"\"x\"", "\"Raro\"\"x\""},
+    };
+    for (const auto& [nombre, citado] : casos)
+        EXPECT_EQ(db::comillas(nombre), citado) << nombre.toStdString();
+    EXPECT_EQ(db::nombreSinComillas(QStringLiteral("[Datos Bancarios]")), QStringLiteral("Datos Bancarios"));
+}
+
+// The same rules inside the database: "=", ORDER BY and LIKE on a text column
+// of the catalogue.
+class DbTextoEnSql : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = prueba_db::nueva();
+        const db::Tabla clientes{QStringLiteral("Clientes"), db::columnasJet(QStringLiteral(
+                                                                  "Codigo Long, Nombre VarChar(100), Población VarChar(50), "
+                                                                  "[Datos Bancarios] Memo"))};
+        ASSERT_TRUE(db::crearTabla(base, clientes).isEmpty());
+        int codigo = 0;
+        for (const char* nombre : {"peña", "O'Brien", "Zapata", "Álvarez", "ana", "Ñu", "Nuñez", "Pena", "100% Hogar"})
+            ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES (?, ?)"),
+                                     {++codigo, QString::fromUtf8(nombre)}));
+    }
+    QStringList nombres(const QString& condicion, const db::Parametros& params) {
+        return columna(base, QStringLiteral("SELECT Nombre FROM Clientes WHERE ") + condicion + QStringLiteral(" ORDER BY Codigo"),
+                       params);
+    }
+    db::Base base;
+};
+
+TEST_F(DbTextoEnSql, Igual_EncuentraSinDistinguirMayusculas) {
+    EXPECT_EQ(nombres("Nombre = ?", {QStringLiteral("PEÑA")}), QStringList{"peña"});
+    EXPECT_EQ(nombres("? = Nombre", {QStringLiteral("PEÑA")}), QStringList{"peña"});
+    EXPECT_EQ(nombres("Nombre = ?", {QStringLiteral("o'brien")}), QStringList{"O'Brien"});
+    EXPECT_EQ(nombres("Nombre = ?", {QStringLiteral("álvarez")}), QStringList{"Álvarez"});
+    EXPECT_EQ(nombres("Nombre IN (?, ?)", {QStringLiteral("ZAPATA"), QStringLiteral("ñu")}), (QStringList{"Zapata", "Ñu"}));
+    EXPECT_EQ(nombres("Nombre = ?", {QStringLiteral("pena")}), QStringList{"Pena"});  // not "peña"
+}
+
+TEST_F(DbTextoEnSql, Like_ConPatronJet) {
+    auto like = [this](const QString& jet) {
+        return nombres(QStringLiteral("Nombre LIKE ?") + db::kEscapeLike, {db::patronLike(jet)});
+    };
+    EXPECT_EQ(like("*PEÑ*"), QStringList{"peña"});
+    EXPECT_EQ(like("o'b*"), QStringList{"O'Brien"});
+    EXPECT_EQ(like("*ÑU*"), QStringList{"Ñu"});
+    EXPECT_EQ(like("*u?ez"), QStringList{"Nuñez"});
+    EXPECT_EQ(like("100%*"), QStringList{"100% Hogar"});
+    EXPECT_EQ(like("*0%*"), QStringList{"100% Hogar"});
+    EXPECT_TRUE(like("1000*").isEmpty());
+    // Plain LIKE without ESCAPE also ignores case.
+    EXPECT_EQ(nombres("Nombre LIKE 'ÁL%'", {}), QStringList{"Álvarez"});
+    // Null never matches.
+    EXPECT_TRUE(columna(base, QStringLiteral("SELECT Codigo FROM Clientes WHERE Población LIKE '%'")).isEmpty());
+}
+
+TEST_F(DbTextoEnSql, OrderBy_SinDistinguirMayusculas) {
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Nombre FROM Clientes WHERE Codigo < 9 ORDER BY Nombre")),
+              (QStringList{"Álvarez", "ana", "Nuñez", "Ñu", "O'Brien", "Pena", "peña", "Zapata"}));
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT upper(Nombre) || '/' || lower(Nombre) FROM Clientes WHERE Codigo = 6")),
+              QStringList{"ÑU/ñu"});
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT count(DISTINCT Nombre) FROM Clientes WHERE Nombre IN ('PEÑA', 'peña')")),
+              QStringList{"1"});
+}
+
+TEST_F(DbTextoEnSql, ColumnasConBlancosYAcentos) {
+    ASSERT_TRUE(base.ejecuta(
+        QStringLiteral("UPDATE Clientes SET Población = ?, [Datos Bancarios] = ? WHERE Nombre = ?"),
+        {QStringLiteral("A Coruña"), QStringLiteral("Transferencia"), QStringLiteral("zapata")}));
+    const db::Filas filas = base.consulta(
+        QStringLiteral("SELECT Población, [Datos Bancarios] FROM Clientes WHERE Población = ?"), {QStringLiteral("A CORUÑA")});
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0].texto(QStringLiteral("población")), QStringLiteral("A Coruña"));
+    EXPECT_EQ(filas[0].texto(QStringLiteral("[datos bancarios]")), QStringLiteral("Transferencia"));
+    EXPECT_EQ(base.nombreColumna(QStringLiteral("clientes"), QStringLiteral("[DATOS BANCARIOS]")),
+              QStringLiteral("Datos Bancarios"));
+    EXPECT_EQ(base.nombreColumna(QStringLiteral("Clientes"), QStringLiteral("POBLACIÓN")), QStringLiteral("Población"));
+    EXPECT_TRUE(base.nombreColumna(QStringLiteral("Clientes"), QStringLiteral("Poblacion")).isEmpty());
+}
+
+}  // namespace

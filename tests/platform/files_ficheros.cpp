@@ -1,0 +1,159 @@
+// Case-insensitive names, atomic replacement and text decoding.
+
+#include "platform/files/ficheros.h"
+
+#include "tests/common/entorno_prueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace ficheros;
+
+namespace {
+
+void escribeCrudo(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+
+QByteArray leeCrudo(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList contenido(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+TEST(FilesNombres, FindsAFileThatDiffersInCase) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/Ventas.mdb", "x");
+    QDir(c).mkdir("Datos");
+    escribeCrudo(c + "/Datos/Conf_Gral.ini", "y");
+
+    EXPECT_EQ(buscaNombre(c + "/ventas.mdb"), c + "/Ventas.mdb");
+    EXPECT_EQ(buscaNombre(c + "/VENTAS.MDB"), c + "/Ventas.mdb");
+    EXPECT_EQ(buscaNombre(c + "/datos/conf_gral.INI"), c + "/Datos/Conf_Gral.ini");
+    EXPECT_EQ(buscaNombre("ventas.mdb"), "Ventas.mdb");  // relative to the current folder
+    // A new name in a folder that differs in case goes into that folder.
+    EXPECT_EQ(buscaNombre(c + "/datos/Nuevo.ini"), c + "/Datos/Nuevo.ini");
+    EXPECT_EQ(buscaNombre(c + "/nada/a.ini"), c + "/nada/a.ini");
+
+    EXPECT_TRUE(existe(c + "/ventas.mdb"));
+    EXPECT_FALSE(existe(c + "/compras.mdb"));
+    EXPECT_FALSE(existe(c + "/datos"));
+    EXPECT_TRUE(existeCarpeta(c + "/DATOS"));
+    EXPECT_FALSE(existe(""));
+}
+
+TEST(FilesNombres, AccentedNamesMatchIgnoringCase) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + QString::fromUtf8("/Año_Peña.ini"), "x");
+    EXPECT_EQ(buscaNombre(c + QString::fromUtf8("/AÑO_PEÑA.INI")), c + QString::fromUtf8("/Año_Peña.ini"));
+}
+
+TEST(FilesNombres, ExactNameWinsOverOthers) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/a.ini", "1");
+    escribeCrudo(c + "/A.ini", "2");
+    EXPECT_EQ(buscaNombre(c + "/A.ini"), c + "/A.ini");
+    EXPECT_EQ(leeBytes(c + "/a.INI"), "2");  // first in name order: "A.ini"
+}
+
+TEST(FilesOperaciones, CopyReplacesTheExistingNameCaseAside) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/Ventas.mdb", "nuevo");
+    escribeCrudo(c + "/Copia.vrq", "viejo");
+
+    EXPECT_FALSE(copia(c + "/ventas.mdb", c + "/copia.VRQ", false));
+    EXPECT_EQ(leeCrudo(c + "/Copia.vrq"), "viejo");
+    EXPECT_TRUE(copia(c + "/ventas.mdb", c + "/copia.VRQ"));
+    EXPECT_EQ(leeCrudo(c + "/Copia.vrq"), "nuevo");
+    EXPECT_EQ(contenido(c), (QStringList{"Copia.vrq", "Ventas.mdb"}));
+
+    EXPECT_FALSE(copia(c + "/falta.mdb", c + "/x.mdb"));
+    EXPECT_FALSE(copia(c + "/Ventas.mdb", c + "/VENTAS.mdb"));  // the same file
+    EXPECT_EQ(leeCrudo(c + "/Ventas.mdb"), "nuevo");
+}
+
+TEST(FilesOperaciones, DeleteAndRename) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/copia.ini", "a");
+    escribeCrudo(c + "/pregs.ini", "b");
+
+    EXPECT_FALSE(renombra(c + "/COPIA.ini", c + "/Pregs.ini"));  // the target exists
+    EXPECT_TRUE(borra(c + "/PREGS.INI"));
+    EXPECT_FALSE(borra(c + "/pregs.ini"));
+    EXPECT_TRUE(renombra(c + "/COPIA.ini", c + "/pregs.ini"));
+    EXPECT_EQ(contenido(c), QStringList{"pregs.ini"});
+    EXPECT_TRUE(renombra(c + "/pregs.ini", c + "/Pregs.ini"));  // a change of case only
+    EXPECT_EQ(contenido(c), QStringList{"Pregs.ini"});
+
+    QDir(c).mkdir("sub");
+    EXPECT_TRUE(renombra(c + "/pregs.ini", c + "/SUB/p.ini"));
+    EXPECT_EQ(leeCrudo(c + "/sub/p.ini"), "a");
+    EXPECT_FALSE(renombra(c + "/ninguno", c + "/otro"));
+}
+
+TEST(FilesOperaciones, ListsFilesByPatternCaseAside) {
+    const QString c = entorno::carpetaPrueba();
+    for (const char* n : {"b.BMP", "a.bmp", "c.jpg", "d.txt"})
+        escribeCrudo(c + "/" + n, "");
+    QDir(c).mkdir("e.bmp");
+    EXPECT_EQ(listaFicheros(c, {"*.bmp"}), (QStringList{"a.bmp", "b.BMP"}));
+    EXPECT_EQ(listaFicheros(c, {"*.bmp", "*.JPG"}), (QStringList{"a.bmp", "b.BMP", "c.jpg"}));
+}
+
+TEST(FilesAtomico, ReplacesWholeAndLeavesNoTemporary) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/Conf.ini", "viejo");
+    EXPECT_TRUE(escribeAtomico(c + "/conf.ini", "nuevo"));
+    EXPECT_EQ(leeCrudo(c + "/Conf.ini"), "nuevo");
+    EXPECT_EQ(contenido(c), QStringList{"Conf.ini"});
+    EXPECT_FALSE(escribeAtomico(c + "/falta/a.ini", "x"));
+}
+
+TEST(FilesAtomico, FailedWriteKeepsTheOldFile) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/Conf.ini", "viejo");
+    // Writes beyond this size fail (EFBIG) for root too.
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit corto = antes;
+    corto.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+    const bool escrito = escribeAtomico(c + "/Conf.ini", QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+
+    EXPECT_FALSE(escrito);
+    EXPECT_EQ(leeCrudo(c + "/Conf.ini"), "viejo");
+    EXPECT_EQ(contenido(c), QStringList{"Conf.ini"});
+}
+
+TEST(FilesTexto, Utf8OrWindows1252) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudo(c + "/ansi.txt", QByteArray("Pe\xF1" "a", 4));
+    escribeCrudo(c + "/utf8.txt", "Pe\xC3\xB1" "a");
+    escribeCrudo(c + "/bom.txt", "\xEF\xBB\xBFPe\xC3\xB1" "a");
+    escribeCrudo(c + "/cortado.txt", QByteArray("Caf\xE9", 4));  // ends inside a would-be sequence
+    const QString pena = QString::fromUtf8("Peña");
+    EXPECT_EQ(leeTexto(c + "/ansi.txt"), pena);
+    EXPECT_EQ(leeTexto(c + "/UTF8.txt"), pena);
+    EXPECT_EQ(leeTexto(c + "/bom.txt"), pena);
+    EXPECT_EQ(leeTexto(c + "/cortado.txt"), QString::fromUtf8("Café"));
+    bool ok = true;
+    EXPECT_EQ(leeTexto(c + "/falta.txt", &ok), "");
+    EXPECT_FALSE(ok);
+
+    EXPECT_TRUE(escribeTexto(c + "/salida.txt", pena));
+    EXPECT_EQ(leeCrudo(c + "/salida.txt"), "Pe\xC3\xB1" "a");
+}

@@ -1,0 +1,240 @@
+// Rejilla: rows, columns, fixed cells, texts, sizes in twips.
+
+#include "platform/grid/rejilla.h"
+#include "platform/grid/vista_fija.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid as the windows lay it out: one title row, one narrow fixed column.
+struct RejillaTitulos : ::testing::Test {
+    Rejilla r;
+    void SetUp() override {
+        r.setCols(4);
+        r.setRows(1);
+        r.setFixedRows(1);
+        r.setFixedCols(1);
+        r.setTextMatrix(0, 1, QStringLiteral("Código"));
+        r.setTextMatrix(0, 2, QStringLiteral("Nombre"));
+        r.setTextMatrix(0, 3, QStringLiteral("Importe"));
+    }
+    QStringList fila(int f) const {
+        QStringList t;
+        for (int c = 0; c < r.Cols(); ++c)
+            t << r.TextMatrix(f, c);
+        return t;
+    }
+};
+
+TEST(Rejilla, Nueva_TieneLaFormaDelControlAntiguo) {
+    Rejilla r;
+    EXPECT_EQ(r.Rows(), 2);
+    EXPECT_EQ(r.Cols(), 2);
+    EXPECT_EQ(r.FixedRows(), 1);
+    EXPECT_EQ(r.FixedCols(), 1);
+    EXPECT_EQ(r.Row(), 1);
+    EXPECT_EQ(r.Col(), 1);
+}
+
+TEST_F(RejillaTitulos, FilasPorDebajoDeLasFijas_SeRechazanYQuedaLoQueHabia) {
+    r.setRows(3);
+    EXPECT_FALSE(r.setRows(0));
+    EXPECT_EQ(r.Rows(), 3);
+    EXPECT_FALSE(r.setRows(-1));
+    EXPECT_EQ(r.Rows(), 3);
+    // Only the title row is allowed (a grid with no data row).
+    EXPECT_TRUE(r.setRows(1));
+    EXPECT_EQ(r.Rows(), 1);
+    EXPECT_EQ(r.TextMatrix(0, 1), QStringLiteral("Código"));
+
+    EXPECT_FALSE(r.setCols(0));
+    EXPECT_EQ(r.Cols(), 4);
+    EXPECT_FALSE(r.setFixedRows(2));  // more fixed rows than rows
+    EXPECT_EQ(r.FixedRows(), 1);
+    EXPECT_FALSE(r.setFixedCols(5));
+    EXPECT_EQ(r.FixedCols(), 1);
+}
+
+TEST_F(RejillaTitulos, AddItem_ReparteLosCamposYCrece) {
+    EXPECT_TRUE(r.AddItem(QStringLiteral("1\tA001\tTornillo\t0,50")));
+    EXPECT_TRUE(r.AddItem(QStringLiteral("2\tA002")));  // fewer fields: the rest stays empty
+    EXPECT_TRUE(r.AddItem(QStringLiteral("3\tA003\tTuerca\t0,20\tsobra\tsobra")));
+    EXPECT_EQ(r.Rows(), 4);
+    EXPECT_EQ(fila(1), QStringList({"1", "A001", "Tornillo", "0,50"}));
+    EXPECT_EQ(fila(2), QStringList({"2", "A002", "", ""}));
+    EXPECT_EQ(fila(3), QStringList({"3", "A003", "Tuerca", "0,20"}));
+
+    // At a position: the later rows move down.
+    EXPECT_TRUE(r.AddItem(QStringLiteral("\tNUEVO"), 2));
+    EXPECT_EQ(r.Rows(), 5);
+    EXPECT_EQ(r.TextMatrix(2, 1), QStringLiteral("NUEVO"));
+    EXPECT_EQ(r.TextMatrix(3, 1), QStringLiteral("A002"));
+
+    // Not inside the fixed rows, not past the end.
+    EXPECT_FALSE(r.AddItem(QStringLiteral("x"), 0));
+    EXPECT_FALSE(r.AddItem(QStringLiteral("x"), 7));
+    EXPECT_EQ(r.Rows(), 5);
+}
+
+TEST_F(RejillaTitulos, RemoveItem_SubeLasFilasSiguientesConSuAspecto) {
+    for (const char* t : {"\tA", "\tB", "\tC"})
+        r.AddItem(QString::fromUtf8(t));
+    r.setRow(3);
+    r.setCol(1);
+    r.setCellBackColor(255);
+
+    EXPECT_TRUE(r.RemoveItem(1));
+    EXPECT_EQ(r.Rows(), 3);
+    EXPECT_EQ(r.TextMatrix(1, 1), QStringLiteral("B"));
+    EXPECT_EQ(r.TextMatrix(2, 1), QStringLiteral("C"));
+    // The current cell followed its row up.
+    EXPECT_EQ(r.Row(), 2);
+    EXPECT_EQ(r.CellBackColor(), 255u);
+
+    EXPECT_FALSE(r.RemoveItem(0));  // the title row
+    EXPECT_FALSE(r.RemoveItem(3));
+    EXPECT_EQ(r.Rows(), 3);
+    EXPECT_TRUE(r.RemoveItem(2));  // the last row: only shortens
+    EXPECT_EQ(fila(1), QStringList({"", "B", "", ""}));
+    EXPECT_EQ(r.Row(), 1);
+}
+
+TEST_F(RejillaTitulos, CeldasFijas_SeEscribenYLeenPeroNoSeEligen) {
+    r.setRows(3);
+    r.setTextMatrix(1, 0, QStringLiteral("1"));
+    EXPECT_EQ(r.TextMatrix(0, 2), QStringLiteral("Nombre"));
+    EXPECT_EQ(r.TextMatrix(1, 0), QStringLiteral("1"));
+
+    // Fixed cells, also of rows added later, can be neither selected nor
+    // edited; the others can be selected only.
+    for (auto [f, c] : {std::pair{0, 0}, {0, 3}, {2, 0}}) {
+        SCOPED_TRACE(testing::Message() << f << "," << c);
+        ASSERT_NE(r.item(f, c), nullptr);
+        EXPECT_FALSE(r.item(f, c)->flags() & Qt::ItemIsSelectable);
+        EXPECT_FALSE(r.item(f, c)->flags() & Qt::ItemIsEditable);
+    }
+    r.setTextMatrix(2, 2, QStringLiteral("dato"));
+    EXPECT_TRUE(r.item(2, 2)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(r.item(2, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(r.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // A grid whose row 0 is data: the former title cells become normal cells.
+    r.setFixedRows(0);
+    EXPECT_TRUE(r.item(0, 2)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(r.item(0, 0)->flags() & Qt::ItemIsSelectable);  // still in the fixed column
+
+    // Out of the grid: nothing to read, nothing written.
+    EXPECT_EQ(r.TextMatrix(9, 1), QString());
+    EXPECT_EQ(r.TextMatrix(-1, 1), QString());
+    EXPECT_FALSE(r.setTextMatrix(1, 4, QStringLiteral("x")));
+}
+
+TEST_F(RejillaTitulos, Clear_VaciaTodoYConservaElTamano) {
+    r.AddItem(QStringLiteral("1\tA\tB\tC"));
+    r.AddItem(QStringLiteral("2\tD\tE\tF"));
+    r.setRow(1);
+    r.setCol(2);
+    r.setCellBackColor(0xFFC0C0);
+    r.setCellFontBold(true);
+
+    r.Clear();
+    EXPECT_EQ(r.Rows(), 3);
+    EXPECT_EQ(r.Cols(), 4);
+    for (int f = 0; f < r.Rows(); ++f)
+        EXPECT_EQ(fila(f), QStringList({"", "", "", ""})) << "row " << f;
+    EXPECT_EQ(r.CellBackColor(), r.BackColor());
+    EXPECT_FALSE(r.CellFontBold());
+    ASSERT_NE(r.item(0, 1), nullptr);
+    EXPECT_FALSE(r.item(0, 1)->flags() & Qt::ItemIsSelectable);
+}
+
+TEST_F(RejillaTitulos, AnchoEnTwips_SeLeeComoSeDioYCeroOculta) {
+    const int ppp = r.logicalDpiX();
+    for (int twips : {300, 1000, 1500, 2962}) {
+        SCOPED_TRACE(twips);
+        ASSERT_TRUE(r.setColWidth(2, twips));
+        EXPECT_EQ(r.ColWidth(2), twips);
+        EXPECT_EQ(r.columnWidth(2), qRound(twips * ppp / 1440.0));
+    }
+    if (ppp == 96) {
+        EXPECT_EQ(r.columnWidth(2), 197);  // 15 twips a pixel: 197.47
+    }
+
+    r.setColWidth(3, 0);
+    EXPECT_EQ(r.ColWidth(3), 0);
+    EXPECT_TRUE(r.isColumnHidden(3));
+    r.setColWidth(3, 1200);
+    EXPECT_FALSE(r.isColumnHidden(3));
+    EXPECT_EQ(r.ColWidth(3), 1200);
+
+    // A fixed column of width 0 leaves no room beside the grid.
+    r.setColWidth(0, 0);
+    EXPECT_EQ(r.ColWidth(0), 0);
+    EXPECT_FALSE(r.verticalHeader()->isVisibleTo(&r));
+
+    EXPECT_TRUE(r.setColWidth(-1, 800));  // every column
+    for (int c = 0; c < r.Cols(); ++c)
+        EXPECT_EQ(r.ColWidth(c), 800);
+    EXPECT_FALSE(r.setColWidth(4, 800));
+    EXPECT_FALSE(r.setColWidth(1, -5));
+    EXPECT_EQ(r.ColWidth(9), 0);
+}
+
+TEST_F(RejillaTitulos, AltoEnTwips_SeLeeComoSeDioYCeroOculta) {
+    r.setRows(3);
+    EXPECT_TRUE(r.setRowHeight(1, 480));
+    EXPECT_EQ(r.RowHeight(1), 480);
+    EXPECT_EQ(r.rowHeight(1), qRound(480 * r.logicalDpiY() / 1440.0));
+    EXPECT_TRUE(r.setRowHeight(2, 0));
+    EXPECT_TRUE(r.isRowHidden(2));
+    EXPECT_EQ(r.RowHeight(2), 0);
+    // Rows added later keep the default height, and the heights stay with
+    // their rows when a row above goes.
+    r.AddItem(QString());
+    EXPECT_GT(r.RowHeight(3), 0);
+    r.RemoveItem(1);
+    EXPECT_EQ(r.RowHeight(1), 0);
+}
+
+TEST_F(RejillaTitulos, FilasFijas_QuedanQuietasMientrasElRestoSeDesplaza) {
+    r.setRows(60);
+    for (int c = 0; c < r.Cols(); ++c)
+        r.setColWidth(c, 3000);
+    r.resize(300, 200);
+    r.show();
+    QCoreApplication::processEvents();
+
+    VistaFija* filas = nullptr;
+    VistaFija* columnas = nullptr;
+    for (VistaFija* v : r.findChildren<VistaFija*>()) {
+        if (v->zona() == VistaFija::Zona::Filas)
+            filas = v;
+        if (v->zona() == VistaFija::Zona::Columnas)
+            columnas = v;
+    }
+    ASSERT_TRUE(filas && columnas);
+    EXPECT_TRUE(filas->isVisible());
+    EXPECT_EQ(filas->height(), r.RowHeight(0) * r.logicalDpiY() / 1440);
+    // The grid's own view leaves the fixed row and column to the fixed views.
+    EXPECT_TRUE(r.isRowHidden(0));
+    EXPECT_TRUE(r.isColumnHidden(0));
+
+    ASSERT_TRUE(r.setTopRow(30));
+    EXPECT_EQ(r.TopRow(), 30);
+    EXPECT_EQ(filas->indexAt(QPoint(2, 2)).row(), 0);  // titles still on top
+    EXPECT_EQ(columnas->indexAt(QPoint(2, 2)).row(), 30);
+
+    r.horizontalScrollBar()->setValue(r.horizontalScrollBar()->maximum());
+    const int derecha = r.columnAt(r.viewport()->width() - 2);
+    EXPECT_EQ(derecha, 3);
+    EXPECT_EQ(filas->indexAt(QPoint(filas->width() - 2, 2)).column(), derecha);
+
+    EXPECT_FALSE(r.setTopRow(0));  // a fixed row
+    EXPECT_FALSE(r.setTopRow(60));
+}
+
+}  // namespace

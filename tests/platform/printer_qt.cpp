@@ -1,0 +1,171 @@
+// The Qt backend: a PDF file read back with poppler's tools, the PDF path
+// asked when none was given, the preview through its hook, and font
+// matching of the Windows families.
+
+#include "platform/printer/dispositivo_qt.h"
+#include "platform/printer/impresora.h"
+#include "platform/ui/dialogos_guion.h"
+#include "tests/common/entorno_prueba.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace impresion;
+
+namespace {
+
+QString ejecuta(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Puts the preview hook back when the test ends.
+class HookVistaPrevia {
+public:
+    explicit HookVistaPrevia(DispositivoQt::MostrarVistaPrevia h)
+        : m_anterior(DispositivoQt::fijaMostrarVistaPrevia(std::move(h))) {}
+    ~HookVistaPrevia() { DispositivoQt::fijaMostrarVistaPrevia(std::move(m_anterior)); }
+
+private:
+    DispositivoQt::MostrarVistaPrevia m_anterior;
+};
+
+void imprimeDosPaginas(Impresora& imp) {
+    imp.setFontName(QStringLiteral("Courier New"));
+    imp.setFontSize(12);
+    imp.setCurrentX(1000);
+    imp.setCurrentY(1000);
+    imp.Print(QStringLiteral("Factura número 2024/17"));
+    imp.Line(1000, imp.CurrentY(), 8000, imp.CurrentY());
+    imp.setFontName(QStringLiteral("Arial"));
+    imp.setFontBold(true);
+    imp.Print(QStringLiteral("Total: 121,00"));
+    imp.NewPage();
+    imp.setOrientation(Orientacion::Horizontal);
+    imp.Print(QStringLiteral("Segunda página"));
+}
+
+TEST(ImpresoraQt, PdfFileHoldsThePrintedTextPageByPage) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    auto imp = Impresora::deQt();
+    const QString ruta = entorno::ruta(QStringLiteral("factura.pdf"));
+    imp->usaFicheroPdf(ruta);
+    imprimeDosPaginas(*imp);
+    imp->NewPage();  // a trailing empty page is not a sheet
+    ASSERT_TRUE(imp->EndDoc());
+    ASSERT_TRUE(QFile::exists(ruta));
+
+    const QStringList paginas = ejecuta(pdftotext, {ruta, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    ASSERT_EQ(paginas.size(), 3) << "two pages and what follows the last form feed";
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Factura número 2024/17"))) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Total: 121,00"))) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Segunda página"))) << paginas[1].toStdString();
+    EXPECT_TRUE(paginas[2].trimmed().isEmpty());
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (!pdfinfo.isEmpty()) {
+        const QString info = ejecuta(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                               QStringLiteral("2"), ruta});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +595(\\.\\d+)? x 84[12]"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +84[12](\\.\\d+)? x 595"))))
+            << info.toStdString();
+    }
+}
+
+TEST(ImpresoraQt, PdfWithoutAPathAsksForOneAndACancelWritesNothing) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    auto imp = Impresora::deQt();
+    imp->usaFicheroPdf();
+
+    guion.responde(entorno::ruta(QStringLiteral("pedido")));
+    imp->Print(QStringLiteral("Pedido"));
+    ASSERT_TRUE(imp->EndDoc());
+    EXPECT_TRUE(QFile::exists(entorno::ruta(QStringLiteral("pedido.pdf"))));
+    ASSERT_EQ(guion.de(ui::Clase::FicheroGuardar).size(), 1u);
+    EXPECT_EQ(guion.de(ui::Clase::FicheroGuardar)[0].titulo, QStringLiteral("Generar fichero PDF"));
+
+    guion.responde(QString());
+    imp->Print(QStringLiteral("Otro"));
+    EXPECT_FALSE(imp->EndDoc());
+    EXPECT_FALSE(imp->documentoAbierto());
+}
+
+TEST(ImpresoraQt, PreviewGoesThroughItsHookWithThePagesPainted) {
+    int veces = 0;
+    int paginas = -1;
+    HookVistaPrevia hook([&](QPrintPreviewDialog& dialogo) {
+        ++veces;
+        EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Vista Previa"));
+        auto* vista = dialogo.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vista, nullptr);
+        vista->updatePreview();
+        paginas = vista->pageCount();
+    });
+    auto imp = Impresora::deQt();
+    imp->usaVistaPrevia();
+    imprimeDosPaginas(*imp);
+    imp->NewPage();
+    EXPECT_TRUE(imp->EndDoc());
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(paginas, 2);
+}
+
+TEST(ImpresoraQt, PreviewByDefaultIsAModalOfTheDialogService) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    guion.responde(QVariant(0));
+    auto imp = Impresora::deQt();
+    imp->usaVistaPrevia();
+    imp->Print(QStringLiteral("x"));
+    EXPECT_TRUE(imp->EndDoc());
+    ASSERT_EQ(guion.de(ui::Clase::Modal).size(), 1u);
+    EXPECT_EQ(guion.de(ui::Clase::Modal)[0].texto, QStringLiteral("Vista Previa"));
+}
+
+TEST(ImpresoraQt, WindowsFamiliesMatchMetricCompatibleFonts) {
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Mono")))
+        GTEST_SKIP() << "fonts-liberation is not installed";
+    auto imp = Impresora::deQt();
+    ASSERT_TRUE(imp->setFontName(QStringLiteral("Courier New")));
+    ASSERT_TRUE(imp->setFontName(QStringLiteral("Times New Roman")));
+    ASSERT_TRUE(imp->setFontName(QStringLiteral("Arial")));
+    EXPECT_FALSE(imp->setFontName(QStringLiteral("Fuente Inexistente")));
+    EXPECT_EQ(imp->FontName(), QStringLiteral("Arial"));
+
+    // Courier New advances 0.6 em: 120 twips a character at 10 points.
+    imp->setFontName(QStringLiteral("Courier New"));
+    imp->setFontSize(10);
+    EXPECT_NEAR(imp->TextWidth(QStringLiteral("0123456789")), 1200, 12);
+    EXPECT_GT(imp->TextHeight(), 200);
+
+    // Widths scale with the size, in any scale mode.
+    imp->setFontName(QStringLiteral("Arial"));
+    const double a10 = imp->TextWidth(QStringLiteral("Presupuesto número 12"));
+    imp->setFontSize(20);
+    EXPECT_NEAR(imp->TextWidth(QStringLiteral("Presupuesto número 12")), 2 * a10, a10 * 0.01);
+    imp->setScaleMode(Escala::Centimetros);
+    EXPECT_NEAR(imp->TextWidth(QStringLiteral("Presupuesto número 12")), 2 * a10 / kTwipsPorCm, 0.01);
+}
+
+TEST(ImpresoraQt, PaperNeedsAnInstalledPrinter) {
+    auto imp = Impresora::deQt();
+    EXPECT_FALSE(imp->eligeImpresora(QStringLiteral("Impresora que no existe")));
+    if (!imp->impresoras().isEmpty())
+        GTEST_SKIP() << "this machine has printers; nothing is sent to them";
+    EXPECT_TRUE(imp->DeviceName().isEmpty());
+    imp->Print(QStringLiteral("x"));
+    EXPECT_FALSE(imp->EndDoc());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Format of numbers and dates, Spanish machine.
+
+#include "platform/vb/formato.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(VbFormat, NumberPatterns) {
+    const struct {
+        double valor;
+        const char* patron;
+        const char* texto;
+    } casos[] = {
+        {12.5, "0.00", "12,50"},
+        {1234.5, "0.00", "1234,50"},
+        {0, "0.00", "0,00"},
+        {-7.25, "0.00", "-7,25"},
+        {1000000, "0.00", "1000000,00"},
+        {12.345, "0.00", "12,35"},
+        {2.675, "0.00", "2,68"},       // decimal value, not the binary one
+        {0.125, "0.00", "0,13"},       // halves away from zero
+        {-0.125, "0.00", "-0,13"},
+        {-0.001, "0.00", "-0,00"},     // the sign stays, as it did
+        {12.5, "0", "13"},
+        {11.5, "0", "12"},
+        {-12.5, "0", "-13"},
+        {0.4, "0", "0"},
+        {5, "0000", "0005"},
+        {12345, "0000", "12345"},
+        {7, "000000", "000007"},
+        {12.5, "0.", "13,"},
+        {12.3456, "0.0", "12,3"},
+        {1234567.891, "#,##0.00", "1.234.567,89"},
+        {0.5, "#,##0.00", "0,50"},
+        {999.999, "#,##0.00", "1.000,00"},
+        {0.5, "#.00", ",50"},
+        {1.5, "0.##", "1,5"},
+        {2, "0.##", "2,"},
+        {16, "00.00", "16,00"},
+        {4, "00.00", "04,00"},
+        {0.5, "00.00", "00,50"},
+        {0, "0000000000000.00", "0000000000000,00"},
+        {1234.5, "0000000000000.00", "0000000001234,50"},
+        {0.256, "0%", "26%"},
+        {5, "\"Total: \"0.00", "Total: 5,00"},
+        {-5, "0.00;(0.00)", "(5,00)"},
+        {0, "0.00;(0.00);\"cero\"", "cero"},
+        {1234567, "0,", "1235"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Format(c.valor, QString::fromUtf8(c.patron)), QString::fromUtf8(c.texto))
+            << c.valor << " " << c.patron;
+}
+
+TEST(VbFormat, SingleAndPointForms) {
+    EXPECT_EQ(Format(12.345f, "0.00"), "12,35");
+    EXPECT_EQ(Format(0.115f, "0.00"), "0,12");
+    EXPECT_EQ(FormatPunto(1234.5f, "0.00"), "1234.50");
+    EXPECT_EQ(FormatPunto(-3.1, "0.00"), "-3.10");
+    EXPECT_EQ(FormatPunto(12.5, "0."), "13.");
+    EXPECT_EQ(Format(5, "000"), "005");
+    EXPECT_EQ(Format(12.5), "12,5");  // no pattern: CStr
+}
+
+TEST(VbFormat, DatePatterns) {
+    const QDateTime m(QDate(2017, 2, 6), QTime(9, 5, 7));
+    const struct {
+        const char* patron;
+        const char* texto;
+    } casos[] = {
+        {"dd/mm/yyyy", "06/02/2017"}, {"yyyymmdd", "20170206"}, {"hhmm", "0905"},  {"hh:mm", "09:05"},
+        {"yyyy", "2017"},             {"mm", "02"},             {"dd", "06"},      {"d/m/yy", "6/2/17"},
+        {"dd/mm/yy", "06/02/17"},     {"mm/yyyy", "02/2017"},   {"yymmdd", "170206"}, {"yymm", "1702"},
+        {"hh:mm:ss", "09:05:07"},     {"h:nn", "9:05"},         {"mm:ss", "05:07"},
+        {"dddd d \"de\" mmmm", "lunes 6 de febrero"},           {"ddd mmm", "lun feb"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Format(m, QString::fromUtf8(c.patron)), QString::fromUtf8(c.texto)) << c.patron;
+}
+
+TEST(VbFormat, DateOverloads) {
+    EXPECT_EQ(Format(QDate(2020, 12, 31), "dd/mm/yyyy"), "31/12/2020");
+    EXPECT_EQ(Format(QDate(2020, 12, 31), "hhmm"), "0000");
+    EXPECT_EQ(Format(QTime(14, 30), "hhmm"), "1430");
+    EXPECT_EQ(Format(QDate(2020, 12, 31)), "31/12/2020");
+    EXPECT_EQ(Format(QDateTime(QDate(2020, 12, 31), QTime(9, 5, 0))), "31/12/2020 9:05:00");
+    EXPECT_EQ(Format(QTime(9, 5, 0)), "9:05:00");
+    EXPECT_EQ(Format(QDate(2021, 6, 5), "dddd"), QString::fromUtf8("sábado"));
+}

@@ -1,0 +1,162 @@
+// Reading and writing numbers the old runtime's way.
+
+#include "platform/vb/numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vb;
+
+TEST(VbVal, LeadingNumber) {
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {
+        {"", 0},        {"abc", 0},     {"1abc", 1},     {" 1 ", 1},       {"1.0", 1},
+        {"10,5", 10},   {"12.5kg", 12.5}, {"1 2", 12},   {"2 0", 20},      {"\t- 3", -3},
+        {"+7", 7},      {".5", 0.5},    {"-.25", -0.25}, {"1.2.3", 1.2},   {"1e3", 1000},
+        {"1E-2", 0.01}, {"2D2", 200},   {"1e", 1},       {"1e+", 1},       {"&H1F", 31},
+        {"&h80FFFF", 8454143}, {"&HFFFF", -1}, {"&H8000", -32768}, {"&O17", 15}, {"&17", 15},
+        {"&HZZ", 0},    {"-", 0},       {".", 0},        {"1e400", 0},     {"0012", 12},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.texto)), c.valor) << '"' << c.texto << '"';
+}
+
+TEST(VbStr, GeneralForm) {
+    const struct {
+        double valor;
+        const char* str;
+        const char* cstr;
+    } casos[] = {
+        {5, " 5", "5"},
+        {-5, "-5", "-5"},
+        {0, " 0", "0"},
+        {12.5, " 12.5", "12,5"},
+        {0.5, " .5", "0,5"},
+        {-0.25, "-.25", "-0,25"},
+        {1.0 / 3, " .333333333333333", "0,333333333333333"},
+        {123456789012345.0, " 123456789012345", "123456789012345"},
+        {1e15, " 1E+15", "1E+15"},
+        {1.5e20, " 1.5E+20", "1,5E+20"},
+        {0.0001, " .0001", "0,0001"},
+        {0.00001, " 1E-05", "1E-05"},
+        {0.1 + 0.2, " .3", "0,3"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Str(c.valor), QString::fromUtf8(c.str)) << c.valor;
+        EXPECT_EQ(CStr(c.valor), QString::fromUtf8(c.cstr)) << c.valor;
+    }
+}
+
+TEST(VbStr, SingleKeepsSevenDigits) {
+    EXPECT_EQ(CStr(0.1f), "0,1");
+    EXPECT_EQ(CStr(12.345f), "12,345");
+    EXPECT_EQ(CStr(1234567.0f), "1234567");
+    EXPECT_EQ(CStr(10000000.0f), "1E+07");
+    EXPECT_EQ(Str(0.1f), " .1");
+    EXPECT_EQ(CStrPunto(-0.25f), "-0.25");
+    EXPECT_EQ(CStrPunto(7.0f), "7");
+    // The same value as a Double shows its binary tail.
+    EXPECT_EQ(CStr(double(0.1f)), "0,100000001490116");
+}
+
+TEST(VbStr, IntegersGoThroughTheGeneralForm) {
+    EXPECT_EQ(Str(42), " 42");
+    EXPECT_EQ(Str(-7LL), "-7");
+    EXPECT_EQ(CStr(1000000), "1000000");
+}
+
+TEST(VbIsNumeric, RegionalReading) {
+    const struct {
+        const char* texto;
+        bool numerico;
+        double valor;
+    } casos[] = {
+        {"12,50", true, 12.5},  {"12.50", true, 1250},  {"1.234,5", true, 1234.5}, {" 5 ", true, 5},
+        {"", false, 0},         {"   ", false, 0},      {"1e3", true, 1000},       {"abc", false, 0},
+        {"&H1F", true, 31},     {"-3", true, -3},       {"+3", true, 3},           {"- 3", true, -3},
+        {"3-", true, -3},       {"(4)", true, -4},      {",5", true, 0.5},         {"5,", true, 5},
+        {".5", false, 0},       {",", false, 0},        {"1,2,3", false, 0},       {"1 2", false, 0},
+        {"12abc", false, 0},    {"1e", false, 0},       {"&H", false, 0},          {"&HFG", false, 0},
+        {"\t7\t", true, 7},     {"10,5%", false, 0},
+    };
+    for (const auto& c : casos) {
+        const QString t = QString::fromUtf8(c.texto);
+        EXPECT_EQ(IsNumeric(t), c.numerico) << '"' << c.texto << '"';
+        bool ok = !c.numerico;
+        EXPECT_DOUBLE_EQ(CDbl(t, &ok), c.valor) << '"' << c.texto << '"';
+        EXPECT_EQ(ok, c.numerico) << '"' << c.texto << '"';
+    }
+}
+
+TEST(VbCInt, RoundsHalvesToEven) {
+    const struct {
+        double valor;
+        int entero;
+    } casos[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {0.5, 0}, {1.5, 2},
+        {-0.5, 0}, {32767.4, 32767}, {-32768, -32768},
+    };
+    for (const auto& c : casos) {
+        bool ok = false;
+        EXPECT_EQ(CInt(c.valor, &ok), c.entero) << c.valor;
+        EXPECT_TRUE(ok) << c.valor;
+        EXPECT_EQ(CLng(c.valor), c.entero) << c.valor;
+    }
+}
+
+TEST(VbCInt, OverflowIsReported) {
+    bool ok = true;
+    EXPECT_EQ(CInt(32767.5, &ok), 0);  // rounds to 32768
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(CLng(32768.0, &ok), 32768);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(CLng(3e9, &ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(CByte(255.4, &ok), 255);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(CByte(-1, &ok), 0);
+    EXPECT_FALSE(ok);
+}
+
+TEST(VbCInt, FromTextReadsRegionally) {
+    bool ok = false;
+    EXPECT_EQ(CInt(QStringLiteral("12,5"), &ok), 12);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(CInt(QStringLiteral("13,5"), &ok), 14);
+    EXPECT_EQ(CInt(QStringLiteral("abc"), &ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_FLOAT_EQ(CSng(QStringLiteral("0,1"), &ok), 0.1f);
+    EXPECT_TRUE(ok);
+}
+
+TEST(VbRound, HalfToEvenOnDecimalValue) {
+    const struct {
+        double valor;
+        int decimales;
+        double r;
+    } casos[] = {
+        {2.5, 0, 2},       {3.5, 0, 4},       {-2.5, 0, -2},     {0.125, 2, 0.12},  {0.135, 2, 0.14},
+        {2.675, 2, 2.68},  {1.005, 2, 1},     {1.0051, 2, 1.01}, {12.345, 1, 12.3}, {99.995, 2, 100},
+        {-0.4, 0, 0},      {1234.5678, 2, 1234.57},
+    };
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(Round(c.valor, c.decimales), c.r) << c.valor << " " << c.decimales;
+    EXPECT_FALSE(std::signbit(Round(-0.4)));
+}
+
+TEST(VbIntFix, DifferOnNegatives) {
+    EXPECT_EQ(Int(2.7), 2);
+    EXPECT_EQ(Fix(2.7), 2);
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Fix(-2.5), -2);
+}
+
+TEST(VbHex, UpperCaseAndTwosComplement) {
+    EXPECT_EQ(Hex(255), "FF");
+    EXPECT_EQ(Hex(12632256), "C0C0C0");
+    EXPECT_EQ(Hex(-1), "FFFFFFFF");
+    EXPECT_EQ(Hex(0), "0");
+}

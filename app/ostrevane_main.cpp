@@ -9,13 +9,18 @@
 #include <QMdiArea>
 #include <cstdio>
 
+#include "masters/actualiza_maestros.h"
 #include "platform/ui/ventanas.h"
+#include "workshop/actualiza_taller.h"
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Ostrevane"));
     ui::instalaFiltroTeclas();
+    // The later folders' steps of the login upgrade.
+    maestros::registraActualizaciones();
+    taller::registraActualizaciones();
 
     QMainWindow principal;
     principal.setWindowTitle(QStringLiteral("Ostrevane"));

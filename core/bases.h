@@ -1,0 +1,62 @@
+#pragma once
+// The database files of the data folder: their names, the creators of the
+// year databases and the small databases, the master database of a fresh
+// installation, and the loops over the year databases.
+//
+// Every creator builds its file under a scratch name beside it and gives it
+// its own name only when it is complete, without replacing anything: of two
+// stations creating the same file at once one succeeds and the other finds
+// the file made, and no half-made database is ever left under a real name.
+// A made database already has the full current schema (the year and
+// appliance steps of the login upgrade run on it before it appears).
+
+#include "platform/db/base.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace Basico {
+
+// The earliest year the system considers.
+int Primer_Ano();
+// "2026.mdb": the year with four digits and ".mdb".
+QString nombreBaseAno(int ano);
+
+// Opens an existing database of the data folder, its name matched without
+// regard to case; a missing file fails and nothing is created.
+db::Base abreBase(const QString& nombre);
+
+// The years from `desde` to `hasta`, ascending, whose database exists.
+QList<int> anosConBase(int desde, int hasta);
+// Opens each of those databases in turn and hands it to `trabajo`; a year
+// whose file is missing or does not open is passed over.
+void recorreAnos(int desde, int hasta, const std::function<void(int ano, db::Base& base)>& trabajo);
+
+// Makes the database `nombre` of the data folder from a copy of `origen`
+// (a path; empty for an empty database), lets `llena` make its tables, and
+// gives it its name. Fails, touching nothing, when the name exists, the
+// origin cannot be read or `llena` answers false.
+bool creaBaseNueva(const QString& nombre, const QString& origen, const std::function<bool(db::Base&)>& llena,
+                   QString* error = nullptr);
+
+// The creators. Each makes a missing file from the empty template
+// Blanco.mdb of the data folder (copied, never opened) and answers whether
+// it did; an existing file is left alone and the answer is false.
+// Crea_Base_Ano_Antigua: the current year's database, from the older
+// column set (start-up); Crea_Base_Ano: any year's, from the current set,
+// then the series step (saves into a year without a file).
+bool Crea_Base_Ano_Antigua(QString* error = nullptr);
+bool Crea_Base_Ano(int ano, QString* error = nullptr);
+bool Crea_Aparatos(QString* error = nullptr);
+bool Crea_CPostal(QString* error = nullptr);
+
+// The master database of a fresh installation: its base tables only; the
+// login upgrade gives it the rest.
+bool Crea_Ventas(QString* error = nullptr);
+// Start of the program: Ventas.mdb is there, or is restored as a copy of
+// its shutdown copy dll.vrq, or (no copy either: a fresh installation) is
+// made by Crea_Ventas. Whether Ventas.mdb exists afterwards.
+bool aseguraVentas();
+
+}  // namespace Basico

@@ -1,0 +1,41 @@
+#pragma once
+// Every file of the data folder is reached through these resolvers: code
+// hands a bare name and gets its path in the data folder.
+//
+// Windows rules on POSIX paths: "\" is "/"; a name that starts with "/" is
+// already a full path, and so is a stored Windows path holding ":\"
+// ("C:\Otro\a.ini" is "/Otro/a.ini"). A name with one leading "\" is joined
+// like the bare name, and the caller's variable loses that "\". Resolving is
+// string work only; file names are matched without regard to case by the
+// lookups below (rutaExistente, existeEnDatos).
+
+#include <QString>
+
+namespace Basico {
+
+// Full path of a data or settings file in the data folder.
+QString Ruta_Fichero(QString& nombre);
+QString Ruta_Fichero(const QString& nombre);
+
+// Path of a ticket settings file, or a port name as it is: unchanged when
+// this computer opens them by bare name (Abre_En_Local), when the name holds
+// ":" or is one of the nine port names; otherwise as Ruta_Fichero.
+QString Ruta_Fichero_Local(QString& nombre);
+QString Ruta_Fichero_Local(const QString& nombre);
+
+// Whether Abre_En_Local.ini of the current folder holds 1 on its first line.
+bool Abre_En_Local();
+
+// LPT1-LPT3 and COM1-COM6, case aside, nothing else.
+bool Es_Puerto(const QString& nombre);
+
+// The data folder, without a final "/" (except at the root).
+QString carpetaDatos();
+
+// The path of an existing file of the data folder, found without regard to
+// case; when there is none, Ruta_Fichero's path (where it would go).
+QString rutaExistente(const QString& nombre);
+// A file of that name (case aside) is in the data folder.
+bool existeEnDatos(const QString& nombre);
+
+}  // namespace Basico

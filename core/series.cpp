@@ -1,0 +1,43 @@
+#include "core/series.h"
+
+#include "core/bases.h"
+#include "core/esquema_aplica.h"
+#include "core/reloj.h"
+#include "platform/db/texto_es.h"
+
+namespace Basico {
+
+void Actualiza_Series() {
+    {
+        db::Base ventas = abreBase(QStringLiteral("Ventas.mdb"));
+        if (ventas.estaAbierta()) {
+            const esquema::Cambios& cambios = esquema::ventasSeries();
+            esquema::aplica(ventas, {cambios.at(0)});
+            bool creada = false;
+            db::crearTabla(ventas, cambios.at(1).tabla, &creada);
+            // A series table made now: the blank series, and every counter in it.
+            if (creada) {
+                const esquema::Semilla& s = cambios.at(1).semillas.first();
+                esquema::inserta(ventas, cambios.at(1).tabla.nombre, s.columnas, s.valores);
+                ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = ''"));
+            }
+        }
+    }
+    recorreAnos(2000, anoActual(), [](int, db::Base& base) { esquema::actualizaSeriesAno(base); });
+}
+
+}  // namespace Basico
+
+namespace esquema {
+
+void actualizaSeriesAno(db::Base& base) {
+    const Cambios& cambios = anoSeries();
+    for (const Cambio& c : cambios) {
+        db::anadirColumnasQueFalten(base, c.tabla);
+        if (base.existeTabla(c.tabla.nombre))
+            base.ejecuta(QStringLiteral("UPDATE ") + db::comillas(c.tabla.nombre) +
+                         QStringLiteral(" SET Serie = '' WHERE Serie IS NULL"));
+    }
+}
+
+}  // namespace esquema

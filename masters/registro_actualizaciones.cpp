@@ -1,0 +1,13 @@
+#include "masters/actualiza_maestros.h"
+
+#include "core/pasos_actualizacion.h"
+
+namespace maestros {
+
+void registraActualizaciones() {
+    esquema::registraPaso(esquema::kPasoMaterialTecnicos, [] { Actualiza_Material_Tecnicos(); });
+    esquema::registraPaso(esquema::kPasoNivelPrecios, [] { Actualiza_Nivel_Precios(); });
+    esquema::registraPaso(esquema::kPasoPreciosTicket, [] { Actualiza_PVP_Tickets(); });
+}
+
+}  // namespace maestros

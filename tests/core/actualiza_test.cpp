@@ -1,0 +1,194 @@
+#include "tests/core/datos_prueba.h"
+
+#include "core/actualiza.h"
+
+namespace {
+
+using prueba::CarpetaDatos;
+
+class Actualiza : public CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        Basico::fijaHoy(QDate(2006, 3, 2));
+        prueba::creaBase(QStringLiteral("Ventas.mdb"), esquema::ventasBase());
+    }
+    db::Base ventas() { return prueba::abre(QStringLiteral("Ventas.mdb")); }
+};
+
+TEST_F(Actualiza, MaestraRecienEnviada_QuedaCompletaYSembradaUnaVez) {
+    for (int i = 0; i < 3; ++i)
+        esquema::Actualiza();
+    db::Base v = ventas();
+    EXPECT_EQ(prueba::faltan(v, prueba::esquemaCompletoVentas(false)), QStringList());
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre FROM Bancos ORDER BY rowid")),
+              (QStringList{"Caja", "Tarjeta"}));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre || '/' || Banco || '/' || Comision FROM FPago")),
+              (QStringList{"Efectivo/Caja/0.0", "Tarjeta/Tarjeta/0.0"}));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT nombre FROM Estado ORDER BY rowid")),
+              (QStringList{"Pendiente", "En curso", "Finalizado", "Entregado"}));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre_Form || '=' || Contador FROM Contadores")),
+              QStringList{"Movs=0"});
+    EXPECT_EQ(prueba::cuenta(v, QStringLiteral("Series")), 1);
+}
+
+TEST_F(Actualiza, BancosExistentesVacios_NoSeSiembran) {
+    {
+        db::Base v = ventas();
+        v.ejecuta(QStringLiteral("CREATE TABLE Bancos (Nombre VARCHAR(50))"));
+    }
+    esquema::Actualiza();
+    db::Base v = ventas();
+    EXPECT_EQ(prueba::cuenta(v, QStringLiteral("Bancos")), 0);
+}
+
+TEST_F(Actualiza, FormasDePago_SinBancoSeVanYLasDosFijasVuelven) {
+    {
+        // A payment-method table from before banks existed.
+        db::Base v = ventas();
+        v.ejecuta(QStringLiteral("CREATE TABLE FPago (Nombre VARCHAR(50))"));
+        for (const char* n : {"Contado", "Efectivo", "Giro"})
+            v.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre) VALUES (?)"), {QString::fromUtf8(n)});
+    }
+    esquema::Actualiza();
+    db::Base v = ventas();
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre || '/' || Banco FROM FPago ORDER BY Nombre")),
+              (QStringList{"Efectivo/Caja", "Tarjeta/Tarjeta"}));
+
+    // Deleted by the user: back at the next login. Another bank does not count.
+    v.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Nombre = 'Efectivo'"));
+    v.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre, Banco, Comision) VALUES ('efectivo', 'BBVA', 1)"));
+    esquema::Actualiza();
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre || '/' || Banco FROM FPago ORDER BY Banco")),
+              (QStringList{"efectivo/BBVA", "Efectivo/Caja", "Tarjeta/Tarjeta"}));
+}
+
+TEST_F(Actualiza, CuentaDelCliente_SeEnsanchaUnaSolaVezSinPerderla) {
+    {
+        db::Base v = ventas();
+        v.ejecuta(QStringLiteral("ALTER TABLE Clientes ADD COLUMN CCC VARCHAR(20)"));
+        v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, CCC) VALUES ('1', '00491500051234567892')"));
+        v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo) VALUES ('2')"));
+    }
+    esquema::Actualiza();
+    db::Base v = ventas();
+    EXPECT_EQ(prueba::tipoColumna(v, QStringLiteral("Clientes"), QStringLiteral("CCC")), QStringLiteral("VARCHAR(40)"));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT CCC FROM Clientes ORDER BY Codigo")),
+              (QStringList{"00491500051234567892", "<Null>"}));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT CCCN FROM Clientes ORDER BY Codigo")),
+              (QStringList{"00491500051234567892", "<Null>"}));
+
+    // Later runs leave it alone, also a longer account written since.
+    v.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = 'ES7600491500051234567892' WHERE Codigo = '2'"));
+    esquema::Actualiza();
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT CCC FROM Clientes ORDER BY Codigo")),
+              (QStringList{"00491500051234567892", "ES7600491500051234567892"}));
+}
+
+// Old installations: year files for 2003 and 2005 only, made with the older
+// column set, and one before 2000.
+TEST_F(Actualiza, BasesDeAnoAntiguas_SeActualizanEnSuSitio) {
+    for (const char* f : {"2003.mdb", "2005.mdb", "1999.mdb"})
+        prueba::creaBase(QString::fromUtf8(f), esquema::anoAntiguo());
+    {
+        db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
+        b.ejecuta(QStringLiteral("CREATE TABLE Vencimientos (ID LONG, Corrector INT, Fecha VARCHAR(8), Importe SINGLE, "
+                                 "Nombre_Form VARCHAR(30))"));
+        for (const QVariant& f : {QVariant(QStringLiteral("20050101")), QVariant(QString("")), QVariant()})
+            b.ejecuta(QStringLiteral("INSERT INTO Vencimientos (ID, Fecha) VALUES (1, ?)"), {f});
+        b.ejecuta(QStringLiteral("INSERT INTO GralTicket (Numero) VALUES (4)"));
+    }
+    const QStringList antes = prueba::ficheros();
+    esquema::Actualiza();
+    EXPECT_EQ(prueba::ficheros(), antes);  // no year file made
+
+    for (const char* f : {"2003.mdb", "2005.mdb"}) {
+        db::Base b = prueba::abre(QString::fromUtf8(f));
+        SCOPED_TRACE(f);
+        for (const char* t : {"Movimientos", "Saldo", "Cierre", "Vencimientos", "Cobros", "GralACompra", "DetACompra",
+                              "ObraACompra", "GralPed", "DetPed", "ObraPed"})
+            EXPECT_TRUE(b.existeTabla(QString::fromUtf8(t))) << t;
+        EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("Vencimientos"), QStringLiteral("Serie")));
+        EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("Cobros"), QStringLiteral("Serie")));
+        for (const QString& k : esquema::tiposActuales()) {
+            for (const char* c : {"CodSintoma", "Tecnico", "CProv", "NumeroT", "Estado", "Tfno2", "Movil", "Serie"})
+                EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("Gral") + k, QString::fromUtf8(c))) << k.toStdString() << c;
+            for (const char* c : {"Serie", "NSerie"})
+                EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("Det") + k, QString::fromUtf8(c))) << k.toStdString() << c;
+            EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("Obra") + k, QStringLiteral("Tecnico"))) << k.toStdString();
+            EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("Gral") + k, QStringLiteral("CCC"))) << k.toStdString();
+        }
+        EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("GralTicket"), QStringLiteral("Desglose")));
+        // The purchase-delivery header made here has its series at once.
+        EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("GralACompra"), QStringLiteral("Serie")));
+        for (const QString& k : esquema::tiposNombreObra())
+            EXPECT_TRUE(esquema::esTextoLargo(b, QStringLiteral("Obra") + k, QStringLiteral("Nombre")));
+    }
+    // Empty maturity dates are dated yesterday; the others stay.
+    db::Base b5 = prueba::abre(QStringLiteral("2005.mdb"));
+    EXPECT_EQ(prueba::textos(b5, QStringLiteral("SELECT Fecha FROM Vencimientos ORDER BY rowid")),
+              (QStringList{"20050101", "20060301", "20060301"}));
+
+    // Before 2000 only the steps that start in 1900 reach it.
+    db::Base b99 = prueba::abre(QStringLiteral("1999.mdb"));
+    EXPECT_TRUE(prueba::tieneColumna(b99, QStringLiteral("GralFact"), QStringLiteral("CCC")));
+    EXPECT_FALSE(b99.existeTabla(QStringLiteral("Movimientos")));
+    EXPECT_FALSE(prueba::tieneColumna(b99, QStringLiteral("GralFact"), QStringLiteral("Serie")));
+
+    // Twice more: the same schema.
+    const QString volcado = prueba::volcado(QStringLiteral("2005.mdb"));
+    esquema::Actualiza();
+    esquema::Actualiza();
+    EXPECT_EQ(prueba::volcado(QStringLiteral("2005.mdb")), volcado);
+}
+
+TEST_F(Actualiza, NombresDeManoDeObra_NuncaSeCortan) {
+    const QString largo = QString(200, u'ñ');
+    const QString corto = QStringLiteral("Revisión");
+    // Long text already (as every creator makes it), and a limited text of
+    // an older layout holding a name longer than its size.
+    prueba::creaBase(QStringLiteral("2004.mdb"),
+                     {esquema::tabla(QStringLiteral("ObraFact"), QStringLiteral("Numero Long, Nombre Memo, Horas Single")),
+                      esquema::tabla(QStringLiteral("ObraAlb"),
+                                     QStringLiteral("Numero Long, Nombre VarChar(50), Horas Single"))});
+    {
+        db::Base b = prueba::abre(QStringLiteral("2004.mdb"));
+        for (const char* t : {"ObraFact", "ObraAlb"})
+            for (const QString& n : {largo, corto})
+                b.ejecuta(QStringLiteral("INSERT INTO %1 (Numero, Nombre, Horas) VALUES (1, ?, 2)").arg(QString::fromUtf8(t)),
+                          {n});
+    }
+    esquema::Actualiza();
+    esquema::Actualiza();
+    db::Base b = prueba::abre(QStringLiteral("2004.mdb"));
+    for (const char* t : {"ObraFact", "ObraAlb"}) {
+        EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Nombre FROM %1 ORDER BY rowid").arg(QString::fromUtf8(t))),
+                  (QStringList{largo, corto}))
+            << t;
+        EXPECT_TRUE(esquema::esTextoLargo(b, QString::fromUtf8(t), QStringLiteral("Nombre"))) << t;
+        EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Horas FROM %1").arg(QString::fromUtf8(t))),
+                  (QStringList{"2", "2"}));
+    }
+    // Only the limited one needed the copy column.
+    EXPECT_FALSE(prueba::tieneColumna(b, QStringLiteral("ObraFact"), QStringLiteral("Puente")));
+    EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("ObraAlb"), QStringLiteral("Puente")));
+}
+
+TEST_F(Actualiza, PasosDeOtrasCarpetas_EnSuSitioYEnOrden) {
+    QStringList orden;
+    for (const QString& p : esquema::pasosExternos())
+        ASSERT_TRUE(esquema::registraPaso(p, [&orden, p] { orden.append(p); }));
+    EXPECT_FALSE(esquema::registraPaso(QStringLiteral("frmOtro.Actualiza"), [] {}));
+    esquema::Actualiza();
+    EXPECT_EQ(orden, (QStringList{"frmMatTecn.Actualiza_Material_Tecnicos", "frmNivelPrec.Actualiza_Nivel_Precios",
+                                  "frmAparato.Actualiza_Garantia", "Basico.Lee_Impuestos",
+                                  "frmArts.Actualiza_PVP_Tickets", "frmAgenda.Actualiza_Agenda"}));
+}
+
+TEST_F(Actualiza, SinMaestra_NadaSeCreaYNadaFalla) {
+    QFile::remove(prueba::ruta(QStringLiteral("Ventas.mdb")));
+    esquema::Actualiza();
+    EXPECT_TRUE(prueba::ficheros().isEmpty());
+}
+
+}  // namespace

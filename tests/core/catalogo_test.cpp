@@ -1,0 +1,85 @@
+#include "tests/core/datos_prueba.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(Catalogo, CadaListaSeLeeEntera) {
+    for (const esquema::ListaCatalogo& lista : esquema::todoElCatalogo()) {
+        EXPECT_FALSE(lista.tablas.isEmpty()) << lista.nombre.toStdString();
+        for (const db::Tabla& t : lista.tablas) {
+            EXPECT_FALSE(t.nombre.isEmpty()) << lista.nombre.toStdString();
+            EXPECT_FALSE(t.columnas.isEmpty()) << lista.nombre.toStdString() << ": " << t.nombre.toStdString();
+            QSet<QString> vistas;
+            for (const db::Columna& c : t.columnas)
+                EXPECT_TRUE(!vistas.contains(c.nombre.toLower()) && (vistas.insert(c.nombre.toLower()), true))
+                    << "repeated column " << t.nombre.toStdString() << "." << c.nombre.toStdString();
+        }
+    }
+}
+
+const db::Tabla* busca(const QList<db::Tabla>& tablas, const QString& nombre) {
+    for (const db::Tabla& t : tablas)
+        if (t.nombre == nombre)
+            return &t;
+    return nullptr;
+}
+
+TEST(Catalogo, ConjuntosDeColumnasDeLasBasesDeAno) {
+    struct Caso {
+        const QList<db::Tabla>* conjunto;
+        const char* tabla;
+        int columnas;
+        const char* ultima;
+    };
+    const Caso casos[] = {
+        {&esquema::anoAntiguo(), "GralReps", 40, "Tecnico"},
+        {&esquema::anoActual(), "GralReps", 46, "Desglose"},
+        {&esquema::anoAntiguo(), "DetFact", 9, "TotalMon2"},
+        {&esquema::anoActual(), "DetPed", 11, "Serie"},
+        {&esquema::anoAntiguo(), "ObraTicket", 7, "Tecnico"},
+        {&esquema::anoActual(), "ObraACompra", 8, "Tecnico"},
+        {&esquema::anoActual(), "Cobros", 6, "Nombre_Form"},
+        {&esquema::anoAntiguo(), "Mat_Usado", 6, "Uds"},
+    };
+    for (const Caso& c : casos) {
+        const db::Tabla* t = busca(*c.conjunto, QString::fromUtf8(c.tabla));
+        ASSERT_NE(t, nullptr) << c.tabla;
+        EXPECT_EQ(t->columnas.size(), c.columnas) << c.tabla;
+        EXPECT_EQ(t->columnas.last().nombre, QString::fromUtf8(c.ultima)) << c.tabla;
+    }
+    EXPECT_EQ(esquema::anoAntiguo().size(), 20);
+    EXPECT_EQ(esquema::anoActual().size(), 30);
+    EXPECT_EQ(busca(esquema::anoAntiguo(), QStringLiteral("GralPed")), nullptr);
+    EXPECT_EQ(busca(esquema::anoAntiguo(), QStringLiteral("Movimientos")), nullptr);
+    EXPECT_EQ(busca(esquema::anoActual(), QStringLiteral("Mat_Usado")), nullptr);
+}
+
+// The shipped template is what our own code makes as an empty database.
+TEST(Catalogo, PlantillaEnviada_EsUnaBaseVaciaHechaPorNosotros) {
+    QFile enviada(prueba::fuente(QStringLiteral("share/Blanco.mdb")));
+    ASSERT_TRUE(enviada.open(QIODevice::ReadOnly));
+    const QByteArray bytes = enviada.readAll();
+    ASSERT_TRUE(bytes.startsWith(QByteArray("SQLite format 3\0", 16)));
+
+    {
+        db::Base nueva = db::Base::crea(entorno::ruta(QStringLiteral("nueva.mdb")));
+        ASSERT_TRUE(nueva.estaAbierta());
+    }
+    QFile hecha(entorno::ruta(QStringLiteral("nueva.mdb")));
+    ASSERT_TRUE(hecha.open(QIODevice::ReadOnly));
+    QByteArray propia = hecha.readAll();
+    ASSERT_EQ(propia.size(), bytes.size());
+    // Bytes 92-99 record the library version that wrote the file.
+    QByteArray a = bytes, b = propia;
+    a.replace(92, 8, QByteArray(8, '\0'));
+    b.replace(92, 8, QByteArray(8, '\0'));
+    EXPECT_EQ(a, b);
+
+    QFile::copy(enviada.fileName(), entorno::ruta(QStringLiteral("Blanco.mdb")));
+    db::Base plantilla(entorno::ruta(QStringLiteral("Blanco.mdb")));
+    ASSERT_TRUE(plantilla.estaAbierta());
+    EXPECT_TRUE(plantilla.tablas().isEmpty());
+}
+
+}  // namespace

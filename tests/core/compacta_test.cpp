@@ -1,0 +1,119 @@
+#include "tests/core/datos_prueba.h"
+
+#include "core/compacta.h"
+#include "platform/db/transaccion.h"
+#include "platform/ui/dialogos_guion.h"
+
+#include <QFile>
+
+namespace {
+
+using prueba::CarpetaDatos;
+
+class Compacta : public CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        Basico::fijaHoy(QDate(2026, 5, 4));
+        for (const char* f : {"Ventas.mdb", "CPostal.mdb", "Aparatos.mdb", "2026.mdb"})
+            llena(QString::fromUtf8(f));
+    }
+    // A table with rows, half of them deleted: space to give back.
+    void llena(const QString& nombre) {
+        prueba::creaBase(nombre, {esquema::tabla(QStringLiteral("Filas"), QStringLiteral("N Long, Texto Memo"))});
+        db::Base b = prueba::abre(nombre);
+        db::Transaccion t(b);
+        for (int i = 0; i < 400; ++i)
+            b.ejecuta(QStringLiteral("INSERT INTO Filas (N, Texto) VALUES (?, ?)"), {i, QString(500, u'x')});
+        b.ejecuta(QStringLiteral("DELETE FROM Filas WHERE N % 2 = 0"));
+        t.commit();
+    }
+    QStringList filas(const QString& nombre) {
+        db::Base b = prueba::abre(nombre);
+        return prueba::textos(b, QStringLiteral("SELECT N FROM Filas ORDER BY N"));
+    }
+    qint64 tamano(const QString& nombre) { return QFileInfo(prueba::ruta(nombre)).size(); }
+
+    const QStringList bases = {"Ventas.mdb", "CPostal.mdb", "Aparatos.mdb", "2026.mdb"};
+};
+
+const QString kExito = QString::fromUtf8(Basico::kCompactadasConExito);
+
+TEST_F(Compacta, CuatroBases_MasPequenasConTodasSusFilas) {
+    QMap<QString, QStringList> antes;
+    QMap<QString, qint64> tamanos;
+    for (const QString& b : bases) {
+        antes[b] = filas(b);
+        tamanos[b] = tamano(b);
+    }
+    QFile::copy(prueba::ruta(QStringLiteral("Ventas.mdb")), prueba::ruta(QStringLiteral("Puente.mdb")));  // stale
+    Basico::Compacta_Bases();
+
+    for (const QString& b : bases) {
+        EXPECT_EQ(filas(b), antes[b]) << b.toStdString();
+        EXPECT_LT(tamano(b), tamanos[b]) << b.toStdString();
+    }
+    EXPECT_EQ(antes[QStringLiteral("Ventas.mdb")].size(), 200);
+    auto& d = entorno::dialogos();
+    ASSERT_EQ(d.llamadas().size(), 1u);
+    EXPECT_EQ(d.llamadas()[0].texto, kExito);
+    EXPECT_EQ(d.llamadas()[0].icono, ui::Icono::Informacion);
+    EXPECT_EQ(d.llamadas()[0].titulo, QStringLiteral("Atención"));
+    // No scratch file, old or new, stays behind.
+    EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Aparatos.mdb", "CPostal.mdb", "Ventas.mdb"}));
+}
+
+TEST_F(Compacta, AnoSinBase_LasOtrasTresSeCompactan) {
+    QFile::remove(prueba::ruta(QStringLiteral("2026.mdb")));
+    const qint64 antes = tamano(QStringLiteral("Ventas.mdb"));
+    Basico::Compacta_Bases();
+    EXPECT_LT(tamano(QStringLiteral("Ventas.mdb")), antes);
+    EXPECT_TRUE(entorno::dialogos().seMostro(kExito));
+    EXPECT_FALSE(Basico::existeEnDatos(QStringLiteral("2026.mdb")));
+}
+
+// Failures: a database in use at another station, and a damaged file. Each
+// is reported by name and left exactly as it was; the others are compacted.
+TEST_F(Compacta, Fallos_SeAvisanYNoSePierdeNada) {
+    QFile roto(prueba::ruta(QStringLiteral("CPostal.mdb")));
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    roto.write(QByteArray(3000, 'j'));
+    roto.close();
+    const QByteArray huellaRoto = prueba::huella(QStringLiteral("CPostal.mdb"));
+    const QStringList filasVentas = filas(QStringLiteral("Ventas.mdb"));
+    const QByteArray huellaVentas = prueba::huella(QStringLiteral("Ventas.mdb"));
+    const qint64 aparatos = tamano(QStringLiteral("Aparatos.mdb"));
+
+    {
+        db::Base otroPuesto = prueba::abre(QStringLiteral("Ventas.mdb"));
+        db::Transaccion escribiendo(otroPuesto);
+        otroPuesto.ejecuta(QStringLiteral("INSERT INTO Filas (N) VALUES (-1)"));
+        Basico::Compacta_Bases();
+        escribiendo.commit();
+    }
+
+    auto& d = entorno::dialogos();
+    ASSERT_EQ(d.llamadas().size(), 1u);
+    const ui::Llamada& aviso = d.llamadas()[0];
+    EXPECT_FALSE(aviso.texto.contains(kExito));
+    EXPECT_EQ(aviso.icono, ui::Icono::Error);
+    EXPECT_TRUE(aviso.texto.contains(QStringLiteral("Ventas.mdb"))) << aviso.texto.toStdString();
+    EXPECT_TRUE(aviso.texto.contains(QStringLiteral("CPostal.mdb"))) << aviso.texto.toStdString();
+    EXPECT_FALSE(aviso.texto.contains(QStringLiteral("Aparatos.mdb")));
+
+    EXPECT_EQ(prueba::huella(QStringLiteral("CPostal.mdb")), huellaRoto);
+    EXPECT_NE(prueba::huella(QStringLiteral("Ventas.mdb")), huellaVentas);  // the other station's row went in
+    EXPECT_EQ(filas(QStringLiteral("Ventas.mdb")), QStringList{"-1"} + filasVentas);
+    EXPECT_LT(tamano(QStringLiteral("Aparatos.mdb")), aparatos);
+    EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Aparatos.mdb", "CPostal.mdb", "Ventas.mdb"}));
+}
+
+TEST_F(Compacta, UnaBase_DiceQueFallo) {
+    QString error;
+    EXPECT_FALSE(Basico::Compacta_Base(QStringLiteral("NoEsta.mdb"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(Basico::Compacta_Base(QStringLiteral("ventas.MDB"), &error)) << error.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("Ventas.mdb")).size(), 200);
+}
+
+}  // namespace

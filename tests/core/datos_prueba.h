@@ -1,0 +1,174 @@
+#pragma once
+// What the data-folder tests share: a fixture that makes the test's own
+// folder the program folder of a fresh run, and small readers of the
+// database files it leaves there. Header-only, so the tests of later
+// folders can include it.
+
+#include "core/ConfGralEstado.h"
+#include "core/bases.h"
+#include "core/esquema_aplica.h"
+#include "core/pasos_actualizacion.h"
+#include "core/reloj.h"
+#include "core/rutas.h"
+#include "platform/db/base.h"
+#include "platform/db/esquema.h"
+#include "platform/db/transaccion.h"
+#include "tests/common/entorno_prueba.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures for texts and lists of texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << "{" << l.join(QStringLiteral(", ")).toStdString() << "}";
+}
+
+namespace prueba {
+
+// A file of the source tree (share/...).
+inline QString fuente(const QString& relativa) {
+#ifdef OSTREVANE_SOURCE_DIR
+    return QDir(QStringLiteral(OSTREVANE_SOURCE_DIR)).filePath(relativa);
+#else
+    return entorno::fuente(relativa);
+#endif
+}
+
+// Each test starts like a program start in its own folder, with the clock
+// and the upgrade's places as the test sets them.
+class CarpetaDatos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        confGralEstado().reinicia();
+        confGralEstado().fijaCarpetaPrograma(entorno::carpetaPrueba());
+        Basico::fijaHoy(QDate());
+        esquema::quitaPasos();
+    }
+    void TearDown() override {
+        confGralEstado().reinicia();
+        Basico::fijaHoy(QDate());
+        esquema::quitaPasos();
+    }
+};
+
+inline QString ruta(const QString& nombre) {
+    return entorno::ruta(nombre);
+}
+
+// The files shipped beside the program (share/), as an installation has them.
+inline void copiaFicherosEnviados() {
+    const QDir share(fuente(QStringLiteral("share")));
+    for (const QString& f : share.entryList(QDir::Files))
+        QFile::copy(share.filePath(f), ruta(f));
+}
+
+inline void copiaPlantilla() {
+    QFile::copy(fuente(QStringLiteral("share/Blanco.mdb")), ruta(QStringLiteral("Blanco.mdb")));
+}
+
+inline QStringList ficheros() {
+    return QDir(entorno::carpetaPrueba()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+inline QByteArray huella(const QString& nombre) {
+    QFile f(ruta(nombre));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+inline db::Base abre(const QString& nombre) {
+    return db::Base(ruta(nombre));
+}
+
+inline QString volcado(const QString& nombre) {
+    db::Base b = abre(nombre);
+    return b.estaAbierta() ? db::volcadoEsquema(b) : QString();
+}
+
+// A database made by hand with the given tables (an older installation).
+inline void creaBase(const QString& nombre, const QList<db::Tabla>& tablas) {
+    db::Base b = db::Base::crea(ruta(nombre));
+    ASSERT_TRUE(b.estaAbierta()) << b.ultimoError().toStdString();
+    db::Transaccion tr(b);
+    for (const db::Tabla& t : tablas)
+        ASSERT_TRUE(db::crearTabla(b, t).isEmpty()) << t.nombre.toStdString();
+    ASSERT_TRUE(tr.commit());
+}
+
+inline bool tieneColumna(db::Base& b, const QString& tabla, const QString& columna) {
+    return !b.nombreColumna(tabla, columna).isEmpty();
+}
+
+inline QString tipoColumna(db::Base& b, const QString& tabla, const QString& columna) {
+    for (const db::InfoColumna& c : b.columnas(tabla))
+        if (c.nombre.compare(columna, Qt::CaseInsensitive) == 0)
+            return c.tipo;
+    return {};
+}
+
+// "Tabla.Columna" of every column of `tablas` that the database lacks.
+inline QStringList faltan(db::Base& b, const QList<db::Tabla>& tablas) {
+    QStringList r;
+    for (const db::Tabla& t : tablas)
+        for (const db::Columna& c : t.columnas)
+            if (!tieneColumna(b, t.nombre, c.nombre))
+                r.append(t.nombre + u'.' + c.nombre);
+    return r;
+}
+
+inline void anade(QList<db::Tabla>& a, const esquema::Cambios& cambios) {
+    for (const esquema::Cambio& c : cambios)
+        a.append(c.tabla);
+}
+
+// What the rest of the system finds in a year database: the current set,
+// every column the upgrade adds, and the tables only the upgrade makes.
+inline QList<db::Tabla> esquemaCompletoAno() {
+    QList<db::Tabla> t = esquema::anoActual();
+    for (const esquema::Cambios* c : {&esquema::anoSeries(), &esquema::anoCuentaBancaria(),
+                                      &esquema::anoNivelPrecios(), &esquema::anoGarantia(), &esquema::anoMaterial(),
+                                      &esquema::anoAgenda()})
+        anade(t, *c);
+    for (const esquema::Cambio& c : esquema::anoActualiza())
+        if (c.clase == esquema::Cambio::Clase::AnadirColumnas)
+            t.append(c.tabla);
+    return t;
+}
+
+// The same for the master database; with or without what the steps of the
+// later folders add.
+inline QList<db::Tabla> esquemaCompletoVentas(bool conOtrasCarpetas = true) {
+    QList<db::Tabla> t = esquema::ventasBase();
+    for (const esquema::Cambios* c : {&esquema::ventasSeries(), &esquema::ventasActualiza(),
+                                      &esquema::ventasCuentaBancaria(), &esquema::ventasCodigoProveedor()})
+        anade(t, *c);
+    if (conOtrasCarpetas)
+        for (const esquema::Cambios* c :
+             {&esquema::ventasMaterial(), &esquema::ventasNivelPrecios(), &esquema::ventasPreciosTicket()})
+            anade(t, *c);
+    t.append({QStringLiteral("Clientes"), {esquema::copiaCuenta()}});
+    return t;
+}
+
+inline QStringList textos(db::Base& b, const QString& sql) {
+    QStringList r;
+    for (const db::Fila& f : b.consulta(sql))
+        r.append(f.esNulo(0) ? QStringLiteral("<Null>") : f.valor(0).toString());
+    return r;
+}
+
+inline qlonglong cuenta(db::Base& b, const QString& tabla) {
+    return b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong();
+}
+
+}  // namespace prueba

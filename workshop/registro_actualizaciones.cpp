@@ -1,0 +1,12 @@
+#include "workshop/actualiza_taller.h"
+
+#include "core/pasos_actualizacion.h"
+
+namespace taller {
+
+void registraActualizaciones() {
+    esquema::registraPaso(esquema::kPasoGarantia, [] { Actualiza_Garantia(); });
+    esquema::registraPaso(esquema::kPasoAgenda, [] { Actualiza_Agenda(); });
+}
+
+}  // namespace taller

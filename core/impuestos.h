@@ -1,0 +1,49 @@
+#pragma once
+// The taxes in force (Nombres_Impuestos, Tipos_Impuestos, Retencion_IRPF of
+// estado.h), loaded from the tax settings file orvi.ini of the data folder
+// or from the default series' row of Impuestos in Ventas.mdb, and the
+// formatter of amounts written as text.
+//
+// orvi.ini holds one item per line: first tax name, its rate, second tax
+// name, its rate, withholding rate. A rate line may use the decimal comma
+// ("21,5" is 21.5). A missing file changes nothing; a missing line, or a
+// rate line that is not a number, leaves that value as it was.
+
+#include "platform/vb/numeros.h"
+
+#include <QString>
+
+namespace Basico {
+
+inline const QString kFicheroImpuestos = QStringLiteral("orvi.ini");
+
+// All five values from orvi.ini. The series and kind of the caller do not
+// take part: the file alone is read.
+void Lee_Impuestos(const QString& serie = QString(), int tipo = 0);
+// The same, and whether the file was there; without `conRetencion` only the
+// names and rates are read (the main window's reload after the series row).
+bool Lee_Impuestos_Fichero(bool conRetencion = true);
+
+// The series of the first row of Series whose Defecto is 1; "" when there is
+// none, its Serie is Null or the table cannot be read.
+QString Serie_Defecto();
+// The taxes of the default series' row of Impuestos (Null name 1 is "IVA",
+// Null rate 1 is 16, Null name 2 is "", Null rate 2 and withholding keep the
+// value in memory); orvi.ini when the series has no row; nothing when
+// Impuestos cannot be read.
+void Lee_Impuestos_Serie();
+
+// Two decimals, rounded, "." as decimal point, no thousands separator:
+// "1234.50", "0.00", "-7.25". Never depends on the working currency.
+QString Formato_Importe(double importe);
+// A float is rounded on its own 7 significant digits (2.675f gives "2.68").
+QString Formato_Importe(float importe);
+template <vb::Entero T> QString Formato_Importe(T importe) { return Formato_Importe(double(importe)); }
+// The amount as Formato_Importe writes it, as a number (what is stored).
+double Redondea_Importe(double importe);
+
+// Fills the login upgrade's place for the tax reload (the upgrade reads
+// orvi.ini once, with an empty series and kind 0).
+void registraPasoImpuestos();
+
+}  // namespace Basico

@@ -1,0 +1,41 @@
+#pragma once
+// Grids on the printer in force (impresion::impresora()), as a paged table
+// scaled to the page width, in twips. The caller chooses printer and font
+// ("Courier New" bold 10 for listings), prints the first page header with
+// Imprime_Cabecera, calls Imprime_Rejilla and ends the job; these routines
+// neither start nor end it.
+//
+// Layout: left margin 400, usable width ScaleWidth - 800 shared by columns
+// 1 to the last in proportion to their grid widths (column 0, the row
+// header, and hidden columns of width 0 are not printed); rows 1.4 x the
+// height of "A" per line; a new page once CurrentY reaches ScaleHeight - 2250.
+
+#include <QString>
+
+class Rejilla;
+
+namespace Basico {
+
+inline constexpr double kMargenListado = 400;
+inline constexpr double kReservaPie = 2250;  // page break this far above the bottom
+
+// The page title line: the text ending 500 twips from the right edge,
+// 300 twips below the current position, a rule under it and an empty line.
+void Imprime_Cabecera(const QString& texto);
+
+// The whole grid from row 1 on: header row, then every row that holds text
+// in some column from 1 on. At each page break the page counter grows by
+// one and the new page starts with `titulo` followed by its number, two
+// empty lines and the header row again. The grid's current cell is left
+// where it was.
+void Imprime_Rejilla(int& Num_Pagina, const Rejilla& rejilla, const QString& titulo);
+
+// The header row (row 0): shaded, outlined boxes with the titles in bold.
+void Imprime_Cabecera_Rejilla(const Rejilla& rejilla);
+// One row: numbers right-aligned, other texts word-wrapped (Parte_Texto);
+// every box of the row as tall as its tallest cell. Without a row, the
+// grid's current row.
+void Imprime_Fila_Rejilla(const Rejilla& rejilla, int fila);
+void Imprime_Fila_Rejilla(const Rejilla& rejilla);
+
+}  // namespace Basico

@@ -1,0 +1,33 @@
+#pragma once
+// Routines on list and combo boxes, grids and settings lines that the font
+// windows, the label window, the material windows and the repair receipt
+// settings share.
+
+#include <QString>
+
+class QWidget;
+class Rejilla;
+
+namespace ficheros {
+class LectorAjustes;
+}
+
+namespace Basico {
+
+// Selects the first entry of a list or combo box equal to the text (case
+// and accents count), which runs its selection handlers as a click would;
+// with no equal entry the selection stays as it was.
+void Selecciona_En_Lista(QWidget* lista, const QString& texto);
+// Removes the entry at that index; an index outside the list changes nothing.
+void Copia_Lista(QWidget* lista, int indice);
+// Removes a grid row, moving the texts of the later rows up in columns 1 to
+// the last; column 0 (row numbers) stays in place and the grid loses its
+// last row.
+void Borra_Fila_Rejilla(Rejilla& rejilla, int fila);
+// The next line of the settings file into the control's own value: the text
+// of a text box or combo box, the caption of a label, the state of a check
+// box (0, 1 or 2). Past the end the control receives an empty text; a
+// control that cannot take the text keeps its value.
+void Lee_Linea_Control(ficheros::LectorAjustes& fichero, QWidget* control);
+
+}  // namespace Basico

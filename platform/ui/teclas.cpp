@@ -42,7 +42,11 @@ bool esCampo(QWidget* w) {
 }  // namespace
 
 void ConTeclas::teclaCerrar() {
-    if (QWidget* w = comoWidget(this)) w->close();
+    QWidget* w = comoWidget(this);
+    if (!w) return;
+    // Inside the MDI area, closing the frame closes the window with it.
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget())) marco->close();
+    else w->close();
 }
 
 bool ConTeclas::enterPasaDeCampo(QWidget* campo) const { return esCampo(campo); }

@@ -33,6 +33,8 @@ void colocaEnMdi(QWidget* w) {
     if (g_area) {
         QMdiSubWindow* marco = g_area->addSubWindow(w);
         marco->setAttribute(Qt::WA_DeleteOnClose);
+        // A window that closes itself must not leave its empty frame behind.
+        QObject::connect(w, &QObject::destroyed, marco, &QObject::deleteLater);
     }
 }
 

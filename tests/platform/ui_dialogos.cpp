@@ -95,6 +95,26 @@ TEST(Ventanas, UnaSolaInstanciaDentroDelAreaMdi) {
     ui::fijaAreaMdi(nullptr);
 }
 
+TEST(Ventanas, CerrarLaVentanaNoDejaSuMarcoVacio) {
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    ui::fijaAreaMdi(area);
+    principal.show();
+    ui::ventana<Ficha>().show();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    ui::ventana<Ficha>().teclaCerrar();  // Esc
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+
+    ui::ventana<Ficha>().show();
+    ui::ventana<Ficha>().close();  // the window closes itself
+    for (int i = 0; i < 2; ++i)  // the window goes first, then its frame
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    ui::fijaAreaMdi(nullptr);
+}
+
 TEST(Teclas, F6AceptaEnterPasaDeCampoYElFocoResalta) {
     Ficha f;
     f.show();

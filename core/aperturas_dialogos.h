@@ -1,0 +1,5 @@
+#pragma once
+// Menu entries of the common dialogs: "&Preguntas y alertas"
+// (mnuUtilGuion) opens the remembered answers. Called once at start-up.
+
+void registraAperturasDialogosComunes();

@@ -1,0 +1,71 @@
+#pragma once
+// The start-up assistant "Asistente": the everyday tasks on one screen. A
+// new or found document of the kind chosen for the client or supplier typed,
+// money movements and the till closing, the master files, the calculator
+// and the text editor. A child window of the main window, not modal; what
+// it shows follows the user's permissions (MDIPrinc::tienePermiso) and the
+// document kinds in use. The logic lives in asistente.h.
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QAbstractButton;
+class QToolButton;
+
+class frmAsistente : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAsistente(QWidget* padre = nullptr);
+
+    // Shows the assistant; with boFuerza false only when Asistente.ini asks
+    // for it at start-up (the first activation of the main window), with
+    // true always (the menu entry, the button, the ribbon).
+    static void Entrar(bool boFuerza);
+    static bool Muestra_Al_Inicio();
+    static QString Devuelve_Nombre_Interno(const QString& Documento);
+
+    // The chosen client or supplier of a locator, into the client box.
+    void Fija_Cliente(const QString& nombre);
+
+    // The buttons.
+    void Crear();
+    void Localizar();
+    // The client box for the kind of the list's text.
+    void Rellena_Clientes();
+
+    QComboBox* cmbDocumento() const { return m_documento; }
+    QComboBox* cmbClientes() const { return m_clientes; }
+    QLabel* lblCliente() const { return m_lblCliente; }
+    QCheckBox* Check1() const { return m_check; }
+    QGroupBox* fraDocumento() const { return m_fraDocumento; }
+    QGroupBox* fraCaja() const { return m_fraCaja; }
+    QGroupBox* fraFicheros() const { return m_fraFicheros; }
+    QGroupBox* fraUtilidades() const { return m_fraUtilidades; }
+    // A button by its caption ("Crear", "Alta de clientes", ...).
+    QAbstractButton* boton(const QString& texto) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // A picture button; `bajoIcono` puts the caption, broken in two lines
+    // where it has a space, under the icon (the narrow groups).
+    QAbstractButton* nuevoBoton(QWidget* padre, const QString& texto, int icono, bool bajoIcono = false);
+    void Oculta_Por_Permisos();
+    void Rellena_Documentos();
+    QString tipoElegido() const;
+
+    QGroupBox* m_fraDocumento = nullptr;
+    QGroupBox* m_fraCaja = nullptr;
+    QGroupBox* m_fraFicheros = nullptr;
+    QGroupBox* m_fraUtilidades = nullptr;
+    QComboBox* m_documento = nullptr;
+    QComboBox* m_clientes = nullptr;
+    QLabel* m_lblCliente = nullptr;
+    QToolButton* m_locCliente = nullptr;
+    QCheckBox* m_check = nullptr;
+    QList<QAbstractButton*> m_botones;
+};

@@ -1,0 +1,70 @@
+#include "core/frmDir.h"
+
+#include "core/ConfGralEstado.h"
+#include "core/aspecto_dialogo.h"
+#include "core/lista_carpetas.h"
+#include "core/lista_unidades.h"
+#include "core/modal_unico.h"
+#include "core/unidades.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString frmDir::Ruta;
+
+frmDir::frmDir(QWidget* padre) : DialogoEnter(padre) {
+    setObjectName(QStringLiteral("frmDir"));
+    setWindowTitle(QStringLiteral("Selección de Directorio"));
+
+    m_drive = new ListaUnidades(this);
+    m_drive->setObjectName(QStringLiteral("Drive1"));
+    m_dir = new ListaCarpetas(this);
+    m_dir->setObjectName(QStringLiteral("Dir1"));
+    m_dir->setMinimumSize(300, 260);
+    m_ok = aspectoDialogo::aceptar(this, QStringLiteral("cmdOk"));
+    m_cancelar = aspectoDialogo::salir(this, QStringLiteral("Command7"));
+    m_cancelar->setText(QStringLiteral("Cancelar (Esc)"));
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(m_drive);
+    todo->addWidget(m_dir);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch(1);
+    abajo->addWidget(m_ok);
+    abajo->addWidget(m_cancelar);
+    todo->addLayout(abajo);
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_drive, &ListaUnidades::elegida, this,
+            [this](const QString& u) { m_dir->fijaRuta(unidades::carpetaActual(u)); });
+    connect(m_dir, &ListaCarpetas::cambiada, this, [](const QString& c) { unidades::fijaCarpetaActual(c); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { Acepta(); });
+    connect(m_cancelar, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void frmDir::prepara() {
+    m_aceptada = false;
+    m_elegida.clear();
+    const QString u = unidades::actual();
+    m_drive->muestraUnidadDe(u);
+    m_dir->fijaRuta(unidades::carpetaActual(u));
+}
+
+void frmDir::Acepta() {
+    m_elegida = m_dir->ruta();
+    m_aceptada = true;
+    accept();
+}
+
+QString frmDir::Muestra() {
+    const QVariant r = modalUnico::muestra<frmDir>(QStringLiteral("frmDir"), [](frmDir& w) { w.prepara(); });
+    if (r.isValid() && !r.toString().isEmpty())
+        Ruta = r.toString();
+    return Ruta;
+}
+
+QString frmDir::Selecciona_Ruta() {
+    Ruta = confGralEstado().carpetaPrograma();
+    return Muestra();
+}

@@ -1,0 +1,98 @@
+#include "core/frmFileOpen.h"
+
+#include "core/ConfGralEstado.h"
+#include "core/aspecto_dialogo.h"
+#include "core/lista_carpetas.h"
+#include "core/lista_ficheros.h"
+#include "core/lista_unidades.h"
+#include "core/modal_unico.h"
+#include "core/unidades.h"
+#include "platform/files/rutas.h"
+#include "platform/ui/dialogos.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+bool frmFileOpen::s_aceptado = false;
+QString frmFileOpen::s_ruta;
+
+frmFileOpen::frmFileOpen(QWidget* padre) : DialogoEnter(padre) {
+    setObjectName(QStringLiteral("frmFileOpen"));
+    setWindowTitle(QStringLiteral("Adjuntos"));
+
+    m_drive = new ListaUnidades(this);
+    m_drive->setObjectName(QStringLiteral("Drive1"));
+    m_dir = new ListaCarpetas(this);
+    m_dir->setObjectName(QStringLiteral("Dir1"));
+    m_nombre = new QLineEdit(this);
+    m_nombre->setObjectName(QStringLiteral("txtFile"));
+    m_file = new ListaFicheros(this);
+    m_file->setObjectName(QStringLiteral("File1"));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSize(9);
+    m_nombre->setFont(verdana);
+    m_file->setFont(verdana);
+    m_aceptar = aspectoDialogo::aceptar(this, QStringLiteral("Command1"));
+    m_cancelar = aspectoDialogo::salir(this, QStringLiteral("Command2"));
+    m_cancelar->setText(QStringLiteral("Cancelar (Esc)"));
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(m_drive, 0, 0);
+    rejilla->addWidget(m_nombre, 0, 1);
+    rejilla->addWidget(m_dir, 1, 0);
+    rejilla->addWidget(m_file, 1, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch(1);
+    abajo->addWidget(m_aceptar);
+    abajo->addWidget(m_cancelar);
+    rejilla->addLayout(abajo, 2, 0, 1, 2);
+    m_dir->setMinimumSize(240, 260);
+    m_file->setMinimumSize(240, 260);
+    rejilla->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_drive, &ListaUnidades::elegida, this,
+            [this](const QString& u) { m_dir->fijaRuta(unidades::carpetaActual(u)); });
+    connect(m_dir, &ListaCarpetas::cambiada, this, [this](const QString& c) {
+        unidades::fijaCarpetaActual(c);
+        m_file->fijaRuta(c);
+        m_nombre->setText(m_file->nombreElegido());
+    });
+    connect(m_file, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { m_nombre->setText(i ? i->text() : QString()); });
+    connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepta(); });
+    connect(m_cancelar, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void frmFileOpen::prepara() {
+    const QString u = unidades::actual();
+    m_drive->muestraUnidadDe(u);
+    const QString carpeta = unidades::carpetaActual(u);
+    m_dir->fijaRuta(carpeta);
+    m_file->fijaRuta(m_dir->ruta());
+    m_nombre->clear();
+    m_nombre->setFocus();
+}
+
+void frmFileOpen::Acepta() {
+    if (m_nombre->text().isEmpty()) {
+        ui::dialogos().mensaje(QStringLiteral("El nombre del fichero es obligatorio."), ui::Icono::Aviso,
+                               ui::kTituloAtencion);
+        return;
+    }
+    s_ruta = unidades::uneFichero(m_dir->ruta(), m_nombre->text());
+    s_aceptado = true;
+    accept();
+}
+
+QString frmFileOpen::Devuelve_Fichero(const QString& Ruta_Entrada) {
+    const QString programa = confGralEstado().carpetaPrograma();
+    unidades::fijaCarpetaActual(Ruta_Entrada.isEmpty() ? programa : ficheros::aPosix(Ruta_Entrada));
+    s_aceptado = false;
+    s_ruta.clear();
+    const QVariant r =
+        modalUnico::muestra<frmFileOpen>(QStringLiteral("frmFileOpen"), [](frmFileOpen& w) { w.prepara(); });
+    unidades::fijaCarpetaActual(programa);
+    return r.toString();
+}

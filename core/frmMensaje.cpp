@@ -1,0 +1,63 @@
+#include "core/frmMensaje.h"
+
+#include "core/MDIPrinc.h"
+#include "core/aspecto_dialogo.h"
+#include "core/modal_unico.h"
+#include "platform/printer/impresora_actual.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmMensaje::frmMensaje(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
+    setObjectName(QStringLiteral("frmMensaje"));
+    setWindowTitle(QStringLiteral("Error"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    aspectoDialogo::fondoAzulVioleta(this);
+
+    m_texto = new QPlainTextEdit(this);
+    m_texto->setObjectName(QStringLiteral("txtMensaje"));
+    m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    m_texto->setFont(f);
+    QPalette p = m_texto->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    m_texto->setPalette(p);
+    m_texto->setFixedSize(520, 300);
+
+    m_imprimir = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Imprimir, QStringLiteral("Imprimir"),
+                                       QStringLiteral("Command26"));
+    m_ok = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Aceptar, QStringLiteral("Aceptar"),
+                                 QStringLiteral("cmdOk"));
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(m_texto);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch(1);
+    abajo->addWidget(m_imprimir);
+    abajo->addWidget(m_ok);
+    todo->addLayout(abajo);
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_imprimir, &QPushButton::clicked, this, [this] { Imprime(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void frmMensaje::Imprime() {
+    principal().Fija_Impresora();
+    impresion::Impresora& impresora = impresion::impresora();
+    impresora.setCurrentX(0);
+    impresora.setCurrentY(0);
+    impresora.Print(m_texto->toPlainText());
+    impresora.EndDoc();
+}
+
+void frmMensaje::Muestra(const QString& texto) {
+    modalUnico::muestra<frmMensaje>(QStringLiteral("frmMensaje"),
+                                    [&texto](frmMensaje& w) { w.txtMensaje()->setPlainText(texto); });
+}

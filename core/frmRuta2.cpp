@@ -1,0 +1,83 @@
+#include "core/frmRuta2.h"
+
+#include "core/aspecto_dialogo.h"
+#include "core/lista_carpetas.h"
+#include "core/lista_ficheros.h"
+#include "core/lista_unidades.h"
+#include "core/modal_unico.h"
+#include "core/titulo.h"
+#include "core/unidades.h"
+#include "platform/ui/dialogos.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+QString frmRuta2::Ruta;
+
+frmRuta2::frmRuta2(QWidget* padre) : DialogoEnter(padre) {
+    setObjectName(QStringLiteral("frmRuta2"));
+    setWindowTitle(QStringLiteral("Selección de Archivo"));
+
+    m_drive = new ListaUnidades(this);
+    m_drive->setObjectName(QStringLiteral("Drive1"));
+    m_dir = new ListaCarpetas(this);
+    m_dir->setObjectName(QStringLiteral("Dir1"));
+    m_file = new ListaFicheros(this);
+    m_file->setObjectName(QStringLiteral("File1"));
+    m_ok = aspectoDialogo::aceptar(this, QStringLiteral("cmdOk"));
+    m_cancelar = aspectoDialogo::salir(this, QStringLiteral("Command7"));
+    m_cancelar->setText(QStringLiteral("Cancelar (Esc)"));
+    m_dir->setMinimumSize(240, 260);
+    m_file->setMinimumSize(240, 260);
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(m_drive, 0, 0, 1, 2);
+    rejilla->addWidget(m_dir, 1, 0);
+    rejilla->addWidget(m_file, 1, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch(1);
+    abajo->addWidget(m_ok);
+    abajo->addWidget(m_cancelar);
+    rejilla->addLayout(abajo, 2, 0, 1, 2);
+    rejilla->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_drive, &ListaUnidades::elegida, this,
+            [this](const QString& u) { m_dir->fijaRuta(unidades::carpetaActual(u)); });
+    connect(m_dir, &ListaCarpetas::cambiada, this, [this](const QString& c) {
+        unidades::fijaCarpetaActual(c);
+        m_file->fijaRuta(c);
+    });
+    connect(m_file, &QListWidget::itemDoubleClicked, this, [this] { Acepta(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { Acepta(); });
+    connect(m_cancelar, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void frmRuta2::prepara(const QString& patron) {
+    m_aceptada = false;
+    m_file->fijaPatron(patron);
+    const QString u = unidades::actual();
+    m_drive->muestraUnidadDe(u);
+    m_dir->fijaRuta(unidades::carpetaActual(u));
+    m_file->fijaRuta(m_dir->ruta());
+}
+
+void frmRuta2::Acepta() {
+    const QString nombre = m_file->nombreElegido();
+    if (nombre.isEmpty()) {
+        ui::dialogos().mensaje(QStringLiteral("Ha de seleccionar un archivo."), ui::Icono::Ninguno,
+                               Basico::kTituloPrograma);
+        return;
+    }
+    Ruta = unidades::uneFichero(m_file->ruta(), nombre);
+    m_aceptada = true;
+    accept();
+}
+
+QString frmRuta2::Elige(const QString& patron) {
+    Ruta.clear();
+    const QVariant r =
+        modalUnico::muestra<frmRuta2>(QStringLiteral("frmRuta2"), [&patron](frmRuta2& w) { w.prepara(patron); });
+    Ruta = r.toString();
+    return Ruta;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The counters of table Contadores in Ventas.mdb: per key (a document kind,
+// "Recibos", "Movs", "RMA", the code counters...) and, for document kinds,
+// per series, the last number used; the next one is that value plus one.
+//
+// A counter row is found as the first row, in the table's own order, whose
+// Nombre_Form is the key and, for per-series keys, whose Serie is the
+// series; both compare as the database compares text (case aside). Rows
+// appear on first use. Every function opens the database, works, closes it,
+// and keeps nothing between calls; a database that does not open reads as
+// 0 and takes no write.
+//
+// The Part names callers use are frmContadores::Devuelve_Ultimo and
+// frmContadores::Actualiza_Contador (frmContadores.h); these are their
+// bodies, free of any widget.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace contadores {
+
+// Keys kept by kind alone: "Recibos" and "Vales"; when writing, "Movs" too.
+// Every other key is looked up with its series.
+bool porClaveSola(const QString& clave, bool alEscribir);
+
+// The last number used under the key (and series); a missing row is added
+// with 0 (without a series for the keys kept by kind alone). 0 on failure
+// and for a Null or out-of-range Contador.
+int ultimoNumero(const QString& clave, const QString& serie);
+
+// Sets the last number used to `valor` (rounded to a whole number as a Long
+// field takes it), adding the row with that value when it is missing. A
+// value outside the 32-bit range is not stored.
+void fijaUltimo(double valor, const QString& clave, const QString& serie);
+
+// ---- The counters window ------------------------------------------------------
+// Its keys in the order it reads them, and the order it writes them.
+const QStringList& clavesCarga();
+const QStringList& clavesGrabacion();
+// Whether the window finds the key's row with the series it shows (the six
+// sale and purchase-invoice kinds) or as the first row of the key.
+bool ventanaPorSerie(const QString& clave);
+
+// The boxes' texts for one series. A key missing from `textos` keeps its
+// box as it was (its row holds a Null counter).
+struct Casillas {
+    bool ok = false;  // false: the table could not be read, `textos` is empty
+    QHash<QString, QString> textos;
+};
+
+// Reads every key of the window for `serie`, adding each missing row with
+// 0 (with `serie` as its series, "RMA" with the blank one) as it goes.
+Casillas leeCasillas(const QString& serie);
+
+// Stores the numeric value of each key's text (the leading number, "."
+// decimal point; "12abc" is 12, "abc" and "" are 0) into that key's row;
+// no row is added. A key without a text, a row that is missing or a value
+// that cannot be stored is skipped and the others are stored. False when
+// the database could not be opened or nothing could be committed.
+bool grabaCasillas(const QString& serie, const QHash<QString, QString>& textos);
+
+}  // namespace contadores

@@ -1,0 +1,22 @@
+#include "documents/menu_numeracion.h"
+
+#include "core/aperturas.h"
+#include "documents/frmContadores.h"
+#include "documents/frmSeries.h"
+
+namespace documentos {
+
+void abreSeries() {
+    frmSeries::abre();
+}
+
+void abreContadores() {
+    frmContadores::abre();
+}
+
+void registraAperturasNumeracion() {
+    aperturas::registra(kMenuSeries, [] { abreSeries(); });
+    aperturas::registra(kMenuContadores, [] { abreContadores(); });
+}
+
+}  // namespace documentos

@@ -1,0 +1,111 @@
+#include "documents/series.h"
+
+#include "core/bases.h"
+#include "core/mdOnline.h"
+#include "platform/db/base.h"
+#include "platform/db/transaccion.h"
+#include "platform/files/rutas.h"
+
+namespace series {
+
+namespace {
+
+const QString kVentas = QStringLiteral("Ventas.mdb");
+
+int bandera(const db::Fila& fila, const QString& columna) {
+    return fila.esNulo(columna) ? 0 : int(fila.entero(columna));
+}
+
+}  // namespace
+
+QString serieDefecto() {
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return {};
+    const db::Filas filas =
+        base.consulta(QStringLiteral("SELECT Serie FROM Series WHERE Defecto = 1 ORDER BY rowid LIMIT 1"));
+    if (!filas.ok || filas.isEmpty())
+        return {};
+    return filas.first().texto(QStringLiteral("Serie"));
+}
+
+bool imprimeSerie(const QString& serie) {
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return false;
+    const db::Filas filas = base.consulta(
+        QStringLiteral("SELECT Imprimir FROM Series WHERE Serie = ? ORDER BY rowid LIMIT 1"), {serie});
+    if (!filas.ok || filas.isEmpty() || filas.first().esNulo(QStringLiteral("Imprimir")))
+        return false;
+    return filas.first().entero(QStringLiteral("Imprimir")) == 1;
+}
+
+QList<Entrada> leeSeries(bool* ok) {
+    if (ok)
+        *ok = false;
+    QList<Entrada> lista;
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return lista;
+    const db::Filas filas = base.consulta(QStringLiteral("SELECT * FROM Series ORDER BY Serie"));
+    if (!filas.ok)
+        return lista;
+    for (const db::Fila& f : filas)
+        lista.append({f.texto(QStringLiteral("Serie")), bandera(f, QStringLiteral("Defecto")),
+                      bandera(f, QStringLiteral("Imprimir"))});
+    if (ok)
+        *ok = true;
+    return lista;
+}
+
+bool grabaSeries(const QList<Entrada>& lista, QString* error) {
+    auto falla = [error](const QString& texto) {
+        if (error)
+            *error = texto;
+        return false;
+    };
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return falla(base.ultimoError());
+    db::Transaccion tr(base);
+    base.ejecuta(QStringLiteral("DELETE FROM Series"));
+    const QString inserta = QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES (?, ?, ?)");
+    if (lista.isEmpty())
+        base.ejecuta(inserta, {QString(""), 1, 1});
+    for (const Entrada& e : lista)
+        base.ejecuta(inserta, {e.serie.isNull() ? QString("") : e.serie, e.defecto, e.imprimir});
+    // Any failed statement makes the commit refuse and roll everything back.
+    if (!tr.commit())
+        return falla(base.ultimoFallo());
+    mdOnline::Registra_Borrado(kVentas, QStringLiteral("Series"), QString());
+    mdOnline::Registra_Cambio(kVentas, QStringLiteral("Series"), QString(), QString());
+    return true;
+}
+
+bool nombreSeguro(const QString& serie) {
+    if (serie.isEmpty())
+        return true;  // the blank series gives the plain file names
+    if (!ficheros::nombreSeguro(serie))
+        return false;
+    for (QChar c : serie)
+        if (QStringLiteral("<>:\"|?*").contains(c))
+            return false;
+    return true;
+}
+
+QString avisoNombreNoSeguro() {
+    return QStringLiteral("La serie forma parte del nombre de algunos ficheros de configuración, por lo que "
+                          "no puede contener \"/\", \"\\\", \"..\" ni los caracteres < > : \" | ? *.");
+}
+
+Eleccion paraElegir() {
+    Eleccion r;
+    for (const Entrada& e : leeSeries()) {
+        r.lista.append(e.serie);
+        if (e.defecto == 1)
+            r.seleccion = int(r.lista.size()) - 1;
+    }
+    return r;
+}
+
+}  // namespace series

@@ -1,0 +1,93 @@
+#include "tests/core/datos_prueba.h"
+
+#include "core/aperturas.h"
+#include "core/aperturas_utilidades.h"
+#include "core/arranque.h"
+#include "core/frmAsistente.h"
+#include "core/frmCon.h"
+#include "platform/files/ficheros.h"
+#include "platform/shell/lanzador_grabacion.h"
+#include "platform/ui/dialogos_guion.h"
+
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+using prueba::CarpetaDatos;
+using ui::Clase;
+
+class AperturasUtilidades : public CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        Basico::carpetaDatos();
+        aperturas::borraTodo();
+        aperturas::registraUtilidades();
+    }
+    void TearDown() override {
+        aperturas::borraTodo();
+        arranque::enganches().muestraFondo = nullptr;
+        CarpetaDatos::TearDown();
+    }
+    template <class T>
+    bool visible() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<T*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+};
+
+TEST_F(AperturasUtilidades, CadaEntradaTieneSuComando) {
+    for (const char* clave : {"mnuImportExcel", "mnuExport", "mnuCopSeg", "mnuRestaura", "mnuProgSQl", "mnuNotas",
+                              "mnuCont", "mnuContenido", "mnuAcercaDe", "mnuPantalla", "inicio.asistente",
+                              "inicio.consejo"})
+        EXPECT_TRUE(aperturas::existe(QString::fromLatin1(clave))) << clave;
+    EXPECT_TRUE(bool(arranque::enganches().muestraFondo));
+}
+
+TEST_F(AperturasUtilidades, ElAsistenteYLosConsejosDelMenuSeMuestranSiempre) {
+    ficheros::escribeTexto(prueba::ruta(QStringLiteral("Asistente.ini")), QStringLiteral("0\r\n"));
+    ficheros::escribeTexto(prueba::ruta(QStringLiteral("confcon.txt")), QStringLiteral("0\r\n 1 \r\n 1 \r\n"));
+    aperturas::abre(arranque::kAbreAsistente);
+    EXPECT_FALSE(visible<frmAsistente>());
+    aperturas::abre(QStringLiteral("mnuExport"));
+    EXPECT_TRUE(visible<frmAsistente>());
+    aperturas::abre(QStringLiteral("mnuContenido"));
+    EXPECT_TRUE(visible<frmCon>());
+}
+
+TEST_F(AperturasUtilidades, AyudaEImportacionIgnoranSusFallos) {
+    shell::LanzadorGrabacion::Con grabacion;
+    aperturas::abre(QStringLiteral("mnuCont"));  // no ayuda.html: nothing
+    EXPECT_TRUE(grabacion->abiertos().empty());
+    ficheros::escribeTexto(prueba::ruta(QStringLiteral("ayuda.html")), QStringLiteral("<html></html>"));
+    aperturas::abre(QStringLiteral("mnuCont"));
+    ASSERT_EQ(grabacion->abiertos().size(), 1u);
+    EXPECT_EQ(grabacion->abiertos()[0].toLocalFile(), prueba::ruta(QStringLiteral("ayuda.html")));
+
+    aperturas::abre(QStringLiteral("mnuImportExcel"));  // vertula is not beside the test program
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+}
+
+TEST_F(AperturasUtilidades, AcercaDeYConsolaSonModales) {
+    entorno::dialogos().responde(QVariant());
+    entorno::dialogos().responde(QVariant());
+    aperturas::abre(QStringLiteral("mnuAcercaDe"));
+    aperturas::abre(QStringLiteral("mnuProgSQl"));
+    const auto modales = entorno::dialogos().de(Clase::Modal);
+    ASSERT_EQ(modales.size(), 2u);
+    EXPECT_EQ(modales[0].texto, QStringLiteral("frmAcercaDe"));
+    EXPECT_EQ(modales[1].texto, QStringLiteral("frmSQL"));
+}
+
+TEST_F(AperturasUtilidades, FondoDePantallaConElSelectorDeArchivos) {
+    ficheros::escribeTexto(prueba::ruta(QStringLiteral("Fondo.ini")), QStringLiteral("\"x.bmp\"\r\n"));
+    entorno::dialogos().responde(QString());  // cancelled
+    aperturas::abre(QStringLiteral("mnuPantalla"));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("Fondo.ini"))));
+    EXPECT_EQ(entorno::dialogos().de(Clase::Modal)[0].texto, QStringLiteral("frmRuta2"));
+}
+
+}  // namespace

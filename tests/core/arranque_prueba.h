@@ -1,0 +1,97 @@
+#pragma once
+// What the start-up tests share (core and masters): a program folder ready
+// to start (template, program file), the life cycle installed, and the
+// program's end recorded instead of leaving the test.
+
+#include "tests/core/datos_prueba.h"
+
+#include "core/MDIPrinc.h"
+#include "core/actualiza.h"
+#include "core/aperturas.h"
+#include "core/arranque.h"
+#include "core/estado.h"
+#include "core/frmAcceso.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace prueba {
+
+class Arranque : public CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        Basico::reiniciaEstado();
+        aperturas::borraTodo();
+        arranque::enganches() = {};
+        arranque::enganches().termina = [this] { ++m_terminado; };
+        arranque::fijaCiclo();
+        Basico::fijaHoy(QDate(2026, 3, 2));
+        copiaPlantilla();
+        // The program file the login looks for.
+        QFile programa(ruta(arranque::kFicheroPrograma));
+        ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    }
+    void TearDown() override {
+        destruyePrincipal();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmAcceso*>(w))
+                delete w;
+        aperturas::borraTodo();
+        arranque::enganches() = {};
+        MDIPrinc::fijaCiclo({});
+        Basico::reiniciaEstado();
+        CarpetaDatos::TearDown();
+    }
+
+    // The currency and tax dialogs as the dialog service sees them.
+    void registraDialogosBasicos() {
+        aperturas::registra(arranque::kAbreMonedas, [] { ui::dialogos().modal(QStringLiteral("Monedas"), {}); });
+        aperturas::registra(arranque::kAbreImpuestos,
+                            [] { ui::dialogos().modal(QStringLiteral("Impuestos"), {}); });
+    }
+
+    // Lets queued events run until `hecho` holds (or a second passes).
+    static bool esperaHasta(const std::function<bool()>& hecho) {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!hecho()) {
+            if (reloj.elapsed() > 1000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    static frmAcceso* ventanaAcceso() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<frmAcceso*>(w))
+                return a;
+        return nullptr;
+    }
+
+    static bool accesoVisible() {
+        frmAcceso* a = ventanaAcceso();
+        return a && a->isVisible();
+    }
+
+    int m_terminado = 0;
+};
+
+inline QByteArray bytes(const QString& nombre) {
+    QFile f(ruta(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void escribeFichero(const QString& nombre, const QByteArray& contenido) {
+    QFile f(ruta(nombre));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(contenido);
+}
+
+}  // namespace prueba

@@ -1,0 +1,281 @@
+// The road from the program start to the main window and out again.
+
+#include "tests/core/arranque_prueba.h"
+
+#include "core/bases.h"
+#include "core/documentos_en_uso.h"
+#include "core/rutas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+using prueba::Arranque;
+using prueba::bytes;
+using prueba::escribeFichero;
+
+QString canonica(const QString& ruta) {
+    return QFileInfo(ruta).canonicalFilePath();
+}
+
+// --- No users: straight to the main window --------------------------------------------
+
+TEST_F(Arranque, PrimerArranqueSinUsuarios_CajasYDialogosLuegoLaVentanaPrincipal) {
+    registraDialogosBasicos();
+    int sinUsuarios = 0;
+    arranque::enganches().iniciaSinUsuarios = [&] { ++sinUsuarios; };
+    auto& d = entorno::dialogos();
+    bool marcaAntes = false;
+    d.respondeCon([&] {  // "Monedas" cancelled
+        marcaAntes = Basico::existeEnDatos(arranque::kMarcaPrimerArranque);
+        return QVariant();
+    });
+    d.responde(QVariant());  // "Impuestos" cancelled
+
+    arranque::inicia();
+    ASSERT_TRUE(esperaHasta([&] { return d.seMostro(arranque::kPrimerArranque2); }));
+
+    EXPECT_EQ(d.textos(), (QStringList{arranque::kPrimerArranque1, QStringLiteral("Monedas"),
+                                       QStringLiteral("Impuestos"), arranque::kPrimerArranque2}));
+    for (const ui::Llamada& l : d.de(ui::Clase::Mensaje)) {
+        EXPECT_EQ(l.icono, ui::Icono::Informacion);
+        EXPECT_EQ(l.titulo, QStringLiteral("Atención"));
+    }
+    // Written before the dialogs, and kept when they are cancelled.
+    EXPECT_TRUE(marcaAntes);
+    EXPECT_EQ(bytes(arranque::kMarcaPrimerArranque), QByteArray("0\r\n"));
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_EQ(principal().windowTitle(), QStringLiteral("Ostrevane"));
+    EXPECT_FALSE(accesoVisible());
+    EXPECT_EQ(sinUsuarios, 1);
+    EXPECT_TRUE(Basico::Usuario_Actual.isEmpty());
+    EXPECT_TRUE(Basico::Perfil_Actual.isEmpty());
+    // The load ran: this year's database and the output choice.
+    EXPECT_TRUE(Basico::existeEnDatos(QStringLiteral("2026.mdb")));
+    EXPECT_TRUE(Basico::existeEnDatos(QStringLiteral("Ventas.mdb")));
+    ASSERT_GE(principal().cmbImpresora()->count(), 2);
+    EXPECT_EQ(principal().cmbImpresora()->itemText(0), QStringLiteral("Vista Previa"));
+    EXPECT_EQ(m_terminado, 0);
+}
+
+TEST_F(Arranque, SegundoArranque_DirectoALaVentanaSinPreguntarNada) {
+    registraDialogosBasicos();
+    escribeFichero(arranque::kMarcaPrimerArranque, "");  // present, even empty
+    arranque::inicia();
+    ASSERT_TRUE(esperaHasta([] { return principal().isVisible() && !principal().boPrimera_Activacion(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entorno::dialogos().llamadas().size(), 0u) << entorno::dialogos().textos().join(" | ").toStdString();
+}
+
+TEST_F(Arranque, ElFicheroDelProgramaDecideSiLaCarpetaDeDatosPasaASerLaActual) {
+    struct Caso {
+        const char* que;
+        bool programa;
+    };
+    for (const Caso& c : {Caso{"program file there", true}, Caso{"program file missing", false}}) {
+        destruyePrincipal();
+        ASSERT_TRUE(Basico::aseguraVentas());
+        entorno::dialogos().reinicia();
+        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+        if (!c.programa)
+            QFile::remove(prueba::ruta(arranque::kFicheroPrograma));
+        // The data folder is fixed; the current folder has moved away.
+        confGralEstado().RutaDef = entorno::carpetaPrueba() + u'/';
+        QDir::setCurrent(QDir::tempPath());
+        (new frmAcceso)->Entrar();
+        const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+        if (c.programa) {
+            EXPECT_TRUE(mensajes.empty()) << c.que;
+        } else {
+            ASSERT_EQ(mensajes.size(), 1u) << c.que;
+            EXPECT_EQ(mensajes[0].texto, arranque::kSinServidor);
+            EXPECT_EQ(mensajes[0].icono, ui::Icono::Error);
+        }
+        EXPECT_EQ(canonica(QDir::currentPath()), canonica(c.programa ? entorno::carpetaPrueba() : QDir::tempPath()))
+            << c.que;
+        // The upgrade and the rest go on either way.
+        EXPECT_TRUE(principal().isVisible()) << c.que;
+    }
+}
+
+// --- The load ----------------------------------------------------------------------------
+
+TEST_F(Arranque, LaCarga_OrviGanaALaSerieYSeAplicanLosDocumentosEnUso) {
+    ASSERT_TRUE(Basico::aseguraVentas());
+    esquema::Actualiza();
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Impuestos (Serie, NomImp1, Tipo1, NomImp2, Tipo2, Retencion) "
+                                             "VALUES ('', 'IVA', 21, 'RE', 5.2, 15)")));
+    }
+    escribeFichero(QStringLiteral("orvi.ini"), "IGIC\r\n7\r\nAIEM\r\n1.5\r\n19\r\n");
+    escribeFichero(QStringLiteral("ConfGen.jpg"), " 3 \r\n 1 \r\n 0 \r\n 300 \r\n 7 \r\n");
+    escribeFichero(documentosEnUso::kFichero, " 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n");
+    int monedas = 0;
+    arranque::enganches().estableceMonedas = [&] { ++monedas; };
+
+    principal().Carga();
+
+    EXPECT_EQ(Basico::Nombres_Impuestos[1], QStringLiteral("IGIC"));
+    EXPECT_DOUBLE_EQ(Basico::Tipos_Impuestos[1], 7);
+    EXPECT_EQ(Basico::Nombres_Impuestos[2], QStringLiteral("AIEM"));
+    EXPECT_DOUBLE_EQ(Basico::Tipos_Impuestos[2], 1.5);
+    EXPECT_DOUBLE_EQ(Basico::Retencion_IRPF, 15);  // the series row's, not orvi.ini's
+    // 300 is no byte: that item keeps its value.
+    EXPECT_EQ(std::vector<int>(Basico::Valores_ConfGen.begin() + 1, Basico::Valores_ConfGen.begin() + 6),
+              (std::vector<int>{3, 1, 0, 0, 7}));
+    EXPECT_EQ(monedas, 1);
+    const QStringList reparaciones = documentosEnUso::controlesDeLinea(1);
+    ASSERT_FALSE(reparaciones.isEmpty());
+    for (const QString& control : reparaciones)
+        EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+    EXPECT_TRUE(Basico::existeEnDatos(QStringLiteral("2026.mdb")));
+    EXPECT_TRUE(Basico::existeEnDatos(QStringLiteral("Aparatos.mdb")));
+    EXPECT_TRUE(Basico::existeEnDatos(QStringLiteral("CPostal.mdb")));
+}
+
+TEST_F(Arranque, PequenasDecisionesDeLaCargaYLaActivacion) {
+    EXPECT_TRUE(arranque::resolucionInsuficiente(799));
+    EXPECT_FALSE(arranque::resolucionInsuficiente(800));
+
+    struct Caso {
+        const char* que;
+        QByteArray confcon;  // "-" no file
+        bool consejo;
+    };
+    for (const Caso& c : {Caso{"1", " 1 \r\n 4 \r\n 20 \r\n", true}, Caso{"2", "2\r\n", false},
+                          Caso{"0", "0\r\n", false}, Caso{"no file", "-", false}}) {
+        QFile::remove(prueba::ruta(QStringLiteral("confcon.txt")));
+        if (c.confcon != "-")
+            escribeFichero(QStringLiteral("confcon.txt"), c.confcon);
+        EXPECT_EQ(arranque::muestraConsejo(), c.consejo) << c.que;
+    }
+
+    escribeFichero(QStringLiteral("logo.bmp"), "BM");
+    struct Fondo {
+        const char* que;
+        QByteArray fondoIni;  // "-" no file
+        QString esperado;     // "" no background
+    };
+    const QString logo = prueba::ruta(QStringLiteral("logo.bmp"));
+    for (const Fondo& f : {Fondo{"bare name, another case", "LOGO.BMP\r\n", logo},
+                           Fondo{"full path", (logo + "\r\n").toUtf8(), logo},
+                           Fondo{"quoted with a comma", "\"no,existe.bmp\"\r\n", ""},
+                           Fondo{"picture missing", "otro.bmp\r\n", ""}, Fondo{"no Fondo.ini", "-", ""}}) {
+        QFile::remove(prueba::ruta(QStringLiteral("Fondo.ini")));
+        if (f.fondoIni != "-")
+            escribeFichero(QStringLiteral("Fondo.ini"), f.fondoIni);
+        EXPECT_EQ(arranque::rutaFondo(), f.esperado) << f.que;
+    }
+    // A path cut at its comma is not found.
+    escribeFichero(QStringLiteral("a,b.bmp"), "BM");
+    escribeFichero(QStringLiteral("Fondo.ini"), "a,b.bmp\r\n");
+    EXPECT_EQ(arranque::rutaFondo(), QString());
+}
+
+// --- The first activation -------------------------------------------------------------------
+
+TEST_F(Arranque, PrimeraActivacion_LasVentanasDeInicioEnSuOrden) {
+    escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    escribeFichero(QStringLiteral("fondo.bmp"), "BM");
+    escribeFichero(QStringLiteral("Fondo.ini"), "fondo.bmp\r\n");
+    escribeFichero(QStringLiteral("confcon.txt"), "1\r\n");
+    QStringList orden;
+    for (const QString& clave : {arranque::kAbreConsejo, arranque::kAbreAgenda, arranque::kAbreRevisiones,
+                                 arranque::kAbreMinimos, arranque::kAbreAsistente})
+        aperturas::registra(clave, [&orden, clave] { orden << clave; });
+    arranque::enganches().muestraFondo = [&](const QString& ruta) { orden << QFileInfo(ruta).fileName(); };
+
+    arranque::Primera_Activacion(principal());
+    EXPECT_EQ(orden, (QStringList{arranque::kAbreAsistente, arranque::kAbreMinimos, arranque::kAbreRevisiones,
+                                  QStringLiteral("fondo.bmp"), arranque::kAbreAgenda, arranque::kAbreConsejo}));
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+
+    // Windows nobody registered yet are passed over.
+    aperturas::borraTodo();
+    orden.clear();
+    arranque::Primera_Activacion(principal());
+    EXPECT_EQ(orden, QStringList{QStringLiteral("fondo.bmp")});
+}
+
+// --- Closing --------------------------------------------------------------------------------
+
+TEST_F(Arranque, CerrarNoDejaTodoComoEstabaYSiCopiaVentasEnDllVrq) {
+    escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    arranque::inicia();
+    ASSERT_TRUE(esperaHasta([] { return principal().isVisible() && !principal().boPrimera_Activacion(); }));
+    QCoreApplication::processEvents();
+    escribeFichero(arranque::kCopiaCierre, "copia anterior");
+    auto* trabajo = principal().area()->addSubWindow(new QWidget);
+    trabajo->show();
+
+    auto& d = entorno::dialogos();
+    d.responde(false);
+    principal().close();
+    ASSERT_EQ(d.de(ui::Clase::Pregunta).size(), 1u);
+    EXPECT_EQ(d.de(ui::Clase::Pregunta)[0].texto, arranque::kPreguntaSalir);
+    EXPECT_EQ(d.de(ui::Clase::Pregunta)[0].titulo, QStringLiteral("Ostrevane"));
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_EQ(principal().area()->subWindowList().size(), 1);
+    EXPECT_EQ(bytes(arranque::kCopiaCierre), QByteArray("copia anterior"));
+    EXPECT_EQ(m_terminado, 0);
+
+    d.responde(true);
+    principal().close();
+    EXPECT_EQ(m_terminado, 1);
+    EXPECT_EQ(bytes(arranque::kCopiaCierre), bytes(QStringLiteral("Ventas.mdb")));
+    EXPECT_FALSE(bytes(QStringLiteral("Ventas.mdb")).isEmpty());
+    // Nothing but the copy itself is left beside it.
+    for (const QString& f : prueba::ficheros())
+        EXPECT_FALSE(f.startsWith(QStringLiteral("dll.vrq")) && f != QStringLiteral("dll.vrq")) << f.toStdString();
+}
+
+TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {
+    ASSERT_TRUE(Basico::aseguraVentas());
+    esquema::Actualiza();
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Vendedores (Nombre) VALUES ('Ana')")));
+    }
+    escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    arranque::inicia();
+    frmAcceso* acceso = ventanaAcceso();
+    ASSERT_NE(acceso, nullptr);
+    EXPECT_TRUE(acceso->isVisible());
+    EXPECT_EQ(acceso->windowTitle(), QStringLiteral("Acceso"));
+    // The main window is loaded behind it, hidden.
+    EXPECT_TRUE(principal().cargada());
+    EXPECT_FALSE(principal().isVisible());
+
+    QTest::keyClick(acceso->txtPassword(), Qt::Key_Escape);
+    EXPECT_EQ(m_terminado, 1);
+    EXPECT_FALSE(acceso->isVisible());
+    EXPECT_FALSE(principal().isVisible());
+    EXPECT_FALSE(Basico::existeEnDatos(arranque::kCopiaCierre));
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+}
+
+TEST_F(Arranque, VentasSinTablaDeUsuarios_ElAccesoSeAbreVacioYRechaza) {
+    ASSERT_TRUE(Basico::aseguraVentas());
+    esquema::Actualiza();
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("DROP TABLE Vendedores")));
+    }
+    frmAcceso acceso;
+    acceso.Carga_Usuarios();
+    EXPECT_TRUE(acceso.isVisible());
+    EXPECT_EQ(acceso.List1()->count(), 0);
+    acceso.Valida_Acceso();
+    EXPECT_TRUE(entorno::dialogos().seMostro(arranque::kPasswordNoValido));
+    EXPECT_FALSE(principal().isVisible());
+}
+
+}  // namespace

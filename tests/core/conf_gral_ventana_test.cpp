@@ -1,0 +1,204 @@
+// The general configuration window: what its accept writes and where, the
+// server folder, the tabs and the controls that follow each other.
+
+#include "tests/core/arranque_prueba.h"
+
+#include "core/documentos_en_uso.h"
+#include "core/frmConfGral.h"
+#include "core/rutas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using prueba::bytes;
+using prueba::escribeFichero;
+
+QString canonica(const QString& ruta) {
+    return QFileInfo(ruta).canonicalFilePath();
+}
+
+class ConfGralVentana : public prueba::Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        ASSERT_TRUE(Basico::aseguraVentas());
+        m_datos = confGralEstado().Ruta_Servidor();
+    }
+    frmConfGral& abre() {
+        frmConfGral::Abre();
+        return ui::ventana<frmConfGral>();
+    }
+    // A second folder that can serve as the server folder.
+    QString servidor(bool conVentas) {
+        const QString carpeta = prueba::ruta(conVentas ? QStringLiteral("servidor") : QStringLiteral("vacia"));
+        QDir().mkpath(carpeta);
+        if (conVentas)
+            QFile::copy(prueba::ruta(QStringLiteral("Ventas.mdb")), carpeta + QStringLiteral("/Ventas.mdb"));
+        return carpeta;
+    }
+    static bool abierta() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<frmConfGral*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+    QString m_datos;
+};
+
+TEST_F(ConfGralVentana, SinFicheroAceptarGrabaLosValoresPorDefectoYLaRed) {
+    frmConfGral& w = abre();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Configruaciones Generales"));
+    EXPECT_EQ(w.Pestana_Actual(), 1);
+    EXPECT_EQ(w.Label2()->text(), m_datos);
+    EXPECT_EQ(w.Combo1()->currentText(), QStringLiteral("Autonumérico"));
+    EXPECT_FALSE(w.Text1()->isHidden());
+    EXPECT_EQ(w.Text1()->text(), QStringLiteral("5"));
+    EXPECT_FALSE(w.codigosClienteHabilitados());
+    // Client digits "3": the server folder button shows.
+    EXPECT_FALSE(w.Command3()->isHidden());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(w.chDoc(i)->isChecked()) << i;
+    EXPECT_EQ(w.cmbInicio()->currentText(), QStringLiteral("Anualmente"));
+
+    w.Aceptar();
+    EXPECT_FALSE(abierta());
+    EXPECT_EQ(bytes(ConfGral::kFichero),
+              QByteArray(" 1 \r\n 1 \r\nAutonumérico\r\n 1 \r\n 2 \r\n5\r\n 1 \r\n 3 \r\n0\r\n"
+                         " 2 \r\n 1 \r\n0\r\n 2 \r\n 2 \r\n0\r\n 2 \r\n 3 \r\nAutonumérico\r\n"
+                         " 2 \r\n 4 \r\n3\r\n 3 \r\n 1 \r\n0\r\n"));
+    EXPECT_EQ(bytes(ConfGral::kFicheroRed), (m_datos + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(documentosEnUso::Carga_Documentos(), documentosEnUso::Pagina{});
+    EXPECT_TRUE(Basico::existeEnDatos(documentosEnUso::kFichero));
+}
+
+TEST_F(ConfGralVentana, MarcarYAceptarCambiaLoQueContestanLosGetters) {
+    EXPECT_TRUE(frmConfGral::boRepite_Clientes());
+    frmConfGral& w = abre();
+    w.Check2()->setChecked(true);
+    w.Combo1()->setCurrentText(QStringLiteral("Libre"));
+    w.Check4()->click();
+    EXPECT_TRUE(w.codigosClienteHabilitados());
+    w.Text2()->setText(QStringLiteral("4"));
+    w.chDoc(2)->setChecked(false);
+    w.cmbInicio()->setCurrentIndex(2);
+    // Enter anywhere accepts.
+    QTest::keyClick(w.Text1(), Qt::Key_Return);
+    EXPECT_FALSE(abierta());
+    EXPECT_FALSE(frmConfGral::boRepite_Clientes());
+    EXPECT_EQ(frmConfGral::Formato_Codigo_Articulos(), QString());
+    EXPECT_TRUE(frmConfGral::Usa_Codigo_Cliente());
+    EXPECT_EQ(frmConfGral::Tipo_Codigo_Cliente(), QStringLiteral("0000"));
+    EXPECT_FALSE(frmConfGral::Acceso_A_Documento(QStringLiteral("Alb")));
+    EXPECT_EQ(frmConfGral::Devuelve_Inicio_Numeracion(), 2);
+    // The kinds in use reach the main window at once.
+    for (const QString& control : documentosEnUso::controlesDeLinea(3))
+        if (!documentosEnUso::controlesDeLinea(6).contains(control))
+            EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+}
+
+TEST_F(ConfGralVentana, ReabrirMuestraLoGrabado) {
+    escribeFichero(ConfGral::kFichero,
+                   " 1 \r\n 1 \r\nLibre\r\n 2 \r\n 2 \r\n1\r\n 2 \r\n 4 \r\n1\r\n 1 \r\n 3 \r\n2\r\n 3 \r\n 1 \r\n7\r\n");
+    frmConfGral& w = abre();
+    EXPECT_EQ(w.Combo1()->currentText(), QStringLiteral("Libre"));
+    EXPECT_TRUE(w.Text1()->isHidden());
+    EXPECT_TRUE(w.Check4()->isChecked());
+    EXPECT_TRUE(w.codigosClienteHabilitados());
+    EXPECT_EQ(w.Check1()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(w.Check3()->checkState(), Qt::Unchecked);  // 7 is no state
+    // Client digits "1": no server folder button, nor its label.
+    EXPECT_TRUE(w.Command3()->isHidden());
+    EXPECT_TRUE(w.Label2()->isHidden());
+    w.Text2()->setText(QString());
+    EXPECT_TRUE(w.Command3()->isHidden());
+    w.Text2()->setText(QStringLiteral("2"));
+    EXPECT_FALSE(w.Command3()->isHidden());
+    EXPECT_FALSE(w.Label2()->isHidden());
+    w.Check4()->click();
+    EXPECT_FALSE(w.codigosClienteHabilitados());
+}
+
+TEST_F(ConfGralVentana, LasPestanasPintanLaElegidaYMuestranSuPagina) {
+    frmConfGral& w = abre();
+    w.Pestana(5)->click();
+    EXPECT_EQ(w.Pestana_Actual(), 5);
+    EXPECT_TRUE(w.Panel(5)->isVisibleTo(&w));
+    EXPECT_FALSE(w.Panel(1)->isVisibleTo(&w));
+    EXPECT_EQ(w.Pestana(5)->palette().color(QPalette::Button), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(w.Pestana(5)->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(w.Pestana(1)->palette().color(QPalette::Button), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(w.Pestana(1)->palette().color(QPalette::ButtonText), QColor(Qt::white));
+}
+
+TEST_F(ConfGralVentana, ElSelectorDeCarpetaDelServidor) {
+    struct Caso {
+        const char* que;
+        std::optional<bool> carpeta;  // none: cancelled; else whether it holds Ventas.mdb
+        bool cambia;
+    };
+    for (const Caso& c : {Caso{"cancelled", std::nullopt, false}, Caso{"no Ventas.mdb", false, false},
+                          Caso{"a data folder", true, true}}) {
+        auto& d = entorno::dialogos();
+        d.reinicia();
+        frmConfGral& w = abre();
+        const QString elegida = c.carpeta ? servidor(*c.carpeta) : QString();
+        d.responde(c.carpeta ? QVariant(elegida) : QVariant());
+        w.Elige_Ruta_Servidor();
+        ASSERT_EQ(d.de(ui::Clase::Modal).size(), 1u) << c.que;
+        EXPECT_EQ(d.de(ui::Clase::Modal)[0].texto, QStringLiteral("frmDir")) << c.que;
+        EXPECT_EQ(w.Label2()->text(), c.cambia ? elegida + u'/' : m_datos) << c.que;
+        EXPECT_EQ(d.de(ui::Clase::Mensaje).size(), c.carpeta == false ? 1u : 0u) << c.que;
+        w.Cancelar();
+        // Cancelling the window leaves the data folder as it was.
+        EXPECT_EQ(confGralEstado().RutaDef, m_datos) << c.que;
+        EXPECT_FALSE(QFile::exists(prueba::ruta(ConfGral::kFicheroRed))) << c.que;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ConfGralVentana, AceptarConOtraCarpetaDeDatos_CadaFicheroEnSuSitio) {
+    const QString nueva = servidor(true);
+    frmConfGral& w = abre();
+    entorno::dialogos().responde(nueva);
+    w.Elige_Ruta_Servidor();
+    w.Aceptar();
+
+    // Conf_Red.ini in the old folder; the rest in the new one.
+    EXPECT_EQ(bytes(ConfGral::kFicheroRed), (nueva + QStringLiteral("/\r\n")).toUtf8());
+    EXPECT_FALSE(QFile::exists(prueba::ruta(ConfGral::kFichero)));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(documentosEnUso::kFichero)));
+    EXPECT_TRUE(QFile::exists(nueva + u'/' + ConfGral::kFichero));
+    EXPECT_TRUE(QFile::exists(nueva + u'/' + documentosEnUso::kFichero));
+    EXPECT_EQ(confGralEstado().RutaDef, nueva + u'/');
+    EXPECT_EQ(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), nueva + QStringLiteral("/Ventas.mdb"));
+    // Files opened by bare name follow the data folder too.
+    EXPECT_EQ(canonica(QDir::currentPath()), canonica(nueva));
+}
+
+TEST_F(ConfGralVentana, EscCierraSinGrabarNada) {
+    frmConfGral& w = abre();
+    w.Check2()->setChecked(true);
+    QTest::keyClick(w.Check2(), Qt::Key_Escape);
+    EXPECT_FALSE(abierta());
+    for (const QString& f : {ConfGral::kFichero, ConfGral::kFicheroRed, documentosEnUso::kFichero})
+        EXPECT_FALSE(Basico::existeEnDatos(f)) << f.toStdString();
+}
+
+TEST_F(ConfGralVentana, AceptarVuelveAAplicarElPerfilTrasLosDocumentos) {
+    Basico::Perfil_Actual = QStringLiteral("0111111111");
+    escribeFichero(documentosEnUso::kFichero, " 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n");
+    principal().Muestra_Opciones();
+    abre().Aceptar();
+    for (const QString& control : MDIPrinc::controlesDePermiso(1))
+        EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+}
+
+}  // namespace

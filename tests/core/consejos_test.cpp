@@ -1,0 +1,88 @@
+#include "tests/core/datos_prueba.h"
+
+#include "core/arranque.h"
+#include "core/consejos.h"
+#include "core/frmCon.h"
+#include "platform/files/ficheros.h"
+#include "platform/ui/ventanas.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using prueba::CarpetaDatos;
+
+class Consejos : public CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        QString tips;
+        for (int i = 1; i <= 10; ++i)
+            tips += QStringLiteral("\"Consejo %1\",\"Texto %1, con coma\"\r\n").arg(i);
+        ficheros::escribeTexto(prueba::ruta(QStringLiteral("consejos.txt")), tips);
+    }
+    void estado(const QString& contenido) {
+        ficheros::escribeTexto(prueba::ruta(QStringLiteral("confcon.txt")), contenido);
+    }
+    QString confcon() const { return ficheros::leeTexto(prueba::ruta(QStringLiteral("confcon.txt"))); }
+};
+
+TEST_F(Consejos, SiguienteVuelveAlPrimero) {
+    const struct {
+        int numero, cuenta, siguiente;
+    } casos[] = {{5, 5, 1}, {2, 10, 3}, {0, 0, 1}, {9, 10, 10}, {10, 10, 1}, {0, 10, 1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(consejos::siguiente(c.numero, c.cuenta), c.siguiente) << c.numero << "/" << c.cuenta;
+}
+
+TEST_F(Consejos, LeerElEstadoYLosConsejos) {
+    EXPECT_EQ(consejos::Lee_Estado(), (consejos::Estado{false, 0, 0}));
+    estado(QStringLiteral("1\r\n 3 \r\n 10 \r\n"));
+    EXPECT_EQ(consejos::Lee_Estado(), (consejos::Estado{true, 3, 10}));
+
+    EXPECT_EQ(consejos::Lee_Consejo(3), (consejos::Consejo{"Consejo 3", "Texto 3, con coma"}));
+    EXPECT_EQ(consejos::Lee_Consejo(12), (consejos::Consejo{"Consejo 10", "Texto 10, con coma"}));  // fewer tips
+    EXPECT_EQ(consejos::Lee_Consejo(0), consejos::Consejo{});
+    QFile::remove(prueba::ruta(QStringLiteral("consejos.txt")));
+    EXPECT_EQ(consejos::Lee_Consejo(2), consejos::Consejo{});
+}
+
+TEST_F(Consejos, DosSiguientesYAceptarGuardanElDespuesDelUltimoVisto) {
+    estado(QStringLiteral("1\r\n 2 \r\n 10 \r\n"));
+    frmCon::Muestra();
+    frmCon& w = ui::ventana<frmCon>();
+    EXPECT_EQ(w.lblTitulo()->text(), QStringLiteral("Consejo 2"));
+    EXPECT_FALSE(w.chkNoMostrar()->isChecked());
+    w.Siguiente();
+    w.Siguiente();
+    EXPECT_EQ(w.lblTexto()->text(), QStringLiteral("Texto 4, con coma"));
+    EXPECT_EQ(consejos::Lee_Estado().numero, 2);  // "Siguiente" writes nothing
+    w.Aceptar();
+    EXPECT_EQ(confcon(), QStringLiteral("1\r\n 5 \r\n 10 \r\n"));
+    EXPECT_TRUE(arranque::muestraConsejo());
+}
+
+TEST_F(Consejos, NoMostrarAlIniciarApagaElConsejoDeArranque) {
+    estado(QStringLiteral("1\r\n 5 \r\n 5 \r\n"));
+    frmCon::Muestra();
+    frmCon& w = ui::ventana<frmCon>();
+    w.chkNoMostrar()->setChecked(true);
+    w.Aceptar();
+    EXPECT_EQ(confcon(), QStringLiteral("0\r\n 1 \r\n 5 \r\n"));
+    EXPECT_FALSE(arranque::muestraConsejo());
+    // The menu entry still shows the note, with its box ticked.
+    frmCon::Muestra();
+    EXPECT_TRUE(ui::ventana<frmCon>().chkNoMostrar()->isChecked());
+    EXPECT_EQ(ui::ventana<frmCon>().lblTitulo()->text(), QStringLiteral("Consejo 1"));
+}
+
+TEST_F(Consejos, SinFicheroDeEstadoNotaVaciaYCasillaMarcada) {
+    frmCon::Muestra();
+    frmCon& w = ui::ventana<frmCon>();
+    EXPECT_TRUE(w.chkNoMostrar()->isChecked());
+    EXPECT_TRUE(w.lblTitulo()->text().isEmpty());
+    EXPECT_TRUE(w.lblTexto()->text().isEmpty());
+}
+
+}  // namespace

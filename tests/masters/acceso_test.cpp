@@ -1,0 +1,182 @@
+// The login against Vendedores, with the technicians' password check and
+// permission test wired as the program wires them.
+
+#include "tests/core/arranque_prueba.h"
+
+#include "masters/frmImpu.h"
+#include "masters/frmMonedas.h"
+#include "masters/perfiles.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using prueba::escribeFichero;
+
+class Acceso : public prueba::Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        frmVendedores::reiniciaSesion();
+        arranque::Enganches& e = arranque::enganches();
+        e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {
+            const frmVendedores::ResultadoAcceso r = frmVendedores::compruebaAcceso(nombre, tecleado);
+            return arranque::Acceso{r.aceptado, r.perfil};
+        };
+        e.iniciaSinUsuarios = [] { frmVendedores::iniciaSinUsuarios(); };
+        e.iniciaSesion = [](const QString& n, const QString& p) { frmVendedores::iniciaSesion(n, p); };
+        MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
+
+        ASSERT_TRUE(Basico::aseguraVentas());
+        esquema::Actualiza();
+        const std::optional<QString> hash = frmVendedores::formaGuardada(QStringLiteral("secreto"));
+        ASSERT_TRUE(hash);
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        const QString alta = QStringLiteral("INSERT INTO Vendedores (Nombre, Password, Perfil) VALUES (?, ?, ?)");
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Ana"), *hash, QStringLiteral("0111111111")}));
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Luis"), frmVendedores::Encripta_ASCII(QStringLiteral("clave")),
+                                     QStringLiteral("1111111111")}));
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("O'Neill"), QVariant(), QStringLiteral("1111111111")}));
+        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    }
+    void TearDown() override {
+        MDIPrinc::fijaPermiso({});
+        frmVendedores::reiniciaSesion();
+        Arranque::TearDown();
+    }
+
+    frmAcceso& entra() {
+        arranque::inicia();
+        frmAcceso* a = ventanaAcceso();
+        EXPECT_NE(a, nullptr);
+        return *a;
+    }
+    static void elige(frmAcceso& a, const QString& nombre) {
+        const auto encontrados = a.List1()->findItems(nombre, Qt::MatchExactly);
+        ASSERT_EQ(encontrados.size(), 1);
+        a.List1()->setCurrentItem(encontrados.first());
+    }
+    static QVariant passwordGuardado(const QString& nombre) {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        return v.consultaValor(QStringLiteral("SELECT Password FROM Vendedores WHERE Nombre = ?"), {nombre});
+    }
+};
+
+TEST_F(Acceso, ListaLosTecnicosYUnPasswordMaloNoEntra) {
+    frmAcceso& a = entra();
+    ASSERT_EQ(a.List1()->count(), 3);
+    EXPECT_EQ(a.List1()->item(0)->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(a.List1()->item(1)->text(), QStringLiteral("Luis"));
+    EXPECT_EQ(a.List1()->currentRow(), 0);
+    EXPECT_EQ(a.txtPassword()->echoMode(), QLineEdit::Password);
+
+    a.txtPassword()->setText(QStringLiteral("mal"));
+    // Enter in the password box validates, once.
+    QTest::keyClick(a.txtPassword(), Qt::Key_Return);
+    auto& d = entorno::dialogos();
+    ASSERT_EQ(d.de(ui::Clase::Mensaje).size(), 1u);
+    EXPECT_EQ(d.de(ui::Clase::Mensaje)[0].texto, arranque::kPasswordNoValido);
+    EXPECT_EQ(d.de(ui::Clase::Mensaje)[0].icono, ui::Icono::Aviso);
+    EXPECT_EQ(d.de(ui::Clase::Mensaje)[0].titulo, QStringLiteral("Atención"));
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_FALSE(principal().isVisible());
+    EXPECT_TRUE(Basico::Usuario_Actual.isEmpty());
+    // Another attempt is allowed.
+    a.txtPassword()->setText(QStringLiteral("secreto"));
+    QTest::keyClick(a.txtPassword(), Qt::Key_F6);
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_EQ(d.de(ui::Clase::Mensaje).size(), 1u);
+}
+
+TEST_F(Acceso, ElPasswordBuenoAbreLaVentanaConLoQueElPerfilNoPermiteOculto) {
+    frmAcceso& a = entra();
+    a.txtPassword()->setText(QStringLiteral("secreto"));
+    a.Valida_Acceso();
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_FALSE(accesoVisible());
+    EXPECT_EQ(Basico::Usuario_Actual, QStringLiteral("Ana"));
+    EXPECT_EQ(Basico::Perfil_Actual, QStringLiteral("0111111111"));
+    const QStringList ventas = MDIPrinc::controlesDePermiso(frmVendedores::Permiso_Ventas);
+    ASSERT_FALSE(ventas.isEmpty());
+    for (const QString& control : ventas) {
+        EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+        // Its shortcut and command are dead too.
+        EXPECT_FALSE(principal().disponible(control)) << control.toStdString();
+    }
+    for (const QString& control : MDIPrinc::controlesDePermiso(frmVendedores::Permiso_Compras))
+        EXPECT_TRUE(principal().entradaVisible(control)) << control.toStdString();
+    EXPECT_EQ(m_terminado, 0);
+}
+
+TEST_F(Acceso, UnPasswordAntiguoEntraUnaVezYQuedaGuardadoComoHash) {
+    frmAcceso& a = entra();
+    elige(a, QStringLiteral("Luis"));
+    a.txtPassword()->setText(QStringLiteral("clave"));
+    a.Valida_Acceso();
+    EXPECT_EQ(Basico::Usuario_Actual, QStringLiteral("Luis"));
+    const QVariant guardado = passwordGuardado(QStringLiteral("Luis"));
+    EXPECT_TRUE(frmVendedores::esHash(guardado.toString()));
+    EXPECT_FALSE(guardado.toString().contains(QStringLiteral("clave")));
+    EXPECT_EQ(frmVendedores::verificaPassword(guardado, QStringLiteral("clave")),
+              frmVendedores::Verificacion::Aceptada);
+    EXPECT_EQ(frmVendedores::verificaPassword(guardado, QStringLiteral("otra")),
+              frmVendedores::Verificacion::Rechazada);
+}
+
+TEST_F(Acceso, SinPasswordGuardadoSoloEntraConLaCajaVacia) {
+    struct Caso {
+        const char* que;
+        QString tecleado;
+        bool entra;
+    };
+    for (const Caso& c : {Caso{"something typed", QStringLiteral("x"), false}, Caso{"empty box", QString(), true}}) {
+        destruyePrincipal();
+        entorno::dialogos().reinicia();
+        frmAcceso& a = entra();
+        // A name with an apostrophe is found like any other.
+        elige(a, QStringLiteral("O'Neill"));
+        a.txtPassword()->setText(c.tecleado);
+        a.Valida_Acceso();
+        EXPECT_EQ(principal().isVisible(), c.entra) << c.que;
+        EXPECT_EQ(entorno::dialogos().seMostro(arranque::kPasswordNoValido), !c.entra) << c.que;
+        EXPECT_FALSE(passwordGuardado(QStringLiteral("O'Neill")).isValid()) << c.que;
+        if (auto* w = ventanaAcceso())
+            delete w;
+    }
+    EXPECT_EQ(Basico::Usuario_Actual, QStringLiteral("O'Neill"));
+}
+
+TEST_F(Acceso, SinTecnicosLaVentanaSeAbreConTodo) {
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Vendedores")));
+    }
+    arranque::inicia();
+    EXPECT_FALSE(accesoVisible());
+    EXPECT_TRUE(principal().isVisible());
+    EXPECT_TRUE(frmVendedores::sesionSinUsuarios());
+    for (int n = 1; n <= 9; ++n)
+        for (const QString& control : MDIPrinc::controlesDePermiso(n))
+            EXPECT_TRUE(principal().entradaVisible(control)) << control.toStdString();
+}
+
+TEST_F(Acceso, PrimerArranque_LosDialogosDeMonedasEImpuestosDeVerdad) {
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Vendedores")));
+    }
+    QFile::remove(prueba::ruta(arranque::kMarcaPrimerArranque));
+    aperturas::registra(arranque::kAbreMonedas, [] { frmMonedas::Entrar(); });
+    aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
+    auto& d = entorno::dialogos();
+    d.responde(QVariant());
+    d.responde(QVariant());
+    arranque::inicia();
+    ASSERT_TRUE(esperaHasta([&] { return d.seMostro(arranque::kPrimerArranque2); }));
+    EXPECT_EQ(d.textos(), (QStringList{arranque::kPrimerArranque1, QStringLiteral("Monedas"),
+                                       QStringLiteral("Impuestos"), arranque::kPrimerArranque2}));
+}
+
+}  // namespace

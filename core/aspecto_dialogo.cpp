@@ -1,8 +1,14 @@
 #include "core/aspecto_dialogo.h"
 
+#include "core/rutas.h"
 #include "platform/ui/ventanas.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,6 +71,32 @@ void fondoAzulVioleta(QWidget* ventana) {
     ventana->setAutoFillBackground(true);
 }
 
+void marcoFijo(QWidget* ventana, Qt::WindowType tipo) {
+    ventana->setWindowFlags(tipo | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint);
+    fondoAzulVioleta(ventana);
+}
+
+QFont verdana() {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+QFont tahomaNegrita() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+
+void letraAzul(QWidget* control, const QFont& letra) {
+    control->setFont(letra);
+    QPalette p = control->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    control->setPalette(p);
+}
+
 QPushButton* boton(QWidget* padre, Dibujo dibujo, const QString& texto, const QString& nombre) {
     auto* b = new QPushButton(dibuja(dibujo), texto, padre);
     b->setObjectName(nombre);
@@ -81,6 +113,74 @@ QPushButton* aceptar(QWidget* padre, const QString& nombre) {
 
 QPushButton* salir(QWidget* padre, const QString& nombre) {
     return boton(padre, Dibujo::Salir, QStringLiteral("Salir (Esc)"), nombre);
+}
+
+QPushButton* cancelar(QWidget* padre, const QString& nombre) {
+    return boton(padre, Dibujo::Salir, QStringLiteral("Cancelar (Esc)"), nombre);
+}
+
+QHBoxLayout* filaBotones(std::initializer_list<QWidget*> botones) {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    for (QWidget* b : botones)
+        fila->addWidget(b);
+    return fila;
+}
+
+QCursor cursorMano() {
+    const QString ruta = Basico::rutaExistente(QStringLiteral("Mano.ico"));
+    if (QFileInfo(ruta).isFile()) {
+        const QPixmap mano(ruta);
+        if (!mano.isNull())
+            return QCursor(mano, 0, 0);
+    }
+    return QCursor(Qt::PointingHandCursor);
+}
+
+QLineEdit* cajaTamano(QWidget* padre) {
+    auto* c = new QLineEdit(QStringLiteral("10"), padre);
+    c->setObjectName(QStringLiteral("txtTamano"));
+    c->setMaximumWidth(80);
+    return c;
+}
+
+Estilos estilos(QWidget* padre) {
+    Estilos e;
+    e.negrita = new QCheckBox(QStringLiteral("&Negrita"), padre);
+    e.negrita->setObjectName(QStringLiteral("chNegrita"));
+    e.cursiva = new QCheckBox(QStringLiteral("&Cursiva"), padre);
+    e.cursiva->setObjectName(QStringLiteral("chCursiva"));
+    e.subrayada = new QCheckBox(QStringLiteral("&Subrayada"), padre);
+    e.subrayada->setObjectName(QStringLiteral("chSubrayada"));
+    e.fila = new QHBoxLayout;
+    e.fila->addWidget(e.negrita);
+    e.fila->addWidget(e.cursiva);
+    e.fila->addWidget(e.subrayada);
+    e.fila->addStretch(1);
+    return e;
+}
+
+QLabel* muestra(QWidget* padre, const QString& texto) {
+    auto* m = new QLabel(texto, padre);
+    m->setObjectName(QStringLiteral("lblMuestra"));
+    m->setFrameShape(QFrame::Panel);
+    m->setFrameShadow(QFrame::Sunken);
+    m->setAutoFillBackground(true);
+    QPalette blanco = m->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    m->setPalette(blanco);
+    return m;
+}
+
+QFont letraMuestra(QFont letra, const QString& familia, double tamano, bool negrita, bool cursiva, bool subrayada) {
+    if (!familia.isEmpty())
+        letra.setFamily(familia);
+    if (tamano > 0 && tamano <= 2160)
+        letra.setPointSizeF(tamano);
+    letra.setBold(negrita);
+    letra.setItalic(cursiva);
+    letra.setUnderline(subrayada);
+    return letra;
 }
 
 QWidget* ventanaPrincipal() {

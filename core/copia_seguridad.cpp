@@ -92,6 +92,19 @@ public:
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
+// Why either command fails when the order file cannot be written.
+QString sinOrden() {
+    return QStringLiteral("no se puede escribir %1.").arg(kFicheroCopSec);
+}
+
+// The copy the order file names, once pending events are handled, under the
+// wait cursor.
+bool ejecutaConEspera(QString* error) {
+    QCoreApplication::processEvents();
+    CursorEspera espera;
+    return Ejecuta_Copia(error);
+}
+
 }  // namespace
 
 QString rutaCopSec() {
@@ -210,18 +223,11 @@ void Copia_Seguridad() {
         return;
     }
     if (!Escribe_CopSec(par)) {
-        ui::dialogos().mensaje(kCopiaFallida.arg(QStringLiteral("no se puede escribir %1.").arg(kFicheroCopSec)),
-                               ui::Icono::Error);
+        ui::dialogos().mensaje(kCopiaFallida.arg(sinOrden()), ui::Icono::Error);
         return;
     }
-    QCoreApplication::processEvents();
     QString error;
-    bool hecha = false;
-    {
-        CursorEspera espera;
-        hecha = Ejecuta_Copia(&error);
-    }
-    if (hecha)
+    if (ejecutaConEspera(&error))
         ui::dialogos().mensaje(kCopiaHecha.arg(par.destino), ui::Icono::Informacion);
     else
         ui::dialogos().mensaje(kCopiaFallida.arg(error), ui::Icono::Error);
@@ -240,19 +246,11 @@ void Restaura_Copia() {
         return;
     }
     if (!Escribe_CopSec({elegida, carpetaPrograma()})) {
-        ui::dialogos().mensaje(
-            kRestauracionFallida.arg(QStringLiteral("no se puede escribir %1.").arg(kFicheroCopSec)),
-            ui::Icono::Error);
+        ui::dialogos().mensaje(kRestauracionFallida.arg(sinOrden()), ui::Icono::Error);
         return;
     }
-    QCoreApplication::processEvents();
     QString error;
-    bool hecha = false;
-    {
-        CursorEspera espera;
-        hecha = Ejecuta_Copia(&error);
-    }
-    if (hecha)
+    if (ejecutaConEspera(&error))
         ui::dialogos().mensaje(kRestaurada, ui::Icono::Informacion);
     else
         ui::dialogos().mensaje(kRestauracionFallida.arg(error), ui::Icono::Error);

@@ -5,11 +5,8 @@
 #include <QKeyEvent>
 
 DialogoEnter::DialogoEnter(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
-    // Fixed border with a close box, no minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    aspectoDialogo::marcoFijo(this);
     setModal(true);
-    aspectoDialogo::fondoAzulVioleta(this);
 }
 
 void DialogoEnter::keyPressEvent(QKeyEvent* evento) {

@@ -4,30 +4,16 @@
 #include "core/aspecto_dialogo.h"
 #include "core/filas.h"
 #include "core/modal_unico.h"
-#include "core/rutas.h"
 #include "platform/shell/programas.h"
 
-#include <QCursor>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QCursor cursorMano() {
-    const QString ruta = Basico::rutaExistente(QStringLiteral("Mano.ico"));
-    if (QFileInfo(ruta).isFile()) {
-        const QPixmap mano(ruta);
-        if (!mano.isNull())
-            return QCursor(mano, 0, 0);
-    }
-    return QCursor(Qt::PointingHandCursor);
-}
 
 QLabel* linea(QWidget* padre, const QString& texto) {
     auto* l = new QLabel(texto, padre);
@@ -67,7 +53,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QDialog(padre ? padre : aspectoDialog
     m_web = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(asistente::kWebFabricante), marco);
     m_web->setObjectName(QStringLiteral("lblWeb"));
     m_web->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    m_web->setCursor(cursorMano());
+    m_web->setCursor(aspectoDialogo::cursorMano());
     connect(m_web, &QLabel::linkActivated, this, [](const QString& direccion) { shell::abreDocumento(direccion); });
     contacto->addWidget(m_web);
     m_web->setVisible(!asistente::kWebFabricante.isEmpty());

@@ -14,10 +14,8 @@ long long frmColores::Color_Elegido = -1;
 frmColores::frmColores(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmColores"));
     setWindowTitle(QStringLiteral("Selección de color"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    aspectoDialogo::marcoFijo(this);
     setModal(true);
-    aspectoDialogo::fondoAzulVioleta(this);
 
     m_imgBasicos = paletaColores::imagenBasicos();
     m_imgComplejos = paletaColores::imagenComplejos();

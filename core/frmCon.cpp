@@ -1,16 +1,13 @@
 #include "core/frmCon.h"
 
-#include "core/rutas.h"
+#include "core/aspecto_dialogo.h"
 #include "platform/ui/ventanas.h"
 
 #include <QCheckBox>
-#include <QCursor>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 
 namespace {
@@ -19,22 +16,11 @@ constexpr int px(double twips) { return int(twips / 15); }
 
 const QColor kAmarilloClaro(255, 255, 192);
 
-// Mano.ico of the data folder, else the usual hand.
-QCursor cursorMano() {
-    const QString ruta = Basico::rutaExistente(QStringLiteral("Mano.ico"));
-    if (QFileInfo(ruta).isFile()) {
-        const QPixmap mano(ruta);
-        if (!mano.isNull())
-            return QCursor(mano, 0, 0);
-    }
-    return QCursor(Qt::PointingHandCursor);
-}
-
 QLabel* enlace(QWidget* padre, const QString& texto, const QString& nombre) {
     auto* l = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(texto), padre);
     l->setObjectName(nombre);
     l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    l->setCursor(cursorMano());
+    l->setCursor(aspectoDialogo::cursorMano());
     return l;
 }
 

@@ -14,10 +14,8 @@
 frmConfPregs::frmConfPregs(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmConfPregs"));
     setWindowTitle(QStringLiteral("Preguntas y alertas"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    aspectoDialogo::marcoFijo(this);
     setModal(true);
-    aspectoDialogo::fondoAzulVioleta(this);
 
     auto* todo = new QVBoxLayout(this);
     auto* ayuda = new QLabel(

@@ -19,9 +19,7 @@ frmCopia::frmCopia(int modo, const QString& titulo, QWidget* padre)
     : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()), m_modo(modo) {
     setObjectName(QStringLiteral("frmCopia"));
     setWindowTitle(titulo);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    aspectoDialogo::fondoAzulVioleta(this);
+    aspectoDialogo::marcoFijo(this);
 
     auto* label1 = new QLabel(QStringLiteral("Mes:"), this);
     auto* text1 = new QLineEdit(this);
@@ -34,10 +32,7 @@ frmCopia::frmCopia(int modo, const QString& titulo, QWidget* padre)
     label2->setObjectName(QStringLiteral("Label2"));
     m_text2 = new QLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
-    QFont letra(QStringLiteral("Tahoma"), 10);
-    letra.setPointSizeF(9.75);
-    letra.setBold(true);
-    m_text2->setFont(letra);
+    m_text2->setFont(aspectoDialogo::tahomaNegrita());
     m_text2->setMaximumWidth(80);
     m_text2->setText(QString::number(Basico::hoy().year()));
 
@@ -56,14 +51,10 @@ frmCopia::frmCopia(int modo, const QString& titulo, QWidget* padre)
     fila->addWidget(label2);
     fila->addWidget(m_text2);
     fila->addStretch();
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_command1);
-    botones->addWidget(m_command2);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fila);
     todo->addWidget(label3);
-    todo->addLayout(botones);
+    todo->addLayout(aspectoDialogo::filaBotones({m_command1, m_command2}));
     setFixedSize(sizeHint());
 }
 

@@ -7,7 +7,6 @@
 #include "core/modal_unico.h"
 #include "core/unidades.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,21 +22,15 @@ frmDir::frmDir(QWidget* padre) : DialogoEnter(padre) {
     m_dir->setObjectName(QStringLiteral("Dir1"));
     m_dir->setMinimumSize(300, 260);
     m_ok = aspectoDialogo::aceptar(this, QStringLiteral("cmdOk"));
-    m_cancelar = aspectoDialogo::salir(this, QStringLiteral("Command7"));
-    m_cancelar->setText(QStringLiteral("Cancelar (Esc)"));
+    m_cancelar = aspectoDialogo::cancelar(this, QStringLiteral("Command7"));
 
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(m_drive);
     todo->addWidget(m_dir);
-    auto* abajo = new QHBoxLayout;
-    abajo->addStretch(1);
-    abajo->addWidget(m_ok);
-    abajo->addWidget(m_cancelar);
-    todo->addLayout(abajo);
+    todo->addLayout(aspectoDialogo::filaBotones({m_ok, m_cancelar}));
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_drive, &ListaUnidades::elegida, this,
-            [this](const QString& u) { m_dir->fijaRuta(unidades::carpetaActual(u)); });
+    m_drive->enlaza(m_dir);
     connect(m_dir, &ListaCarpetas::cambiada, this, [](const QString& c) { unidades::fijaCarpetaActual(c); });
     connect(m_ok, &QPushButton::clicked, this, [this] { Acepta(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { close(); });
@@ -46,9 +39,7 @@ frmDir::frmDir(QWidget* padre) : DialogoEnter(padre) {
 void frmDir::prepara() {
     m_aceptada = false;
     m_elegida.clear();
-    const QString u = unidades::actual();
-    m_drive->muestraUnidadDe(u);
-    m_dir->fijaRuta(unidades::carpetaActual(u));
+    m_drive->muestraActual(m_dir);
 }
 
 void frmDir::Acepta() {

@@ -14,9 +14,7 @@
 frmEjecuta::frmEjecuta(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmEjecuta"));
     setWindowTitle(QStringLiteral("Ejecución al inicio"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    aspectoDialogo::fondoAzulVioleta(this);
+    aspectoDialogo::marcoFijo(this, Qt::Window);
 
     auto* etiqueta = new QLabel(QStringLiteral("Al iniciar el programa, ejecutar:"), this);
     etiqueta->setObjectName(QStringLiteral("Label1"));

@@ -11,7 +11,6 @@
 #include "platform/ui/dialogos.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -35,25 +34,19 @@ frmFileOpen::frmFileOpen(QWidget* padre) : DialogoEnter(padre) {
     m_nombre->setFont(verdana);
     m_file->setFont(verdana);
     m_aceptar = aspectoDialogo::aceptar(this, QStringLiteral("Command1"));
-    m_cancelar = aspectoDialogo::salir(this, QStringLiteral("Command2"));
-    m_cancelar->setText(QStringLiteral("Cancelar (Esc)"));
+    m_cancelar = aspectoDialogo::cancelar(this, QStringLiteral("Command2"));
 
     auto* rejilla = new QGridLayout(this);
     rejilla->addWidget(m_drive, 0, 0);
     rejilla->addWidget(m_nombre, 0, 1);
     rejilla->addWidget(m_dir, 1, 0);
     rejilla->addWidget(m_file, 1, 1);
-    auto* abajo = new QHBoxLayout;
-    abajo->addStretch(1);
-    abajo->addWidget(m_aceptar);
-    abajo->addWidget(m_cancelar);
-    rejilla->addLayout(abajo, 2, 0, 1, 2);
+    rejilla->addLayout(aspectoDialogo::filaBotones({m_aceptar, m_cancelar}), 2, 0, 1, 2);
     m_dir->setMinimumSize(240, 260);
     m_file->setMinimumSize(240, 260);
     rejilla->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_drive, &ListaUnidades::elegida, this,
-            [this](const QString& u) { m_dir->fijaRuta(unidades::carpetaActual(u)); });
+    m_drive->enlaza(m_dir);
     connect(m_dir, &ListaCarpetas::cambiada, this, [this](const QString& c) {
         unidades::fijaCarpetaActual(c);
         m_file->fijaRuta(c);
@@ -66,10 +59,7 @@ frmFileOpen::frmFileOpen(QWidget* padre) : DialogoEnter(padre) {
 }
 
 void frmFileOpen::prepara() {
-    const QString u = unidades::actual();
-    m_drive->muestraUnidadDe(u);
-    const QString carpeta = unidades::carpetaActual(u);
-    m_dir->fijaRuta(carpeta);
+    m_drive->muestraActual(m_dir);
     m_file->fijaRuta(m_dir->ruta());
     m_nombre->clear();
     m_nombre->setFocus();

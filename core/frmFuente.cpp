@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,33 +20,19 @@ frmFuente::frmFuente(QWidget* padre) : DialogoEnter(padre) {
     m_tipo = new QComboBox(this);
     m_tipo->setObjectName(QStringLiteral("cmbTipo"));
     m_tipo->setEditable(false);
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
-    m_tipo->setFont(verdana);
+    aspectoDialogo::letraAzul(m_tipo, aspectoDialogo::verdana());
     QPalette azul = m_tipo->palette();
-    azul.setColor(QPalette::Text, QColor(0, 0, 255));
     azul.setColor(QPalette::ButtonText, QColor(0, 0, 255));
     m_tipo->setPalette(azul);
     m_tipo->setMinimumWidth(260);
-    m_tamano = new QLineEdit(QStringLiteral("10"), this);
-    m_tamano->setObjectName(QStringLiteral("txtTamano"));
-    m_tamano->setMaximumWidth(80);
-    m_negrita = new QCheckBox(QStringLiteral("&Negrita"), this);
-    m_negrita->setObjectName(QStringLiteral("chNegrita"));
-    m_cursiva = new QCheckBox(QStringLiteral("&Cursiva"), this);
-    m_cursiva->setObjectName(QStringLiteral("chCursiva"));
-    m_subrayada = new QCheckBox(QStringLiteral("&Subrayada"), this);
-    m_subrayada->setObjectName(QStringLiteral("chSubrayada"));
-    m_muestra = new QLabel(QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMm"), this);
-    m_muestra->setObjectName(QStringLiteral("lblMuestra"));
+    m_tamano = aspectoDialogo::cajaTamano(this);
+    const aspectoDialogo::Estilos estilos = aspectoDialogo::estilos(this);
+    m_negrita = estilos.negrita;
+    m_cursiva = estilos.cursiva;
+    m_subrayada = estilos.subrayada;
+    m_muestra = aspectoDialogo::muestra(this, QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMm"));
     m_muestra->setAlignment(Qt::AlignCenter);
     m_muestra->setFixedSize(460, 70);
-    m_muestra->setFrameShape(QFrame::Panel);
-    m_muestra->setFrameShadow(QFrame::Sunken);
-    m_muestra->setAutoFillBackground(true);
-    QPalette blanco = m_muestra->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    m_muestra->setPalette(blanco);
     m_aceptar = aspectoDialogo::aceptar(this, QStringLiteral("cmdAceptar"));
     m_cancelar = aspectoDialogo::salir(this, QStringLiteral("cmdCancelar"));
 
@@ -61,18 +46,9 @@ frmFuente::frmFuente(QWidget* padre) : DialogoEnter(padre) {
     rejilla->addWidget(m_tipo, 0, 1, 1, 2);
     rejilla->addWidget(lblTamano, 1, 0);
     rejilla->addWidget(m_tamano, 1, 1);
-    auto* estilos = new QHBoxLayout;
-    estilos->addWidget(m_negrita);
-    estilos->addWidget(m_cursiva);
-    estilos->addWidget(m_subrayada);
-    estilos->addStretch(1);
-    rejilla->addLayout(estilos, 2, 0, 1, 3);
+    rejilla->addLayout(estilos.fila, 2, 0, 1, 3);
     rejilla->addWidget(m_muestra, 3, 0, 1, 3);
-    auto* abajo = new QHBoxLayout;
-    abajo->addStretch(1);
-    abajo->addWidget(m_aceptar);
-    abajo->addWidget(m_cancelar);
-    rejilla->addLayout(abajo, 4, 0, 1, 3);
+    rejilla->addLayout(aspectoDialogo::filaBotones({m_aceptar, m_cancelar}), 4, 0, 1, 3);
     rejilla->setSizeConstraint(QLayout::SetFixedSize);
 
     // The families, afresh at every load, sorted.
@@ -108,15 +84,8 @@ frmFuente::frmFuente(QWidget* padre) : DialogoEnter(padre) {
 
 void frmFuente::Refresca_Fuente() {
     const Basico::Tipo_Letra& f = Basico::Fuente_Elegida;
-    QFont muestra = m_muestra->font();
-    if (!f.Nombre.isEmpty())
-        muestra.setFamily(f.Nombre);
-    if (f.Tamano > 0 && f.Tamano <= 2160)
-        muestra.setPointSizeF(f.Tamano);
-    muestra.setUnderline(f.Subrayada);
-    muestra.setBold(f.Negrita);
-    muestra.setItalic(f.Cursiva);
-    m_muestra->setFont(muestra);
+    m_muestra->setFont(
+        aspectoDialogo::letraMuestra(m_muestra->font(), f.Nombre, f.Tamano, f.Negrita, f.Cursiva, f.Subrayada));
 }
 
 void frmFuente::prepara() {

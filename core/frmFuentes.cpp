@@ -32,19 +32,12 @@ std::optional<QColor> colorDe(const QString& texto) {
 frmFuentes::frmFuentes(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmFuentes"));
     setWindowTitle(QStringLiteral("Configuración de colores y tipos de letra"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    aspectoDialogo::marcoFijo(this);
     setModal(true);
-    aspectoDialogo::fondoAzulVioleta(this);
 
     m_lista = new QListWidget(this);
     m_lista->setObjectName(QStringLiteral("lstElementos"));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
-    m_lista->setFont(verdana);
-    QPalette azul = m_lista->palette();
-    azul.setColor(QPalette::Text, QColor(0, 0, 255));
-    m_lista->setPalette(azul);
+    aspectoDialogo::letraAzul(m_lista, aspectoDialogo::verdana());
     m_lista->setFixedSize(300, 380);
 
     m_marco = new QFrame(this);
@@ -54,9 +47,7 @@ frmFuentes::frmFuentes(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     m_tipo->setObjectName(QStringLiteral("cmbTipo"));
     m_tipo->setEditable(false);
     m_tipo->setMinimumWidth(240);
-    m_tamano = new QLineEdit(QStringLiteral("10"), m_marco);
-    m_tamano->setObjectName(QStringLiteral("txtTamano"));
-    m_tamano->setMaximumWidth(80);
+    m_tamano = aspectoDialogo::cajaTamano(m_marco);
     m_color = new QPushButton(QStringLiteral("Color"), m_marco);
     m_color->setObjectName(QStringLiteral("cmdColor"));
     m_color->setAutoDefault(false);
@@ -65,22 +56,13 @@ frmFuentes::frmFuentes(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     m_muestraColor->setFixedSize(60, 24);
     m_muestraColor->setFrameShape(QFrame::Box);
     m_muestraColor->setAutoFillBackground(true);
-    m_negrita = new QCheckBox(QStringLiteral("&Negrita"), m_marco);
-    m_negrita->setObjectName(QStringLiteral("chNegrita"));
-    m_cursiva = new QCheckBox(QStringLiteral("&Cursiva"), m_marco);
-    m_cursiva->setObjectName(QStringLiteral("chCursiva"));
-    m_subrayada = new QCheckBox(QStringLiteral("&Subrayada"), m_marco);
-    m_subrayada->setObjectName(QStringLiteral("chSubrayada"));
-    m_muestra = new QLabel(QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZ"), m_marco);
-    m_muestra->setObjectName(QStringLiteral("lblMuestra"));
+    const aspectoDialogo::Estilos estilos = aspectoDialogo::estilos(m_marco);
+    m_negrita = estilos.negrita;
+    m_cursiva = estilos.cursiva;
+    m_subrayada = estilos.subrayada;
+    m_muestra = aspectoDialogo::muestra(m_marco, QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZ"));
     m_muestra->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_muestra->setFixedSize(340, 120);
-    m_muestra->setFrameShape(QFrame::Panel);
-    m_muestra->setFrameShadow(QFrame::Sunken);
-    m_muestra->setAutoFillBackground(true);
-    QPalette blanco = m_muestra->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    m_muestra->setPalette(blanco);
 
     auto* lblTipo = new QLabel(QStringLiteral("&Tipo de Fuente:"), m_marco);
     lblTipo->setBuddy(m_tipo);
@@ -96,12 +78,7 @@ frmFuentes::frmFuentes(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     color->addWidget(m_muestraColor);
     color->addStretch(1);
     enMarco->addLayout(color, 3, 0, 1, 3);
-    auto* estilos = new QHBoxLayout;
-    estilos->addWidget(m_negrita);
-    estilos->addWidget(m_cursiva);
-    estilos->addWidget(m_subrayada);
-    estilos->addStretch(1);
-    enMarco->addLayout(estilos, 4, 0, 1, 3);
+    enMarco->addLayout(estilos.fila, 4, 0, 1, 3);
     enMarco->addWidget(m_muestra, 5, 0, 1, 3);
     QSizePolicy politica = m_marco->sizePolicy();
     politica.setRetainSizeWhenHidden(true);
@@ -112,11 +89,7 @@ frmFuentes::frmFuentes(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(m_marco);
     derecha->addStretch(1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_salir);
-    derecha->addLayout(botones);
+    derecha->addLayout(aspectoDialogo::filaBotones({m_aceptar, m_salir}));
     auto* todo = new QHBoxLayout(this);
     todo->addWidget(m_lista);
     todo->addLayout(derecha);
@@ -210,16 +183,9 @@ void frmFuentes::fijaColorMuestra(const QColor& c) {
 }
 
 void frmFuentes::refrescaMuestra() {
-    QFont f = m_muestra->font();
-    if (!m_tipo->currentText().isEmpty())
-        f.setFamily(m_tipo->currentText());
-    const double tamano = vb::Val(m_tamano->text());
-    if (tamano > 0 && tamano <= 2160)
-        f.setPointSizeF(tamano);
-    f.setBold(m_negrita->isChecked());
-    f.setItalic(m_cursiva->isChecked());
-    f.setUnderline(m_subrayada->isChecked());
-    m_muestra->setFont(f);
+    m_muestra->setFont(aspectoDialogo::letraMuestra(m_muestra->font(), m_tipo->currentText(),
+                                                    vb::Val(m_tamano->text()), m_negrita->isChecked(),
+                                                    m_cursiva->isChecked(), m_subrayada->isChecked()));
 }
 
 void frmFuentes::Elige_Color() {

@@ -50,14 +50,10 @@ frmLCon::frmLCon(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::venta
     m_texto = new QPlainTextEdit(this);
     m_texto->setObjectName(QStringLiteral("Text1"));
     m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    aspectoDialogo::letraAzul(m_texto, aspectoDialogo::tahomaNegrita());
     QPalette p = m_texto->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 192));
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
     m_texto->setPalette(p);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    m_texto->setFont(f);
     m_texto->installEventFilter(this);
     m_texto->move(px(60), px(60));
 

@@ -14,9 +14,7 @@
 frmLibreta::frmLibreta(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmLibreta"));
     setWindowTitle(QStringLiteral("Anotaciones"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    aspectoDialogo::fondoAzulVioleta(this);
+    aspectoDialogo::marcoFijo(this, Qt::Window);
 
     m_texto = new QPlainTextEdit(this);
     m_texto->setObjectName(QStringLiteral("Text1"));

@@ -5,7 +5,6 @@
 #include "core/modal_unico.h"
 #include "platform/printer/impresora_actual.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,22 +12,14 @@
 frmMensaje::frmMensaje(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmMensaje"));
     setWindowTitle(QStringLiteral("Error"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    aspectoDialogo::marcoFijo(this);
     setModal(true);
-    aspectoDialogo::fondoAzulVioleta(this);
 
     m_texto = new QPlainTextEdit(this);
     m_texto->setObjectName(QStringLiteral("txtMensaje"));
     m_texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    m_texto->setFont(f);
-    QPalette p = m_texto->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    m_texto->setPalette(p);
+    aspectoDialogo::letraAzul(m_texto, aspectoDialogo::tahomaNegrita());
     m_texto->setFixedSize(520, 300);
 
     m_imprimir = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Imprimir, QStringLiteral("Imprimir"),
@@ -37,11 +28,7 @@ frmMensaje::frmMensaje(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
                                  QStringLiteral("cmdOk"));
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(m_texto);
-    auto* abajo = new QHBoxLayout;
-    abajo->addStretch(1);
-    abajo->addWidget(m_imprimir);
-    abajo->addWidget(m_ok);
-    todo->addLayout(abajo);
+    todo->addLayout(aspectoDialogo::filaBotones({m_imprimir, m_ok}));
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_imprimir, &QPushButton::clicked, this, [this] { Imprime(); });

@@ -30,12 +30,7 @@ QLineEdit* cajaPassword(QWidget* padre, const QString& nombre) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(nombre);
     c->setEchoMode(QLineEdit::Password);
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(9.75);
-    c->setFont(f);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    c->setPalette(p);
+    aspectoDialogo::letraAzul(c, aspectoDialogo::verdana());
     return c;
 }
 

@@ -15,22 +15,14 @@ QString frmPidePassword::Password;
 frmPidePassword::frmPidePassword(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmPidePassword"));
     setWindowTitle(QStringLiteral("Password"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    aspectoDialogo::fondoAzulVioleta(this);
+    aspectoDialogo::marcoFijo(this);
 
     auto* label1 = new QLabel(QStringLiteral("&Password:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     m_texto = new QLineEdit(this);
     m_texto->setObjectName(QStringLiteral("Text1"));
     m_texto->setEchoMode(QLineEdit::Password);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    m_texto->setFont(f);
-    QPalette p = m_texto->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    m_texto->setPalette(p);
+    aspectoDialogo::letraAzul(m_texto, aspectoDialogo::tahomaNegrita());
     label1->setBuddy(m_texto);
 
     m_command1 = aspectoDialogo::aceptar(this, QStringLiteral("Command1"));
@@ -41,13 +33,9 @@ frmPidePassword::frmPidePassword(QWidget* padre) : QDialog(padre ? padre : aspec
     auto* fila = new QHBoxLayout;
     fila->addWidget(label1);
     fila->addWidget(m_texto, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_command1);
-    botones->addWidget(m_command2);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(fila);
-    todo->addLayout(botones);
+    todo->addLayout(aspectoDialogo::filaBotones({m_command1, m_command2}));
     todo->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/ui/dialogos.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 QString frmRuta2::Ruta;
@@ -26,8 +25,7 @@ frmRuta2::frmRuta2(QWidget* padre) : DialogoEnter(padre) {
     m_file = new ListaFicheros(this);
     m_file->setObjectName(QStringLiteral("File1"));
     m_ok = aspectoDialogo::aceptar(this, QStringLiteral("cmdOk"));
-    m_cancelar = aspectoDialogo::salir(this, QStringLiteral("Command7"));
-    m_cancelar->setText(QStringLiteral("Cancelar (Esc)"));
+    m_cancelar = aspectoDialogo::cancelar(this, QStringLiteral("Command7"));
     m_dir->setMinimumSize(240, 260);
     m_file->setMinimumSize(240, 260);
 
@@ -35,15 +33,10 @@ frmRuta2::frmRuta2(QWidget* padre) : DialogoEnter(padre) {
     rejilla->addWidget(m_drive, 0, 0, 1, 2);
     rejilla->addWidget(m_dir, 1, 0);
     rejilla->addWidget(m_file, 1, 1);
-    auto* abajo = new QHBoxLayout;
-    abajo->addStretch(1);
-    abajo->addWidget(m_ok);
-    abajo->addWidget(m_cancelar);
-    rejilla->addLayout(abajo, 2, 0, 1, 2);
+    rejilla->addLayout(aspectoDialogo::filaBotones({m_ok, m_cancelar}), 2, 0, 1, 2);
     rejilla->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_drive, &ListaUnidades::elegida, this,
-            [this](const QString& u) { m_dir->fijaRuta(unidades::carpetaActual(u)); });
+    m_drive->enlaza(m_dir);
     connect(m_dir, &ListaCarpetas::cambiada, this, [this](const QString& c) {
         unidades::fijaCarpetaActual(c);
         m_file->fijaRuta(c);
@@ -56,9 +49,7 @@ frmRuta2::frmRuta2(QWidget* padre) : DialogoEnter(padre) {
 void frmRuta2::prepara(const QString& patron) {
     m_aceptada = false;
     m_file->fijaPatron(patron);
-    const QString u = unidades::actual();
-    m_drive->muestraUnidadDe(u);
-    m_dir->fijaRuta(unidades::carpetaActual(u));
+    m_drive->muestraActual(m_dir);
     m_file->fijaRuta(m_dir->ruta());
 }
 

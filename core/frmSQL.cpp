@@ -14,35 +14,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QFont letraAzul() {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSizeF(9.75);
-    return f;
-}
-
-void azul(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Text, QColor(0, 0, 255));
-    w->setPalette(p);
-    w->setFont(letraAzul());
-}
-
-}  // namespace
-
 frmSQL::frmSQL(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmSQL"));
     setWindowTitle(QStringLiteral("Programación SQL"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    aspectoDialogo::fondoAzulVioleta(this);
+    aspectoDialogo::marcoFijo(this);
 
     auto* label1 = new QLabel(QStringLiteral("&Nombre de la base de datos:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     m_nombre = new QLineEdit(this);
     m_nombre->setObjectName(QStringLiteral("txtNombre"));
-    azul(m_nombre);
+    aspectoDialogo::letraAzul(m_nombre, aspectoDialogo::verdana());
     label1->setBuddy(m_nombre);
 
     auto* label2 = new QLabel(QStringLiteral("&Secuencia SQL:"), this);
@@ -51,16 +32,13 @@ frmSQL::frmSQL(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventana
     m_sql->setObjectName(QStringLiteral("txtSQL"));
     m_sql->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sql->setTabChangesFocus(true);
-    azul(m_sql);
+    aspectoDialogo::letraAzul(m_sql, aspectoDialogo::verdana());
     label2->setBuddy(m_sql);
 
     m_command1 = new QPushButton(QStringLiteral("&Ejecutar"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setAutoDefault(false);
-    QFont negrita(QStringLiteral("Tahoma"));
-    negrita.setPointSizeF(9.75);
-    negrita.setBold(true);
-    m_command1->setFont(negrita);
+    m_command1->setFont(aspectoDialogo::tahomaNegrita());
     m_command1->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(128, 128, 255); color: white; "
                                              "padding: 6px 18px; }"));
     m_command7 = aspectoDialogo::salir(this, QStringLiteral("Command7"));

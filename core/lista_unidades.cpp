@@ -1,5 +1,6 @@
 #include "core/lista_unidades.h"
 
+#include "core/lista_carpetas.h"
 #include "core/unidades.h"
 
 #include <QSignalBlocker>
@@ -18,4 +19,15 @@ void ListaUnidades::muestraUnidadDe(const QString& carpeta) {
     }
     const QSignalBlocker bloqueo(this);
     setCurrentIndex(i);
+}
+
+void ListaUnidades::muestraActual(ListaCarpetas* carpetas) {
+    const QString u = unidades::actual();
+    muestraUnidadDe(u);
+    carpetas->fijaRuta(unidades::carpetaActual(u));
+}
+
+void ListaUnidades::enlaza(ListaCarpetas* carpetas) {
+    connect(this, &ListaUnidades::elegida, carpetas,
+            [carpetas](const QString& u) { carpetas->fijaRuta(unidades::carpetaActual(u)); });
 }

@@ -21,11 +21,10 @@
 
 namespace prueba {
 
-class Arranque : public CarpetaDatos {
+class Arranque : public CarpetaEstado {
 protected:
     void SetUp() override {
-        CarpetaDatos::SetUp();
-        Basico::reiniciaEstado();
+        CarpetaEstado::SetUp();
         aperturas::borraTodo();
         arranque::enganches() = {};
         arranque::enganches().termina = [this] { ++m_terminado; };
@@ -44,8 +43,7 @@ protected:
         aperturas::borraTodo();
         arranque::enganches() = {};
         MDIPrinc::fijaCiclo({});
-        Basico::reiniciaEstado();
-        CarpetaDatos::TearDown();
+        CarpetaEstado::TearDown();
     }
 
     // The currency and tax dialogs as the dialog service sees them.

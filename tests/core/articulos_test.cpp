@@ -16,16 +16,11 @@ namespace {
 using prueba::CarpetaDatos;
 using namespace Basico;
 
-class CacheArticulos : public CarpetaDatos {
+class CacheArticulos : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
-        CarpetaDatos::SetUp();
-        reiniciaEstado();
+        CarpetaEstado::SetUp();
         ASSERT_TRUE(Crea_Ventas());
-    }
-    void TearDown() override {
-        reiniciaEstado();
-        CarpetaDatos::TearDown();
     }
     void articulo(const QVariant& codigo, const QVariant& concepto) {
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));

@@ -99,9 +99,11 @@ TEST_F(ConfGralVentana, MarcarYAceptarCambiaLoQueContestanLosGetters) {
     EXPECT_FALSE(frmConfGral::Acceso_A_Documento(QStringLiteral("Alb")));
     EXPECT_EQ(frmConfGral::Devuelve_Inicio_Numeracion(), 2);
     // The kinds in use reach the main window at once.
-    for (const QString& control : documentosEnUso::controlesDeLinea(3))
-        if (!documentosEnUso::controlesDeLinea(6).contains(control))
+    for (const QString& control : documentosEnUso::controlesDeLinea(3)) {
+        if (!documentosEnUso::controlesDeLinea(6).contains(control)) {
             EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+        }
+    }
 }
 
 TEST_F(ConfGralVentana, ReabrirMuestraLoGrabado) {

@@ -7,6 +7,7 @@
 #include "core/ConfGralEstado.h"
 #include "core/bases.h"
 #include "core/esquema_aplica.h"
+#include "core/estado.h"
 #include "core/pasos_actualizacion.h"
 #include "core/reloj.h"
 #include "core/rutas.h"
@@ -57,6 +58,19 @@ protected:
         confGralEstado().reinicia();
         Basico::fijaHoy(QDate());
         esquema::quitaPasos();
+    }
+};
+
+// The same, with the shared module's run state reset before and after.
+class CarpetaEstado : public CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        Basico::reiniciaEstado();
+    }
+    void TearDown() override {
+        Basico::reiniciaEstado();
+        CarpetaDatos::TearDown();
     }
 };
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-using prueba::CarpetaDatos;
 using namespace Basico;
 
 void escribeOrvi(const char* texto) {
@@ -27,16 +26,8 @@ QString impuestos() {
              Numero_Texto(Tipos_Impuestos[2]), Numero_Texto(Retencion_IRPF));
 }
 
-class Impuestos : public CarpetaDatos {
+class Impuestos : public prueba::CarpetaEstado {
 protected:
-    void SetUp() override {
-        CarpetaDatos::SetUp();
-        reiniciaEstado();
-    }
-    void TearDown() override {
-        reiniciaEstado();
-        CarpetaDatos::TearDown();
-    }
     // Ventas.mdb as the installation and the series step leave it: the
     // blank series is the default one.
     void creaVentas() {

@@ -13,7 +13,6 @@
 
 namespace {
 
-using prueba::CarpetaDatos;
 
 struct Plazo {
     const char* fecha;
@@ -67,17 +66,12 @@ QStringList leido(int numero, const QString& tipo, const QString& serie) {
     return enMemoria();
 }
 
-class Vencimientos : public CarpetaDatos {
+class Vencimientos : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
-        CarpetaDatos::SetUp();
-        Basico::reiniciaEstado();
+        CarpetaEstado::SetUp();
         prueba::copiaPlantilla();
         ASSERT_TRUE(Basico::Crea_Base_Ano(2026));
-    }
-    void TearDown() override {
-        Basico::reiniciaEstado();
-        CarpetaDatos::TearDown();
     }
     bool graba(int numero, const QString& tipo, const QString& serie, QString* error = nullptr) {
         return Basico::Graba_Vencimientos(numero, 2026, tipo, serie, error);

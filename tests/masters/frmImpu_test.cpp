@@ -1,5 +1,6 @@
 // The window "Impuestos" and orvi.ini, which it reads and writes.
 
+#include "tests/core/cajas_prueba.h"
 #include "tests/core/datos_prueba.h"
 
 #include "core/estado.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+using prueba::caja;
+using prueba::reescribe;
 using namespace Basico;
 
 QString leeOrvi() {
@@ -32,38 +35,13 @@ QString enVigor() {
              QString::number(Tipos_Impuestos[2]), QString::number(Retencion_IRPF));
 }
 
-class VentanaImpuestos : public prueba::CarpetaDatos {
+class VentanaImpuestos : public prueba::CarpetaEstado {
 protected:
-    void SetUp() override {
-        CarpetaDatos::SetUp();
-        reiniciaEstado();
-    }
-    void TearDown() override {
-        reiniciaEstado();
-        CarpetaDatos::TearDown();
-    }
-    static QLineEdit* caja(QWidget& w, const char* nombre) {
-        auto* c = w.findChild<QLineEdit*>(QString::fromLatin1(nombre));
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
-    }
     static QString cajas(QWidget& w) {
         QStringList r;
         for (const char* n : {"txtNombreImp1", "txtTasaImp1", "txtNombreImp2", "txtTasaImp2", "txtRet"})
             r << caja(w, n)->text();
         return r.join(u'|');
-    }
-    // Typed key by key (the test keyboard has ASCII keys only; other
-    // letters are inserted as an input method would).
-    static void reescribe(QLineEdit* c, const QString& texto) {
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Delete);
-        for (const QChar ch : texto) {
-            if (ch.unicode() < 128)
-                QTest::keyClicks(c, QString(ch));
-            else
-                c->insert(QString(ch));
-        }
     }
     // Taxes as the default series' row would have left them.
     static void impuestosDeSerie() {

@@ -1,5 +1,6 @@
 // The window "Monedas" as the user drives it.
 
+#include "tests/core/cajas_prueba.h"
 #include "tests/core/datos_prueba.h"
 
 #include "core/estado.h"
@@ -14,45 +15,28 @@
 
 namespace {
 
+using prueba::caja;
+using prueba::reescribe;
 using monedas::kFicheroMonedas;
 
 QString leeMonedas() {
     return ficheros::leeTexto(prueba::ruta(kFicheroMonedas));
 }
 
-class VentanaMonedas : public prueba::CarpetaDatos {
+class VentanaMonedas : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
-        CarpetaDatos::SetUp();
-        Basico::reiniciaEstado();
+        CarpetaEstado::SetUp();
         monedas::olvida();
     }
     void TearDown() override {
         monedas::olvida();
-        Basico::reiniciaEstado();
-        CarpetaDatos::TearDown();
-    }
-    static QLineEdit* caja(QWidget& w, const char* nombre) {
-        auto* c = w.findChild<QLineEdit*>(QString::fromLatin1(nombre));
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
+        CarpetaEstado::TearDown();
     }
     static QString cajas(QWidget& w) {
         return QStringList{caja(w, "txtNombre")->text(), caja(w, "txtSimbolo")->text(),
                            caja(w, "txtDecArticulos")->text(), caja(w, "txtDecTotales")->text()}
             .join(u'|');
-    }
-    // Typed key by key (the test keyboard has ASCII keys only; other
-    // letters are inserted as an input method would).
-    static void reescribe(QLineEdit* c, const QString& texto) {
-        c->selectAll();
-        QTest::keyClick(c, Qt::Key_Delete);
-        for (const QChar ch : texto) {
-            if (ch.unicode() < 128)
-                QTest::keyClicks(c, QString(ch));
-            else
-                c->insert(QString(ch));
-        }
     }
 };
 

@@ -28,18 +28,16 @@ QString diezLineas(const char* art1, const char* art2, const char* tot1, const c
         .arg(QString::fromUtf8(art1), QString::fromUtf8(art2), QString::fromUtf8(tot1), QString::fromUtf8(tot2));
 }
 
-class Monedas : public prueba::CarpetaDatos {
+class Monedas : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
-        CarpetaDatos::SetUp();
-        Basico::reiniciaEstado();
+        CarpetaEstado::SetUp();
         olvida();
     }
     void TearDown() override {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         olvida();
-        Basico::reiniciaEstado();
-        CarpetaDatos::TearDown();
+        CarpetaEstado::TearDown();
     }
 };
 

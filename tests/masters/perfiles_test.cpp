@@ -126,11 +126,10 @@ TEST(Password, HashVerificaYRechaza) {
     EXPECT_EQ(verificaPassword(QString::fromLatin1(flojo), QStringLiteral("abc")), Verificacion::AceptadaRenovar);
 }
 
-class AccesoTecnico : public prueba::CarpetaDatos {
+class AccesoTecnico : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
-        CarpetaDatos::SetUp();
-        Basico::reiniciaEstado();
+        CarpetaEstado::SetUp();
         reiniciaSesion();
         ASSERT_TRUE(Basico::Crea_Ventas());
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
@@ -139,8 +138,7 @@ protected:
     }
     void TearDown() override {
         reiniciaSesion();
-        Basico::reiniciaEstado();
-        CarpetaDatos::TearDown();
+        CarpetaEstado::TearDown();
     }
     void tecnico(const QString& nombre, const QVariant& password, const QVariant& perfil) {
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));

@@ -20,15 +20,6 @@ QString marcador(const char* nombre, int guiones, bool blanco) {
 
 bool esUno(const QString& linea) { return vb::Val(linea.trimmed()) == 1.0; }
 
-// Characters a file name of the shop's system could not hold.
-bool nombrePlano(const QString& texto) {
-    static const QString prohibidos = QStringLiteral("<>:\"|?*");
-    for (QChar c : texto)
-        if (prohibidos.contains(c))
-            return false;
-    return true;
-}
-
 // One record from line `i` on; lines past the end keep the defaults.
 Entrada registro(const QStringList& lineas, qsizetype i) {
     Entrada e;
@@ -144,15 +135,15 @@ QList<Entrada> Valores_Iniciales() {
 }
 
 QString nombreFichero(const QString& Formulario, const QString& Serie) {
-    if (!ficheros::nombreSeguro(Formulario) || !nombrePlano(Formulario))
+    if (!ficheros::nombreSeguro(Formulario))
         return {};
-    if (!Serie.isEmpty() && (!ficheros::nombreSeguro(Serie) || !nombrePlano(Serie)))
+    if (!Serie.isEmpty() && !ficheros::nombreSeguro(Serie))
         return {};
     return QStringLiteral("tlConfImp") + Formulario + Serie + QStringLiteral(".ini");
 }
 
 QString nombreDeConfiguracion(const QString& Fichero_Entrada) {
-    if (!ficheros::nombreSeguro(Fichero_Entrada) || !nombrePlano(Fichero_Entrada))
+    if (!ficheros::nombreSeguro(Fichero_Entrada))
         return {};
     return QStringLiteral("tl") + Fichero_Entrada;
 }

@@ -85,12 +85,7 @@ bool grabaSeries(const QList<Entrada>& lista, QString* error) {
 bool nombreSeguro(const QString& serie) {
     if (serie.isEmpty())
         return true;  // the blank series gives the plain file names
-    if (!ficheros::nombreSeguro(serie))
-        return false;
-    for (QChar c : serie)
-        if (QStringLiteral("<>:\"|?*").contains(c))
-            return false;
-    return true;
+    return ficheros::nombreSeguro(serie);
 }
 
 QString avisoNombreNoSeguro() {

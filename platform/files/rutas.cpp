@@ -30,6 +30,8 @@ bool nombreSeguro(const QString& texto) {
     for (QChar c : texto) {
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
+        if (QStringLiteral("<>:\"|?*").contains(c))
+            return false;
     }
     return true;
 }

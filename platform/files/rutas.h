@@ -21,7 +21,8 @@ bool esRutaCompleta(const QString& texto);
 
 // A name built from user text (a series, a kind) that may become one path
 // component: not empty, not "." or "..", no "/" or "\", no "..", no NUL or
-// other control character.
+// other control character, and none of < > : " | ? *, which a file name on
+// a shared Windows folder cannot hold.
 bool nombreSeguro(const QString& texto);
 
 // carpeta + "/" + nombre, with exactly one "/" between them ("" + name is

@@ -45,7 +45,8 @@ TEST(FilesRutas, NombreSeguro) {
         {"A", true},          {"Serie 2024", true},  {"Peña", true},   {"ConfImpFactA.ini", true},
         {"", false},          {".", false},          {"..", false},    {"a/b", false},
         {"a\\b", false},      {"../Ventas", false},  {"a..b", false},  {"tab\there", false},
-        {"line\nbreak", false},
+        {"line\nbreak", false}, {"a:b", false},       {"a*", false},    {"\"x\"", false},
+        {"a<b>", false},      {"a|b", false},        {"a?", false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(nombreSeguro(QString::fromUtf8(c.texto)), c.seguro) << c.texto;

@@ -1,14 +1,9 @@
 #include "core/filas.h"
 
 #include "platform/grid/rejilla.h"
+#include "platform/ui/teclas.h"
 #include "platform/ui/ventanas.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace Basico {
 
@@ -42,39 +37,9 @@ void Centra_Formulario(QWidget* ventana) {
         ui::centra(ventana);
 }
 
-namespace {
+// The shared key filter highlights focused boxes with the same routine.
+void Resalta_Campo(QWidget* control) { ui::resalta(control); }
 
-QColor colorDe(unsigned vb) {
-    return QColor(int(vb & 0xFF), int((vb >> 8) & 0xFF), int((vb >> 16) & 0xFF));
-}
-
-void fondo(QWidget* control, unsigned color) {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Base, colorDe(color));
-    control->setPalette(p);
-}
-
-}  // namespace
-
-void Resalta_Campo(QWidget* control) {
-    if (!control)
-        return;
-    fondo(control, kColorResalte);
-    if (auto* l = qobject_cast<QLineEdit*>(control))
-        l->selectAll();
-    else if (auto* c = qobject_cast<QComboBox*>(control); c && c->lineEdit())
-        c->lineEdit()->selectAll();
-    else if (auto* t = qobject_cast<QTextEdit*>(control))
-        t->selectAll();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
-        p->selectAll();
-    else if (auto* s = qobject_cast<QAbstractSpinBox*>(control))
-        s->selectAll();
-}
-
-void Quita_Resalte(QWidget* control) {
-    if (control)
-        fondo(control, kColorNormal);
-}
+void Quita_Resalte(QWidget* control) { ui::quitaResalte(control); }
 
 }  // namespace Basico

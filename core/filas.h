@@ -8,10 +8,6 @@ class Rejilla;
 
 namespace Basico {
 
-// Pale yellow of the focused box (&H80FFFF) and the normal white.
-inline constexpr unsigned kColorResalte = 0x80FFFF;
-inline constexpr unsigned kColorNormal = 0xFFFFFF;
-
 // Removes the row: every later row moves up one, column 0 included, and the
 // grid loses its last row (refused, changing only texts, when that would go
 // below its fixed rows).

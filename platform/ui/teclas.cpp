@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -52,19 +54,28 @@ void ConTeclas::teclaCerrar() {
 bool ConTeclas::enterPasaDeCampo(QWidget* campo) const { return esCampo(campo); }
 
 void resalta(QWidget* campo) {
-    auto* caja = qobject_cast<QLineEdit*>(campo);
-    if (!caja) return;
-    fijaFondo(caja, kColorResalte);
-    // A mouse click places the cursor after focus-in; select once it settles.
-    QPointer<QLineEdit> p(caja);
-    caja->selectAll();
-    QTimer::singleShot(0, caja, [p] {
-        if (p && p->hasFocus()) p->selectAll();
-    });
+    if (!campo) return;
+    fijaFondo(campo, kColorResalte);
+    if (auto* caja = qobject_cast<QLineEdit*>(campo)) {
+        // A mouse click places the cursor after focus-in; select once it settles.
+        QPointer<QLineEdit> p(caja);
+        caja->selectAll();
+        QTimer::singleShot(0, caja, [p] {
+            if (p && p->hasFocus()) p->selectAll();
+        });
+    } else if (auto* c = qobject_cast<QComboBox*>(campo); c && c->lineEdit()) {
+        c->lineEdit()->selectAll();
+    } else if (auto* t = qobject_cast<QTextEdit*>(campo)) {
+        t->selectAll();
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(campo)) {
+        p->selectAll();
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(campo)) {
+        s->selectAll();
+    }
 }
 
 void quitaResalte(QWidget* campo) {
-    if (auto* caja = qobject_cast<QLineEdit*>(campo)) fijaFondo(caja, kColorNormal);
+    if (campo) fijaFondo(campo, kColorNormal);
 }
 
 bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {

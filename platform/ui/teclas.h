@@ -28,7 +28,8 @@ public:
 inline constexpr QRgb kColorResalte = qRgb(255, 255, 128);
 inline constexpr QRgb kColorNormal = qRgb(255, 255, 255);
 
-// Highlights a text box and selects its whole text; and back.
+// Highlights a text box (line, combo, text or spin box) and selects its
+// whole text; and gives it the normal white back.
 void resalta(QWidget* campo);
 void quitaResalte(QWidget* campo);
 

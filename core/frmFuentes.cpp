@@ -5,6 +5,7 @@
 #include "core/fuentes.h"
 #include "core/listas.h"
 #include "core/modal_unico.h"
+#include "platform/vb/colores.h"
 #include "platform/vb/numeros.h"
 
 #include <QCheckBox>
@@ -24,7 +25,7 @@ std::optional<QColor> colorDe(const QString& texto) {
     const auto n = fuentesImpresion::colorDeTexto(texto);
     if (!n || *n < 0 || *n > 0xFFFFFF)
         return std::nullopt;
-    return QColor(int(*n & 0xFF), int((*n >> 8) & 0xFF), int((*n >> 16) & 0xFF));
+    return vb::colorDe(*n);
 }
 
 }  // namespace
@@ -192,7 +193,7 @@ void frmFuentes::Elige_Color() {
     const long long c = frmColores::Devuelve_Color();
     if (c < 0)
         return;
-    fijaColorMuestra(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    fijaColorMuestra(vb::colorDe(c));
     if (auto* l = actual())
         l->Color = QString::number(c);
 }

@@ -1,5 +1,6 @@
 #include "platform/grid/colores_vb.h"
 
+#include "platform/vb/colores.h"
 #include <QApplication>
 #include <QPalette>
 
@@ -28,7 +29,7 @@ QPalette::ColorRole rolSistema(quint32 indice) {
 QColor colorQt(ColorVb color) {
     if (color & kSistema)
         return QApplication::palette().color(rolSistema(color & 0xFFu));
-    return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
+    return vb::colorDe(color);
 }
 
 ColorVb colorVb(const QColor& color) {

@@ -1,5 +1,7 @@
 #include "platform/printer/colores.h"
 
+#include "platform/vb/colores.h"
+
 namespace impresion {
 
 std::optional<Color> resuelveColor(Color c) {
@@ -28,7 +30,7 @@ std::optional<Color> resuelveColor(Color c) {
     }
 }
 
-QColor aQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor aQColor(Color c) { return vb::colorDe(c); }
 
 QString textoColor(Color c) { return aQColor(c).name(QColor::HexRgb).toUpper(); }
 

@@ -1,0 +1,33 @@
+#pragma once
+// ostrevane-bench: measured runs of the hot paths on generated data. Each
+// subcommand lives in its own file and registers itself here; main() picks
+// it by its first argument.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+struct Subcomando {
+    QString nombre;
+    QString uso;  // one line: arguments and what it measures
+    std::function<int(const QStringList& args)> ejecuta;
+};
+
+// The registry every subcommand file adds itself to.
+std::vector<Subcomando>& subcomandos();
+
+struct Registro {
+    explicit Registro(Subcomando s) { subcomandos().push_back(std::move(s)); }
+};
+
+// The median of several runs of `trabajo`, in milliseconds.
+double medianaMs(int veces, const std::function<void()>& trabajo);
+// Prints "NAME: MEDIAN_MS ms".
+void informa(const QString& nombre, double ms);
+// The value after "--name" in args, or `defecto`.
+QString opcion(const QStringList& args, const QString& nombre, const QString& defecto = QString());
+
+}  // namespace bench

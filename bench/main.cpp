@@ -1,0 +1,58 @@
+// ostrevane-bench: see bench.h and the README's developer section.
+
+#include "bench/bench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+std::vector<Subcomando>& subcomandos() {
+    static std::vector<Subcomando> lista;
+    return lista;
+}
+
+double medianaMs(int veces, const std::function<void()>& trabajo) {
+    std::vector<double> tiempos;
+    for (int i = 0; i < std::max(1, veces); ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        trabajo();
+        tiempos.push_back(double(reloj.nsecsElapsed()) / 1e6);
+    }
+    std::sort(tiempos.begin(), tiempos.end());
+    return tiempos[tiempos.size() / 2];
+}
+
+void informa(const QString& nombre, double ms) {
+    std::printf("%s: %.1f ms\n", qPrintable(nombre), ms);
+    std::fflush(stdout);
+}
+
+QString opcion(const QStringList& args, const QString& nombre, const QString& defecto) {
+    const int i = int(args.indexOf(QStringLiteral("--") + nombre));
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : defecto;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    auto& lista = bench::subcomandos();
+    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });
+    if (!args.isEmpty()) {
+        const QString nombre = args.takeFirst();
+        for (const auto& s : lista)
+            if (s.nombre == nombre)
+                return s.ejecuta(args);
+    }
+    std::fprintf(stderr, "uso: ostrevane-bench SUBCOMANDO [argumentos]\n");
+    for (const auto& s : lista)
+        std::fprintf(stderr, "  %s %s\n", qPrintable(s.nombre), qPrintable(s.uso));
+    return 2;
+}

@@ -41,6 +41,9 @@ QString opcion(const QStringList& args, const QString& nombre, const QString& de
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // Measurements need no screen: the real windows draw offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     auto& lista = bench::subcomandos();

@@ -71,7 +71,7 @@ QString nombreBaseAno(int ano) {
 
 db::Base abreBase(const QString& nombre) {
     db::Base base;
-    base.abre(rutaExistente(nombre));
+    (void)base.abre(rutaExistente(nombre));  // the caller checks estaAbierta()
     return base;
 }
 

@@ -89,10 +89,12 @@ bool Compacta_Base(const QString& nombre, QString* error) {
         return falla(error, base.ultimoError());
     // Held until this connection closes: nobody reads or writes the old file
     // while its copy is made and put in its place.
-    base.ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    if (!base.ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        return falla(error, base.ultimoError());
     if (!base.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")))
         return falla(error, QStringLiteral("La base de datos está en uso (%1)").arg(base.ultimoError()));
-    base.ejecuta(QStringLiteral("COMMIT"));
+    if (!base.ejecuta(QStringLiteral("COMMIT")))
+        return falla(error, base.ultimoError());
     const QStringList tablas = base.tablas();
 
     const QString puente = nombrePuente(carpeta);

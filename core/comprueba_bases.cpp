@@ -32,8 +32,15 @@ void ofreceContadoresACero(const std::function<int()>& inicioNumeracion) {
         return;
     }
     db::Transaccion t(ventas);
-    ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 0"));
-    t.commit();
+    db::Resultado r = t.inicio();
+    if (r && !ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 0")))
+        r = db::Resultado::de(ventas);
+    if (r)
+        r = t.commit();
+    if (!r)
+        ui::dialogos().mensaje(QStringLiteral("No se pudieron poner a cero los contadores; conservan su valor.\n") +
+                                   r.texto,
+                               ui::Icono::Error);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ bool copiaFichero(const QString& origen, const QString& destino, QString* error)
     }
     const bool copiado = ficheros::copia(origen, destino, true);
     if (base.estaAbierta()) {
-        base.ejecuta(QStringLiteral("ROLLBACK"));
+        // Only ends the read lock; closing the connection ends it all the same.
+        (void)base.ejecuta(QStringLiteral("ROLLBACK"));
         base.cierra();
     }
     return copiado || falla(error, QStringLiteral("No se pudo copiar %1 en %2.").arg(origen, destino));

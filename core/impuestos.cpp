@@ -61,9 +61,7 @@ void Lee_Impuestos(const QString& serie, int tipo) {
     Lee_Impuestos_Fichero(true);
 }
 
-namespace {
-
-QString serieDefecto(db::Base& ventas) {
+QString Serie_Defecto(db::Base& ventas) {
     const db::Filas f =
         ventas.consulta(QStringLiteral("SELECT Serie FROM Series WHERE Defecto = 1 ORDER BY rowid LIMIT 1"));
     if (!f.ok || f.isEmpty())
@@ -71,18 +69,19 @@ QString serieDefecto(db::Base& ventas) {
     return f.first().texto(QStringLiteral("Serie"));
 }
 
-}  // namespace
-
 QString Serie_Defecto() {
     db::Base ventas = abreBase(QStringLiteral("Ventas.mdb"));
-    return ventas.estaAbierta() ? serieDefecto(ventas) : QString();
+    return ventas.estaAbierta() ? Serie_Defecto(ventas) : QString();
 }
 
 void Lee_Impuestos_Serie() {
     db::Base ventas = abreBase(QStringLiteral("Ventas.mdb"));
-    if (!ventas.estaAbierta())
-        return;
-    const QString serie = serieDefecto(ventas);
+    if (ventas.estaAbierta())
+        Lee_Impuestos_Serie(ventas);
+}
+
+void Lee_Impuestos_Serie(db::Base& ventas) {
+    const QString serie = Serie_Defecto(ventas);
     const db::Filas f =
         ventas.consulta(QStringLiteral("SELECT * FROM Impuestos WHERE Serie = ? ORDER BY rowid LIMIT 1"), {serie});
     if (!f.ok)

@@ -13,6 +13,10 @@
 
 #include <QString>
 
+namespace db {
+class Base;
+}
+
 namespace Basico {
 
 inline const QString kFicheroImpuestos = QStringLiteral("orvi.ini");
@@ -27,11 +31,13 @@ bool Lee_Impuestos_Fichero(bool conRetencion = true);
 // The series of the first row of Series whose Defecto is 1; "" when there is
 // none, its Serie is Null or the table cannot be read.
 QString Serie_Defecto();
+QString Serie_Defecto(db::Base& ventas);
 // The taxes of the default series' row of Impuestos (Null name 1 is "IVA",
 // Null rate 1 is 16, Null name 2 is "", Null rate 2 and withholding keep the
 // value in memory); orvi.ini when the series has no row; nothing when
 // Impuestos cannot be read.
 void Lee_Impuestos_Serie();
+void Lee_Impuestos_Serie(db::Base& ventas);
 
 // Two decimals, rounded, "." as decimal point, no thousands separator:
 // "1234.50", "0.00", "-7.25". Never depends on the working currency.

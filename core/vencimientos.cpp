@@ -1,6 +1,7 @@
 #include "core/vencimientos.h"
 
 #include "core/bases.h"
+#include "core/unidad_trabajo.h"
 #include "core/conversiones.h"
 #include "core/estado.h"
 #include "core/impuestos.h"
@@ -83,13 +84,14 @@ bool compruebaPlazos(QStringList& fechasV, QStringList& fechasC, QString* error)
     return true;
 }
 
-void borraDocumento(db::Base& base, const QString& tabla, int numero, const QString& tipo, const QString& serie) {
+bool borraDocumento(db::Base& base, const QString& tabla, int numero, const QString& tipo, const QString& serie) {
     // Table names are our own constants.
-    base.ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ? AND Nombre_Form = ? AND Serie = ?").arg(tabla),
-                 {numero, tipo, serie});
-    if (serie.isEmpty())
-        base.ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ? AND Nombre_Form = ? AND Serie IS NULL").arg(tabla),
-                     {numero, tipo});
+    if (!base.ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ? AND Nombre_Form = ? AND Serie = ?").arg(tabla),
+                      {numero, tipo, serie}))
+        return false;
+    return !serie.isEmpty() ||
+           base.ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ? AND Nombre_Form = ? AND Serie IS NULL").arg(tabla),
+                        {numero, tipo});
 }
 
 db::Filas leeTabla(db::Base& base, const QString& tabla, int numero, const QString& tipo, const QString& serie) {
@@ -125,51 +127,59 @@ int Corrector_Vencimientos(const QString& tipo) {
     return 0;
 }
 
-bool Graba_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie, QString* error) {
-    if (!base.estaAbierta()) {
-        anota(error, QStringLiteral("La base de datos del documento no está abierta."));
-        return false;
-    }
+db::Resultado Graba_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie) {
+    if (!base.estaAbierta())
+        return db::Resultado::fallo(QStringLiteral("La base de datos del documento no está abierta."));
+    QString texto;
+    QString* error = &texto;
     QStringList fechasV, fechasC;
     if (!compruebaPlazos(fechasV, fechasC, error))
-        return false;
+        return db::Resultado::fallo(texto);
     const QStringList comunes = {QStringLiteral("ID"), QStringLiteral("Corrector"), QStringLiteral("Fecha"),
                                  QStringLiteral("Importe"), QStringLiteral("Nombre_Form"), QStringLiteral("Serie")};
     if (!tablaCompleta(base, kVencimientos, comunes, error) ||
         !tablaCompleta(base, kCobros, comunes + QStringList{QStringLiteral("Banco")}, error))
-        return false;
+        return db::Resultado::fallo(texto);
 
     const int corrector = Corrector_Vencimientos(tipo);
+    const QString fallo = QStringLiteral("No se pudieron guardar los vencimientos y cobros");
     db::Transaccion t(base);
-    borraDocumento(base, kVencimientos, numero, tipo, serie);
+    if (!t.activa())
+        return db::Resultado::de(base, fallo);
+    if (!borraDocumento(base, kVencimientos, numero, tipo, serie))
+        return db::Resultado::de(base, fallo);
     for (int i = 1; i <= Num_Venc; ++i)
-        base.ejecuta(QStringLiteral("INSERT INTO Vencimientos (ID, Corrector, Fecha, Importe, Nombre_Form, Serie) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {numero, corrector, fechasV[i - 1], Redondea_Importe(Importes_Venc[i]), tipo, serie});
-    borraDocumento(base, kCobros, numero, tipo, serie);
+        if (!base.ejecuta(QStringLiteral("INSERT INTO Vencimientos (ID, Corrector, Fecha, Importe, Nombre_Form, Serie) "
+                                         "VALUES (?, ?, ?, ?, ?, ?)"),
+                          {numero, corrector, fechasV[i - 1], Redondea_Importe(Importes_Venc[i]), tipo, serie}))
+            return db::Resultado::de(base, fallo);
+    if (!borraDocumento(base, kCobros, numero, tipo, serie))
+        return db::Resultado::de(base, fallo);
     for (int i = 1; i <= Num_Cobros; ++i)
-        base.ejecuta(QStringLiteral("INSERT INTO Cobros (ID, Corrector, Fecha, Banco, Importe, Nombre_Form, Serie) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {numero, corrector, fechasC[i - 1], Bancos_Cobro[i], Redondea_Importe(Importes_Cobro[i]), tipo,
-                      serie});
-    if (!t.commit()) {
-        anota(error, QStringLiteral("No se pudieron guardar los vencimientos y cobros: %1").arg(base.ultimoFallo()));
-        return false;
-    }
-    return true;
+        if (!base.ejecuta(QStringLiteral("INSERT INTO Cobros (ID, Corrector, Fecha, Banco, Importe, Nombre_Form, Serie) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          {numero, corrector, fechasC[i - 1], Bancos_Cobro[i], Redondea_Importe(Importes_Cobro[i]),
+                           tipo, serie}))
+            return db::Resultado::de(base, fallo);
+    if (auto r = t.commit(); !r)
+        return db::Resultado::fallo(fallo + QStringLiteral(": ") + r.texto, r.detalle);
+    return db::Resultado::bien();
 }
 
-bool Graba_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie, QString* error) {
+db::Resultado Graba_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie) {
     const QString nombre = nombreBaseAno(ano);
-    db::Base base = abreBase(nombre);
-    if (!base.estaAbierta()) {
-        anota(error, QStringLiteral("No se puede abrir la base de datos %1: %2").arg(nombre, base.ultimoError()));
-        return false;
-    }
-    return Graba_Vencimientos(base, numero, tipo, serie, error);
+    UnidadTrabajo u(nombre, {});
+    if (!u.base().estaAbierta())
+        return db::Resultado::fallo(QStringLiteral("No se puede abrir la base de datos %1: %2").arg(nombre, u.inicio().texto),
+                                    u.inicio().detalle);
+    if (!u.activa())
+        return u.inicio();
+    if (auto r = Graba_Vencimientos(u.base(), numero, tipo, serie); !r)
+        return r;
+    return u.confirma();
 }
 
-bool Lee_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie, QString* error) {
+db::Resultado Lee_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie) {
     vaciaVencimientos();
     vaciaCobros();
     QStringList fallos;
@@ -202,20 +212,21 @@ bool Lee_Vencimientos(db::Base& base, int numero, const QString& tipo, const QSt
         fallos << c.error;
     }
     if (!fallos.isEmpty())
-        anota(error, fallos.join(u'\n'));
-    return fallos.isEmpty();
+        return db::Resultado::fallo(QStringLiteral("No se pudieron leer los vencimientos y cobros"),
+                                    fallos.join(u'\n'));
+    return db::Resultado::bien();
 }
 
-bool Lee_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie, QString* error) {
+db::Resultado Lee_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie) {
     const QString nombre = nombreBaseAno(ano);
     db::Base base = abreBase(nombre);
     if (!base.estaAbierta()) {
         vaciaVencimientos();
         vaciaCobros();
-        anota(error, QStringLiteral("No se puede abrir la base de datos %1: %2").arg(nombre, base.ultimoError()));
-        return false;
+        return db::Resultado::fallo(QStringLiteral("No se puede abrir la base de datos %1").arg(nombre),
+                                    base.ultimoError());
     }
-    return Lee_Vencimientos(base, numero, tipo, serie, error);
+    return Lee_Vencimientos(base, numero, tipo, serie);
 }
 
 double Suma_Importes() {

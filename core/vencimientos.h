@@ -14,6 +14,8 @@
 // and the answer is false with the reason. Storage shows no message; the
 // caller does.
 
+#include "platform/db/resultado.h"
+
 #include <QString>
 
 namespace db {
@@ -30,18 +32,16 @@ int Corrector_Vencimientos(const QString& tipo);
 // the document save creates it first). Every date must read as a date;
 // amounts are stored rounded to two decimals. The blank series also drops
 // the rows of the document whose Serie is Null (older files).
-bool Graba_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie, QString* error = nullptr);
+db::Resultado Graba_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie);
 // The same on an open year database, inside the caller's transaction when
 // there is one (the document save writes header, schedule and lines in one).
-bool Graba_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie,
-                        QString* error = nullptr);
+db::Resultado Graba_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie);
 
 // Replaces the schedule variables with the stored rows, each table in date
 // order. A table that cannot be read leaves its part empty (the other is
 // still read); false then, with the reason.
-bool Lee_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie, QString* error = nullptr);
-bool Lee_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie,
-                      QString* error = nullptr);
+db::Resultado Lee_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie);
+db::Resultado Lee_Vencimientos(db::Base& base, int numero, const QString& tipo, const QString& serie);
 
 // The total of the collections in memory (Importes_Cobro 1 to Num_Cobros).
 double Suma_Importes();

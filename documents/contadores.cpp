@@ -1,6 +1,7 @@
 #include "documents/contadores.h"
 
 #include "core/bases.h"
+#include "core/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/numeros.h"
@@ -62,10 +63,7 @@ bool porClaveSola(const QString& clave, bool alEscribir) {
     return es("Recibos") || es("Vales") || (alEscribir && es("Movs"));
 }
 
-int ultimoNumero(const QString& clave, const QString& serie) {
-    db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return 0;
+int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
     const bool conSerie = !porClaveSola(clave, false);
     bool ok = false;
     if (auto fila = busca(base, clave, serie, conSerie, &ok))
@@ -74,27 +72,66 @@ int ultimoNumero(const QString& clave, const QString& serie) {
         return 0;
     // Look again under the write lock, so two stations never both add it.
     db::Transaccion tr(base);
+    if (!tr.activa())
+        return 0;
     if (auto fila = busca(base, clave, serie, conSerie))
         return comoLong(fila->contador);
-    inserta(base, clave, 0, conSerie ? QVariant(serie) : db::nulo());
-    tr.commit();
+    if (!inserta(base, clave, 0, conSerie ? QVariant(serie) : db::nulo()))
+        return 0;
+    // A row that could not be added reads as 0 all the same: the caller's
+    // save then raises the counter and finds the failure there.
+    (void)tr.commit();
     return 0;
 }
 
-void fijaUltimo(double valor, const QString& clave, const QString& serie) {
+int ultimoNumero(const QString& clave, const QString& serie) {
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return 0;
+    return ultimoNumero(base, clave, serie);
+}
+
+db::Resultado fijaUltimo(db::Base& base, double valor, const QString& clave, const QString& serie) {
     bool cabe = false;
     const int numero = vb::CLng(valor, &cabe);
     if (!cabe)
-        return;
-    db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return;
+        return db::Resultado::fallo(QStringLiteral("El contador %1 no admite el valor %2").arg(clave).arg(valor));
     db::Transaccion tr(base);
-    if (auto fila = busca(base, clave, serie, !porClaveSola(clave, true)))
-        fijaFila(base, fila->rowid, numero);
-    else
-        inserta(base, clave, numero, serie);
-    tr.commit();
+    if (!tr.activa())
+        return tr.inicio();
+    bool ok = false;
+    auto fila = busca(base, clave, serie, !porClaveSola(clave, true), &ok);
+    if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : inserta(base, clave, numero, serie)))
+        return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
+    return tr.commit();
+}
+
+db::Resultado fijaUltimo(double valor, const QString& clave, const QString& serie) {
+    Basico::UnidadTrabajo u;
+    if (!u.activa())
+        return u.inicio();
+    if (auto r = fijaUltimo(u.base(), valor, clave, serie); !r)
+        return r;
+    return u.confirma();
+}
+
+db::Resultado subeContador(db::Base& base, int numero, const QString& clave, const QString& serie) {
+    db::Transaccion tr(base);
+    if (!tr.activa())
+        return tr.inicio();
+    const bool conSerie = !porClaveSola(clave, true);
+    bool ok = false;
+    auto fila = busca(base, clave, serie, conSerie, &ok);
+    if (!ok)
+        return db::Resultado::de(base, QStringLiteral("No se pudo leer el contador"));
+    const bool escrito =
+        fila ? base.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? "
+                                           "WHERE rowid = ? AND (Contador IS NULL OR Contador < ?)"),
+                            {numero, fila->rowid, numero})
+             : inserta(base, clave, numero, conSerie ? QVariant(serie) : db::nulo());
+    if (!escrito)
+        return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
+    return tr.commit();
 }
 
 const QStringList& clavesCarga() {
@@ -116,13 +153,20 @@ bool ventanaPorSerie(const QString& clave) {
 
 Casillas leeCasillas(const QString& serie) {
     Casillas r;
-    db::Base base = Basico::abreBase(kVentas);
+    // The rows it adds are one unit; when the database is busy the boxes are
+    // read as they stand and the missing ones wait for the next opening.
+    Basico::UnidadTrabajo u;
+    db::Base& base = u.base();
     if (!base.estaAbierta())
         return r;
-    db::Transaccion tr(base);
+    const bool anade = u.activa();
+    db::Base lectura;
+    if (!anade)
+        lectura = Basico::abreBase(kVentas);
+    db::Base& b = anade ? base : lectura;
     for (const QString& clave : clavesCarga()) {
         bool ok = false;
-        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
+        auto fila = busca(b, clave, serie, ventanaPorSerie(clave), &ok);
         if (!ok)
             return Casillas{};  // no table to read: nothing shown, nothing added
         if (fila) {
@@ -131,20 +175,23 @@ Casillas leeCasillas(const QString& serie) {
             continue;
         }
         const bool esRma = clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0;
-        if (!inserta(base, clave, 0, esRma ? QString() : serie))
-            tr.toleraFallos();
+        if (anade && !inserta(b, clave, 0, esRma ? QString() : serie))
+            return Casillas{};
         r.textos.insert(clave, QStringLiteral("0"));
     }
-    tr.commit();
+    // Rows not added now are added by the next opening or the first save
+    // that needs them; the boxes show 0 for them either way.
+    if (anade && !u.confirma())
+        return Casillas{};
     r.ok = true;
     return r;
 }
 
-bool grabaCasillas(const QString& serie, const QHash<QString, QString>& textos) {
-    db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return false;
-    db::Transaccion tr(base);
+db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos) {
+    Basico::UnidadTrabajo u;
+    if (!u.activa())
+        return u.inicio();
+    db::Base& base = u.base();
     for (const QString& clave : clavesGrabacion()) {
         const auto texto = textos.constFind(clave);
         if (texto == textos.cend())
@@ -153,11 +200,12 @@ bool grabaCasillas(const QString& serie, const QHash<QString, QString>& textos) 
         const int numero = vb::CLng(vb::Val(*texto), &cabe);
         if (!cabe)
             continue;
-        auto fila = busca(base, clave, serie, ventanaPorSerie(clave));
-        if (!fila || !fijaFila(base, fila->rowid, numero))
-            tr.toleraFallos();
+        bool ok = false;
+        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
+        if (!ok || (fila && !fijaFila(base, fila->rowid, numero)))
+            return db::Resultado::de(base, QStringLiteral("No se pudieron guardar los contadores"));
     }
-    return tr.commit();
+    return u.confirma();
 }
 
 }  // namespace contadores

@@ -6,17 +6,25 @@
 // A counter row is found as the first row, in the table's own order, whose
 // Nombre_Form is the key and, for per-series keys, whose Serie is the
 // series; both compare as the database compares text (case aside). Rows
-// appear on first use. Every function opens the database, works, closes it,
-// and keeps nothing between calls; a database that does not open reads as
-// 0 and takes no write.
+// appear on first use. Each function works on the connection it is given:
+// the caller's unit of work (Basico::UnidadTrabajo) when a save reads and
+// raises numbers, so nothing opens a second connection under the caller's
+// lock. The forms without a connection open Ventas.mdb for that one call;
+// a database that does not open reads as 0 and takes no write.
 //
 // The Part names callers use are frmContadores::Devuelve_Ultimo and
 // frmContadores::Actualiza_Contador (frmContadores.h); these are their
 // bodies, free of any widget.
 
+#include "platform/db/resultado.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+namespace db {
+class Base;
+}
 
 namespace contadores {
 
@@ -27,12 +35,20 @@ bool porClaveSola(const QString& clave, bool alEscribir);
 // The last number used under the key (and series); a missing row is added
 // with 0 (without a series for the keys kept by kind alone). 0 on failure
 // and for a Null or out-of-range Contador.
+int ultimoNumero(db::Base& ventas, const QString& clave, const QString& serie);
 int ultimoNumero(const QString& clave, const QString& serie);
 
 // Sets the last number used to `valor` (rounded to a whole number as a Long
 // field takes it), adding the row with that value when it is missing. A
-// value outside the 32-bit range is not stored.
-void fijaUltimo(double valor, const QString& clave, const QString& serie);
+// value outside the 32-bit range is not stored (and is a failure).
+db::Resultado fijaUltimo(db::Base& ventas, double valor, const QString& clave, const QString& serie);
+db::Resultado fijaUltimo(double valor, const QString& clave, const QString& serie);
+
+// What a save does with the number it used: raises the counter to `numero`
+// only when it is higher, in one statement (UPDATE ... WHERE Contador <
+// numero), so of two stations saving at once the highest number saved
+// always wins and no counter is ever lowered by a stale read.
+db::Resultado subeContador(db::Base& ventas, int numero, const QString& clave, const QString& serie);
 
 // ---- The counters window ------------------------------------------------------
 // Its keys in the order it reads them, and the order it writes them.
@@ -56,8 +72,8 @@ Casillas leeCasillas(const QString& serie);
 // Stores the numeric value of each key's text (the leading number, "."
 // decimal point; "12abc" is 12, "abc" and "" are 0) into that key's row;
 // no row is added. A key without a text, a row that is missing or a value
-// that cannot be stored is skipped and the others are stored. False when
-// the database could not be opened or nothing could be committed.
-bool grabaCasillas(const QString& serie, const QHash<QString, QString>& textos);
+// that cannot be stored is skipped and the others are stored, in one unit
+// of work: when the database is busy or the commit fails nothing changes.
+db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos);
 
 }  // namespace contadores

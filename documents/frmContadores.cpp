@@ -4,6 +4,7 @@
 #include "core/filas.h"
 #include "documents/cierre.h"
 #include "documents/series.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QComboBox>
@@ -213,7 +214,12 @@ void frmContadores::Graba_Contadores() {
     QHash<QString, QString> textos;
     for (auto it = m_casillas.cbegin(); it != m_casillas.cend(); ++it)
         textos.insert(it.key(), it.value()->text());
-    contadores::grabaCasillas(serieMostrada(), textos);
+    const db::Resultado r = contadores::grabaCasillas(serieMostrada(), textos);
+    if (!r) {
+        // Nothing was stored: the window stays open with the user's numbers.
+        ui::dialogos().mensaje(QStringLiteral("No se pudieron grabar los contadores.\n") + r.texto, ui::Icono::Error);
+        return;
+    }
     teclaCerrar();
 }
 

@@ -32,9 +32,10 @@ public:
     static int Devuelve_Ultimo(const QString& clave, const QString& serie) {
         return contadores::ultimoNumero(clave, serie);
     }
-    // Sets the last number used (callers raise it only when higher).
-    static void Actualiza_Contador(double valor, const QString& clave, const QString& serie) {
-        contadores::fijaUltimo(valor, clave, serie);
+    // Sets the last number used (callers raise it only when higher; a save
+    // raises it with contadores::subeContador inside its own unit).
+    static db::Resultado Actualiza_Contador(double valor, const QString& clave, const QString& serie) {
+        return contadores::fijaUltimo(valor, clave, serie);
     }
 
     // Creates the window when needed, centres and shows it (menu

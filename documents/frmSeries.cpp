@@ -170,11 +170,11 @@ void frmSeries::Borra_Serie(int k) {
 }
 
 void frmSeries::Graba_Series() {
-    QString error;
-    if (!series::grabaSeries(m_lista.entradas(), &error)) {
+    const db::Resultado r = series::grabaSeries(m_lista.entradas());
+    if (!r) {
         // The table keeps its old list; the dialog keeps the edits.
         ui::dialogos().mensaje(
-            QStringLiteral("No se pudo grabar la lista de series; se conserva la lista anterior.\n") + error,
+            QStringLiteral("No se pudo grabar la lista de series; se conserva la lista anterior.\n") + r.texto,
             ui::Icono::Error);
         return;
     }

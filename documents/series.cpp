@@ -1,7 +1,9 @@
 #include "documents/series.h"
 
 #include "core/bases.h"
+#include "core/impuestos.h"
 #include "core/mdOnline.h"
+#include "core/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
 #include "platform/files/rutas.h"
@@ -20,19 +22,19 @@ int bandera(const db::Fila& fila, const QString& columna) {
 
 QString serieDefecto() {
     db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return {};
-    const db::Filas filas =
-        base.consulta(QStringLiteral("SELECT Serie FROM Series WHERE Defecto = 1 ORDER BY rowid LIMIT 1"));
-    if (!filas.ok || filas.isEmpty())
-        return {};
-    return filas.first().texto(QStringLiteral("Serie"));
+    return base.estaAbierta() ? serieDefecto(base) : QString();
+}
+
+QString serieDefecto(db::Base& base) {
+    return Basico::Serie_Defecto(base);
 }
 
 bool imprimeSerie(const QString& serie) {
     db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return false;
+    return base.estaAbierta() && imprimeSerie(base, serie);
+}
+
+bool imprimeSerie(db::Base& base, const QString& serie) {
     const db::Filas filas = base.consulta(
         QStringLiteral("SELECT Imprimir FROM Series WHERE Serie = ? ORDER BY rowid LIMIT 1"), {serie});
     if (!filas.ok || filas.isEmpty() || filas.first().esNulo(QStringLiteral("Imprimir")))
@@ -58,28 +60,25 @@ QList<Entrada> leeSeries(bool* ok) {
     return lista;
 }
 
-bool grabaSeries(const QList<Entrada>& lista, QString* error) {
-    auto falla = [error](const QString& texto) {
-        if (error)
-            *error = texto;
-        return false;
-    };
-    db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return falla(base.ultimoError());
-    db::Transaccion tr(base);
-    base.ejecuta(QStringLiteral("DELETE FROM Series"));
+db::Resultado grabaSeries(const QList<Entrada>& lista) {
+    Basico::UnidadTrabajo u;
+    if (!u.activa())
+        return u.inicio();
+    db::Base& base = u.base();
+    const auto falla = [&base] { return db::Resultado::de(base); };
+    if (!base.ejecuta(QStringLiteral("DELETE FROM Series")))
+        return falla();
     const QString inserta = QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES (?, ?, ?)");
-    if (lista.isEmpty())
-        base.ejecuta(inserta, {QString(""), 1, 1});
+    if (lista.isEmpty() && !base.ejecuta(inserta, {QString(""), 1, 1}))
+        return falla();
     for (const Entrada& e : lista)
-        base.ejecuta(inserta, {e.serie.isNull() ? QString("") : e.serie, e.defecto, e.imprimir});
-    // Any failed statement makes the commit refuse and roll everything back.
-    if (!tr.commit())
-        return falla(base.ultimoFallo());
+        if (!base.ejecuta(inserta, {e.serie.isNull() ? QString("") : e.serie, e.defecto, e.imprimir}))
+            return falla();
+    if (auto r = u.confirma(); !r)
+        return r;
     mdOnline::Registra_Borrado(kVentas, QStringLiteral("Series"), QString());
     mdOnline::Registra_Cambio(kVentas, QStringLiteral("Series"), QString(), QString());
-    return true;
+    return db::Resultado::bien();
 }
 
 bool nombreSeguro(const QString& serie) {

@@ -2,16 +2,23 @@
 // The series of documents: table Series of Ventas.mdb (Serie, Defecto,
 // Imprimir), which always holds at least the blank series "". The default
 // series is the row whose Defecto is 1; a series prints after the document
-// number when its Imprimir is 1. Every function opens the database, reads
-// or writes, and closes it; nothing is held between calls.
+// number when its Imprimir is 1. The readers take the caller's connection
+// (a save's unit of work) or open Ventas.mdb for that one call; nothing is
+// held between calls.
 //
 // The Part names callers use are frmSeries::Serie_Defecto,
 // frmSeries::Imprime_Serie (frmSeries.h) and frmFijaSerie::Devuelve_Serie
 // (frmFijaSerie.h); these are their bodies, free of any widget.
 
+#include "platform/db/resultado.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace db {
+class Base;
+}
 
 namespace series {
 
@@ -29,11 +36,13 @@ inline constexpr int kLargoMaximo = 30;
 
 // The default series: the first row marked Defecto = 1; "" when no row is
 // marked, its Serie is Null, or the table cannot be read.
+QString serieDefecto(db::Base& ventas);
 QString serieDefecto();
 
 // Whether documents of `serie` print it after their number: the first row
 // of that series (compared as the database compares text) has Imprimir 1.
 // False for a missing series or an unreadable table.
+bool imprimeSerie(db::Base& ventas, const QString& serie);
 bool imprimeSerie(const QString& serie);
 
 // Every row in "ORDER BY Serie" order; empty (and *ok false) when the table
@@ -42,8 +51,8 @@ QList<Entrada> leeSeries(bool* ok = nullptr);
 
 // Replaces the whole table by `lista`, in its order; an empty list stores
 // the blank series as default and printed. One transaction: on any failure
-// nothing changes and the old list stays (false, with the reason in *error).
-bool grabaSeries(const QList<Entrada>& lista, QString* error = nullptr);
+// nothing changes and the old list stays (the reason in the result).
+db::Resultado grabaSeries(const QList<Entrada>& lista);
 
 // A series becomes part of settings-file names (layouts, fonts, tickets):
 // it may be the blank series, or a text with no "/" or "\", no "..", no

@@ -147,7 +147,7 @@ ResultadoAcceso compruebaAcceso(const QString& nombre, const QString& tecleado) 
     if (v == Verificacion::AceptadaRenovar) {
         // A failed hash or write keeps the old value: the login still succeeds.
         if (const std::optional<QString> hash = formaGuardada(tecleado))
-            ventas.ejecuta(QStringLiteral("UPDATE Vendedores SET Password = ? WHERE rowid = ?"),
+            (void)ventas.ejecuta(QStringLiteral("UPDATE Vendedores SET Password = ? WHERE rowid = ?"),
                            {*hash, fila.valor(QStringLiteral("Fila"))});
     }
     return {true, fila.texto(QStringLiteral("Perfil"))};

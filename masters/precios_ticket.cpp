@@ -45,11 +45,13 @@ void Actualiza_PVP_Tickets(const ReglaPrecioTicket& regla) {
                                                                  : QVariant(precioTicket(f.real(QStringLiteral("PVPMon1")), regla));
         const QVariant p2 = f.esNulo(QStringLiteral("PVPMon2")) ? QVariant()
                                                                  : QVariant(precioTicket(f.real(QStringLiteral("PVPMon2")), regla));
-        ventas.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = ?, PVPTickets2 = ? WHERE rowid = ?"),
-                       {p1, p2, f.valor(QStringLiteral("Fila"))});
+        (void)ventas.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = ?, PVPTickets2 = ? WHERE rowid = ?"),
+                             {p1, p2, f.valor(QStringLiteral("Fila"))});
     }
     t.toleraFallos();  // a row that cannot be written keeps its old values
-    t.commit();
+    // A commit that fails (another station busy) leaves the prices missing,
+    // and the next login fills them: nothing to tell the user.
+    (void)t.commit();
 }
 
 void fijaFuentePrecioTicket(std::function<std::optional<ReglaPrecioTicket>()> f) {

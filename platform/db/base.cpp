@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <sqlite3.h>
 
@@ -117,41 +118,63 @@ bool aliasValido(const QString& alias) {
 }  // namespace
 
 Base::Base(const QString& ruta) {
-    abre(ruta);
+    // The caller checks estaAbierta() and ultimoError().
+    (void)abre(ruta);
 }
 
 Base::~Base() {
     cierra();
 }
 
-Base::Base(Base&& otra) noexcept
-    : m_db(otra.m_db), m_ruta(std::move(otra.m_ruta)), m_error(std::move(otra.m_error)),
-      m_ultimoFallo(std::move(otra.m_ultimoFallo)), m_codigo(otra.m_codigo), m_fallos(otra.m_fallos) {
-    otra.m_db = nullptr;
+Base::Base(Base&& otra) noexcept {
+    *this = std::move(otra);
 }
 
 Base& Base::operator=(Base&& otra) noexcept {
     if (this != &otra) {
         cierra();
-        m_db = otra.m_db;
-        otra.m_db = nullptr;
+        m_db = std::exchange(otra.m_db, nullptr);
         m_ruta = std::move(otra.m_ruta);
         m_error = std::move(otra.m_error);
+        m_texto = std::move(otra.m_texto);
         m_ultimoFallo = std::move(otra.m_ultimoFallo);
         m_codigo = otra.m_codigo;
         m_fallos = otra.m_fallos;
+        m_tolerados = otra.m_tolerados;
+        m_esperaMs = otra.m_esperaMs;
+        m_cerrada = std::exchange(otra.m_cerrada, false);
+        m_codigoCierre = otra.m_codigoCierre;
+        m_errorCierre = std::move(otra.m_errorCierre);
+        m_textoCierre = std::move(otra.m_textoCierre);
     }
     return *this;
 }
 
 void Base::limpiaError() {
     m_error.clear();
+    m_texto.clear();
     m_codigo = 0;
+}
+
+void Base::fijaEspera(int ms) {
+    m_esperaMs = ms;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
+}
+
+bool Base::fallaCerrada() {
+    m_codigo = m_codigoCierre;
+    m_error = m_errorCierre;
+    m_texto = m_textoCierre;
+    m_ultimoFallo = m_error;
+    ++m_fallos;
+    return false;
 }
 
 bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
     m_codigo = codigo == 0 ? SQLITE_ERROR : codigo;
     m_error = fraseDeCodigo(m_codigo);
+    m_texto = m_error;
     if (!detalle.isEmpty())
         m_error += QStringLiteral(" (") + detalle + QLatin1Char(')');
     if (!sql.isEmpty())
@@ -164,6 +187,7 @@ bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
 bool Base::fallaCon(int codigo, const QString& texto) {
     m_codigo = codigo;
     m_error = texto;
+    m_texto = texto;
     m_ultimoFallo = texto;
     ++m_fallos;
     return false;
@@ -190,14 +214,26 @@ Base Base::crea(const QString& ruta) {
     fichero.close();
     if (!base.abre(ruta)) {
         const QString error = base.m_error;
+        const QString texto = base.m_texto;
         const int codigo = base.m_codigo;
         QFile::remove(ruta);  // the empty file we just made, and nothing else
         base.m_error = error;
+        base.m_texto = texto;
         base.m_codigo = codigo;
         return base;
     }
-    // Give the file its SQLite header at once, so it is never a bare empty file.
-    base.ejecuta(QStringLiteral("PRAGMA user_version = 0"));
+    // Give the file its SQLite header at once, so it is never a bare empty
+    // file; a file that cannot take it is no database of ours.
+    if (!base.ejecuta(QStringLiteral("PRAGMA user_version = 0"))) {
+        Base fallida;
+        fallida.m_error = base.m_error;
+        fallida.m_texto = base.m_texto;
+        fallida.m_codigo = base.m_codigo;
+        fallida.m_ruta = ruta;
+        base.cierra();
+        QFile::remove(ruta);
+        return fallida;
+    }
     base.limpiaError();
     return base;
 }
@@ -221,7 +257,7 @@ bool Base::abre(const QString& ruta) {
         return falla(rc, detalle + QStringLiteral(": ") + ruta);
     }
     m_db = db;
-    sqlite3_busy_timeout(m_db, kEsperaMs);
+    sqlite3_busy_timeout(m_db, m_esperaMs);
     const int rcFunciones = registraFuncionesEspanol(m_db);
     if (rcFunciones != SQLITE_OK) {
         const QString detalle = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -237,6 +273,7 @@ bool Base::abre(const QString& ruta) {
         const int codigo = m_codigo == 0 ? SQLITE_ERROR : m_codigo;
         cierra();
         m_error = error + QStringLiteral(": ") + ruta;
+        m_texto = m_error;
         m_codigo = codigo;
         return false;
     }
@@ -259,6 +296,8 @@ bool Base::ejecutaGuion(const QString& sql) {
     limpiaError();
     if (!m_db)
         return fallaCon(SQLITE_MISUSE, kNoAbierta);
+    if (m_cerrada)
+        return fallaCerrada();
     const QByteArray utf8 = sql.toUtf8();
     const char* resto = utf8.constData();
     while (resto && *resto) {
@@ -280,48 +319,69 @@ bool Base::ejecutaGuion(const QString& sql) {
     return true;
 }
 
-Filas Base::consulta(const QString& sql, const Parametros& params) {
-    Filas resultado;
+sqlite3_stmt* Base::prepara(const QString& sql, const Parametros& params) {
     limpiaError();
-    auto fracaso = [&](int codigo, const QString& detalle) {
-        falla(codigo, detalle, sql);
-        resultado.ok = false;
-        resultado.error = m_error;
-        resultado.filas.clear();
-        return resultado;
-    };
-    if (!m_db)
-        return fracaso(SQLITE_MISUSE, QStringLiteral("la base de datos no está abierta"));
-
+    if (!m_db) {
+        falla(SQLITE_MISUSE, QStringLiteral("la base de datos no está abierta"), sql);
+        return nullptr;
+    }
+    if (m_cerrada) {
+        fallaCerrada();
+        return nullptr;
+    }
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* crudo = nullptr;
     const char* resto = nullptr;
     int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &crudo, &resto);
     Sentencia s(crudo);
-    if (rc != SQLITE_OK)
-        return fracaso(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
-    if (!s)
-        return fracaso(SQLITE_MISUSE, QStringLiteral("instrucción vacía"));
+    if (rc != SQLITE_OK) {
+        falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
+        return nullptr;
+    }
+    if (!s) {
+        falla(SQLITE_MISUSE, QStringLiteral("instrucción vacía"), sql);
+        return nullptr;
+    }
     if (!soloEspacios(resto)) {
         sqlite3_stmt* otro = nullptr;
         sqlite3_prepare_v2(m_db, resto, -1, &otro, nullptr);
         Sentencia segunda(otro);
-        if (segunda)
-            return fracaso(SQLITE_MISUSE, QStringLiteral("se esperaba una sola instrucción"));
+        if (segunda) {
+            falla(SQLITE_MISUSE, QStringLiteral("se esperaba una sola instrucción"), sql);
+            return nullptr;
+        }
     }
     const int esperados = sqlite3_bind_parameter_count(s.get());
-    if (esperados != params.size())
-        return fracaso(SQLITE_RANGE, QStringLiteral("la instrucción lleva %1 parámetros y se dieron %2")
-                                         .arg(esperados)
-                                         .arg(params.size()));
+    if (esperados != params.size()) {
+        falla(SQLITE_RANGE,
+              QStringLiteral("la instrucción lleva %1 parámetros y se dieron %2").arg(esperados).arg(params.size()),
+              sql);
+        return nullptr;
+    }
     for (int i = 0; i < esperados; ++i)
-        if (!enlaza(s.get(), i + 1, params.at(i)))
-            return fracaso(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
+        if (!enlaza(s.get(), i + 1, params.at(i))) {
+            falla(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
+            return nullptr;
+        }
+    return s.release();
+}
 
+Filas Base::consulta(const QString& sql, const Parametros& params) {
+    Filas resultado;
+    auto fracaso = [&]() {
+        resultado.ok = false;
+        resultado.error = m_error;
+        resultado.filas.clear();
+        return resultado;
+    };
+    Sentencia s(prepara(sql, params));
+    if (!s)
+        return fracaso();
     const int n = sqlite3_column_count(s.get());
     for (int i = 0; i < n; ++i)
         resultado.columnas.append(QString::fromUtf8(sqlite3_column_name(s.get(), i)));
     const auto cabecera = QSharedPointer<const Cabecera>::create(resultado.columnas);
+    int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
         QList<QVariant> valores;
         valores.reserve(n);
@@ -329,10 +389,71 @@ Filas Base::consulta(const QString& sql, const Parametros& params) {
             valores.append(leeColumna(s.get(), i));
         resultado.filas.append(Fila(cabecera, std::move(valores)));
     }
-    if (rc != SQLITE_DONE)
-        return fracaso(rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (rc != SQLITE_DONE) {
+        falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
+        return fracaso();
+    }
     resultado.ok = true;
     return resultado;
+}
+
+bool Base::recorre(const QString& sql, const Parametros& params, const std::function<bool(const Cursor&)>& fn) {
+    Sentencia s(prepara(sql, params));
+    if (!s)
+        return false;
+    QStringList nombres;
+    const int n = sqlite3_column_count(s.get());
+    for (int i = 0; i < n; ++i)
+        nombres.append(QString::fromUtf8(sqlite3_column_name(s.get(), i)));
+    const Cursor cursor(s.get(), nombres);
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+        if (!fn(cursor))
+            return true;
+    if (rc != SQLITE_DONE)
+        return falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
+    return true;
+}
+
+int Cursor::indice(const QString& nombre) const {
+    for (int i = 0; i < m_nombres.size(); ++i)
+        if (m_nombres.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool Cursor::esNulo(int i) const {
+    return !dentro(i) || sqlite3_column_type(m_s, i) == SQLITE_NULL;
+}
+
+QVariant Cursor::valor(int i) const {
+    return dentro(i) ? leeColumna(m_s, i) : QVariant();
+}
+
+QString Cursor::texto(int i) const {
+    if (!dentro(i))
+        return QString();
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_s, i));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_s, i)) : QString();
+}
+
+qlonglong Cursor::entero(int i) const {
+    return dentro(i) ? qlonglong(sqlite3_column_int64(m_s, i)) : 0;
+}
+
+double Cursor::real(int i) const {
+    return dentro(i) ? sqlite3_column_double(m_s, i) : 0.0;
+}
+
+Resultado Resultado::de(const Base& base) {
+    const QString texto = base.ultimoTexto().isEmpty() ? QStringLiteral("Error en la base de datos") : base.ultimoTexto();
+    return fallo(texto, base.ultimoError());
+}
+
+Resultado Resultado::de(const Base& base, const QString& queSeHacia) {
+    Resultado r = de(base);
+    r.texto = queSeHacia + QStringLiteral(": ") + r.texto;
+    return r;
 }
 
 QVariant Base::consultaValor(const QString& sql, const Parametros& params) {
@@ -367,9 +488,15 @@ QStringList Base::tablas() {
 
 QString Base::nombreTabla(const QString& tabla) {
     const QString buscado = pliega(nombreSinComillas(tabla));
-    for (const QString& nombre : tablas())
-        if (pliega(nombre) == buscado)
-            return nombre;
+    // Main first, then the attached files in the order SQLite resolves an
+    // unqualified name: a unit of work reaches its year database's tables
+    // by their own names.
+    const Filas filas = consulta(QStringLiteral(
+        "SELECT l.name FROM pragma_database_list AS d JOIN pragma_table_list AS l ON l.schema = d.name "
+        "WHERE l.type = 'table' AND l.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY d.seq"));
+    for (const Fila& f : filas)
+        if (pliega(f.valor(0).toString()) == buscado)
+            return f.valor(0).toString();
     return QString();
 }
 

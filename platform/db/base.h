@@ -3,17 +3,24 @@
 // DAO, over SQLite.
 //
 // Error convention: nothing here throws. Every operation that can fail
-// answers false (or an empty / not-ok result) and leaves a Spanish text in
-// ultimoError() ("La base de datos está ocupada por otro puesto (database is
-// locked)"); callers that follow the old "ignore and go on" rule simply
-// ignore the answer. Each failed statement also bumps contadorFallos(), which
-// is how a Transaccion knows that something inside it failed.
+// answers false (or an empty / not-ok result) and leaves its reason behind:
+// ultimoTexto() is the Spanish text for the user, with no SQL in it ("La base
+// de datos está ocupada por otro puesto; inténtelo de nuevo"); ultimoError()
+// adds SQLite's detail and the statement, for a log or a "Detalles" box;
+// db::Resultado::de(base) carries both. Each failed statement also bumps
+// contadorFallos(), which is how a Transaccion knows that something inside
+// it failed; a caller that drops a failure says why in a comment.
+//
+// Fail closed: while a Transaccion whose BEGIN failed is alive, every
+// statement on the Base fails at once with that BEGIN's reason, so nothing of
+// the unit runs in autocommit behind the user's back.
 //
 // Files: abre() opens an EXISTING file only and never creates one; crea()
 // makes a new file exclusively (fails if the name exists, so two stations
 // cannot both create it). Every connection gets a 5 s busy timeout, the
 // rollback journal (journal_mode=DELETE, never WAL: the data folder may be a
-// network share) and our Spanish text rules (texto_es.h): the NOCASE
+// network share). The busy timeout is waited once per statement: a unit of
+// work pays it at its BEGIN IMMEDIATE and then holds the write lock and our Spanish text rules (texto_es.h): the NOCASE
 // collation and like() are replaced by versions that ignore case for every
 // Spanish letter, lower() and upper() by ones that know them. Text columns made by the schema
 // catalogue (esquema.h) are declared COLLATE NOCASE, so "=" and ORDER BY on
@@ -25,11 +32,16 @@
 // nombreTabla()/nombreColumna() and quoted with comillas()); every value
 // travels as a bound "?" parameter.
 //
-// Move-only. A Transaccion or Recordset keeps a pointer to its Base: the Base
+// Move-only. A Transaccion keeps a pointer to its Base: the Base
 // must outlive them and not be moved while they exist.
 
+#include "platform/db/cursor.h"
 #include "platform/db/fila.h"
+#include "platform/db/resultado.h"
 #include "platform/db/valores.h"
+
+#include <functional>
+#include <type_traits>
 
 #include <QList>
 #include <QString>
@@ -68,26 +80,51 @@ public:
     // touched.
     static Base crea(const QString& ruta);
 
-    bool abre(const QString& ruta);
+    [[nodiscard]] bool abre(const QString& ruta);
     void cierra();
     bool estaAbierta() const { return m_db != nullptr; }
     const QString& ruta() const { return m_ruta; }
 
+    // The user's text of the last failure (no SQL), and the full one.
+    const QString& ultimoTexto() const { return m_texto; }
     const QString& ultimoError() const { return m_error; }
     int ultimoCodigo() const { return m_codigo; }  // SQLite result code, 0 when none
     quint64 contadorFallos() const { return m_fallos; }
+    // Failures that no guard has tolerated (Transaccion::toleraFallos).
+    quint64 fallosSinTolerar() const { return m_fallos - m_tolerados; }
+    // A unit of work on this connection failed to begin and is still open:
+    // statements fail at once (see the header comment).
+    bool cerradaPorUnidad() const { return m_cerrada; }
+
+    // The busy timeout of this connection, kEsperaMs unless changed.
+    void fijaEspera(int ms);
     // Text of the most recent failure, kept through later successes.
     const QString& ultimoFallo() const { return m_ultimoFallo; }
 
     // One statement with "?" parameters (their number must match).
-    bool ejecuta(const QString& sql, const Parametros& params = {});
+    [[nodiscard]] bool ejecuta(const QString& sql, const Parametros& params = {});
     // Several statements without parameters, in order, stopping at the first
     // that fails (the SQL console runs what the user typed).
-    bool ejecutaGuion(const QString& sql);
+    [[nodiscard]] bool ejecutaGuion(const QString& sql);
     // One query; rows with their column names.
     Filas consulta(const QString& sql, const Parametros& params = {});
     // First column of the first row; Null when there is no row or it failed.
     QVariant consultaValor(const QString& sql, const Parametros& params = {});
+
+    // Row by row, for long reads (reports, exports): `fn` sees each row
+    // through a Cursor valid only during the call; it may return false to
+    // stop. Nothing is kept. False (with the error) when the query failed.
+    template <typename F>
+    [[nodiscard]] bool paraCada(const QString& sql, const Parametros& params, F&& fn) {
+        return recorre(sql, params, [&fn](const Cursor& c) -> bool {
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, const Cursor&>, bool>)
+                return fn(c);
+            else {
+                fn(c);
+                return true;
+            }
+        });
+    }
 
     int cambios() const;        // rows changed by the last statement
     qint64 ultimoId() const;    // rowid of the last INSERT
@@ -109,12 +146,12 @@ public:
 
     // Writes a compacted copy of this database to `destino`, which must not
     // exist (VACUUM INTO). Not inside a transaction.
-    bool compactaA(const QString& destino);
+    [[nodiscard]] bool compactaA(const QString& destino);
 
     // Makes another existing file reachable as alias.table (a query over
     // several year databases). The file must exist; it is never created.
-    bool adjunta(const QString& ruta, const QString& alias);
-    bool separa(const QString& alias);
+    [[nodiscard]] bool adjunta(const QString& ruta, const QString& alias);
+    [[nodiscard]] bool separa(const QString& alias);
 
 private:
     friend class Transaccion;
@@ -123,14 +160,28 @@ private:
     // and statement, or a text of our own.
     bool falla(int codigo, const QString& detalle, const QString& sql = QString());
     bool fallaCon(int codigo, const QString& texto);
+    // A statement refused because the unit of work failed to begin.
+    bool fallaCerrada();
     void limpiaError();
+    bool recorre(const QString& sql, const Parametros& params, const std::function<bool(const Cursor&)>& fn);
+    // Prepares one statement with its parameters bound; null (and the
+    // failure recorded) when it cannot.
+    struct sqlite3_stmt* prepara(const QString& sql, const Parametros& params);
 
     sqlite3* m_db = nullptr;
     QString m_ruta;
     QString m_error;
+    QString m_texto;
     QString m_ultimoFallo;
     int m_codigo = 0;
     quint64 m_fallos = 0;
+    quint64 m_tolerados = 0;
+    int m_esperaMs = kEsperaMs;
+    // Set by the guard whose BEGIN failed, cleared when it ends.
+    bool m_cerrada = false;
+    int m_codigoCierre = 0;
+    QString m_errorCierre;
+    QString m_textoCierre;
 };
 
 }  // namespace db

@@ -36,9 +36,9 @@ protected:
                           esquema::tabla(QStringLiteral("Proveedores"), QStringLiteral("Proveedor VarChar(50)"))});
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
         for (const char* n : {"Zapata", "Álvarez", "Pérez"})
-            b.ejecuta(QStringLiteral("INSERT INTO Clientes (Nombre) VALUES (?)"), {QString::fromUtf8(n)});
-        b.ejecuta(QStringLiteral("INSERT INTO Clientes (Nombre) VALUES (NULL)"));
-        b.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor) VALUES ('Recambios Sur')"));
+            EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Clientes (Nombre) VALUES (?)"), {QString::fromUtf8(n)}));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Clientes (Nombre) VALUES (NULL)")));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor) VALUES ('Recambios Sur')")));
     }
     void TearDown() override {
         Basico::Perfil_Actual.clear();

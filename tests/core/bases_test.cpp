@@ -66,7 +66,7 @@ TEST_F(Bases, CreacionAMedias_NoDejaNadaNiPisaLoAjeno) {
     QString error;
     const QString plantillaRuta = prueba::ruta(QStringLiteral("Blanco.mdb"));
     EXPECT_FALSE(Basico::creaBaseNueva(QStringLiteral("2026.mdb"), plantillaRuta, [](db::Base& b) {
-        b.ejecuta(QStringLiteral("CREATE TABLE A (X INT)"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE A (X INT)")));
         return false;  // a creation statement failed
     }));
     EXPECT_EQ(prueba::ficheros(), QStringList{"Blanco.mdb"});
@@ -74,7 +74,7 @@ TEST_F(Bases, CreacionAMedias_NoDejaNadaNiPisaLoAjeno) {
     EXPECT_FALSE(Basico::creaBaseNueva(
         QStringLiteral("2026.mdb"), plantillaRuta,
         [](db::Base& b) {
-            b.ejecuta(QStringLiteral("CREATE TABLE Mia (X INT)"));
+            EXPECT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Mia (X INT)")));
             QFile otra(prueba::ruta(QStringLiteral("2026.mdb")));  // the other station is quicker
             otra.open(QIODevice::WriteOnly);
             otra.write("suya");
@@ -104,8 +104,8 @@ TEST_F(Bases, BasesPequenas) {
     db::Base cp = prueba::abre(QStringLiteral("CPostal.mdb"));
     EXPECT_EQ(prueba::faltan(cp, {esquema::cpostal()}), QStringList());
     // The postal code is text: leading zeros stay.
-    cp.ejecuta(QStringLiteral("INSERT INTO CPostal (Codigo, Población, Provincia) VALUES (?, ?, ?)"),
-               {QStringLiteral("08001"), QStringLiteral("Barcelona"), QStringLiteral("Barcelona")});
+    EXPECT_TRUE(cp.ejecuta(QStringLiteral("INSERT INTO CPostal (Codigo, Población, Provincia) VALUES (?, ?, ?)"),
+               {QStringLiteral("08001"), QStringLiteral("Barcelona"), QStringLiteral("Barcelona")}));
     EXPECT_EQ(cp.consultaValor(QStringLiteral("SELECT Población FROM CPostal WHERE Codigo = '08001'")).toString(),
               QStringLiteral("Barcelona"));
     db::Base ap = prueba::abre(QStringLiteral("Aparatos.mdb"));

@@ -24,9 +24,9 @@ protected:
         db::Base b = prueba::abre(nombre);
         db::Transaccion t(b);
         for (int i = 0; i < 400; ++i)
-            b.ejecuta(QStringLiteral("INSERT INTO Filas (N, Texto) VALUES (?, ?)"), {i, QString(500, u'x')});
-        b.ejecuta(QStringLiteral("DELETE FROM Filas WHERE N % 2 = 0"));
-        t.commit();
+            EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Filas (N, Texto) VALUES (?, ?)"), {i, QString(500, u'x')}));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Filas WHERE N % 2 = 0")));
+        EXPECT_TRUE(t.commit());
     }
     QStringList filas(const QString& nombre) {
         db::Base b = prueba::abre(nombre);
@@ -87,9 +87,9 @@ TEST_F(Compacta, Fallos_SeAvisanYNoSePierdeNada) {
     {
         db::Base otroPuesto = prueba::abre(QStringLiteral("Ventas.mdb"));
         db::Transaccion escribiendo(otroPuesto);
-        otroPuesto.ejecuta(QStringLiteral("INSERT INTO Filas (N) VALUES (-1)"));
+        EXPECT_TRUE(otroPuesto.ejecuta(QStringLiteral("INSERT INTO Filas (N) VALUES (-1)")));
         Basico::Compacta_Bases();
-        escribiendo.commit();
+        EXPECT_TRUE(escribiendo.commit());
     }
 
     auto& d = entorno::dialogos();

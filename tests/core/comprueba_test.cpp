@@ -19,11 +19,11 @@ protected:
     }
     void contadores(const QList<int>& valores) {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-        v.ejecuta(QStringLiteral("DELETE FROM Contadores"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Contadores")));
         int i = 0;
         for (int c : valores)
-            v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES (?, ?, ?)"),
-                      {QStringLiteral("K%1").arg(i++), c, QStringLiteral("A")});
+            EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES (?, ?, ?)"),
+                      {QStringLiteral("K%1").arg(i++), c, QStringLiteral("A")}));
     }
     QStringList leeContadores() {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));

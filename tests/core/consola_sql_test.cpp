@@ -22,7 +22,7 @@ protected:
         prueba::creaBase(QStringLiteral("Ventas.mdb"),
                          {esquema::tabla(QStringLiteral("Arts"), QStringLiteral("Codigo VarChar(20), Precio Double"))});
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
-        b.ejecuta(QStringLiteral("INSERT INTO Arts (Codigo, Precio) VALUES ('A1', 10)"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Arts (Codigo, Precio) VALUES ('A1', 10)")));
     }
     QStringList precios() {
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));

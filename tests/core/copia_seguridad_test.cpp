@@ -46,8 +46,8 @@ protected:
         escribe(en(QStringLiteral("ostrevane")), "programa");
         escribe(en(QStringLiteral("Listados/SelImpArts.Ini")), "listado");
         db::Base b = db::Base::crea(en(QStringLiteral("Ventas.mdb")));
-        b.ejecuta(QStringLiteral("CREATE TABLE Arts (Codigo TEXT)"));
-        b.ejecuta(QStringLiteral("INSERT INTO Arts VALUES ('A1')"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Arts (Codigo TEXT)")));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Arts VALUES ('A1')")));
         arranque::enganches().termina = [this] { ++terminado; };
     }
     void TearDown() override {
@@ -158,7 +158,7 @@ TEST_F(CopiaSeguridad, RestaurarCierraLasVentanasCopiaYArrancaDeNuevo) {
     entorno::dialogos().reinicia();
     {
         db::Base b(en(QStringLiteral("Ventas.mdb")));
-        b.ejecuta(QStringLiteral("UPDATE Arts SET Codigo = 'B2'"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("UPDATE Arts SET Codigo = 'B2'")));
     }
     QMdiArea area;
     ui::fijaAreaMdi(&area);

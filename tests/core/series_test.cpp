@@ -14,8 +14,8 @@ protected:
         prueba::creaBase(QStringLiteral("Ventas.mdb"), esquema::ventasBase());
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
         for (const char* k : {"Fact", "Alb"})
-            v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador) VALUES (?, 3)"),
-                      {QString::fromUtf8(k)});
+            EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador) VALUES (?, 3)"),
+                      {QString::fromUtf8(k)}));
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(Series, PrimeraVez_SerieEnBlancoYContadoresEnElla) {
     EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Serie FROM Contadores")), (QStringList{"", ""}));
 
     // A counter of another series added later keeps it at the next run.
-    v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES ('Fact', 1, 'B')"));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES ('Fact', 1, 'B')")));
     Basico::Actualiza_Series();
     EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Serie FROM Contadores ORDER BY rowid")),
               (QStringList{"", "", "B"}));
@@ -42,8 +42,8 @@ TEST_F(Series, PrimeraVez_SerieEnBlancoYContadoresEnElla) {
 TEST_F(Series, SeriesBorradaAMano_SeRehaceConLaSerieEnBlanco) {
     Basico::Actualiza_Series();
     db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-    v.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = 'B'"));
-    v.ejecuta(QStringLiteral("DROP TABLE Series"));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = 'B'")));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("DROP TABLE Series")));
     Basico::Actualiza_Series();
     EXPECT_EQ(prueba::cuenta(v, QStringLiteral("Series")), 1);
     EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Serie FROM Contadores")), (QStringList{"", ""}));
@@ -56,8 +56,8 @@ TEST_F(Series, BasesDeAno_SerieEnCadaTablaDeDocumentos) {
     prueba::creaBase(QStringLiteral("2027.mdb"), esquema::anoAntiguo());
     {
         db::Base b = prueba::abre(QStringLiteral("2003.mdb"));
-        b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero) VALUES (1)"));
-        b.ejecuta(QStringLiteral("INSERT INTO DetFact (Numero) VALUES (1)"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero) VALUES (1)")));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO DetFact (Numero) VALUES (1)")));
     }
     Basico::Actualiza_Series();
 

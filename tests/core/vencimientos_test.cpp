@@ -61,8 +61,8 @@ QStringList enMemoria() {
 
 QStringList leido(int numero, const QString& tipo, const QString& serie) {
     Basico::reiniciaEstado();
-    QString error;
-    EXPECT_TRUE(Basico::Lee_Vencimientos(numero, 2026, tipo, serie, &error)) << error.toStdString();
+    const db::Resultado r = Basico::Lee_Vencimientos(numero, 2026, tipo, serie);
+    EXPECT_TRUE(r) << r.completo().toStdString();
     return enMemoria();
 }
 
@@ -74,7 +74,10 @@ protected:
         ASSERT_TRUE(Basico::Crea_Base_Ano(2026));
     }
     bool graba(int numero, const QString& tipo, const QString& serie, QString* error = nullptr) {
-        return Basico::Graba_Vencimientos(numero, 2026, tipo, serie, error);
+        const db::Resultado r = Basico::Graba_Vencimientos(numero, 2026, tipo, serie);
+        if (error)
+            *error = r.completo();
+        return r.ok;
     }
     QStringList filas(const QString& sql, const db::Parametros& params = {}) {
         db::Base b = prueba::abre(QStringLiteral("2026.mdb"));
@@ -224,9 +227,9 @@ TEST_F(Vencimientos, UnFallo_NoPierdeLoGuardadoYSeAvisa) {
 
 TEST_F(Vencimientos, SinBaseDelAnoOSinColumnaSerie_NoSeGuardaNada) {
     fijaPlazos({{"01/02/2025", 10}});
-    QString error;
-    EXPECT_FALSE(Basico::Graba_Vencimientos(1, 2025, QStringLiteral("Fact"), QString(), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("2025.mdb"))) << error.toStdString();
+    db::Resultado r = Basico::Graba_Vencimientos(1, 2025, QStringLiteral("Fact"), QString());
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.texto.contains(QStringLiteral("2025.mdb"))) << r.texto.toStdString();
     EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2025.mdb"))));  // never created here
 
     // A year database of an older installation, before the series column.
@@ -242,8 +245,9 @@ TEST_F(Vencimientos, SinBaseDelAnoOSinColumnaSerie_NoSeGuardaNada) {
         ASSERT_TRUE(b.ejecuta(QStringLiteral(
             "INSERT INTO Vencimientos (ID, Corrector, Fecha, Importe, Nombre_Form) VALUES (1, 1, '20240101', 5, 'Fact')")));
     }
-    EXPECT_FALSE(Basico::Graba_Vencimientos(1, 2024, QStringLiteral("Fact"), QString(), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Serie"))) << error.toStdString();
+    r = Basico::Graba_Vencimientos(1, 2024, QStringLiteral("Fact"), QString());
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.texto.contains(QStringLiteral("Serie"))) << r.texto.toStdString();
     db::Base b = prueba::abre(QStringLiteral("2024.mdb"));
     EXPECT_EQ(prueba::cuenta(b, QStringLiteral("Vencimientos")), 1);
 }
@@ -282,9 +286,9 @@ TEST_F(Vencimientos, Lectura_NulosYTablaQueFalta) {
         ASSERT_TRUE(b.ejecuta(QStringLiteral("DROP TABLE Vencimientos")));
     }
     fijaPlazos({{"01/01/2026", 1}});
-    QString error;
-    EXPECT_FALSE(Basico::Lee_Vencimientos(2, 2026, QStringLiteral("Fact"), QString(), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const db::Resultado r = Basico::Lee_Vencimientos(2, 2026, QStringLiteral("Fact"), QString());
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.detalle.isEmpty());
     EXPECT_EQ(enMemoria(), QStringList{"C   0.00"});
 
     // A year without a database: an empty schedule.

@@ -5,6 +5,7 @@
 #include "tests/documents/numeracion_prueba.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(Contadores, CasosDeLecturaYEscritura) {
             const QString clave = QString::fromUtf8(p.clave), serie = QString::fromUtf8(p.serie);
             if (p.que == Paso::Lee)
                 EXPECT_EQ(frmContadores::Devuelve_Ultimo(clave, serie), int(p.valor)) << p.clave << " " << p.serie;
-            else
-                frmContadores::Actualiza_Contador(p.valor, clave, serie);
+            else  // a value beyond a Long is refused, and says so
+                EXPECT_EQ(bool(frmContadores::Actualiza_Contador(p.valor, clave, serie)), std::abs(p.valor) < 2147483647.0);
         }
         EXPECT_EQ(contadores(), c.despues);
     }
@@ -92,8 +93,9 @@ TEST_F(Contadores, LaSiguienteFacturaEsElUltimoMasUno) {
     const QString serie = QStringLiteral("A");
     EXPECT_EQ(frmContadores::Devuelve_Ultimo(QStringLiteral("Fact"), serie) + 1, 1);
     for (double guardado : {1.0, 2.0, 1.0}) {
-        if (guardado > frmContadores::Devuelve_Ultimo(QStringLiteral("Fact"), serie))
-            frmContadores::Actualiza_Contador(guardado, QStringLiteral("Fact"), serie);
+        if (guardado > frmContadores::Devuelve_Ultimo(QStringLiteral("Fact"), serie)) {
+            EXPECT_TRUE(frmContadores::Actualiza_Contador(guardado, QStringLiteral("Fact"), serie));
+        }
     }
     EXPECT_EQ(frmContadores::Devuelve_Ultimo(QStringLiteral("Fact"), serie) + 1, 3);
 }
@@ -101,7 +103,7 @@ TEST_F(Contadores, LaSiguienteFacturaEsElUltimoMasUno) {
 TEST_F(Contadores, SinVentasLeeCeroYNoEscribeNada) {
     ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("Ventas.mdb"))));
     EXPECT_EQ(frmContadores::Devuelve_Ultimo(QStringLiteral("Fact"), QString()), 0);
-    frmContadores::Actualiza_Contador(5, QStringLiteral("Fact"), QString());
+    EXPECT_FALSE(frmContadores::Actualiza_Contador(5, QStringLiteral("Fact"), QString()));
     EXPECT_EQ(prueba::ficheros(), QStringList());
 }
 
@@ -111,7 +113,7 @@ TEST_F(Contadores, SinTablaLeeCeroSinFallar) {
         ASSERT_TRUE(v.ejecuta(QStringLiteral("DROP TABLE Contadores")));
     }
     EXPECT_EQ(frmContadores::Devuelve_Ultimo(QStringLiteral("Fact"), QString()), 0);
-    frmContadores::Actualiza_Contador(5, QStringLiteral("Fact"), QString());
+    EXPECT_FALSE(frmContadores::Actualiza_Contador(5, QStringLiteral("Fact"), QString()));
     db::Base v = ventas();
     EXPECT_FALSE(v.existeTabla(QStringLiteral("Contadores")));
 }

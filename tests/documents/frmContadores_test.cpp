@@ -174,7 +174,7 @@ TEST_F(VentanaContadores, VolverDesdeOtraVentanaReleeLosContadores) {
     area.setActiveSubWindow(marcoOtra);
     {  // another station's work meanwhile
         db::Base v = ventas();
-        v.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 8 WHERE Nombre_Form = 'Alb'"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 8 WHERE Nombre_Form = 'Alb'")));
     }
     area.setActiveSubWindow(marco);
     EXPECT_EQ(caja(w, "txtNumFact")->text(), QStringLiteral("0"));

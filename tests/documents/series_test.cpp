@@ -57,9 +57,9 @@ TEST_F(Series, SinVentasNoHaySeries) {
 TEST_F(Series, SeLeenEnElOrdenDeLaBaseConLosNullComoCero) {
     {
         db::Base v = ventas();
-        v.ejecuta(QStringLiteral("DELETE FROM Series"));
-        v.ejecuta(QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES ('b', NULL, 1), "
-                                 "(NULL, 1, NULL), ('A', 0, 0)"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Series")));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES ('b', NULL, 1), "
+                                 "(NULL, 1, NULL), ('A', 0, 0)")));
     }
     bool ok = false;
     const QList<Entrada> lista = series::leeSeries(&ok);
@@ -81,9 +81,10 @@ TEST_F(Series, UnFalloAlGrabarDejaLaListaAnterior) {
         ASSERT_TRUE(v.ejecuta(QStringLiteral("CREATE TRIGGER rota BEFORE INSERT ON Series WHEN NEW.Serie = 'ROTA' "
                                              "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
     }
-    QString error;
-    EXPECT_FALSE(series::grabaSeries({{"B", 1, 1}, {"ROTA", 0, 0}, {"C", 0, 0}}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const db::Resultado r = series::grabaSeries({{"B", 1, 1}, {"ROTA", 0, 0}, {"C", 0, 0}});
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.texto.isEmpty());
+    EXPECT_FALSE(r.texto.contains(QStringLiteral("INSERT"))) << r.texto.toStdString();
     EXPECT_EQ(filasSeries(), (QStringList{"|1|1", "A|0|0"}));
 }
 

@@ -26,9 +26,9 @@ TEST_F(Maestros, Material_TablasDondeFaltanSinCrearAnos) {
     maestros::Actualiza_Material_Tecnicos();
     {
         db::Base b = prueba::abre(QStringLiteral("2014.mdb"));
-        b.ejecuta(QStringLiteral("INSERT INTO Mat_Usado (Vendedor, Uds) VALUES ('Ana', 3)"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Mat_Usado (Vendedor, Uds) VALUES ('Ana', 3)")));
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-        v.ejecuta(QStringLiteral("INSERT INTO Mat_Tecn (Vendedor, Uds) VALUES ('Ana', 2.5)"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Mat_Tecn (Vendedor, Uds) VALUES ('Ana', 2.5)")));
     }
     maestros::Actualiza_Material_Tecnicos();
 
@@ -59,7 +59,7 @@ TEST_F(Maestros, NivelesDePrecios_BaseUnaVezYColumnasDeLosUltimosCienAnos) {
         db::Base n = prueba::abre(QStringLiteral("NivelesP.mdb"));
         ASSERT_TRUE(n.estaAbierta());
         EXPECT_EQ(prueba::faltan(n, {esquema::nivelesP()}), QStringList());
-        n.ejecuta(QStringLiteral("INSERT INTO NivelesP (CInt, Nivel, PBase, PBaseImp) VALUES (7, 2, 3.5, 4.2)"));
+        EXPECT_TRUE(n.ejecuta(QStringLiteral("INSERT INTO NivelesP (CInt, Nivel, PBase, PBaseImp) VALUES (7, 2, 3.5, 4.2)")));
     }
     const QByteArray niveles = prueba::huella(QStringLiteral("NivelesP.mdb"));
     maestros::Actualiza_Nivel_Precios();
@@ -106,13 +106,13 @@ TEST_F(Maestros, PrecioDeTicket_ConImpuestosYRedondeado) {
 TEST_F(Maestros, PreciosDeTicket_SoloArticulosSinNinguno) {
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-        v.ejecuta(QStringLiteral("ALTER TABLE Arts ADD COLUMN PVPTickets1 FLOAT"));
-        v.ejecuta(QStringLiteral("ALTER TABLE Arts ADD COLUMN PVPTickets2 FLOAT"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("ALTER TABLE Arts ADD COLUMN PVPTickets1 FLOAT")));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("ALTER TABLE Arts ADD COLUMN PVPTickets2 FLOAT")));
         const QString sql =
             QStringLiteral("INSERT INTO Arts (CBarras, PVPMon1, PVPMon2, PVPTickets1, PVPTickets2) VALUES (?, ?, ?, ?, ?)");
-        v.ejecuta(sql, {QStringLiteral("A"), 10.0, 10.0, QVariant(), QVariant()});
-        v.ejecuta(sql, {QStringLiteral("B"), 10.0, 10.0, QVariant(), 99.0});  // one set: left alone
-        v.ejecuta(sql, {QStringLiteral("C"), QVariant(), 20.0, QVariant(), QVariant()});
+        EXPECT_TRUE(v.ejecuta(sql, {QStringLiteral("A"), 10.0, 10.0, QVariant(), QVariant()}));
+        EXPECT_TRUE(v.ejecuta(sql, {QStringLiteral("B"), 10.0, 10.0, QVariant(), 99.0}));  // one set: left alone
+        EXPECT_TRUE(v.ejecuta(sql, {QStringLiteral("C"), QVariant(), 20.0, QVariant(), QVariant()}));
     }
     maestros::Actualiza_PVP_Tickets({21, 5.2f, 2});
     db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
@@ -122,7 +122,7 @@ TEST_F(Maestros, PreciosDeTicket_SoloArticulosSinNinguno) {
     EXPECT_EQ(prueba::textos(v, sql), despues);
 
     // Once filled, a change of price or taxes does not fill again.
-    v.ejecuta(QStringLiteral("UPDATE Arts SET PVPMon1 = 50"));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET PVPMon1 = 50")));
     maestros::Actualiza_PVP_Tickets({16, 4, 2});
     EXPECT_EQ(prueba::textos(v, sql), despues);
 }
@@ -130,7 +130,7 @@ TEST_F(Maestros, PreciosDeTicket_SoloArticulosSinNinguno) {
 TEST_F(Maestros, PreciosDeTicketAlEntrar_SinImpuestosConocidosSoloColumnas) {
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-        v.ejecuta(QStringLiteral("INSERT INTO Arts (CBarras, PVPMon1, PVPMon2) VALUES ('A', 10, 10)"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CBarras, PVPMon1, PVPMon2) VALUES ('A', 10, 10)")));
     }
     maestros::Actualiza_PVP_Tickets();
     db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));

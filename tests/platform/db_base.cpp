@@ -284,6 +284,57 @@ TEST_F(DbSentencias, TransaccionesAnidadas_LaInteriorSeDeshaceSola) {
               (QStringList{"fuera", "confirmada"}));
 }
 
+TEST_F(DbSentencias, TransaccionesAnidadas_UnFalloToleradoDentroNoEnvenenaLaExterior) {
+    {
+        db::Transaccion exterior(base);
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t VALUES ('fuera', 1)")));
+        {
+            db::Transaccion interior(base);
+            EXPECT_FALSE(base.ejecuta(QStringLiteral("INSERT INTO NoHay VALUES (1)")));
+            interior.toleraFallos();  // the inner step means to ignore it
+            ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t VALUES ('dentro', 2)")));
+            EXPECT_TRUE(interior.commit());
+        }
+        EXPECT_TRUE(exterior.commit());
+    }
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Nombre FROM t ORDER BY Valor")), (QStringList{"fuera", "dentro"}));
+
+    // A real failure inside stops the outer commit, even though the inner
+    // guard was left to roll back on its own.
+    {
+        db::Transaccion exterior(base);
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t VALUES ('otra', 3)")));
+        {
+            db::Transaccion interior(base);
+            EXPECT_FALSE(base.ejecuta(QStringLiteral("INSERT INTO NoHay VALUES (1)")));
+        }
+        const db::Resultado r = exterior.commit();
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.detalle.contains(QStringLiteral("no such table"))) << r.detalle.toStdString();
+        EXPECT_FALSE(r.texto.contains(QStringLiteral("INSERT"))) << r.texto.toStdString();
+    }
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Nombre FROM t ORDER BY Valor")), (QStringList{"fuera", "dentro"}));
+}
+
+TEST_F(DbSentencias, ParaCada_LeeFilaAFilaYSePuedeParar) {
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {i == 2 ? QVariant() : QVariant(QStringLiteral("f%1").arg(i)), i}));
+    QStringList leidas;
+    ASSERT_TRUE(base.paraCada(QStringLiteral("SELECT Nombre, Valor FROM t WHERE Valor >= ? ORDER BY Valor"), {1},
+                              [&](const db::Cursor& c) {
+                                  leidas << (c.esNulo(0) ? QStringLiteral("<null>") : c.texto(0)) + QString::number(c.entero(1));
+                              }));
+    EXPECT_EQ(leidas, (QStringList{"f11", "<null>2", "f33", "f44"}));
+    int vistas = 0;
+    ASSERT_TRUE(base.paraCada(QStringLiteral("SELECT * FROM t"), {}, [&](const db::Cursor& c) {
+        EXPECT_EQ(c.texto(QStringLiteral("NOMBRE")), c.texto(0));
+        return ++vistas < 2;
+    }));
+    EXPECT_EQ(vistas, 2);
+    EXPECT_FALSE(base.paraCada(QStringLiteral("SELECT * FROM NoHay"), {}, [](const db::Cursor&) {}));
+    EXPECT_TRUE(base.ultimoError().contains(QStringLiteral("no such table")));
+}
+
 TEST_F(DbSentencias, Transaccion_OtraConexionNoVeNadaHastaConfirmar) {
     db::Base otra(base.ruta());
     ASSERT_TRUE(otra.estaAbierta());
@@ -301,13 +352,19 @@ TEST_F(DbSentencias, OtraEstacionEscribiendo_EsperaYFallaConAviso) {
     db::Transaccion t(base);
     ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t VALUES ('a', 1)")));
 
-    db::Transaccion suya(otra);
-    EXPECT_FALSE(suya.activa());
-    EXPECT_TRUE(otra.ultimoError().contains(QStringLiteral("ocupada por otro puesto"))) << otra.ultimoError().toStdString();
-    EXPECT_FALSE(suya.commit());
-    EXPECT_FALSE(otra.ejecuta(QStringLiteral("INSERT INTO t VALUES ('b', 2)")));
+    {
+        db::Transaccion suya(otra);
+        EXPECT_FALSE(suya.activa());
+        EXPECT_TRUE(otra.ultimoError().contains(QStringLiteral("ocupada por otro puesto"))) << otra.ultimoError().toStdString();
+        EXPECT_EQ(suya.commit().texto, QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
+        EXPECT_FALSE(otra.ejecuta(QStringLiteral("INSERT INTO t VALUES ('b', 2)")));
 
-    ASSERT_TRUE(t.commit());
+        // Fails closed: even with the lock free again, nothing of the unit
+        // that did not begin runs in autocommit.
+        ASSERT_TRUE(t.commit());
+        EXPECT_FALSE(otra.ejecuta(QStringLiteral("INSERT INTO t VALUES ('b', 2)")));
+        EXPECT_TRUE(otra.ultimoTexto().contains(QStringLiteral("ocupada por otro puesto")));
+    }
     EXPECT_TRUE(otra.ejecuta(QStringLiteral("INSERT INTO t VALUES ('b', 2)")));
     EXPECT_EQ(base.consultaValor(QStringLiteral("SELECT count(*) FROM t")).toInt(), 2);
 }

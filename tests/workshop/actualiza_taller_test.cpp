@@ -42,7 +42,7 @@ TEST_F(Taller, Agenda_TablaDeCitasHastaEsteAno) {
     taller::Actualiza_Agenda();
     {
         db::Base b = prueba::abre(QStringLiteral("2016.mdb"));
-        b.ejecuta(QStringLiteral("INSERT INTO Cita (ID, Fecha, Hora) VALUES (1, '20160315', '0915')"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Cita (ID, Fecha, Hora) VALUES (1, '20160315', '0915')")));
     }
     taller::Actualiza_Agenda();
     db::Base b16 = prueba::abre(QStringLiteral("2016.mdb"));

@@ -100,8 +100,8 @@ TEST_F(PrimerArranque, PrimerArranqueDelAnoSiguiente) {
     arranca();
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-        v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES ('Fact', 12, '')"));
-        v.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 3 WHERE Nombre_Form = 'Movs'"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES ('Fact', 12, '')")));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 3 WHERE Nombre_Form = 'Movs'")));
     }
     Basico::fijaHoy(QDate(2031, 1, 1));
     entorno::dialogos().responde(true);

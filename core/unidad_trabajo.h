@@ -1,0 +1,59 @@
+#pragma once
+// One user action that writes: one connection on Ventas.mdb of the data
+// folder with the other files it touches attached (a year database,
+// Aparatos.mdb, NivelesP.mdb), one transaction begun at once (waiting once
+// for another station's write lock), committed by confirma() or rolled back
+// whole when the unit ends without it. Every storage service takes the
+// unit's base(); nothing it does opens a connection of its own.
+//
+//     Basico::UnidadTrabajo u({Basico::UnidadTrabajo::ano(2026)});
+//     if (!u.activa()) return u.inicio();   // busy or missing: nothing ran
+//     if (auto r = contadores::fijaUltimo(u.base(), ...); !r) return r;
+//     return u.confirma();
+//
+// Tables of the attached files are reached by their own names (no two files
+// share a table name) or qualified with the alias when two year databases
+// are attached at once.
+
+#include "platform/db/base.h"
+#include "platform/db/transaccion.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace Basico {
+
+class UnidadTrabajo {
+public:
+    struct Adjunto {
+        QString fichero;  // name in the data folder, "2026.mdb"
+        QString alias;    // "a2026"
+    };
+    static Adjunto ano(int ano);
+    static Adjunto aparatos();
+    static Adjunto nivelesPrecios();
+
+    explicit UnidadTrabajo(const QList<Adjunto>& adjuntos = {});
+    // The same on another main file of the data folder (Aparatos.mdb alone).
+    UnidadTrabajo(const QString& principal, const QList<Adjunto>& adjuntos);
+    ~UnidadTrabajo();
+
+    UnidadTrabajo(const UnidadTrabajo&) = delete;
+    UnidadTrabajo& operator=(const UnidadTrabajo&) = delete;
+
+    bool activa() const { return m_tr && m_tr->activa(); }
+    // Why the unit did not start (a file missing, the lock not had).
+    const db::Resultado& inicio() const { return m_inicio; }
+    db::Base& base() { return m_base; }
+
+    // Commits; after a failure nothing of the unit is in any file.
+    db::Resultado confirma();
+
+private:
+    db::Base m_base;
+    std::optional<db::Transaccion> m_tr;
+    db::Resultado m_inicio;
+};
+
+}  // namespace Basico

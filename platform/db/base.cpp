@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <memory>
 #include <sqlite3.h>
@@ -154,6 +155,18 @@ void Base::limpiaError() {
     m_error.clear();
     m_texto.clear();
     m_codigo = 0;
+}
+
+namespace {
+std::atomic<int> g_esperaPorDefecto{Base::kEsperaMs};
+}
+
+int Base::esperaPorDefecto() {
+    return g_esperaPorDefecto.load();
+}
+
+void Base::fijaEsperaPorDefecto(int ms) {
+    g_esperaPorDefecto.store(ms);
 }
 
 void Base::fijaEspera(int ms) {

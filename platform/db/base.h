@@ -64,6 +64,9 @@ struct InfoColumna {
 class Base {
 public:
     static constexpr int kEsperaMs = 5000;
+    // The wait new connections get (kEsperaMs; tests shorten it).
+    static int esperaPorDefecto();
+    static void fijaEsperaPorDefecto(int ms);
 
     Base() = default;
     // Opens an existing file; check estaAbierta() / ultimoError().
@@ -176,7 +179,7 @@ private:
     int m_codigo = 0;
     quint64 m_fallos = 0;
     quint64 m_tolerados = 0;
-    int m_esperaMs = kEsperaMs;
+    int m_esperaMs = esperaPorDefecto();
     // Set by the guard whose BEGIN failed, cleared when it ends.
     bool m_cerrada = false;
     int m_codigoCierre = 0;

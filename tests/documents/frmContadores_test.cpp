@@ -2,7 +2,10 @@
 
 #include "documents/frmContadores.h"
 #include "documents/menu_numeracion.h"
+#include "platform/db/transaccion.h"
 #include "platform/ui/ventanas.h"
+#include "tests/common/entorno_prueba.h"
+#include "platform/ui/dialogos_guion.h"
 #include "tests/documents/numeracion_prueba.h"
 
 #include <QComboBox>
@@ -198,6 +201,31 @@ TEST_F(VentanaContadores, SinTablaLoDiceYNoDejaGuardar) {
               QStringLiteral("No se pueden leer los contadores de Ventas.mdb."));
     QTest::keyClick(&w, Qt::Key_F6);
     EXPECT_TRUE(abierta());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VentanaContadores, ConOtroPuestoEscribiendo_AvisaYSeQuedaAbiertaSinGuardar) {
+    frmContadores& w = abre();
+    escribe(caja(w, "txtNumFact"), QStringLiteral("99"));
+    db::Base::fijaEsperaPorDefecto(200);
+    db::Base otroPuesto = ventas();
+    {
+        db::Transaccion suya(otroPuesto);
+        ASSERT_TRUE(suya.activa());
+        QTest::keyClick(caja(w, "txtNumFact"), Qt::Key_F6);
+        ASSERT_TRUE(suya.commit());
+    }
+    db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+    const QStringList vistos = entorno::dialogos().textos();
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos.first().startsWith(QStringLiteral("No se pudieron grabar los contadores.")));
+    EXPECT_TRUE(vistos.first().contains(QStringLiteral("ocupada por otro puesto")));
+    EXPECT_TRUE(abierta());
+    EXPECT_EQ(caja(w, "txtNumFact")->text(), QStringLiteral("99"));
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 0);
 }
 
 }  // namespace

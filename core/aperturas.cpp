@@ -27,6 +27,12 @@ void registra(const QString& clave, std::function<void()> abrir) {
 
 bool existe(const QString& clave) { return registro().contains(clave); }
 
+QStringList claves() {
+    QStringList r = registro().keys();
+    r.sort();
+    return r;
+}
+
 bool abre(const QString& clave) {
     auto it = registro().constFind(clave);
     if (it == registro().constEnd()) return false;

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace aperturas {
@@ -18,6 +19,8 @@ namespace aperturas {
 // Registers (or replaces) the opener of a key.
 void registra(const QString& clave, std::function<void()> abrir);
 bool existe(const QString& clave);
+// Every registered key, sorted (the wiring test).
+QStringList claves();
 // Runs the opener; false when nothing is registered for the key.
 bool abre(const QString& clave);
 // Forgets every opener (tests).

@@ -1,0 +1,37 @@
+#include "app/enlace.h"
+
+#include "core/MDIPrinc.h"
+#include "core/aperturas.h"
+#include "core/aperturas_dialogos.h"
+#include "core/aperturas_utilidades.h"
+#include "core/arranque.h"
+#include "core/frmConfGral.h"
+#include "documents/menu_numeracion.h"
+#include "masters/frmImpu.h"
+#include "masters/frmMonedas.h"
+#include "masters/perfiles.h"
+
+namespace enlace {
+
+void enlazaCarpetas() {
+    aperturas::registra(arranque::kAbreConfGral, [] { frmConfGral::Abre(); });
+    aperturas::registra(arranque::kAbreMonedas, [] { frmMonedas::Entrar(); });
+    aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
+    documentos::registraAperturasNumeracion();
+    // Utilities, help, the start-up windows and the background picture.
+    aperturas::registraUtilidades();
+    registraAperturasDialogosComunes();
+
+    arranque::Enganches& e = arranque::enganches();
+    e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {
+        const frmVendedores::ResultadoAcceso r = frmVendedores::compruebaAcceso(nombre, tecleado);
+        return arranque::Acceso{r.aceptado, r.perfil};
+    };
+    e.iniciaSinUsuarios = [] { frmVendedores::iniciaSinUsuarios(); };
+    e.iniciaSesion = [](const QString& nombre, const QString& perfil) { frmVendedores::iniciaSesion(nombre, perfil); };
+    e.estableceMonedas = [] { frmMonedas::Establece_Valores(); };
+
+    MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
+}
+
+}  // namespace enlace

@@ -1,0 +1,47 @@
+// The wiring of the folders against the menu table and the button bar.
+
+#include "app/enlace.h"
+#include "core/aperturas.h"
+#include "core/arranque.h"
+#include "core/barra_botones.h"
+#include "core/menu_tabla.h"
+#include "documents/menu_numeracion.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Enlace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        aperturas::borraTodo();
+        enlace::enlazaCarpetas();
+    }
+    void TearDown() override { aperturas::borraTodo(); }
+};
+
+TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
+    QSet<QString> ordenes;
+    for (const auto& e : menuPrincipal::tabla())
+        if (e.tipo == menuPrincipal::TipoEntrada::Orden && !e.nuncaDisponible)
+            ordenes.insert(e.claveOrden());
+    for (const auto& b : barraBotones::botones())
+        ordenes.insert(QString::fromUtf8(b.orden));
+    for (const QString& k : {arranque::kAbreAsistente, arranque::kAbreMinimos, arranque::kAbreRevisiones,
+                             arranque::kAbreAgenda, arranque::kAbreConsejo})
+        ordenes.insert(k);
+
+    const QStringList claves = aperturas::claves();
+    ASSERT_FALSE(claves.isEmpty());
+    for (const QString& k : claves)
+        EXPECT_TRUE(ordenes.contains(k)) << "registrada sin entrada que la use: " << k.toStdString();
+}
+
+TEST_F(Enlace, LasOrdenesQueElPrimerArranqueNecesitaEstanEnlazadas) {
+    for (const QString& k : {arranque::kAbreConfGral, arranque::kAbreMonedas, arranque::kAbreImpuestos,
+                             documentos::kMenuSeries, documentos::kMenuContadores})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
+}  // namespace

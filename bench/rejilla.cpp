@@ -39,7 +39,10 @@ QString campo(int fila, int columna) {
     case 5: return QString::number(fila % 37);
     case 6: return QStringLiteral("Proveedor %1").arg(fila % 300);
     case 7: return QStringLiteral("84%1").arg(fila, 11, 10, QChar(u'0'));
-    case 8: return QStringLiteral("%1/%2/2026").arg(1 + fila % 28, 2, 10, QChar(u'0')).arg(1 + fila % 12, 2, 10, QChar(u'0'));
+    case 8:
+        return QStringLiteral("%1/%2/2026")
+            .arg(1 + fila % 28, 2, 10, QChar(u'0'))
+            .arg(1 + fila % 12, 2, 10, QChar(u'0'));
     case 9: return fila % 3 ? QStringLiteral("Sí") : QStringLiteral("No");
     case 10: return QStringLiteral("21%");
     default: return QString();  // a column often left empty
@@ -100,6 +103,16 @@ int ejecuta(const QStringList& args) {
         r.reset();
         malloc_trim(0);  // so that the next "before" starts from what is really in use
     }
+
+    // What forming the texts alone costs, included in both fills.
+    bench::informa(QStringLiteral("rejilla_solo_textos"), bench::medianaMs(veces, [&] {
+                       qsizetype largo = 0;
+                       for (int f = 1; f <= filas; ++f)
+                           for (int c = 0; c < kColumnas; ++c)
+                               largo += campo(f, c).size();
+                       if (largo < 0)
+                           std::puts("");
+                   }));
 
     std::unique_ptr<Rejilla> r;
     bench::informa(QStringLiteral("rejilla_additem"), bench::medianaMs(veces, [&] {

@@ -60,8 +60,8 @@ std::unique_ptr<Rejilla> rejillaConTitulos() {
     return r;
 }
 
-void llenaConAddItem(Rejilla& r, int filas) {
-    r.setRedraw(false);
+void llenaConAddItem(Rejilla& r, int filas, bool sinRedibujar) {
+    r.setRedraw(!sinRedibujar);
     for (int f = 1; f <= filas; ++f) {
         QString linea;
         for (int c = 0; c < kColumnas; ++c) {
@@ -94,7 +94,9 @@ int ejecuta(const QStringList& args) {
     std::printf("rejilla: %d filas x %d columnas, mediana de %d vueltas\n", filas, kColumnas, veces);
 
     // Memory first, on a process that has not filled a grid yet.
-    for (const auto& [nombre, llena] : {std::pair{"additem", &llenaConAddItem}, {"textmatrix", &llenaConTextMatrix}}) {
+    const auto conAddItem = [](Rejilla& r, int n) { llenaConAddItem(r, n, true); };
+    for (const auto& [nombre, llena] : {std::pair<const char*, void (*)(Rejilla&, int)>{"additem", conAddItem},
+                                        {"textmatrix", &llenaConTextMatrix}}) {
         auto r = rejillaConTitulos();
         const double antes = memoriaResidenteMb();
         llena(*r, filas);
@@ -117,7 +119,13 @@ int ejecuta(const QStringList& args) {
     std::unique_ptr<Rejilla> r;
     bench::informa(QStringLiteral("rejilla_additem"), bench::medianaMs(veces, [&] {
                        r = rejillaConTitulos();
-                       llenaConAddItem(*r, filas);
+                       llenaConAddItem(*r, filas, true);
+                   }));
+    // A window that leaves Redraw on while it fills.
+    bench::informa(QStringLiteral("rejilla_additem_redibujando"), bench::medianaMs(veces, [&] {
+                       r = rejillaConTitulos();
+                       llenaConAddItem(*r, filas, false);
+                       QCoreApplication::processEvents();
                    }));
     bench::informa(QStringLiteral("rejilla_textmatrix"), bench::medianaMs(veces, [&] {
                        r = rejillaConTitulos();

@@ -1,43 +1,45 @@
 #include "platform/grid/rejilla.h"
 
+#include "platform/grid/modelo_rejilla.h"
 #include "platform/grid/vista_fija.h"
+#include "platform/grid/vista_rejilla.h"
 
+#include <QEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kTwipsPorPulgada = 1440.0;
 }
 
-Rejilla::Rejilla(QWidget* parent) : QTableWidget(parent) {
-    // The old control was never edited in place and had no Qt headers: the
-    // headers only reserve the room where the fixed cells are laid over.
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setCornerButtonEnabled(false);
-    setSortingEnabled(false);
-    setWordWrap(false);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
-        cabecera->hide();
-        cabecera->setMinimumSectionSize(1);
-        cabecera->setSectionResizeMode(QHeaderView::Fixed);
-        cabecera->setSectionsClickable(false);
-        cabecera->setHighlightSections(false);
-    }
-    horizontalHeader()->setDefaultSectionSize(twipsAPx(960, true));
-    verticalHeader()->setDefaultSectionSize(qMax(twipsAPx(240, false), fontMetrics().height() + 4));
+Rejilla::Rejilla(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_modelo = new grid::ModeloRejilla(this);
+    m_modelo->fijaFuente(font());
+    m_vista = new VistaRejilla(this);
+    m_vista->setModel(m_modelo);
+    auto* marco = new QVBoxLayout(this);
+    marco->setContentsMargins(0, 0, 0, 0);
+    marco->addWidget(m_vista);
+    setFocusProxy(m_vista);
+    m_vista->horizontalHeader()->setDefaultSectionSize(twipsAPx(960, true));
+    m_vista->verticalHeader()->setDefaultSectionSize(qMax(twipsAPx(240, false), fontMetrics().height() + 4));
 
     m_vistaFilas = new VistaFija(this, VistaFija::Zona::Filas);
     m_vistaColumnas = new VistaFija(this, VistaFija::Zona::Columnas);
     m_vistaEsquina = new VistaFija(this, VistaFija::Zona::Esquina);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_vistaFilas, &VistaFija::sigueDesplazamiento);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_vistaColumnas, &VistaFija::sigueDesplazamiento);
+    connect(m_vista->horizontalScrollBar(), &QScrollBar::valueChanged, m_vistaFilas, &VistaFija::sigueDesplazamiento);
+    connect(m_vista->verticalScrollBar(), &QScrollBar::valueChanged, m_vistaColumnas,
+            &VistaFija::sigueDesplazamiento);
+    connect(m_modelo, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int desde, int hasta) { filasAnunciadas(desde, hasta); });
 
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { leeSeleccionVista(); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { leeSeleccionVista(); });
+    QItemSelectionModel* seleccion = m_vista->selectionModel();
+    connect(seleccion, &QItemSelectionModel::currentChanged, this, [this] { leeSeleccionVista(); });
+    connect(seleccion, &QItemSelectionModel::selectionChanged, this, [this] { leeSeleccionVista(); });
 
     setModoSeleccion(SeleccionLibre);
     aplicaPaleta();
@@ -49,49 +51,75 @@ Rejilla::Rejilla(QWidget* parent) : QTableWidget(parent) {
     fijaActual(1, 1, 1, 1);
 }
 
-Rejilla::~Rejilla() = default;
+// The views go before the model they show.
+Rejilla::~Rejilla() { delete m_vista; }
+
+void Rejilla::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange)
+        m_modelo->fijaFuente(font());
+    QFrame::changeEvent(evento);
+}
+
+// Rows added at the end reach the views only when the model announces them:
+// what the grid already set for them (a height, a hidden row) goes then.
+void Rejilla::filasAnunciadas(int desde, int hasta) {
+    for (int f = desde; f <= hasta; ++f)
+        if (f < FixedRows() || m_altoTwips[size_t(f)] >= 0)
+            aplicaFila(f);
+}
+
+void Rejilla::sincroniza() const {
+    m_modelo->anuncia();
+    if (layout())
+        layout()->activate();
+    m_vista->ajusta();
+}
 
 // ---------------------------------------------------------------------------
 // Size and structure
 
+int Rejilla::Rows() const { return m_modelo->filas(); }
+int Rejilla::Cols() const { return m_modelo->columnas(); }
+int Rejilla::FixedRows() const { return m_modelo->filasFijas(); }
+int Rejilla::FixedCols() const { return m_modelo->columnasFijas(); }
+
 bool Rejilla::setRows(int filas) {
-    if (filas < m_filasFijas || filas < 0)
+    if (filas < FixedRows() || filas < 0)
         return false;
-    const int antes = rowCount();
+    const int antes = Rows();
     if (filas == antes)
         return true;
     m_altoTwips.resize(size_t(filas), -1);
-    setRowCount(filas);
     if (filas > antes)
-        preparaFijasDeFilas(antes, filas);
+        m_modelo->insertaFilas(antes, filas - antes);
+    else
+        m_modelo->quitaFilas(filas, antes - filas);
     const int ultima = std::max(filas - 1, 0);
     fijaActual(std::min(m_fila, ultima), m_columna, std::min(m_filaSel, ultima), m_columnaSel);
     return true;
 }
 
 bool Rejilla::setCols(int columnas) {
-    if (columnas < m_columnasFijas || columnas < 0)
+    if (columnas < FixedCols() || columnas < 0)
         return false;
-    const int antes = columnCount();
+    const int antes = Cols();
     if (columnas == antes)
         return true;
     m_anchoTwips.resize(size_t(columnas), -1);
-    m_alineacion.resize(size_t(columnas), General);
-    m_alineacionFija.resize(size_t(columnas), IzquierdaCentro);
-    setColumnCount(columnas);
-    if (columnas > antes)
-        preparaFijasDeColumnas(antes, columnas);
+    m_modelo->fijaColumnas(columnas);
+    for (int c = antes; c < columnas; ++c)
+        if (c < FixedCols())
+            aplicaColumna(c);
     const int ultima = std::max(columnas - 1, 0);
     fijaActual(m_fila, std::min(m_columna, ultima), m_filaSel, std::min(m_columnaSel, ultima));
     return true;
 }
 
 bool Rejilla::setFixedRows(int filas) {
-    if (filas < 0 || filas > rowCount())
+    if (filas < 0 || filas > Rows())
         return false;
-    const int antes = m_filasFijas;
-    m_filasFijas = filas;
-    restilaFijas(std::max(antes, filas), 0);
+    const int antes = FixedRows();
+    m_modelo->fijaZonaFija(filas, FixedCols());
     for (int f = 0; f < std::max(antes, filas); ++f)
         aplicaFila(f);
     actualizaZonasFijas();
@@ -100,11 +128,10 @@ bool Rejilla::setFixedRows(int filas) {
 }
 
 bool Rejilla::setFixedCols(int columnas) {
-    if (columnas < 0 || columnas > columnCount())
+    if (columnas < 0 || columnas > Cols())
         return false;
-    const int antes = m_columnasFijas;
-    m_columnasFijas = columnas;
-    restilaFijas(0, std::max(antes, columnas));
+    const int antes = FixedCols();
+    m_modelo->fijaZonaFija(FixedRows(), columnas);
     for (int c = 0; c < std::max(antes, columnas); ++c)
         aplicaColumna(c);
     actualizaZonasFijas();
@@ -113,56 +140,43 @@ bool Rejilla::setFixedCols(int columnas) {
 }
 
 bool Rejilla::AddItem(const QString& texto, int indice) {
-    const int fila = indice < 0 ? rowCount() : indice;
-    if (fila < m_filasFijas || fila > rowCount())
+    const int fila = indice < 0 ? Rows() : indice;
+    if (fila < FixedRows() || fila > Rows())
         return false;
     m_altoTwips.insert(m_altoTwips.begin() + fila, -1);
-    insertRow(fila);
-    preparaFijasDeFilas(fila, fila + 1);
-    const QStringList campos = texto.split(QChar('\t'));
-    for (int c = 0; c < std::min(int(campos.size()), columnCount()); ++c)
-        setTextMatrix(fila, c, campos[c]);
+    m_modelo->insertaFilas(fila, 1);
+    m_modelo->fijaFila(fila, texto);
     // The current cell keeps pointing at the same row.
-    const int ultima = rowCount() - 1;
+    const int ultima = Rows() - 1;
     const auto baja = [fila, ultima](int f) { return std::min(f >= fila ? f + 1 : f, ultima); };
     fijaActual(baja(m_fila), m_columna, baja(m_filaSel), m_columnaSel);
     return true;
 }
 
 bool Rejilla::RemoveItem(int indice) {
-    if (indice < m_filasFijas || indice >= rowCount())
+    if (indice < FixedRows() || indice >= Rows())
         return false;
     m_altoTwips.erase(m_altoTwips.begin() + indice);
-    removeRow(indice);
-    const int ultima = std::max(rowCount() - 1, 0);
+    m_modelo->quitaFilas(indice, 1);
+    const int ultima = std::max(Rows() - 1, 0);
     const auto sube = [indice, ultima](int f) { return std::min(f > indice ? f - 1 : f, ultima); };
     fijaActual(sube(m_fila), m_columna, sube(m_filaSel), m_columnaSel);
     return true;
 }
 
-void Rejilla::Clear() {
-    clearContents();
-    preparaFijasDeFilas(0, rowCount());
-}
+void Rejilla::Clear() { m_modelo->vacia(); }
 
 // ---------------------------------------------------------------------------
 // Texts
 
 QString Rejilla::TextMatrix(int fila, int columna) const {
-    if (!dentro(fila, columna))
-        return QString();
-    const QTableWidgetItem* it = item(fila, columna);
-    return it ? it->text() : QString();
+    return dentro(fila, columna) ? m_modelo->texto(fila, columna) : QString();
 }
 
 bool Rejilla::setTextMatrix(int fila, int columna, const QString& texto) {
     if (!dentro(fila, columna))
         return false;
-    QTableWidgetItem* it = celda(fila, columna);
-    it->setText(texto);
-    const bool fija = esFija(fila, columna);
-    if ((fija ? m_alineacionFija : m_alineacion)[size_t(columna)] == General)
-        aplicaAlineacion(it, columna, fija);
+    m_modelo->fijaTexto(fila, columna, texto);
     return true;
 }
 
@@ -182,12 +196,12 @@ int Rejilla::pxATwips(int px, bool horizontal) const {
 
 int Rejilla::anchoPx(int columna) const {
     const int t = columna < int(m_anchoTwips.size()) ? m_anchoTwips[size_t(columna)] : -1;
-    return t < 0 ? horizontalHeader()->defaultSectionSize() : twipsAPx(t, true);
+    return t < 0 ? m_vista->horizontalHeader()->defaultSectionSize() : twipsAPx(t, true);
 }
 
 int Rejilla::altoPx(int fila) const {
     const int t = fila < int(m_altoTwips.size()) ? m_altoTwips[size_t(fila)] : -1;
-    return t < 0 ? verticalHeader()->defaultSectionSize() : twipsAPx(t, false);
+    return t < 0 ? m_vista->verticalHeader()->defaultSectionSize() : twipsAPx(t, false);
 }
 
 bool Rejilla::columnaOculta(int columna) const {
@@ -199,61 +213,62 @@ bool Rejilla::filaOculta(int fila) const {
 }
 
 int Rejilla::ColWidth(int columna) const {
-    if (columna < 0 || columna >= columnCount())
+    if (columna < 0 || columna >= Cols())
         return 0;
     const int t = m_anchoTwips[size_t(columna)];
-    return t >= 0 ? t : pxATwips(horizontalHeader()->defaultSectionSize(), true);
+    return t >= 0 ? t : pxATwips(m_vista->horizontalHeader()->defaultSectionSize(), true);
 }
 
 bool Rejilla::setColWidth(int columna, int twips) {
-    if (twips < 0 || columna < -1 || columna >= columnCount())
+    if (twips < 0 || columna < -1 || columna >= Cols())
         return false;
     const int desde = columna < 0 ? 0 : columna;
-    const int hasta = columna < 0 ? columnCount() : columna + 1;
+    const int hasta = columna < 0 ? Cols() : columna + 1;
     for (int c = desde; c < hasta; ++c) {
         m_anchoTwips[size_t(c)] = twips;
         aplicaColumna(c);
     }
-    if (desde < m_columnasFijas)
+    if (desde < FixedCols())
         actualizaZonasFijas();
     return true;
 }
 
 int Rejilla::RowHeight(int fila) const {
-    if (fila < 0 || fila >= rowCount())
+    if (fila < 0 || fila >= Rows())
         return 0;
-    const int t = fila < int(m_altoTwips.size()) ? m_altoTwips[size_t(fila)] : -1;
-    return t >= 0 ? t : pxATwips(verticalHeader()->defaultSectionSize(), false);
+    const int t = m_altoTwips[size_t(fila)];
+    return t >= 0 ? t : pxATwips(m_vista->verticalHeader()->defaultSectionSize(), false);
 }
 
 bool Rejilla::setRowHeight(int fila, int twips) {
-    if (twips < 0 || fila < -1 || fila >= rowCount())
+    if (twips < 0 || fila < -1 || fila >= Rows())
         return false;
-    m_altoTwips.resize(size_t(rowCount()), -1);
     const int desde = fila < 0 ? 0 : fila;
-    const int hasta = fila < 0 ? rowCount() : fila + 1;
+    const int hasta = fila < 0 ? Rows() : fila + 1;
     for (int f = desde; f < hasta; ++f) {
         m_altoTwips[size_t(f)] = twips;
         aplicaFila(f);
     }
-    if (desde < m_filasFijas)
+    if (desde < FixedRows())
         actualizaZonasFijas();
     return true;
 }
 
 // Fixed columns live in the side views, so the grid's own view hides them.
 void Rejilla::aplicaColumna(int columna) {
-    setColumnHidden(columna, columna < m_columnasFijas || columnaOculta(columna));
+    m_modelo->anuncia();
+    m_vista->setColumnHidden(columna, columna < FixedCols() || columnaOculta(columna));
     if (!columnaOculta(columna))
-        setColumnWidth(columna, anchoPx(columna));
+        m_vista->setColumnWidth(columna, anchoPx(columna));
     for (VistaFija* v : {m_vistaFilas, m_vistaColumnas, m_vistaEsquina})
         v->aplicaColumna(columna);
 }
 
 void Rejilla::aplicaFila(int fila) {
-    setRowHidden(fila, fila < m_filasFijas || filaOculta(fila));
+    m_modelo->anuncia();
+    m_vista->setRowHidden(fila, fila < FixedRows() || filaOculta(fila));
     if (!filaOculta(fila))
-        QTableWidget::setRowHeight(fila, altoPx(fila));
+        m_vista->setRowHeight(fila, altoPx(fila));
     for (VistaFija* v : {m_vistaFilas, m_vistaColumnas, m_vistaEsquina})
         v->aplicaFila(fila);
 }
@@ -262,26 +277,29 @@ void Rejilla::aplicaFila(int fila) {
 // and columns so that the view leaves that room free for the fixed views.
 void Rejilla::actualizaZonasFijas() {
     int alto = 0;
-    for (int f = 0; f < m_filasFijas; ++f)
+    for (int f = 0; f < FixedRows(); ++f)
         alto += filaOculta(f) ? 0 : altoPx(f);
     int ancho = 0;
-    for (int c = 0; c < m_columnasFijas; ++c)
+    for (int c = 0; c < FixedCols(); ++c)
         ancho += columnaOculta(c) ? 0 : anchoPx(c);
-    horizontalHeader()->setFixedHeight(alto);
-    horizontalHeader()->setVisible(alto > 0);
-    verticalHeader()->setFixedWidth(ancho);
-    verticalHeader()->setVisible(ancho > 0);
-    updateGeometries();
+    QHeaderView* arriba = m_vista->horizontalHeader();
+    QHeaderView* lado = m_vista->verticalHeader();
+    arriba->setFixedHeight(alto);
+    arriba->setVisible(alto > 0);
+    lado->setFixedWidth(ancho);
+    lado->setVisible(ancho > 0);
+    m_vista->ajusta();
 }
 
-void Rejilla::updateGeometries() {
-    QTableWidget::updateGeometries();
-    if (!m_vistaFilas)
+void Rejilla::colocaVistasFijas() {
+    if (!m_vistaEsquina)
         return;
-    const QRect filas = horizontalHeader()->geometry();
-    const QRect columnas = verticalHeader()->geometry();
-    const bool hayFilas = horizontalHeader()->isVisibleTo(this);
-    const bool hayColumnas = verticalHeader()->isVisibleTo(this);
+    QHeaderView* arriba = m_vista->horizontalHeader();
+    QHeaderView* lado = m_vista->verticalHeader();
+    const QRect filas = arriba->geometry();
+    const QRect columnas = lado->geometry();
+    const bool hayFilas = arriba->isVisibleTo(m_vista);
+    const bool hayColumnas = lado->isVisibleTo(m_vista);
     m_vistaFilas->setVisible(hayFilas);
     m_vistaColumnas->setVisible(hayColumnas);
     m_vistaEsquina->setVisible(hayFilas && hayColumnas);
@@ -301,28 +319,28 @@ void Rejilla::updateGeometries() {
 // Current cell and selection
 
 bool Rejilla::setRow(int fila) {
-    if (fila < 0 || fila >= rowCount())
+    if (fila < 0 || fila >= Rows())
         return false;
     fijaActual(fila, m_columna, fila, m_columna);
     return true;
 }
 
 bool Rejilla::setCol(int columna) {
-    if (columna < 0 || columna >= columnCount())
+    if (columna < 0 || columna >= Cols())
         return false;
     fijaActual(m_fila, columna, m_fila, columna);
     return true;
 }
 
 bool Rejilla::setRowSel(int fila) {
-    if (fila < 0 || fila >= rowCount())
+    if (fila < 0 || fila >= Rows())
         return false;
     fijaActual(m_fila, m_columna, fila, m_columnaSel);
     return true;
 }
 
 bool Rejilla::setColSel(int columna) {
-    if (columna < 0 || columna >= columnCount())
+    if (columna < 0 || columna >= Cols())
         return false;
     fijaActual(m_fila, m_columna, m_filaSel, columna);
     return true;
@@ -330,10 +348,10 @@ bool Rejilla::setColSel(int columna) {
 
 void Rejilla::setModoSeleccion(TipoSeleccion tipo) {
     m_tipoSeleccion = tipo;
-    QTableWidget::setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setSelectionBehavior(tipo == SeleccionPorFila      ? QAbstractItemView::SelectRows
-                         : tipo == SeleccionPorColumna ? QAbstractItemView::SelectColumns
-                                                       : QAbstractItemView::SelectItems);
+    m_vista->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_vista->setSelectionBehavior(tipo == SeleccionPorFila      ? QAbstractItemView::SelectRows
+                                  : tipo == SeleccionPorColumna ? QAbstractItemView::SelectColumns
+                                                                : QAbstractItemView::SelectItems);
     muestraSeleccion();
 }
 
@@ -344,7 +362,8 @@ void Rejilla::fijaActual(int fila, int columna, int filaSel, int columnaSel) {
     m_columna = columna;
     m_filaSel = filaSel;
     m_columnaSel = columnaSel;
-    muestraSeleccion();
+    if (cambia)
+        muestraSeleccion();
     if (cambiaActual)
         emit filaColumnaCambiada();
     if (cambia)
@@ -358,29 +377,31 @@ void Rejilla::muestraSeleccion() {
         return;
     }
     m_seleccionPendiente = false;
-    if (m_leyendoVista || !selectionModel())
+    if (m_leyendoVista)
         return;
+    m_modelo->anuncia();
     int f0 = std::min(m_fila, m_filaSel), f1 = std::max(m_fila, m_filaSel);
     int c0 = std::min(m_columna, m_columnaSel), c1 = std::max(m_columna, m_columnaSel);
     if (m_tipoSeleccion == SeleccionPorFila) {
         c0 = 0;
-        c1 = columnCount() - 1;
+        c1 = Cols() - 1;
     } else if (m_tipoSeleccion == SeleccionPorColumna) {
         f0 = 0;
-        f1 = rowCount() - 1;
+        f1 = Rows() - 1;
     }
-    f0 = std::max(f0, m_filasFijas);
-    c0 = std::max(c0, m_columnasFijas);
-    f1 = std::min(f1, rowCount() - 1);
-    c1 = std::min(c1, columnCount() - 1);
+    f0 = std::max(f0, FixedRows());
+    c0 = std::max(c0, FixedCols());
+    f1 = std::min(f1, Rows() - 1);
+    c1 = std::min(c1, Cols() - 1);
 
     m_mostrandoSeleccion = true;
     QItemSelection seleccion;
     if (f0 <= f1 && c0 <= c1)
-        seleccion.select(model()->index(f0, c0), model()->index(f1, c1));
-    selectionModel()->select(seleccion, QItemSelectionModel::ClearAndSelect);
+        seleccion.select(m_modelo->index(f0, c0), m_modelo->index(f1, c1));
+    QItemSelectionModel* modelo = m_vista->selectionModel();
+    modelo->select(seleccion, QItemSelectionModel::ClearAndSelect);
     if (dentro(m_fila, m_columna) && !esFija(m_fila, m_columna))
-        selectionModel()->setCurrentIndex(model()->index(m_fila, m_columna), QItemSelectionModel::NoUpdate);
+        modelo->setCurrentIndex(m_modelo->index(m_fila, m_columna), QItemSelectionModel::NoUpdate);
     m_mostrandoSeleccion = false;
 }
 
@@ -388,11 +409,11 @@ void Rejilla::muestraSeleccion() {
 void Rejilla::leeSeleccionVista() {
     if (m_mostrandoSeleccion)
         return;
-    const QModelIndex actual = currentIndex();
+    const QModelIndex actual = m_vista->currentIndex();
     if (!actual.isValid())
         return;
     int filaSel = actual.row(), columnaSel = actual.column();
-    const QItemSelection seleccion = selectionModel()->selection();
+    const QItemSelection seleccion = m_vista->selectionModel()->selection();
     for (const QItemSelectionRange& r : seleccion) {
         if (!r.contains(actual))
             continue;
@@ -401,26 +422,34 @@ void Rejilla::leeSeleccionVista() {
         break;
     }
     if (m_tipoSeleccion == SeleccionPorFila)
-        columnaSel = columnCount() - 1;
+        columnaSel = Cols() - 1;
     else if (m_tipoSeleccion == SeleccionPorColumna)
-        filaSel = rowCount() - 1;
+        filaSel = Rows() - 1;
     m_leyendoVista = true;
     fijaActual(actual.row(), actual.column(), filaSel, columnaSel);
     m_leyendoVista = false;
 }
 
-int Rejilla::TopRow() const {
-    const int fila = rowAt(0);
-    return fila < 0 ? std::min(m_filasFijas, std::max(rowCount() - 1, 0)) : fila;
+// TopRow and LeftCol: the first row or column the scrolling view shows
+// (the first after the fixed ones while it shows none), and scrolling to one.
+int Rejilla::primeraVisible(Qt::Orientation eje) const {
+    sincroniza();
+    const bool filas = eje == Qt::Vertical;
+    const int primera = filas ? m_vista->rowAt(0) : m_vista->columnAt(0);
+    if (primera >= 0)
+        return primera;
+    return std::min(filas ? FixedRows() : FixedCols(), std::max((filas ? Rows() : Cols()) - 1, 0));
 }
 
-bool Rejilla::setTopRow(int fila) {
-    if (fila < m_filasFijas || fila >= rowCount())
+bool Rejilla::desplazaA(Qt::Orientation eje, int indice) {
+    const bool filas = eje == Qt::Vertical;
+    if (indice < (filas ? FixedRows() : FixedCols()) || indice >= (filas ? Rows() : Cols()))
         return false;
     // The scroll range follows rows added just now only after the layout.
-    executeDelayedItemsLayout();
-    updateGeometries();
-    verticalScrollBar()->setValue(verticalHeader()->sectionPosition(fila));
+    sincroniza();
+    QHeaderView* cabecera = filas ? m_vista->verticalHeader() : m_vista->horizontalHeader();
+    QScrollBar* barra = filas ? m_vista->verticalScrollBar() : m_vista->horizontalScrollBar();
+    barra->setValue(cabecera->sectionPosition(indice));
     return true;
 }
 
@@ -428,29 +457,36 @@ void Rejilla::setRedraw(bool redibuja) {
     if (redibuja == m_redibuja)
         return;
     m_redibuja = redibuja;
+    m_modelo->agrupa(!redibuja);
     setUpdatesEnabled(redibuja);
     if (redibuja && m_seleccionPendiente)
         muestraSeleccion();
 }
 
 // ---------------------------------------------------------------------------
+// Where a cell is drawn
+
+QRect Rejilla::rectanguloCelda(int fila, int columna) const {
+    if (!dentro(fila, columna) || filaOculta(fila) || columnaOculta(columna))
+        return QRect();
+    sincroniza();
+    const QTableView* vista = fila < FixedRows()      ? (columna < FixedCols() ? m_vistaEsquina : m_vistaFilas)
+                              : columna < FixedCols() ? static_cast<QTableView*>(m_vistaColumnas)
+                                                      : m_vista;
+    QRect r = vista->visualRect(m_modelo->index(fila, columna));
+    if (r.isEmpty())
+        return QRect();
+    // The view leaves out the grid line it draws along the right and bottom.
+    if (vista->showGrid())
+        r.adjust(0, 0, 1, 1);
+    return r.translated(vista->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+// ---------------------------------------------------------------------------
 // Mouse
 
-void Rejilla::mousePressEvent(QMouseEvent* evento) {
-    const QModelIndex indice = indexAt(evento->position().toPoint());
+void Rejilla::pulsado(const QModelIndex& indice) {
     m_filaRaton = indice.isValid() ? indice.row() : -1;
     m_columnaRaton = indice.isValid() ? indice.column() : -1;
-    // Before the view moves the selection, as the old mouse-down came first.
     emit ratonPulsado(m_filaRaton, m_columnaRaton);
-    QTableWidget::mousePressEvent(evento);
-}
-
-void Rejilla::mouseReleaseEvent(QMouseEvent* evento) {
-    QTableWidget::mouseReleaseEvent(evento);
-    emit clic();
-}
-
-void Rejilla::mouseDoubleClickEvent(QMouseEvent* evento) {
-    QTableWidget::mouseDoubleClickEvent(evento);
-    emit dobleClic();
 }

@@ -10,6 +10,12 @@
 // They are drawn in the button colour, cannot be selected or edited, and stay
 // in place while the rest scrolls (see VistaFija).
 //
+// A Rejilla is a frame that owns its view and its model (ModeloRejilla, one
+// text per cell in a column store, looks only where a cell has its own):
+// windows, printing and export reach the grid only through these verbs.
+// Filling 100,000 rows costs no more than their texts; with Redraw off the
+// views hear of the changes once, when it comes back on.
+//
 // Refusals: a verb that the old control answered with a run-time error
 // (a row count below the fixed rows, a cell out of range) changes nothing and
 // returns false, so the caller can skip the step as the old code did.
@@ -21,12 +27,19 @@
 
 #include "platform/grid/colores_vb.h"
 
-#include <QTableWidget>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
 #include <vector>
 
 class VistaFija;
+class VistaRejilla;
+namespace grid {
+class ModeloRejilla;
+struct AspectoPropio;
+}
 
-class Rejilla : public QTableWidget {
+class Rejilla : public QFrame {
     Q_OBJECT
 
 public:
@@ -66,13 +79,13 @@ public:
     ~Rejilla() override;
 
     // --- Size and structure --------------------------------------------
-    int Rows() const { return rowCount(); }
+    int Rows() const;
     bool setRows(int filas);  // refused below FixedRows
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     bool setCols(int columnas);  // refused below FixedCols
-    int FixedRows() const { return m_filasFijas; }
+    int FixedRows() const;
     bool setFixedRows(int filas);  // refused above Rows
-    int FixedCols() const { return m_columnasFijas; }
+    int FixedCols() const;
     bool setFixedCols(int columnas);  // refused above Cols
 
     // Adds a row holding the tab-separated texts from column 0 on (fields
@@ -95,8 +108,7 @@ public:
     // --- Widths, heights and alignment --------------------------------------
     // Twips (1440 to the inch, at the screen's logical resolution). A width or
     // height of 0 hides the column or row; -1 as the index means all of them.
-    // The value set is the value read back. setRowHeight takes twips too: it
-    // hides QTableView's pixel one, which only this class's own code uses.
+    // The value set is the value read back.
     int ColWidth(int columna) const;
     bool setColWidth(int columna, int twips);
     int RowHeight(int fila) const;
@@ -122,10 +134,12 @@ public:
     bool setColSel(int columna);
     TipoSeleccion modoSeleccion() const { return m_tipoSeleccion; }
     void setModoSeleccion(TipoSeleccion tipo);
-    // First row shown below the fixed rows; setting it scrolls as far as the
-    // grid can.
-    int TopRow() const;
-    bool setTopRow(int fila);
+    // First row shown below the fixed rows, and first column shown beside
+    // the fixed columns; setting either scrolls as far as the grid can.
+    int TopRow() const { return primeraVisible(Qt::Vertical); }
+    bool setTopRow(int fila) { return desplazaA(Qt::Vertical, fila); }
+    int LeftCol() const { return primeraVisible(Qt::Horizontal); }
+    bool setLeftCol(int columna) { return desplazaA(Qt::Horizontal, columna); }
     // Row and column under the mouse at the last press (-1 outside cells).
     int MouseRow() const { return m_filaRaton; }
     int MouseCol() const { return m_columnaRaton; }
@@ -151,13 +165,28 @@ public:
     void setBackColorSel(ColorVb color);
     ColorVb ForeColorSel() const { return m_colorTextoSel; }
     void setForeColorSel(ColorVb color);
-    ColorVb BackColorFixed() const { return m_colorFondoFijas; }
+    ColorVb BackColorFixed() const;
     void setBackColorFixed(ColorVb color);
-    ColorVb ForeColorFixed() const { return m_colorTextoFijas; }
+    ColorVb ForeColorFixed() const;
     void setForeColorFixed(ColorVb color);
     // Off while a window fills many cells; turning it on draws once.
     bool Redraw() const { return m_redibuja; }
     void setRedraw(bool redibuja);
+
+    // --- Where and how a cell is drawn ---------------------------------------
+    // The cell's rectangle in the grid's own coordinates (outside its visible
+    // part when scrolled away), to lay a box over it; empty when hidden.
+    QRect rectanguloCelda(int fila, int columna) const;
+    struct AspectoCelda {
+        QColor fondo;
+        QColor texto;
+        QFont fuente;
+        Qt::Alignment alineacion;
+        bool seleccionable = false;  // the user can select it
+        bool seleccionada = false;   // drawn as selected now
+    };
+    // What the grid draws a cell with (any cell, not only the current one).
+    AspectoCelda aspectoCelda(int fila, int columna) const;
 
     // --- Sorting ------------------------------------------------------------
     // The old Sort: orders the rows below the fixed ones by the columns from
@@ -174,28 +203,20 @@ signals:
     void seleccionCambiada();
 
 protected:
-    void updateGeometries() override;
-    void mousePressEvent(QMouseEvent* evento) override;
-    void mouseReleaseEvent(QMouseEvent* evento) override;
-    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     friend class VistaFija;
+    friend class VistaRejilla;
 
-    bool esFija(int fila, int columna) const { return fila < m_filasFijas || columna < m_columnasFijas; }
-    bool dentro(int fila, int columna) const {
-        return fila >= 0 && columna >= 0 && fila < rowCount() && columna < columnCount();
-    }
+    bool esFija(int fila, int columna) const { return fila < FixedRows() || columna < FixedCols(); }
+    bool dentro(int fila, int columna) const { return fila >= 0 && columna >= 0 && fila < Rows() && columna < Cols(); }
 
-    // Cells and their look (rejilla_formato.cpp).
-    QTableWidgetItem* celda(int fila, int columna);
-    void aplicaEstilo(QTableWidgetItem* item, int fila, int columna);
-    void aplicaAlineacion(QTableWidgetItem* item, int columna, bool fija);
-    void restilaColumna(int columna);
-    void restilaFijas(int filas, int columnas);
-    void preparaFijasDeFilas(int desde, int hasta);
-    void preparaFijasDeColumnas(int desde, int hasta);
+    // The look (rejilla_formato.cpp).
     void aplicaPaleta();
+    const grid::AspectoPropio* aspectoActual() const;
+    template <typename F>
+    void cambiaAspectoActual(F cambio);
 
     // Sizes.
     int twipsAPx(int twips, bool horizontal) const;
@@ -206,19 +227,25 @@ private:
     bool filaOculta(int fila) const;
     void aplicaColumna(int columna);
     void aplicaFila(int fila);
+    void filasAnunciadas(int desde, int hasta);
     void actualizaZonasFijas();
+    // Lays the fixed views over the room the view leaves them.
+    void colocaVistasFijas();
+    // Tells the views what is pending and lays them out, before reading them.
+    void sincroniza() const;
+    void pulsado(const QModelIndex& indice);
+    int primeraVisible(Qt::Orientation eje) const;
+    bool desplazaA(Qt::Orientation eje, int indice);
 
     // Selection between our values and the view's.
     void fijaActual(int fila, int columna, int filaSel, int columnaSel);
     void muestraSeleccion();
     void leeSeleccionVista();
 
-    int m_filasFijas = 0;
-    int m_columnasFijas = 0;
+    grid::ModeloRejilla* m_modelo = nullptr;
+    VistaRejilla* m_vista = nullptr;
     std::vector<int> m_anchoTwips;  // per column; -1 = default width
     std::vector<int> m_altoTwips;   // per row; -1 = default height
-    std::vector<int> m_alineacion;
-    std::vector<int> m_alineacionFija;
 
     int m_fila = 0;
     int m_columna = 0;
@@ -236,8 +263,6 @@ private:
     ColorVb m_colorFondo = grid::kFondoVentana;
     ColorVb m_colorFondoSel = grid::kResalte;
     ColorVb m_colorTextoSel = grid::kTextoResalte;
-    ColorVb m_colorFondoFijas = grid::kCaraBoton;
-    ColorVb m_colorTextoFijas = grid::kTextoBoton;
 
     VistaFija* m_vistaFilas = nullptr;     // fixed rows over the scrolling columns
     VistaFija* m_vistaColumnas = nullptr;  // fixed columns beside the scrolling rows

@@ -1,5 +1,6 @@
 // Sorting the rows of a Rejilla below its fixed rows.
 
+#include "platform/grid/modelo_rejilla.h"
 #include "platform/grid/numeros_rejilla.h"
 #include "platform/grid/rejilla.h"
 
@@ -48,14 +49,14 @@ bool Rejilla::Sort(int orden) {
     if (orden < GenericoAscendente || orden > TextoDescendente)
         return false;
     const int desde = std::max(std::min(m_columna, m_columnaSel), 0);
-    const int hasta = std::min(std::max(m_columna, m_columnaSel), columnCount() - 1);
+    const int hasta = std::min(std::max(m_columna, m_columnaSel), Cols() - 1);
     if (desde > hasta)
         return false;
 
     const bool descendente = orden % 2 == 0;
     const QCollator cot = cotejador(orden == TextoAscendente || orden == TextoDescendente);
-    const int primera = m_filasFijas;
-    const int filas = rowCount() - primera;
+    const int primera = FixedRows();
+    const int filas = Rows() - primera;
     if (filas < 2)
         return true;
 
@@ -76,21 +77,13 @@ bool Rejilla::Sort(int orden) {
         return false;
     });
 
-    // Whole rows move: take every cell out, then put it back in its new row.
-    const int columnas = columnCount();
-    std::vector<QTableWidgetItem*> celdas(static_cast<size_t>(filas) * static_cast<size_t>(columnas));
-    for (int i = 0; i < filas; ++i)
-        for (int c = 0; c < columnas; ++c)
-            celdas[size_t(i) * columnas + c] = takeItem(primera + i, c);
-    for (int i = 0; i < filas; ++i)
-        for (int c = 0; c < columnas; ++c)
-            if (QTableWidgetItem* it = celdas[size_t(sitio[size_t(i)]) * columnas + c])
-                setItem(primera + i, c, it);
+    // Whole rows move, with their looks.
+    m_modelo->reordena(primera, sitio);
     return true;
 }
 
 bool Rejilla::ordena(int columna, int orden) {
-    if (columna < 0 || columna >= columnCount())
+    if (columna < 0 || columna >= Cols())
         return false;
     const int fila = m_fila, columnaActual = m_columna, filaSel = m_filaSel, columnaSel = m_columnaSel;
     m_columna = m_columnaSel = columna;

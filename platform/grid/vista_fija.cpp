@@ -1,14 +1,17 @@
 #include "platform/grid/vista_fija.h"
 
+#include "platform/grid/modelo_rejilla.h"
 #include "platform/grid/rejilla.h"
+#include "platform/grid/vista_rejilla.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 
-VistaFija::VistaFija(Rejilla* rejilla, Zona zona) : QTableView(rejilla), m_rejilla(rejilla), m_zona(zona) {
-    setModel(rejilla->model());
+VistaFija::VistaFija(Rejilla* rejilla, Zona zona)
+    : QTableView(rejilla->m_vista), m_rejilla(rejilla), m_vista(rejilla->m_vista), m_zona(zona) {
+    setModel(rejilla->m_modelo);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -17,15 +20,17 @@ VistaFija::VistaFija(Rejilla* rejilla, Zona zona) : QTableView(rejilla), m_rejil
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setWordWrap(rejilla->wordWrap());
-    setShowGrid(rejilla->showGrid());
+    setWordWrap(m_vista->wordWrap());
+    setShowGrid(m_vista->showGrid());
     setTextElideMode(Qt::ElideNone);  // narrow row numbers are cut, not replaced by "…"
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(rejilla->horizontalHeader()->defaultSectionSize());
-    verticalHeader()->setDefaultSectionSize(rejilla->verticalHeader()->defaultSectionSize());
+    horizontalHeader()->setDefaultSectionSize(m_vista->horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(m_vista->verticalHeader()->defaultSectionSize());
+    for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()})
+        cabecera->setSectionResizeMode(QHeaderView::Fixed);
     hide();
 
     // Rows and columns the grid adds arrive here through the shared model,
@@ -80,9 +85,9 @@ void VistaFija::aplicaTodo() {
 
 void VistaFija::sigueDesplazamiento() {
     if (m_zona == Zona::Filas)
-        horizontalScrollBar()->setValue(m_rejilla->horizontalScrollBar()->value());
+        horizontalScrollBar()->setValue(m_vista->horizontalScrollBar()->value());
     else if (m_zona == Zona::Columnas)
-        verticalScrollBar()->setValue(m_rejilla->verticalScrollBar()->value());
+        verticalScrollBar()->setValue(m_vista->verticalScrollBar()->value());
 }
 
 void VistaFija::updateGeometries() {
@@ -95,15 +100,11 @@ bool VistaFija::viewportEvent(QEvent* evento) {
     switch (evento->type()) {
     case QEvent::Wheel:
         // Scrolling is the grid's; this view only follows it.
-        QCoreApplication::sendEvent(m_rejilla->viewport(), evento);
+        QCoreApplication::sendEvent(m_vista->viewport(), evento);
         return true;
-    case QEvent::MouseButtonPress: {
-        const QModelIndex indice = indexAt(static_cast<QMouseEvent*>(evento)->position().toPoint());
-        m_rejilla->m_filaRaton = indice.isValid() ? indice.row() : -1;
-        m_rejilla->m_columnaRaton = indice.isValid() ? indice.column() : -1;
-        emit m_rejilla->ratonPulsado(m_rejilla->m_filaRaton, m_rejilla->m_columnaRaton);
+    case QEvent::MouseButtonPress:
+        m_rejilla->pulsado(indexAt(static_cast<QMouseEvent*>(evento)->position().toPoint()));
         return true;
-    }
     case QEvent::MouseButtonRelease:
         emit m_rejilla->clic();
         return true;

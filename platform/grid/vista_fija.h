@@ -1,7 +1,7 @@
 #pragma once
 // VistaFija keeps a grid's fixed cells in place while the rest scrolls, as the
-// old control drew them. A Rejilla hides its fixed rows and columns in its own
-// view, reserves room for them where Qt would draw its headers (the header
+// old control drew them. A Rejilla hides its fixed rows and columns in its
+// scrolling view (VistaRejilla), reserves room for them where Qt would draw its headers (the header
 // views are only spacers there, never read or written), and lays three of
 // these views over that room: the fixed rows above the scrolling columns, the
 // fixed columns beside the scrolling rows, and the corner where both meet.
@@ -11,6 +11,7 @@
 #include <QTableView>
 
 class Rejilla;
+class VistaRejilla;
 
 class VistaFija : public QTableView {
     Q_OBJECT
@@ -37,5 +38,6 @@ protected:
 
 private:
     Rejilla* m_rejilla;
+    VistaRejilla* m_vista;
     Zona m_zona;
 };

@@ -1,14 +1,23 @@
 // Rejilla: rows, columns, fixed cells, texts, sizes in twips.
 
 #include "platform/grid/rejilla.h"
-#include "platform/grid/vista_fija.h"
 
 #include <QCoreApplication>
-#include <QHeaderView>
-#include <QScrollBar>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Presses the mouse at a point of the grid, as the user would: the row and
+// column the grid then reports.
+std::pair<int, int> celdaPulsada(Rejilla& r, QPoint punto) {
+    QWidget* w = r.childAt(punto);
+    if (!w)
+        return {-2, -2};
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&r, punto));
+    return {r.MouseRow(), r.MouseCol()};
+}
 
 // A grid as the windows lay it out: one title row, one narrow fixed column.
 struct RejillaTitulos : ::testing::Test {
@@ -113,19 +122,37 @@ TEST_F(RejillaTitulos, CeldasFijas_SeEscribenYLeenPeroNoSeEligen) {
     // edited; the others can be selected only.
     for (auto [f, c] : {std::pair{0, 0}, {0, 3}, {2, 0}}) {
         SCOPED_TRACE(testing::Message() << f << "," << c);
-        ASSERT_NE(r.item(f, c), nullptr);
-        EXPECT_FALSE(r.item(f, c)->flags() & Qt::ItemIsSelectable);
-        EXPECT_FALSE(r.item(f, c)->flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(r.aspectoCelda(f, c).seleccionable);
     }
     r.setTextMatrix(2, 2, QStringLiteral("dato"));
-    EXPECT_TRUE(r.item(2, 2)->flags() & Qt::ItemIsSelectable);
-    EXPECT_FALSE(r.item(2, 2)->flags() & Qt::ItemIsEditable);
-    EXPECT_EQ(r.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(r.aspectoCelda(2, 2).seleccionable);
+    // Selecting a block over them shows only the cells that are not fixed.
+    r.setRow(0);
+    r.setCol(0);
+    r.setRowSel(2);
+    r.setColSel(3);
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(r.aspectoCelda(f, c).seleccionada, f > 0 && c > 0) << f << "," << c;
+    // No cell opens an editor: not on a double click, nor on F2 or typing.
+    r.resize(600, 200);
+    r.show();
+    QCoreApplication::processEvents();
+    const QPoint dato = r.rectanguloCelda(2, 2).center();
+    QWidget* bajo = r.childAt(dato);
+    ASSERT_NE(bajo, nullptr);
+    QTest::mouseDClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&r, dato));
+    ASSERT_NE(r.focusProxy(), nullptr);
+    QTest::keyClick(r.focusProxy(), Qt::Key_F2);
+    QTest::keyClicks(r.focusProxy(), QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(r.TextMatrix(2, 2), QStringLiteral("dato"));
 
     // A grid whose row 0 is data: the former title cells become normal cells.
     r.setFixedRows(0);
-    EXPECT_TRUE(r.item(0, 2)->flags() & Qt::ItemIsSelectable);
-    EXPECT_FALSE(r.item(0, 0)->flags() & Qt::ItemIsSelectable);  // still in the fixed column
+    EXPECT_TRUE(r.aspectoCelda(0, 2).seleccionable);
+    EXPECT_FALSE(r.aspectoCelda(0, 0).seleccionable);  // still in the fixed column
 
     // Out of the grid: nothing to read, nothing written.
     EXPECT_EQ(r.TextMatrix(9, 1), QString());
@@ -148,8 +175,7 @@ TEST_F(RejillaTitulos, Clear_VaciaTodoYConservaElTamano) {
         EXPECT_EQ(fila(f), QStringList({"", "", "", ""})) << "row " << f;
     EXPECT_EQ(r.CellBackColor(), r.BackColor());
     EXPECT_FALSE(r.CellFontBold());
-    ASSERT_NE(r.item(0, 1), nullptr);
-    EXPECT_FALSE(r.item(0, 1)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(r.aspectoCelda(0, 1).seleccionable);
 }
 
 TEST_F(RejillaTitulos, AnchoEnTwips_SeLeeComoSeDioYCeroOculta) {
@@ -158,23 +184,23 @@ TEST_F(RejillaTitulos, AnchoEnTwips_SeLeeComoSeDioYCeroOculta) {
         SCOPED_TRACE(twips);
         ASSERT_TRUE(r.setColWidth(2, twips));
         EXPECT_EQ(r.ColWidth(2), twips);
-        EXPECT_EQ(r.columnWidth(2), qRound(twips * ppp / 1440.0));
+        EXPECT_EQ(r.rectanguloCelda(0, 2).width(), qRound(twips * ppp / 1440.0));
     }
     if (ppp == 96) {
-        EXPECT_EQ(r.columnWidth(2), 197);  // 15 twips a pixel: 197.47
+        EXPECT_EQ(r.rectanguloCelda(0, 2).width(), 197);  // 15 twips a pixel: 197.47
     }
 
     r.setColWidth(3, 0);
     EXPECT_EQ(r.ColWidth(3), 0);
-    EXPECT_TRUE(r.isColumnHidden(3));
+    EXPECT_TRUE(r.rectanguloCelda(0, 3).isEmpty());
     r.setColWidth(3, 1200);
-    EXPECT_FALSE(r.isColumnHidden(3));
+    EXPECT_FALSE(r.rectanguloCelda(0, 3).isEmpty());
     EXPECT_EQ(r.ColWidth(3), 1200);
 
     // A fixed column of width 0 leaves no room beside the grid.
     r.setColWidth(0, 0);
     EXPECT_EQ(r.ColWidth(0), 0);
-    EXPECT_FALSE(r.verticalHeader()->isVisibleTo(&r));
+    EXPECT_EQ(r.rectanguloCelda(0, 1).left(), r.contentsRect().left());
 
     EXPECT_TRUE(r.setColWidth(-1, 800));  // every column
     for (int c = 0; c < r.Cols(); ++c)
@@ -188,9 +214,9 @@ TEST_F(RejillaTitulos, AltoEnTwips_SeLeeComoSeDioYCeroOculta) {
     r.setRows(3);
     EXPECT_TRUE(r.setRowHeight(1, 480));
     EXPECT_EQ(r.RowHeight(1), 480);
-    EXPECT_EQ(r.rowHeight(1), qRound(480 * r.logicalDpiY() / 1440.0));
+    EXPECT_EQ(r.rectanguloCelda(1, 1).height(), qRound(480 * r.logicalDpiY() / 1440.0));
     EXPECT_TRUE(r.setRowHeight(2, 0));
-    EXPECT_TRUE(r.isRowHidden(2));
+    EXPECT_TRUE(r.rectanguloCelda(2, 1).isEmpty());
     EXPECT_EQ(r.RowHeight(2), 0);
     // Rows added later keep the default height, and the heights stay with
     // their rows when a row above goes.
@@ -208,30 +234,27 @@ TEST_F(RejillaTitulos, FilasFijas_QuedanQuietasMientrasElRestoSeDesplaza) {
     r.show();
     QCoreApplication::processEvents();
 
-    VistaFija* filas = nullptr;
-    VistaFija* columnas = nullptr;
-    for (VistaFija* v : r.findChildren<VistaFija*>()) {
-        if (v->zona() == VistaFija::Zona::Filas)
-            filas = v;
-        if (v->zona() == VistaFija::Zona::Columnas)
-            columnas = v;
-    }
-    ASSERT_TRUE(filas && columnas);
-    EXPECT_TRUE(filas->isVisible());
-    EXPECT_EQ(filas->height(), r.RowHeight(0) * r.logicalDpiY() / 1440);
-    // The grid's own view leaves the fixed row and column to the fixed views.
-    EXPECT_TRUE(r.isRowHidden(0));
-    EXPECT_TRUE(r.isColumnHidden(0));
+    // The title row lies along the top, as tall as its height in twips.
+    const QRect titulo = r.rectanguloCelda(0, 1);
+    EXPECT_EQ(titulo.top(), r.contentsRect().top());
+    EXPECT_EQ(titulo.height(), r.RowHeight(0) * r.logicalDpiY() / 1440);
 
     ASSERT_TRUE(r.setTopRow(30));
     EXPECT_EQ(r.TopRow(), 30);
-    EXPECT_EQ(filas->indexAt(QPoint(2, 2)).row(), 0);  // titles still on top
-    EXPECT_EQ(columnas->indexAt(QPoint(2, 2)).row(), 30);
+    // Titles still on top, row 30 right below them, its fixed cell beside it.
+    const QPoint esquina = r.contentsRect().topLeft() + QPoint(2, 2);
+    const QPoint debajo = esquina + QPoint(0, titulo.height());
+    EXPECT_EQ(celdaPulsada(r, esquina), (std::pair{0, 0}));
+    EXPECT_EQ(celdaPulsada(r, debajo), (std::pair{30, 0}));
+    EXPECT_EQ(r.rectanguloCelda(30, 1).top(), titulo.bottom() + 1);
 
-    r.horizontalScrollBar()->setValue(r.horizontalScrollBar()->maximum());
-    const int derecha = r.columnAt(r.viewport()->width() - 2);
-    EXPECT_EQ(derecha, 3);
-    EXPECT_EQ(filas->indexAt(QPoint(filas->width() - 2, 2)).column(), derecha);
+    // Scrolled to the last column: the titles follow the columns.
+    ASSERT_TRUE(r.setLeftCol(3));
+    EXPECT_EQ(r.LeftCol(), 3);
+    const int lado = r.rectanguloCelda(30, 0).width();
+    EXPECT_EQ(celdaPulsada(r, esquina + QPoint(lado, 0)), (std::pair{0, 3}));
+    EXPECT_EQ(celdaPulsada(r, debajo + QPoint(lado, 0)), (std::pair{30, 3}));
+    EXPECT_FALSE(r.setLeftCol(0));  // a fixed column
 
     EXPECT_FALSE(r.setTopRow(0));  // a fixed row
     EXPECT_FALSE(r.setTopRow(60));

@@ -35,7 +35,7 @@ struct RejillaColores : ::testing::Test {
         r.setCols(4);
         r.setRows(4);
     }
-    QColor fondo(int f, int c) const { return r.item(f, c)->background().color(); }
+    QColor fondo(int f, int c) const { return r.aspectoCelda(f, c).fondo; }
 };
 
 TEST_F(RejillaColores, ColoresDeCelda_SoloEnLaActualYSeQuedanAlCambiarElTexto) {
@@ -46,7 +46,7 @@ TEST_F(RejillaColores, ColoresDeCelda_SoloEnLaActualYSeQuedanAlCambiarElTexto) {
     EXPECT_EQ(r.CellBackColor(), 0xFFC0C0u);
     EXPECT_EQ(r.CellForeColor(), 255u);
     EXPECT_EQ(fondo(2, 3), QColor(192, 192, 255));
-    EXPECT_EQ(r.item(2, 3)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(r.aspectoCelda(2, 3).texto, QColor(255, 0, 0));
 
     // Texts moved by a caller leave the colours where they are.
     r.setTextMatrix(2, 3, QStringLiteral("-12,50"));
@@ -88,7 +88,7 @@ TEST_F(RejillaColores, Negrita_FuenteYTamano_DeLaCeldaActual) {
     r.setCellFontSize(8);
     EXPECT_TRUE(r.CellFontBold());
     EXPECT_EQ(r.CellFontSize(), 8.0);
-    EXPECT_TRUE(r.item(0, 1)->font().bold());
+    EXPECT_TRUE(r.aspectoCelda(0, 1).fuente.bold());
     r.setCol(2);
     EXPECT_FALSE(r.CellFontBold());
     EXPECT_EQ(r.CellFontSize(), r.font().pointSizeF());
@@ -97,7 +97,7 @@ TEST_F(RejillaColores, Negrita_FuenteYTamano_DeLaCeldaActual) {
 TEST_F(RejillaColores, Alineacion_GeneralNumerosADerechaYTextoAIzquierda) {
     const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment izquierda = Qt::AlignLeft | Qt::AlignVCenter;
-    const auto alineacion = [&](int f, int c) { return Qt::Alignment(r.item(f, c)->textAlignment()); };
+    const auto alineacion = [&](int f, int c) { return r.aspectoCelda(f, c).alineacion; };
 
     EXPECT_EQ(r.ColAlignment(1), Rejilla::General);
     r.setTextMatrix(1, 1, QStringLiteral("12,50"));

@@ -21,8 +21,10 @@ struct RejillaDatos : ::testing::Test {
     // The cells the view shows selected, as (row, column).
     std::set<std::pair<int, int>> seleccionVista() const {
         std::set<std::pair<int, int>> s;
-        for (const QModelIndex& i : r.selectionModel()->selectedIndexes())
-            s.insert({i.row(), i.column()});
+        for (int f = 0; f < r.Rows(); ++f)
+            for (int c = 0; c < r.Cols(); ++c)
+                if (r.aspectoCelda(f, c).seleccionada)
+                    s.insert({f, c});
         return s;
     }
 };
@@ -103,8 +105,10 @@ TEST_F(RejillaDatos, Clic_AvisaDeLaPulsacionAntesDeMoverLaSeleccion) {
     });
     QObject::connect(&r, &Rejilla::seleccionCambiada, [&] { orden << QStringLiteral("seleccion"); });
 
-    const QRect celda = r.visualRect(r.model()->index(3, 4));
-    QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, celda.center());
+    const QPoint celda = r.rectanguloCelda(3, 4).center();
+    QWidget* bajo = r.childAt(celda);
+    ASSERT_NE(bajo, nullptr);
+    QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&r, celda));
     ASSERT_FALSE(orden.isEmpty());
     EXPECT_EQ(orden.first(), QStringLiteral("pulsado 3,4"));
     EXPECT_TRUE(orden.contains(QStringLiteral("seleccion")));

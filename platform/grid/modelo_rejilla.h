@@ -1,0 +1,120 @@
+#pragma once
+// ModeloRejilla: what a Rejilla holds and how its cells are drawn, as the
+// model its views show. Texts are kept per column (ColumnaTextos); a cell's
+// own colours and font are kept only for the cells that have them; fixed
+// cells, alignment and selectability are worked out when a cell is drawn.
+// Nothing exists per cell but its text.
+//
+// The views hear of changes in batches: rows added at the end and cells
+// rewritten are told once, when `anuncia` runs (posted to the event loop
+// after the first change, at once when the grid needs its views, or when
+// grouping ends). Until then rowCount() is what the views were last told,
+// while the storage verbs (filas, texto) already answer with everything.
+// Any other change of shape announces what is pending first.
+
+#include "platform/grid/colores_vb.h"
+#include "platform/grid/columna_textos.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
+#include <optional>
+#include <vector>
+
+namespace grid {
+
+// The look the program gave one cell itself.
+struct AspectoPropio {
+    std::optional<ColorVb> fondo;
+    std::optional<ColorVb> texto;
+    std::optional<bool> negrita;
+    QString fuente;     // empty: the grid's
+    double puntos = 0;  // 0: the grid's
+};
+
+class ModeloRejilla : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ModeloRejilla(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int rol) const override;
+    void multiData(const QModelIndex& indice, QModelRoleDataSpan roles) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+    // --- Storage: every row, announced or not -------------------------------
+    int filas() const { return m_filas; }
+    int columnas() const { return int(m_textos.size()); }
+    bool esFija(int fila, int columna) const { return fila < m_filasFijas || columna < m_columnasFijas; }
+    QString texto(int fila, int columna) const { return m_textos[size_t(columna)].texto(fila); }
+    void fijaTexto(int fila, int columna, QStringView texto);
+    // The tab-separated fields from column 0 on; those past the last column
+    // are dropped and the cells after the last field keep their text.
+    void fijaFila(int fila, QStringView tabulada);
+    void insertaFilas(int desde, int n);
+    void quitaFilas(int desde, int n);
+    void fijaColumnas(int n);
+    // Every text and every cell's own look gone; the shape stays.
+    void vacia();
+    // Rows from `desde` on, with their looks, in the order `origen` gives
+    // (see ColumnaTextos::reordena).
+    void reordena(int desde, const std::vector<int>& origen);
+
+    // --- Looks ----------------------------------------------------------------
+    const AspectoPropio* aspectoPropio(int fila, int columna) const;
+    // Changes a cell's own look; `cambio` edits it in place.
+    template <typename F>
+    void cambiaAspecto(int fila, int columna, F cambio) {
+        cambio(m_aspectos[clave(fila, columna)]);
+        marca(fila, columna, fila, columna);
+    }
+    void fijaZonaFija(int filas, int columnas);
+    int filasFijas() const { return m_filasFijas; }
+    int columnasFijas() const { return m_columnasFijas; }
+    int alineacion(int columna, bool fija) const;
+    void fijaAlineacion(int columna, bool fija, int codigo);
+    ColorVb fondoFijas() const { return m_fondoFijas; }
+    ColorVb textoFijas() const { return m_textoFijas; }
+    void fijaColoresFijas(ColorVb fondo, ColorVb texto);
+    // The grid's font, on which a cell's own font name, size or bold apply.
+    void fijaFuente(const QFont& fuente);
+    QFont fuenteDe(int fila, int columna) const;
+
+    // --- Telling the views ------------------------------------------------------
+    // While grouping, nothing is posted: it is all told when grouping ends.
+    void agrupa(bool agrupa);
+    void anuncia();
+
+private:
+    QVariant valor(int fila, int columna, int rol, const QString& texto) const;
+    static quint64 clave(int fila, int columna) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
+    // Marks cells for the next announcement.
+    void marca(int fila0, int columna0, int fila1, int columna1);
+    void marcaTodo();
+    void programa();
+    // Moves the looks of the rows from `desde` on by `desplazamiento` rows,
+    // dropping those that land before `desde`.
+    void desplazaAspectos(int desde, int desplazamiento);
+
+    std::vector<ColumnaTextos> m_textos;
+    int m_filas = 0;
+    int m_anunciadas = 0;  // rows the views know of
+    QHash<quint64, AspectoPropio> m_aspectos;
+
+    int m_filasFijas = 0;
+    int m_columnasFijas = 0;
+    std::vector<int> m_alineacion;
+    std::vector<int> m_alineacionFija;
+    ColorVb m_fondoFijas = kCaraBoton;
+    ColorVb m_textoFijas = kTextoBoton;
+    QFont m_fuente;
+
+    // Cells changed since the last announcement (fila0 > fila1: none).
+    int m_fila0 = 1, m_fila1 = 0, m_columna0 = 0, m_columna1 = 0;
+    bool m_agrupa = false;
+    bool m_programado = false;
+};
+
+}  // namespace grid

@@ -1,0 +1,51 @@
+#include "platform/grid/vista_rejilla.h"
+
+#include "platform/grid/rejilla.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+VistaRejilla::VistaRejilla(Rejilla* rejilla) : QTableView(rejilla), m_rejilla(rejilla) {
+    // The old control was never edited in place and had no Qt headers: the
+    // headers only reserve the room where the fixed cells are laid over.
+    setFrameShape(QFrame::NoFrame);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setCornerButtonEnabled(false);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (QHeaderView* cabecera : {horizontalHeader(), verticalHeader()}) {
+        cabecera->hide();
+        cabecera->setMinimumSectionSize(1);
+        // Fixed sizes: no row or column is ever measured from its contents.
+        cabecera->setSectionResizeMode(QHeaderView::Fixed);
+        cabecera->setSectionsClickable(false);
+        cabecera->setHighlightSections(false);
+    }
+}
+
+void VistaRejilla::ajusta() {
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
+void VistaRejilla::updateGeometries() {
+    QTableView::updateGeometries();
+    m_rejilla->colocaVistasFijas();
+}
+
+void VistaRejilla::mousePressEvent(QMouseEvent* evento) {
+    m_rejilla->pulsado(indexAt(evento->position().toPoint()));
+    QTableView::mousePressEvent(evento);
+}
+
+void VistaRejilla::mouseReleaseEvent(QMouseEvent* evento) {
+    QTableView::mouseReleaseEvent(evento);
+    emit m_rejilla->clic();
+}
+
+void VistaRejilla::mouseDoubleClickEvent(QMouseEvent* evento) {
+    QTableView::mouseDoubleClickEvent(evento);
+    emit m_rejilla->dobleClic();
+}

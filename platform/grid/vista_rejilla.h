@@ -1,0 +1,29 @@
+#pragma once
+// VistaRejilla: the view a Rejilla draws its scrolling cells with. It leaves
+// the room of the fixed rows and columns to the fixed views (see VistaFija)
+// and tells the grid of mouse presses before it moves the selection, as the
+// old control's mouse-down came first.
+
+#include <QTableView>
+
+class Rejilla;
+
+class VistaRejilla : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit VistaRejilla(Rejilla* rejilla);
+
+    // Runs the layout Qt would run later, so that sizes and scroll ranges
+    // follow the rows and columns changed just now.
+    void ajusta();
+
+protected:
+    void updateGeometries() override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+private:
+    Rejilla* m_rejilla;
+};

@@ -1,0 +1,110 @@
+// Rejilla's storage: the packed text columns against a plain list of texts,
+// and rows that reach the views in batches.
+
+#include "platform/grid/columna_textos.h"
+#include "platform/grid/rejilla.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// Many rewrites, inserts, removals and reorders, each checked against the
+// same steps on a QStringList: texts of every length (empty, ASCII, accents,
+// longer than before) so that the buffer is reused, grown and compacted.
+TEST(ColumnaTextos, ComoUnaListaDeTextos) {
+    grid::ColumnaTextos columna;
+    QStringList esperada;
+    std::mt19937 azar(7);
+    const QString muestras[] = {QString(),           QStringLiteral("A"),
+                                QStringLiteral("Tornillo 4x40"), QStringLiteral("Señal ñandú áéíóú"),
+                                QString(300, u'x'), QStringLiteral("12,50 €")};
+    columna.redimensiona(50);
+    for (int i = 0; i < 50; ++i)
+        esperada << QString();
+    for (int paso = 0; paso < 20000; ++paso) {
+        const int n = int(esperada.size());
+        const int fila = n ? int(azar() % unsigned(n)) : 0;
+        const QString& t = muestras[azar() % std::size(muestras)];
+        switch (azar() % 10) {
+        case 0:
+            columna.inserta(fila, 2);
+            esperada.insert(fila, QString());
+            esperada.insert(fila, QString());
+            break;
+        case 1:
+            if (n > 0) {
+                columna.quita(fila, 1);
+                esperada.removeAt(fila);
+            }
+            break;
+        case 2: {
+            // Reverses the rows from `fila` on.
+            std::vector<int> origen;
+            for (int i = n - fila - 1; i >= 0; --i)
+                origen.push_back(i);
+            columna.reordena(fila, origen);
+            std::reverse(esperada.begin() + fila, esperada.end());
+            break;
+        }
+        default:
+            if (n > 0) {
+                columna.fija(fila, t + QString::number(paso % 3));
+                esperada[fila] = t + QString::number(paso % 3);
+            }
+        }
+        ASSERT_EQ(columna.size(), esperada.size()) << "paso " << paso;
+    }
+    for (int i = 0; i < columna.size(); ++i)
+        ASSERT_EQ(columna.texto(i), esperada[i]) << "fila " << i;
+    columna.vacia();
+    EXPECT_EQ(columna.size(), esperada.size());
+    EXPECT_TRUE(columna.vacio(0));
+}
+
+// A window fills with Redraw off: the verbs see every row at once, the
+// views when Redraw is back, with what was set for the rows meanwhile.
+TEST(RejillaPorLotes, FilasAnadidasSinRedibujar_LleganAlVolverConSuAlturaYSeleccion) {
+    Rejilla r;
+    r.setCols(3);
+    r.resize(400, 300);
+    r.show();
+    QCoreApplication::processEvents();
+
+    r.setRedraw(false);
+    for (int i = 1; i <= 1000; ++i)
+        r.AddItem(QStringLiteral("%1\tA%1\t%1,00").arg(i));
+    EXPECT_EQ(r.Rows(), 1002);
+    EXPECT_EQ(r.TextMatrix(1001, 1), QStringLiteral("A1000"));
+    r.setRowHeight(500, 0);
+    r.setRow(900);
+    r.setCol(2);
+    r.setCellBackColor(255);
+    r.setRedraw(true);
+
+    EXPECT_TRUE(r.rectanguloCelda(500, 1).isEmpty());
+    EXPECT_FALSE(r.rectanguloCelda(1001, 1).isEmpty());
+    EXPECT_TRUE(r.aspectoCelda(900, 2).seleccionada);
+    EXPECT_EQ(r.aspectoCelda(900, 2).fondo, QColor(255, 0, 0));
+    ASSERT_TRUE(r.setTopRow(700));
+    EXPECT_EQ(r.TopRow(), 700);
+
+    // A row put in between moves the looks and heights below it down.
+    ASSERT_TRUE(r.AddItem(QStringLiteral("\tNUEVA"), 2));
+    EXPECT_EQ(r.TextMatrix(2, 1), QStringLiteral("NUEVA"));
+    EXPECT_EQ(r.aspectoCelda(901, 2).fondo, QColor(255, 0, 0));
+    EXPECT_NE(r.aspectoCelda(900, 2).fondo, QColor(255, 0, 0));
+    EXPECT_EQ(r.RowHeight(501), 0);
+    EXPECT_TRUE(r.rectanguloCelda(501, 1).isEmpty());
+    EXPECT_EQ(r.Row(), 901);
+
+    // Shrinking drops the rows, their looks with them.
+    ASSERT_TRUE(r.setRows(600));
+    ASSERT_TRUE(r.setRows(1000));
+    r.setRow(901);
+    EXPECT_EQ(r.CellBackColor(), r.BackColor());
+    EXPECT_EQ(r.TextMatrix(901, 1), QString());
+}
+
+}  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/aspecto_dialogo.h"
 #include "core/filas.h"
-#include "documents/cierre.h"
 #include "documents/series.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -167,10 +166,6 @@ void frmContadores::construye() {
     setFixedSize(sizeHint().expandedTo(QSize(552, 359)));
 }
 
-void frmContadores::teclaCerrar() {
-    documentos::cierraVentana(this);
-}
-
 bool frmContadores::enterPasaDeCampo(QWidget*) const {
     // Each box decides where Enter goes (see kEnterPasaA); the list keeps it.
     return false;
@@ -253,12 +248,7 @@ void frmContadores::alActivarse(QMdiSubWindow* activada) {
 
 void frmContadores::abre() {
     frmContadores& w = ui::ventana<frmContadores>();
-    if (auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
-        // No maximise box.
-        marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        marco->show();
-    }
+    ui::marcoFijo(&w, true);
     w.show();
     Basico::Centra_Formulario(&w);
     w.activateWindow();

@@ -43,8 +43,7 @@ public:
     static void abre();
 
     void teclaAceptar() override { Graba_Contadores(); }
-    // Esc and the cancel button: closes without saving.
-    void teclaCerrar() override;
+    // Esc and the cancel button close without saving (ConTeclas' default).
     bool enterPasaDeCampo(QWidget* campo) const override;
 
 protected:

@@ -2,7 +2,6 @@
 
 #include "core/aspecto_dialogo.h"
 #include "core/filas.h"
-#include "documents/cierre.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
@@ -100,12 +99,7 @@ bool frmSeries::enterPasaDeCampo(QWidget* campo) const {
 void frmSeries::Entrar() {
     Carga_Series();
     Refresca_Lista();
-    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        // Fixed border, no minimise or maximise box.
-        marco->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        marco->show();
-    }
+    ui::marcoFijo(this, false);
     show();
     Basico::Centra_Formulario(this);
     activateWindow();
@@ -182,5 +176,5 @@ void frmSeries::Graba_Series() {
 }
 
 void frmSeries::Salir() {
-    documentos::cierraVentana(this);
+    ui::cierra(this);
 }

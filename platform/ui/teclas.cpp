@@ -1,5 +1,7 @@
 #include "platform/ui/teclas.h"
 
+#include "platform/ui/ventanas.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -44,11 +46,7 @@ bool esCampo(QWidget* w) {
 }  // namespace
 
 void ConTeclas::teclaCerrar() {
-    QWidget* w = comoWidget(this);
-    if (!w) return;
-    // Inside the MDI area, closing the frame closes the window with it.
-    if (auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget())) marco->close();
-    else w->close();
+    ui::cierra(comoWidget(this));
 }
 
 bool ConTeclas::enterPasaDeCampo(QWidget* campo) const { return esCampo(campo); }

@@ -70,4 +70,26 @@ void centra(QWidget* w) {
     }
 }
 
+void cierra(QWidget* w) {
+    if (!w)
+        return;
+    // The frame's close closes the window inside it first.
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        marco->close();
+    else
+        w->close();
+}
+
+void marcoFijo(QWidget* w, bool conMinimizar) {
+    auto* marco = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    if (!marco)
+        return;
+    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint;
+    if (conMinimizar)
+        f |= Qt::WindowMinimizeButtonHint;
+    marco->setWindowFlags(f);
+    marco->show();
+}
+
 }  // namespace ui

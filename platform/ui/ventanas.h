@@ -38,6 +38,13 @@ T& ventana() {
     return *unica;
 }
 
+// Closes a window; inside the MDI area its frame goes with it (closing only
+// the inner widget would leave an empty frame behind).
+void cierra(QWidget* w);
+// The frame of a child window with a fixed border and no maximise box (and
+// no minimise box unless asked), shown.
+void marcoFijo(QWidget* w, bool conMinimizar);
+
 // Closes and destroys every window made by ventana<T>() (tests, shutdown).
 void destruyeTodas();
 

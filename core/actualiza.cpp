@@ -91,9 +91,16 @@ QString avisoFallo(const QString& fichero, db::Base& base) {
 // step in one transaction whose lock is waited for once, and the version
 // recorded when the file then holds everything.
 Resultado actualizaFichero(db::Base& base, const std::function<bool(db::Base&)>& pasos, QString* aviso) {
-    if (versionEsquema(base) >= kVersionEsquema)
-        return Resultado::AlDia;
     const QString fichero = QFileInfo(base.ruta()).fileName();
+    const int version = versionEsquema(base);
+    if (version >= kVersionEsquema)
+        return Resultado::AlDia;  // a newer program's file is not touched either
+    if (version < 0) {
+        // Unreadable now (another station commits for longer than the wait):
+        // not a second wait for the lock.
+        *aviso = avisoFallo(fichero, base);
+        return Resultado::NoActualizada;
+    }
     db::Transaccion t(base);
     if (!t.activa()) {
         *aviso = avisoFallo(fichero, base);

@@ -31,7 +31,10 @@ db::Fallos aseguraFilas(db::Base& base, const QList<FilaFija>& filas);
 
 // The schema version the file records (PRAGMA user_version); -1 when it
 // cannot be read. A file made or upgraded by this program holds
-// kVersionEsquema once it has all of the catalogue.
+// kVersionEsquema once it has all of the catalogue. user_version rather than
+// a table of our own: it is one statement to read, lives in the file's
+// header, is written in the same transaction as the upgrade (so a failed
+// upgrade leaves no mark), and adds no table that other tools would list.
 int versionEsquema(db::Base& base);
 bool marcaVersion(db::Base& base);
 // One row; table and column names are the catalogue's own and are quoted.

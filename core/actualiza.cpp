@@ -9,12 +9,16 @@
 #include "platform/db/transaccion.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <functional>
+#include <sqlite3.h>
 
 namespace esquema {
 
 namespace {
 
 const QString kVentas = QStringLiteral("Ventas.mdb");
+constexpr int kPrimerAnoCompleto = 2000;
 
 template <typename F>
 void enBase(const QString& nombre, F&& trabajo) {
@@ -23,13 +27,125 @@ void enBase(const QString& nombre, F&& trabajo) {
         trabajo(base);
 }
 
+// Whole tables as changes that add what they lack: for checking that a
+// file holds them.
+Cambios comoColumnas(const QList<db::Tabla>& tablas) {
+    Cambios c;
+    for (const db::Tabla& t : tablas)
+        c.append({Cambio::Clase::AnadirColumnas, t, {}, true});
+    return c;
+}
+
+Cambios juntos(std::initializer_list<const Cambios*> listas) {
+    Cambios c;
+    for (const Cambios* l : listas)
+        c += *l;
+    return c;
+}
+
+QList<db::Tabla> tablasDe(const Cambios& cambios) {
+    QList<db::Tabla> t;
+    for (const Cambio& c : cambios)
+        t.append(c.tabla);
+    return t;
+}
+
+// Everything a master database holds after every step.
+const Cambios& completoVentas() {
+    static const Cambios c = [] {
+        Cambios r = comoColumnas(ventasBase());
+        r += juntos({&ventasSeries(), &ventasActualiza(), &ventasMaterial(), &ventasCuentaBancaria(),
+                     &ventasCodigoProveedor(), &ventasNivelPrecios(), &ventasPreciosTicket()});
+        // The copy column records the widening of the account.
+        r += comoColumnas({{QStringLiteral("Clientes"), {copiaCuenta()}}});
+        return r;
+    }();
+    return c;
+}
+
+const Cambios& completoAno() {
+    static const Cambios c = juntos({&anoSeries(), &anoActualiza(), &anoColumnasActuales(), &anoCuentaBancaria(),
+                                     &anoMaterial(), &anoNivelPrecios(), &anoGarantia(), &anoAgenda()});
+    return c;
+}
+
+const QList<db::Tabla>& indexadasAno() {
+    static const QList<db::Tabla> t = anoActual() + tablasDe(anoAgenda());
+    return t;
+}
+
+enum class Resultado { AlDia, Actualizada, Incompleta, NoActualizada };
+
+bool ocupada(int codigo) {
+    return (codigo & 0xFF) == SQLITE_BUSY || (codigo & 0xFF) == SQLITE_LOCKED;
+}
+
+QString avisoFallo(const QString& fichero, db::Base& base) {
+    if (ocupada(base.ultimoCodigo()))
+        return avisoOcupada(fichero);
+    return QStringLiteral("No se pudo actualizar %1 (%2); se intentará de nuevo en el próximo inicio.")
+        .arg(fichero, base.ultimoError());
+}
+
+// One file as one unit of work: passed over when current; otherwise every
+// step in one transaction whose lock is waited for once, and the version
+// recorded when the file then holds everything.
+Resultado actualizaFichero(db::Base& base, const std::function<bool(db::Base&)>& pasos, QString* aviso) {
+    const QString fichero = QFileInfo(base.ruta()).fileName();
+    const int version = versionEsquema(base);
+    if (version >= kVersionEsquema)
+        return Resultado::AlDia;  // a newer program's file is not touched either
+    if (version < 0) {
+        // Unreadable now (another station commits for longer than the wait):
+        // not a second wait for the lock.
+        *aviso = avisoFallo(fichero, base);
+        return Resultado::NoActualizada;
+    }
+    db::Transaccion t(base);
+    if (!t.activa()) {
+        *aviso = avisoFallo(fichero, base);
+        return Resultado::NoActualizada;
+    }
+    const bool completa = pasos(base);
+    // The steps ignore what does not apply, statement by statement; whether
+    // the file is complete is what decides.
+    t.toleraFallos();
+    const bool marcada = completa && marcaVersion(base);
+    t.toleraFallos();
+    if (!t.commit()) {
+        *aviso = avisoFallo(fichero, base);
+        return Resultado::NoActualizada;
+    }
+    return marcada ? Resultado::Actualizada : Resultado::Incompleta;
+}
+
 }  // namespace
+
+QString avisoOcupada(const QString& fichero) {
+    return QStringLiteral("No se pudo actualizar %1 porque otro puesto la está usando; se actualizará en el próximo "
+                          "inicio.")
+        .arg(fichero);
+}
 
 void actualizaVentas(db::Base& ventas) {
     aplica(ventas, ventasActualiza());
     aseguraFilas(ventas, ventasFilasFijas());
     // Payment methods from before banks existed have none; they go.
     ventas.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Banco IS NULL"));
+}
+
+void filasVentas(db::Base& ventas) {
+    const bool sinBanco =
+        ventas.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM FPago WHERE Banco IS NULL)")).toBool();
+    if (!sinBanco && filasQueFaltan(ventas, ventasFilasFijas()).isEmpty())
+        return;  // only read: a master database another station writes costs no wait
+    db::Transaccion t(ventas);
+    if (!t.activa())
+        return;  // tried again at the next login
+    aseguraFilas(ventas, ventasFilasFijas());
+    ventas.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Banco IS NULL"));
+    t.toleraFallos();
+    t.commit();
 }
 
 void actualizaAno(db::Base& base) {
@@ -57,34 +173,57 @@ void Actualiza_Nombre_Obra(const QString& tipo, db::Base& base) {
     tr.commit();  // any failure above rolls the whole conversion back
 }
 
-void Actualiza_Cuenta_Bancaria() {
-    enBase(kVentas, [](db::Base& b) { aplica(b, ventasCuentaBancaria()); });
+namespace {
+
+void cuentaBancariaAnos() {
     Basico::recorreAnos(Basico::Primer_Ano(), Basico::anoActual(),
                         [](int, db::Base& b) { aplica(b, anoCuentaBancaria()); });
+}
+
+}  // namespace
+
+void Actualiza_Cuenta_Bancaria() {
+    enBase(kVentas, [](db::Base& b) { aplica(b, ventasCuentaBancaria()); });
+    cuentaBancariaAnos();
 }
 
 void Actualiza_Codigo_Proveedor() {
     enBase(kVentas, [](db::Base& b) { aplica(b, ventasCodigoProveedor()); });
 }
 
-void Amplia_Cuenta_Bancaria() {
-    enBase(kVentas, [](db::Base& b) {
-        const QString clientes = QStringLiteral("Clientes");
-        // The copy column is the record that the widening was done.
-        if (!b.existeTabla(clientes) || !b.nombreColumna(clientes, copiaCuenta().nombre).isEmpty() ||
-            b.nombreColumna(clientes, cuentaAncha().nombre).isEmpty())
-            return;
-        db::Transaccion tr(b);
-        db::anadirColumna(b, clientes, copiaCuenta());
-        b.ejecuta(QStringLiteral("UPDATE Clientes SET CCCN = CCC"));
-        db::borraColumna(b, clientes, cuentaAncha().nombre);
-        db::anadirColumna(b, clientes, cuentaAncha());
-        b.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = CCCN"));
-        tr.commit();
-    });
+void ampliaCuentaBancaria(db::Base& b) {
+    const QString clientes = QStringLiteral("Clientes");
+    // The copy column is the record that the widening was done.
+    if (!b.existeTabla(clientes) || !b.nombreColumna(clientes, copiaCuenta().nombre).isEmpty() ||
+        b.nombreColumna(clientes, cuentaAncha().nombre).isEmpty())
+        return;
+    db::Transaccion tr(b);
+    db::anadirColumna(b, clientes, copiaCuenta());
+    b.ejecuta(QStringLiteral("UPDATE Clientes SET CCCN = CCC"));
+    db::borraColumna(b, clientes, cuentaAncha().nombre);
+    db::anadirColumna(b, clientes, cuentaAncha());
+    b.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = CCCN"));
+    tr.commit();
 }
 
-void Actualiza_Base_Ano(db::Base& base) {
+void Amplia_Cuenta_Bancaria() {
+    enBase(kVentas, ampliaCuentaBancaria);
+}
+
+bool actualizaBaseVentas(db::Base& ventas) {
+    actualizaSeriesVentas(ventas);
+    actualizaVentas(ventas);
+    aplica(ventas, ventasMaterial());
+    aplica(ventas, ventasCuentaBancaria());
+    aplica(ventas, ventasCodigoProveedor());
+    aplica(ventas, ventasNivelPrecios());
+    ampliaCuentaBancaria(ventas);
+    aplica(ventas, ventasPreciosTicket());
+    const bool indices = creaIndices(ventas, ventasBase()).isEmpty();
+    return indices && pendientes(ventas, completoVentas()).isEmpty();
+}
+
+bool Actualiza_Base_Ano(db::Base& base) {
     actualizaSeriesAno(base);
     actualizaAno(base);
     aplica(base, anoCuentaBancaria());
@@ -92,33 +231,71 @@ void Actualiza_Base_Ano(db::Base& base) {
     aplica(base, anoNivelPrecios());
     aplica(base, anoGarantia());
     aplica(base, anoAgenda());
+    bool completa = creaIndices(base, indexadasAno()).isEmpty() && pendientes(base, completoAno()).isEmpty();
+    for (const QString& tipo : tiposNombreObra())
+        completa = completa && esTextoLargo(base, QStringLiteral("Obra") + tipo, QStringLiteral("Nombre"));
+    return completa;
 }
 
-void Actualiza_Base_Aparatos(db::Base& base) {
+bool Actualiza_Base_Aparatos(db::Base& base) {
     aplica(base, aparatosActualiza());
     aplica(base, aparatosGarantia());
+    static const Cambios completo = comoColumnas({aparatos()}) + aparatosActualiza() + aparatosGarantia();
+    return creaIndices(base, {aparatos()}).isEmpty() && pendientes(base, completo).isEmpty();
 }
 
-void Actualiza() {
-    Basico::Actualiza_Series();
+bool actualizaBaseNiveles(db::Base& niveles) {
+    return creaIndices(niveles, {nivelesP()}).isEmpty() && pendientes(niveles, comoColumnas({nivelesP()})).isEmpty();
+}
 
-    enBase(kVentas, [](db::Base& b) { actualizaVentas(b); });
-    QCoreApplication::processEvents();
+InformeActualizacion Actualiza() {
+    InformeActualizacion informe;
+    // Each file on its own: a missing one is passed over, as is one that
+    // does not open (it fails the same way for every step).
+    auto unidad = [&informe](const QString& nombre, const std::function<bool(db::Base&)>& pasos,
+                             const std::function<void(db::Base&)>& siAlDia = {}) {
+        db::Base base = Basico::abreBase(nombre);
+        if (base.estaAbierta()) {
+            QString aviso;
+            const QString fichero = QFileInfo(base.ruta()).fileName();
+            switch (actualizaFichero(base, pasos, &aviso)) {
+            case Resultado::AlDia:
+                informe.alDia.append(fichero);
+                if (siAlDia)
+                    siAlDia(base);
+                break;
+            case Resultado::Actualizada:
+                informe.actualizadas.append(fichero);
+                break;
+            case Resultado::Incompleta:
+                break;  // not marked: tried again at the next login
+            case Resultado::NoActualizada:
+                informe.avisos.append(aviso);
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+    };
 
-    enBase(QStringLiteral("Aparatos.mdb"), [](db::Base& b) { aplica(b, aparatosActualiza()); });
-    QCoreApplication::processEvents();
+    unidad(kVentas, actualizaBaseVentas, filasVentas);
+    unidad(QStringLiteral("Aparatos.mdb"), Actualiza_Base_Aparatos);
+    unidad(QStringLiteral("NivelesP.mdb"), actualizaBaseNiveles);
+    const int ano = Basico::anoActual();
+    for (int a : Basico::anosConBase(kPrimerAnoCompleto, ano))
+        unidad(Basico::nombreBaseAno(a), Actualiza_Base_Ano);
 
-    Basico::recorreAnos(2000, Basico::anoActual(), [](int, db::Base& b) { actualizaAno(b); });
-
+    // The places of the other steps, for what the units above do not
+    // cover: the years before 2000 and after this one, the files those
+    // steps make, the data they convert, the taxes.
+    const Basico::AnosYaActualizados hechos(kPrimerAnoCompleto, ano);
     ejecutaPaso(kPasoMaterialTecnicos);
-    Actualiza_Cuenta_Bancaria();
-    Actualiza_Codigo_Proveedor();
+    cuentaBancariaAnos();
     ejecutaPaso(kPasoNivelPrecios);
-    Amplia_Cuenta_Bancaria();
     ejecutaPaso(kPasoGarantia);
     ejecutaPaso(kPasoLeeImpuestos);
     ejecutaPaso(kPasoPreciosTicket);
     ejecutaPaso(kPasoAgenda);
+    return informe;
 }
 
 }  // namespace esquema

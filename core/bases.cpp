@@ -21,6 +21,11 @@ namespace {
 
 const QString kPlantilla = QStringLiteral("Blanco.mdb");
 
+// The years an AnosYaActualizados leaves out of recorreAnos; none when
+// desde > hasta.
+int g_excluidosDesde = 1;
+int g_excluidosHasta = 0;
+
 bool falla(QString* error, const QString& texto) {
     if (error)
         *error = texto;
@@ -95,8 +100,21 @@ QList<int> anosConBase(int desde, int hasta) {
     return anos;
 }
 
+AnosYaActualizados::AnosYaActualizados(int desde, int hasta)
+    : m_desdeAnterior(g_excluidosDesde), m_hastaAnterior(g_excluidosHasta) {
+    g_excluidosDesde = desde;
+    g_excluidosHasta = hasta;
+}
+
+AnosYaActualizados::~AnosYaActualizados() {
+    g_excluidosDesde = m_desdeAnterior;
+    g_excluidosHasta = m_hastaAnterior;
+}
+
 void recorreAnos(int desde, int hasta, const std::function<void(int, db::Base&)>& trabajo) {
     for (int ano : anosConBase(desde, hasta)) {
+        if (ano >= g_excluidosDesde && ano <= g_excluidosHasta)
+            continue;
         db::Base base = abreBase(nombreBaseAno(ano));
         if (base.estaAbierta())
             trabajo(ano, base);
@@ -153,7 +171,8 @@ bool Crea_Base_Ano_Antigua(QString* error) {
                 return false;
             // The older set lacks what documents, money and series need; the
             // year steps of the upgrade complete it before anyone saves here.
-            esquema::Actualiza_Base_Ano(base);
+            if (esquema::Actualiza_Base_Ano(base))
+                esquema::marcaVersion(base);
             return true;
         },
         error);
@@ -166,7 +185,8 @@ bool Crea_Base_Ano(int ano, QString* error) {
             if (!sinFallos(esquema::creaTablas(base, esquema::anoActual()), error))
                 return false;
             Actualiza_Series();
-            esquema::Actualiza_Base_Ano(base);
+            if (esquema::Actualiza_Base_Ano(base))
+                esquema::marcaVersion(base);
             return true;
         },
         error);
@@ -178,7 +198,8 @@ bool Crea_Aparatos(QString* error) {
         [error](db::Base& base) {
             if (!sinFallos(esquema::creaTablas(base, {esquema::aparatos()}), error))
                 return false;
-            esquema::Actualiza_Base_Aparatos(base);
+            if (esquema::Actualiza_Base_Aparatos(base))
+                esquema::marcaVersion(base);
             return true;
         },
         error);
@@ -187,7 +208,9 @@ bool Crea_Aparatos(QString* error) {
 bool Crea_CPostal(QString* error) {
     return desdePlantilla(
         QStringLiteral("CPostal.mdb"),
-        [error](db::Base& base) { return sinFallos(esquema::creaTablas(base, {esquema::cpostal()}), error); },
+        [error](db::Base& base) {
+            return sinFallos(esquema::creaTablas(base, {esquema::cpostal()}), error) && esquema::marcaVersion(base);
+        },
         error);
 }
 

@@ -8,7 +8,8 @@
 // stations creating the same file at once one succeeds and the other finds
 // the file made, and no half-made database is ever left under a real name.
 // A made database already has the full current schema (the year and
-// appliance steps of the login upgrade run on it before it appears).
+// appliance steps of the login upgrade run on it before it appears) and
+// records the schema version, so the login upgrade passes over it.
 
 #include "platform/db/base.h"
 
@@ -30,8 +31,25 @@ db::Base abreBase(const QString& nombre);
 // The years from `desde` to `hasta`, ascending, whose database exists.
 QList<int> anosConBase(int desde, int hasta);
 // Opens each of those databases in turn and hands it to `trabajo`; a year
-// whose file is missing or does not open is passed over.
+// whose file is missing or does not open is passed over, and so is one that
+// an AnosYaActualizados in force leaves out.
 void recorreAnos(int desde, int hasta, const std::function<void(int ano, db::Base& base)>& trabajo);
+
+// While the login upgrade runs the steps of other folders, it has already
+// upgraded the year files from `desde` to `hasta` itself, one unit of work
+// each with every step's year part: recorreAnos leaves those years out, so
+// no step opens them again (nor waits for one that another station holds).
+class AnosYaActualizados {
+public:
+    AnosYaActualizados(int desde, int hasta);
+    ~AnosYaActualizados();
+    AnosYaActualizados(const AnosYaActualizados&) = delete;
+    AnosYaActualizados& operator=(const AnosYaActualizados&) = delete;
+
+private:
+    int m_desdeAnterior;
+    int m_hastaAnterior;
+};
 
 // Makes the database `nombre` of the data folder from a copy of `origen`
 // (a path; empty for an empty database), lets `llena` make its tables, and

@@ -151,6 +151,9 @@ const QList<db::Tabla>& anoActual() {
             t.append(tabla(QStringLiteral("Obra") + k, kObraActual));
         t.append(tabla(QStringLiteral("Vencimientos"), kVencimientos));
         t.append(tabla(QStringLiteral("Cobros"), kCobros));
+        // Every table of the current set is looked up by its keys.
+        for (db::Tabla& entrada : t)
+            entrada = conIndices(entrada);
         return t;
     }();
     return tablas;
@@ -246,7 +249,7 @@ const Cambios& anoGarantia() {
 }
 
 const Cambios& anoAgenda() {
-    static const Cambios cambios = {crear(QStringLiteral("Cita"), kCita)};
+    static const Cambios cambios = {{Cambio::Clase::CrearTabla, conIndices(tabla(QStringLiteral("Cita"), kCita)), {}, true}};
     return cambios;
 }
 

@@ -3,22 +3,67 @@
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace esquema {
 
 db::Fallos creaTablas(db::Base& base, const QList<db::Tabla>& tablas) {
     db::Fallos fallos;
-    for (const db::Tabla& t : tablas)
-        fallos += db::crearTabla(base, t);
+    for (const db::Tabla& t : tablas) {
+        const db::Fallos f = db::crearTabla(base, t);
+        fallos += f;
+        if (f.isEmpty())
+            fallos += db::creaIndices(base, t);
+    }
     return fallos;
+}
+
+db::Fallos creaIndices(db::Base& base, const QList<db::Tabla>& tablas) {
+    db::Fallos fallos;
+    for (const db::Tabla& t : tablas)
+        fallos += db::creaIndices(base, t);
+    return fallos;
+}
+
+QStringList pendientes(db::Base& base, const Cambios& cambios) {
+    // Folded table name -> folded column names, from one statement.
+    QHash<QString, QSet<QString>> esquema;
+    const db::Filas filas = base.consulta(QStringLiteral(
+        "SELECT m.name AS tabla, p.name AS columna FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
+        "WHERE m.type = 'table'"));
+    for (const db::Fila& f : filas)
+        esquema[db::pliega(f.texto(QStringLiteral("tabla")))].insert(db::pliega(f.texto(QStringLiteral("columna"))));
+    QStringList faltan;
+    for (const Cambio& c : cambios) {
+        const QString nombre = db::nombreSinComillas(c.tabla.nombre);
+        const auto t = esquema.constFind(db::pliega(nombre));
+        if (t == esquema.cend()) {
+            if (!faltan.contains(nombre))
+                faltan.append(nombre);
+            continue;
+        }
+        if (c.clase != Cambio::Clase::AnadirColumnas)
+            continue;
+        for (const db::Columna& col : c.tabla.columnas)
+            if (!t->contains(db::pliega(db::nombreSinComillas(col.nombre))))
+                faltan.append(nombre + u'.' + db::nombreSinComillas(col.nombre));
+    }
+    return faltan;
 }
 
 db::Fallos aplica(db::Base& base, const Cambios& cambios) {
     db::Fallos fallos;
+    if (pendientes(base, cambios).isEmpty())
+        return fallos;
     // One commit for the list: what failed had no effect, the rest is kept
     // together, and a long list costs one write to disk instead of many.
     db::Transaccion t(base);
+    if (!t.activa()) {
+        fallos.append({QStringLiteral("BEGIN"), base.ultimoError()});
+        return fallos;
+    }
     for (const Cambio& c : cambios) {
         if (c.clase == Cambio::Clase::AnadirColumnas) {
             fallos += db::anadirColumnasQueFalten(base, c.tabla);
@@ -43,8 +88,8 @@ db::Fallos aplica(db::Base& base, const Cambios& cambios) {
     return fallos;
 }
 
-db::Fallos aseguraFilas(db::Base& base, const QList<FilaFija>& filas) {
-    db::Fallos fallos;
+QList<FilaFija> filasQueFaltan(db::Base& base, const QList<FilaFija>& filas, db::Fallos* fallos) {
+    QList<FilaFija> faltan;
     for (const FilaFija& f : filas) {
         QStringList condiciones;
         db::Parametros clave;
@@ -56,14 +101,21 @@ db::Fallos aseguraFilas(db::Base& base, const QList<FilaFija>& filas) {
                             condiciones.join(QStringLiteral(" AND "));
         const db::Filas r = base.consulta(sql, clave);
         if (!r.ok) {
-            fallos.append({sql, r.error});
+            if (fallos)
+                fallos->append({sql, r.error});
             continue;
         }
-        if (!r.isEmpty() && r.first().valor(0).toLongLong() > 0)
-            continue;
+        if (r.isEmpty() || r.first().valor(0).toLongLong() == 0)
+            faltan.append(f);
+    }
+    return faltan;
+}
+
+db::Fallos aseguraFilas(db::Base& base, const QList<FilaFija>& filas) {
+    db::Fallos fallos;
+    for (const FilaFija& f : filasQueFaltan(base, filas, &fallos))
         if (!inserta(base, f.tabla, f.columnas, f.valores))
             fallos.append({QStringLiteral("INSERT INTO ") + f.tabla, base.ultimoError()});
-    }
     return fallos;
 }
 
@@ -94,6 +146,16 @@ bool esTextoLargo(db::Base& base, const QString& tabla, const QString& columna) 
             return !limitado.match(c.tipo).hasMatch();
     }
     return false;
+}
+
+int versionEsquema(db::Base& base) {
+    const QVariant v = base.consultaValor(QStringLiteral("PRAGMA user_version"));
+    return v.isValid() ? v.toInt() : -1;
+}
+
+bool marcaVersion(db::Base& base) {
+    // A PRAGMA takes no bound value; the number is our own constant.
+    return base.ejecuta(QStringLiteral("PRAGMA user_version = %1").arg(kVersionEsquema));
 }
 
 }  // namespace esquema

@@ -12,6 +12,28 @@ db::Tabla tabla(const QString& nombre, const QString& columnasJet) {
     return t;
 }
 
+db::Tabla conIndices(db::Tabla t, const QStringList& textos) {
+    auto tiene = [&t](const QString& nombre) {
+        for (const db::Columna& c : t.columnas)
+            if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    auto pon = [&t](const QString& nombre, const QStringList& columnas) {
+        t.indices.append({QStringLiteral("ix_") + t.nombre + u'_' + nombre, columnas});
+    };
+    const QString numero = QStringLiteral("Numero");
+    const QString serie = QStringLiteral("Serie");
+    if (tiene(numero))
+        pon(numero, tiene(serie) ? QStringList{numero, serie} : QStringList{numero});
+    for (const char* clave : {"ID", "CInt", "Fecha", "Codigo"})
+        if (tiene(QString::fromLatin1(clave)))
+            pon(QString::fromLatin1(clave), {QString::fromLatin1(clave)});
+    for (const QString& texto : textos)
+        pon(texto, {texto});
+    return t;
+}
+
 namespace {
 
 QList<db::Tabla> tablasDe(const Cambios& cambios) {

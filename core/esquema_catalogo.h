@@ -14,6 +14,12 @@
 
 namespace esquema {
 
+// The schema version a file records (PRAGMA user_version) once it holds all
+// of this catalogue: the login upgrade passes over a file that has it.
+// RAISE IT BY ONE WITH EVERY CHANGE TO THE CATALOGUE (a table, a column, an
+// index, a step), so that the next login upgrades every file again.
+inline constexpr int kVersionEsquema = 1;
+
 // A row that goes into a table when the step that lists it has just made
 // the table.
 struct Semilla {
@@ -108,5 +114,11 @@ QList<ListaCatalogo> todoElCatalogo();
 
 // A table from Jet SQL column text ("Numero Long, Fecha Date, ...").
 db::Tabla tabla(const QString& nombre, const QString& columnasJet);
+// The table with the indexes of the keys documents and masters are looked
+// up by, for those of its columns that it has: Numero (with Serie after it
+// when the table has one: a document is found by number and series), ID,
+// CInt, Fecha and Codigo; then one index for each text key of `textos`
+// (what the lookups and locators search by). Named "ix_<table>_<column>".
+db::Tabla conIndices(db::Tabla tabla, const QStringList& textos = {});
 
 }  // namespace esquema

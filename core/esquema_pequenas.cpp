@@ -5,9 +5,11 @@
 namespace esquema {
 
 const db::Tabla& aparatos() {
-    static const db::Tabla t = tabla(QStringLiteral("Aparatos"),
-                                     QStringLiteral("NSerie VarChar(50), Marca VarChar(50), Modelo VarChar(50), "
-                                                    "Tipo VarChar(50), Cliente VarChar(150)"));
+    // An appliance is found by its serial number.
+    static const db::Tabla t = conIndices(tabla(QStringLiteral("Aparatos"),
+                                                QStringLiteral("NSerie VarChar(50), Marca VarChar(50), Modelo VarChar(50), "
+                                                               "Tipo VarChar(50), Cliente VarChar(150)")),
+                                          {QStringLiteral("NSerie")});
     return t;
 }
 
@@ -24,14 +26,14 @@ const Cambios& aparatosGarantia() {
 }
 
 const db::Tabla& cpostal() {
-    static const db::Tabla t = tabla(QStringLiteral("CPostal"),
-                                     QStringLiteral("Codigo Char(15), Población VarChar(50), Provincia VarChar(50)"));
+    static const db::Tabla t = conIndices(
+        tabla(QStringLiteral("CPostal"), QStringLiteral("Codigo Char(15), Población VarChar(50), Provincia VarChar(50)")));
     return t;
 }
 
 const db::Tabla& nivelesP() {
     static const db::Tabla t =
-        tabla(QStringLiteral("NivelesP"), QStringLiteral("CInt LONG, Nivel INT, PBase SINGLE, PBaseImp SINGLE"));
+        conIndices(tabla(QStringLiteral("NivelesP"), QStringLiteral("CInt LONG, Nivel INT, PBase SINGLE, PBaseImp SINGLE")));
     return t;
 }
 

@@ -25,37 +25,40 @@ Semilla nombre(const QString& valor, const QString& columna = QStringLiteral("No
 // amounts and quantities as Double, dates as Date, flags as YesNo.
 const QList<db::Tabla>& ventasBase() {
     static const QList<db::Tabla> tablas = {
-        tabla(QStringLiteral("Arts"),
+        conIndices(tabla(QStringLiteral("Arts"),
               QStringLiteral("CInt Long, CBarras VarChar(50), Concepto VarChar(255), Marca VarChar(50), "
                              "Familia VarChar(50), Proveedor VarChar(100), Observaciones Memo, Existencias Double, "
                              "e_minimas Double, PVPMon1 Double, PVPMon2 Double, PUCMon1 Double, PUCMon2 Double, "
                              "PUCMon1Iva Double, PUCMon2Iva Double, iva Double, calmacen YesNo")),
-        tabla(QStringLiteral("Clientes"),
+                   {QStringLiteral("CBarras"), QStringLiteral("Concepto")}),
+        conIndices(tabla(QStringLiteral("Clientes"),
               QStringLiteral("Codigo VarChar(50), Nombre VarChar(150), Dni VarChar(50), Calle VarChar(150), "
                              "CPostal VarChar(50), Población VarChar(50), Provincia VarChar(50), Tfno1 VarChar(30), "
                              "Tfno2 VarChar(30), Movil VarChar(30), Fax VarChar(30), EMail VarChar(100), "
                              "[Datos Bancarios] VarChar(255), Observaciones Memo, Dto Double")),
-        tabla(QStringLiteral("Proveedores"),
+                   {QStringLiteral("Nombre"), QStringLiteral("Dni")}),
+        conIndices(tabla(QStringLiteral("Proveedores"),
               QStringLiteral("Proveedor VarChar(100), Codigo VarChar(50), Cif VarChar(50), PContacto VarChar(100), "
                              "Calle VarChar(150), Cpostal VarChar(50), Población VarChar(50), Provincia VarChar(50), "
                              "Tfno1 VarChar(30), Tfno2 VarChar(30), Movil VarChar(30), Fax VarChar(30), "
                              "EMail VarChar(100), [Datos Bancarios] VarChar(255), Observaciones Memo, "
                              "UCPtas Double, UCEuros Double, UCFecha Date, Albaran VarChar(50)")),
-        tabla(QStringLiteral("Vendedores"),
+                   {QStringLiteral("Proveedor"), QStringLiteral("Cif")}),
+        conIndices(tabla(QStringLiteral("Vendedores"),
               QStringLiteral("Codigo VarChar(50), Dni VarChar(50), Nombre VarChar(100), Calle VarChar(150), "
                              "CPostal VarChar(50), Población VarChar(50), Provincia VarChar(50), Tfno1 VarChar(30), "
                              "Tfno2 VarChar(30), Movil VarChar(30), Fax VarChar(30), EMail VarChar(100), "
                              "[Datos Bancarios] VarChar(255), Observaciones Memo, Dto Double, UCPtas Double, "
-                             "UCEuros Double, UCFecha Date, DeudaPtas Double, DeudaEuros Double, DeudaFecha Date")),
+                             "UCEuros Double, UCFecha Date, DeudaPtas Double, DeudaEuros Double, DeudaFecha Date"))),
         tabla(QStringLiteral("Contadores"), QStringLiteral("Nombre_Form VarChar(50), Contador Long")),
         tabla(QStringLiteral("Impuestos"),
               QStringLiteral("Serie VarChar(30), NomImp1 VarChar(50), Tipo1 Double, NomImp2 VarChar(50), "
                              "Tipo2 Double, Retencion Double")),
         tabla(QStringLiteral("Marca"), QStringLiteral("nombre VarChar(50)")),
         tabla(QStringLiteral("Familia"), QStringLiteral("nombre VarChar(50)")),
-        tabla(QStringLiteral("MObra"),
-              QStringLiteral("ID Long, Nombre VarChar(100), PVP1Hora Double, PVP2Hora Double, "
-                             "PVP1HoraIva Double, PVP2HoraIva Double")),
+        conIndices(tabla(QStringLiteral("MObra"),
+                         QStringLiteral("ID Long, Nombre VarChar(100), PVP1Hora Double, PVP2Hora Double, "
+                                        "PVP1HoraIva Double, PVP2HoraIva Double"))),
         tabla(QStringLiteral("TDescAbs"), QStringLiteral("Nombre VarChar(50)")),
     };
     return tablas;

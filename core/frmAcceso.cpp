@@ -78,7 +78,9 @@ void frmAcceso::Entrar() {
         else
             ui::dialogos().mensaje(arranque::kSinServidor, ui::Icono::Error);
     }
-    esquema::Actualiza();
+    const esquema::InformeActualizacion informe = esquema::Actualiza();
+    if (!informe.avisos.isEmpty())
+        ui::dialogos().mensaje(informe.avisos.join(QLatin1Char('\n')), ui::Icono::Aviso);
     Carga_Usuarios();
 }
 

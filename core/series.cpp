@@ -10,18 +10,8 @@ namespace Basico {
 void Actualiza_Series() {
     {
         db::Base ventas = abreBase(QStringLiteral("Ventas.mdb"));
-        if (ventas.estaAbierta()) {
-            const esquema::Cambios& cambios = esquema::ventasSeries();
-            esquema::aplica(ventas, {cambios.at(0)});
-            bool creada = false;
-            db::crearTabla(ventas, cambios.at(1).tabla, &creada);
-            // A series table made now: the blank series, and every counter in it.
-            if (creada) {
-                const esquema::Semilla& s = cambios.at(1).semillas.first();
-                esquema::inserta(ventas, cambios.at(1).tabla.nombre, s.columnas, s.valores);
-                ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = ''"));
-            }
-        }
+        if (ventas.estaAbierta())
+            esquema::actualizaSeriesVentas(ventas);
     }
     recorreAnos(2000, anoActual(), [](int, db::Base& base) { esquema::actualizaSeriesAno(base); });
 }
@@ -29,6 +19,19 @@ void Actualiza_Series() {
 }  // namespace Basico
 
 namespace esquema {
+
+void actualizaSeriesVentas(db::Base& ventas) {
+    const Cambios& cambios = ventasSeries();
+    aplica(ventas, {cambios.at(0)});
+    bool creada = false;
+    db::crearTabla(ventas, cambios.at(1).tabla, &creada);
+    // A series table made now: the blank series, and every counter in it.
+    if (creada) {
+        const Semilla& s = cambios.at(1).semillas.first();
+        inserta(ventas, cambios.at(1).tabla.nombre, s.columnas, s.valores);
+        ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = ''"));
+    }
+}
 
 void actualizaSeriesAno(db::Base& base) {
     const Cambios& cambios = anoSeries();

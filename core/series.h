@@ -17,6 +17,8 @@ void Actualiza_Series();
 
 namespace esquema {
 
+// The master part of the series step, on the open Ventas.mdb.
+void actualizaSeriesVentas(db::Base& ventas);
 // The year part of the series step, on one open year database.
 void actualizaSeriesAno(db::Base& base);
 

@@ -25,8 +25,10 @@
 // Spanish letter, lower() and upper() by ones that know them. Text columns made by the schema
 // catalogue (esquema.h) are declared COLLATE NOCASE, so "=" and ORDER BY on
 // them ignore case; other SQLite tools still read the file, with SQLite's
-// ASCII-only NOCASE. (So an index on a text column holding non-ASCII letters
-// must not be written by another tool; we create no such index.)
+// ASCII-only NOCASE. Therefore a text column is never indexed directly: a
+// text key is indexed as es_clave(column), our function giving the fold our
+// NOCASE compares by, which another tool lacks, so it can read the file but
+// never write a row into such an index out of order (esquema.h).
 //
 // SQL text holds only constant pieces of our code (or names checked with
 // nombreTabla()/nombreColumna() and quoted with comillas()); every value

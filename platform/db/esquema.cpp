@@ -1,11 +1,13 @@
 #include "platform/db/esquema.h"
 
 #include "platform/db/base.h"
+#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace db {
 
@@ -215,10 +217,54 @@ Fallos anadirColumnasQueFalten(Base& base, const Tabla& tabla) {
     return fallos;
 }
 
+QString sqlIndice(const Tabla& tabla, const Indice& indice) {
+    QStringList partes;
+    for (const QString& nombre : indice.columnas) {
+        const QString buscado = pliega(nombreSinComillas(nombre));
+        const auto c = std::find_if(tabla.columnas.cbegin(), tabla.columnas.cend(), [&](const Columna& col) {
+            return pliega(nombreSinComillas(col.nombre)) == buscado;
+        });
+        if (c == tabla.columnas.cend())
+            return QString();
+        partes.append(esTexto(c->tipo) ? expresionClave(c->nombre) : comillas(c->nombre));
+    }
+    if (partes.isEmpty() || nombreSinComillas(indice.nombre).isEmpty())
+        return QString();
+    return QStringLiteral("CREATE ") + (indice.unico ? QStringLiteral("UNIQUE ") : QString()) +
+           QStringLiteral("INDEX IF NOT EXISTS ") + comillas(indice.nombre) + QStringLiteral(" ON ") +
+           comillas(tabla.nombre) + QStringLiteral(" (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+Fallos creaIndices(Base& base, const Tabla& tabla) {
+    Fallos fallos;
+    if (tabla.indices.isEmpty())
+        return fallos;
+    // Checked against the file first: SQLite would take a quoted name that
+    // is no column for a text constant and index that.
+    QSet<QString> presentes;
+    for (const InfoColumna& c : base.columnas(tabla.nombre))
+        presentes.insert(pliega(c.nombre));
+    for (const Indice& i : tabla.indices) {
+        const QString sql = sqlIndice(tabla, i);
+        const bool enFichero = std::all_of(i.columnas.cbegin(), i.columnas.cend(), [&](const QString& c) {
+            return presentes.contains(pliega(nombreSinComillas(c)));
+        });
+        if (sql.isEmpty() || !enFichero)
+            fallos.append({sql.isEmpty() ? i.nombre : sql,
+                           QStringLiteral("El índice %1 nombra una columna que no tiene la tabla %2")
+                               .arg(i.nombre, nombreSinComillas(tabla.nombre))});
+        else if (!base.ejecuta(sql))
+            fallos.append({sql, base.ultimoError()});
+    }
+    return fallos;
+}
+
 Fallos aseguraTabla(Base& base, const Tabla& tabla, bool* creada) {
     Fallos fallos = crearTabla(base, tabla, creada);
     if (fallos.isEmpty())
         fallos += anadirColumnasQueFalten(base, tabla);
+    if (fallos.isEmpty())
+        fallos += creaIndices(base, tabla);
     return fallos;
 }
 

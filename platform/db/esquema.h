@@ -16,6 +16,22 @@
 // Every text type has TEXT affinity, so "007" stays "007"; a bare "MEMO"
 // would have had NUMERIC affinity and read back 7. The length n is not
 // enforced, as SQLite never does.
+//
+// Indexes are part of each table's entry and are made with CREATE INDEX IF
+// NOT EXISTS at creation and at upgrade (creaIndices). THE RULE FOR TEXT
+// INDEXES: a text column is never indexed directly. Our connections replace
+// SQLite's NOCASE with a Spanish-aware collation, so a plain index on a
+// COLLATE NOCASE column would be ordered by our rule when we write and by
+// SQLite's ASCII rule when another tool writes: a row with "Ñ" written by the
+// sqlite3 shell would land out of order and corrupt the index for us. A text
+// key is indexed as an expression on es_clave(x), our deterministic,
+// innocuous function that gives the very fold our NOCASE compares by
+// (funciones_sqlite.h). Another tool still reads such a file, and any write
+// it tries on that table fails ("unknown function: es_clave()") instead of
+// misplacing a row. A query that wants the index writes
+// "es_clave(Col) = ?" with pliega(value), or db::rangoPrefijo() for a
+// prefix; "Col = ?" and LIKE scan. Number and Date columns (BINARY) are
+// indexed as they are.
 
 #include "platform/db/valores.h"
 
@@ -36,9 +52,18 @@ struct Columna {
     int longitud = 0;  // VarChar / Char only; 0 means 255
 };
 
+// An index over columns of its table, named as the table declares them;
+// text columns go in as es_clave(column), always (the rule above).
+struct Indice {
+    QString nombre;
+    QStringList columnas;
+    bool unico = false;
+};
+
 struct Tabla {
     QString nombre;
     QList<Columna> columnas;
+    QList<Indice> indices = {};
 };
 
 // One statement that failed, with its error text.
@@ -87,7 +112,14 @@ Fallos crearTabla(Base& base, const Tabla& tabla, bool* creada = nullptr);
 // ALTER TABLE ... ADD COLUMN for every catalogue column the table lacks
 // (names compared without regard to case). A missing table is one failure.
 Fallos anadirColumnasQueFalten(Base& base, const Tabla& tabla);
-// Both: the table exists afterwards with at least the catalogue's columns.
+// CREATE INDEX IF NOT EXISTS for each of the table's indexes; an index
+// naming a column that the entry does not declare, or that the file lacks,
+// is one failure.
+Fallos creaIndices(Base& base, const Tabla& tabla);
+// The statement that makes one index (for the failure texts and tests).
+QString sqlIndice(const Tabla& tabla, const Indice& indice);
+// All three: the table exists afterwards with at least the catalogue's
+// columns and its indexes.
 Fallos aseguraTabla(Base& base, const Tabla& tabla, bool* creada = nullptr);
 // One column; fails when the table is missing or already has it (the
 // "add a copy column, convert only when that succeeded" pattern).

@@ -94,6 +94,14 @@ void funcionUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultadoTexto(ctx, textoDe(argv[0]).toUpper());
 }
 
+// es_clave(x): the fold our NOCASE compares by, so an index on it orders
+// rows exactly as our "=" matches them.
+void funcionClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    resultadoTexto(ctx, pliega(textoDe(argv[0])));
+}
+
 }  // namespace
 
 int registraFuncionesEspanol(sqlite3* db) {
@@ -107,7 +115,25 @@ int registraFuncionesEspanol(sqlite3* db) {
         rc = sqlite3_create_function(db, "lower", 1, marcas, nullptr, funcionLower, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "upper", 1, marcas, nullptr, funcionUpper, nullptr, nullptr);
+    // Innocuous: an index or a view of the file may call it, and it reads
+    // nothing but its argument.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "es_clave", 1, marcas | SQLITE_INNOCUOUS, nullptr, funcionClave, nullptr,
+                                     nullptr);
     return rc;
+}
+
+QString expresionClave(const QString& columna) {
+    return QStringLiteral("es_clave(") + comillas(columna) + QLatin1Char(')');
+}
+
+RangoPrefijo rangoPrefijo(const QString& columna, const QString& prefijo) {
+    const QString expresion = expresionClave(columna);
+    const QString desde = pliega(prefijo);
+    // U+10FFFF is the last code point: every text that starts with the
+    // folded prefix sorts below the prefix followed by it.
+    return {expresion + QStringLiteral(" >= ? AND ") + expresion + QStringLiteral(" < ?"),
+            {desde, desde + QString::fromUcs4(U"\U0010FFFF")}};
 }
 
 }  // namespace db

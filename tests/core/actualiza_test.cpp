@@ -2,6 +2,8 @@
 
 #include "core/actualiza.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 using prueba::CarpetaDatos;
@@ -183,6 +185,92 @@ TEST_F(Actualiza, PasosDeOtrasCarpetas_EnSuSitioYEnOrden) {
     EXPECT_EQ(orden, (QStringList{"frmMatTecn.Actualiza_Material_Tecnicos", "frmNivelPrec.Actualiza_Nivel_Precios",
                                   "frmAparato.Actualiza_Garantia", "Basico.Lee_Impuestos",
                                   "frmArts.Actualiza_PVP_Tickets", "frmAgenda.Actualiza_Agenda"}));
+}
+
+int version(const QString& fichero) {
+    db::Base b = prueba::abre(fichero);
+    return esquema::versionEsquema(b);
+}
+
+// Each file records its schema version once it holds the whole catalogue;
+// the next login passes over it in one statement.
+TEST_F(Actualiza, VersionPorFichero_ElQueEstaAlDiaSePasaPorAlto) {
+    for (const char* f : {"2004.mdb", "2005.mdb"})
+        prueba::creaBase(QString::fromUtf8(f), esquema::anoAntiguo());
+    // An appliance file without its table can never be complete.
+    prueba::creaBase(QStringLiteral("Aparatos.mdb"), {esquema::tabla(QStringLiteral("Otra"), QStringLiteral("A Long"))});
+    QFile::copy(prueba::fuente(QStringLiteral("share/Blanco.mdb")), prueba::ruta(QStringLiteral("Blanco.mdb")));
+    ASSERT_TRUE(Basico::Crea_CPostal());  // not a file of the upgrade; made current
+    EXPECT_EQ(version(QStringLiteral("CPostal.mdb")), esquema::kVersionEsquema);
+
+    esquema::InformeActualizacion informe = esquema::Actualiza();
+    EXPECT_EQ(informe.actualizadas, (QStringList{"Ventas.mdb", "2004.mdb", "2005.mdb"}));
+    EXPECT_TRUE(informe.alDia.isEmpty());
+    EXPECT_TRUE(informe.avisos.isEmpty());
+    for (const char* f : {"Ventas.mdb", "2004.mdb", "2005.mdb"})
+        EXPECT_EQ(version(QString::fromUtf8(f)), esquema::kVersionEsquema) << f;
+    EXPECT_EQ(version(QStringLiteral("Aparatos.mdb")), 0);
+    {
+        db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
+        EXPECT_EQ(prueba::faltan(b, prueba::esquemaCompletoAno()), QStringList());
+        EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_DetFact_Numero'")),
+                  QStringList{"CREATE INDEX \"ix_DetFact_Numero\" ON \"DetFact\" (\"Numero\", es_clave(\"Serie\"))"});
+        // A file passed over is not even looked at: a table dropped since
+        // stays dropped until the version says otherwise.
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("DROP TABLE Cita")));
+        db::Base v = ventas();
+        EXPECT_TRUE(v.consultaValor(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'ix_Arts_Concepto'"))
+                        .toBool());
+    }
+
+    informe = esquema::Actualiza();
+    EXPECT_EQ(informe.alDia, (QStringList{"Ventas.mdb", "2004.mdb", "2005.mdb"}));
+    EXPECT_TRUE(informe.actualizadas.isEmpty());  // the incomplete file is tried again, and again incomplete
+    EXPECT_FALSE(prueba::abre(QStringLiteral("2005.mdb")).existeTabla(QStringLiteral("Cita")));
+
+    // An older version is upgraded again; a year made by the program is current at once.
+    prueba::abre(QStringLiteral("2005.mdb")).ejecuta(QStringLiteral("PRAGMA user_version = 0"));
+    ASSERT_TRUE(Basico::Crea_Base_Ano(2003));
+    informe = esquema::Actualiza();
+    EXPECT_EQ(informe.actualizadas, QStringList{"2005.mdb"});
+    EXPECT_EQ(informe.alDia, (QStringList{"Ventas.mdb", "2003.mdb", "2004.mdb"}));
+    EXPECT_TRUE(prueba::abre(QStringLiteral("2005.mdb")).existeTabla(QStringLiteral("Cita")));
+}
+
+// Another station holds a write transaction on a year file: the login waits
+// for it once, leaves it as it is with one message, and upgrades it at the
+// next login. The later steps do not reach it either.
+TEST_F(Actualiza, OtroPuestoEscribiendo_ElFicheroQuedaParaElProximoInicio) {
+    for (const char* f : {"1999.mdb", "2004.mdb", "2005.mdb"})
+        prueba::creaBase(QString::fromUtf8(f), esquema::anoAntiguo());
+    QList<int> visitados;
+    esquema::registraPaso(esquema::kPasoAgenda, [&visitados] {
+        Basico::recorreAnos(Basico::Primer_Ano(), Basico::anoActual(),
+                            [&visitados](int ano, db::Base&) { visitados.append(ano); });
+    });
+    const QString antes = prueba::volcado(QStringLiteral("2005.mdb"));
+    db::Base otroPuesto = prueba::abre(QStringLiteral("2005.mdb"));
+    ASSERT_TRUE(otroPuesto.ejecuta(QStringLiteral("BEGIN IMMEDIATE")));
+
+    QElapsedTimer reloj;
+    reloj.start();
+    esquema::InformeActualizacion informe = esquema::Actualiza();
+    const qint64 ms = reloj.elapsed();
+    EXPECT_GE(ms, db::Base::kEsperaMs - 500);
+    EXPECT_LT(ms, db::Base::kEsperaMs * 3);  // one wait, not one per statement (that was minutes)
+    EXPECT_EQ(informe.avisos, QStringList{"No se pudo actualizar 2005.mdb porque otro puesto la está usando; se "
+                                          "actualizará en el próximo inicio."});
+    EXPECT_EQ(informe.actualizadas, (QStringList{"Ventas.mdb", "2004.mdb"}));
+    EXPECT_EQ(visitados, QList<int>{1999});
+    ASSERT_TRUE(otroPuesto.ejecuta(QStringLiteral("ROLLBACK")));
+    EXPECT_EQ(prueba::volcado(QStringLiteral("2005.mdb")), antes);
+    EXPECT_EQ(version(QStringLiteral("2005.mdb")), 0);
+
+    informe = esquema::Actualiza();
+    EXPECT_TRUE(informe.avisos.isEmpty());
+    EXPECT_EQ(informe.actualizadas, QStringList{"2005.mdb"});
+    db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
+    EXPECT_EQ(prueba::faltan(b, prueba::esquemaCompletoAno()), QStringList());
 }
 
 TEST_F(Actualiza, SinMaestra_NadaSeCreaYNadaFalla) {

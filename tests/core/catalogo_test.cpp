@@ -55,6 +55,49 @@ TEST(Catalogo, ConjuntosDeColumnasDeLasBasesDeAno) {
     EXPECT_EQ(busca(esquema::anoActual(), QStringLiteral("Mat_Usado")), nullptr);
 }
 
+// The keys are indexed wherever the full tables have them, and a text
+// column only ever through es_clave().
+TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
+    QList<db::Tabla> tablas = esquema::anoActual() + esquema::ventasBase();
+    tablas += {esquema::aparatos(), esquema::cpostal(), esquema::nivelesP(), esquema::anoAgenda().first().tabla};
+    QSet<QString> nombres;
+    for (const db::Tabla& t : tablas) {
+        SCOPED_TRACE(t.nombre.toStdString());
+        QSet<QString> primeras;
+        for (const db::Indice& i : t.indices) {
+            EXPECT_FALSE(nombres.contains(i.nombre.toLower())) << i.nombre.toStdString();
+            nombres.insert(i.nombre.toLower());
+            primeras.insert(i.columnas.first());
+            const QString sql = db::sqlIndice(t, i);
+            ASSERT_FALSE(sql.isEmpty()) << i.nombre.toStdString();
+            for (const db::Columna& c : t.columnas) {
+                if (i.columnas.contains(c.nombre) && db::esTexto(c.tipo)) {
+                    EXPECT_TRUE(sql.contains(QStringLiteral("es_clave(\"%1\")").arg(c.nombre))) << sql.toStdString();
+                }
+            }
+        }
+        for (const db::Columna& c : t.columnas) {
+            for (const char* clave : {"Numero", "ID", "CInt", "Fecha", "Codigo"}) {
+                if (c.nombre == QLatin1String(clave)) {
+                    EXPECT_TRUE(primeras.contains(c.nombre)) << clave;
+                }
+            }
+        }
+    }
+    // A document is found by number and series; an article by code and name.
+    const db::Tabla* fact = busca(esquema::anoActual(), QStringLiteral("GralFact"));
+    ASSERT_NE(fact, nullptr);
+    EXPECT_EQ(db::sqlIndice(*fact, fact->indices.first()),
+              QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_GralFact_Numero\" ON \"GralFact\" "
+                             "(\"Numero\", es_clave(\"Serie\"))"));
+    const db::Tabla* arts = busca(esquema::ventasBase(), QStringLiteral("Arts"));
+    ASSERT_NE(arts, nullptr);
+    QStringList indicesArts;
+    for (const db::Indice& i : arts->indices)
+        indicesArts.append(i.nombre);
+    EXPECT_EQ(indicesArts, (QStringList{"ix_Arts_CInt", "ix_Arts_CBarras", "ix_Arts_Concepto"}));
+}
+
 // The shipped template is what our own code makes as an empty database.
 TEST(Catalogo, PlantillaEnviada_EsUnaBaseVaciaHechaPorNosotros) {
     QFile enviada(prueba::fuente(QStringLiteral("share/Blanco.mdb")));

@@ -179,4 +179,20 @@ TEST_F(Acceso, PrimerArranque_LosDialogosDeMonedasEImpuestosDeVerdad) {
                                        QStringLiteral("Impuestos"), arranque::kPrimerArranque2}));
 }
 
+// A year file another station is writing: the login goes on after one wait
+// and tells the user once.
+TEST_F(Acceso, UnaBaseEnUsoPorOtroPuesto_SeAvisaYElAccesoSigue) {
+    const QString ano = Basico::nombreBaseAno(Basico::anoActual());
+    if (!QFileInfo::exists(prueba::ruta(ano)))
+        prueba::creaBase(ano, esquema::anoAntiguo());
+    db::Base otroPuesto = prueba::abre(ano);
+    ASSERT_TRUE(otroPuesto.ejecuta(QStringLiteral("BEGIN IMMEDIATE")));
+    frmAcceso& a = entra();
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto, esquema::avisoOcupada(ano));
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
+    EXPECT_EQ(a.List1()->count(), 3);
+}
+
 }  // namespace

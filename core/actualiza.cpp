@@ -130,8 +130,9 @@ QString avisoOcupada(const QString& fichero) {
 void actualizaVentas(db::Base& ventas) {
     aplica(ventas, ventasActualiza());
     aseguraFilas(ventas, ventasFilasFijas());
-    // Payment methods from before banks existed have none; they go.
-    ventas.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Banco IS NULL"));
+    // Payment methods from before banks existed have none; they go. Like
+    // every change of the upgrade it is tried and its failure ignored.
+    (void)ventas.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Banco IS NULL"));
 }
 
 void filasVentas(db::Base& ventas) {
@@ -143,16 +144,16 @@ void filasVentas(db::Base& ventas) {
     if (!t.activa())
         return;  // tried again at the next login
     aseguraFilas(ventas, ventasFilasFijas());
-    ventas.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Banco IS NULL"));
+    (void)ventas.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Banco IS NULL"));
     t.toleraFallos();
-    t.commit();
+    (void)t.commit();  // what did not go in is tried again at the next login
 }
 
 void actualizaAno(db::Base& base) {
     aplica(base, anoActualiza());
     // Maturities stored without a date are dated yesterday.
     const QString ayer = Basico::hoy().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
-    base.ejecuta(QStringLiteral("UPDATE Vencimientos SET Fecha = ? WHERE Fecha IS NULL OR Fecha = ''"), {ayer});
+    (void)base.ejecuta(QStringLiteral("UPDATE Vencimientos SET Fecha = ? WHERE Fecha IS NULL OR Fecha = ''"), {ayer});
     for (const QString& tipo : tiposNombreObra())
         Actualiza_Nombre_Obra(tipo, base);
     aplica(base, anoColumnasActuales());
@@ -166,11 +167,14 @@ void Actualiza_Nombre_Obra(const QString& tipo, db::Base& base) {
     const QString t = db::comillas(base.nombreTabla(tabla));
     db::Transaccion tr(base);
     db::anadirColumnasQueFalten(base, {tabla, {copiaNombreObra()}});
-    base.ejecuta(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Puente = Nombre"));
-    db::borraColumna(base, tabla, QStringLiteral("Nombre"));
-    db::anadirColumna(base, tabla, nombreObraLargo());
-    base.ejecuta(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = Puente"));
-    tr.commit();  // any failure above rolls the whole conversion back
+    // Any failure below makes the commit refuse and roll the whole
+    // conversion back; the table keeps its short names and the next login
+    // tries again.
+    (void)base.ejecuta(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Puente = Nombre"));
+    (void)db::borraColumna(base, tabla, QStringLiteral("Nombre"));
+    (void)db::anadirColumna(base, tabla, nombreObraLargo());
+    (void)base.ejecuta(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Nombre = Puente"));
+    (void)tr.commit();
 }
 
 namespace {
@@ -198,12 +202,13 @@ void ampliaCuentaBancaria(db::Base& b) {
         b.nombreColumna(clientes, cuentaAncha().nombre).isEmpty())
         return;
     db::Transaccion tr(b);
-    db::anadirColumna(b, clientes, copiaCuenta());
-    b.ejecuta(QStringLiteral("UPDATE Clientes SET CCCN = CCC"));
-    db::borraColumna(b, clientes, cuentaAncha().nombre);
-    db::anadirColumna(b, clientes, cuentaAncha());
-    b.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = CCCN"));
-    tr.commit();
+    // As above: all or nothing, retried at the next login when it failed.
+    (void)db::anadirColumna(b, clientes, copiaCuenta());
+    (void)b.ejecuta(QStringLiteral("UPDATE Clientes SET CCCN = CCC"));
+    (void)db::borraColumna(b, clientes, cuentaAncha().nombre);
+    (void)db::anadirColumna(b, clientes, cuentaAncha());
+    (void)b.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = CCCN"));
+    (void)tr.commit();
 }
 
 void Amplia_Cuenta_Bancaria() {

@@ -29,7 +29,8 @@ void actualizaSeriesVentas(db::Base& ventas) {
     if (creada) {
         const Semilla& s = cambios.at(1).semillas.first();
         inserta(ventas, cambios.at(1).tabla.nombre, s.columnas, s.valores);
-        ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = ''"));
+        // Tried and ignored, as every change of the upgrade.
+        (void)ventas.ejecuta(QStringLiteral("UPDATE Contadores SET Serie = ''"));
     }
 }
 
@@ -38,8 +39,8 @@ void actualizaSeriesAno(db::Base& base) {
     for (const Cambio& c : cambios) {
         db::anadirColumnasQueFalten(base, c.tabla);
         if (base.existeTabla(c.tabla.nombre))
-            base.ejecuta(QStringLiteral("UPDATE ") + db::comillas(c.tabla.nombre) +
-                         QStringLiteral(" SET Serie = '' WHERE Serie IS NULL"));
+            (void)base.ejecuta(QStringLiteral("UPDATE ") + db::comillas(c.tabla.nombre) +
+                               QStringLiteral(" SET Serie = '' WHERE Serie IS NULL"));
     }
 }
 

@@ -270,6 +270,10 @@ bool Base::abre(const QString& ruta) {
         return falla(rc, detalle + QStringLiteral(": ") + ruta);
     }
     m_db = db;
+    // A double-quoted name that is no column must be an error, never a string
+    // literal: our SQL quotes identifiers with "..." (comillas()).
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_busy_timeout(m_db, m_esperaMs);
     const int rcFunciones = registraFuncionesEspanol(m_db);
     if (rcFunciones != SQLITE_OK) {

@@ -37,7 +37,7 @@ TEST_F(Actualiza, MaestraRecienEnviada_QuedaCompletaYSembradaUnaVez) {
 TEST_F(Actualiza, BancosExistentesVacios_NoSeSiembran) {
     {
         db::Base v = ventas();
-        v.ejecuta(QStringLiteral("CREATE TABLE Bancos (Nombre VARCHAR(50))"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("CREATE TABLE Bancos (Nombre VARCHAR(50))")));
     }
     esquema::Actualiza();
     db::Base v = ventas();
@@ -48,9 +48,9 @@ TEST_F(Actualiza, FormasDePago_SinBancoSeVanYLasDosFijasVuelven) {
     {
         // A payment-method table from before banks existed.
         db::Base v = ventas();
-        v.ejecuta(QStringLiteral("CREATE TABLE FPago (Nombre VARCHAR(50))"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("CREATE TABLE FPago (Nombre VARCHAR(50))")));
         for (const char* n : {"Contado", "Efectivo", "Giro"})
-            v.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre) VALUES (?)"), {QString::fromUtf8(n)});
+            EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre) VALUES (?)"), {QString::fromUtf8(n)}));
     }
     esquema::Actualiza();
     db::Base v = ventas();
@@ -58,8 +58,8 @@ TEST_F(Actualiza, FormasDePago_SinBancoSeVanYLasDosFijasVuelven) {
               (QStringList{"Efectivo/Caja", "Tarjeta/Tarjeta"}));
 
     // Deleted by the user: back at the next login. Another bank does not count.
-    v.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Nombre = 'Efectivo'"));
-    v.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre, Banco, Comision) VALUES ('efectivo', 'BBVA', 1)"));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM FPago WHERE Nombre = 'Efectivo'")));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre, Banco, Comision) VALUES ('efectivo', 'BBVA', 1)")));
     esquema::Actualiza();
     EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre || '/' || Banco FROM FPago ORDER BY Banco")),
               (QStringList{"efectivo/BBVA", "Efectivo/Caja", "Tarjeta/Tarjeta"}));
@@ -68,9 +68,9 @@ TEST_F(Actualiza, FormasDePago_SinBancoSeVanYLasDosFijasVuelven) {
 TEST_F(Actualiza, CuentaDelCliente_SeEnsanchaUnaSolaVezSinPerderla) {
     {
         db::Base v = ventas();
-        v.ejecuta(QStringLiteral("ALTER TABLE Clientes ADD COLUMN CCC VARCHAR(20)"));
-        v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, CCC) VALUES ('1', '00491500051234567892')"));
-        v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo) VALUES ('2')"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("ALTER TABLE Clientes ADD COLUMN CCC VARCHAR(20)")));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, CCC) VALUES ('1', '00491500051234567892')")));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo) VALUES ('2')")));
     }
     esquema::Actualiza();
     db::Base v = ventas();
@@ -81,7 +81,7 @@ TEST_F(Actualiza, CuentaDelCliente_SeEnsanchaUnaSolaVezSinPerderla) {
               (QStringList{"00491500051234567892", "<Null>"}));
 
     // Later runs leave it alone, also a longer account written since.
-    v.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = 'ES7600491500051234567892' WHERE Codigo = '2'"));
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("UPDATE Clientes SET CCC = 'ES7600491500051234567892' WHERE Codigo = '2'")));
     esquema::Actualiza();
     EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT CCC FROM Clientes ORDER BY Codigo")),
               (QStringList{"00491500051234567892", "ES7600491500051234567892"}));
@@ -94,11 +94,11 @@ TEST_F(Actualiza, BasesDeAnoAntiguas_SeActualizanEnSuSitio) {
         prueba::creaBase(QString::fromUtf8(f), esquema::anoAntiguo());
     {
         db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
-        b.ejecuta(QStringLiteral("CREATE TABLE Vencimientos (ID LONG, Corrector INT, Fecha VARCHAR(8), Importe SINGLE, "
-                                 "Nombre_Form VARCHAR(30))"));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Vencimientos (ID LONG, Corrector INT, Fecha VARCHAR(8), Importe SINGLE, "
+                                 "Nombre_Form VARCHAR(30))")));
         for (const QVariant& f : {QVariant(QStringLiteral("20050101")), QVariant(QString("")), QVariant()})
-            b.ejecuta(QStringLiteral("INSERT INTO Vencimientos (ID, Fecha) VALUES (1, ?)"), {f});
-        b.ejecuta(QStringLiteral("INSERT INTO GralTicket (Numero) VALUES (4)"));
+            EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Vencimientos (ID, Fecha) VALUES (1, ?)"), {f}));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralTicket (Numero) VALUES (4)")));
     }
     const QStringList antes = prueba::ficheros();
     esquema::Actualiza();
@@ -157,8 +157,8 @@ TEST_F(Actualiza, NombresDeManoDeObra_NuncaSeCortan) {
         db::Base b = prueba::abre(QStringLiteral("2004.mdb"));
         for (const char* t : {"ObraFact", "ObraAlb"})
             for (const QString& n : {largo, corto})
-                b.ejecuta(QStringLiteral("INSERT INTO %1 (Numero, Nombre, Horas) VALUES (1, ?, 2)").arg(QString::fromUtf8(t)),
-                          {n});
+                EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO %1 (Numero, Nombre, Horas) VALUES (1, ?, 2)").arg(QString::fromUtf8(t)),
+                          {n}));
     }
     esquema::Actualiza();
     esquema::Actualiza();
@@ -229,7 +229,7 @@ TEST_F(Actualiza, VersionPorFichero_ElQueEstaAlDiaSePasaPorAlto) {
     EXPECT_FALSE(prueba::abre(QStringLiteral("2005.mdb")).existeTabla(QStringLiteral("Cita")));
 
     // An older version is upgraded again; a year made by the program is current at once.
-    prueba::abre(QStringLiteral("2005.mdb")).ejecuta(QStringLiteral("PRAGMA user_version = 0"));
+    EXPECT_TRUE(prueba::abre(QStringLiteral("2005.mdb")).ejecuta(QStringLiteral("PRAGMA user_version = 0")));
     ASSERT_TRUE(Basico::Crea_Base_Ano(2003));
     informe = esquema::Actualiza();
     EXPECT_EQ(informe.actualizadas, QStringList{"2005.mdb"});

@@ -83,7 +83,7 @@ TEST(DbIndices, Clave_PliegaComoNocaseYLaConsultaUsaElIndice) {
     int n = 0;
     for (const QString& c : conceptos)
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (?, ?)"), {++n, c}));
-    base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (99, NULL)"));
+    EXPECT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (99, NULL)")));
 
     EXPECT_EQ(columna(base, QStringLiteral("SELECT es_clave(NULL) IS NULL")), QStringList{"1"});
     // The same rows as our NOCASE "=" finds.

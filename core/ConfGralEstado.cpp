@@ -27,8 +27,3 @@ void ConfGralEstado::reinicia() {
     RutaDef.clear();
     m_carpetaPrograma.clear();
 }
-
-ConfGralEstado& confGralEstado() {
-    static ConfGralEstado estado;
-    return estado;
-}

@@ -29,5 +29,5 @@ private:
     QString m_carpetaPrograma;  // empty: the executable's folder
 };
 
-// The one state of this run.
+// The one state of this run (kept with the windows' states, estado_ventanas.h).
 ConfGralEstado& confGralEstado();

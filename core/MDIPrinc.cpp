@@ -1,6 +1,7 @@
 #include "core/MDIPrinc.h"
 
 #include "core/aperturas.h"
+#include "core/avisos_principal.h"
 #include "core/barra_botones.h"
 #include "core/compacta.h"
 #include "core/estado.h"
@@ -130,6 +131,11 @@ MDIPrinc::MDIPrinc(QWidget* padre) : QMainWindow(padre) {
 
     construyeMenus();
     connect(&aperturas::avisos(), &aperturas::Avisos::cambiado, this, &MDIPrinc::actualiza);
+    // What lower code asks of this window without including it.
+    const avisosPrincipal::Avisos* avisos = &avisosPrincipal::avisos();
+    connect(avisos, &avisosPrincipal::Avisos::fijaEntradaVisible, this, &MDIPrinc::fijaEntradaVisible);
+    connect(avisos, &avisosPrincipal::Avisos::muestraOpciones, this, &MDIPrinc::Muestra_Opciones);
+    connect(avisos, &avisosPrincipal::Avisos::fijaImpresora, this, &MDIPrinc::Fija_Impresora);
     actualiza();
     resize(1024, 768);
 }

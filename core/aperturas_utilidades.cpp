@@ -31,7 +31,7 @@ void registraUtilidades() {
     registra(arranque::kAbreAsistente, [] { frmAsistente::Entrar(false); });
     registra(arranque::kAbreConsejo, [] { frmCon::Muestra(); });
     arranque::enganches().muestraFondo = [](const QString& ruta) {
-        frmLogo::Ruta = ruta;
+        frmLogo::estado().Ruta = ruta;
         frmLogo::Muestra();
     };
     // The year prompts' folder window: it only chooses a folder.

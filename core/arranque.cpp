@@ -66,7 +66,7 @@ void Carga(MDIPrinc& principal) {
         enganches().estableceMonedas();
     // While orvi.ini exists its names and rates win over the series row.
     Basico::Lee_Impuestos_Fichero(false);
-    documentosEnUso::Inicializa_Acceso_A_Documentos(principal);
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     Basico::Carga_Articulos();
     principal.Rellena_Impresoras();
     dejaCorrerEventos();

@@ -1,10 +1,14 @@
 #include "core/conf_gral.h"
 
+#include "core/ConfGralEstado.h"
+#include "core/avisos_principal.h"
 #include "core/rutas.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/vb/numeros.h"
 
+#include <QDir>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -124,4 +128,38 @@ int ConfGral::Devuelve_N_Caja() const {
     bool ok = false;
     const int caja = vb::CInt(vb::Val(valor(4, 1)), &ok);
     return ok ? caja : 0;
+}
+
+db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a) {
+    QStringList fallidos;
+    // Resolved before the folder changes: it stays in the old data folder.
+    const QString red = Basico::Ruta_Fichero(ConfGral::kFicheroRed);
+    {
+        ficheros::EscritorAjustes escritor(red);
+        escritor.imprime(a.rutaServidor);
+        if (!escritor.cierra())
+            fallidos << red;
+    }
+    const QString rutaAnterior = confGralEstado().RutaDef;
+    const QString actualAnterior = QDir::currentPath();
+    confGralEstado().RutaDef = a.rutaServidor;
+    // Files opened by bare name follow the data folder.
+    QDir::setCurrent(Basico::carpetaDatos());  // a folder that is not there fails the writes below
+    if (!a.conf.Graba_Conf_Gral())
+        fallidos << Basico::Ruta_Fichero(ConfGral::kFichero);
+    if (!documentosEnUso::Graba_Documentos(a.documentos))
+        fallidos << Basico::Ruta_Fichero(documentosEnUso::kFichero);
+    if (fallidos.isEmpty()) {
+        documentosEnUso::Inicializa_Acceso_A_Documentos();
+        // Document commands shown again must not bring back what the profile denies.
+        emit avisosPrincipal::avisos().muestraOpciones();
+        return db::Resultado::bien();
+    }
+    // The run keeps the data folder it had, so another try writes where the first did.
+    confGralEstado().RutaDef = rutaAnterior;
+    QDir::setCurrent(actualAnterior);
+    return db::Resultado::fallo(
+        QStringLiteral("No se pudieron guardar estos ficheros de la configuración general:\n%1\n\n"
+                       "Se conserva lo que tenían. Compruebe que la carpeta existe y que se puede escribir en ella.")
+            .arg(fallidos.join(u'\n')));
 }

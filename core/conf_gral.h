@@ -8,6 +8,9 @@
 // The window (frmConfGral) edits a ConfGral; every other window asks the
 // getters, which read the file afresh each time.
 
+#include "core/documentos_en_uso.h"
+#include "platform/db/resultado.h"
+
 #include <QList>
 #include <QString>
 
@@ -60,3 +63,21 @@ public:
     bool boRepite_Proveedores() const;
     int Devuelve_N_Caja() const;
 };
+
+// What the window's accept hands over: the records with the controls
+// written in, the folder label of "&Red" and the page "&Documentos".
+struct Aceptacion_Conf_Gral {
+    ConfGral conf;
+    QString rutaServidor;
+    documentosEnUso::Pagina documentos;
+};
+
+// The accept without the window: Conf_Red.ini with the folder, written in
+// the data folder as it still is; the folder becomes the data folder for
+// the rest of the run (empty: back to the program folder) and the current
+// folder; Conf_Gral.ini and ConfDocs.ini in it; then the document commands
+// and the user's profile again on the main window. Every file is tried
+// even when an earlier one could not be written; then the answer names
+// each file not saved (its old content stays whole), the run keeps the data
+// folder it had and the main window is left as it was.
+db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& aceptacion);

@@ -1,6 +1,6 @@
 #include "core/documentos_en_uso.h"
 
-#include "core/MDIPrinc.h"
+#include "core/avisos_principal.h"
 #include "core/barra_botones.h"
 #include "core/menu_tabla.h"
 #include "core/rutas.h"
@@ -103,11 +103,12 @@ QStringList controlesDeLinea(int linea) {
     return r;
 }
 
-void Inicializa_Acceso_A_Documentos(MDIPrinc& principal) {
+void Inicializa_Acceso_A_Documentos() {
     const auto visibles = lineasVisibles();
     if (!visibles) return;
+    avisosPrincipal::Avisos& principal = avisosPrincipal::avisos();
     for (int i = 1; i <= 6; ++i)
-        for (const QString& control : controlesDeLinea(i)) principal.fijaEntradaVisible(control, (*visibles)[i]);
+        for (const QString& control : controlesDeLinea(i)) emit principal.fijaEntradaVisible(control, (*visibles)[i]);
 }
 
 }  // namespace documentosEnUso

@@ -21,8 +21,6 @@
 #include <array>
 #include <optional>
 
-class MDIPrinc;
-
 namespace documentosEnUso {
 
 inline const QString kFichero = QStringLiteral("ConfDocs.ini");
@@ -66,8 +64,9 @@ std::optional<std::array<bool, 7>> lineasVisibles();
 QStringList controlesDeLinea(int linea);
 
 // Shows or hides the main window's commands of every kind as the file
-// says; with no file nothing changes. Line 6 is applied last, so the
-// separator between delivery notes and tickets follows the tickets.
-void Inicializa_Acceso_A_Documentos(MDIPrinc& principal);
+// says (through avisos_principal.h); with no file nothing changes. Line 6
+// is applied last, so the separator between delivery notes and tickets
+// follows the tickets.
+void Inicializa_Acceso_A_Documentos();
 
 }  // namespace documentosEnUso

@@ -1,19 +1,12 @@
 #include "core/frmAcceso.h"
 
-#include "core/ConfGralEstado.h"
-#include "core/MDIPrinc.h"
+#include "core/acceso.h"
 #include "core/actualiza.h"
 #include "core/arranque.h"
-#include "core/bases.h"
-#include "core/estado.h"
-#include "core/rutas.h"
-#include "platform/db/base.h"
-#include "platform/files/ficheros.h"
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,47 +64,32 @@ frmAcceso::frmAcceso(QWidget* padre) : QDialog(padre) {
 }
 
 void frmAcceso::Entrar() {
-    const QString datos = confGralEstado().Ruta_Servidor();
-    if (!datos.isEmpty()) {
-        if (ficheros::existe(Basico::Ruta_Fichero(datos + arranque::kFicheroPrograma)))
-            QDir::setCurrent(Basico::carpetaDatos());
-        else
-            ui::dialogos().mensaje(arranque::kSinServidor, ui::Icono::Error);
-    }
-    const esquema::InformeActualizacion informe = esquema::Actualiza();
-    if (!informe.avisos.isEmpty())
-        ui::dialogos().mensaje(informe.avisos.join(QLatin1Char('\n')), ui::Icono::Aviso);
+    // The start goes on in the current folder after the message.
+    if (const db::Resultado r = acceso::Fija_Carpeta_Datos(); !r)
+        ui::dialogos().mensaje(r.texto, ui::Icono::Error);
+    if (const db::Resultado r = acceso::Actualiza_Bases(); !r)
+        ui::dialogos().mensaje(r.texto, ui::Icono::Aviso);
     Carga_Usuarios();
 }
 
 void frmAcceso::Carga_Usuarios() {
+    const acceso::Usuarios usuarios = acceso::Lee_Usuarios();
     m_lista->clear();
-    bool leida = false;
-    {
-        db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-        if (ventas.estaAbierta()) {
-            const db::Filas filas = ventas.consulta(QStringLiteral("SELECT Nombre FROM Vendedores"));
-            leida = filas.ok;
-            for (const db::Fila& f : filas)
-                if (!f.esNulo(0))
-                    m_lista->addItem(f.valor(0).toString());
-        }
-    }
-    if (leida && m_lista->count() == 0) {
+    m_lista->addItems(usuarios.nombres);
+    if (usuarios.sinUsuarios()) {
         // An installation without users starts without a login.
-        Basico::Usuario_Actual.clear();
-        Basico::Perfil_Actual.clear();
-        if (arranque::enganches().iniciaSinUsuarios)
-            arranque::enganches().iniciaSinUsuarios();
         m_terminado = true;
-        arranque::Muestra_Principal();
+        acceso::Inicia_Sin_Usuarios();
         deleteLater();
         return;
     }
+    // Said, then the login opens empty and refuses every attempt.
+    if (!usuarios.resultado)
+        ui::dialogos().mensaje(usuarios.resultado.completo(), ui::Icono::Error);
     if (m_lista->count() > 0)
         m_lista->setCurrentRow(0);
     // The main window's whole load runs here, hidden, before any input.
-    principal().Carga();
+    acceso::Carga_Principal();
     adjustSize();
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         QRect zona = pantalla->availableGeometry();
@@ -126,25 +104,18 @@ void frmAcceso::Carga_Usuarios() {
 void frmAcceso::Valida_Acceso() {
     if (m_terminado)
         return;
-    ficheros::borra(Basico::Ruta_Fichero(QStringLiteral("System.mdb")));
     const QListWidgetItem* elegido = m_lista->currentItem();
-    arranque::Acceso acceso;
-    if (elegido && arranque::enganches().compruebaAcceso)
-        acceso = arranque::enganches().compruebaAcceso(elegido->text(), m_password->text());
-    if (!acceso.aceptado) {
-        ui::dialogos().mensaje(arranque::kPasswordNoValido, ui::Icono::Aviso);
+    // Set before: the main window's first activation runs inside Valida, and
+    // a key pressed meanwhile must not log in twice.
+    m_terminado = true;
+    const db::Resultado r = acceso::Valida(elegido ? elegido->text() : QString(), m_password->text());
+    if (!r) {
+        m_terminado = false;
+        ui::dialogos().mensaje(r.texto, ui::Icono::Aviso);
         m_password->setFocus();
         return;
     }
-    m_terminado = true;
     m_password->clear();
-    const QString nombre = elegido->text();
-    Basico::Usuario_Actual = nombre;
-    Basico::Perfil_Actual = acceso.perfil;
-    if (arranque::enganches().iniciaSesion)
-        arranque::enganches().iniciaSesion(nombre, acceso.perfil);
-    arranque::Muestra_Principal();
-    principal().Muestra_Opciones();
     accept();
     deleteLater();
 }

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-long long frmColores::Color_Elegido = -1;
 
 frmColores::frmColores(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmColores"));
@@ -55,15 +54,15 @@ void frmColores::Elige(EtiquetaPulsable* imagen, QPoint punto) {
     const long long c = paletaColores::colorEn(img, punto);
     if (c < 0)
         return;
-    Color_Elegido = c;
+    estado().Color_Elegido = c;
     accept();
 }
 
 long long frmColores::Devuelve_Color() {
-    Color_Elegido = -1;
+    estado().Color_Elegido = -1;
     const QVariant r = modalUnico::muestra<frmColores>(QStringLiteral("frmColores"), [](frmColores&) {});
     bool ok = false;
     const long long c = r.toLongLong(&ok);
-    Color_Elegido = ok ? c : -1;
-    return Color_Elegido;
+    estado().Color_Elegido = ok ? c : -1;
+    return estado().Color_Elegido;
 }

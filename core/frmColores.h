@@ -14,6 +14,12 @@
 
 class EtiquetaPulsable;
 
+// What outlives the window: the colour picked last (red + 256 green +
+// 65536 blue), -1 for none.
+struct frmColoresEstado {
+    long long Color_Elegido = -1;
+};
+
 class frmColores : public QDialog, public ui::ConTeclas {
     Q_OBJECT
 public:
@@ -22,9 +28,9 @@ public:
     // The colour picked (red + 256 green + 65536 blue), -1 for none.
     static long long Devuelve_Color();
 
-    static long long Color_Elegido;
+    static frmColoresEstado& estado();
 
-    QVariant respuesta() const { return Color_Elegido; }
+    QVariant respuesta() const { return estado().Color_Elegido; }
     // A release of a mouse button over a picture.
     void Elige(EtiquetaPulsable* imagen, QPoint punto);
 

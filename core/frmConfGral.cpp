@@ -1,13 +1,11 @@
 #include "core/frmConfGral.h"
 
 #include "core/ConfGralEstado.h"
-#include "core/MDIPrinc.h"
 #include "core/documentos_en_uso.h"
 #include "core/filas.h"
 #include "core/frmDir.h"
 #include "core/modal_unico.h"
 #include "core/rutas.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/rutas.h"
 #include "platform/ui/dialogos.h"
@@ -16,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -79,7 +76,7 @@ int frmConfGral::Devuelve_Inicio_Numeracion() {
 }
 
 void frmConfGral::Inicializa_Acceso_A_Documentos() {
-    documentosEnUso::Inicializa_Acceso_A_Documentos(principal());
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
 }
 
 bool frmConfGral::Acceso_A_Documento(const QString& tipo) {
@@ -388,26 +385,18 @@ void frmConfGral::Elige_Ruta_Servidor() {
         ui::dialogos().mensaje(kSinVentas, ui::Icono::Aviso);
         return;
     }
-    frmDir::Ruta = elegida;
+    frmDir::estado().Ruta = elegida;
     m_label2->setText(elegida);
 }
 
 void frmConfGral::Aceptar() {
     Recoge_Valores();
-    // Conf_Red.ini goes to the data folder as it still is.
-    {
-        ficheros::EscritorAjustes red(Basico::Ruta_Fichero(ConfGral::kFicheroRed));
-        red.imprime(m_label2->text());
-        red.cierra();
+    const db::Resultado r = Acepta_Conf_Gral({m_conf, m_label2->text(), Pagina_Documentos()});
+    if (!r) {
+        // Kept open with what the user chose, for another try or a cancel.
+        ui::dialogos().mensaje(r.completo(), ui::Icono::Error);
+        return;
     }
-    confGralEstado().RutaDef = m_label2->text();
-    // Files opened by bare name follow the data folder.
-    QDir::setCurrent(Basico::carpetaDatos());
-    m_conf.Graba_Conf_Gral();
-    Graba_Documentos();
-    Inicializa_Acceso_A_Documentos();
-    // Showing document commands must not bring back what the profile denies.
-    principal().Muestra_Opciones();
     close();
 }
 
@@ -418,12 +407,12 @@ void frmConfGral::Carga_Documentos() {
     m_cmbInicio->setCurrentIndex(pagina.cmbInicio >= 0 && pagina.cmbInicio <= 2 ? pagina.cmbInicio : 0);
 }
 
-void frmConfGral::Graba_Documentos() {
+documentosEnUso::Pagina frmConfGral::Pagina_Documentos() const {
     documentosEnUso::Pagina pagina;
     for (int i = 0; i < 6; ++i)
         pagina.chDoc[i] = int(vb::Val(valorCasilla(m_chDoc[i])));
     pagina.cmbInicio = qMax(0, m_cmbInicio->currentIndex());
-    documentosEnUso::Graba_Documentos(pagina);
+    return pagina;
 }
 
 void frmConfGral::Cancelar() {

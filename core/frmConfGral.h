@@ -45,9 +45,8 @@ public:
     static QString Formato_Codigo_Articulos();
 
     // --- The window ------------------------------------------------------------
-    // Accept: the boxes into the records, Conf_Red.ini (old data folder), the
-    // new data folder, Conf_Gral.ini and ConfDocs.ini (new data folder), the
-    // document commands, the profile again; then the window closes.
+    // Accept: the boxes into the records, then Acepta_Conf_Gral (conf_gral.h);
+    // the window closes, or shows why a file could not be saved and stays.
     void Aceptar();
     // Closes without writing anything.
     void Cancelar();
@@ -97,7 +96,8 @@ private:
     void Recoge_Valores();
     void Pinta_Pestanas();
     void Carga_Documentos();
-    void Graba_Documentos();
+    // The page "&Documentos" as the controls show it.
+    documentosEnUso::Pagina Pagina_Documentos() const;
     void habilitaCodigosCliente(bool si);
     void actualizaRed();
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString frmDir::Ruta;
 
 frmDir::frmDir(QWidget* padre) : DialogoEnter(padre) {
     setObjectName(QStringLiteral("frmDir"));
@@ -51,11 +50,11 @@ void frmDir::Acepta() {
 QString frmDir::Muestra() {
     const QVariant r = modalUnico::muestra<frmDir>(QStringLiteral("frmDir"), [](frmDir& w) { w.prepara(); });
     if (r.isValid() && !r.toString().isEmpty())
-        Ruta = r.toString();
-    return Ruta;
+        estado().Ruta = r.toString();
+    return estado().Ruta;
 }
 
 QString frmDir::Selecciona_Ruta() {
-    Ruta = confGralEstado().carpetaPrograma();
+    estado().Ruta = confGralEstado().carpetaPrograma();
     return Muestra();
 }

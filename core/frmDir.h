@@ -17,13 +17,17 @@ class ListaCarpetas;
 class ListaUnidades;
 class QPushButton;
 
+// What outlives the window: the folder accepted last.
+struct frmDirEstado {
+    QString Ruta;  // kept after a cancel
+};
+
 class frmDir : public DialogoEnter {
     Q_OBJECT
 public:
     explicit frmDir(QWidget* padre = nullptr);
 
-    // The folder accepted; it keeps its value after a cancel.
-    static QString Ruta;
+    static frmDirEstado& estado();
 
     // The folder chosen, or the program folder when cancelled.
     static QString Selecciona_Ruta();

@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-bool frmFileOpen::s_aceptado = false;
-QString frmFileOpen::s_ruta;
 
 frmFileOpen::frmFileOpen(QWidget* padre) : DialogoEnter(padre) {
     setObjectName(QStringLiteral("frmFileOpen"));
@@ -71,16 +69,15 @@ void frmFileOpen::Acepta() {
                                ui::kTituloAtencion);
         return;
     }
-    s_ruta = unidades::uneFichero(m_dir->ruta(), m_nombre->text());
-    s_aceptado = true;
+    estado().ruta = unidades::uneFichero(m_dir->ruta(), m_nombre->text());
+    estado().aceptado = true;
     accept();
 }
 
 QString frmFileOpen::Devuelve_Fichero(const QString& Ruta_Entrada) {
     const QString programa = confGralEstado().carpetaPrograma();
     unidades::fijaCarpetaActual(Ruta_Entrada.isEmpty() ? programa : ficheros::aPosix(Ruta_Entrada));
-    s_aceptado = false;
-    s_ruta.clear();
+    estado() = {};
     const QVariant r =
         modalUnico::muestra<frmFileOpen>(QStringLiteral("frmFileOpen"), [](frmFileOpen& w) { w.prepara(); });
     unidades::fijaCarpetaActual(programa);

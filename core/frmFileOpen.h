@@ -18,6 +18,13 @@ class ListaUnidades;
 class QLineEdit;
 class QPushButton;
 
+// What outlives the window: whether the last opening was accepted, and the
+// path it built.
+struct frmFileOpenEstado {
+    bool aceptado = false;
+    QString ruta;
+};
+
 class frmFileOpen : public DialogoEnter {
     Q_OBJECT
 public:
@@ -29,13 +36,11 @@ public:
     // of its drive again.
     static QString Devuelve_Fichero(const QString& Ruta_Entrada);
 
-    // Whether the last opening was accepted, and the path it built.
-    static bool aceptado() { return s_aceptado; }
-    static QString rutaElegida() { return s_ruta; }
+    static frmFileOpenEstado& estado();
 
     // The lists on the current drive and its current folder.
     void prepara();
-    QVariant respuesta() const { return s_aceptado ? s_ruta : QString(); }
+    QVariant respuesta() const { return estado().aceptado ? estado().ruta : QString(); }
     // Accept: refused with a message while the name box is empty.
     void Acepta();
 
@@ -49,9 +54,6 @@ public:
     void teclaAceptar() override { Acepta(); }
 
 private:
-    static bool s_aceptado;
-    static QString s_ruta;
-
     ListaUnidades* m_drive = nullptr;
     ListaCarpetas* m_dir = nullptr;
     ListaFicheros* m_file = nullptr;

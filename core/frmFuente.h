@@ -23,7 +23,7 @@ class frmFuente : public DialogoEnter {
 public:
     explicit frmFuente(QWidget* padre = nullptr);
 
-    // Basico::Elige_Fuente's body.
+    // The chooser behind Basico::Elige_Fuente (registered at start-up).
     static Basico::Tipo_Letra Elige(const Basico::Tipo_Letra& Fuente);
 
     // False when the window loads, true once the user accepts.

@@ -11,7 +11,6 @@
 #include <QMdiArea>
 #include <QPalette>
 
-QString frmLogo::Ruta;
 
 QImage frmLogo::imagenEstirada(const QString& ruta, QSize tamano) {
     QImageReader lector(ficheros::buscaNombre(ruta));
@@ -26,7 +25,7 @@ void frmLogo::Muestra() {
     if (!area)
         return;
     const QSize tamano = area->viewport()->size();
-    const QImage imagen = imagenEstirada(Ruta, tamano);
+    const QImage imagen = imagenEstirada(estado().Ruta, tamano);
     if (imagen.isNull()) {
         // The drawing window's plain colour.
         area->setBackground(area->palette().brush(QPalette::Dark));
@@ -59,7 +58,7 @@ void frmLogo::Fondo_De_Pantalla(const QString& elegido) {
     Graba_Fondo(elegido);
     const QString ruta = ficheros::buscaNombre(Basico::Ruta_Fichero(elegido));
     if (QFileInfo(ruta).isFile()) {
-        Ruta = ruta;
+        estado().Ruta = ruta;
         Muestra();
     } else {
         Quita();

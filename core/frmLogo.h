@@ -11,10 +11,15 @@
 #include <QSize>
 #include <QString>
 
+// What outlives a call: the picture to show.
+struct frmLogoEstado {
+    QString Ruta;
+};
+
 class frmLogo {
 public:
-    // The picture to show; set before Muestra.
-    static QString Ruta;
+    // Its Ruta is set before Muestra.
+    static frmLogoEstado& estado();
 
     // Draws Ruta stretched over the MDI area as its background. A picture
     // that cannot be loaded gives a plain background.

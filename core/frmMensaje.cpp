@@ -1,7 +1,7 @@
 #include "core/frmMensaje.h"
 
-#include "core/MDIPrinc.h"
 #include "core/aspecto_dialogo.h"
+#include "core/avisos_principal.h"
 #include "core/modal_unico.h"
 #include "platform/printer/impresora_actual.h"
 
@@ -36,7 +36,7 @@ frmMensaje::frmMensaje(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
 }
 
 void frmMensaje::Imprime() {
-    principal().Fija_Impresora();
+    emit avisosPrincipal::avisos().fijaImpresora();
     impresion::Impresora& impresora = impresion::impresora();
     impresora.setCurrentX(0);
     impresora.setCurrentY(0);

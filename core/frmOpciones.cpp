@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-int frmOpciones::iOpcion = 0;
 
 namespace {
 
@@ -92,7 +91,7 @@ void frmOpciones::prepara(const QString& pregunta, const QString& o1, const QStr
 }
 
 void frmOpciones::Pulsa(int numero) {
-    iOpcion = numero;
+    estado().iOpcion = numero;
     m_pulsada = true;
     accept();
 }
@@ -112,6 +111,6 @@ int frmOpciones::Entrar(const QString& Pregunta, const QString& Opcion1, const Q
     bool ok = false;
     const int n = r.toInt(&ok);
     if (ok && n >= 1 && n <= 3)
-        iOpcion = n;
-    return iOpcion;
+        estado().iOpcion = n;
+    return estado().iOpcion;
 }

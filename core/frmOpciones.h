@@ -14,6 +14,12 @@
 class QLabel;
 class QPushButton;
 
+// What outlives the window: the number of the button last pressed, kept
+// from one opening to the next.
+struct frmOpcionesEstado {
+    int iOpcion = 0;
+};
+
 class frmOpciones : public QDialog {
     Q_OBJECT
 public:
@@ -22,12 +28,10 @@ public:
     static int Entrar(const QString& Pregunta, const QString& Opcion1, const QString& Opcion2,
                       const QString& Opcion3);
 
-    // The number of the button last pressed; kept from one opening to the
-    // next.
-    static int iOpcion;
+    static frmOpcionesEstado& estado();
 
     void prepara(const QString& pregunta, const QString& o1, const QString& o2, const QString& o3);
-    QVariant respuesta() const { return m_pulsada ? QVariant(iOpcion) : QVariant(); }
+    QVariant respuesta() const { return m_pulsada ? QVariant(estado().iOpcion) : QVariant(); }
     void Pulsa(int numero);
 
     QLabel* Label1() const { return m_pregunta; }

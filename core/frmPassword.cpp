@@ -15,9 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString frmPassword::Password;
-bool frmPassword::boValido = false;
-bool frmPassword::boConserva = false;
 
 namespace {
 
@@ -99,14 +96,14 @@ void frmPassword::Aceptar() {
     if (!t1.isEmpty()) {
         if (!ui::dialogos().pregunta(kConfirmaNueva, Basico::kTituloPrograma, ui::Icono::Pregunta))
             return;
-        Password = conserva ? QString() : t1;
+        estado().Password = conserva ? QString() : t1;
     } else {
         if (!ui::dialogos().pregunta(kConfirmaNinguna, Basico::kTituloPrograma, ui::Icono::Pregunta))
             return;
-        Password.clear();
+        estado().Password.clear();
     }
-    boConserva = conserva;
-    boValido = true;
+    estado().boConserva = conserva;
+    estado().boValido = true;
     m_text1->clear();
     m_text2->clear();
     accept();
@@ -123,17 +120,16 @@ bool frmPassword::Permite() {
 }
 
 void frmPassword::Establece_Password(const QString& Fichero) {
-    boValido = false;
-    boConserva = false;
-    Password.clear();
+    frmPasswordEstado& e = estado();
+    e = {};
     const QString guardada = passwordPrograma::Linea_Fichero(Fichero);
     modalUnico::muestra<frmPassword>(QStringLiteral("frmPassword"),
                                      [&](frmPassword& w) { w.prepara(!guardada.isEmpty()); });
-    if (boValido) {
-        const std::optional<QString> linea = boConserva ? std::optional<QString>(guardada)
-                                                        : passwordPrograma::Codifica(Password);
+    if (e.boValido) {
+        const std::optional<QString> linea =
+            e.boConserva ? std::optional<QString>(guardada) : passwordPrograma::Codifica(e.Password);
         if (linea)
             passwordPrograma::Graba_Linea(Fichero, *linea);
     }
-    Password.clear();
+    e.Password.clear();
 }

@@ -19,6 +19,14 @@
 class QLineEdit;
 class QPushButton;
 
+// What outlives the window: the password being set (emptied once stored),
+// whether the user confirmed it, and whether the stored one is kept.
+struct frmPasswordEstado {
+    QString Password;
+    bool boValido = false;
+    bool boConserva = false;
+};
+
 class frmPassword : public QDialog, public ui::ConTeclas {
     Q_OBJECT
 public:
@@ -27,18 +35,14 @@ public:
     static bool Permite();
     static void Establece_Password(const QString& Fichero);
 
-    // Outlive the window: the password being set (emptied once stored),
-    // whether the user confirmed it, and whether the stored one is kept.
-    static QString Password;
-    static bool boValido;
-    static bool boConserva;
+    static frmPasswordEstado& estado();
 
     // What the boxes start with when a password is set.
     static QString marcaSinCambio();
 
     void prepara(bool hayPassword);
     void Aceptar();
-    QVariant respuesta() const { return boValido; }
+    QVariant respuesta() const { return estado().boValido; }
 
     QLineEdit* Text1() const { return m_text1; }
     QLineEdit* Text2() const { return m_text2; }

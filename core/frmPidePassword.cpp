@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString frmPidePassword::Password;
 
 frmPidePassword::frmPidePassword(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmPidePassword"));
@@ -46,15 +45,15 @@ void frmPidePassword::showEvent(QShowEvent* evento) {
 }
 
 void frmPidePassword::Aceptar() {
-    Password = m_texto->text();
+    estado().Password = m_texto->text();
     m_texto->clear();
     m_aceptado = true;
     accept();
 }
 
 QString frmPidePassword::PidePassword() {
-    Password.clear();
+    estado().Password.clear();
     const QVariant r = modalUnico::muestra<frmPidePassword>(QStringLiteral("frmPidePassword"), [](frmPidePassword&) {});
-    Password.clear();
+    estado().Password.clear();
     return r.toString();
 }

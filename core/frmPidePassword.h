@@ -11,6 +11,13 @@
 class QLineEdit;
 class QPushButton;
 
+// What outlives the window: the text of the last prompt; emptied before
+// each one and after it has been read, so the typed password does not
+// linger.
+struct frmPidePasswordEstado {
+    QString Password;
+};
+
 class frmPidePassword : public QDialog, public ui::ConTeclas {
     Q_OBJECT
 public:
@@ -18,12 +25,10 @@ public:
 
     // What was typed; "" when cancelled.
     static QString PidePassword();
-    // The text of the last prompt; emptied before each one and after it has
-    // been read, so the typed password does not linger.
-    static QString Password;
+    static frmPidePasswordEstado& estado();
 
     void Aceptar();
-    QVariant respuesta() const { return m_aceptado ? QVariant(Password) : QVariant(); }
+    QVariant respuesta() const { return m_aceptado ? QVariant(estado().Password) : QVariant(); }
 
     QLineEdit* Text1() const { return m_texto; }
     QPushButton* Command1() const { return m_command1; }

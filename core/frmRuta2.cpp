@@ -12,7 +12,6 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-QString frmRuta2::Ruta;
 
 frmRuta2::frmRuta2(QWidget* padre) : DialogoEnter(padre) {
     setObjectName(QStringLiteral("frmRuta2"));
@@ -60,15 +59,15 @@ void frmRuta2::Acepta() {
                                Basico::kTituloPrograma);
         return;
     }
-    Ruta = unidades::uneFichero(m_file->ruta(), nombre);
+    estado().Ruta = unidades::uneFichero(m_file->ruta(), nombre);
     m_aceptada = true;
     accept();
 }
 
 QString frmRuta2::Elige(const QString& patron) {
-    Ruta.clear();
+    estado().Ruta.clear();
     const QVariant r =
         modalUnico::muestra<frmRuta2>(QStringLiteral("frmRuta2"), [&patron](frmRuta2& w) { w.prepara(patron); });
-    Ruta = r.toString();
-    return Ruta;
+    estado().Ruta = r.toString();
+    return estado().Ruta;
 }

@@ -19,20 +19,25 @@ class ListaFicheros;
 class ListaUnidades;
 class QPushButton;
 
+// What outlives the window: the full path accepted at the last opening,
+// empty after a cancel.
+struct frmRuta2Estado {
+    QString Ruta;
+};
+
 class frmRuta2 : public DialogoEnter {
     Q_OBJECT
 public:
     explicit frmRuta2(QWidget* padre = nullptr);
 
-    // The full path accepted at the last opening; empty after a cancel.
-    static QString Ruta;
+    static frmRuta2Estado& estado();
 
     // Shows the window with the file pattern ("*.bmp"; every file when
     // empty) and answers Ruta.
     static QString Elige(const QString& patron = QString());
 
     void prepara(const QString& patron);
-    QVariant respuesta() const { return m_aceptada ? Ruta : QString(); }
+    QVariant respuesta() const { return m_aceptada ? estado().Ruta : QString(); }
     void Acepta();
 
     ListaUnidades* Drive1() const { return m_drive; }

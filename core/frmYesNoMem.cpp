@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-int frmYesNoMem::iRetorno = 0;
 int frmYesNoMem::iEnfoque = 1;
 
 frmYesNoMem::frmYesNoMem(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
@@ -80,13 +79,13 @@ int frmYesNoMem::botonEnfocado() const {
 void frmYesNoMem::Responde(int valor) {
     if (m_noPreguntar->isChecked())
         preguntas::Graba_Respuesta(m_mensaje->text(), windowTitle(), valor);
-    iRetorno = valor;
+    estado().iRetorno = valor;
     m_respondida = true;
     accept();
 }
 
 QVariant frmYesNoMem::respuesta() const {
-    return m_respondida ? QVariant(iRetorno) : QVariant();
+    return m_respondida ? QVariant(estado().iRetorno) : QVariant();
 }
 
 void frmYesNoMem::closeEvent(QCloseEvent* evento) {
@@ -128,17 +127,17 @@ void frmYesNoMem::keyPressEvent(QKeyEvent* evento) {
 }
 
 int frmYesNoMem::Pregunta(const QString& Mensaje, const QString& Encabezado, int Defecto) {
-    iRetorno = preguntas::Preguntado(Mensaje, Encabezado);
-    if (iRetorno != 0)
-        return iRetorno;
-    iRetorno = Defecto == preguntas::kNo ? preguntas::kNo : preguntas::kSi;
-    iEnfoque = iRetorno;
+    estado().iRetorno = preguntas::Preguntado(Mensaje, Encabezado);
+    if (estado().iRetorno != 0)
+        return estado().iRetorno;
+    estado().iRetorno = Defecto == preguntas::kNo ? preguntas::kNo : preguntas::kSi;
+    iEnfoque = estado().iRetorno;
     const QVariant r = modalUnico::muestra<frmYesNoMem>(
         QStringLiteral("frmYesNoMem"), [&](frmYesNoMem& w) { w.prepara(Mensaje, Encabezado); });
     const int valor = r.toInt();
     if (valor == preguntas::kSi || valor == preguntas::kNo)
-        iRetorno = valor;
-    return iRetorno;
+        estado().iRetorno = valor;
+    return estado().iRetorno;
 }
 
 int frmYesNoMem::Preguntado(const QString& Mensaje, const QString& Encabezado) {

@@ -18,6 +18,12 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+// What outlives the window: the answer Pregunta returns, preset before the
+// window shows.
+struct frmYesNoMemEstado {
+    int iRetorno = 0;
+};
+
 class frmYesNoMem : public QDialog, public ui::ConTeclas {
     Q_OBJECT
 public:
@@ -30,9 +36,8 @@ public:
     static void Graba_Respuesta(const QString& Mensaje, const QString& Encabezado, int Valor);
     static void Elimina_Grabacion_Respuesta(const QString& Mensaje, const QString& Encabezado);
 
-    // The answer Pregunta returns, preset before the window shows; and the
-    // button that has the focus (1 Sí, 2 No).
-    static int iRetorno;
+    static frmYesNoMemEstado& estado();
+    // The button that has the focus (1 Sí, 2 No).
     static int iEnfoque;
 
     void prepara(const QString& mensaje, const QString& encabezado);

@@ -1,12 +1,18 @@
 #include "core/fuentes.h"
 
-#include "core/frmFuente.h"
 #include "platform/printer/impresora_actual.h"
 
 #include <QFontDatabase>
 #include <algorithm>
 
 namespace Basico {
+
+namespace {
+ElectorFuente& elector() {
+    static ElectorFuente e;
+    return e;
+}
+}  // namespace
 
 QStringList Enumera_Fuentes() {
     QStringList r;
@@ -23,7 +29,11 @@ QStringList Ordena_Tipos(QStringList familias) {
 }
 
 Tipo_Letra Elige_Fuente(const Tipo_Letra& Fuente) {
-    return frmFuente::Elige(Fuente);
+    return elector() ? elector()(Fuente) : Fuente;
+}
+
+void fijaElectorFuente(ElectorFuente e) {
+    elector() = std::move(e);
 }
 
 void Aplica_Fuente_Impresora(const Tipo_Letra& Fuente) {

@@ -5,6 +5,7 @@
 #include "core/estado.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace Basico {
 
@@ -17,8 +18,12 @@ QStringList Ordena_Tipos(QStringList familias);
 
 // The font chooser preset with `Fuente`: the font accepted, or `Fuente`
 // unchanged when the user leaves. Fuente_Elegida keeps the last values
-// written to it either way.
+// written to it either way. The chooser is a window of the common dialogs,
+// which registers it at start-up (registraAperturasDialogosComunes); with
+// none registered `Fuente` comes back unchanged.
 Tipo_Letra Elige_Fuente(const Tipo_Letra& Fuente);
+using ElectorFuente = std::function<Tipo_Letra(const Tipo_Letra&)>;
+void fijaElectorFuente(ElectorFuente elector);
 
 // Bold, italic, family, size and underline of the printer
 // (impresion::impresora()) from the record; a family or size the printer

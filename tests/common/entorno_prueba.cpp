@@ -1,6 +1,7 @@
 #include "tests/common/entorno_prueba.h"
 
 #include "platform/ui/dialogos_guion.h"
+#include "platform/ui/reinicios.h"
 #include "platform/ui/ventanas.h"
 
 #include <QDir>
@@ -41,6 +42,7 @@ void empiezaPrueba() {
     g_carpeta = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("ostrevane-prueba-XXXXXX")));
     QDir::setCurrent(g_carpeta->path());
     dialogos().reinicia();
+    ui::reiniciaEstados();
 }
 
 void terminaPrueba() {
@@ -52,6 +54,7 @@ void terminaPrueba() {
                                    << d.textos().join(" | ").toStdString();
     EXPECT_EQ(d.pendientes(), 0) << "scripted answers were left unused";
     d.reinicia();
+    ui::reiniciaEstados();
     QDir::setCurrent(g_anterior);
     g_carpeta.reset();
 }

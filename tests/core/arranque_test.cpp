@@ -273,6 +273,11 @@ TEST_F(Arranque, VentasSinTablaDeUsuarios_ElAccesoSeAbreVacioYRechaza) {
     acceso.Carga_Usuarios();
     EXPECT_TRUE(acceso.isVisible());
     EXPECT_EQ(acceso.List1()->count(), 0);
+    // Said, so an empty list is not taken for a missing user.
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes[0].texto.startsWith(QStringLiteral("No se pudo leer la lista de usuarios")))
+        << mensajes[0].texto.toStdString();
     acceso.Valida_Acceso();
     EXPECT_TRUE(entorno::dialogos().seMostro(arranque::kPasswordNoValido));
     EXPECT_FALSE(principal().isVisible());

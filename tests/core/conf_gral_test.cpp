@@ -6,6 +6,7 @@
 #include "core/conf_gral.h"
 #include "core/frmConfGral.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -131,6 +132,42 @@ TEST_F(ConfGralFichero, UnRegistroCortadoPorElFinDelFicheroNoCuenta) {
     escribe(" 1 \r\n 1 \r\nLibre\r\n 1 \r\n 2 \r\n");
     EXPECT_EQ(ConfGral::Carga_Conf_Gral().Registros,
               (QList<Registro_Conf>{{1, 1, L}, {2, 2, "0"}, {2, 3, A}, {2, 4, "3"}}));
+}
+
+// The accept without its window: every file in its folder, and a folder
+// that cannot take them named in the answer, never passed over.
+TEST_F(ConfGralFichero, AceptarSinVentanaGrabaCadaFicheroODiceCualNo) {
+    const QString datos = confGralEstado().Ruta_Servidor();
+    const struct {
+        const char* que;
+        QString carpeta;
+        bool ok;
+    } casos[] = {
+        {"the same folder", datos, true},
+        {"a folder that is not there", prueba::ruta(QStringLiteral("no/existe/")), false},
+    };
+    for (const auto& c : casos) {
+        ConfGral conf = ConfGral::porDefecto();
+        conf.fija(2, 1, QStringLiteral("1"));
+        documentosEnUso::Pagina pagina;
+        pagina.cmbInicio = 2;
+        const db::Resultado r = Acepta_Conf_Gral({conf, c.carpeta, pagina});
+        EXPECT_EQ(r.ok, c.ok) << c.que;
+        // Conf_Red.ini always goes to the data folder as it was.
+        EXPECT_EQ(lee(ConfGral::kFicheroRed), (c.carpeta + QStringLiteral("\r\n")).toUtf8()) << c.que;
+        // A failed accept keeps the data folder the run had.
+        EXPECT_EQ(confGralEstado().RutaDef, c.ok ? c.carpeta : datos) << c.que;
+        if (c.ok) {
+            EXPECT_FALSE(ConfGral::Carga_Conf_Gral().boRepite_Clientes()) << c.que;
+            EXPECT_EQ(documentosEnUso::Carga_Documentos(), pagina) << c.que;
+        } else {
+            for (const QString& f : {ConfGral::kFichero, documentosEnUso::kFichero})
+                EXPECT_TRUE(r.texto.contains(c.carpeta + f)) << r.texto.toStdString();
+            EXPECT_TRUE(r.texto.startsWith(QStringLiteral("No se pudieron guardar"))) << r.texto.toStdString();
+        }
+        confGralEstado().RutaDef = datos;
+        QDir::setCurrent(datos);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(ConfGralVentana, SinFicheroAceptarGrabaLosValoresPorDefectoYLaRed) {
 }
 
 TEST_F(ConfGralVentana, MarcarYAceptarCambiaLoQueContestanLosGetters) {
+    principal();  // up, as in the program: the accept tells it the kinds in use
     EXPECT_TRUE(frmConfGral::boRepite_Clientes());
     frmConfGral& w = abre();
     w.Check2()->setChecked(true);
@@ -183,6 +184,26 @@ TEST_F(ConfGralVentana, AceptarConOtraCarpetaDeDatos_CadaFicheroEnSuSitio) {
     EXPECT_EQ(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), nueva + QStringLiteral("/Ventas.mdb"));
     // Files opened by bare name follow the data folder too.
     EXPECT_EQ(canonica(QDir::currentPath()), canonica(nueva));
+}
+
+TEST_F(ConfGralVentana, UnFicheroQueNoSePuedeGrabarSeDiceYLaVentanaSigueAbierta) {
+    frmConfGral& w = abre();
+    w.Check2()->setChecked(true);
+    // A server folder that went away after it was chosen.
+    const QString perdida = prueba::ruta(QStringLiteral("perdida/"));
+    w.Label2()->setText(perdida);
+    w.Aceptar();
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes[0].texto.contains(perdida + ConfGral::kFichero)) << mensajes[0].texto.toStdString();
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Error);
+    // What the user chose is still there for another try.
+    EXPECT_TRUE(abierta());
+    EXPECT_TRUE(w.Check2()->isChecked());
+    w.Label2()->setText(m_datos);
+    w.Aceptar();
+    EXPECT_FALSE(abierta());
+    EXPECT_FALSE(frmConfGral::boRepite_Clientes());
 }
 
 TEST_F(ConfGralVentana, EscCierraSinGrabarNada) {

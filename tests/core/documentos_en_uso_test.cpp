@@ -140,7 +140,8 @@ TEST_P(LineaApagada, OcultaSusOrdenesYSeparadoresYNadaMas) {
     QStringList valores(7, QStringLiteral(" 1 "));
     valores[linea - 1] = QStringLiteral(" 0 ");
     escribe(QStringLiteral("ConfDocs.ini"), valores.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    documentosEnUso::Inicializa_Acceso_A_Documentos(w());
+    w();  // made first: it listens to what the kinds in use say
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     QStringList esperado = kLinea[linea];
     // The separator between delivery notes and tickets follows the tickets.
     if (linea == 3) esperado.removeAll(QStringLiteral("mnugñlasjfd"));
@@ -150,7 +151,7 @@ TEST_P(LineaApagada, OcultaSusOrdenesYSeparadoresYNadaMas) {
     EXPECT_EQ(hecho, esperado);
     // Switched on again: everything back.
     escribe(QStringLiteral("ConfDocs.ini"), lineas({"1", "1", "1", "1", "1", "1", "0"}));
-    documentosEnUso::Inicializa_Acceso_A_Documentos(w());
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     EXPECT_TRUE(prueba::ocultos(w(), todos()).isEmpty());
 }
 
@@ -158,13 +159,14 @@ INSTANTIATE_TEST_SUITE_P(Lineas, LineaApagada, ::testing::Range(1, 7));
 
 TEST_F(Principal, SinFicheroNadaCambia) {
     w().fijaEntradaVisible(QStringLiteral("mnuRecs"), false);
-    documentosEnUso::Inicializa_Acceso_A_Documentos(w());
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     EXPECT_EQ(prueba::ocultos(w(), todos()), QStringList{QStringLiteral("mnuRecs")});
 }
 
 TEST_F(Principal, UnFicheroVacioDejaSoloLosTickets) {
     escribe(QStringLiteral("ConfDocs.ini"), QString());
-    documentosEnUso::Inicializa_Acceso_A_Documentos(w());
+    w();  // made first: it listens to what the kinds in use say
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     QStringList esperado = todos();
     for (const QString& c : kLinea[6]) esperado.removeAll(c);
     QStringList hecho = prueba::ocultos(w(), todos());
@@ -179,7 +181,7 @@ TEST_F(Principal, ElPerfilSeAplicaDespuesDeLosTiposEnUso) {
     escribe(QStringLiteral("ConfDocs.ini"), lineas({"1", "1", "1", "1", "1", "1", "0"}));
     Basico::Perfil_Actual = QStringLiteral("1011111111");
     w().Muestra_Opciones();
-    documentosEnUso::Inicializa_Acceso_A_Documentos(w());
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     // Line 5 shows the purchases group again ...
     EXPECT_TRUE(w().entradaVisible(QStringLiteral("pctCompras")));
     // ... and the filter, run after it, hides it.

@@ -193,11 +193,11 @@ TEST_F(ElegirFicheros, DirAceptadoEnLaRaizDevuelveLaBarra) {
         return w.respuesta();
     });
     EXPECT_EQ(frmDir::Selecciona_Ruta(), QStringLiteral("/"));
-    EXPECT_EQ(frmDir::Ruta, QStringLiteral("/"));
+    EXPECT_EQ(frmDir::estado().Ruta, QStringLiteral("/"));
 }
 
 TEST_F(ElegirFicheros, DirMostradoDirectamenteCanceladoConservaLaRuta) {
-    frmDir::Ruta = QStringLiteral("/srv/datos");
+    frmDir::estado().Ruta = QStringLiteral("/srv/datos");
     entorno::dialogos().responde(QVariant());
     EXPECT_EQ(frmDir::Muestra(), QStringLiteral("/srv/datos"));
     entorno::dialogos().respondeCon([this] {
@@ -223,7 +223,7 @@ TEST_F(ElegirFicheros, SeleccionDeArchivoConPatronYSinFicheroElegido) {
         return w.respuesta();
     });
     EXPECT_EQ(frmRuta2::Elige(QStringLiteral("*.bmp")), datos() + QStringLiteral("/fondo.bmp"));
-    EXPECT_EQ(frmRuta2::Ruta, datos() + QStringLiteral("/fondo.bmp"));
+    EXPECT_EQ(frmRuta2::estado().Ruta, datos() + QStringLiteral("/fondo.bmp"));
     const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Ostrevane"));
@@ -241,7 +241,7 @@ TEST_F(ElegirFicheros, SeleccionDeArchivoAceptadaYLuegoCanceladaQuedaVacia) {
         return w.respuesta();
     });
     EXPECT_EQ(frmRuta2::Elige(), QString());
-    EXPECT_TRUE(frmRuta2::Ruta.isEmpty());
+    EXPECT_TRUE(frmRuta2::estado().Ruta.isEmpty());
 }
 
 TEST_F(ElegirFicheros, ElegirOtraUnidadLlevaASuCarpetaActual) {

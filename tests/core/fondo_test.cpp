@@ -18,7 +18,6 @@ class Fondo : public CarpetaDatos {
 protected:
     void TearDown() override {
         ui::fijaAreaMdi(nullptr);
-        frmLogo::Ruta.clear();
         CarpetaDatos::TearDown();
     }
     // A picture of two colours, left half red and right half blue.

@@ -1,6 +1,8 @@
 // The windows of fonts and colours: the print fonts window, the colour
 // picker and the font chooser.
 
+#include "core/aperturas.h"
+#include "core/aperturas_dialogos.h"
 #include "core/estado.h"
 #include "core/etiqueta_pulsable.h"
 #include "core/frmColores.h"
@@ -229,7 +231,7 @@ TEST(frmFuenteElegir, EscDevuelveLaFuenteDadaAunqueSeCambiara) {
         EXPECT_FALSE(w.isVisible());
         return w.respuesta();
     });
-    EXPECT_EQ(Basico::Elige_Fuente(dada), dada);
+    EXPECT_EQ(frmFuente::Elige(dada), dada);
     // What the handlers wrote stays behind.
     EXPECT_EQ(Basico::Fuente_Elegida.Tamano, 30);
 }
@@ -248,7 +250,7 @@ TEST(frmFuenteElegir, EnterEnElTamanoAceptaYDiezYMedioVuelveIgual) {
         EXPECT_TRUE(w.boAceptado);
         return w.respuesta();
     });
-    const Basico::Tipo_Letra elegida = Basico::Elige_Fuente(dada);
+    const Basico::Tipo_Letra elegida = frmFuente::Elige(dada);
     EXPECT_EQ(elegida, (Basico::Tipo_Letra{dada.Nombre, false, true, false, 10.5}));
 }
 
@@ -259,7 +261,7 @@ TEST(frmFuenteElegir, UnaFamiliaNoInstaladaVuelveVaciaAlAceptar) {
         w.cmdAceptar()->click();
         return w.respuesta();
     });
-    const Basico::Tipo_Letra elegida = Basico::Elige_Fuente({QStringLiteral("No Instalada Jamás"), false, false, false, 9});
+    const Basico::Tipo_Letra elegida = frmFuente::Elige({QStringLiteral("No Instalada Jamás"), false, false, false, 9});
     EXPECT_EQ(elegida, (Basico::Tipo_Letra{QString(), false, false, false, 9}));
 }
 
@@ -274,14 +276,29 @@ TEST(frmFuenteElegir, CadaAperturaListaCadaFamiliaUnaVezYOrdenada) {
             EXPECT_EQ(QSet<QString>(lista.begin(), lista.end()).size(), lista.size());
             return QVariant();
         });
-        Basico::Elige_Fuente({});
+        frmFuente::Elige({});
     }
 }
 
 TEST(frmFuenteElegir, RespuestaGuionada) {
     const Basico::Tipo_Letra otra{QStringLiteral("Tahoma"), true, true, false, 8};
     entorno::dialogos().responde(QVariant::fromValue(otra));
-    EXPECT_EQ(Basico::Elige_Fuente({}), otra);
+    EXPECT_EQ(frmFuente::Elige({}), otra);
+}
+
+TEST(frmFuenteElegir, LaRutinaDelModuloLlegaAlElectorRegistradoAlArrancar) {
+    const Basico::Tipo_Letra dada{QStringLiteral("Arial"), false, false, false, 10};
+    const Basico::Tipo_Letra otra{QStringLiteral("Tahoma"), true, false, false, 8};
+    // Nothing registered: the font comes back as it was and nothing shows.
+    Basico::fijaElectorFuente({});
+    EXPECT_EQ(Basico::Elige_Fuente(dada), dada);
+    EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Modal).empty());
+    registraAperturasDialogosComunes();
+    entorno::dialogos().responde(QVariant::fromValue(otra));
+    EXPECT_EQ(Basico::Elige_Fuente(dada), otra);
+    ASSERT_EQ(entorno::dialogos().de(ui::Clase::Modal).size(), 1u);
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Modal)[0].texto, QStringLiteral("frmFuente"));
+    aperturas::borraTodo();
 }
 
 TEST(frmFuenteElegir, AplicaLaFuenteEnLaImpresora) {

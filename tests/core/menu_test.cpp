@@ -170,7 +170,8 @@ TEST_P(TeclasDeAtajo, SoloActuaLoQueSeVe) {
                           "mnuPresups", "mnuAlbs"})
         r.registra(QString::fromUtf8(k));
     if (c.confDocs) escribeConfDocs(QString::fromUtf8(c.confDocs));
-    documentosEnUso::Inicializa_Acceso_A_Documentos(w());
+    w();  // made first: it listens to what the kinds in use say
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
     Basico::Perfil_Actual = QString::fromUtf8(c.perfil);
     w().Muestra_Opciones();
     muestra();

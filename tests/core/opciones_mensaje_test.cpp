@@ -59,7 +59,7 @@ TEST(frmOpcionesDialogo, ElNumeroSigueElOrdenDeLosArgumentos) {
                   n);
     }
     // The last number pressed stays from one opening to the next.
-    EXPECT_EQ(frmOpciones::iOpcion, 3);
+    EXPECT_EQ(frmOpciones::estado().iOpcion, 3);
     entorno::dialogos().responde(QVariant());
     EXPECT_EQ(frmOpciones::Entrar(QStringLiteral("¿?"), QStringLiteral("Uno"), QString(), QString()), 3);
 }

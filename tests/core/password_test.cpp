@@ -72,7 +72,7 @@ TEST_F(Password, EstablecerYPedir) {
     EXPECT_TRUE(d.seMostro(QStringLiteral("¿Está seguro de establecer como válida la nueva clave?")));
     EXPECT_FALSE(fichero().contains("Tienda"));
     EXPECT_TRUE(fichero().endsWith("\r\n"));
-    EXPECT_TRUE(frmPassword::Password.isEmpty());  // not kept once stored
+    EXPECT_TRUE(frmPassword::estado().Password.isEmpty());  // not kept once stored
 
     const struct {
         QVariant tecleado;
@@ -152,7 +152,7 @@ TEST_F(Password, ElAvisoDevuelveLoTecleado) {
         return w.respuesta();
     });
     EXPECT_EQ(frmPidePassword::PidePassword(), QStringLiteral("abc"));
-    EXPECT_TRUE(frmPidePassword::Password.isEmpty());
+    EXPECT_TRUE(frmPidePassword::estado().Password.isEmpty());
     entorno::dialogos().responde(QVariant());
     EXPECT_EQ(frmPidePassword::PidePassword(), QString());
 }

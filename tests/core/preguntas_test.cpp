@@ -74,7 +74,7 @@ TEST_F(Preguntas, UnNoRecordadoSobreviveYGanaAlDefecto) {
     EXPECT_EQ(pregs(), (kArticulo + "\r\nAtención\r\n2\r\n").toUtf8());
     // As after a restart: nothing of the window or its variables is left.
     ui::destruyeTodas();
-    frmYesNoMem::iRetorno = 0;
+    frmYesNoMem::estado() = {};
     for (int defecto : {1, 2, 0}) {
         EXPECT_EQ(frmYesNoMem::Pregunta(kArticulo, kAtencion, defecto), 2);
     }

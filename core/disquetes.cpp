@@ -10,7 +10,6 @@
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace disquetes {
 
@@ -51,15 +50,9 @@ Datos datosDe(Miembro m, int ano) {
     return {};
 }
 
-// A warning with OK and Cancel; true for OK. Scripted as a window of its
-// own named by its text.
+// A warning with OK and Cancel; true for OK.
 bool aceptaAviso(const QString& texto, const QString& titulo) {
-    const QVariant r = ui::dialogos().modal(texto, [&] {
-        QMessageBox caja(QMessageBox::Warning, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel,
-                         QApplication::activeWindow());
-        return QVariant(caja.exec() == QMessageBox::Ok);
-    });
-    return r.toBool();
+    return ui::dialogos().aceptaCancela(texto, titulo, ui::Icono::Aviso);
 }
 
 void muestraFallo(const Datos& d) {

@@ -1,7 +1,6 @@
 #include "core/frmAcceso.h"
 
 #include "core/acceso.h"
-#include "core/actualiza.h"
 #include "core/arranque.h"
 #include "platform/ui/dialogos.h"
 

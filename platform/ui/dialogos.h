@@ -16,7 +16,7 @@ namespace ui {
 enum class Icono { Ninguno, Informacion, Aviso, Error, Pregunta };
 
 // What kind of interaction a recorded call was.
-enum class Clase { Mensaje, Pregunta, TresOpciones, Entrada, FicheroAbrir, FicheroGuardar, Carpeta, Pitido, Modal };
+enum class Clase { Mensaje, Pregunta, AceptarCancelar, TresOpciones, Entrada, FicheroAbrir, FicheroGuardar, Carpeta, Pitido, Modal };
 
 inline const QString kTituloAtencion = QStringLiteral("Atención");
 
@@ -30,6 +30,9 @@ public:
     // Yes/No question; true for Yes.
     virtual bool pregunta(const QString& texto, const QString& titulo = kTituloAtencion,
                           Icono icono = Icono::Pregunta) = 0;
+    // A message with "Aceptar" and "Cancelar"; true for Aceptar (Esc cancels).
+    virtual bool aceptaCancela(const QString& texto, const QString& titulo = kTituloAtencion,
+                               Icono icono = Icono::Aviso) = 0;
     // Three buttons with the given captions; answers 1, 2 or 3, 0 when closed.
     virtual int tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) = 0;
     // Input box; the old runtime answered "" on cancel, so does this.

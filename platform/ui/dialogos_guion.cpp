@@ -61,6 +61,10 @@ bool DialogosGuion::pregunta(const QString& texto, const QString& titulo, Icono 
     return siguiente(Clase::Pregunta, texto, titulo, icono).toBool();
 }
 
+bool DialogosGuion::aceptaCancela(const QString& texto, const QString& titulo, Icono icono) {
+    return siguiente(Clase::AceptarCancelar, texto, titulo, icono).toBool();
+}
+
 int DialogosGuion::tresOpciones(const QString& texto, const QString& titulo, const QStringList&) {
     return siguiente(Clase::TresOpciones, texto, titulo, Icono::Pregunta).toInt();
 }

@@ -22,7 +22,7 @@ struct Llamada {
 class DialogosGuion : public Dialogos {
 public:
     // An answer for the next question, input, chooser or modal window:
-    // bool for pregunta, int for tresOpciones, text for entrada and choosers,
+    // bool for pregunta and aceptaCancela, int for tresOpciones, text for entrada and choosers,
     // anything for modal.
     void responde(const QVariant& respuesta);
     // An answer computed when the call comes (it may act on open windows).
@@ -40,6 +40,7 @@ public:
 
     void mensaje(const QString& texto, Icono icono, const QString& titulo) override;
     bool pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+    bool aceptaCancela(const QString& texto, const QString& titulo, Icono icono) override;
     int tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) override;
     QString entrada(const QString& texto, const QString& titulo, const QString& inicial) override;
     QString ficheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) override;

@@ -40,6 +40,16 @@ bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono ico
     return caja.clickedButton() == si;
 }
 
+bool DialogosQt::aceptaCancela(const QString& texto, const QString& titulo, Icono icono) {
+    QMessageBox caja(iconoQt(icono), titulo, texto, QMessageBox::NoButton, padre());
+    QPushButton* acepta = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    QPushButton* cancela = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(acepta);
+    caja.setEscapeButton(cancela);
+    caja.exec();
+    return caja.clickedButton() == acepta;
+}
+
 int DialogosQt::tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) {
     QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre());
     QList<QAbstractButton*> lista;

@@ -14,11 +14,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -117,6 +119,7 @@ MDIPrinc::MDIPrinc(QWidget* padre) : QMainWindow(padre) {
     m_controles.insert(QStringLiteral("contMenus"), m_contMenus);
     m_botones = barra.botones;
     columna->addWidget(m_picture2);
+    connect(barra.picture2, &barraBotones::Barra::altoCambiado, this, [this] { actualizaAltoBarra(); });
     for (auto it = m_botones.cbegin(); it != m_botones.cend(); ++it) {
         const QString control = it.key();
         connect(it.value(), &QToolButton::clicked, this, [this, control] { ejecuta(control); });
@@ -137,7 +140,12 @@ MDIPrinc::MDIPrinc(QWidget* padre) : QMainWindow(padre) {
     connect(avisos, &avisosPrincipal::Avisos::muestraOpciones, this, &MDIPrinc::Muestra_Opciones);
     connect(avisos, &avisosPrincipal::Avisos::fijaImpresora, this, &MDIPrinc::Fija_Impresora);
     actualiza();
-    resize(1024, 768);
+    // No larger than the screen: on a small one the window would start cut
+    // when it is not maximised (no window manager, or one that ignores it).
+    QSize tamano(1024, 768);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size());
+    resize(tamano);
 }
 
 MDIPrinc::~MDIPrinc() {
@@ -256,7 +264,11 @@ void MDIPrinc::actualiza() {
         const EntradaMenu* e = menuPrincipal::busca(orden);
         boton->setEnabled(e ? !e->nuncaDisponible && registrada(e->claveOrden()) : aperturas::existe(orden));
     }
-    ui::fijaAltoBarra(entradaVisible(QStringLiteral("Picture2")) ? barraBotones::px(barraBotones::kAltoBarra) : 0);
+    actualizaAltoBarra();
+}
+
+void MDIPrinc::actualizaAltoBarra() {
+    ui::fijaAltoBarra(entradaVisible(QStringLiteral("Picture2")) ? m_picture2->height() : 0);
 }
 
 void MDIPrinc::Muestra_Opciones() {

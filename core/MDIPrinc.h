@@ -36,6 +36,8 @@
 //       descarga            run after the working windows have closed,
 //                           before the window goes.
 //
+// At 800 pixels wide the button bar takes a second row (barra_botones.h).
+//
 // The modern design (ribbon) hides the nine menus of the bar and Picture2
 // through fijaEntradaVisible, which also silences every shortcut below them.
 //
@@ -130,6 +132,8 @@ private:
     bool registrada(const QString& clave) const;
     bool ejecutaIncorporada(const QString& clave);
     void actualiza();
+    // The bar's height for the centring of windows outside the MDI area.
+    void actualizaAltoBarra();
     void primeraActivacion();
 
     QMdiArea* m_area = nullptr;

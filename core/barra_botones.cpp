@@ -4,6 +4,7 @@
 #include "platform/grid/colores_vb.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -269,6 +270,61 @@ const Panel* buscaPanel(const QString& control) {
     return nullptr;
 }
 
+Colocacion coloca(int ancho, const std::vector<bool>& visibles) {
+    Colocacion c;
+    int inicioFila = 0;  // twips: left edge of the first panel of the row
+    int fila = 0;
+    bool filaOcupada = false;
+    for (size_t i = 0; i < kPaneles.size(); ++i) {
+        const Panel& p = kPaneles[i];
+        const bool visible = i >= visibles.size() || visibles[i];
+        int x = px(p.izquierda) - px(inicioFila);
+        if (visible && filaOcupada && x + px(p.ancho) > ancho) {
+            ++fila;
+            inicioFila = p.izquierda;
+            x = 0;
+        }
+        filaOcupada = filaOcupada || visible;
+        c.paneles.emplace_back(x, fila * px(kAltoBarra), px(p.ancho), px(p.alto));
+    }
+    c.filas = fila + 1;
+    return c;
+}
+
+Barra::Barra(QWidget* padre) : QWidget(padre) {}
+
+void Barra::fijaPaneles(std::vector<QWidget*> paneles) {
+    m_paneles = std::move(paneles);
+    for (QWidget* p : m_paneles) p->installEventFilter(this);
+}
+
+void Barra::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    m_medida = true;
+    recoloca();
+}
+
+bool Barra::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent) recoloca();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void Barra::recoloca() {
+    // Until its window lays it out the bar has no real width: the panels
+    // stay where they were drawn.
+    if (!m_medida) return;
+    std::vector<bool> visibles;
+    for (QWidget* p : m_paneles) visibles.push_back(!p->isHidden());
+    const Colocacion c = coloca(width(), visibles);
+    for (size_t i = 0; i < m_paneles.size() && i < c.paneles.size(); ++i) m_paneles[i]->setGeometry(c.paneles[i]);
+    m_filas = c.filas;
+    const int alto = m_filas * px(kAltoBarra);
+    if (alto != height()) {
+        setFixedHeight(alto);
+        emit altoCambiado(alto);
+    }
+}
+
 QIcon icono(const Boton& boton) {
     QPixmap lienzo(16, 16);
     lienzo.fill(Qt::transparent);
@@ -281,7 +337,7 @@ QIcon icono(const Boton& boton) {
 
 Widgets construye(QWidget* padre) {
     Widgets w;
-    w.picture2 = new QWidget(padre);
+    w.picture2 = new Barra(padre);
     w.picture2->setObjectName(QStringLiteral("Picture2"));
     w.picture2->setAutoFillBackground(true);
     QPalette fondo = w.picture2->palette();
@@ -292,8 +348,10 @@ Widgets construye(QWidget* padre) {
     QFont letraPie = w.picture2->font();
     letraPie.setPointSizeF(7);
 
+    std::vector<QWidget*> paneles;
     for (const Panel& p : kPaneles) {
         auto* panel = new QWidget(w.picture2);
+        paneles.push_back(panel);
         panel->setObjectName(QString::fromUtf8(p.control));
         panel->setAutoFillBackground(true);
         QPalette pal = panel->palette();
@@ -321,6 +379,8 @@ Widgets construye(QWidget* padre) {
             }
         }
     }
+
+    w.picture2->fijaPaneles(std::move(paneles));
 
     QWidget* salida = w.controles.value(QStringLiteral("Picture1"));
     w.cmbImpresora = new QComboBox(salida);

@@ -3,16 +3,22 @@
 // buttons that run the most used menu commands, and at its right end the
 // output panel (Picture1) with the output choice. Positions are kept in
 // twips, as the panels were laid out, and drawn at 15 twips per pixel.
+//
+// The panels need 975 pixels in one row. On a narrower window (800 x 600,
+// the smallest screen the program recommends) the bar grows a row for the
+// panels that do not fit, so every button and the output choice stay in
+// sight.
 
 #include <QHash>
 #include <QIcon>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QToolButton;
-class QWidget;
 
 namespace barraBotones {
 
@@ -63,10 +69,47 @@ const Panel* buscaPanel(const QString& control);
 // The picture of a button, drawn here (no image files).
 QIcon icono(const Boton& boton);
 
+// Where the panels of paneles() stand, in that order, in a bar `ancho`
+// pixels wide. Each keeps its size and its distance from the one before; a
+// visible panel that would pass the right edge starts a new row, at the
+// left, unless it would be the first visible one of its row. A hidden panel
+// keeps its place in the row and never starts one. With 975 pixels or more
+// every panel stands where it was drawn.
+struct Colocacion {
+    std::vector<QRect> paneles;  // pixels, within the bar
+    int filas = 1;
+};
+Colocacion coloca(int ancho, const std::vector<bool>& visibles);
+
+// Picture2: places its panels again (coloca) whenever its width changes or
+// a panel is shown or hidden, and takes the height of its rows.
+class Barra : public QWidget {
+    Q_OBJECT
+public:
+    explicit Barra(QWidget* padre = nullptr);
+    // The panels, in the order of paneles(); set once by construye().
+    void fijaPaneles(std::vector<QWidget*> paneles);
+    int filas() const { return m_filas; }
+
+signals:
+    void altoCambiado(int pixeles);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void recoloca();
+
+    std::vector<QWidget*> m_paneles;
+    int m_filas = 1;
+    bool m_medida = false;  // laid out by its window at least once
+};
+
 // The bar built inside `padre`: Picture2 and every panel, label and button
 // by control name, and the output choice.
 struct Widgets {
-    QWidget* picture2 = nullptr;
+    Barra* picture2 = nullptr;
     QWidget* picture1 = nullptr;
     QLabel* label1 = nullptr;
     QComboBox* cmbImpresora = nullptr;

@@ -4,7 +4,9 @@
 // money movements and the till closing, the master files, the calculator
 // and the text editor. A child window of the main window, not modal; what
 // it shows follows the user's permissions (MDIPrinc::tienePermiso) and the
-// document kinds in use. The logic lives in asistente.h.
+// document kinds in use. The logic lives in asistente.h. Esc closes it.
+
+#include "platform/ui/teclas.h"
 
 #include <QWidget>
 
@@ -15,7 +17,7 @@ class QLabel;
 class QAbstractButton;
 class QToolButton;
 
-class frmAsistente : public QWidget {
+class frmAsistente : public QWidget, public ui::ConTeclas {
     Q_OBJECT
 public:
     explicit frmAsistente(QWidget* padre = nullptr);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QScreen>
@@ -98,7 +99,8 @@ void frmCon::Muestra() {
     frmCon& w = ui::ventana<frmCon>();
     w.Carga();
     QWidget* marco = &w;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget())) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    if (sub) {
         sub->setWindowFlags(Qt::FramelessWindowHint);
         sub->resize(w.size());
         marco = sub;
@@ -111,4 +113,7 @@ void frmCon::Muestra() {
     w.show();
     marco->show();
     w.raise();
+    // Active, so that its keys (Esc) reach it at once.
+    if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    w.setFocus(Qt::OtherFocusReason);
 }

@@ -2,16 +2,18 @@
 // The tip of the day: a small borderless note inside the main window that
 // shows one tip (consejos.h), steps on with "Siguiente" and, with
 // "Aceptar", remembers the tip after the one shown and whether tips show at
-// start-up (the box "No mostrar consejos al iniciar."). Not modal.
+// start-up (the box "No mostrar consejos al iniciar."). Not modal. Esc
+// closes it like the menu's other notes, writing nothing.
 
 #include "core/consejos.h"
+#include "platform/ui/teclas.h"
 
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 
-class frmCon : public QWidget {
+class frmCon : public QWidget, public ui::ConTeclas {
     Q_OBJECT
 public:
     explicit frmCon(QWidget* padre = nullptr);

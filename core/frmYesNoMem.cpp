@@ -84,6 +84,12 @@ void frmYesNoMem::Responde(int valor) {
     accept();
 }
 
+void frmYesNoMem::Rehusa() {
+    iRetorno = preguntas::kNo;
+    m_respondida = true;
+    accept();
+}
+
 QVariant frmYesNoMem::respuesta() const {
     return m_respondida ? QVariant(estado().iRetorno) : QVariant();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A Yes/No question with the box "No volver a preguntar": a ticked box
 // remembers the answer in pregs.ini (preguntas_recordadas.h), and from then
-// on Pregunta answers at once without showing anything. No close box and no
-// cancel: the user answers Sí or No. The arrow keys move between the two
-// buttons; Enter, the space bar or F6 answer the one that has the focus.
+// on Pregunta answers at once without showing anything. No close box: the
+// user answers Sí or No. The arrow keys move between the two buttons; Enter,
+// the space bar or F6 answer the one that has the focus; Esc answers No and
+// remembers nothing, whatever the box says.
 //
 // Shown through ui::dialogos().modal("frmYesNoMem", ...): a test answers
 // 1 or 2 (nothing is remembered then), or ticks the box and clicks on the
@@ -45,6 +46,8 @@ public:
     QVariant respuesta() const;
     // The buttons' handlers.
     void Responde(int valor);
+    // Esc: No, not remembered.
+    void Rehusa();
 
     QLabel* Label1() const { return m_mensaje; }
     QCheckBox* chkNoPreguntar() const { return m_noPreguntar; }
@@ -52,8 +55,8 @@ public:
     QPushButton* cmdNo() const { return m_no; }
 
     void teclaAceptar() override { Responde(botonEnfocado()); }
-    void teclaCerrar() override {}
-    void reject() override {}
+    void teclaCerrar() override { Rehusa(); }
+    void reject() override { Rehusa(); }
     bool enterPasaDeCampo(QWidget*) const override { return false; }
 
 protected:

@@ -2,11 +2,15 @@
 
 #include "platform/ui/ventanas.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
@@ -14,8 +18,10 @@
 #include <QTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace ui {
 
@@ -24,6 +30,8 @@ namespace {
 QWidget* comoWidget(ConTeclas* c) { return dynamic_cast<QWidget*>(c); }
 
 ConTeclas* ventanaDe(QObject* objeto) {
+    // A frame that holds the focus itself speaks for its window.
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(objeto); marco && marco->widget()) objeto = marco->widget();
     for (QObject* o = objeto; o; o = o->parent()) {
         if (auto* c = dynamic_cast<ConTeclas*>(o)) return c;
         if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && !qobject_cast<QMdiSubWindow*>(w))
@@ -43,7 +51,104 @@ bool esCampo(QWidget* w) {
            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
 }
 
+// The child window of the MDI area that holds `objeto`, or null.
+QWidget* ventanaHija(QObject* objeto) {
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(objeto)) return marco->widget();
+    for (QObject* o = objeto; o; o = o->parent()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) continue;
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+// Alt and a letter or digit, nothing else held.
+bool esTeclaDeAcceso(const QKeyEvent* tecla) {
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+    const QString texto = QKeySequence(tecla->key()).toString();
+    return texto.size() == 1 && texto.at(0).isLetterOrNumber();
+}
+
+bool activo(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+bool tomaFoco(const QWidget* w) { return activo(w) && (w->focusPolicy() & Qt::TabFocus); }
+
+// A control of the window with the access key pressed; `pestana` is the tab
+// of a tab bar, -1 otherwise.
+struct Acceso {
+    QWidget* control;
+    int pestana = -1;
+};
+
+std::vector<Acceso> accesos(QWidget* ventana, int tecla) {
+    const QKeySequence buscada(QKeyCombination(Qt::AltModifier, Qt::Key(tecla)));
+    const auto es = [&](const QString& texto) { return QKeySequence::mnemonic(texto) == buscada; };
+    std::vector<Acceso> r;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!activo(w)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (es(b->text())) r.push_back({w});
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (activo(l->buddy()) && es(l->text())) r.push_back({w});
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (es(g->title())) r.push_back({w});
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabEnabled(i) && t->isTabVisible(i) && es(t->tabText(i))) r.push_back({w, i});
+        }
+    }
+    return r;
+}
+
+// Where the focus goes for a control: a label's buddy, a group box's first
+// field in the tab order, the control itself; null when it takes none.
+QWidget* destinoFoco(const Acceso& a) {
+    if (auto* l = qobject_cast<QLabel*>(a.control)) return tomaFoco(l->buddy()) ? l->buddy() : nullptr;
+    if (auto* g = qobject_cast<QGroupBox*>(a.control); g && !g->isCheckable()) {
+        for (QWidget* w = g->nextInFocusChain(); w && w != g; w = w->nextInFocusChain())
+            if (g->isAncestorOf(w) && tomaFoco(w)) return w;
+        return nullptr;
+    }
+    return tomaFoco(a.control) ? a.control : nullptr;
+}
+
+void actua(const Acceso& a) {
+    if (QWidget* foco = destinoFoco(a)) foco->setFocus(Qt::ShortcutFocusReason);
+    if (auto* t = qobject_cast<QTabBar*>(a.control)) {
+        t->setCurrentIndex(a.pestana);
+    } else if (auto* l = qobject_cast<QLabel*>(a.control)) {
+        if (auto* b = qobject_cast<QAbstractButton*>(l->buddy())) b->click();
+    } else if (auto* g = qobject_cast<QGroupBox*>(a.control)) {
+        if (g->isCheckable()) g->setChecked(!g->isChecked());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(a.control)) {
+        b->click();
+    }
+}
+
 }  // namespace
+
+bool teclaDeAcceso(QWidget* ventana, int tecla) {
+    if (!ventana) return false;
+    const std::vector<Acceso> lista = accesos(ventana, tecla);
+    if (lista.empty()) return false;
+    if (lista.size() == 1) {
+        actua(lista.front());
+        return true;
+    }
+    // Shared by several: the focus steps to the one after the focused one.
+    size_t actual = lista.size() - 1;
+    const QWidget* foco = QApplication::focusWidget();
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (foco && destinoFoco(lista[i]) == foco) actual = i;
+    for (size_t paso = 1; paso <= lista.size(); ++paso) {
+        if (QWidget* w = destinoFoco(lista[(actual + paso) % lista.size()])) {
+            w->setFocus(Qt::ShortcutFocusReason);
+            break;
+        }
+    }
+    return true;
+}
 
 void ConTeclas::teclaCerrar() {
     ui::cierra(comoWidget(this));
@@ -82,6 +187,18 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         int k = tecla->key();
+        if (esTeclaDeAcceso(tecla)) {
+            // The focused child window's own access keys win over the bar's.
+            QWidget* hija = ventanaHija(objeto);
+            if (!hija) break;
+            if (evento->type() == QEvent::ShortcutOverride) {
+                if (accesos(hija, k).empty()) break;
+                evento->accept();
+                return true;
+            }
+            if (teclaDeAcceso(hija, k)) return true;
+            break;
+        }
         if (k != Qt::Key_F6 && k != Qt::Key_Escape && k != Qt::Key_Return && k != Qt::Key_Enter) break;
         ConTeclas* ventana = ventanaDe(objeto);
         if (!ventana) break;

@@ -4,6 +4,13 @@
 // event filter on the application sees every key first, and acts only inside
 // windows that take part (those deriving from ConTeclas), so Qt's own
 // dialogs keep their usual keys.
+//
+// Access keys (Alt+letter): a child window of the MDI area shares its top
+// window with the main menu bar, so Qt would treat "&Clientes" of the window
+// and "&Compras" of the bar as one ambiguous shortcut. The filter lets the
+// focused child window answer first: a visible, enabled button, check box,
+// tab, group box or label with a buddy of that window whose access key is
+// the one pressed acts, and the bar only gets the keys the window lacks.
 
 #include <QColor>
 #include <QObject>
@@ -39,6 +46,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
+
+// What Alt+letter does inside `ventana` (a child window of the MDI area):
+// the control whose access key it is acts, and true is returned; false when
+// no visible, enabled control of the window has that access key. With two
+// or more, the focus moves to the next of them and none acts.
+bool teclaDeAcceso(QWidget* ventana, int tecla);
 
 // Installs the filter on the application once.
 void instalaFiltroTeclas();

@@ -3,10 +3,17 @@
 
 #include "tests/core/principal_prueba.h"
 
+#include "core/barra_botones.h"
 #include "platform/grid/colores_vb.h"
+#include "platform/ui/ventanas.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -154,6 +161,101 @@ TEST_F(Principal, UnBotonOcultoOConSuEntradaOcultaNoCorre) {
     EXPECT_FALSE(w().ejecuta(QStringLiteral("butAlbC")));
     EXPECT_TRUE(w().ejecuta(QStringLiteral("mnualb")));
     EXPECT_EQ(corridas, QStringList{QStringLiteral("mnualb")});
+}
+
+// --- A narrow window: the bar takes another row ---------------------------
+
+struct CasoFilas {
+    const char* nombre;
+    int ancho;                 // pixels
+    const char* oculto;        // a hidden panel, nullptr none
+    int filas;
+    std::vector<QPoint> lugares;  // top-left corner of each panel of kPaneles
+};
+
+class Colocacion : public ::testing::TestWithParam<CasoFilas> {};
+
+TEST_P(Colocacion, CadaPanelEnSuFila) {
+    const CasoFilas& c = GetParam();
+    std::vector<bool> visibles;
+    for (const Panel& p : kPaneles) visibles.push_back(!c.oculto || QByteArray(p.control) != c.oculto);
+    const barraBotones::Colocacion r = barraBotones::coloca(c.ancho, visibles);
+    EXPECT_EQ(r.filas, c.filas);
+    ASSERT_EQ(r.paneles.size(), std::size(kPaneles));
+    for (size_t i = 0; i < std::size(kPaneles); ++i) {
+        const Panel& p = kPaneles[i];
+        EXPECT_EQ(r.paneles[i], QRect(c.lugares[i], QSize(px(p.ancho), px(p.alto)))) << kPaneles[i].control;
+    }
+}
+
+// Where each panel was drawn, in pixels.
+const std::vector<QPoint> kDibujados = {{0, 0}, {240, 0}, {384, 0}, {480, 0}, {596, 0}, {624, 0}, {715, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Barra, Colocacion,
+    ::testing::Values(CasoFilas{"De1024UnaFila", 1024, nullptr, 1, kDibujados},
+                      CasoFilas{"De975JustoCabe", 975, nullptr, 1, kDibujados},
+                      CasoFilas{"De974LaSalidaBaja", 974, nullptr, 2,
+                                {{0, 0}, {240, 0}, {384, 0}, {480, 0}, {596, 0}, {624, 0}, {0, 41}}},
+                      CasoFilas{"De800LaSalidaBaja", 800, nullptr, 2,
+                                {{0, 0}, {240, 0}, {384, 0}, {480, 0}, {596, 0}, {624, 0}, {0, 41}}},
+                      // The utilities start the second row; the output goes after them.
+                      CasoFilas{"De640", 640, nullptr, 2,
+                                {{0, 0}, {240, 0}, {384, 0}, {480, 0}, {596, 0}, {0, 41}, {91, 41}}},
+                      // A hidden panel starts no row: without the output one row is enough.
+                      CasoFilas{"De800SinSalida", 800, "Picture1", 1, kDibujados},
+                      CasoFilas{"De640SinUtilidades", 640, "pctUtils", 2,
+                                {{0, 0}, {240, 0}, {384, 0}, {480, 0}, {596, 0}, {624, 0}, {0, 41}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Every button and the output choice can be seen and clicked: inside the
+// window, not covered, and the working area starts below the bar.
+void todoAlcanzable(MDIPrinc& w) {
+    QStringList controles;
+    for (const Boton& b : kBotones) controles << QString::fromUtf8(b.control);
+    controles << QStringLiteral("cmbImpresora") << QStringLiteral("Label1");
+    for (const QString& nombre : controles) {
+        auto* c = w.findChild<QWidget*>(nombre);
+        ASSERT_NE(c, nullptr) << nombre.toStdString();
+        ASSERT_TRUE(c->isVisible()) << nombre.toStdString();
+        const QRect donde(c->mapTo(&w, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(w.rect().contains(donde)) << nombre.toStdString();
+        const QRect enBarra(c->mapTo(w.Picture2(), QPoint(0, 0)), c->size());
+        EXPECT_TRUE(w.Picture2()->rect().contains(enBarra)) << nombre.toStdString();
+        QWidget* encima = w.childAt(donde.center());
+        EXPECT_TRUE(encima == c || c->isAncestorOf(encima)) << nombre.toStdString();
+    }
+    const QRect barra(w.Picture2()->mapTo(&w, QPoint(0, 0)), w.Picture2()->size());
+    EXPECT_GE(w.area()->mapTo(&w, QPoint(0, 0)).y(), barra.bottom() + 1);
+}
+
+TEST_F(Principal, A800x600TodaLaBarraSeAlcanzaYA1024VuelveAUnaFila) {
+    w().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    struct {
+        QSize tamano;
+        int alto;
+        QPoint salida;
+    } casos[] = {{{800, 600}, 2 * px(615), {0, px(615)}},
+                 {{1024, 768}, px(615), {px(10720), 0}},
+                 {{800, 600}, 2 * px(615), {0, px(615)}}};
+    for (const auto& c : casos) {
+        w().resize(c.tamano);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        ASSERT_EQ(w().size(), c.tamano);
+        EXPECT_EQ(w().Picture2()->height(), c.alto) << c.tamano.width();
+        EXPECT_EQ(ui::altoBarra(), c.alto) << c.tamano.width();
+        EXPECT_EQ(w().Picture1()->pos(), c.salida) << c.tamano.width();
+        todoAlcanzable(w());
+    }
+}
+
+// At start the window fits the screen (800 x 600 here), maximised or not.
+TEST_F(Principal, LaVentanaNoEmpiezaMayorQueLaPantalla) {
+    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(w().size(), QSize(1024, 768).boundedTo(pantalla));
 }
 
 }  // namespace

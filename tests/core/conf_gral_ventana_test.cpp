@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -139,6 +140,33 @@ TEST_F(ConfGralVentana, LasPestanasPintanLaElegidaYMuestranSuPagina) {
     EXPECT_EQ(w.Pestana(5)->palette().color(QPalette::ButtonText), QColor(Qt::black));
     EXPECT_EQ(w.Pestana(1)->palette().color(QPalette::Button), QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(w.Pestana(1)->palette().color(QPalette::ButtonText), QColor(Qt::white));
+}
+
+// Its own access keys open its tabs, although the main menu bar has the same
+// letters ("&Compras", "&Configuraciones", "C&aja y Bancos", "&Ayuda"...).
+TEST_F(ConfGralVentana, LasTeclasDeAccesoAbrenSusPestanasNoLosMenus) {
+    MDIPrinc& p = principal();
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    frmConfGral& w = abre();
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(w.parentWidget()), nullptr);
+    w.Text1()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Text1()->hasFocus());
+    const struct {
+        Qt::Key tecla;
+        int pestana;
+    } casos[] = {{Qt::Key_C, 2}, {Qt::Key_P, 3}, {Qt::Key_R, 4}, {Qt::Key_D, 5}, {Qt::Key_A, 1}, {Qt::Key_C, 2}};
+    for (const auto& c : casos) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco && w.isAncestorOf(foco)) << c.pestana;
+        QTest::keyClick(foco, c.tecla, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Pestana_Actual(), c.pestana);
+        EXPECT_TRUE(w.Panel(c.pestana)->isVisibleTo(&w)) << c.pestana;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.pestana;
+    }
 }
 
 TEST_F(ConfGralVentana, ElSelectorDeCarpetaDelServidor) {

@@ -136,7 +136,7 @@ TEST_F(Disquetes, CopiaFuera_NoOCancelarTerminanConElMensajeDeFallo) {
     });
     disquetes::frmDir_Copiar(unidad, 2015);
     EXPECT_EQ(lee(QDir(disco(1)).filePath(QStringLiteral("Num_Parts"))), QByteArray(" 2 \r\n2015\r\n"));
-    EXPECT_EQ(d.de(Clase::AceptarCancelar)[0].titulo, QStringLiteral("Introduzca el diskette 1"));
+    EXPECT_EQ(d.de(Clase::AceptarCancelar)[0].texto, QStringLiteral("Introduzca el diskette 1"));
     const auto mensajes = d.de(Clase::Mensaje);
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].texto, QStringLiteral("No se copió correctamente el año seleccionado."));

@@ -99,9 +99,6 @@ TEST_F(Preguntas, ElDefectoPoneElFocoYEnterContestaElEnfocado) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
             EXPECT_EQ(frmYesNoMem::iEnfoque, defecto);
             EXPECT_EQ(w.focusWidget(), defecto == 2 ? w.cmdNo() : w.cmdSi());
-            // No cancel: Esc leaves it open.
-            QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
-            EXPECT_TRUE(w.isVisible());
             QTest::keyClick(w.focusWidget(), Qt::Key_Right);
             EXPECT_EQ(frmYesNoMem::iEnfoque, defecto == 2 ? 1 : 2);
             QTest::keyClick(w.focusWidget(), Qt::Key_Return);
@@ -110,6 +107,25 @@ TEST_F(Preguntas, ElDefectoPoneElFocoYEnterContestaElEnfocado) {
         });
         EXPECT_EQ(frmYesNoMem::Pregunta(kImprimir, kAtencion, defecto), defecto == 2 ? 1 : 2);
     }
+}
+
+// Esc answers No and remembers nothing, even with the box ticked, whatever
+// the default; the question comes again next time.
+TEST_F(Preguntas, EscContestaNoSinRecordar) {
+    for (int defecto : {1, 2}) {
+        entorno::dialogos().respondeCon([] {
+            frmYesNoMem& w = ventana();
+            w.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            w.chkNoPreguntar()->setChecked(true);
+            QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(w.isVisible());
+            return w.respuesta();
+        });
+        EXPECT_EQ(frmYesNoMem::Pregunta(kImprimir, kAtencion, defecto), 2) << defecto;
+        EXPECT_FALSE(ficheros::existe(prueba::ruta(QStringLiteral("pregs.ini")))) << defecto;
+    }
+    EXPECT_EQ(vecesPreguntado(), 2u);
 }
 
 TEST_F(Preguntas, RespuestaGuionadaSinMarcarNadaSeGuarda) {

@@ -12,9 +12,26 @@
 #include "core/frmLogo.h"
 #include "core/frmRuta2.h"
 #include "core/frmSQL.h"
+#include "core/utilidades.h"
 #include "platform/shell/programas.h"
+#include "platform/ui/dialogos.h"
+
+#include <QString>
+#include <functional>
 
 namespace aperturas {
+
+namespace {
+
+// A desktop program or document that could not be opened says why, so that
+// the command never seems to do nothing.
+void avisaSiFalla(const std::function<bool(QString*)>& abre) {
+    QString error;
+    if (!abre(&error))
+        ui::dialogos().mensaje(error, ui::Icono::Aviso);
+}
+
+}  // namespace
 
 void registraUtilidades() {
     registra(QStringLiteral("mnuImportExcel"), [] { shell::arrancaDeCarpetaPrograma(QStringLiteral("vertula")); });
@@ -23,7 +40,11 @@ void registraUtilidades() {
     registra(QStringLiteral("mnuRestaura"), [] { copiaSeguridad::Restaura_Copia(); });
     registra(QStringLiteral("mnuProgSQl"), [] { frmSQL::Entrar(); });
     registra(QStringLiteral("mnuNotas"), [] { frmLibreta::Muestra(); });
-    registra(QStringLiteral("mnuCont"), [] { shell::abreDocumento(QStringLiteral("ayuda.html")); });
+    registra(QStringLiteral("mnuCont"), [] {
+        avisaSiFalla([](QString* e) { return shell::abreDocumento(QStringLiteral("ayuda.html"), e); });
+    });
+    registra(QStringLiteral("mnuBloc"), [] { avisaSiFalla(&Basico::Abre_Bloc_Notas); });
+    registra(QStringLiteral("mnuCalc"), [] { avisaSiFalla(&Basico::Abre_Calculadora); });
     registra(QStringLiteral("mnuContenido"), [] { frmCon::Muestra(); });
     registra(QStringLiteral("mnuAcercaDe"), [] { frmAcercaDe::Muestra(); });
     registra(QStringLiteral("mnuPantalla"), [] { frmLogo::Fondo_De_Pantalla(frmRuta2::Elige(QStringLiteral("*.bmp"))); });

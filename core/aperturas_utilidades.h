@@ -10,6 +10,8 @@
 //   mnuProgSQl      the SQL console, modal
 //   mnuNotas        the shared notes
 //   mnuCont         the help page ayuda.html of the current folder
+//   mnuBloc         the desktop's text editor
+//   mnuCalc         the desktop's calculator
 //   mnuContenido    the tip of the day, whatever its start-up setting
 //   mnuAcercaDe     the about box, modal
 //   mnuPantalla     the background picture: a *.bmp file, or none
@@ -17,7 +19,9 @@
 //   inicio.asistente  the assistant when Asistente.ini asks for it
 //   inicio.consejo    the tip of the day
 //   arranque::enganches().muestraFondo  the background picture of Fondo.ini
-// Failures to start the import program or open the help page are ignored.
+// A help page, editor or calculator that cannot be opened is told to the
+// user with the reason (no such program, no page); a failure to start the
+// import program is ignored.
 
 namespace aperturas {
 

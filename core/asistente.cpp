@@ -1,5 +1,6 @@
 #include "core/asistente.h"
 
+#include "core/aperturas.h"
 #include "core/bases.h"
 #include "platform/db/base.h"
 #include "platform/files/escritor_ajustes.h"
@@ -86,6 +87,26 @@ QString claveNuevo(const QString& tipo) {
 QString claveLocalizar(const QString& tipo) {
     const Clase* c = claseDeTipo(tipo);
     return c ? QString::fromLatin1(c->localizar) : QString();
+}
+
+bool puedeCrear(const QString& tipo) {
+    const Enganches& e = enganches();
+    const bool lugar = tipo == kRecibo ? bool(e.nuevoRecibo) : bool(e.creaDocumento);
+    return !claveNuevo(tipo).isEmpty() && (lugar || aperturas::existe(claveNuevo(tipo)));
+}
+
+bool puedeLocalizar(const QString& tipo) {
+    // Receipts are always found through the menu's command.
+    const bool lugar = tipo != kRecibo && bool(enganches().localizaDocumento);
+    return !claveLocalizar(tipo).isEmpty() && (lugar || aperturas::existe(claveLocalizar(tipo)));
+}
+
+QString claveEligeCliente(bool proveedor) {
+    return proveedor ? QStringLiteral("mnuLocProvs") : QStringLiteral("mnuLocCli");
+}
+
+bool puedeElegirCliente(bool proveedor) {
+    return bool(enganches().eligeCliente) || aperturas::existe(claveEligeCliente(proveedor));
 }
 
 ListaDocumentos listaDocumentos(bool ventas, bool compras, const std::function<bool(const QString&)>& enUso) {

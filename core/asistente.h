@@ -53,6 +53,15 @@ QStringList nombres(bool proveedores);
 QString claveNuevo(const QString& tipo);
 QString claveLocalizar(const QString& tipo);
 
+// Whether a button has something to open, by the menus' own test (a key
+// with a registered opener, aperturas::existe) or the place of Enganches
+// that serves it. A button with nothing to open is greyed, as the menu
+// entries are. "" (nothing chosen, the separator) can do nothing.
+bool puedeCrear(const QString& tipo);
+bool puedeLocalizar(const QString& tipo);
+bool puedeElegirCliente(bool proveedor);
+QString claveEligeCliente(bool proveedor);
+
 // A document to create or find, as the assistant hands it on.
 struct Documento {
     QString tipo;     // "Fact", "Compras", ...

@@ -5,7 +5,6 @@
 #include "core/asistente.h"
 #include "core/filas.h"
 #include "core/frmConfGral.h"
-#include "core/utilidades.h"
 #include "platform/shell/programas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -61,14 +60,15 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
         if (asistente::enganches().eligeCliente)
             asistente::enganches().eligeCliente(proveedor);
         else
-            aperturas::abre(proveedor ? QStringLiteral("mnuLocProvs") : QStringLiteral("mnuLocCli"));
+            aperturas::abre(asistente::claveEligeCliente(proveedor));
     });
-    auto* crear = nuevoBoton(m_fraDocumento, QStringLiteral("Crear"), QStyle::SP_FileIcon);
-    auto* localizar = nuevoBoton(m_fraDocumento, QStringLiteral("Localizar"), QStyle::SP_FileDialogContentsView);
-    crear->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    localizar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(crear, &QAbstractButton::clicked, this, &frmAsistente::Crear);
-    connect(localizar, &QAbstractButton::clicked, this, &frmAsistente::Localizar);
+    m_crear = nuevoBoton(m_fraDocumento, QStringLiteral("Crear"), QStyle::SP_FileIcon);
+    m_localizar = nuevoBoton(m_fraDocumento, QStringLiteral("Localizar"), QStyle::SP_FileDialogContentsView);
+    m_crear->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_localizar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(m_crear, &QAbstractButton::clicked, this, &frmAsistente::Crear);
+    connect(m_localizar, &QAbstractButton::clicked, this, &frmAsistente::Localizar);
+    connect(m_documento, &QComboBox::currentIndexChanged, this, [this] { Habilita_Botones(); });
     auto* rejilla = new QGridLayout(m_fraDocumento);
     rejilla->addWidget(lblDocumento, 0, 0);
     rejilla->addWidget(m_documento, 0, 1, 1, 2);
@@ -77,8 +77,8 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
     rejilla->addWidget(m_locCliente, 1, 2);
     auto* botonesDoc = new QHBoxLayout;
     botonesDoc->addStretch();
-    botonesDoc->addWidget(crear);
-    botonesDoc->addWidget(localizar);
+    botonesDoc->addWidget(m_crear);
+    botonesDoc->addWidget(m_localizar);
     rejilla->addLayout(botonesDoc, 2, 0, 1, 3);
     rejilla->setColumnStretch(1, 1);
 
@@ -94,12 +94,8 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
     } kCaja[] = {{"Alta de movimientos", "mnuMovs", QStyle::SP_FileIcon},
                  {"Localizar movimientos", "mnuLocMovs", QStyle::SP_FileDialogContentsView},
                  {"Cierre de caja", "mnuCierreCaja", QStyle::SP_DialogSaveButton}};
-    for (const auto& b : kCaja) {
-        QAbstractButton* boton = nuevoBoton(m_fraCaja, QString::fromUtf8(b.texto), b.icono, true);
-        const QString clave = QString::fromLatin1(b.clave);
-        connect(boton, &QAbstractButton::clicked, this, [clave] { aperturas::abre(clave); });
-        caja->addWidget(boton);
-    }
+    for (const auto& b : kCaja)
+        caja->addWidget(botonDeMenu(m_fraCaja, QString::fromUtf8(b.texto), b.icono, b.clave, true));
 
     // "Ficheros generales:"
     m_fraFicheros = new QGroupBox(QStringLiteral("Ficheros generales:"), this);
@@ -117,24 +113,19 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
                      {"Alta de clientes", "mnuAltCli", QStyle::SP_FileIcon},
                      {"Localizar artículos", "mnuLocArts", QStyle::SP_FileDialogContentsView},
                      {"Alta de artículos", "mnuAltaArts", QStyle::SP_FileIcon}};
-    for (const auto& b : kFicheros) {
-        QAbstractButton* boton = nuevoBoton(m_fraFicheros, QString::fromUtf8(b.texto), b.icono);
-        const QString clave = QString::fromLatin1(b.clave);
-        connect(boton, &QAbstractButton::clicked, this, [clave] { aperturas::abre(clave); });
-        ficherosGrales->addWidget(boton);
-    }
+    for (const auto& b : kFicheros)
+        ficherosGrales->addWidget(botonDeMenu(m_fraFicheros, QString::fromUtf8(b.texto), b.icono, b.clave));
 
     // "Utilidades:"
     m_fraUtilidades = new QGroupBox(QStringLiteral("Utilidades:"), this);
     m_fraUtilidades->setObjectName(QStringLiteral("fraUtilidades"));
     m_fraUtilidades->setGeometry(lugar(9360, 0, 1935, 2295));
     auto* utilidades = new QVBoxLayout(m_fraUtilidades);
-    auto* calculadora = nuevoBoton(m_fraUtilidades, QStringLiteral("Calculadora"), QStyle::SP_DesktopIcon, true);
-    auto* bloc = nuevoBoton(m_fraUtilidades, QStringLiteral("Bloc de notas"), QStyle::SP_FileDialogDetailedView, true);
-    connect(calculadora, &QAbstractButton::clicked, this, [] { Basico::Abre_Calculadora(); });
-    connect(bloc, &QAbstractButton::clicked, this, [] { Basico::Abre_Bloc_Notas(); });
-    utilidades->addWidget(calculadora);
-    utilidades->addWidget(bloc);
+    // The menu's own commands, so that a missing program is told alike.
+    utilidades->addWidget(
+        botonDeMenu(m_fraUtilidades, QStringLiteral("Calculadora"), QStyle::SP_DesktopIcon, "mnuCalc", true));
+    utilidades->addWidget(botonDeMenu(m_fraUtilidades, QStringLiteral("Bloc de notas"),
+                                      QStyle::SP_FileDialogDetailedView, "mnuBloc", true));
     utilidades->addStretch();
 
     auto* web = new QLabel(QStringLiteral("<a href=\"%1\">Web del programa</a>").arg(asistente::kWebFabricante), this);
@@ -155,6 +146,45 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
     connect(m_check, &QCheckBox::toggled, this, [](bool marcado) { asistente::Graba_Muestra(marcado); });
 
     setFixedSize(px(11430), px(4200));
+
+    // An opener registered while the window is open ungreys its button.
+    connect(&aperturas::avisos(), &aperturas::Avisos::cambiado, this, [this] { Habilita_Botones(); });
+    Habilita_Botones();
+}
+
+QAbstractButton* frmAsistente::botonDeMenu(QWidget* padre, const QString& texto, int icono, const char* clave,
+                                          bool bajoIcono) {
+    QAbstractButton* boton = nuevoBoton(padre, texto, icono, bajoIcono);
+    const QString k = QString::fromLatin1(clave);
+    boton->setProperty("clave", k);
+    connect(boton, &QAbstractButton::clicked, this, [k] { aperturas::abre(k); });
+    return boton;
+}
+
+void frmAsistente::Habilita_Botones() {
+    for (QAbstractButton* b : std::as_const(m_botones)) {
+        const QString clave = b->property("clave").toString();
+        if (!clave.isEmpty())
+            b->setEnabled(aperturas::existe(clave));
+    }
+    const QString tipo = tipoElegido();
+    if (tipo.isEmpty()) {
+        // Nothing chosen: the buttons stay live (they ask for a choice)
+        // while some kind of the list can be handed on.
+        bool crear = false;
+        bool localizar = false;
+        for (int i = 0; i < m_documento->count(); ++i) {
+            const QString t = asistente::Devuelve_Nombre_Interno(m_documento->itemText(i));
+            crear = crear || asistente::puedeCrear(t);
+            localizar = localizar || asistente::puedeLocalizar(t);
+        }
+        m_crear->setEnabled(crear);
+        m_localizar->setEnabled(localizar);
+    } else {
+        m_crear->setEnabled(asistente::puedeCrear(tipo));
+        m_localizar->setEnabled(asistente::puedeLocalizar(tipo));
+    }
+    m_locCliente->setEnabled(asistente::puedeElegirCliente(asistente::esCompra(tipo)));
 }
 
 QAbstractButton* frmAsistente::nuevoBoton(QWidget* padre, const QString& texto, int icono, bool bajoIcono) {
@@ -250,6 +280,7 @@ void frmAsistente::Rellena_Clientes() {
             m_clientes->addItems(asistente::nombres(false));
     }
     m_clientes->setEditText(tecleado);
+    Habilita_Botones();
 }
 
 void frmAsistente::Fija_Cliente(const QString& nombre) {

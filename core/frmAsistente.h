@@ -37,6 +37,9 @@ public:
     void Localizar();
     // The client box for the kind of the list's text.
     void Rellena_Clientes();
+    // Greys each button that has nothing to open (asistente::puedeCrear ...,
+    // the menu keys' openers), as the menus grey their entries.
+    void Habilita_Botones();
 
     QComboBox* cmbDocumento() const { return m_documento; }
     QComboBox* cmbClientes() const { return m_clientes; }
@@ -56,6 +59,9 @@ private:
     // A picture button; `bajoIcono` puts the caption, broken in two lines
     // where it has a space, under the icon (the narrow groups).
     QAbstractButton* nuevoBoton(QWidget* padre, const QString& texto, int icono, bool bajoIcono = false);
+    // A button that runs the menu command of `clave` (aperturas.h).
+    QAbstractButton* botonDeMenu(QWidget* padre, const QString& texto, int icono, const char* clave,
+                                 bool bajoIcono = false);
     void Oculta_Por_Permisos();
     void Rellena_Documentos();
     QString tipoElegido() const;
@@ -68,6 +74,8 @@ private:
     QComboBox* m_clientes = nullptr;
     QLabel* m_lblCliente = nullptr;
     QToolButton* m_locCliente = nullptr;
+    QAbstractButton* m_crear = nullptr;
+    QAbstractButton* m_localizar = nullptr;
     QCheckBox* m_check = nullptr;
     QList<QAbstractButton*> m_botones;
 };

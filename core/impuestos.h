@@ -20,6 +20,10 @@ class Base;
 namespace Basico {
 
 inline const QString kFicheroImpuestos = QStringLiteral("orvi.ini");
+// What the tax settings offer a shop that has no taxes yet: the general
+// Spanish VAT, no second tax, no withholding.
+inline const QString kImpuestoPropuesto = QStringLiteral("IVA");
+inline constexpr double kTipoPropuesto = 21;
 
 // All five values from orvi.ini. The series and kind of the caller do not
 // take part: the file alone is read.

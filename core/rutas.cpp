@@ -12,9 +12,19 @@ namespace Basico {
 
 namespace {
 
-// A stored Windows path ("X:\...") is full; its POSIX form drops the drive.
-bool tieneUnidadYBarra(const QString& nombre) {
-    return nombre.contains(QStringLiteral(":\\"));
+// A name that is already a full path, in its POSIX form: a stored Windows
+// path ("X:\...", the drive dropped) or one that starts with "/". Both
+// resolvers translate a full path the same way.
+bool esCompleta(const QString& nombre, QString& ruta) {
+    if (nombre.contains(QStringLiteral(":\\"))) {
+        ruta = ficheros::aPosix(nombre);
+        return true;
+    }
+    if (nombre.startsWith(u'/')) {
+        ruta = nombre;
+        return true;
+    }
+    return false;
 }
 
 QString carpetaDatosSinBarra() {
@@ -37,10 +47,8 @@ QString unirADatos(QString& nombre) {
 }  // namespace
 
 QString Ruta_Fichero(QString& nombre) {
-    if (tieneUnidadYBarra(nombre))
-        return ficheros::aPosix(nombre);
-    if (nombre.startsWith(u'/'))
-        return nombre;
+    if (QString ruta; esCompleta(nombre, ruta))
+        return ruta;
     return unirADatos(nombre);
 }
 
@@ -50,9 +58,10 @@ QString Ruta_Fichero(const QString& nombre) {
 }
 
 QString Ruta_Fichero_Local(QString& nombre) {
-    if (Abre_En_Local())
-        return nombre;
-    if (nombre.contains(u':') || nombre.startsWith(u'/'))
+    if (QString ruta; esCompleta(nombre, ruta))
+        return ruta;
+    // Any other ":" is a device ("LPT1:") or a drive-relative name: as it is.
+    if (Abre_En_Local() || nombre.contains(u':'))
         return nombre;
     if (Es_Puerto(nombre))
         return nombre;

@@ -17,9 +17,11 @@ namespace Basico {
 QString Ruta_Fichero(QString& nombre);
 QString Ruta_Fichero(const QString& nombre);
 
-// Path of a ticket settings file, or a port name as it is: unchanged when
-// this computer opens them by bare name (Abre_En_Local), when the name holds
-// ":" or is one of the nine port names; otherwise as Ruta_Fichero.
+// Path of a ticket settings file, or a port name as it is: a full path is
+// translated as Ruta_Fichero translates it ("C:\Tpv\t.ini" is "/Tpv/t.ini");
+// any other name is unchanged when this computer opens them by bare name
+// (Abre_En_Local), when it holds ":" ("LPT1:") or is one of the nine port
+// names; otherwise joined to the data folder as Ruta_Fichero joins it.
 QString Ruta_Fichero_Local(QString& nombre);
 QString Ruta_Fichero_Local(const QString& nombre);
 

@@ -4,12 +4,12 @@
 
 namespace Basico {
 
-bool Abre_Bloc_Notas() {
-    return shell::abreEditorTexto();
+bool Abre_Bloc_Notas(QString* error) {
+    return shell::abreEditorTexto(error);
 }
 
-bool Abre_Calculadora() {
-    return shell::abreCalculadora();
+bool Abre_Calculadora(QString* error) {
+    return shell::abreCalculadora(error);
 }
 
 void Sin_Uso() {}

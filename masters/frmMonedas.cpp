@@ -28,8 +28,12 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int ancho) {
 
 QLineEdit* cajaDecimales(QWidget* padre, const char* nombre) {
     QLineEdit* c = caja(padre, nombre, 40);
-    // A count of decimals: digits only, so nothing typed turns into 0 unseen.
-    c->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), c));
+    // A count of decimals, read as its leading number (monedas::leeDecimales):
+    // letters are kept out, so nothing typed turns into 0 unseen, but a
+    // decimal sign goes in as typed, so "2,5" is read as 2 and never has its
+    // digits run together into 25.
+    c->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}([.,][0-9]*)?")), c));
     c->setAlignment(Qt::AlignRight);
     return c;
 }

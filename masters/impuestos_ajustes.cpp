@@ -9,7 +9,11 @@
 namespace impuestos {
 
 AjustesImpuestos AjustesImpuestos::carga() {
-    Basico::Lee_Impuestos_Fichero(true);
+    const bool hayFichero = Basico::Lee_Impuestos_Fichero(true);
+    // Taxes of the default series' row (Impuestos) count as taxes in force.
+    const bool sinImpuestos = Basico::Nombres_Impuestos[1].isEmpty() && Basico::Tipos_Impuestos[1] == 0;
+    if (!hayFichero && sinImpuestos)
+        return propuesta();
     AjustesImpuestos a;
     a.nombre1 = Basico::Nombres_Impuestos[1];
     a.tasa1 = muestraTasa(Basico::Tipos_Impuestos[1]);
@@ -17,6 +21,11 @@ AjustesImpuestos AjustesImpuestos::carga() {
     a.tasa2 = muestraTasa(Basico::Tipos_Impuestos[2]);
     a.retencion = muestraTasa(Basico::Retencion_IRPF);
     return a;
+}
+
+AjustesImpuestos AjustesImpuestos::propuesta() {
+    return {Basico::kImpuestoPropuesto, muestraTasa(Basico::kTipoPropuesto), QString(), muestraTasa(0.0),
+            muestraTasa(0.0)};
 }
 
 bool AjustesImpuestos::guarda() const {

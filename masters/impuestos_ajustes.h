@@ -18,8 +18,12 @@ struct AjustesImpuestos {
     // The window's load: orvi.ini read into the taxes in force (a missing
     // file or line keeps what is in force), and those shown, rates with "."
     // on any locale ("21", "5.2"). Opening the window thus makes the file's
-    // values the ones in force, whether it is then saved or not.
+    // values the ones in force, whether it is then saved or not. With no
+    // file and no taxes in force (a first run) it offers propuesta(), so
+    // that accepting as it stands never stores a shop without VAT.
     static AjustesImpuestos carga();
+    // "IVA" at 21 %, the second tax empty at 0, withholding 0.
+    static AjustesImpuestos propuesta();
     // The save: the five texts written as typed, one per line, replacing
     // orvi.ini whole; then the taxes in force read again from the file (as
     // for the default series). False when the file could not be written: the

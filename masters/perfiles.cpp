@@ -2,6 +2,7 @@
 
 #include "core/bases.h"
 #include "core/estado.h"
+#include "platform/ui/dialogos.h"
 #include "platform/vb/ansi.h"
 #include "platform/vb/numeros.h"
 
@@ -82,10 +83,21 @@ void iniciaSinUsuarios() {
     g_sinUsuarios = true;
 }
 
+bool perfilSinPermisos(const QString& perfil) {
+    for (int n = 1; n <= kNumPermisos; ++n)
+        if (concedeConUsuario(perfil, n))
+            return false;
+    return true;
+}
+
 void iniciaSesion(const QString& nombre, const QString& perfil) {
     Basico::Usuario_Actual = nombre;
     Basico::Perfil_Actual = perfil;
     g_sinUsuarios = false;
+    // Nothing is granted that the profile does not spell out; a technician
+    // left with no rights is told why the menus are nearly empty.
+    if (perfilSinPermisos(perfil))
+        ui::dialogos().mensaje(kAvisoSinPermisos, ui::Icono::Aviso);
 }
 
 void reiniciaSesion() {

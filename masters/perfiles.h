@@ -53,8 +53,14 @@ QString perfilDePermisos(const std::array<bool, kNumPermisos>& permisos);
 // The table had no technicians: empty user and profile, every permission.
 void iniciaSinUsuarios();
 // A technician logged in: the user and profile in Basico's run state, and
-// only what the profile spells out is granted.
+// only what the profile spells out is granted. A profile that grants
+// nothing (empty, Null, all "0") is told once, here, with kAvisoSinPermisos.
 void iniciaSesion(const QString& nombre, const QString& perfil);
+inline const QString kAvisoSinPermisos = QStringLiteral(
+    "Su perfil no le concede ningún permiso, por lo que los menús mostrarán muy pocas opciones.\n"
+    "Un administrador debe asignarle los permisos en la ficha de técnicos.");
+// The profile grants none of the ten permissions to a logged-in user.
+bool perfilSinPermisos(const QString& perfil);
 // Program start (and tests): nobody logged in, nothing granted.
 void reiniciaSesion();
 bool sesionSinUsuarios();

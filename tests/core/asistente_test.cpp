@@ -216,4 +216,79 @@ TEST_F(Asistente, LosBotonesAbrenLosComandosDelMenu) {
     EXPECT_EQ(abiertos.last(), QStringLiteral("mnufac"));
 }
 
+// A button whose window is not there yet is greyed, by the menus' test (a
+// key with an opener), and comes alive when its opener is registered.
+TEST_F(Asistente, LosBotonesSinVentanaSeVenGrises) {
+    frmAsistente::Entrar(true);
+    frmAsistente& w = *abierto();
+    const char* const deMenu[] = {"Alta de movimientos", "Localizar movimientos", "Cierre de caja",
+                                  "Gestión de aparatos", "Localizar proveedores", "Alta de proveedores",
+                                  "Localizar clientes", "Alta de clientes", "Localizar artículos",
+                                  "Alta de artículos", "Calculadora", "Bloc de notas"};
+    auto encendidos = [&] {
+        QStringList r;
+        for (const char* b : deMenu)
+            if (w.boton(QString::fromUtf8(b))->isEnabled())
+                r << QString::fromUtf8(b);
+        for (const char* b : {"Crear", "Localizar"})
+            if (w.boton(QString::fromLatin1(b))->isEnabled())
+                r << QString::fromLatin1(b);
+        if (w.findChild<QAbstractButton*>(QStringLiteral("cmdLocCliente"))->isEnabled())
+            r << QStringLiteral("cmdLocCliente");
+        return r;
+    };
+    EXPECT_EQ(encendidos(), QStringList());
+
+    // Registered while the window is open.
+    aperturas::registra(QStringLiteral("mnuAltCli"), [] {});
+    aperturas::registra(QStringLiteral("mnuCalc"), [] {});
+    aperturas::registra(QStringLiteral("mnuLocCli"), [] {});
+    EXPECT_EQ(encendidos(), (QStringList{"Localizar clientes", "Alta de clientes", "Calculadora", "cmdLocCliente"}));
+
+    // "Crear" and "Localizar" follow the kind chosen: its menu command or the
+    // assistant's own place for it.
+    struct Caso {
+        const char* documento;
+        const char* clave;  // registered before looking; nullptr: none
+        bool crear;
+        bool localizar;
+    };
+    const Caso casos[] = {
+        {"Reparación", nullptr, false, false},
+        {"Reparación", "mnuReps", true, false},
+        {"Factura", "mnuLocFact", false, true},
+        {"Reparación", nullptr, true, false},
+        {"Recibo", "mnuRecs", true, false},
+    };
+    for (const Caso& c : casos) {
+        if (c.clave)
+            aperturas::registra(QString::fromLatin1(c.clave), [] {});
+        w.cmbDocumento()->setCurrentText(QString::fromUtf8(c.documento));
+        w.Rellena_Clientes();
+        EXPECT_EQ(w.boton(QStringLiteral("Crear"))->isEnabled(), c.crear) << c.documento;
+        EXPECT_EQ(w.boton(QStringLiteral("Localizar"))->isEnabled(), c.localizar) << c.documento;
+    }
+    // Nothing chosen: live while some kind of the list can be handed on, so
+    // that a click asks for a choice.
+    w.cmbDocumento()->setCurrentText(asistente::kSeparador);
+    w.Rellena_Clientes();
+    EXPECT_TRUE(w.boton(QStringLiteral("Crear"))->isEnabled());
+    EXPECT_TRUE(w.boton(QStringLiteral("Localizar"))->isEnabled());
+    aperturas::borraTodo();
+    EXPECT_FALSE(w.boton(QStringLiteral("Crear"))->isEnabled());
+    // The places main() fills serve every kind but the receipt's search.
+    asistente::enganches().creaDocumento = [](const asistente::Documento&) {};
+    asistente::enganches().localizaDocumento = [](const asistente::Documento&) {};
+    for (const char* d : {"Factura", "Pedido"}) {
+        w.cmbDocumento()->setCurrentText(QString::fromUtf8(d));
+        w.Rellena_Clientes();
+        EXPECT_TRUE(w.boton(QStringLiteral("Crear"))->isEnabled()) << d;
+        EXPECT_TRUE(w.boton(QStringLiteral("Localizar"))->isEnabled()) << d;
+    }
+    w.cmbDocumento()->setCurrentText(QStringLiteral("Recibo"));
+    w.Rellena_Clientes();
+    EXPECT_FALSE(w.boton(QStringLiteral("Crear"))->isEnabled());
+    EXPECT_FALSE(w.boton(QStringLiteral("Localizar"))->isEnabled());
+}
+
 }  // namespace

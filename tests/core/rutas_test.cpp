@@ -93,6 +93,34 @@ TEST_F(Rutas, RutaFicheroLocal_PuertosYRutasCompletasPasanTalCual) {
     EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("Ticket.ini"));
 }
 
+// A full path stored by the old program is translated by both resolvers
+// alike, with or without local opening: never handed on as "C:\...".
+TEST_F(Rutas, RutaFicheroLocal_TraduceLasRutasCompletasComoRutaFichero) {
+    confGralEstado().RutaDef = QStringLiteral("/prog/");
+    struct Caso {
+        const char* nombre;
+        const char* ruta;
+    };
+    const Caso casos[] = {
+        {"C:\\Tpv\\Ticket.ini", "/Tpv/Ticket.ini"},
+        {"d:\\Datos\\Tickets\\Visor.ini", "/Datos/Tickets/Visor.ini"},
+        {"E:\\", "/"},
+        {"/srv/tpv/Ticket.ini", "/srv/tpv/Ticket.ini"},
+    };
+    for (bool local : {false, true}) {
+        if (local)
+            escribe(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
+        for (const Caso& c : casos) {
+            const QString nombre = QString::fromUtf8(c.nombre);
+            EXPECT_EQ(Basico::Ruta_Fichero_Local(nombre), QString::fromUtf8(c.ruta)) << c.nombre << " " << local;
+            EXPECT_EQ(Basico::Ruta_Fichero_Local(nombre), Basico::Ruta_Fichero(nombre)) << c.nombre;
+        }
+        // A device name with ":" and a drive-relative name stay as they are.
+        EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("LPT1:")), QStringLiteral("LPT1:"));
+        EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("C:a.ini")), QStringLiteral("C:a.ini"));
+    }
+}
+
 TEST_F(Rutas, AbreEnLocal_SoloUnUnoEnLaPrimeraLinea) {
     struct Caso {
         const char* fichero;  // nullptr: no file

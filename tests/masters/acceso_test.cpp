@@ -148,6 +148,39 @@ TEST_F(Acceso, SinPasswordGuardadoSoloEntraConLaCajaVacia) {
     EXPECT_EQ(Basico::Usuario_Actual, QStringLiteral("O'Neill"));
 }
 
+// A technician whose profile grants nothing gets in with nothing granted,
+// and is told so once; one with rights is told nothing.
+TEST_F(Acceso, UnPerfilSinPermisosEntraSinNadaYSeLeAvisaUnaVez) {
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        const QString alta = QStringLiteral("INSERT INTO Vendedores (Nombre, Password, Perfil) VALUES (?, NULL, ?)");
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Pepe"), QVariant()}));
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Rosa"), QString()}));
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Teo"), QStringLiteral("0000000000")}));
+        ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Uxue"), QStringLiteral("0000000001")}));
+    }
+    struct Caso {
+        const char* nombre;
+        bool aviso;
+    };
+    for (const Caso& c : {Caso{"Pepe", true}, Caso{"Rosa", true}, Caso{"Teo", true}, Caso{"Uxue", false}}) {
+        destruyePrincipal();
+        entorno::dialogos().reinicia();
+        frmAcceso& a = entra();
+        elige(a, QString::fromLatin1(c.nombre));
+        a.Valida_Acceso();
+        EXPECT_TRUE(principal().isVisible()) << c.nombre;
+        EXPECT_EQ(entorno::dialogos().textos(),
+                  c.aviso ? QStringList{frmVendedores::kAvisoSinPermisos} : QStringList())
+            << c.nombre;
+        for (int n = 1; n <= 9; ++n)
+            for (const QString& control : MDIPrinc::controlesDePermiso(n))
+                EXPECT_FALSE(principal().entradaVisible(control)) << c.nombre << " " << control.toStdString();
+        if (auto* w = ventanaAcceso())
+            delete w;
+    }
+}
+
 TEST_F(Acceso, SinTecnicosLaVentanaSeAbreConTodo) {
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));

@@ -109,6 +109,22 @@ TEST_F(VentanaImpuestos, SinFicheroLaGrabacionLoCrea) {
     EXPECT_EQ(leeOrvi(), QStringLiteral("IVA\r\n16\r\nR.E.\r\n4\r\n15\r\n"));
 }
 
+// A first run (no orvi.ini, no taxes in force): the window offers IVA at 21
+// and accepting it as it stands stores a shop with VAT. (Taxes in force from
+// the series row are shown instead: CargaElFicheroEnCajasYEnVigor.)
+TEST_F(VentanaImpuestos, PrimerArranqueProponeIvaAl21) {
+    Nombres_Impuestos = {};
+    Tipos_Impuestos = {};
+    Retencion_IRPF = 0;
+    frmImpu w;
+    EXPECT_EQ(cajas(w), QStringLiteral("IVA|21||0|0"));
+    EXPECT_EQ(enVigor(), QStringLiteral(" 0 |  0 | 0")) << "the offer is not in force before it is saved";
+    w.show();
+    QTest::keyClick(caja(w, "txtNombreImp1"), Qt::Key_F6);
+    EXPECT_EQ(leeOrvi(), QStringLiteral("IVA\r\n21\r\n\r\n0\r\n0\r\n"));
+    EXPECT_EQ(enVigor(), QStringLiteral("IVA 21 |  0 | 0"));
+}
+
 TEST_F(VentanaImpuestos, EscNoEscribePeroLaCargaYaPusoElFichero) {
     const QString texto = QStringLiteral("IVA\r\n21\r\nRE\r\n5.2\r\n0\r\n");
     escribeOrvi(texto);

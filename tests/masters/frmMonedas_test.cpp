@@ -66,6 +66,32 @@ TEST_F(VentanaMonedas, MuestraLaMoneda1YGuardaConF6) {
     EXPECT_EQ(Basico::Nombre_Moneda1, QStringLiteral("Euro"));
 }
 
+// A decimals box reads the leading number of what was typed: a decimal
+// sign ends it, it never joins the digits on either side.
+TEST_F(VentanaMonedas, LosDecimalesTecleadosSeLeenPorSuNumeroInicial) {
+    struct Caso {
+        const char* tecleado;
+        const char* caja;  // what the box holds
+        int decimales;     // what is saved
+    };
+    const Caso casos[] = {
+        {"2,5", "2,5", 2}, {"3.5", "3.5", 4}, {"0,7", "0,7", 0}, {"4,", "4,", 4},
+        {"12", "12", 12},  {"1a", "1", 1},    {"", "", 0},
+    };
+    for (const Caso& c : casos) {
+        frmMonedas w;
+        w.show();
+        reescribe(caja(w, "txtDecArticulos"), QString::fromUtf8(c.tecleado));
+        reescribe(caja(w, "txtDecTotales"), QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(caja(w, "txtDecArticulos")->text(), QString::fromUtf8(c.caja)) << c.tecleado;
+        QTest::keyClick(caja(w, "txtDecTotales"), Qt::Key_F6);
+        monedas::AjustesMonedas guardado;
+        ASSERT_TRUE(guardado.carga());
+        EXPECT_EQ(guardado.decimalesArticulo1, c.decimales) << c.tecleado;
+        EXPECT_EQ(guardado.decimalesTotales2, c.decimales) << c.tecleado;
+    }
+}
+
 TEST_F(VentanaMonedas, EscCierraSinEscribir) {
     const QString texto = QStringLiteral("Euro\r\nEuro\r\n 2 \r\n 1 \r\n2\r\n2\r\n2\r\n2\r\n€\r\n€\r\n");
     ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(kFicheroMonedas), texto));

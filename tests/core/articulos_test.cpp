@@ -22,7 +22,7 @@ class ListasArticulos : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
         CarpetaEstado::SetUp();
-        ASSERT_TRUE(Crea_Ventas());
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ventas"), [] { ASSERT_TRUE(Crea_Ventas()); }));
     }
     void articulo(const QVariant& codigo, const QVariant& concepto) {
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));

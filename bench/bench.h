@@ -29,5 +29,12 @@ double medianaMs(int veces, const std::function<void()>& trabajo);
 void informa(const QString& nombre, double ms);
 // The value after "--name" in args, or `defecto`.
 QString opcion(const QStringList& args, const QString& nombre, const QString& defecto = QString());
+// The same as a whole number; false (with a line on stderr) when it is not one.
+bool opcionEntera(const QStringList& args, const QString& nombre, int defecto, int* valor);
+
+// The scripted dialog service in place of the real one: a measured run never
+// waits for a person. Every message it was asked to show goes to stderr.
+void instalaDialogos();
+void informaDialogos();
 
 }  // namespace bench

@@ -2,6 +2,8 @@
 
 #include "bench/bench.h"
 
+#include "platform/ui/dialogos_guion.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -35,6 +37,30 @@ void informa(const QString& nombre, double ms) {
 QString opcion(const QStringList& args, const QString& nombre, const QString& defecto) {
     const int i = int(args.indexOf(QStringLiteral("--") + nombre));
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : defecto;
+}
+
+bool opcionEntera(const QStringList& args, const QString& nombre, int defecto, int* valor) {
+    const QString texto = opcion(args, nombre);
+    if (texto.isEmpty()) {
+        *valor = defecto;
+        return true;
+    }
+    bool ok = false;
+    *valor = texto.toInt(&ok);
+    if (!ok || *valor < 0)
+        std::fprintf(stderr, "--%s: se esperaba un número entero, no \"%s\"\n", qPrintable(nombre),
+                     qPrintable(texto));
+    return ok && *valor >= 0;
+}
+
+void instalaDialogos() {
+    ui::instalaDialogos(std::make_unique<ui::DialogosGuion>());
+}
+
+void informaDialogos() {
+    if (const ui::DialogosGuion* g = ui::guion())
+        for (const QString& t : g->textos())
+            std::fprintf(stderr, "mostrado: %s\n", qPrintable(t));
 }
 
 }  // namespace bench

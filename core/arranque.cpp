@@ -2,7 +2,6 @@
 
 #include "core/MDIPrinc.h"
 #include "core/aperturas.h"
-#include "core/articulos.h"
 #include "core/bases.h"
 #include "core/comprueba_bases.h"
 #include "core/documentos_en_uso.h"
@@ -67,7 +66,6 @@ void Carga(MDIPrinc& principal) {
     // While orvi.ini exists its names and rates win over the series row.
     Basico::Lee_Impuestos_Fichero(false);
     documentosEnUso::Inicializa_Acceso_A_Documentos();
-    Basico::Carga_Articulos();
     principal.Rellena_Impresoras();
     dejaCorrerEventos();
 }

@@ -33,10 +33,6 @@ QList<Linea_Obra> Lineas_Obra;
 int Num_Tecnicos = 0;
 QList<QString> Nombres_Tecnicos;
 
-int Num_Articulos = 0;
-QList<QString> Conceptos_Articulos;
-QList<QString> Codigos_Articulos;
-
 int Num_Columnas_Listado = 0;
 std::array<QString, 16> Campos_Listado;
 std::array<double, 16> Anchos_Listado = {};
@@ -84,10 +80,6 @@ void reiniciaEstado() {
     Lineas_Obra.clear();
     Num_Tecnicos = 0;
     Nombres_Tecnicos.clear();
-
-    Num_Articulos = 0;
-    Conceptos_Articulos.clear();
-    Codigos_Articulos.clear();
 
     Num_Columnas_Listado = 0;
     Campos_Listado = {};

@@ -2,7 +2,7 @@
 // The run state of the shared module: what windows hand to one another
 // during a run (who is logged in, currencies and taxes in force, the payment
 // schedule and labour lines of the document being edited, the column
-// listing being printed, the layout line table, the article cache, fonts).
+// listing being printed, the layout line table, fonts).
 // Nothing here is saved; a run starts with every value empty or zero.
 //
 // Counts and arrays: where a count travels with growable arrays, elements 1
@@ -96,11 +96,6 @@ extern int Num_Lineas_Obra;
 extern QList<Linea_Obra> Lineas_Obra;
 extern int Num_Tecnicos;
 extern QList<QString> Nombres_Tecnicos;
-
-// --- Article cache (articulos.h fills it) -------------------------------------------------
-extern int Num_Articulos;
-extern QList<QString> Conceptos_Articulos;  // in Concepto order
-extern QList<QString> Codigos_Articulos;    // in CBarras order, 25 characters each
 
 // --- Column listing (listado_columnas.h prints it) ------------------------------------------
 extern int Num_Columnas_Listado;                 // at most 11

@@ -85,7 +85,7 @@ void frmYesNoMem::Responde(int valor) {
 }
 
 void frmYesNoMem::Rehusa() {
-    iRetorno = preguntas::kNo;
+    estado().iRetorno = preguntas::kNo;
     m_respondida = true;
     accept();
 }

@@ -53,6 +53,14 @@ protected:
                             [] { ui::dialogos().modal(QStringLiteral("Impuestos"), {}); });
     }
 
+    // Ventas.mdb as a start leaves it: made, then the login upgrade.
+    static void ventasActualizada() {
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ventas-actualizada"), [] {
+            ASSERT_TRUE(Basico::aseguraVentas());
+            esquema::Actualiza();
+        }));
+    }
+
     // Lets queued events run until `hecho` holds (or a second passes).
     static bool esperaHasta(const std::function<bool()>& hecho) {
         QElapsedTimer reloj;

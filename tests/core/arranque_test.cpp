@@ -108,8 +108,7 @@ TEST_F(Arranque, ElFicheroDelProgramaDecideSiLaCarpetaDeDatosPasaASerLaActual) {
 // --- The load ----------------------------------------------------------------------------
 
 TEST_F(Arranque, LaCarga_OrviGanaALaSerieYSeAplicanLosDocumentosEnUso) {
-    ASSERT_TRUE(Basico::aseguraVentas());
-    esquema::Actualiza();
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
         ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Impuestos (Serie, NomImp1, Tipo1, NomImp2, Tipo2, Retencion) "
@@ -238,8 +237,7 @@ TEST_F(Arranque, CerrarNoDejaTodoComoEstabaYSiCopiaVentasEnDllVrq) {
 }
 
 TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {
-    ASSERT_TRUE(Basico::aseguraVentas());
-    esquema::Actualiza();
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
         ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Vendedores (Nombre) VALUES ('Ana')")));
@@ -263,8 +261,7 @@ TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {
 }
 
 TEST_F(Arranque, VentasSinTablaDeUsuarios_ElAccesoSeAbreVacioYRechaza) {
-    ASSERT_TRUE(Basico::aseguraVentas());
-    esquema::Actualiza();
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
         ASSERT_TRUE(v.ejecuta(QStringLiteral("DROP TABLE Vendedores")));

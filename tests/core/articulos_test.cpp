@@ -1,5 +1,5 @@
-// The article cache follows Arts; the editor and calculator of the
-// utilities start only the desktop's own programs.
+// The article boxes' lists come from Arts as they are asked for; the editor
+// and calculator of the utilities start only the desktop's own programs.
 
 #include "tests/core/datos_prueba.h"
 
@@ -10,72 +10,138 @@
 #include "platform/ui/dialogos_guion.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
 using prueba::CarpetaDatos;
 using namespace Basico;
 
-class CacheArticulos : public prueba::CarpetaEstado {
+class ListasArticulos : public prueba::CarpetaEstado {
 protected:
     void SetUp() override {
         CarpetaEstado::SetUp();
-        ASSERT_TRUE(Crea_Ventas());
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ventas"), [] { ASSERT_TRUE(Crea_Ventas()); }));
     }
     void articulo(const QVariant& codigo, const QVariant& concepto) {
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
         ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Arts (CBarras, Concepto) VALUES (?, ?)"), {codigo, concepto}));
     }
+    static QStringList codigos(const QString& prefijo, int limite = kSugerenciasArticulos) {
+        return buscaArticulos(ListaArticulos::Codigos, prefijo, limite).textos;
+    }
+    static QStringList conceptos(const QString& prefijo, int limite = kSugerenciasArticulos) {
+        return buscaArticulos(ListaArticulos::Conceptos, prefijo, limite).textos;
+    }
 };
 
-TEST_F(CacheArticulos, ArtsVacia_SoloElElementoCero) {
-    Num_Articulos = 5;
-    ASSERT_TRUE(Carga_Articulos());
-    EXPECT_EQ(Num_Articulos, 0);
-    EXPECT_EQ(Conceptos_Articulos.size(), 1);
-    EXPECT_EQ(Codigos_Articulos.size(), 1);
+TEST_F(ListasArticulos, ArtsVacia_NadaQueOfrecer) {
+    for (const ListaArticulos l : {ListaArticulos::Codigos, ListaArticulos::Conceptos}) {
+        const Sugerencias s = buscaArticulos(l, QString());
+        EXPECT_TRUE(s.ok);
+        EXPECT_TRUE(s.textos.isEmpty());
+    }
 }
 
-TEST_F(CacheArticulos, DosListasOrdenadasCadaUnaPorSuCuenta) {
+TEST_F(ListasArticulos, CadaListaEnSuOrden_LosCodigosCortadosA25) {
     const QString largo = QStringLiteral("123456789012345678901234567890");  // 30 characters
     articulo(QStringLiteral("B-200"), QStringLiteral("Tornillo"));
     articulo(largo, QStringLiteral("abrazadera"));
-    articulo(QStringLiteral("A-100"), QStringLiteral("Tornillo"));
+    articulo(QStringLiteral("A-100"), QStringLiteral("tornillo"));
+    articulo(QStringLiteral("A-100   "), QStringLiteral("Arandela"));
     articulo(db::nulo(), db::nulo());
-    ASSERT_TRUE(Carga_Articulos());
-    ASSERT_EQ(Num_Articulos, 4);
-    // Concepts in concept order (Null as "", case aside as Jet sorts),
-    // duplicates kept.
-    EXPECT_EQ(Conceptos_Articulos.mid(1), (QList<QString>{"", "abrazadera", "Tornillo", "Tornillo"}));
-    // Codes in code order, 25 characters each: the 30-character code cut.
-    EXPECT_EQ(Codigos_Articulos.mid(1),
-              (QList<QString>{QString(25, u' '), largo.left(25), QStringLiteral("A-100").leftJustified(25),
-                              QStringLiteral("B-200").leftJustified(25)}));
-    // What the code boxes show: the code without its trailing blanks.
-    EXPECT_EQ(Codigos_Articulos[2].trimmed(), QStringLiteral("1234567890123456789012345"));
+    articulo(QString(), QString());
+    // Case aside, as Jet sorts; the empty and the Null left out; a text
+    // that differs only in case, or in trailing blanks once cut, once.
+    const QStringList todos = conceptos(QString());
+    ASSERT_EQ(todos.size(), 3) << todos.join(u'|').toStdString();
+    EXPECT_EQ(todos.mid(0, 2), (QStringList{"abrazadera", "Arandela"}));
+    EXPECT_EQ(todos[2].compare(QStringLiteral("tornillo"), Qt::CaseInsensitive), 0);
+    EXPECT_EQ(codigos(QString()), (QStringList{largo.left(25), "A-100", "B-200"}));
+    EXPECT_EQ(conceptos(QString(), 2), (QStringList{"abrazadera", "Arandela"}));
 
-    // A new article is there after the next load (the article window closes).
+    // What was saved a moment ago is offered at once: nothing to reload.
     articulo(QStringLiteral("C-1"), QStringLiteral("Manguera"));
-    ASSERT_TRUE(Carga_Articulos());
-    EXPECT_EQ(Num_Articulos, 5);
-    EXPECT_TRUE(Conceptos_Articulos.contains(QStringLiteral("Manguera")));
-    EXPECT_TRUE(Codigos_Articulos.contains(QStringLiteral("C-1").leftJustified(25)));
+    EXPECT_EQ(codigos(QStringLiteral("c")), QStringList{"C-1"});
+    EXPECT_EQ(conceptos(QStringLiteral("man")), QStringList{"Manguera"});
 }
 
-TEST_F(CacheArticulos, SinVentasOSinArts_ConservaLoQueHabia) {
+// The prefix is plain text compared as Jet compares: case aside for every
+// Spanish letter, accents and "ñ" significant, LIKE's wildcards literal.
+TEST_F(ListasArticulos, ElPrefijoEsTextoLlano) {
+    for (const char* c : {"Tornillo 4x20", "TORNILLO M8", "Tuerca", "Peña grande", "Pena", "Pérgola", "10% dto",
+                          "100 clavos", "a_b", "axb", "C:\\ruta", "Ñandú", "Nata", "nañ"})
+        articulo(QString::fromUtf8(c), QString::fromUtf8(c));
+    struct Caso {
+        const char* prefijo;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"tor", {"Tornillo 4x20", "TORNILLO M8"}},
+        {"TORNILLO m", {"TORNILLO M8"}},
+        {"PEÑ", {"Peña grande"}},
+        {"pe", {"Pena", "Peña grande"}},
+        {"pé", {"Pérgola"}},
+        {"10%", {"10% dto"}},
+        {"a_", {"a_b"}},
+        {"C:\\", {"C:\\ruta"}},
+        {"ñ", {"Ñandú"}},
+        {"n", {"nañ", "Nata"}},
+        {"na", {"nañ", "Nata"}},
+        {"x", {}},
+        {"Tornillo 4x20 y más", {}},
+    };
+    for (const Caso& c : casos) {
+        const QString prefijo = QString::fromUtf8(c.prefijo);
+        EXPECT_EQ(conceptos(prefijo), c.esperados) << c.prefijo;
+        EXPECT_EQ(codigos(prefijo), c.esperados) << c.prefijo;
+    }
+}
+
+TEST_F(ListasArticulos, SinVentasOSinArts_NadaYSinCrearNada) {
     articulo(QStringLiteral("A-1"), QStringLiteral("Junta"));
-    ASSERT_TRUE(Carga_Articulos());
     {
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
         ASSERT_TRUE(b.ejecuta(QStringLiteral("DROP TABLE Arts")));
     }
-    EXPECT_FALSE(Carga_Articulos());
-    EXPECT_EQ(Num_Articulos, 1);
-    EXPECT_EQ(Conceptos_Articulos.value(1), QStringLiteral("Junta"));
+    Sugerencias s = buscaArticulos(ListaArticulos::Conceptos, QStringLiteral("J"));
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.textos.isEmpty());
     QFile::remove(prueba::ruta(QStringLiteral("Ventas.mdb")));
-    EXPECT_FALSE(Carga_Articulos());
-    EXPECT_EQ(Num_Articulos, 1);
+    s = buscaArticulos(ListaArticulos::Codigos, QString());
+    EXPECT_FALSE(s.ok);
     EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("Ventas.mdb"))));
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());  // storage shows nothing
+}
+
+// The box asks the database as the user types.
+TEST_F(ListasArticulos, LaCajaCompletaDesdeLaBase) {
+    {
+        db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
+        db::Transaccion tr(b);
+        const QString alta = QStringLiteral("INSERT INTO Arts (CBarras, Concepto) VALUES (?, ?)");
+        for (int i = 1; i <= kSugerenciasArticulos + 10; ++i)
+            EXPECT_TRUE(b.ejecuta(alta, {QStringLiteral("TOR-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Tornillo")}));
+        EXPECT_TRUE(b.ejecuta(alta, {QStringLiteral("FON-001"), QStringLiteral("Grifo")}));
+        ASSERT_TRUE(tr.commit());
+    }
+    QLineEdit caja;
+    QCompleter* completador = completaArticulos(&caja, ListaArticulos::Codigos);
+    ASSERT_EQ(caja.completer(), completador);
+    caja.show();
+    caja.setFocus();
+    QTest::keyClicks(&caja, QStringLiteral("f"));
+    EXPECT_EQ(completador->completionModel()->rowCount(), 1);
+    EXPECT_EQ(completador->currentCompletion(), QStringLiteral("FON-001"));
+    QTest::keyClick(&caja, Qt::Key_Backspace);
+    QTest::keyClicks(&caja, QStringLiteral("tor-0"));
+    // A screenful, not every match.
+    EXPECT_EQ(completador->completionModel()->rowCount(), kSugerenciasArticulos);
+    EXPECT_EQ(completador->currentCompletion(), QStringLiteral("TOR-001"));
+    QTest::keyClicks(&caja, QStringLiteral("6"));
+    EXPECT_EQ(completador->completionModel()->rowCount(), 1);
+    EXPECT_EQ(completador->currentCompletion(), QStringLiteral("TOR-060"));
 }
 
 // A folder of programs standing in for this machine's PATH.

@@ -30,7 +30,7 @@ class ConfGralVentana : public prueba::Arranque {
 protected:
     void SetUp() override {
         Arranque::SetUp();
-        ASSERT_TRUE(Basico::aseguraVentas());
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ventas-inicial"), [] { ASSERT_TRUE(Basico::aseguraVentas()); }));
         m_datos = confGralEstado().Ruta_Servidor();
     }
     frmConfGral& abre() {

@@ -31,9 +31,12 @@ protected:
     // Ventas.mdb as the installation and the series step leave it: the
     // blank series is the default one.
     void creaVentas() {
-        ASSERT_TRUE(Crea_Ventas());
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ventas-series"), [] {
+            ASSERT_TRUE(Crea_Ventas());
+            db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
+            esquema::aplica(b, esquema::ventasSeries());
+        }));
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
-        esquema::aplica(b, esquema::ventasSeries());
         ASSERT_TRUE(b.existeTabla(QStringLiteral("Series")));
     }
     void ejecuta(const QString& sql, const db::Parametros& params = {}) {

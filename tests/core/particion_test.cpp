@@ -20,16 +20,8 @@ QByteArray bytes(qsizetype n, quint32 semilla = 7) {
     return b;
 }
 
-void escribe(const QString& nombre, const QByteArray& datos) {
-    QFile f(prueba::ruta(nombre));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(datos);
-}
-
-QByteArray lee(const QString& nombre) {
-    QFile f(prueba::ruta(nombre));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using entorno::escribe;
+using entorno::lee;
 
 qint64 tamano(const QString& nombre) {
     return QFileInfo(prueba::ruta(nombre)).size();

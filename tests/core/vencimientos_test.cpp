@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         CarpetaEstado::SetUp();
         prueba::copiaPlantilla();
-        ASSERT_TRUE(Basico::Crea_Base_Ano(2026));
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ano-2026"), [] { ASSERT_TRUE(Basico::Crea_Base_Ano(2026)); }));
     }
     bool graba(int numero, const QString& tipo, const QString& serie, QString* error = nullptr) {
         const db::Resultado r = Basico::Graba_Vencimientos(numero, 2026, tipo, serie);

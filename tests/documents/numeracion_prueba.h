@@ -22,11 +22,13 @@ class Numeracion : public CarpetaDatos {
 protected:
     void SetUp() override {
         CarpetaDatos::SetUp();
-        ASSERT_TRUE(Basico::Crea_Ventas());
-        Basico::Actualiza_Series();
-        db::Base v = ventas();
-        ASSERT_TRUE(v.estaAbierta());
-        esquema::actualizaVentas(v);
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("numeracion"), [] {
+            ASSERT_TRUE(Basico::Crea_Ventas());
+            Basico::Actualiza_Series();
+            db::Base v = ventas();
+            ASSERT_TRUE(v.estaAbierta());
+            esquema::actualizaVentas(v);
+        }));
     }
 
     static db::Base ventas() { return abre(QStringLiteral("Ventas.mdb")); }

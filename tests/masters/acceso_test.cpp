@@ -29,8 +29,7 @@ protected:
         e.iniciaSesion = [](const QString& n, const QString& p) { frmVendedores::iniciaSesion(n, p); };
         MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
 
-        ASSERT_TRUE(Basico::aseguraVentas());
-        esquema::Actualiza();
+        ASSERT_NO_FATAL_FAILURE(ventasActualizada());
         const std::optional<QString> hash = frmVendedores::formaGuardada(QStringLiteral("secreto"));
         ASSERT_TRUE(hash);
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));

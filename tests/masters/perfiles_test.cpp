@@ -131,9 +131,12 @@ protected:
     void SetUp() override {
         CarpetaEstado::SetUp();
         reiniciaSesion();
-        ASSERT_TRUE(Basico::Crea_Ventas());
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("ventas-actualiza"), [] {
+            ASSERT_TRUE(Basico::Crea_Ventas());
+            db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
+            esquema::aplica(b, esquema::ventasActualiza());
+        }));
         db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
-        esquema::aplica(b, esquema::ventasActualiza());
         ASSERT_TRUE(prueba::tieneColumna(b, QStringLiteral("Vendedores"), QStringLiteral("Password")));
     }
     void TearDown() override {

@@ -1,0 +1,31 @@
+#include "app/programa.h"
+
+#include "app/enlace.h"
+#include "core/arranque.h"
+#include "core/impuestos.h"
+#include "masters/actualiza_maestros.h"
+#include "masters/perfiles.h"
+#include "platform/ui/teclas.h"
+#include "workshop/actualiza_taller.h"
+
+#include <QApplication>
+
+namespace programa {
+
+void prepara() {
+    QApplication::setApplicationName(QStringLiteral("Ostrevane"));
+    // The program ends by its own steps only: a cancelled login, or the
+    // main window's close with its question and shutdown copy.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::instalaFiltroTeclas();
+    // The later folders' steps of the login upgrade, and its tax reload.
+    maestros::registraActualizaciones();
+    taller::registraActualizaciones();
+    Basico::registraPasoImpuestos();
+    frmVendedores::reiniciaSesion();
+
+    enlace::enlazaCarpetas();
+    arranque::fijaCiclo();
+}
+
+}  // namespace programa

@@ -1,0 +1,126 @@
+// ostrevane-bench arranque DIR: the program's start-up on DIR up to its
+// first window, as main() runs it: the wiring, the start (Ventas.mdb, the
+// login with its upgrade; no technicians, no login window), the main
+// window's load, its showing and its first activation with the start-up
+// windows. Each run is a fresh process (this program started again with
+// --hijo), so nothing a run loaded is still warm in the next.
+
+#include "app/programa.h"
+#include "bench/bench.h"
+#include "bench/generador.h"
+#include "core/MDIPrinc.h"
+#include "core/arranque.h"
+#include "core/rutas.h"
+#include "platform/ui/ventanas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+const QString kLinea = QStringLiteral("primera_ventana");
+constexpr int kLimiteMs = 60000;
+
+// One start in this process; prints "primera_ventana: X ms".
+int unaVez(const QString& carpeta) {
+    bench::instalaDialogos();
+    QElapsedTimer reloj;
+    reloj.start();
+    programa::prepara();
+    generador::usaCarpeta(carpeta);
+    bool activada = false;
+    // The program's own cycle, ending the run once the first activation
+    // and its start-up windows are done instead of waiting for the user.
+    MDIPrinc::Ciclo ciclo;
+    ciclo.carga = &arranque::Carga;
+    ciclo.primeraActivacion = [&](MDIPrinc& p) {
+        arranque::Primera_Activacion(p);
+        activada = true;
+        QCoreApplication::exit(0);
+    };
+    ciclo.pideSalida = [](MDIPrinc&) { return true; };
+    ciclo.descarga = [](MDIPrinc&) {};
+    MDIPrinc::fijaCiclo(std::move(ciclo));
+    QTimer::singleShot(kLimiteMs, [] { QCoreApplication::exit(1); });
+    arranque::inicia();
+    QCoreApplication::exec();
+    const double ms = double(reloj.nsecsElapsed()) / 1e6;
+    ui::destruyeTodas();
+    destruyePrincipal();
+    bench::informaDialogos();
+    if (!activada) {
+        std::fprintf(stderr, "arranque: la ventana principal no llegó a activarse\n");
+        return 1;
+    }
+    bench::informa(kLinea, ms);
+    return 0;
+}
+
+int arranca(const QStringList& args) {
+    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--"))) {
+        std::fprintf(stderr, "arranque: falta la carpeta\n");
+        return 2;
+    }
+    // Absolute: the start makes the data folder the current one.
+    const QString carpeta = QDir(args.first()).absolutePath();
+    if (args.contains(QStringLiteral("--hijo")))
+        return unaVez(carpeta);
+
+    int veces = 5;
+    if (!bench::opcionEntera(args, QStringLiteral("veces"), veces, &veces))
+        return 2;
+    // A folder without data gets the one of a first start (no rows), once,
+    // before any measured run.
+    {
+        bench::instalaDialogos();
+        programa::prepara();
+        generador::usaCarpeta(carpeta);
+        QString fallo;
+        if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb")) && !generador::preparaCarpeta(1, &fallo)) {
+            std::fprintf(stderr, "arranque: %s\n", qPrintable(fallo));
+            return 1;
+        }
+    }
+
+    std::vector<double> ventana;
+    std::vector<double> proceso;
+    for (int i = 0; i < std::max(1, veces); ++i) {
+        QProcess hijo;
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer reloj;
+        reloj.start();
+        hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("arranque"), carpeta, QStringLiteral("--hijo")});
+        if (!hijo.waitForFinished(kLimiteMs + 10000) || hijo.exitCode() != 0) {
+            std::fprintf(stderr, "arranque: la ejecución %d falló\n", i + 1);
+            return 1;
+        }
+        proceso.push_back(double(reloj.nsecsElapsed()) / 1e6);
+        const QString salida = QString::fromUtf8(hijo.readAllStandardOutput());
+        for (const QString& linea : salida.split(u'\n'))
+            if (linea.startsWith(kLinea + QStringLiteral(": ")))
+                ventana.push_back(linea.section(u' ', 1, 1).toDouble());
+    }
+    if (ventana.size() != proceso.size()) {
+        std::fprintf(stderr, "arranque: una ejecución no dio su tiempo\n");
+        return 1;
+    }
+    auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    bench::informa(kLinea, mediana(ventana));
+    // The same runs seen from outside: the process start and end included.
+    bench::informa(QStringLiteral("proceso"), mediana(proceso));
+    return 0;
+}
+
+const bench::Registro registro({QStringLiteral("arranque"),
+                                QStringLiteral("DIR [--veces 5]: tiempo hasta la primera ventana (mediana, "
+                                               "cada ejecución en un proceso nuevo)"),
+                                &arranca});
+
+}  // namespace

@@ -1,0 +1,376 @@
+#include "bench/generador.h"
+
+#include "core/ConfGralEstado.h"
+#include "core/actualiza.h"
+#include "core/arranque.h"
+#include "core/bases.h"
+#include "core/comprueba_bases.h"
+#include "core/frmConfGral.h"
+#include "core/reloj.h"
+#include "core/rutas.h"
+#include "platform/db/texto_es.h"
+#include "platform/vb/formato.h"
+
+#include <QDir>
+#include <QFile>
+#include <array>
+#include <cmath>
+
+namespace generador {
+
+namespace {
+
+constexpr quint64 kSemilla = 0x05772E7A4E2026ULL;
+
+// splitmix64: a small, well-mixed generator; seeded per row so that row i
+// does not depend on the rows made before it.
+class Azar {
+public:
+    Azar(quint64 tipo, quint64 i) : m_s(kSemilla ^ (tipo << 56) ^ (i * 0x9E3779B97F4A7C15ULL)) {}
+    quint64 siguiente() {
+        quint64 z = (m_s += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // From a to b, both included.
+    int entre(int a, int b) { return a + int(siguiente() % quint64(b - a + 1)); }
+    template <typename T, std::size_t N> const T& uno(const std::array<T, N>& lista) {
+        return lista[siguiente() % N];
+    }
+
+private:
+    quint64 m_s;
+};
+
+enum Tipo : quint64 { kArticulo = 1, kCliente = 2, kFactura = 3 };
+
+struct Familia {
+    const char* nombre;
+    const char* prefijo;
+    std::array<const char*, 6> productos;
+    std::array<const char*, 6> medidas;
+    double precioMin;
+    double precioMax;
+};
+
+const std::array<Familia, 10> kFamilias = {{
+    {"Tornillería", "TOR",
+     {"Tornillo rosca chapa", "Tornillo allen", "Tuerca hexagonal", "Arandela plana", "Taco nylon", "Varilla roscada"},
+     {"M4", "M6", "M8", "M10", "4x20 mm", "6x40 mm"}, 0.05, 6},
+    {"Fontanería", "FON",
+     {"Grifo monomando", "Latiguillo flexible", "Codo cobre", "Llave de paso", "Sifón botella", "Tubo multicapa"},
+     {"1/2\"", "3/4\"", "15 mm", "22 mm", "30 cm", "2 m"}, 1.5, 120},
+    {"Electricidad", "ELE",
+     {"Cable flexible", "Interruptor simple", "Base de enchufe", "Bombilla LED", "Regleta", "Diferencial"},
+     {"1,5 mm²", "2,5 mm²", "E27 9 W", "GU10 5 W", "3 tomas", "40 A 30 mA"}, 0.8, 95},
+    {"Herramientas", "HER",
+     {"Destornillador plano", "Martillo de carpintero", "Llave inglesa", "Alicate universal", "Sierra de arco",
+      "Nivel de burbuja"},
+     {"150 mm", "200 mm", "250 mm", "300 mm", "500 g", "600 mm"}, 3, 60},
+    {"Pintura", "PIN",
+     {"Pintura plástica", "Esmalte sintético", "Brocha", "Rodillo", "Cinta de carrocero", "Barniz al agua"},
+     {"750 ml", "4 l", "15 l", "nº 20", "22 cm", "36 mm"}, 1.2, 85},
+    {"Jardín", "JAR",
+     {"Manguera", "Tijera de podar", "Regadera", "Aspersor", "Sustrato universal", "Semillas de césped"},
+     {"15 m", "25 m", "5 l", "50 l", "1 kg", "20 cm"}, 2, 70},
+    {"Menaje", "MEN",
+     {"Sartén antiadherente", "Olla exprés", "Cazo", "Juego de cuchillos", "Tabla de cortar", "Fiambrera"},
+     {"20 cm", "24 cm", "28 cm", "6 l", "3 piezas", "1 l"}, 3, 110},
+    {"Cerrajería", "CER",
+     {"Cerradura de sobreponer", "Bombín de seguridad", "Candado", "Bisagra", "Pasador", "Muelle cierrapuertas"},
+     {"30x30", "30x40", "40 mm", "50 mm", "80 mm", "100 mm"}, 2.5, 140},
+    {"Adhesivos", "ADH",
+     {"Silicona neutra", "Cola de contacto", "Adhesivo de montaje", "Espuma de poliuretano", "Masilla",
+      "Pegamento instantáneo"},
+     {"280 ml", "300 ml", "500 ml", "750 ml", "3 g", "1 kg"}, 1, 18},
+    {"Electrodomésticos", "ELD",
+     {"Plancha de vapor", "Batidora de mano", "Cafetera", "Tostadora", "Ventilador de pie", "Calefactor"},
+     {"2000 W", "600 W", "12 tazas", "2 ranuras", "40 cm", "1500 W"}, 14, 180},
+}};
+
+const std::array<const char*, 8> kAcabados = {"", "", "zincado", "inox", "blanco", "negro", "cromado", "profesional"};
+const std::array<const char*, 10> kMarcas = {"Ferrotec", "Iberherr", "Tecnoluz", "Aquaflex", "Bricomás",
+                                             "Hispacolor", "Verdeval", "Cocinex", "Segurcierre", "Fijatodo"};
+const std::array<const char*, 8> kProveedores = {
+    "Suministros Industriales del Norte S.L.", "Distribuciones Levante S.A.", "Ferretería Mayorista Castilla S.L.",
+    "Comercial Eléctrica Andaluza S.L.",       "Almacenes Gallegos S.A.",     "Hidrosur Distribución S.L.",
+    "Importaciones Ebro S.L.",                 "Grupo Cantábrico de Bricolaje S.A."};
+
+const std::array<const char*, 24> kNombres = {
+    "Antonio", "Manuel", "José",   "Francisco", "David",   "Javier", "Carmen", "María",
+    "Ana",     "Isabel", "Laura",  "Lucía",     "Pedro",   "Jorge",  "Pilar",  "Rosa",
+    "Alberto", "Elena",  "Raquel", "Sergio",    "Cristina", "Pablo", "Marta",  "Iñaki"};
+const std::array<const char*, 24> kApellidos = {
+    "García", "Fernández", "González", "Rodríguez", "López",  "Martínez", "Sánchez", "Pérez",
+    "Gómez",  "Martín",    "Jiménez",  "Ruiz",      "Hernández", "Díaz", "Moreno",  "Muñoz",
+    "Álvarez", "Romero",   "Alonso",   "Gutiérrez", "Navarro", "Torres", "Domínguez", "Peña"};
+const std::array<const char*, 6> kEmpresas = {"Talleres", "Construcciones", "Reformas", "Instalaciones",
+                                              "Fincas", "Carpintería"};
+const std::array<const char*, 4> kFormas = {"S.L.", "S.A.", "e Hijos S.L.", "Hermanos S.L."};
+const std::array<const char*, 10> kCalles = {
+    "Calle Mayor",          "Avenida de la Constitución", "Calle Real", "Plaza de España", "Calle del Carmen",
+    "Paseo de la Estación", "Calle San Roque",            "Avenida de Andalucía", "Calle Nueva",
+    "Ronda de Poniente"};
+
+struct Poblacion {
+    const char* nombre;
+    const char* provincia;
+    int cp;  // first postal code of the town
+};
+const std::array<Poblacion, 12> kPoblaciones = {{{"Madrid", "Madrid", 28001},
+                                                 {"Alcalá de Henares", "Madrid", 28801},
+                                                 {"Sevilla", "Sevilla", 41001},
+                                                 {"Dos Hermanas", "Sevilla", 41700},
+                                                 {"Valencia", "Valencia", 46001},
+                                                 {"Zaragoza", "Zaragoza", 50001},
+                                                 {"León", "León", 24001},
+                                                 {"Logroño", "La Rioja", 26001},
+                                                 {"Cáceres", "Cáceres", 10001},
+                                                 {"A Coruña", "A Coruña", 15001},
+                                                 {"Murcia", "Murcia", 30001},
+                                                 {"Valladolid", "Valladolid", 47001}}};
+
+double centimos(double euros) {
+    return std::round(euros * 100.0) / 100.0;
+}
+
+QString u8(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+// The EAN-13 check digit of 12 digits.
+QChar digitoControl(const QString& doce) {
+    int suma = 0;
+    for (int i = 0; i < 12; ++i)
+        suma += (doce.at(i).unicode() - u'0') * (i % 2 ? 3 : 1);
+    return QChar(u'0' + (10 - suma % 10) % 10);
+}
+
+bool falla(QString* error, const QString& texto) {
+    if (error)
+        *error = texto;
+    return false;
+}
+
+// Rows of one table written many to a statement: one prepare per batch
+// instead of one per row. Values bound, never written into the SQL.
+class Insercion {
+public:
+    Insercion(db::Base& base, const QString& tabla, const QStringList& columnas)
+        : m_base(base), m_columnas(int(columnas.size())) {
+        QStringList nombres;
+        for (const QString& c : columnas)
+            nombres << db::comillas(c);
+        m_cabeza = QStringLiteral("INSERT INTO ") + db::comillas(tabla) + QStringLiteral(" (") +
+                   nombres.join(u',') + QStringLiteral(") VALUES ");
+        QStringList marcas(m_columnas, QStringLiteral("?"));
+        m_fila = u'(' + marcas.join(u',') + u')';
+        // Well inside SQLite's smallest limit of bound parameters (999).
+        m_porLote = std::max(1, 900 / m_columnas);
+    }
+    bool anade(const db::Parametros& fila) {
+        m_valores += fila;
+        return ++m_filas < m_porLote || vacia();
+    }
+    // Writes what is pending; false when a statement failed.
+    bool vacia() {
+        if (m_filas == 0)
+            return true;
+        QStringList filas(m_filas, m_fila);
+        const bool ok = m_base.ejecuta(m_cabeza + filas.join(u','), m_valores);
+        m_valores.clear();
+        m_filas = 0;
+        return ok;
+    }
+
+private:
+    db::Base& m_base;
+    int m_columnas;
+    int m_porLote;
+    QString m_cabeza;
+    QString m_fila;
+    db::Parametros m_valores;
+    int m_filas = 0;
+};
+
+QString importe(double valor) {
+    return vb::FormatPunto(valor, QStringLiteral("0.00"));
+}
+
+}  // namespace
+
+Articulo articulo(int i) {
+    Azar azar(kArticulo, quint64(i));
+    const Familia& f = kFamilias[std::size_t(i) % kFamilias.size()];
+    Articulo a;
+    a.cint = i;
+    a.codigo = u8(f.prefijo) + u'-' + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+    // Times an odd number not divisible by 5: one-to-one below 10^10, so
+    // every article has its own barcode and their order is not the index's.
+    const quint64 serie = (quint64(i) * 2654435761ULL) % 10000000000ULL;
+    const QString doce = QStringLiteral("84") + QStringLiteral("%1").arg(serie, 10, 10, QLatin1Char('0'));
+    a.barras = doce + digitoControl(doce);
+    a.marca = u8(azar.uno(kMarcas));
+    a.familia = u8(f.nombre);
+    a.proveedor = u8(azar.uno(kProveedores));
+    // Each product with its own size, so that a concept reads as one thing.
+    const std::size_t producto = azar.siguiente() % f.productos.size();
+    QString concepto = u8(f.productos[producto]) + u' ' + u8(f.medidas[producto]);
+    if (const QString acabado = u8(azar.uno(kAcabados)); !acabado.isEmpty())
+        concepto += u' ' + acabado;
+    a.concepto = concepto + u' ' + a.marca;
+    const double paso = (f.precioMax - f.precioMin) / 1000.0;
+    a.precio = centimos(f.precioMin + paso * azar.entre(0, 1000));
+    a.coste = centimos(a.precio * azar.entre(55, 75) / 100.0);
+    // Some household goods at the reduced rate.
+    a.iva = f.prefijo == kFamilias[6].prefijo && i % 7 == 0 ? 10 : 21;
+    a.existencias = azar.entre(0, 250);
+    a.minimas = azar.entre(0, 10);
+    return a;
+}
+
+Cliente cliente(int i) {
+    Azar azar(kCliente, quint64(i));
+    Cliente c;
+    c.codigo = QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0'));
+    const QString apellido1 = u8(azar.uno(kApellidos));
+    const QString apellido2 = u8(azar.uno(kApellidos));
+    const bool empresa = azar.entre(1, 100) <= 15;
+    if (empresa) {
+        c.nombre = u8(azar.uno(kEmpresas)) + u' ' + apellido1 + u' ' + u8(azar.uno(kFormas));
+        const QString letras = QStringLiteral("ABJ");
+        c.dni = letras.at(int(azar.siguiente() % 3)) + QStringLiteral("%1").arg(azar.entre(10000000, 99999999));
+    } else {
+        c.nombre = apellido1 + u' ' + apellido2 + QStringLiteral(", ") + u8(azar.uno(kNombres));
+        const int numero = azar.entre(10000000, 99999999);
+        c.dni = QString::number(numero) + QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE").at(numero % 23);
+    }
+    const Poblacion& p = azar.uno(kPoblaciones);
+    c.calle = u8(azar.uno(kCalles)) + QStringLiteral(", ") + QString::number(azar.entre(1, 180));
+    c.poblacion = u8(p.nombre);
+    c.provincia = u8(p.provincia);
+    c.cpostal = QStringLiteral("%1").arg(p.cp + azar.entre(0, 40), 5, 10, QLatin1Char('0'));
+    c.telefono = QString::number(azar.entre(910000000, 989999999));
+    c.movil = QString::number(azar.entre(600000000, 699999999));
+    c.email = empresa ? QStringLiteral("info@cliente%1.es").arg(i) : QStringLiteral("cliente%1@correo.es").arg(i);
+    c.dto = azar.entre(1, 10) == 1 ? 5 : 0;
+    return c;
+}
+
+void usaCarpeta(const QString& carpeta) {
+    confGralEstado().reinicia();
+    confGralEstado().fijaCarpetaPrograma(QDir(carpeta).absolutePath());
+}
+
+bool preparaCarpeta(int anos, QString* error) {
+    const QDir datos(Basico::carpetaDatos());
+    if (!datos.exists() && !QDir().mkpath(datos.path()))
+        return falla(error, QStringLiteral("No se pudo crear la carpeta ") + datos.path());
+    if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb"))) {
+        // What the installation puts beside the program.
+#ifdef OSTREVANE_SOURCE_DIR
+        const QDir share(QStringLiteral(OSTREVANE_SOURCE_DIR "/share"));
+        for (const QString& f : share.entryList(QDir::Files))
+            if (!Basico::existeEnDatos(f))
+                QFile::copy(share.filePath(f), datos.filePath(f));
+#endif
+        // The program's first start: master file, login upgrade, the main
+        // window's check; the set-up dialogs count as done.
+        if (!Basico::aseguraVentas())
+            return falla(error, QStringLiteral("No se pudo crear Ventas.mdb"));
+        esquema::Actualiza();
+        Basico::Comprueba_Bases([] { return frmConfGral::Devuelve_Inicio_Numeracion(); });
+        if (!Basico::existeEnDatos(arranque::kMarcaPrimerArranque) && !arranque::Marca_Primer_Arranque())
+            return falla(error, QStringLiteral("No se pudo escribir ") + arranque::kMarcaPrimerArranque);
+    }
+    // An installation's folder holds the program, which the login looks
+    // for; this folder stands in for one.
+    if (!Basico::existeEnDatos(arranque::kFicheroPrograma)) {
+        QFile programa(datos.filePath(arranque::kFicheroPrograma));
+        if (!programa.open(QIODevice::WriteOnly))
+            return falla(error, QStringLiteral("No se pudo escribir ") + programa.fileName());
+    }
+    const int ano = Basico::anoActual();
+    for (int a = ano - anos + 1; a <= ano; ++a) {
+        QString fallo;
+        if (!Basico::existeEnDatos(Basico::nombreBaseAno(a)) &&
+            !Basico::Crea_Base_Ano(a, &fallo))
+            return falla(error, Basico::nombreBaseAno(a) + QStringLiteral(": ") + fallo);
+    }
+    return true;
+}
+
+bool llenaArticulos(db::Base& ventas, int n, QString* error) {
+    Insercion ins(ventas, QStringLiteral("Arts"),
+                  {"CInt", "CBarras", "Referencia", "Concepto", "Marca", "Familia", "Proveedor", "Existencias",
+                   "e_minimas", "PVPMon1", "PVPMon2", "PUCMon1", "PUCMon2", "PUCMon1Iva", "PUCMon2Iva", "iva",
+                   "calmacen"});
+    for (int i = 1; i <= n; ++i) {
+        const Articulo a = articulo(i);
+        const double costeIva = centimos(a.coste * (1 + a.iva / 100));
+        if (!ins.anade({a.cint, a.barras, a.codigo, a.concepto, a.marca, a.familia, a.proveedor, a.existencias,
+                        a.minimas, a.precio, a.precio, a.coste, a.coste, costeIva, costeIva, a.iva, true}))
+            return falla(error, QStringLiteral("Arts: ") + ventas.ultimoError());
+    }
+    return ins.vacia() || falla(error, QStringLiteral("Arts: ") + ventas.ultimoError());
+}
+
+bool llenaClientes(db::Base& ventas, int n, QString* error) {
+    Insercion ins(ventas, QStringLiteral("Clientes"),
+                  {"Codigo", "Nombre", "Dni", "Calle", "CPostal", QString::fromUtf8("Población"), "Provincia",
+                   "Tfno1", "Movil", "EMail", "Dto"});
+    for (int i = 1; i <= n; ++i) {
+        const Cliente c = cliente(i);
+        if (!ins.anade({c.codigo, c.nombre, c.dni, c.calle, c.cpostal, c.poblacion, c.provincia, c.telefono, c.movil,
+                        c.email, c.dto}))
+            return falla(error, QStringLiteral("Clientes: ") + ventas.ultimoError());
+    }
+    return ins.vacia() || falla(error, QStringLiteral("Clientes: ") + ventas.ultimoError());
+}
+
+bool llenaFacturas(db::Base& ano, int anoFacturas, int n, const QDate& hasta, int clientes, int articulos,
+                   QString* error) {
+    Insercion cabeceras(ano, QStringLiteral("GralFact"),
+                        {"Numero", "Fecha", "Cliente", "DNI", "Calle", QString::fromUtf8("Población"), "Provincia",
+                         "CPostal", "Tfno", "TotalMon1", "TotalMon2", "Iva", "RecEq", "Importe", "Pago",
+                         "Retencion", "Serie", "Desglose"});
+    Insercion lineas(ano, QStringLiteral("DetFact"),
+                     {"Numero", "CBarras", "Concepto", "Cantidad", "PVPMon1", "PVPMon2", "Dto", "TotalMon1",
+                      "TotalMon2", "NSerie", "Serie"});
+    const QDate desde(anoFacturas, 1, 1);
+    const qint64 dias = std::max<qint64>(0, desde.daysTo(hasta));
+    const QString fallo = QStringLiteral("Facturas de ") + QString::number(anoFacturas) + QStringLiteral(": ");
+    for (int numero = 1; numero <= n; ++numero) {
+        Azar azar(kFactura, quint64(anoFacturas) * 1000000ULL + quint64(numero));
+        const Cliente c = cliente(azar.entre(1, std::max(1, clientes)));
+        // Numbers follow the dates, as a counter hands them out.
+        const QDate fecha = desde.addDays(dias * (numero - 1) / std::max(1, n));
+        double base = 0;
+        double cuota = 0;
+        const int numLineas = azar.entre(2, 4);
+        for (int l = 0; l < numLineas; ++l) {
+            const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
+            const int cantidad = azar.entre(1, 6);
+            const double total = centimos(a.precio * cantidad);
+            base += total;
+            cuota += total * a.iva / 100;
+            if (!lineas.anade({numero, a.barras, a.concepto, QString::number(cantidad), importe(a.precio),
+                               importe(a.precio), QStringLiteral("0"), importe(total), importe(total), QString(),
+                               QString()}))
+                return falla(error, fallo + ano.ultimoError());
+        }
+        base = centimos(base);
+        cuota = centimos(cuota);
+        const double total = centimos(base + cuota);
+        if (!cabeceras.anade({numero, fecha, c.nombre, c.dni, c.calle, c.poblacion, c.provincia, c.cpostal,
+                              c.telefono, total, total, cuota, 0.0, base, azar.entre(1, 4) == 1 ? "Tarjeta" : "Efectivo",
+                              0.0, QString(), 0}))
+            return falla(error, fallo + ano.ultimoError());
+    }
+    if (!cabeceras.vacia() || !lineas.vacia())
+        return falla(error, fallo + ano.ultimoError());
+    return true;
+}
+
+}  // namespace generador

@@ -1,0 +1,77 @@
+#pragma once
+// Generated data for the benchmarks: a data folder made by the program's own
+// first start, then filled with a shop's worth of plausible Spanish rows.
+// Every value is a function of a fixed seed and the row's index, so two runs
+// make the same files and a benchmark can name a row it knows is there
+// (articulo(500).codigo) without reading the database.
+
+#include "platform/db/base.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace generador {
+
+// What "datos" makes by default: a shop at full size.
+struct Tamano {
+    int anos = 10;  // this year and the ones before it
+    int articulos = 100000;
+    int clientes = 20000;
+    int facturas = 100000;  // in all, spread over the years
+};
+
+struct Articulo {
+    int cint = 0;
+    QString codigo;  // Referencia: family prefix and number, "TOR-00042"
+    QString barras;  // CBarras: an EAN-13 with a Spanish prefix
+    QString concepto;
+    QString marca;
+    QString familia;
+    QString proveedor;
+    double precio = 0;  // sale price without tax, euros
+    double coste = 0;
+    double iva = 21;
+    double existencias = 0;
+    double minimas = 0;
+};
+
+struct Cliente {
+    QString codigo;  // "C00042"
+    QString nombre;
+    QString dni;
+    QString calle;
+    QString cpostal;
+    QString poblacion;
+    QString provincia;
+    QString telefono;
+    QString movil;
+    QString email;
+    double dto = 0;
+};
+
+// Row `i` (from 1) of each kind.
+Articulo articulo(int i);
+Cliente cliente(int i);
+
+// Points the run at `carpeta` as its program and data folder.
+void usaCarpeta(const QString& carpeta);
+
+// Makes the current data folder a data folder as the program's first start
+// leaves it (shipped files, Ventas.mdb, the login upgrade, the start-up
+// check with the current year's file, the first-run marker), plus the year
+// files of the `anos` - 1 years before. A folder that already holds
+// Ventas.mdb keeps it; missing year files are made either way. Whether it
+// holds them all afterwards; `error` says why not.
+bool preparaCarpeta(int anos, QString* error);
+
+// Fill one table each, in the caller's transaction: rows 1 to n.
+bool llenaArticulos(db::Base& ventas, int n, QString* error);
+bool llenaClientes(db::Base& ventas, int n, QString* error);
+// Invoices numbered 1 to n of one year's file (GralFact with 2 to 4 DetFact
+// lines each), dated through that year up to `hasta`, for clients 1 to
+// `clientes` and articles 1 to `articulos`.
+bool llenaFacturas(db::Base& ano, int anoFacturas, int n, const QDate& hasta, int clientes, int articulos,
+                   QString* error);
+
+}  // namespace generador

@@ -4,8 +4,8 @@
 #include <QLocale>
 
 #include "app/programa.h"
-#include "core/MDIPrinc.h"
-#include "core/arranque.h"
+#include "core/principal/MDIPrinc.h"
+#include "core/principal/arranque.h"
 #include "platform/ui/ventanas.h"
 
 int main(int argc, char** argv) {

@@ -1,8 +1,8 @@
 #include "app/programa.h"
 
 #include "app/enlace.h"
-#include "core/arranque.h"
-#include "core/impuestos.h"
+#include "core/principal/arranque.h"
+#include "core/basico/impuestos.h"
 #include "masters/actualiza_maestros.h"
 #include "masters/perfiles.h"
 #include "platform/ui/teclas.h"

@@ -8,9 +8,9 @@
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
-#include "core/MDIPrinc.h"
-#include "core/arranque.h"
-#include "core/rutas.h"
+#include "core/principal/MDIPrinc.h"
+#include "core/principal/arranque.h"
+#include "core/datos/rutas.h"
 #include "platform/ui/ventanas.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
-#include "core/bases.h"
-#include "core/reloj.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
 #include "platform/db/transaccion.h"
 
 #include <QDate>

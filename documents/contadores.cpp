@@ -1,7 +1,7 @@
 #include "documents/contadores.h"
 
-#include "core/bases.h"
-#include "core/unidad_trabajo.h"
+#include "core/datos/bases.h"
+#include "core/datos/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/numeros.h"

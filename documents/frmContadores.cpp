@@ -1,7 +1,7 @@
 #include "documents/frmContadores.h"
 
-#include "core/aspecto_dialogo.h"
-#include "core/filas.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/basico/filas.h"
 #include "documents/series.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"

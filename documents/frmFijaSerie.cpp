@@ -1,7 +1,7 @@
 #include "documents/frmFijaSerie.h"
 
-#include "core/aspecto_dialogo.h"
-#include "core/modal_unico.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/modal_unico.h"
 #include "platform/ui/ventanas.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "documents/menu_numeracion.h"
 
-#include "core/aperturas.h"
+#include "core/datos/aperturas.h"
 #include "documents/frmContadores.h"
 #include "documents/frmSeries.h"
 

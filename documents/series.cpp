@@ -1,9 +1,9 @@
 #include "documents/series.h"
 
-#include "core/bases.h"
-#include "core/impuestos.h"
-#include "core/mdOnline.h"
-#include "core/unidad_trabajo.h"
+#include "core/datos/bases.h"
+#include "core/basico/impuestos.h"
+#include "core/basico/mdOnline.h"
+#include "core/datos/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
 #include "platform/files/rutas.h"

@@ -1,8 +1,8 @@
 #include "masters/impuestos_ajustes.h"
 
-#include "core/estado.h"
-#include "core/impuestos.h"
-#include "core/rutas.h"
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
+#include "core/datos/rutas.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/vb/numeros.h"
 

@@ -1,7 +1,7 @@
 #include "masters/monedas.h"
 
-#include "core/estado.h"
-#include "core/rutas.h"
+#include "core/basico/estado.h"
+#include "core/datos/rutas.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"

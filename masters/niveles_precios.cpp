@@ -2,10 +2,10 @@
 
 #include "masters/actualiza_maestros.h"
 
-#include "core/bases.h"
-#include "core/esquema_aplica.h"
-#include "core/reloj.h"
-#include "core/rutas.h"
+#include "core/datos/bases.h"
+#include "core/datos/esquema_aplica.h"
+#include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
 
 namespace maestros {
 

@@ -1,7 +1,7 @@
 #include "masters/perfiles.h"
 
-#include "core/bases.h"
-#include "core/estado.h"
+#include "core/datos/bases.h"
+#include "core/basico/estado.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/ansi.h"
 #include "platform/vb/numeros.h"

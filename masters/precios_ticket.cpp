@@ -2,8 +2,8 @@
 
 #include "masters/actualiza_maestros.h"
 
-#include "core/bases.h"
-#include "core/esquema_aplica.h"
+#include "core/datos/bases.h"
+#include "core/datos/esquema_aplica.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/formato.h"
 

@@ -1,6 +1,6 @@
 #include "masters/actualiza_maestros.h"
 
-#include "core/pasos_actualizacion.h"
+#include "core/datos/pasos_actualizacion.h"
 
 namespace maestros {
 

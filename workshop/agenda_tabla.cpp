@@ -2,9 +2,9 @@
 
 #include "workshop/actualiza_taller.h"
 
-#include "core/bases.h"
-#include "core/esquema_aplica.h"
-#include "core/reloj.h"
+#include "core/datos/bases.h"
+#include "core/datos/esquema_aplica.h"
+#include "core/datos/reloj.h"
 
 namespace taller {
 

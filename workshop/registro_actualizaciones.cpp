@@ -1,6 +1,6 @@
 #include "workshop/actualiza_taller.h"
 
-#include "core/pasos_actualizacion.h"
+#include "core/datos/pasos_actualizacion.h"
 
 namespace taller {
 

@@ -1,10 +1,10 @@
 // The wiring of the folders against the menu table and the button bar.
 
 #include "app/enlace.h"
-#include "core/aperturas.h"
-#include "core/arranque.h"
-#include "core/barra_botones.h"
-#include "core/menu_tabla.h"
+#include "core/datos/aperturas.h"
+#include "core/principal/arranque.h"
+#include "core/principal/barra_botones.h"
+#include "core/principal/menu_tabla.h"
 #include "documents/menu_numeracion.h"
 
 #include <QSet>

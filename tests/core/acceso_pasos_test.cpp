@@ -3,8 +3,8 @@
 
 #include "tests/core/arranque_prueba.h"
 
-#include "core/acceso.h"
-#include "core/rutas.h"
+#include "core/principal/acceso.h"
+#include "core/datos/rutas.h"
 
 #include <QDir>
 #include <QFileInfo>

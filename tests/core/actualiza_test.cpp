@@ -1,6 +1,6 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/actualiza.h"
+#include "core/datos/actualiza.h"
 
 #include <QElapsedTimer>
 

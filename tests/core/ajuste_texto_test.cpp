@@ -1,7 +1,7 @@
 // Fitting text to printed widths, on the recording printer in Courier New
 // 10: every character 120 twips wide, every line 240 high.
 
-#include "core/ajuste_texto.h"
+#include "core/basico/ajuste_texto.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
 

@@ -5,12 +5,12 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/MDIPrinc.h"
-#include "core/actualiza.h"
-#include "core/aperturas.h"
-#include "core/arranque.h"
-#include "core/estado.h"
-#include "core/frmAcceso.h"
+#include "core/principal/MDIPrinc.h"
+#include "core/datos/actualiza.h"
+#include "core/datos/aperturas.h"
+#include "core/principal/arranque.h"
+#include "core/basico/estado.h"
+#include "core/principal/frmAcceso.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 

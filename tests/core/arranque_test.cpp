@@ -2,9 +2,9 @@
 
 #include "tests/core/arranque_prueba.h"
 
-#include "core/bases.h"
-#include "core/documentos_en_uso.h"
-#include "core/rutas.h"
+#include "core/datos/bases.h"
+#include "core/principal/documentos_en_uso.h"
+#include "core/datos/rutas.h"
 
 #include <QComboBox>
 #include <QDir>

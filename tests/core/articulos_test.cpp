@@ -3,9 +3,9 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/articulos.h"
-#include "core/estado.h"
-#include "core/utilidades.h"
+#include "core/basico/articulos.h"
+#include "core/basico/estado.h"
+#include "core/basico/utilidades.h"
 #include "platform/shell/lanzador_grabacion.h"
 #include "platform/ui/dialogos_guion.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/core/principal_prueba.h"
 
-#include "core/barra_botones.h"
+#include "core/principal/barra_botones.h"
 #include "platform/grid/colores_vb.h"
 #include "platform/ui/ventanas.h"
 

@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/actualiza.h"
-#include "core/series.h"
+#include "core/datos/actualiza.h"
+#include "core/datos/paso_series.h"
 
 #include <QFile>
 

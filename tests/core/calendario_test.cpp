@@ -1,10 +1,10 @@
 // The calendar: the date it opens on, the month it draws and what a click,
 // "Hoy", Ok or Esc hand back.
 
-#include "core/calendario.h"
-#include "core/etiqueta_pulsable.h"
-#include "core/frmCalendar.h"
-#include "core/reloj.h"
+#include "core/dialogos/calendario.h"
+#include "core/dialogos/etiqueta_pulsable.h"
+#include "core/dialogos/frmCalendar.h"
+#include "core/datos/reloj.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "tests/common/entorno_prueba.h"

@@ -1,6 +1,6 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/compacta.h"
+#include "core/datos/compacta.h"
 #include "platform/db/transaccion.h"
 #include "platform/ui/dialogos_guion.h"
 

@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/actualiza.h"
-#include "core/comprueba_bases.h"
+#include "core/datos/actualiza.h"
+#include "core/datos/comprueba_bases.h"
 #include "platform/ui/dialogos_guion.h"
 
 namespace {

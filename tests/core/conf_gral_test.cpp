@@ -3,8 +3,8 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/conf_gral.h"
-#include "core/frmConfGral.h"
+#include "core/ajustes/conf_gral.h"
+#include "core/ajustes/frmConfGral.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "tests/core/arranque_prueba.h"
 
-#include "core/documentos_en_uso.h"
-#include "core/frmConfGral.h"
-#include "core/rutas.h"
+#include "core/principal/documentos_en_uso.h"
+#include "core/ajustes/frmConfGral.h"
+#include "core/datos/rutas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

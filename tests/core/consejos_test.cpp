@@ -1,8 +1,8 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/arranque.h"
-#include "core/consejos.h"
-#include "core/frmCon.h"
+#include "core/principal/arranque.h"
+#include "core/principal/consejos.h"
+#include "core/principal/frmCon.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/ventanas.h"
 

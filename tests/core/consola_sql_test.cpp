@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/consola_sql.h"
-#include "core/frmSQL.h"
+#include "core/principal/consola_sql.h"
+#include "core/principal/frmSQL.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos_guion.h"
 

@@ -1,6 +1,6 @@
 // The small conversions of the shared module, as one table of cases.
 
-#include "core/conversiones.h"
+#include "core/basico/conversiones.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/copia_bases.h"
-#include "core/frmCopia.h"
-#include "core/frmRestaura.h"
+#include "core/datos/copia_bases.h"
+#include "core/principal/frmCopia.h"
+#include "core/principal/frmRestaura.h"
 #include "platform/ui/dialogos_guion.h"
 
 #include <QDir>

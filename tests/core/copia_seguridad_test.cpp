@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/arranque.h"
-#include "core/copia_seguridad.h"
+#include "core/principal/arranque.h"
+#include "core/principal/copia_seguridad.h"
 #include "platform/files/ficheros.h"
 #include "platform/shell/lanzador_grabacion.h"
 #include "platform/ui/dialogos_guion.h"

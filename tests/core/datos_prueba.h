@@ -4,13 +4,13 @@
 // database files it leaves there. Header-only, so the tests of later
 // folders can include it.
 
-#include "core/ConfGralEstado.h"
-#include "core/bases.h"
-#include "core/esquema_aplica.h"
-#include "core/estado.h"
-#include "core/pasos_actualizacion.h"
-#include "core/reloj.h"
-#include "core/rutas.h"
+#include "core/datos/ConfGralEstado.h"
+#include "core/datos/bases.h"
+#include "core/datos/esquema_aplica.h"
+#include "core/basico/estado.h"
+#include "core/datos/pasos_actualizacion.h"
+#include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
 #include "platform/db/base.h"
 #include "platform/db/esquema.h"
 #include "platform/db/transaccion.h"

@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/disquetes.h"
-#include "core/particion.h"
+#include "core/datos/disquetes.h"
+#include "core/datos/particion.h"
 #include "platform/ui/dialogos_guion.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "tests/core/principal_prueba.h"
 
-#include "core/documentos_en_uso.h"
+#include "core/principal/documentos_en_uso.h"
 #include "platform/files/ficheros.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/ejecuta_inicio.h"
-#include "core/frmEjecuta.h"
+#include "core/principal/ejecuta_inicio.h"
+#include "core/principal/frmEjecuta.h"
 #include "platform/files/ficheros.h"
 #include "platform/shell/lanzador_grabacion.h"
 #include "platform/ui/ventanas.h"

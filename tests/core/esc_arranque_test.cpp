@@ -4,9 +4,9 @@
 
 #include "tests/core/principal_prueba.h"
 
-#include "core/frmAsistente.h"
-#include "core/frmCon.h"
-#include "core/rutas.h"
+#include "core/principal/frmAsistente.h"
+#include "core/principal/frmCon.h"
+#include "core/datos/rutas.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/ventanas.h"
 

@@ -1,6 +1,6 @@
 // The run state starts empty and comes back to that after a reset.
 
-#include "core/estado.h"
+#include "core/basico/estado.h"
 
 #include <gtest/gtest.h>
 

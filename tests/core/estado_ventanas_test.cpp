@@ -2,17 +2,17 @@
 // program start leaves it, and it is registered where the test environment
 // finds it.
 
-#include "core/ConfGralEstado.h"
-#include "core/estado_ventanas.h"
-#include "core/frmColores.h"
-#include "core/frmDir.h"
-#include "core/frmFileOpen.h"
-#include "core/frmLogo.h"
-#include "core/frmOpciones.h"
-#include "core/frmPassword.h"
-#include "core/frmPidePassword.h"
-#include "core/frmRuta2.h"
-#include "core/frmYesNoMem.h"
+#include "core/datos/ConfGralEstado.h"
+#include "core/dialogos/estado_ventanas.h"
+#include "core/dialogos/frmColores.h"
+#include "core/dialogos/frmDir.h"
+#include "core/dialogos/frmFileOpen.h"
+#include "core/dialogos/frmLogo.h"
+#include "core/dialogos/frmOpciones.h"
+#include "core/dialogos/frmPassword.h"
+#include "core/dialogos/frmPidePassword.h"
+#include "core/dialogos/frmRuta2.h"
+#include "core/dialogos/frmYesNoMem.h"
 #include "platform/ui/reinicios.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/exporta.h"
+#include "core/basico/exporta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos_guion.h"

@@ -1,8 +1,8 @@
 // Grid row routines, window centring and the focused-box highlight; list,
 // grid and settings-line routines.
 
-#include "core/filas.h"
-#include "core/listas.h"
+#include "core/basico/filas.h"
+#include "core/basico/listas.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/ventanas.h"

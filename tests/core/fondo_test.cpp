@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/arranque.h"
-#include "core/frmLogo.h"
+#include "core/principal/arranque.h"
+#include "core/dialogos/frmLogo.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/ventanas.h"
 

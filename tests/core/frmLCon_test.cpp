@@ -1,6 +1,6 @@
 #include "tests/common/entorno_prueba.h"
 
-#include "core/frmLCon.h"
+#include "core/principal/frmLCon.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 

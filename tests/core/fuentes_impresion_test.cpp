@@ -1,8 +1,8 @@
 // The print fonts file of a kind and series: its entries, defaults, save
 // and reading, and the lookup the printing makes.
 
-#include "core/estado.h"
-#include "core/fuentes_impresion.h"
+#include "core/basico/estado.h"
+#include "core/basico/fuentes_impresion.h"
 #include "platform/files/ficheros.h"
 #include "platform/printer/impresora_prueba.h"
 #include "tests/common/entorno_prueba.h"

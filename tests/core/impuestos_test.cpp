@@ -3,8 +3,8 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/estado.h"
-#include "core/impuestos.h"
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 

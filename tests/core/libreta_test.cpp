@@ -1,7 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/frmLibreta.h"
-#include "core/libreta.h"
+#include "core/principal/frmLibreta.h"
+#include "core/principal/libreta.h"
 #include "platform/ui/ventanas.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 // 200-row grid over several pages, the sheets of a wide column listing, and
 // the same grid in a real PDF file.
 
-#include "core/estado.h"
-#include "core/listado_columnas.h"
-#include "core/listados.h"
+#include "core/basico/estado.h"
+#include "core/basico/listado_columnas.h"
+#include "core/basico/listados.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"

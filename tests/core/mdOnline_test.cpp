@@ -1,6 +1,6 @@
 #include "tests/common/entorno_prueba.h"
 
-#include "core/mdOnline.h"
+#include "core/basico/mdOnline.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

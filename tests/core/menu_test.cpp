@@ -4,9 +4,9 @@
 
 #include "tests/core/principal_prueba.h"
 
-#include "core/compacta.h"
-#include "core/documentos_en_uso.h"
-#include "core/menu_tabla.h"
+#include "core/datos/compacta.h"
+#include "core/principal/documentos_en_uso.h"
+#include "core/principal/menu_tabla.h"
 #include "platform/files/ficheros.h"
 #include "platform/shell/escritorio.h"
 #include "platform/shell/lanzador_grabacion.h"

@@ -1,8 +1,8 @@
 // The three-choice dialog and the message window.
 
-#include "core/MDIPrinc.h"
-#include "core/frmMensaje.h"
-#include "core/frmOpciones.h"
+#include "core/principal/MDIPrinc.h"
+#include "core/dialogos/frmMensaje.h"
+#include "core/dialogos/frmOpciones.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"

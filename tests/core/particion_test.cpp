@@ -1,6 +1,6 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/particion.h"
+#include "core/datos/particion.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/frmPassword.h"
-#include "core/frmPidePassword.h"
-#include "core/password_programa.h"
+#include "core/dialogos/frmPassword.h"
+#include "core/dialogos/frmPidePassword.h"
+#include "core/basico/password_programa.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 

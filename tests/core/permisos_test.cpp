@@ -3,8 +3,8 @@
 
 #include "tests/core/principal_prueba.h"
 
-#include "core/barra_botones.h"
-#include "core/menu_tabla.h"
+#include "core/principal/barra_botones.h"
+#include "core/principal/menu_tabla.h"
 
 namespace {
 

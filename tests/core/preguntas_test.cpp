@@ -1,12 +1,12 @@
 // Remembered answers: pregs.ini, the question window and "Preguntas y
 // alertas".
 
-#include "core/aperturas.h"
-#include "core/aperturas_dialogos.h"
-#include "core/etiqueta_pulsable.h"
-#include "core/frmConfPregs.h"
-#include "core/frmYesNoMem.h"
-#include "core/preguntas_recordadas.h"
+#include "core/datos/aperturas.h"
+#include "core/ajustes/aperturas_dialogos.h"
+#include "core/dialogos/etiqueta_pulsable.h"
+#include "core/ajustes/frmConfPregs.h"
+#include "core/dialogos/frmYesNoMem.h"
+#include "core/dialogos/preguntas_recordadas.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"

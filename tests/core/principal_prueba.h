@@ -3,9 +3,9 @@
 // openers, no life-cycle steps, nobody logged in), its data folder in the
 // test's own folder, and readers of what it shows.
 
-#include "core/MDIPrinc.h"
-#include "core/aperturas.h"
-#include "core/estado.h"
+#include "core/principal/MDIPrinc.h"
+#include "core/datos/aperturas.h"
+#include "core/basico/estado.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/entorno_prueba.h"
 #include "tests/core/datos_prueba.h"

@@ -1,6 +1,6 @@
 #include "tests/core/datos_prueba.h"
 
-#include "core/series.h"
+#include "core/datos/paso_series.h"
 
 namespace {
 

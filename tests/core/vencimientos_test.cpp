@@ -4,9 +4,9 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/estado.h"
-#include "core/impuestos.h"
-#include "core/vencimientos.h"
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
+#include "core/basico/vencimientos.h"
 #include "platform/db/transaccion.h"
 
 #include <tuple>

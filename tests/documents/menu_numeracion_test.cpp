@@ -1,7 +1,7 @@
 // The main window's entries "&Series" and "C&ontadores" reach their windows
 // through the openers this part registers.
 
-#include "core/aperturas.h"
+#include "core/datos/aperturas.h"
 #include "documents/frmContadores.h"
 #include "documents/frmSeries.h"
 #include "documents/menu_numeracion.h"

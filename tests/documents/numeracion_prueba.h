@@ -4,9 +4,9 @@
 // master-database upgrade), and small readers and writers of its Contadores
 // and Series rows.
 
-#include "core/actualiza.h"
-#include "core/bases.h"
-#include "core/series.h"
+#include "core/datos/actualiza.h"
+#include "core/datos/bases.h"
+#include "core/datos/paso_series.h"
 #include "tests/core/datos_prueba.h"
 
 #include <QVariant>

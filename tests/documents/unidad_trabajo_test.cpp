@@ -1,9 +1,9 @@
 // Units of work against another station holding the write lock, saves that
 // span the master and a year database, and counters raised at once.
 
-#include "core/estado.h"
-#include "core/unidad_trabajo.h"
-#include "core/vencimientos.h"
+#include "core/basico/estado.h"
+#include "core/datos/unidad_trabajo.h"
+#include "core/basico/vencimientos.h"
 #include "documents/contadores.h"
 #include "documents/series.h"
 #include "platform/db/texto_es.h"

@@ -3,8 +3,8 @@
 #include "tests/core/cajas_prueba.h"
 #include "tests/core/datos_prueba.h"
 
-#include "core/estado.h"
-#include "core/impuestos.h"
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "masters/frmImpu.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos_guion.h"

@@ -3,7 +3,7 @@
 #include "tests/core/cajas_prueba.h"
 #include "tests/core/datos_prueba.h"
 
-#include "core/estado.h"
+#include "core/basico/estado.h"
 #include "masters/frmMonedas.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos_guion.h"

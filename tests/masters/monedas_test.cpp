@@ -3,7 +3,7 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/estado.h"
+#include "core/basico/estado.h"
 #include "masters/monedas.h"
 #include "platform/files/ficheros.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/estado.h"
+#include "core/basico/estado.h"
 #include "masters/perfiles.h"
 #include "platform/vb/ansi.h"
 

@@ -3,8 +3,8 @@
 
 #include "tests/core/datos_prueba.h"
 
-#include "core/actualiza.h"
-#include "core/comprueba_bases.h"
+#include "core/datos/actualiza.h"
+#include "core/datos/comprueba_bases.h"
 #include "platform/ui/dialogos_guion.h"
 #include "masters/actualiza_maestros.h"
 #include "workshop/actualiza_taller.h"

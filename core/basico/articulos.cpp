@@ -1,0 +1,99 @@
+#include "core/basico/articulos.h"
+
+#include "core/datos/bases.h"
+#include "platform/db/base.h"
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
+#include "platform/vb/textos.h"
+
+#include <QLineEdit>
+
+namespace Basico {
+
+namespace {
+
+QString columna(ListaArticulos lista) {
+    return lista == ListaArticulos::Codigos ? QStringLiteral("CBarras") : QStringLiteral("Concepto");
+}
+
+// The typed text as a LIKE prefix: its own "%", "_" and "\" taken literally.
+QString prefijoLike(const QString& texto) {
+    QString patron;
+    patron.reserve(texto.size() + 2);
+    for (const QChar c : texto) {
+        if (c == u'%' || c == u'_' || c == QLatin1Char(db::kCaracterEscape))
+            patron.append(QLatin1Char(db::kCaracterEscape));
+        patron.append(c);
+    }
+    return patron + u'%';
+}
+
+}  // namespace
+
+Sugerencias buscaArticulos(db::Base& ventas, ListaArticulos lista, const QString& prefijo, int limite) {
+    const QString col = columna(lista);
+    QString sql = QStringLiteral("SELECT ") + col + QStringLiteral(" FROM Arts WHERE ");
+    db::Parametros params;
+    if (prefijo.isEmpty()) {
+        sql += col + QStringLiteral(" <> ''");
+    } else {
+        // The range lets the es_clave index serve the search (LIKE is our
+        // own function, which no index serves); the LIKE keeps the answer
+        // exactly what the database's own matching gives.
+        const db::RangoPrefijo rango = db::rangoPrefijo(col, prefijo);
+        sql += rango.sql + QStringLiteral(" AND ") + col + QStringLiteral(" LIKE ?") + db::kEscapeLike;
+        params = rango.valores;
+        params << prefijoLike(prefijo);
+    }
+    // One row per text (case aside); a few more than asked, for the codes
+    // that become equal once cut.
+    sql += QStringLiteral(" GROUP BY ") + col + QStringLiteral(" ORDER BY ") + col + QStringLiteral(" LIMIT ?");
+    params << limite + 8;
+    const db::Filas filas = ventas.consulta(sql, params);
+    Sugerencias r;
+    r.ok = filas.ok;
+    for (const db::Fila& f : filas) {
+        QString texto = f.texto(col);
+        if (lista == ListaArticulos::Codigos) {
+            texto = vb::fijo(texto, kLargoCodigoArticulo);
+            while (texto.endsWith(u' '))
+                texto.chop(1);
+        }
+        if (!texto.isEmpty() && (r.textos.isEmpty() || r.textos.last() != texto))
+            r.textos << texto;
+        if (r.textos.size() == limite)
+            break;
+    }
+    return r;
+}
+
+Sugerencias buscaArticulos(ListaArticulos lista, const QString& prefijo, int limite) {
+    db::Base ventas = abreBase(QStringLiteral("Ventas.mdb"));
+    if (!ventas.estaAbierta())
+        return {};
+    return buscaArticulos(ventas, lista, prefijo, limite);
+}
+
+ModeloArticulos::ModeloArticulos(ListaArticulos lista, QObject* padre) : QStringListModel(padre), m_lista(lista) {}
+
+bool ModeloArticulos::busca(const QString& prefijo) {
+    const Sugerencias s = buscaArticulos(m_lista, prefijo);
+    setStringList(s.textos);
+    return s.ok;
+}
+
+QCompleter* completaArticulos(QLineEdit* caja, ListaArticulos lista) {
+    auto* modelo = new ModeloArticulos(lista, caja);
+    // Connected before the completer listens to the box, so the model holds
+    // the new prefix's entries when the completer filters them.
+    QObject::connect(caja, &QLineEdit::textEdited, modelo, &ModeloArticulos::busca);
+    auto* completador = new QCompleter(modelo, caja);
+    completador->setCaseSensitivity(Qt::CaseInsensitive);
+    // The database's order is the collation's, not Qt's.
+    completador->setModelSorting(QCompleter::UnsortedModel);
+    completador->setMaxVisibleItems(12);
+    caja->setCompleter(completador);
+    return completador;
+}
+
+}  // namespace Basico

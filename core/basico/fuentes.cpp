@@ -1,0 +1,48 @@
+#include "core/basico/fuentes.h"
+
+#include "platform/printer/impresora_actual.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+
+namespace Basico {
+
+namespace {
+ElectorFuente& elector() {
+    static ElectorFuente e;
+    return e;
+}
+}  // namespace
+
+QStringList Enumera_Fuentes() {
+    QStringList r;
+    for (const QString& f : QFontDatabase::families(QFontDatabase::Latin))
+        if (!r.contains(f))
+            r.append(f);
+    return r;
+}
+
+QStringList Ordena_Tipos(QStringList familias) {
+    std::stable_sort(familias.begin(), familias.end(),
+                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+    return familias;
+}
+
+Tipo_Letra Elige_Fuente(const Tipo_Letra& Fuente) {
+    return elector() ? elector()(Fuente) : Fuente;
+}
+
+void fijaElectorFuente(ElectorFuente e) {
+    elector() = std::move(e);
+}
+
+void Aplica_Fuente_Impresora(const Tipo_Letra& Fuente) {
+    impresion::Impresora& p = impresion::impresora();
+    p.setFontBold(Fuente.Negrita);
+    p.setFontItalic(Fuente.Cursiva);
+    p.setFontName(Fuente.Nombre);
+    p.setFontSize(Fuente.Tamano);
+    p.setFontUnderline(Fuente.Subrayada);
+}
+
+}  // namespace Basico

@@ -1,0 +1,134 @@
+#include "core/basico/listados.h"
+
+#include "core/basico/ajuste_texto.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/colores.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/vb/numeros.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Basico {
+
+namespace {
+
+using impresion::Impresora;
+
+constexpr double kSangria = 75;      // text inset from a cell's side
+constexpr double kAltoFila = 1.4;    // times the height of "A"
+constexpr double kSangriaSup = 0.2;  // times the height of "A", header cells
+
+struct ColumnaImpresa {
+    int columna;
+    double x;
+    double ancho;
+};
+
+// Columns 1 to the last scaled to the usable width; hidden ones left out.
+std::vector<ColumnaImpresa> columnasImpresas(const Rejilla& rejilla) {
+    Impresora& imp = impresion::impresora();
+    double suma = 0;
+    for (int c = 1; c < rejilla.Cols(); ++c)
+        suma += rejilla.ColWidth(c);
+    const double escala = suma > 0 ? (imp.ScaleWidth() - 2 * kMargenListado) / suma : 1.0;
+    std::vector<ColumnaImpresa> r;
+    double x = kMargenListado;
+    for (int c = 1; c < rejilla.Cols(); ++c) {
+        const double w = rejilla.ColWidth(c) * escala;
+        if (rejilla.ColWidth(c) <= 0)
+            continue;
+        r.push_back({c, x, w});
+        x += w;
+    }
+    return r;
+}
+
+bool filaConTexto(const Rejilla& rejilla, int fila) {
+    for (int c = 1; c < rejilla.Cols(); ++c)
+        if (!rejilla.TextMatrix(fila, c).isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void Imprime_Cabecera(const QString& texto) {
+    Impresora& imp = impresion::impresora();
+    imp.setCurrentX(imp.ScaleWidth() - imp.TextWidth(texto) - 500);
+    imp.setCurrentY(imp.CurrentY() + 300);
+    imp.Print(texto);
+    imp.Line(300, imp.CurrentY(), imp.ScaleWidth() - 300, imp.CurrentY());
+    imp.Print();
+}
+
+void Imprime_Cabecera_Rejilla(const Rejilla& rejilla) {
+    Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    const double y0 = imp.CurrentY();
+    const double th = imp.TextHeight(QStringLiteral("A"));
+    for (const ColumnaImpresa& c : columnasImpresas(rejilla)) {
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFila * th, impresion::kColorCaraBoton,
+                 impresion::Trazo::CajaLlena);
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFila * th, std::nullopt, impresion::Trazo::Caja);
+        imp.setCurrentX(c.x + kSangria);
+        imp.setCurrentY(y0 + kSangriaSup * th);
+        imp.Print(rejilla.TextMatrix(0, c.columna));
+    }
+    imp.setCurrentY(y0 + kAltoFila * th);
+}
+
+void Imprime_Fila_Rejilla(const Rejilla& rejilla, int fila) {
+    Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    const double y0 = imp.CurrentY();
+    const double th = imp.TextHeight(QStringLiteral("A"));
+    const std::vector<ColumnaImpresa> columnas = columnasImpresas(rejilla);
+    int lineas = 1;
+    for (const ColumnaImpresa& c : columnas) {
+        const QString texto = rejilla.TextMatrix(fila, c.columna);
+        imp.setCurrentX(c.x + kSangria);
+        imp.setCurrentY(y0 + kSangriaSup * th);
+        if (vb::IsNumeric(texto)) {
+            imp.setCurrentX(c.x + c.ancho - kSangria - imp.TextWidth(texto));
+            imp.Print(texto);
+        } else {
+            lineas = std::max(lineas, Parte_Texto(texto, c.ancho, c.x + kSangria));
+        }
+    }
+    for (const ColumnaImpresa& c : columnas)
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFila * th * lineas, std::nullopt, impresion::Trazo::Caja);
+    imp.setCurrentY(y0 + kAltoFila * th * lineas);
+}
+
+void Imprime_Fila_Rejilla(const Rejilla& rejilla) {
+    Imprime_Fila_Rejilla(rejilla, rejilla.Row());
+}
+
+void Imprime_Rejilla(int& Num_Pagina, const Rejilla& rejilla, const QString& titulo) {
+    Impresora& imp = impresion::impresora();
+    imp.setScaleMode(impresion::Escala::Twips);
+    Imprime_Cabecera_Rejilla(rejilla);
+    bool paginaRecienEmpezada = false;
+    for (int fila = 1; fila < rejilla.Rows();) {
+        // A page so short that its header already passes the break line
+        // still takes one row, so the listing always ends.
+        if (imp.CurrentY() >= imp.ScaleHeight() - kReservaPie && !paginaRecienEmpezada) {
+            ++Num_Pagina;
+            imp.NewPage();
+            Imprime_Cabecera(titulo + QString::number(Num_Pagina));
+            imp.Print();
+            imp.Print();
+            Imprime_Cabecera_Rejilla(rejilla);
+            paginaRecienEmpezada = true;
+            continue;
+        }
+        if (filaConTexto(rejilla, fila)) {
+            Imprime_Fila_Rejilla(rejilla, fila);
+            paginaRecienEmpezada = false;
+        }
+        ++fila;
+    }
+}
+
+}  // namespace Basico

@@ -1,0 +1,92 @@
+#include "core/basico/listas.h"
+
+#include "platform/files/lector_ajustes.h"
+#include "platform/grid/rejilla.h"
+#include "platform/vb/numeros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextEdit>
+
+namespace Basico {
+
+void Selecciona_En_Lista(QWidget* lista, const QString& texto) {
+    if (auto* c = qobject_cast<QComboBox*>(lista)) {
+        for (int i = 0; i < c->count(); ++i) {
+            if (c->itemText(i) == texto) {
+                c->setCurrentIndex(i);
+                return;
+            }
+        }
+    } else if (auto* l = qobject_cast<QListWidget*>(lista)) {
+        for (int i = 0; i < l->count(); ++i) {
+            if (l->item(i)->text() == texto) {
+                l->setCurrentRow(i);
+                return;
+            }
+        }
+    }
+}
+
+void Copia_Lista(QWidget* lista, int indice) {
+    if (auto* c = qobject_cast<QComboBox*>(lista)) {
+        if (indice < 0 || indice >= c->count())
+            return;
+        QStringList resto;
+        for (int i = 0; i < c->count(); ++i)
+            if (i != indice)
+                resto << c->itemText(i);
+        c->clear();
+        c->addItems(resto);
+    } else if (auto* l = qobject_cast<QListWidget*>(lista)) {
+        if (indice < 0 || indice >= l->count())
+            return;
+        QStringList resto;
+        for (int i = 0; i < l->count(); ++i)
+            if (i != indice)
+                resto << l->item(i)->text();
+        l->clear();
+        l->addItems(resto);
+    }
+}
+
+void Borra_Fila_Rejilla(Rejilla& rejilla, int fila) {
+    if (fila < 0)
+        return;
+    for (int r = fila + 1; r < rejilla.Rows(); ++r)
+        for (int c = 1; c < rejilla.Cols(); ++c)
+            rejilla.setTextMatrix(r - 1, c, rejilla.TextMatrix(r, c));
+    rejilla.setRows(rejilla.Rows() - 1);
+}
+
+void Lee_Linea_Control(ficheros::LectorAjustes& fichero, QWidget* control) {
+    const QString linea = fichero.fin() ? QString() : fichero.leeLinea();
+    if (auto* l = qobject_cast<QLineEdit*>(control)) {
+        l->setText(linea);
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        if (c->isEditable())
+            c->setEditText(linea);
+        else if (const int i = c->findText(linea); i >= 0)
+            c->setCurrentIndex(i);
+    } else if (auto* e = qobject_cast<QLabel*>(control)) {
+        e->setText(linea);
+    } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
+        t->setPlainText(linea);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
+        p->setPlainText(linea);
+    } else if (auto* k = qobject_cast<QCheckBox*>(control)) {
+        bool esNumero = false;
+        const double v = vb::CDbl(linea, &esNumero);
+        if (esNumero && (v == 0 || v == 1 || v == 2)) {
+            k->setTristate(v == 2 || k->isTristate());
+            k->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        }
+    }
+}
+
+}  // namespace Basico

@@ -1,0 +1,236 @@
+#include "core/datos/bases.h"
+
+#include "core/datos/actualiza.h"
+#include "core/datos/esquema_aplica.h"
+#include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
+#include "core/datos/paso_series.h"
+#include "platform/db/transaccion.h"
+#include "platform/files/ficheros.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+
+namespace Basico {
+
+namespace {
+
+const QString kPlantilla = QStringLiteral("Blanco.mdb");
+
+// The years an AnosYaActualizados leaves out of recorreAnos; none when
+// desde > hasta.
+int g_excluidosDesde = 1;
+int g_excluidosHasta = 0;
+
+bool falla(QString* error, const QString& texto) {
+    if (error)
+        *error = texto;
+    return false;
+}
+
+// Copies `origen` into the open scratch file.
+bool copiaEn(const QString& origen, QFile& destino, QString* error) {
+    QFile entrada(origen);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return falla(error, QStringLiteral("No se puede leer %1 (%2)").arg(origen, entrada.errorString()));
+    while (!entrada.atEnd()) {
+        const QByteArray trozo = entrada.read(1 << 20);
+        if (trozo.isEmpty() && entrada.error() != QFileDevice::NoError)
+            return falla(error, QStringLiteral("No se puede leer %1 (%2)").arg(origen, entrada.errorString()));
+        if (destino.write(trozo) != trozo.size())
+            return falla(error, QStringLiteral("No se puede escribir %1 (%2)").arg(destino.fileName(),
+                                                                                    destino.errorString()));
+    }
+    if (!destino.flush())
+        return falla(error, destino.errorString());
+    return true;
+}
+
+// A creator that starts from the template.
+bool desdePlantilla(const QString& nombre, const std::function<bool(db::Base&)>& llena, QString* error) {
+    const QString plantilla = rutaExistente(kPlantilla);
+    if (!QFileInfo(plantilla).isFile())
+        return falla(error, QStringLiteral("No se encuentra la base de datos vacía %1").arg(plantilla));
+    return creaBaseNueva(nombre, plantilla, llena, error);
+}
+
+bool sinFallos(const db::Fallos& fallos, QString* error) {
+    if (fallos.isEmpty())
+        return true;
+    return falla(error, fallos.first().error + QStringLiteral(": ") + fallos.first().sql);
+}
+
+}  // namespace
+
+int Primer_Ano() {
+    return 1900;
+}
+
+QString nombreBaseAno(int ano) {
+    return QStringLiteral("%1.mdb").arg(ano, 4, 10, QLatin1Char('0'));
+}
+
+db::Base abreBase(const QString& nombre) {
+    db::Base base;
+    (void)base.abre(rutaExistente(nombre));  // the caller checks estaAbierta()
+    return base;
+}
+
+QList<int> anosConBase(int desde, int hasta) {
+    // One listing of the folder instead of a lookup per year (the material
+    // step spans more than a century).
+    QSet<int> presentes;
+    const QString carpeta = carpetaDatos();
+    for (const QString& f : ficheros::listaFicheros(carpeta, {QStringLiteral("*.mdb")})) {
+        const QString raiz = f.left(f.size() - 4);
+        bool ok = false;
+        const int ano = raiz.toInt(&ok);
+        if (ok && raiz.size() == 4 && nombreBaseAno(ano).compare(f, Qt::CaseInsensitive) == 0 &&
+            QFileInfo(QDir(carpeta).filePath(f)).isFile())
+            presentes.insert(ano);
+    }
+    QList<int> anos;
+    for (int a = desde; a <= hasta; ++a)
+        if (presentes.contains(a))
+            anos.append(a);
+    return anos;
+}
+
+AnosYaActualizados::AnosYaActualizados(int desde, int hasta)
+    : m_desdeAnterior(g_excluidosDesde), m_hastaAnterior(g_excluidosHasta) {
+    g_excluidosDesde = desde;
+    g_excluidosHasta = hasta;
+}
+
+AnosYaActualizados::~AnosYaActualizados() {
+    g_excluidosDesde = m_desdeAnterior;
+    g_excluidosHasta = m_hastaAnterior;
+}
+
+void recorreAnos(int desde, int hasta, const std::function<void(int, db::Base&)>& trabajo) {
+    for (int ano : anosConBase(desde, hasta)) {
+        if (ano >= g_excluidosDesde && ano <= g_excluidosHasta)
+            continue;
+        db::Base base = abreBase(nombreBaseAno(ano));
+        if (base.estaAbierta())
+            trabajo(ano, base);
+        QCoreApplication::processEvents();
+    }
+}
+
+bool creaBaseNueva(const QString& nombre, const QString& origen, const std::function<bool(db::Base&)>& llena,
+                   QString* error) {
+    const QString destino = Ruta_Fichero(nombre);
+    if (ficheros::existe(destino))
+        return falla(error, QStringLiteral("Ya existe el fichero %1").arg(ficheros::buscaNombre(destino)));
+    const QString carpeta = QFileInfo(destino).absolutePath();
+    QTemporaryFile temporal(QDir(carpeta).filePath(QStringLiteral(".nueva-XXXXXX.tmp")));
+    if (!temporal.open())
+        return falla(error, QStringLiteral("No se puede crear un fichero en %1 (%2)").arg(carpeta, temporal.errorString()));
+    if (!origen.isEmpty() && !copiaEn(origen, temporal, error))
+        return false;
+    temporal.close();
+    const QString provisional = temporal.fileName();
+    if (llena) {
+        db::Base base;
+        if (!base.abre(provisional))
+            return falla(error, base.ultimoError());
+        // One transaction: the file is nobody else's yet, and one commit
+        // instead of one per statement keeps a creation quick.
+        db::Transaccion t(base);
+        if (!llena(base)) {
+            if (error && error->isEmpty())
+                *error = base.ultimoError();
+            return false;
+        }
+        t.toleraFallos();  // the upgrade steps skip what does not apply
+        if (!t.commit())
+            return falla(error, base.ultimoError());
+        base.cierra();
+    }
+    // QFile::rename never replaces an existing file: a station that made the
+    // same file meanwhile keeps its own.
+    if (!QFile::rename(provisional, destino)) {
+        if (ficheros::existe(destino))
+            return falla(error, QStringLiteral("Ya existe el fichero %1").arg(destino));
+        return falla(error, QStringLiteral("No se puede crear %1").arg(destino));
+    }
+    temporal.setAutoRemove(false);
+    return true;
+}
+
+bool Crea_Base_Ano_Antigua(QString* error) {
+    return desdePlantilla(
+        nombreBaseAno(anoActual()),
+        [error](db::Base& base) {
+            if (!sinFallos(esquema::creaTablas(base, esquema::anoAntiguo()), error))
+                return false;
+            // The older set lacks what documents, money and series need; the
+            // year steps of the upgrade complete it before anyone saves here.
+            if (esquema::Actualiza_Base_Ano(base))
+                esquema::marcaVersion(base);
+            return true;
+        },
+        error);
+}
+
+bool Crea_Base_Ano(int ano, QString* error) {
+    return desdePlantilla(
+        nombreBaseAno(ano),
+        [error](db::Base& base) {
+            if (!sinFallos(esquema::creaTablas(base, esquema::anoActual()), error))
+                return false;
+            Actualiza_Series();
+            if (esquema::Actualiza_Base_Ano(base))
+                esquema::marcaVersion(base);
+            return true;
+        },
+        error);
+}
+
+bool Crea_Aparatos(QString* error) {
+    return desdePlantilla(
+        QStringLiteral("Aparatos.mdb"),
+        [error](db::Base& base) {
+            if (!sinFallos(esquema::creaTablas(base, {esquema::aparatos()}), error))
+                return false;
+            if (esquema::Actualiza_Base_Aparatos(base))
+                esquema::marcaVersion(base);
+            return true;
+        },
+        error);
+}
+
+bool Crea_CPostal(QString* error) {
+    return desdePlantilla(
+        QStringLiteral("CPostal.mdb"),
+        [error](db::Base& base) {
+            return sinFallos(esquema::creaTablas(base, {esquema::cpostal()}), error) && esquema::marcaVersion(base);
+        },
+        error);
+}
+
+bool Crea_Ventas(QString* error) {
+    return creaBaseNueva(
+        QStringLiteral("Ventas.mdb"), QString(),
+        [error](db::Base& base) { return sinFallos(esquema::creaTablas(base, esquema::ventasBase()), error); },
+        error);
+}
+
+bool aseguraVentas() {
+    const QString ventas = QStringLiteral("Ventas.mdb");
+    if (existeEnDatos(ventas))
+        return true;
+    const QString copia = rutaExistente(QStringLiteral("dll.vrq"));
+    if (QFileInfo(copia).isFile())
+        creaBaseNueva(ventas, copia, nullptr);
+    else
+        Crea_Ventas();
+    return existeEnDatos(ventas);
+}
+
+}  // namespace Basico

@@ -1,0 +1,152 @@
+#include "core/datos/compacta.h"
+
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
+#include "platform/files/ficheros.h"
+#include "platform/ui/dialogos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Basico {
+
+namespace {
+
+bool falla(QString* error, const QString& texto) {
+    if (error)
+        *error = texto;
+    return false;
+}
+
+// Scratch files left by an interrupted compaction ("Puente.mdb" of older
+// runs too); each run uses a name of its own, so two stations compacting at
+// once never take each other's copy for their own.
+bool borraPuentesViejos(const QString& carpeta, QString* error) {
+    const QStringList viejos =
+        ficheros::listaFicheros(carpeta, {QStringLiteral("Puente.mdb"), QStringLiteral("Puente-*.mdb")});
+    for (const QString& f : viejos) {
+        const QString ruta = QDir(carpeta).filePath(f);
+        if (!QFile::remove(ruta))
+            return falla(error, QStringLiteral("No se puede borrar el fichero provisional %1").arg(f));
+        QFile::remove(ruta + QStringLiteral("-journal"));
+    }
+    return true;
+}
+
+QString nombrePuente(const QString& carpeta) {
+    for (;;) {
+        const QString n = QStringLiteral("Puente-%1.mdb").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                              QLatin1Char('0'));
+        if (!QFileInfo::exists(QDir(carpeta).filePath(n)))
+            return QDir(carpeta).filePath(n);
+    }
+}
+
+bool sincroniza(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The compacted copy is a sound database with the same tables.
+bool copiaValida(const QString& copia, const QStringList& tablas, QString* error) {
+    db::Base b;
+    if (!b.abre(copia))
+        return falla(error, b.ultimoError());
+    const QVariant r = b.consultaValor(QStringLiteral("PRAGMA integrity_check"));
+    if (r.toString() != QLatin1String("ok"))
+        return falla(error, QStringLiteral("La copia compactada no es válida: ") +
+                                (r.isValid() ? r.toString() : b.ultimoError()));
+    if (b.tablas() != tablas)
+        return falla(error, QStringLiteral("La copia compactada no tiene las mismas tablas"));
+    return true;
+}
+
+}  // namespace
+
+bool Compacta_Base(const QString& nombre, QString* error) {
+    const QString carpeta = carpetaDatos();
+    if (!borraPuentesViejos(carpeta, error))
+        return false;
+    const QString ruta = rutaExistente(nombre);
+    if (!QFileInfo(ruta).isFile())
+        return falla(error, QStringLiteral("No existe la base de datos %1").arg(nombre));
+
+    db::Base base;
+    if (!base.abre(ruta))
+        return falla(error, base.ultimoError());
+    // Held until this connection closes: nobody reads or writes the old file
+    // while its copy is made and put in its place.
+    if (!base.ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
+        return falla(error, base.ultimoError());
+    if (!base.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")))
+        return falla(error, QStringLiteral("La base de datos está en uso (%1)").arg(base.ultimoError()));
+    if (!base.ejecuta(QStringLiteral("COMMIT")))
+        return falla(error, base.ultimoError());
+    const QStringList tablas = base.tablas();
+
+    const QString puente = nombrePuente(carpeta);
+    auto descarta = [&puente] {
+        QFile::remove(puente);
+        QFile::remove(puente + QStringLiteral("-journal"));
+    };
+    if (!base.compactaA(puente)) {
+        const QString e = base.ultimoError();
+        descarta();
+        return falla(error, e);
+    }
+    QCoreApplication::processEvents();
+    if (!sincroniza(puente)) {
+        descarta();
+        return falla(error, QStringLiteral("No se pudo escribir la copia compactada"));
+    }
+    if (!copiaValida(puente, tablas, error)) {
+        descarta();
+        return false;
+    }
+    // rename() replaces the old file in one step.
+    if (std::rename(QFile::encodeName(puente).constData(), QFile::encodeName(ruta).constData()) != 0) {
+        descarta();
+        return falla(error, QStringLiteral("No se pudo sustituir %1 por su copia compactada").arg(nombre));
+    }
+    sincroniza(carpeta);
+    base.cierra();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void Compacta_Bases() {
+    QCoreApplication::processEvents();
+    const QStringList nombres = {QStringLiteral("Ventas.mdb"), QStringLiteral("CPostal.mdb"),
+                                 QStringLiteral("Aparatos.mdb"), nombreBaseAno(anoActual())};
+    QStringList fallos;
+    for (const QString& n : nombres) {
+        if (!existeEnDatos(n))
+            continue;  // nothing to compact, nothing to lose
+        QString error;
+        if (!Compacta_Base(n, &error))
+            fallos.append(n + QStringLiteral(": ") + error);
+        QCoreApplication::processEvents();
+    }
+    if (fallos.isEmpty())
+        ui::dialogos().mensaje(QString::fromUtf8(kCompactadasConExito), ui::Icono::Informacion);
+    else
+        ui::dialogos().mensaje(QStringLiteral("No se pudieron compactar estas bases de datos, que quedan como "
+                                              "estaban:\n") +
+                                   fallos.join(u'\n'),
+                               ui::Icono::Error);
+}
+
+}  // namespace Basico

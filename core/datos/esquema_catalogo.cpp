@@ -1,0 +1,76 @@
+#include "core/datos/esquema_catalogo.h"
+
+#include <QtGlobal>
+
+namespace esquema {
+
+db::Tabla tabla(const QString& nombre, const QString& columnasJet) {
+    QString error;
+    db::Tabla t{nombre, db::columnasJet(columnasJet, &error)};
+    if (t.columnas.isEmpty())
+        qWarning("Catalogue table %s: %s", qPrintable(nombre), qPrintable(error));
+    return t;
+}
+
+db::Tabla conIndices(db::Tabla t, const QStringList& textos) {
+    auto tiene = [&t](const QString& nombre) {
+        for (const db::Columna& c : t.columnas)
+            if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    auto pon = [&t](const QString& nombre, const QStringList& columnas) {
+        t.indices.append({QStringLiteral("ix_") + t.nombre + u'_' + nombre, columnas});
+    };
+    const QString numero = QStringLiteral("Numero");
+    const QString serie = QStringLiteral("Serie");
+    if (tiene(numero))
+        pon(numero, tiene(serie) ? QStringList{numero, serie} : QStringList{numero});
+    for (const char* clave : {"ID", "CInt", "Fecha", "Codigo"})
+        if (tiene(QString::fromLatin1(clave)))
+            pon(QString::fromLatin1(clave), {QString::fromLatin1(clave)});
+    for (const QString& texto : textos)
+        pon(texto, {texto});
+    return t;
+}
+
+namespace {
+
+QList<db::Tabla> tablasDe(const Cambios& cambios) {
+    QList<db::Tabla> t;
+    for (const Cambio& c : cambios)
+        t.append(c.tabla);
+    return t;
+}
+
+}  // namespace
+
+QList<ListaCatalogo> todoElCatalogo() {
+    return {
+        {QStringLiteral("ventasBase"), ventasBase()},
+        {QStringLiteral("ventasSeries"), tablasDe(ventasSeries())},
+        {QStringLiteral("ventasActualiza"), tablasDe(ventasActualiza())},
+        {QStringLiteral("ventasCuentaBancaria"), tablasDe(ventasCuentaBancaria())},
+        {QStringLiteral("ventasCodigoProveedor"), tablasDe(ventasCodigoProveedor())},
+        {QStringLiteral("ventasMaterial"), tablasDe(ventasMaterial())},
+        {QStringLiteral("ventasNivelPrecios"), tablasDe(ventasNivelPrecios())},
+        {QStringLiteral("ventasPreciosTicket"), tablasDe(ventasPreciosTicket())},
+        {QStringLiteral("anoAntiguo"), anoAntiguo()},
+        {QStringLiteral("anoActual"), anoActual()},
+        {QStringLiteral("anoSeries"), tablasDe(anoSeries())},
+        {QStringLiteral("anoActualiza"), tablasDe(anoActualiza())},
+        {QStringLiteral("anoCuentaBancaria"), tablasDe(anoCuentaBancaria())},
+        {QStringLiteral("anoMaterial"), tablasDe(anoMaterial())},
+        {QStringLiteral("anoNivelPrecios"), tablasDe(anoNivelPrecios())},
+        {QStringLiteral("anoGarantia"), tablasDe(anoGarantia())},
+        {QStringLiteral("anoAgenda"), tablasDe(anoAgenda())},
+        {QStringLiteral("anoColumnasActuales"), tablasDe(anoColumnasActuales())},
+        {QStringLiteral("aparatos"), {aparatos()}},
+        {QStringLiteral("aparatosActualiza"), tablasDe(aparatosActualiza())},
+        {QStringLiteral("aparatosGarantia"), tablasDe(aparatosGarantia())},
+        {QStringLiteral("cpostal"), {cpostal()}},
+        {QStringLiteral("nivelesP"), {nivelesP()}},
+    };
+}
+
+}  // namespace esquema

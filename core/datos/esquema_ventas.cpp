@@ -1,0 +1,153 @@
+// The master database Ventas.mdb.
+
+#include "core/datos/esquema_catalogo.h"
+
+namespace esquema {
+
+namespace {
+
+Cambio crear(const QString& nombre, const QString& columnas, QList<Semilla> semillas = {}, bool seParan = true) {
+    return {Cambio::Clase::CrearTabla, tabla(nombre, columnas), std::move(semillas), seParan};
+}
+
+Cambio anadir(const QString& nombre, const QString& columnas) {
+    return {Cambio::Clase::AnadirColumnas, tabla(nombre, columnas), {}, true};
+}
+
+Semilla nombre(const QString& valor, const QString& columna = QStringLiteral("Nombre")) {
+    return {{columna}, {valor}};
+}
+
+}  // namespace
+
+// The base tables carry no types in the old statements; these hold what the
+// windows store: codes and names as text (codes keep their leading zeros),
+// amounts and quantities as Double, dates as Date, flags as YesNo.
+const QList<db::Tabla>& ventasBase() {
+    static const QList<db::Tabla> tablas = {
+        conIndices(tabla(QStringLiteral("Arts"),
+              QStringLiteral("CInt Long, CBarras VarChar(50), Concepto VarChar(255), Marca VarChar(50), "
+                             "Familia VarChar(50), Proveedor VarChar(100), Observaciones Memo, Existencias Double, "
+                             "e_minimas Double, PVPMon1 Double, PVPMon2 Double, PUCMon1 Double, PUCMon2 Double, "
+                             "PUCMon1Iva Double, PUCMon2Iva Double, iva Double, calmacen YesNo")),
+                   {QStringLiteral("CBarras"), QStringLiteral("Concepto")}),
+        conIndices(tabla(QStringLiteral("Clientes"),
+              QStringLiteral("Codigo VarChar(50), Nombre VarChar(150), Dni VarChar(50), Calle VarChar(150), "
+                             "CPostal VarChar(50), Población VarChar(50), Provincia VarChar(50), Tfno1 VarChar(30), "
+                             "Tfno2 VarChar(30), Movil VarChar(30), Fax VarChar(30), EMail VarChar(100), "
+                             "[Datos Bancarios] VarChar(255), Observaciones Memo, Dto Double")),
+                   {QStringLiteral("Nombre"), QStringLiteral("Dni")}),
+        conIndices(tabla(QStringLiteral("Proveedores"),
+              QStringLiteral("Proveedor VarChar(100), Codigo VarChar(50), Cif VarChar(50), PContacto VarChar(100), "
+                             "Calle VarChar(150), Cpostal VarChar(50), Población VarChar(50), Provincia VarChar(50), "
+                             "Tfno1 VarChar(30), Tfno2 VarChar(30), Movil VarChar(30), Fax VarChar(30), "
+                             "EMail VarChar(100), [Datos Bancarios] VarChar(255), Observaciones Memo, "
+                             "UCPtas Double, UCEuros Double, UCFecha Date, Albaran VarChar(50)")),
+                   {QStringLiteral("Proveedor"), QStringLiteral("Cif")}),
+        conIndices(tabla(QStringLiteral("Vendedores"),
+              QStringLiteral("Codigo VarChar(50), Dni VarChar(50), Nombre VarChar(100), Calle VarChar(150), "
+                             "CPostal VarChar(50), Población VarChar(50), Provincia VarChar(50), Tfno1 VarChar(30), "
+                             "Tfno2 VarChar(30), Movil VarChar(30), Fax VarChar(30), EMail VarChar(100), "
+                             "[Datos Bancarios] VarChar(255), Observaciones Memo, Dto Double, UCPtas Double, "
+                             "UCEuros Double, UCFecha Date, DeudaPtas Double, DeudaEuros Double, DeudaFecha Date"))),
+        tabla(QStringLiteral("Contadores"), QStringLiteral("Nombre_Form VarChar(50), Contador Long")),
+        tabla(QStringLiteral("Impuestos"),
+              QStringLiteral("Serie VarChar(30), NomImp1 VarChar(50), Tipo1 Double, NomImp2 VarChar(50), "
+                             "Tipo2 Double, Retencion Double")),
+        tabla(QStringLiteral("Marca"), QStringLiteral("nombre VarChar(50)")),
+        tabla(QStringLiteral("Familia"), QStringLiteral("nombre VarChar(50)")),
+        conIndices(tabla(QStringLiteral("MObra"),
+                         QStringLiteral("ID Long, Nombre VarChar(100), PVP1Hora Double, PVP2Hora Double, "
+                                        "PVP1HoraIva Double, PVP2HoraIva Double"))),
+        tabla(QStringLiteral("TDescAbs"), QStringLiteral("Nombre VarChar(50)")),
+    };
+    return tablas;
+}
+
+const Cambios& ventasSeries() {
+    static const Cambios cambios = {
+        anadir(QStringLiteral("Contadores"), QStringLiteral("Serie VARCHAR(30)")),
+        crear(QStringLiteral("Series"), QStringLiteral("Serie VARCHAR(30), Defecto INT, Imprimir INT"),
+              {{{QStringLiteral("Serie"), QStringLiteral("Defecto"), QStringLiteral("Imprimir")},
+                {QString(""), 1, 1}}}),
+    };
+    return cambios;
+}
+
+const Cambios& ventasActualiza() {
+    static const Cambios cambios = {
+        crear(QStringLiteral("Ubicacion"), QStringLiteral("Nombre VARCHAR(50)")),
+        anadir(QStringLiteral("Arts"), QStringLiteral("e_maximas SINGLE, Especifica INT, Referencia VARCHAR(30), "
+                                                      "Ubicacion VARCHAR(50)")),
+        anadir(QStringLiteral("Contadores"), QStringLiteral("Especial VARCHAR(20)")),
+        anadir(QStringLiteral("Vendedores"), QStringLiteral("Perfil VARCHAR(30), Password VARCHAR(30)")),
+        crear(QStringLiteral("Bancos"), QStringLiteral("Nombre VARCHAR(50)"),
+              {nombre(QStringLiteral("Caja")), nombre(QStringLiteral("Tarjeta"))}),
+        crear(QStringLiteral("FPago"), QStringLiteral("Nombre VARCHAR(50)")),
+        anadir(QStringLiteral("FPago"), QStringLiteral("Banco VARCHAR(50), Comision SINGLE")),
+        crear(QStringLiteral("Estado"), QStringLiteral("nombre VARCHAR(50)"),
+              {nombre(QStringLiteral("Pendiente"), QStringLiteral("nombre")),
+               nombre(QStringLiteral("En curso"), QStringLiteral("nombre")),
+               nombre(QStringLiteral("Finalizado"), QStringLiteral("nombre")),
+               nombre(QStringLiteral("Entregado"), QStringLiteral("nombre"))},
+              false),
+    };
+    return cambios;
+}
+
+const QList<FilaFija>& ventasFilasFijas() {
+    static const QList<FilaFija> filas = {
+        {QStringLiteral("FPago"), {QStringLiteral("Nombre"), QStringLiteral("Banco"), QStringLiteral("Comision")},
+         {QStringLiteral("Efectivo"), QStringLiteral("Caja"), 0.0}, 2},
+        {QStringLiteral("FPago"), {QStringLiteral("Nombre"), QStringLiteral("Banco"), QStringLiteral("Comision")},
+         {QStringLiteral("Tarjeta"), QStringLiteral("Tarjeta"), 0.0}, 2},
+        {QStringLiteral("Contadores"), {QStringLiteral("Nombre_Form"), QStringLiteral("Contador")},
+         {QStringLiteral("Movs"), 0}, 1},
+    };
+    return filas;
+}
+
+const Cambios& ventasCuentaBancaria() {
+    static const Cambios cambios = {
+        anadir(QStringLiteral("Clientes"), QStringLiteral("CCC VARCHAR(20), Banco VARCHAR(50)")),
+    };
+    return cambios;
+}
+
+const Cambios& ventasCodigoProveedor() {
+    static const Cambios cambios = {anadir(QStringLiteral("Clientes"), QStringLiteral("CodProv VARCHAR(50)"))};
+    return cambios;
+}
+
+db::Columna cuentaAncha() {
+    return {QStringLiteral("CCC"), db::TipoJet::VarChar, 40};
+}
+
+db::Columna copiaCuenta() {
+    return {QStringLiteral("CCCN"), db::TipoJet::VarChar, 40};
+}
+
+const Cambios& ventasMaterial() {
+    static const Cambios cambios = {
+        crear(QStringLiteral("Mat_Tecn"), QStringLiteral("Fecha VARCHAR(8), CBarras VARCHAR(30), "
+                                                         "Concepto VARCHAR(100), Uds SINGLE, Vendedor VARCHAR(50)")),
+    };
+    return cambios;
+}
+
+const Cambios& ventasNivelPrecios() {
+    static const Cambios cambios = {
+        anadir(QStringLiteral("Arts"), QStringLiteral("NivelPrec INT")),
+        anadir(QStringLiteral("Clientes"), QStringLiteral("NivelPrec INT")),
+    };
+    return cambios;
+}
+
+const Cambios& ventasPreciosTicket() {
+    static const Cambios cambios = {
+        anadir(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT")),
+    };
+    return cambios;
+}
+
+}  // namespace esquema

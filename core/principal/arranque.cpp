@@ -1,0 +1,188 @@
+#include "core/principal/arranque.h"
+
+#include "core/principal/MDIPrinc.h"
+#include "core/datos/aperturas.h"
+#include "core/datos/bases.h"
+#include "core/datos/comprueba_bases.h"
+#include "core/principal/documentos_en_uso.h"
+#include "core/basico/estado.h"
+#include "core/principal/frmAcceso.h"
+#include "core/basico/impuestos.h"
+#include "core/datos/rutas.h"
+#include "platform/files/escritor_ajustes.h"
+#include "platform/files/ficheros.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "platform/vb/numeros.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace arranque {
+
+namespace {
+
+void dejaCorrerEventos() {
+    QCoreApplication::processEvents();
+}
+
+void abreInicio(const QString& clave) {
+    aperturas::abre(clave);
+    dejaCorrerEventos();
+}
+
+int anchoPantalla() {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->geometry().width() : 0;
+}
+
+}  // namespace
+
+Enganches& enganches() {
+    static Enganches e;
+    return e;
+}
+
+void inicia() {
+    Basico::aseguraVentas();
+    ui::ventana<frmAcceso>().Entrar();
+}
+
+void Carga(MDIPrinc& principal) {
+    // The ribbon is not built yet: the classic menus and button bar stand.
+    Basico::Comprueba_Bases([] { return documentosEnUso::Devuelve_Inicio_Numeracion(); });
+    Basico::Lee_Impuestos_Serie();
+    Lee_ConfGen();
+    if (const int ancho = anchoPantalla(); ancho > 0 && resolucionInsuficiente(ancho)) {
+        ui::dialogos().pitido();
+        ui::dialogos().mensaje(kResolucion, ui::Icono::Aviso);
+    }
+    if (enganches().estableceMonedas)
+        enganches().estableceMonedas();
+    // While orvi.ini exists its names and rates win over the series row.
+    Basico::Lee_Impuestos_Fichero(false);
+    documentosEnUso::Inicializa_Acceso_A_Documentos();
+    principal.Rellena_Impresoras();
+    dejaCorrerEventos();
+}
+
+void Primera_Activacion(MDIPrinc& principal) {
+    Configuracion_Inicial(principal);
+    abreInicio(kAbreAsistente);
+    abreInicio(kAbreMinimos);
+    abreInicio(kAbreRevisiones);
+    if (const QString fondo = rutaFondo(); !fondo.isEmpty() && enganches().muestraFondo)
+        enganches().muestraFondo(fondo);
+    abreInicio(kAbreAgenda);
+    if (muestraConsejo())
+        aperturas::abre(kAbreConsejo);
+}
+
+bool Pide_Salida(MDIPrinc& principal) {
+    if (!ui::dialogos().pregunta(kPreguntaSalir, principal.windowTitle(), ui::Icono::Pregunta))
+        return false;
+    dejaCorrerEventos();
+    return true;
+}
+
+void Descarga(MDIPrinc&) {
+    // The working windows are closed by now.
+    Copia_Cierre();
+    terminaPrograma();
+}
+
+void fijaCiclo() {
+    MDIPrinc::Ciclo ciclo;
+    ciclo.carga = &Carga;
+    ciclo.primeraActivacion = &Primera_Activacion;
+    ciclo.pideSalida = &Pide_Salida;
+    ciclo.descarga = &Descarga;
+    MDIPrinc::fijaCiclo(std::move(ciclo));
+}
+
+void Muestra_Principal() {
+    MDIPrinc& p = principal();
+    p.Carga();
+    p.showMaximized();
+    p.raise();
+    p.activateWindow();
+}
+
+bool Marca_Primer_Arranque() {
+    ficheros::EscritorAjustes marca(Basico::Ruta_Fichero(kMarcaPrimerArranque));
+    marca.imprime(QStringLiteral("0"));
+    return marca.cierra();
+}
+
+bool Configuracion_Inicial(MDIPrinc& principal) {
+    if (Basico::existeEnDatos(kMarcaPrimerArranque))
+        return false;
+    ui::dialogos().mensaje(kPrimerArranque1, ui::Icono::Informacion);
+    // Marked before the dialogs: breaking them off does not repeat this.
+    Marca_Primer_Arranque();
+    principal.Configura_Monedas();
+    principal.Configura_Impuestos();
+    ui::dialogos().mensaje(kPrimerArranque2, ui::Icono::Informacion);
+    return true;
+}
+
+void Lee_ConfGen() {
+    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(QStringLiteral("ConfGen.jpg")));
+    if (!lector.abierto())
+        return;
+    for (int i = 1; i <= 5; ++i) {
+        bool esNumero = false;
+        const double valor = lector.leeNumero(&esNumero);
+        if (lector.pasadoDelFin())
+            break;
+        bool cabe = false;
+        const int byte = vb::CByte(valor, &cabe);
+        if (esNumero && cabe)
+            Basico::Valores_ConfGen[i] = quint8(byte);
+    }
+}
+
+bool resolucionInsuficiente(int anchoPixeles) {
+    return anchoPixeles < 800;
+}
+
+QString rutaFondo() {
+    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(QStringLiteral("Fondo.ini")));
+    if (!lector.abierto())
+        return {};
+    const QString ruta = lector.leeTexto();
+    if (ruta.isEmpty())
+        return {};
+    // A bare name lies in the data folder; a full path stays as it is.
+    const QString completa = Basico::Ruta_Fichero(ruta);
+    const QString real = ficheros::buscaNombre(completa);
+    return QFileInfo(real).isFile() ? real : QString();
+}
+
+bool muestraConsejo() {
+    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(QStringLiteral("confcon.txt")));
+    if (!lector.abierto())
+        return false;
+    bool esNumero = false;
+    const int valor = lector.leeEntero(&esNumero);
+    return esNumero && valor == 1;
+}
+
+bool Copia_Cierre() {
+    // ficheros::copia writes a scratch file beside dll.vrq and renames it
+    // over the old copy only when it is complete.
+    return ficheros::copia(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), Basico::Ruta_Fichero(kCopiaCierre),
+                           true);
+}
+
+void terminaPrograma() {
+    if (enganches().termina)
+        enganches().termina();
+    else
+        QCoreApplication::exit(0);
+}
+
+}  // namespace arranque

@@ -1,0 +1,261 @@
+#include "core/principal/copia_seguridad.h"
+
+#include "core/datos/ConfGralEstado.h"
+#include "core/principal/arranque.h"
+#include "core/dialogos/frmDir.h"
+#include "platform/db/base.h"
+#include "platform/files/escritor_ajustes.h"
+#include "platform/files/ficheros.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/files/rutas.h"
+#include "platform/shell/programas.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace copiaSeguridad {
+
+namespace {
+
+const QString kCopiaHecha = QStringLiteral("La copia de seguridad se grabó correctamente en %1.");
+const QString kCopiaFallida = QStringLiteral("No se pudo completar la copia de seguridad: %1");
+const QString kRestaurada = QStringLiteral("La copia de seguridad fue restaurada. El programa se iniciará de nuevo.");
+const QString kRestauracionFallida =
+    QStringLiteral("No se pudo completar la restauración: %1\nEl programa se iniciará de nuevo.");
+const QString kCierreVentanas = QStringLiteral("Cierre las ventanas abiertas antes de restaurar la copia de seguridad.");
+const QString kDentroDelPrograma =
+    QStringLiteral("La copia de seguridad no puede guardarse dentro de la carpeta del programa.");
+
+bool falla(QString* error, const QString& texto) {
+    if (error)
+        *error = texto;
+    return false;
+}
+
+QString carpetaPrograma() {
+    return confGralEstado().carpetaPrograma();
+}
+
+QString canonica(const QString& carpeta) {
+    const QString c = QFileInfo(carpeta).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath()) : c;
+}
+
+bool mismaCarpeta(const QString& a, const QString& b) {
+    return canonica(a) == canonica(b);
+}
+
+bool esBaseSqlite(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// One file; a database is held with a shared lock while it is read, so no
+// other connection commits into it half-way.
+bool copiaFichero(const QString& origen, const QString& destino, QString* error) {
+    db::Base base;
+    if (esBaseSqlite(origen)) {
+        if (!base.abre(origen) || !base.ejecuta(QStringLiteral("BEGIN")) ||
+            !base.consultaValor(QStringLiteral("SELECT count(*) FROM sqlite_master")).isValid())
+            return falla(error, QStringLiteral("No se pudo leer la base %1: %2").arg(origen, base.ultimoError()));
+    }
+    const bool copiado = ficheros::copia(origen, destino, true);
+    if (base.estaAbierta()) {
+        // Only ends the read lock; closing the connection ends it all the same.
+        (void)base.ejecuta(QStringLiteral("ROLLBACK"));
+        base.cierra();
+    }
+    return copiado || falla(error, QStringLiteral("No se pudo copiar %1 en %2.").arg(origen, destino));
+}
+
+// The chosen folder, or "" when the chooser was cancelled: it then answers
+// the program folder (or nothing), which neither command can work with.
+QString carpetaElegida() {
+    const QString elegida = frmDir::Selecciona_Ruta();
+    if (elegida.trimmed().isEmpty())
+        return {};
+    const QString posix = ficheros::aPosix(elegida);
+    return mismaCarpeta(posix, carpetaPrograma()) ? QString() : posix;
+}
+
+class CursorEspera {
+public:
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+};
+
+// Why either command fails when the order file cannot be written.
+QString sinOrden() {
+    return QStringLiteral("no se puede escribir %1.").arg(kFicheroCopSec);
+}
+
+// The copy the order file names, once pending events are handled, under the
+// wait cursor.
+bool ejecutaConEspera(QString* error) {
+    QCoreApplication::processEvents();
+    CursorEspera espera;
+    return Ejecuta_Copia(error);
+}
+
+}  // namespace
+
+QString rutaCopSec() {
+    return ficheros::buscaNombre(ficheros::une(carpetaPrograma(), kFicheroCopSec));
+}
+
+bool Escribe_CopSec(const ParCopia& par) {
+    ficheros::EscritorAjustes escritor(rutaCopSec());
+    escritor.imprime(par.origen);
+    escritor.imprime(par.destino);
+    return escritor.cierra();
+}
+
+std::optional<ParCopia> Lee_CopSec() {
+    ficheros::LectorAjustes lector(rutaCopSec());
+    if (!lector.abierto())
+        return std::nullopt;
+    ParCopia par;
+    par.origen = lector.leeLinea();
+    par.destino = lector.leeLinea();
+    if (par.origen.isEmpty() || par.destino.isEmpty())
+        return std::nullopt;
+    return par;
+}
+
+QString destinoCopia(const QString& elegida) {
+    return ficheros::une(ficheros::aPosix(elegida), kCarpetaCopia);
+}
+
+bool esCopiaValida(const QString& carpeta) {
+    const QString ruta = ficheros::buscaNombre(ficheros::une(ficheros::aPosix(carpeta), arranque::kFicheroPrograma));
+    return QFileInfo(ruta).isFile();
+}
+
+bool copiaCarpeta(const QString& origen, const QString& destino, QString* error, int* copiados,
+                  const QStringList& omite) {
+    if (copiados)
+        *copiados = 0;
+    if (!QFileInfo(origen).isDir())
+        return falla(error, QStringLiteral("No existe la carpeta %1.").arg(origen));
+    if (mismaCarpeta(origen, destino))
+        return falla(error, QStringLiteral("El origen y el destino de la copia son la misma carpeta."));
+    if (shell::estaDentroDe(destino, origen))
+        return falla(error, QStringLiteral("La copia no puede guardarse dentro de la carpeta que se copia."));
+    const QDir raiz(origen);
+    if (!QDir().mkpath(destino))
+        return falla(error, QStringLiteral("No se puede crear la carpeta %1.").arg(destino));
+
+    QDirIterator it(origen, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList pendientes;
+    while (it.hasNext())
+        pendientes.append(it.next());
+    pendientes.sort();
+    for (const QString& fichero : pendientes) {
+        const QString relativa = raiz.relativeFilePath(fichero);
+        if (omite.contains(relativa, Qt::CaseInsensitive))
+            continue;
+        const QString meta = QDir(destino).filePath(relativa);
+        if (!QDir().mkpath(QFileInfo(meta).absolutePath()))
+            return falla(error, QStringLiteral("No se puede crear la carpeta %1.").arg(QFileInfo(meta).absolutePath()));
+        if (!copiaFichero(fichero, meta, error))
+            return false;
+        if (copiados)
+            ++*copiados;
+    }
+    return true;
+}
+
+bool Ejecuta_Copia(QString* error) {
+    const std::optional<ParCopia> par = Lee_CopSec();
+    if (!par)
+        return falla(error, QStringLiteral("No se puede leer %1.").arg(kFicheroCopSec));
+    return copiaCarpeta(ficheros::aPosix(par->origen), ficheros::aPosix(par->destino), error, nullptr,
+                        {kFicheroCopSec});
+}
+
+bool cierraVentanas() {
+    QMdiArea* area = ui::areaMdi();
+    QWidget* principal = area ? area->window() : nullptr;
+    if (area) {
+        area->closeAllSubWindows();
+        if (!area->subWindowList().isEmpty())
+            return false;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == principal || !w->isVisible())
+            continue;
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo == Qt::Popup || tipo == Qt::ToolTip || tipo == Qt::Desktop)
+            continue;
+        if (!w->close())
+            return false;
+    }
+    return true;
+}
+
+bool reiniciaPrograma() {
+    QString error;
+    if (!shell::arrancaPrograma(QCoreApplication::applicationFilePath(), {}, &error, carpetaPrograma())) {
+        ui::dialogos().mensaje(
+            QStringLiteral("No se pudo iniciar de nuevo el programa (%1). Ciérrelo y vuelva a abrirlo.").arg(error),
+            ui::Icono::Error);
+        return false;
+    }
+    arranque::terminaPrograma();
+    return true;
+}
+
+void Copia_Seguridad() {
+    const QString elegida = carpetaElegida();
+    if (elegida.isEmpty())
+        return;
+    const ParCopia par{carpetaPrograma(), destinoCopia(elegida)};
+    if (shell::estaDentroDe(par.destino, par.origen)) {
+        ui::dialogos().mensaje(kDentroDelPrograma, ui::Icono::Error);
+        return;
+    }
+    if (!Escribe_CopSec(par)) {
+        ui::dialogos().mensaje(kCopiaFallida.arg(sinOrden()), ui::Icono::Error);
+        return;
+    }
+    QString error;
+    if (ejecutaConEspera(&error))
+        ui::dialogos().mensaje(kCopiaHecha.arg(par.destino), ui::Icono::Informacion);
+    else
+        ui::dialogos().mensaje(kCopiaFallida.arg(error), ui::Icono::Error);
+}
+
+void Restaura_Copia() {
+    const QString elegida = carpetaElegida();
+    if (elegida.isEmpty())
+        return;
+    if (!esCopiaValida(elegida)) {
+        ui::dialogos().mensaje(kNoEsCopia, ui::Icono::Error);
+        return;
+    }
+    if (!cierraVentanas()) {
+        ui::dialogos().mensaje(kCierreVentanas, ui::Icono::Aviso);
+        return;
+    }
+    if (!Escribe_CopSec({elegida, carpetaPrograma()})) {
+        ui::dialogos().mensaje(kRestauracionFallida.arg(sinOrden()), ui::Icono::Error);
+        return;
+    }
+    QString error;
+    if (ejecutaConEspera(&error))
+        ui::dialogos().mensaje(kRestaurada, ui::Icono::Informacion);
+    else
+        ui::dialogos().mensaje(kRestauracionFallida.arg(error), ui::Icono::Error);
+    reiniciaPrograma();
+}
+
+}  // namespace copiaSeguridad

@@ -1,0 +1,114 @@
+#include "core/principal/documentos_en_uso.h"
+
+#include "core/datos/avisos_principal.h"
+#include "core/principal/barra_botones.h"
+#include "core/principal/menu_tabla.h"
+#include "core/datos/rutas.h"
+#include "platform/files/escritor_ajustes.h"
+#include "platform/files/ficheros.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/vb/numeros.h"
+
+namespace documentosEnUso {
+
+namespace {
+
+// The file's lines, or nothing when there is no file.
+std::optional<QStringList> lineas() {
+    const QString ruta = Basico::Ruta_Fichero(kFichero);
+    if (!ficheros::existe(ruta)) return std::nullopt;
+    ficheros::LectorAjustes lector(ruta);
+    if (!lector.abierto()) return std::nullopt;
+    return lector.leeLineasHastaFin();
+}
+
+double valor(const QString& linea) { return vb::Val(linea.trimmed()); }
+
+// Lines 1 to 5, each past the end of the file repeating the one before.
+std::array<double, 6> primerasCinco(const QStringList& l) {
+    std::array<double, 6> v{};
+    double anterior = 0;
+    for (int i = 1; i <= 5; ++i) {
+        if (i <= l.size()) anterior = valor(l.at(i - 1));
+        v[i] = anterior;
+    }
+    return v;
+}
+
+int linea(const QString& tipo) {
+    if (tipo == QLatin1String("Pres")) return 2;
+    if (tipo == QLatin1String("Alb")) return 3;
+    if (tipo == QLatin1String("Fact")) return 4;
+    if (tipo == QLatin1String("Compras")) return 5;
+    if (tipo == QLatin1String("Ticket")) return 6;
+    return 1;  // "Reps" and any other code
+}
+
+}  // namespace
+
+Pagina Carga_Documentos() {
+    Pagina p;
+    const auto l = lineas();
+    if (!l) return p;
+    const auto v = primerasCinco(*l);
+    for (int i = 1; i <= 5; ++i) p.chDoc[i - 1] = vb::CInt(v[i]);
+    p.chDoc[5] = l->size() >= 6 ? vb::CInt(valor(l->at(5))) : 1;
+    const int modo = l->size() >= 7 ? vb::CInt(valor(l->at(6))) : 0;
+    p.cmbInicio = (modo >= 0 && modo <= 2) ? modo : 0;
+    return p;
+}
+
+bool Graba_Documentos(const Pagina& pagina) {
+    ficheros::EscritorAjustes f(Basico::Ruta_Fichero(kFichero));
+    for (int v : pagina.chDoc) f.imprime(v);
+    f.imprime(pagina.cmbInicio);
+    return f.cierra();
+}
+
+int Devuelve_Inicio_Numeracion() {
+    const auto l = lineas();
+    if (!l || l->size() < 7) return 0;
+    return vb::CInt(valor(l->at(6)));
+}
+
+bool Acceso_A_Documento(const QString& tipo) {
+    const auto l = lineas();
+    if (!l) return true;
+    const int n = linea(tipo);
+    if (n == 6 && l->size() < 6) return true;
+    const int leida = std::min<int>(n, int(l->size()));
+    return leida > 0 && valor(l->at(leida - 1)) == 1;
+}
+
+std::optional<std::array<bool, 7>> lineasVisibles() {
+    const auto l = lineas();
+    if (!l) return std::nullopt;
+    const auto v = primerasCinco(*l);
+    std::array<bool, 7> r{};
+    for (int i = 1; i <= 5; ++i) r[i] = v[i] != 0;
+    r[6] = l->size() >= 6 ? valor(l->at(5)) != 0 : true;
+    return r;
+}
+
+QStringList controlesDeLinea(int linea) {
+    QStringList r;
+    if (linea < 1 || linea > 6) return r;
+    const unsigned bit = menuPrincipal::L(linea);
+    for (const auto& e : menuPrincipal::tabla())
+        if (e.lineasDocs & bit) r << e.nombre();
+    for (const auto& p : barraBotones::paneles())
+        if (p.lineasDocs & bit) r << QString::fromUtf8(p.control);
+    for (const auto& b : barraBotones::botones())
+        if (b.lineasDocs & bit) r << QString::fromUtf8(b.control);
+    return r;
+}
+
+void Inicializa_Acceso_A_Documentos() {
+    const auto visibles = lineasVisibles();
+    if (!visibles) return;
+    avisosPrincipal::Avisos& principal = avisosPrincipal::avisos();
+    for (int i = 1; i <= 6; ++i)
+        for (const QString& control : controlesDeLinea(i)) emit principal.fijaEntradaVisible(control, (*visibles)[i]);
+}
+
+}  // namespace documentosEnUso

@@ -53,6 +53,26 @@ bool filaConTexto(const Rejilla& rejilla, int fila) {
 
 }  // namespace
 
+QString tituloListado(const QString& caption, const QDate& fecha) {
+    return QStringLiteral("Ostrevane - ") + caption + QStringLiteral(" - ") +
+           fecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Pág. ");
+}
+
+QString empiezaListado(int& Num_Pagina, const QString& caption, const QStringList& filtros, const QDate& fecha) {
+    Impresora& imp = impresion::impresora();
+    imp.setFontTransparent(true);
+    imp.setScaleMode(impresion::Escala::Twips);
+    imp.setFontName(QStringLiteral("Courier New"));
+    imp.setFontBold(true);
+    imp.setFontSize(10);
+    Num_Pagina = 1;
+    const QString titulo = tituloListado(caption, fecha);
+    Imprime_Cabecera(titulo + QString::number(Num_Pagina));
+    for (const QString& linea : filtros)
+        imp.Print(linea);
+    return titulo;
+}
+
 void Imprime_Cabecera(const QString& texto) {
     Impresora& imp = impresion::impresora();
     imp.setCurrentX(imp.ScaleWidth() - imp.TextWidth(texto) - 500);

@@ -10,7 +10,9 @@
 // header, and hidden columns of width 0 are not printed); rows 1.4 x the
 // height of "A" per line; a new page once CurrentY reaches ScaleHeight - 2250.
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 class Rejilla;
 
@@ -18,6 +20,16 @@ namespace Basico {
 
 inline constexpr double kMargenListado = 400;
 inline constexpr double kReservaPie = 2250;  // page break this far above the bottom
+
+// "Ostrevane - <caption> - dd/mm/yyyy - Pág. ": the title most listings
+// give their pages, without the page number (Imprime_Rejilla adds it).
+QString tituloListado(const QString& caption, const QDate& fecha);
+
+// What a grid-printing window does before its grid: transparent text,
+// twips, "Courier New" bold 10, the page counter at 1, the first page's
+// title (Imprime_Cabecera) and the filter lines under it, one a line.
+// Answers the title without its number, for Imprime_Rejilla.
+QString empiezaListado(int& Num_Pagina, const QString& caption, const QStringList& filtros, const QDate& fecha);
 
 // The page title line: the text ending 500 twips from the right edge,
 // 300 twips below the current position, a rule under it and an empty line.

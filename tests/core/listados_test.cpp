@@ -42,16 +42,10 @@ void preparaRejilla(Rejilla& r, int filas) {
 
 // What a grid-printing window does around the shared routines.
 void imprimeComoUnaVentana(const Rejilla& r, int& pagina) {
-    impresion::Impresora& imp = impresion::impresora();
-    imp.setFontTransparent(true);
-    imp.setScaleMode(impresion::Escala::Twips);
-    imp.setFontName(QStringLiteral("Courier New"));
-    imp.setFontBold(true);
-    imp.setFontSize(10);
-    pagina = 1;
-    Basico::Imprime_Cabecera(kTitulo + QString::number(pagina));
-    Basico::Imprime_Rejilla(pagina, r, kTitulo);
-    imp.EndDoc();
+    const QString titulo = Basico::empiezaListado(pagina, QStringLiteral("Artículos"), {}, QDate(2026, 12, 16));
+    EXPECT_EQ(titulo, kTitulo);
+    Basico::Imprime_Rejilla(pagina, r, titulo);
+    impresion::impresora().EndDoc();
 }
 
 QStringList leeLineas(const QString& fichero) {
@@ -195,6 +189,23 @@ TEST(ListadoRejilla, Cabecera_TerminaA500DelBordeYRaya) {
                            "pagina 1 A4 vertical papel=11906x16838 margenes=360,360,360,360",
                            "  texto 9966,1300 \"Título\" fuente=\"Courier New\" 10 color=#000000",
                            "  linea 300,1540 10886,1540 color=#000000"}));
+}
+
+TEST(ListadoRejilla, EmpiezaListado_TituloConPaginaYLineasDeFiltroDebajo) {
+    impresion::ImpresoraDePrueba prueba;
+    int pagina = 7;
+    const QString titulo = Basico::empiezaListado(pagina, QStringLiteral("Localización de Facturas"),
+                                                  {QStringLiteral("Cliente: Ana"), QStringLiteral("Desde: 01/12/2026")},
+                                                  QDate(2026, 12, 15));
+    impresion::impresora().EndDoc();
+    EXPECT_EQ(pagina, 1);
+    EXPECT_EQ(titulo, QStringLiteral("Ostrevane - Localización de Facturas - 15/12/2026 - Pág. "));
+    QStringList textos;
+    for (const QString& l : prueba.volcado())
+        if (l.trimmed().startsWith(QStringLiteral("texto")))
+            textos << l.section(u'"', 1, 1) + u'|' + l.section(u'"', 3, 3);
+    EXPECT_EQ(textos, (QStringList{"Ostrevane - Localización de Facturas - 15/12/2026 - Pág. 1|Courier New",
+                                   "Cliente: Ana|Courier New", "Desde: 01/12/2026|Courier New"}));
 }
 
 // --- Column listing -----------------------------------------------------------

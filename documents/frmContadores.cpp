@@ -2,6 +2,7 @@
 
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/basico/filas.h"
+#include "documents/combo_series.h"
 #include "documents/series.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -172,13 +173,7 @@ bool frmContadores::enterPasaDeCampo(QWidget*) const {
 }
 
 void frmContadores::Carga_Series() {
-    const QSignalBlocker bloqueo(m_cmbSerie);
-    m_cmbSerie->clear();
-    const series::Eleccion eleccion = series::paraElegir();
-    m_cmbSerie->addItems(eleccion.lista);
-    // A combo box selects its first item by itself; without a marked row
-    // nothing is selected and the blank series is edited.
-    m_cmbSerie->setCurrentIndex(eleccion.seleccion);
+    series::llenaCombo(m_cmbSerie, series::paraElegir());
     const bool visible = m_cmbSerie->count() >= 2;
     m_cmbSerie->setVisible(visible);
     m_lblSerie->setVisible(visible);

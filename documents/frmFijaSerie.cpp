@@ -1,5 +1,7 @@
 #include "documents/frmFijaSerie.h"
 
+#include "documents/combo_series.h"
+
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/modal_unico.h"
 #include "platform/ui/ventanas.h"
@@ -37,11 +39,7 @@ frmFijaSerie::frmFijaSerie(QWidget* padre) : QDialog(padre ? padre : aspectoDial
 }
 
 void frmFijaSerie::Carga_Series(const series::Eleccion& eleccion) {
-    m_cmbSerie->clear();
-    m_cmbSerie->addItems(eleccion.lista);
-    // A combo box selects its first item by itself: without a default,
-    // nothing is selected.
-    m_cmbSerie->setCurrentIndex(eleccion.seleccion);
+    series::llenaCombo(m_cmbSerie, eleccion);
 }
 
 void frmFijaSerie::Acepta_Serie() {

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
 #include <xlsxwriter.h>
 
@@ -59,6 +60,20 @@ lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila
         negrita = workbook_add_format(libro);
         format_set_bold(negrita);
     }
+    // One format per number format (and boldness) in use, owned by the workbook.
+    std::map<std::pair<QString, bool>, lxw_format*> formatos;
+    auto formatoNumero = [&](const QString& codigo, lxw_format* base) -> lxw_format* {
+        if (codigo.isEmpty())
+            return base;
+        lxw_format*& f = formatos[{codigo, base != nullptr}];
+        if (!f) {
+            f = workbook_add_format(libro);
+            format_set_num_format(f, codigo.toUtf8().constData());
+            if (base)
+                format_set_bold(f);
+        }
+        return f;
+    };
     for (size_t c = 0; c < opciones.anchos.size() && c < LXW_COL_MAX; ++c) {
         const double ancho = opciones.anchos[c];
         if (ancho < 0)
@@ -80,7 +95,7 @@ lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila
             const lxw_col_t col = lxw_col_t(c);
             lxw_error e = LXW_NO_ERROR;
             if (celda.esNumero() && std::isfinite(celda.numero())) {
-                e = worksheet_write_number(hoja, r, col, celda.numero(), formato);
+                e = worksheet_write_number(hoja, r, col, celda.numero(), formatoNumero(celda.formato(), formato));
             } else if (celda.esNumero()) {
                 // The sheet has no value for infinities; show what it was.
                 e = worksheet_write_string(hoja, r, col, QByteArray::number(celda.numero()).constData(), formato);

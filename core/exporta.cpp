@@ -12,9 +12,7 @@
 #include "platform/vb/numeros.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QFile>
 
 namespace Basico {
 
@@ -122,28 +120,11 @@ bool Exporta_Excel(const Rejilla& rejilla, QString* error) {
 
     // The workbook lives in the temporary folder, unsaved as far as the user
     // is concerned, like a new workbook of the spreadsheet program.
-    // Qt answers "" for a TMPDIR that does not exist, which would put the
-    // workbook in the current folder.
-    const QString carpeta = QDir::tempPath();
-    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
-        if (error)
-            *error = QStringLiteral("No se puede crear el libro: la carpeta temporal %1 no existe o no es una carpeta.")
-                         .arg(carpeta.isEmpty() ? qEnvironmentVariable("TMPDIR") : carpeta);
-        return false;
-    }
-    QTemporaryFile fichero(QDir(carpeta).filePath(QStringLiteral("ostrevane-exportacion-XXXXXX.xlsx")));
-    fichero.setAutoRemove(false);
-    if (!fichero.open()) {
-        if (error)
-            *error = QStringLiteral("No se puede crear el libro en la carpeta temporal %1: %2")
-                         .arg(QDir::toNativeSeparators(carpeta), fichero.errorString());
-        return false;
-    }
-    const QString ruta = fichero.fileName();
-    fichero.close();
+    QString ruta;
     QString razon;
-    if (!hoja::escribeLibro(ruta, filas, opciones, &razon) || !hoja::abreLibro(ruta, &razon)) {
-        QFile::remove(ruta);
+    if (!hoja::escribeLibroTemporal(filas, opciones, &ruta, &razon) || !hoja::abreLibro(ruta, &razon)) {
+        if (!ruta.isEmpty())
+            QFile::remove(ruta);
         if (error)
             *error = razon;
         return false;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -188,8 +189,9 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
         return false;
     };
     QFile fichero(ruta);
+    errno = 0;
     if (!fichero.open(QIODevice::ReadOnly))
-        return falla(QStringLiteral("No se puede leer el libro %1: %2").arg(ruta, fichero.errorString()));
+        return falla(QStringLiteral("No se puede leer el libro %1: %2.").arg(ruta, razonSistema(errno)));
     const QByteArray contenido = fichero.readAll();
     const auto* datos = reinterpret_cast<const unsigned char*>(contenido.constData());
     std::vector<Fila> leidas;

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <sys/stat.h>
@@ -51,6 +53,26 @@ void dejaPermisos(const QString& temporal, const QFileInfo& destino) {
 }
 
 QString razon(lxw_error codigo) { return QString::fromUtf8(lxw_strerror(codigo)); }
+
+}  // namespace
+
+QString razonSistema(int codigo) {
+    switch (codigo) {
+    case EACCES:
+    case EPERM: return QStringLiteral("permiso denegado");
+    case ENOENT: return QStringLiteral("no existe");
+    case ENOTDIR: return QStringLiteral("no es una carpeta");
+    case ENOSPC: return QStringLiteral("no queda espacio en el disco");
+    case EDQUOT: return QStringLiteral("se ha agotado la cuota de disco");
+    case EROFS: return QStringLiteral("es de solo lectura");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("hay demasiados ficheros abiertos");
+    case EIO: return QStringLiteral("error de lectura o escritura en el disco");
+    default: return QStringLiteral("error del sistema %1 (%2)").arg(codigo).arg(QString::fromLocal8Bit(std::strerror(codigo)));
+    }
+}
+
+namespace {
 
 // Fills the sheet; the first error stops it.
 lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila>& filas,
@@ -167,8 +189,9 @@ bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const Opc
     // takes the target's name only when complete.
     QTemporaryFile temporal(destino.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destino.fileName())));
     temporal.setAutoRemove(true);
+    errno = 0;
     if (!temporal.open()) {
-        informa(error, QStringLiteral("No se puede escribir en %1: %2").arg(destino.absolutePath(), temporal.errorString()));
+        informa(error, QStringLiteral("No se puede escribir en la carpeta %1: %2.").arg(destino.absolutePath(), razonSistema(errno)));
         return false;
     }
     const QString nombreTemporal = temporal.fileName();
@@ -197,6 +220,35 @@ bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const Opc
         return false;
     }
     // The temporary name is gone; nothing is left for QTemporaryFile to remove.
+    return true;
+}
+
+bool escribeLibroTemporal(const std::vector<Fila>& filas, const OpcionesLibro& opciones, QString* ruta,
+                          QString* error) {
+    // Qt answers "" for a TMPDIR that does not exist, which would put the
+    // workbook in the current folder.
+    const QString carpeta = QDir::tempPath();
+    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
+        informa(error, QStringLiteral("No se puede crear el libro: la carpeta temporal %1 no existe o no es una carpeta.")
+                           .arg(carpeta.isEmpty() ? qEnvironmentVariable("TMPDIR") : carpeta));
+        return false;
+    }
+    QTemporaryFile fichero(QDir(carpeta).filePath(QStringLiteral("ostrevane-exportacion-XXXXXX.xlsx")));
+    fichero.setAutoRemove(false);
+    errno = 0;
+    if (!fichero.open()) {
+        informa(error, QStringLiteral("No se puede crear el libro en la carpeta temporal %1: %2.")
+                           .arg(carpeta, razonSistema(errno)));
+        return false;
+    }
+    const QString nombre = fichero.fileName();
+    fichero.close();
+    if (!escribeLibro(nombre, filas, opciones, error)) {
+        QFile::remove(nombre);
+        return false;
+    }
+    if (ruta)
+        *ruta = nombre;
     return true;
 }
 

@@ -57,9 +57,18 @@ struct OpcionesLibro {
 bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const OpcionesLibro& opciones = {},
                   QString* error = nullptr);
 
+// The same, as a new file of the temporary folder (the workbook a
+// spreadsheet program opens unsaved); its path in `ruta`.
+bool escribeLibroTemporal(const std::vector<Fila>& filas, const OpcionesLibro& opciones, QString* ruta,
+                          QString* error = nullptr);
+
 // A grid column's width in twips as a sheet width in characters (the sheet
 // measures at 96 dots to the inch, 7 pixels a character plus 5 of margin).
 double anchoDesdeTwips(int twips);
+
+// A system error number (errno) in Spanish words, for the reasons above:
+// Qt's and the C library's texts are English.
+QString razonSistema(int codigo);
 
 // The name the sheet will get for a wished name.
 QString nombreHojaValido(const QString& deseado);

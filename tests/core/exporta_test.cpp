@@ -197,7 +197,7 @@ TEST_F(ExportaRejilla, LibroQueFalla_DiceQueYPorQueYPasaAlTexto) {
           QStringLiteral(" no existe o no es una carpeta.")}},
         // Not even the superuser writes there.
         {"carpeta temporal sin escritura", QStringLiteral("/proc"), true,
-         {QStringLiteral("No se puede crear el libro en la carpeta temporal /proc: ")}},
+         {QStringLiteral("No se puede crear el libro en la carpeta temporal /proc: no existe.")}},
         {"el programa no lo abre", QString(), false,
          {QStringLiteral("El programa de hojas de cálculo terminó con error 1.")}},
     };

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cerrno>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -213,6 +214,31 @@ TEST(HojaLector, LoQueNoEsUnLibro_SeInforma) {
         EXPECT_TRUE(error.contains(ruta));
         EXPECT_EQ(filas.size(), 1u);  // left as it was
     }
+}
+
+TEST(HojaLibro, RazonesDelSistemaEnCastellano) {
+    struct Caso {
+        int codigo;
+        const char* razon;
+    } casos[] = {
+        {EACCES, "permiso denegado"},   {ENOENT, "no existe"},      {ENOSPC, "no queda espacio en el disco"},
+        {EROFS, "es de solo lectura"},  {ENOTDIR, "no es una carpeta"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(hoja::razonSistema(c.codigo), QString::fromUtf8(c.razon));
+    EXPECT_TRUE(hoja::razonSistema(EBUSY).startsWith(QStringLiteral("error del sistema %1 (").arg(EBUSY)));
+}
+
+TEST(HojaLibro, LibroTemporal_EnLaCarpetaTemporal) {
+    QString ruta;
+    QString error;
+    ASSERT_TRUE(hoja::escribeLibroTemporal({{"x", 1}}, {}, &ruta, &error)) << error.toStdString();
+    EXPECT_TRUE(ruta.startsWith(QDir::tempPath() + u'/'));
+    EXPECT_TRUE(ruta.endsWith(QStringLiteral(".xlsx")));
+    std::vector<hoja::Fila> filas;
+    EXPECT_TRUE(hoja::leeLibro(ruta, &filas));
+    EXPECT_EQ(filas.size(), 1u);
+    QFile::remove(ruta);
 }
 
 TEST(HojaLibro, Fallos_SeInformanYNoDejanNada) {

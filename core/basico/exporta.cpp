@@ -9,10 +9,10 @@
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/ansi.h"
+#include "platform/vb/numeros.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryFile>
+#include <QFile>
 
 namespace Basico {
 
@@ -30,7 +30,44 @@ QString campo(const QString& celda) {
     return texto + u',';
 }
 
+// Texts that read as numbers but would not survive as one: see the header.
+bool esCodigo(const QString& texto) {
+    const QString t = texto.trimmed();
+    for (QChar c : t)
+        if (QStringLiteral("+&eEdD").contains(c))
+            return true;
+    qsizetype i = 0;
+    while (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'(' || t.at(i) == u' ' || t.at(i) == u'\t'))
+        ++i;
+    // In the runtime's reading "0.123" is 123 ("." groups thousands).
+    return i + 1 < t.size() && t.at(i) == u'0' && (t.at(i + 1).isDigit() || t.at(i + 1) == u'.');
+}
+
+// The sheet's number format that shows the value as the text did: its
+// decimals, and thousands grouping when the text had it.
+QString formatoComo(const QString& texto) {
+    const qsizetype coma = texto.indexOf(u',');
+    int decimales = 0;
+    for (qsizetype i = coma + 1; coma >= 0 && i < texto.size() && texto.at(i).isDigit(); ++i)
+        ++decimales;
+    const bool agrupa = texto.contains(u'.');
+    if (!agrupa && decimales == 0)
+        return QString();
+    QString formato = agrupa ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimales > 0)
+        formato += u'.' + QString(decimales, u'0');
+    return formato;
+}
+
 }  // namespace
+
+hoja::Celda Celda_Libro(const QString& texto) {
+    bool numero = false;
+    const double valor = vb::CDbl(texto, &numero);
+    if (!numero || esCodigo(texto))
+        return hoja::Celda(texto);
+    return hoja::Celda(valor, formatoComo(texto));
+}
 
 QString Texto_Exportable(const QString& texto) {
     return Codifica_SQL(texto).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -60,7 +97,9 @@ bool Exporta_Fichero(const QString& titulo, const Rejilla& rejilla, const QStrin
     return true;
 }
 
-bool Exporta_Excel(const Rejilla& rejilla) {
+bool Exporta_Excel(const Rejilla& rejilla, QString* error) {
+    if (error)
+        error->clear();
     if (!hoja::hayProgramaHojas())
         return false;
 
@@ -71,7 +110,7 @@ bool Exporta_Excel(const Rejilla& rejilla) {
         for (int c = 0; c < rejilla.Cols(); ++c) {
             const QString texto = rejilla.TextMatrix(r, c);
             if (rejilla.ColWidth(c) != 0 && !texto.isEmpty())
-                fila[size_t(c)] = hoja::Celda(texto);
+                fila[size_t(c)] = Celda_Libro(texto);
         }
         filas.push_back(std::move(fila));
     }
@@ -81,23 +120,28 @@ bool Exporta_Excel(const Rejilla& rejilla) {
 
     // The workbook lives in the temporary folder, unsaved as far as the user
     // is concerned, like a new workbook of the spreadsheet program.
-    QTemporaryFile fichero(QDir::temp().filePath(QStringLiteral("ostrevane-exportacion-XXXXXX.xlsx")));
-    fichero.setAutoRemove(false);
-    if (!fichero.open())
-        return false;
-    const QString ruta = fichero.fileName();
-    fichero.close();
-    if (!hoja::escribeLibro(ruta, filas, opciones) || !hoja::abreLibro(ruta)) {
-        QFile::remove(ruta);
+    QString ruta;
+    QString razon;
+    if (!hoja::escribeLibroTemporal(filas, opciones, &ruta, &razon) || !hoja::abreLibro(ruta, &razon)) {
+        if (!ruta.isEmpty())
+            QFile::remove(ruta);
+        if (error)
+            *error = razon;
         return false;
     }
     return true;
 }
 
 bool Exporta_Rejilla(const Rejilla& rejilla) {
-    if (Exporta_Excel(rejilla))
+    QString error;
+    if (Exporta_Excel(rejilla, &error))
         return true;
-    ui::dialogos().mensaje(kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);
+    if (error.isEmpty())
+        ui::dialogos().mensaje(kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);
+    else
+        ui::dialogos().mensaje(QStringLiteral("No se pudo exportar al libro de hojas de cálculo.\n%1\n\n%2")
+                                   .arg(error, kPasaATexto),
+                               ui::Icono::Aviso, ui::kTituloAtencion);
     const QString ruta = ui::dialogos().ficheroGuardar(kTituloSelector, confGralEstado().carpetaPrograma());
     if (ruta.isEmpty())
         return false;

@@ -10,9 +10,16 @@
 // between double quotes, inner quotes doubled; line breaks inside a cell
 // become one space.
 //
-// Workbook: grid cell (r, c) goes to sheet row r + 1, column c + 1, as the
-// text it shows (never as a formula: "=1+1" stays a text); hidden columns
-// leave an empty column.
+// Workbook: grid cell (r, c) goes to sheet row r + 1, column c + 1; hidden
+// columns leave an empty column. Nothing is ever a formula ("=1+1" stays a
+// text). A cell that reads as a number by the runtime's reading ("12,50",
+// "1.234,50", "-3") goes as a number, shown with as many decimals as the
+// grid showed, so amounts can be summed in the sheet; every other cell goes
+// as the text it shows. Codes stay texts even when they read as numbers:
+// a leading zero ("007", "08001"), a "+" ("+34600123456"), a radix prefix
+// ("&H1F") or an exponent ("12E4") would not survive as a number.
+
+#include "platform/spreadsheet/libro.h"
 
 #include <QString>
 
@@ -22,6 +29,8 @@ namespace Basico {
 
 inline const QString kAvisoSinExcel = QStringLiteral(
     "No se detecta instalado Excel, por lo que se procede a exportar en formato de texto separado por comas.");
+inline const QString kPasaATexto =
+    QStringLiteral("Se procede a exportar en formato de texto separado por comas.");
 inline const QString kExportacionConcluida = QStringLiteral("La exportación concluyó con éxito.");
 
 // The cell text with every line break (CR LF or a bare LF) as one space.
@@ -34,13 +43,20 @@ QByteArray Texto_Csv(const QString& titulo, const Rejilla& rejilla);
 // outcome. The grid's current cell does not move.
 bool Exporta_Fichero(const QString& titulo, const Rejilla& rejilla, const QString& fichero);
 
-// A new workbook with the grid, opened in the spreadsheet program; false,
-// showing nothing, when there is no such program or it could not be made.
-bool Exporta_Excel(const Rejilla& rejilla);
+// The workbook cell for a grid cell's text (see above).
+hoja::Celda Celda_Libro(const QString& texto);
 
-// The export command of every exporting window: the workbook, or the
-// warning, the file chooser and the text file. Cancelling the chooser ends
-// it quietly. Whether something was exported.
+// A new workbook with the grid, opened in the spreadsheet program. False,
+// showing nothing, when there is no such program (`error` left empty) or
+// when the workbook could not be written or opened (`error` says which file
+// and why).
+bool Exporta_Excel(const Rejilla& rejilla, QString* error = nullptr);
+
+// The export command of every exporting window: the workbook; or, without a
+// spreadsheet program, the warning that there is none, and when the
+// workbook failed, what failed and why; then the file chooser and the text
+// file. Cancelling the chooser ends it quietly. Whether something was
+// exported.
 bool Exporta_Rejilla(const Rejilla& rejilla);
 
 }  // namespace Basico

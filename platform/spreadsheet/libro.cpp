@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
 #include <xlsxwriter.h>
 
@@ -51,6 +54,26 @@ void dejaPermisos(const QString& temporal, const QFileInfo& destino) {
 
 QString razon(lxw_error codigo) { return QString::fromUtf8(lxw_strerror(codigo)); }
 
+}  // namespace
+
+QString razonSistema(int codigo) {
+    switch (codigo) {
+    case EACCES:
+    case EPERM: return QStringLiteral("permiso denegado");
+    case ENOENT: return QStringLiteral("no existe");
+    case ENOTDIR: return QStringLiteral("no es una carpeta");
+    case ENOSPC: return QStringLiteral("no queda espacio en el disco");
+    case EDQUOT: return QStringLiteral("se ha agotado la cuota de disco");
+    case EROFS: return QStringLiteral("es de solo lectura");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("hay demasiados ficheros abiertos");
+    case EIO: return QStringLiteral("error de lectura o escritura en el disco");
+    default: return QStringLiteral("error del sistema %1 (%2)").arg(codigo).arg(QString::fromLocal8Bit(std::strerror(codigo)));
+    }
+}
+
+namespace {
+
 // Fills the sheet; the first error stops it.
 lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila>& filas,
                 const OpcionesLibro& opciones) {
@@ -59,6 +82,20 @@ lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila
         negrita = workbook_add_format(libro);
         format_set_bold(negrita);
     }
+    // One format per number format (and boldness) in use, owned by the workbook.
+    std::map<std::pair<QString, bool>, lxw_format*> formatos;
+    auto formatoNumero = [&](const QString& codigo, lxw_format* base) -> lxw_format* {
+        if (codigo.isEmpty())
+            return base;
+        lxw_format*& f = formatos[{codigo, base != nullptr}];
+        if (!f) {
+            f = workbook_add_format(libro);
+            format_set_num_format(f, codigo.toUtf8().constData());
+            if (base)
+                format_set_bold(f);
+        }
+        return f;
+    };
     for (size_t c = 0; c < opciones.anchos.size() && c < LXW_COL_MAX; ++c) {
         const double ancho = opciones.anchos[c];
         if (ancho < 0)
@@ -80,7 +117,7 @@ lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila
             const lxw_col_t col = lxw_col_t(c);
             lxw_error e = LXW_NO_ERROR;
             if (celda.esNumero() && std::isfinite(celda.numero())) {
-                e = worksheet_write_number(hoja, r, col, celda.numero(), formato);
+                e = worksheet_write_number(hoja, r, col, celda.numero(), formatoNumero(celda.formato(), formato));
             } else if (celda.esNumero()) {
                 // The sheet has no value for infinities; show what it was.
                 e = worksheet_write_string(hoja, r, col, QByteArray::number(celda.numero()).constData(), formato);
@@ -152,8 +189,9 @@ bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const Opc
     // takes the target's name only when complete.
     QTemporaryFile temporal(destino.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(destino.fileName())));
     temporal.setAutoRemove(true);
+    errno = 0;
     if (!temporal.open()) {
-        informa(error, QStringLiteral("No se puede escribir en %1: %2").arg(destino.absolutePath(), temporal.errorString()));
+        informa(error, QStringLiteral("No se puede escribir en la carpeta %1: %2.").arg(destino.absolutePath(), razonSistema(errno)));
         return false;
     }
     const QString nombreTemporal = temporal.fileName();
@@ -182,6 +220,35 @@ bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const Opc
         return false;
     }
     // The temporary name is gone; nothing is left for QTemporaryFile to remove.
+    return true;
+}
+
+bool escribeLibroTemporal(const std::vector<Fila>& filas, const OpcionesLibro& opciones, QString* ruta,
+                          QString* error) {
+    // Qt answers "" for a TMPDIR that does not exist, which would put the
+    // workbook in the current folder.
+    const QString carpeta = QDir::tempPath();
+    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
+        informa(error, QStringLiteral("No se puede crear el libro: la carpeta temporal %1 no existe o no es una carpeta.")
+                           .arg(carpeta.isEmpty() ? qEnvironmentVariable("TMPDIR") : carpeta));
+        return false;
+    }
+    QTemporaryFile fichero(QDir(carpeta).filePath(QStringLiteral("ostrevane-exportacion-XXXXXX.xlsx")));
+    fichero.setAutoRemove(false);
+    errno = 0;
+    if (!fichero.open()) {
+        informa(error, QStringLiteral("No se puede crear el libro en la carpeta temporal %1: %2.")
+                           .arg(carpeta, razonSistema(errno)));
+        return false;
+    }
+    const QString nombre = fichero.fileName();
+    fichero.close();
+    if (!escribeLibro(nombre, filas, opciones, error)) {
+        QFile::remove(nombre);
+        return false;
+    }
+    if (ruta)
+        *ruta = nombre;
     return true;
 }
 

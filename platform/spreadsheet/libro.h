@@ -19,15 +19,21 @@ public:
     Celda(const char* texto) : m_valor(QString::fromUtf8(texto)) {}
     Celda(double numero) : m_valor(numero) {}
     Celda(int numero) : m_valor(double(numero)) {}
+    // A number shown with a number format of the sheet ("0.00", "#,##0.00"),
+    // so that it reads as the grid showed it and still sums.
+    Celda(double numero, const QString& formato) : m_valor(numero), m_formato(formato) {}
 
     bool vacia() const { return std::holds_alternative<std::monostate>(m_valor); }
     bool esNumero() const { return std::holds_alternative<double>(m_valor); }
     bool esTexto() const { return std::holds_alternative<QString>(m_valor); }
     QString texto() const { return esTexto() ? std::get<QString>(m_valor) : QString(); }
     double numero() const { return esNumero() ? std::get<double>(m_valor) : 0.0; }
+    // The number format; "" for the sheet's general one.
+    QString formato() const { return m_formato; }
 
 private:
     std::variant<std::monostate, QString, double> m_valor;
+    QString m_formato;
 };
 
 using Fila = std::vector<Celda>;
@@ -51,9 +57,18 @@ struct OpcionesLibro {
 bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const OpcionesLibro& opciones = {},
                   QString* error = nullptr);
 
+// The same, as a new file of the temporary folder (the workbook a
+// spreadsheet program opens unsaved); its path in `ruta`.
+bool escribeLibroTemporal(const std::vector<Fila>& filas, const OpcionesLibro& opciones, QString* ruta,
+                          QString* error = nullptr);
+
 // A grid column's width in twips as a sheet width in characters (the sheet
 // measures at 96 dots to the inch, 7 pixels a character plus 5 of margin).
 double anchoDesdeTwips(int twips);
+
+// A system error number (errno) in Spanish words, for the reasons above:
+// Qt's and the C library's texts are English.
+QString razonSistema(int codigo);
 
 // The name the sheet will get for a wished name.
 QString nombreHojaValido(const QString& deseado);

@@ -27,7 +27,8 @@ bool abreConEscritorio(const QString& ruta, QString* error) {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta)))
         return true;
     if (error)
-        *error = QStringLiteral("No se pudo abrir el libro %1.").arg(ruta);
+        *error = QStringLiteral("No se pudo abrir el libro %1 con el programa de hojas de cálculo (%2).")
+                     .arg(ruta, programaHojas());
     return false;
 }
 

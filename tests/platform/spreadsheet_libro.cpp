@@ -2,6 +2,7 @@
 // and XML parser, which know nothing of the library that wrote them.
 
 #include "platform/spreadsheet/libro.h"
+#include "platform/spreadsheet/lector.h"
 #include "tests/common/entorno_prueba.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cerrno>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -41,8 +43,9 @@ for c in hoja.iter('{%s}c' % ns['m']):
                           'f': c.find('m:f', ns) is not None}
 columnas = [dict(col.attrib) for col in hoja.iter('{%s}col' % ns['m'])]
 estilos = z.read('xl/styles.xml').decode('utf-8')
+formatos = [f.get('formatCode') for f in ET.fromstring(estilos).iter('{%s}numFmt' % ns['m'])]
 print(json.dumps({'hojas': hojas, 'celdas': celdas, 'columnas': columnas,
-                  'negrita': '<b/>' in estilos,
+                  'negrita': '<b/>' in estilos, 'formatos': formatos,
                   'formulas': sum(z.read(n).count(b'<f') for n in nombres if n.startswith('xl/worksheets/'))}))
 )PY";
 
@@ -148,6 +151,94 @@ TEST(HojaLibro, SustituyeUnLibroAnteriorYSinNombreDeHojaEsHoja1) {
     EXPECT_EQ(celdas["A1"].toObject()["v"].toString(), QStringLiteral("segundo"));
     EXPECT_EQ(celdas["A1"].toObject()["s"].toString(), QStringLiteral("0"));
     EXPECT_TRUE(QFile::permissions(ruta) & QFile::ReadOwner);
+}
+
+TEST(HojaLibro, NumerosConFormato_SiguenSiendoNumeros) {
+    if (!hayPython())
+        GTEST_SKIP() << "python3 is not installed";
+    const QString ruta = entorno::ruta(QStringLiteral("importes.xlsx"));
+    ASSERT_TRUE(hoja::escribeLibro(ruta, {{hoja::Celda(1234.5, "#,##0.00"), hoja::Celda(7.25, "0.00"),
+                                           hoja::Celda(3.5, "0.00")}}));
+    const QJsonObject libro = leeLibro(ruta);
+    EXPECT_EQ(libro["formatos"].toArray(), QJsonArray({"#,##0.00", "0.00"}));  // one each, shared
+    const QJsonObject celdas = libro["celdas"].toObject();
+    EXPECT_EQ(celdas["A1"].toObject()["t"].toString(), QString());
+    EXPECT_EQ(celdas["A1"].toObject()["v"].toString(), QStringLiteral("1234.5"));
+    EXPECT_NE(celdas["A1"].toObject()["s"].toString(), celdas["B1"].toObject()["s"].toString());
+    EXPECT_EQ(celdas["B1"].toObject()["s"].toString(), celdas["C1"].toObject()["s"].toString());
+}
+
+// The reader against the writer: every kind of cell comes back as written,
+// rows and columns where they were.
+TEST(HojaLector, LeeLoQueSeEscribio) {
+    using hoja::Celda;
+    const std::vector<hoja::Fila> filas = {
+        {"Código", "Importe", Celda(), "Notas"},
+        {"007", Celda(12.5, "0.00"), Celda(), "ñandú €"},
+        {},
+        {Celda(), -3, Celda(), "línea 1\nlínea 2"},
+    };
+    const QString ruta = entorno::ruta(QStringLiteral("ida_y_vuelta.xlsx"));
+    ASSERT_TRUE(hoja::escribeLibro(ruta, filas));
+    std::vector<hoja::Fila> leidas;
+    QString error;
+    ASSERT_TRUE(hoja::leeLibro(ruta, &leidas, &error)) << error.toStdString();
+    ASSERT_EQ(leidas.size(), filas.size());
+    for (size_t f = 0; f < filas.size(); ++f) {
+        // Trailing empty cells are not kept.
+        hoja::Fila esperada = filas[f];
+        while (!esperada.empty() && esperada.back().vacia())
+            esperada.pop_back();
+        ASSERT_EQ(leidas[f].size(), esperada.size()) << "row " << f;
+        for (size_t c = 0; c < esperada.size(); ++c) {
+            SCOPED_TRACE(testing::Message() << "cell " << f << "," << c);
+            EXPECT_EQ(leidas[f][c].vacia(), esperada[c].vacia());
+            EXPECT_EQ(leidas[f][c].esNumero(), esperada[c].esNumero());
+            EXPECT_EQ(leidas[f][c].numero(), esperada[c].numero());
+            EXPECT_EQ(leidas[f][c].texto(), esperada[c].texto());
+        }
+    }
+}
+
+TEST(HojaLector, LoQueNoEsUnLibro_SeInforma) {
+    const QString texto = entorno::ruta(QStringLiteral("no_es_libro.xlsx"));
+    QFile f(texto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Código,Importe\r\n");
+    f.close();
+    for (const QString& ruta : {texto, entorno::ruta(QStringLiteral("no_existe.xlsx"))}) {
+        SCOPED_TRACE(ruta.toStdString());
+        std::vector<hoja::Fila> filas = {{"antes"}};
+        QString error;
+        EXPECT_FALSE(hoja::leeLibro(ruta, &filas, &error));
+        EXPECT_TRUE(error.contains(ruta));
+        EXPECT_EQ(filas.size(), 1u);  // left as it was
+    }
+}
+
+TEST(HojaLibro, RazonesDelSistemaEnCastellano) {
+    struct Caso {
+        int codigo;
+        const char* razon;
+    } casos[] = {
+        {EACCES, "permiso denegado"},   {ENOENT, "no existe"},      {ENOSPC, "no queda espacio en el disco"},
+        {EROFS, "es de solo lectura"},  {ENOTDIR, "no es una carpeta"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(hoja::razonSistema(c.codigo), QString::fromUtf8(c.razon));
+    EXPECT_TRUE(hoja::razonSistema(EBUSY).startsWith(QStringLiteral("error del sistema %1 (").arg(EBUSY)));
+}
+
+TEST(HojaLibro, LibroTemporal_EnLaCarpetaTemporal) {
+    QString ruta;
+    QString error;
+    ASSERT_TRUE(hoja::escribeLibroTemporal({{"x", 1}}, {}, &ruta, &error)) << error.toStdString();
+    EXPECT_TRUE(ruta.startsWith(QDir::tempPath() + u'/'));
+    EXPECT_TRUE(ruta.endsWith(QStringLiteral(".xlsx")));
+    std::vector<hoja::Fila> filas;
+    EXPECT_TRUE(hoja::leeLibro(ruta, &filas));
+    EXPECT_EQ(filas.size(), 1u);
+    QFile::remove(ruta);
 }
 
 TEST(HojaLibro, Fallos_SeInformanYNoDejanNada) {

@@ -1,0 +1,219 @@
+#include "platform/spreadsheet/lector.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <orcus/orcus_ods.hpp>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/import_interface.hpp>
+
+namespace hoja {
+
+namespace {
+
+namespace ss = orcus::spreadsheet;
+
+class Compartidas : public ss::iface::import_shared_strings {
+public:
+    size_t append(std::string_view s) override {
+        m_textos.push_back(QString::fromUtf8(s.data(), qsizetype(s.size())));
+        return m_textos.size() - 1;
+    }
+    size_t add(std::string_view s) override { return append(s); }
+    void set_segment_font(size_t) override {}
+    void set_segment_bold(bool) override {}
+    void set_segment_italic(bool) override {}
+    void set_segment_font_name(std::string_view) override {}
+    void set_segment_font_size(double) override {}
+    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
+    void append_segment(std::string_view s) override { m_segmentos += QString::fromUtf8(s.data(), qsizetype(s.size())); }
+    size_t commit_segments() override {
+        m_textos.push_back(std::move(m_segmentos));
+        m_segmentos.clear();
+        return m_textos.size() - 1;
+    }
+    QString texto(size_t i) const { return i < m_textos.size() ? m_textos[i] : QString(); }
+
+private:
+    std::vector<QString> m_textos;
+    QString m_segmentos;
+};
+
+// Collects one sheet; a sheet after the first is read into nothing.
+class Hoja;
+
+// A formula cell: only the value it last showed is kept.
+class Formula : public ss::iface::import_formula {
+public:
+    explicit Formula(Hoja& hoja) : m_hoja(hoja) {}
+    void set_position(ss::row_t fila, ss::col_t col) override {
+        m_fila = fila;
+        m_col = col;
+        m_valor = Celda();
+    }
+    void set_formula(ss::formula_grammar_t, std::string_view) override {}
+    void set_shared_formula_index(size_t) override {}
+    void set_result_string(std::string_view v) override { m_valor = QString::fromUtf8(v.data(), qsizetype(v.size())); }
+    void set_result_value(double v) override { m_valor = v; }
+    void set_result_bool(bool v) override { m_valor = v ? 1 : 0; }
+    void set_result_empty() override { m_valor = Celda(); }
+    void commit() override;
+
+private:
+    Hoja& m_hoja;
+    ss::row_t m_fila = 0;
+    ss::col_t m_col = 0;
+    Celda m_valor;
+};
+
+class Hoja : public ss::iface::import_sheet {
+public:
+    Hoja(const Compartidas& compartidas, std::vector<Fila>* filas) : m_compartidas(compartidas), m_filas(filas) {}
+    ss::iface::import_formula* get_formula() override { return &m_formula; }
+    void set_auto(ss::row_t f, ss::col_t c, std::string_view s) override {
+        pon(f, c, QString::fromUtf8(s.data(), qsizetype(s.size())));
+    }
+    void set_string(ss::row_t f, ss::col_t c, ss::string_id_t i) override { pon(f, c, m_compartidas.texto(i)); }
+    void set_value(ss::row_t f, ss::col_t c, double v) override { pon(f, c, v); }
+    void set_bool(ss::row_t f, ss::col_t c, bool v) override { pon(f, c, v ? 1 : 0); }
+    void set_date_time(ss::row_t f, ss::col_t c, int ano, int mes, int dia, int, int, double) override {
+        pon(f, c, QDate(ano, mes, dia).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    void set_format(ss::row_t, ss::col_t, size_t) override {}
+    void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, size_t) override {}
+    void fill_down_cells(ss::row_t f, ss::col_t c, ss::row_t n) override {
+        if (!m_filas || f < 0 || size_t(f) >= m_filas->size() || c < 0 || size_t(c) >= (*m_filas)[size_t(f)].size())
+            return;
+        const Celda valor = (*m_filas)[size_t(f)][size_t(c)];
+        for (ss::row_t i = 1; i <= n; ++i)
+            pon(f + i, c, valor);
+    }
+    ss::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
+
+    void pon(ss::row_t f, ss::col_t c, const Celda& valor) {
+        if (!m_filas || f < 0 || c < 0)
+            return;
+        if (size_t(f) >= m_filas->size())
+            m_filas->resize(size_t(f) + 1);
+        Fila& fila = (*m_filas)[size_t(f)];
+        if (size_t(c) >= fila.size())
+            fila.resize(size_t(c) + 1);
+        fila[size_t(c)] = valor;
+    }
+
+private:
+    const Compartidas& m_compartidas;
+    std::vector<Fila>* m_filas;
+    Formula m_formula{*this};
+};
+
+void Formula::commit() { m_hoja.pon(m_fila, m_col, m_valor); }
+
+// Cell references of the form "A1" or "$A$1" (ranges "A1:D4"), the form
+// the workbook's parts name cells in.
+class Referencias : public ss::iface::import_reference_resolver {
+public:
+    ss::src_address_t resolve_address(std::string_view a) override {
+        ss::src_address_t r{0, 0, 0};
+        size_t i = 0;
+        auto salta = [&] {
+            if (i < a.size() && a[i] == '$')
+                ++i;
+        };
+        salta();
+        int col = 0;
+        for (; i < a.size() && a[i] >= 'A' && a[i] <= 'Z'; ++i)
+            col = col * 26 + (a[i] - 'A' + 1);
+        salta();
+        int fila = 0;
+        for (; i < a.size() && a[i] >= '0' && a[i] <= '9'; ++i)
+            fila = fila * 10 + (a[i] - '0');
+        if (col == 0 || fila == 0 || i != a.size())
+            throw std::invalid_argument("referencia de celda no válida: " + std::string(a));
+        r.row = fila - 1;
+        r.column = col - 1;
+        return r;
+    }
+    ss::src_range_t resolve_range(std::string_view r) override {
+        const size_t dos = r.find(':');
+        if (dos == std::string_view::npos) {
+            const ss::src_address_t a = resolve_address(r);
+            return {a, a};
+        }
+        return {resolve_address(r.substr(0, dos)), resolve_address(r.substr(dos + 1))};
+    }
+};
+
+class Fabrica : public ss::iface::import_factory {
+public:
+    explicit Fabrica(std::vector<Fila>* filas) : m_filas(filas) {}
+    ss::iface::import_shared_strings* get_shared_strings() override { return &m_compartidas; }
+    ss::iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override {
+        return &m_referencias;
+    }
+    ss::iface::import_sheet* append_sheet(ss::sheet_t indice, std::string_view nombre) override {
+        m_hojas.push_back(std::make_unique<Hoja>(m_compartidas, indice == 0 ? m_filas : nullptr));
+        m_nombres.emplace_back(nombre);
+        return m_hojas.back().get();
+    }
+    ss::iface::import_sheet* get_sheet(std::string_view nombre) override {
+        for (size_t i = 0; i < m_nombres.size(); ++i)
+            if (m_nombres[i] == nombre)
+                return m_hojas[i].get();
+        return nullptr;
+    }
+    ss::iface::import_sheet* get_sheet(ss::sheet_t indice) override {
+        return indice >= 0 && size_t(indice) < m_hojas.size() ? m_hojas[size_t(indice)].get() : nullptr;
+    }
+    void finalize() override {}
+
+private:
+    std::vector<Fila>* m_filas;
+    Compartidas m_compartidas;
+    Referencias m_referencias;
+    std::vector<std::unique_ptr<Hoja>> m_hojas;
+    std::vector<std::string> m_nombres;
+};
+
+}  // namespace
+
+bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
+    auto falla = [&](const QString& texto) {
+        if (error)
+            *error = texto;
+        return false;
+    };
+    QFile fichero(ruta);
+    errno = 0;
+    if (!fichero.open(QIODevice::ReadOnly))
+        return falla(QStringLiteral("No se puede leer el libro %1: %2.").arg(ruta, razonSistema(errno)));
+    const QByteArray contenido = fichero.readAll();
+    const auto* datos = reinterpret_cast<const unsigned char*>(contenido.constData());
+    std::vector<Fila> leidas;
+    Fabrica fabrica(&leidas);
+    try {
+        std::unique_ptr<orcus::iface::import_filter> filtro;
+        if (orcus::orcus_xlsx::detect(datos, size_t(contenido.size())))
+            filtro = std::make_unique<orcus::orcus_xlsx>(&fabrica);
+        else if (orcus::orcus_ods::detect(datos, size_t(contenido.size())))
+            filtro = std::make_unique<orcus::orcus_ods>(&fabrica);
+        else
+            return falla(QStringLiteral("%1 no es un libro de hojas de cálculo (.xlsx u .ods).").arg(ruta));
+        filtro->read_stream(std::string_view(contenido.constData(), size_t(contenido.size())));
+    } catch (const std::exception& e) {
+        return falla(QStringLiteral("No se pudo leer el libro %1: %2").arg(ruta, QString::fromUtf8(e.what())));
+    }
+    for (Fila& f : leidas)
+        while (!f.empty() && f.back().vacia())
+            f.pop_back();
+    if (filas)
+        *filas = std::move(leidas);
+    return true;
+}
+
+}  // namespace hoja

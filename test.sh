@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/dependencias.sh
+# A compiler cache shared by every checkout of this machine (CI builds a new
+# clone each time): paths inside the tree count as relative.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all
 cmake --build build
 export QT_QPA_PLATFORM=offscreen

@@ -152,6 +152,10 @@ bool creaBaseNueva(const QString& nombre, const QString& origen, const std::func
             return falla(error, base.ultimoError());
         base.cierra();
     }
+    // The scratch file was private to us; the database is for every account
+    // that shares the folder.
+    if (!ficheros::modoNuevo(provisional))
+        return falla(error, QStringLiteral("No se pueden dar los permisos a %1").arg(destino));
     // QFile::rename never replaces an existing file: a station that made the
     // same file meanwhile keeps its own.
     if (!QFile::rename(provisional, destino)) {

@@ -116,6 +116,12 @@ bool Compacta_Base(const QString& nombre, QString* error) {
         descarta();
         return false;
     }
+    // The copy was made with this account's mode and group; the accounts
+    // that share the old file must keep their access.
+    if (!ficheros::modoDe(puente, ruta)) {
+        descarta();
+        return falla(error, QStringLiteral("No se pudieron dar a la copia compactada los permisos de %1").arg(nombre));
+    }
     // rename() replaces the old file in one step.
     if (std::rename(QFile::encodeName(puente).constData(), QFile::encodeName(ruta).constData()) != 0) {
         descarta();

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ficheros {
 
@@ -43,7 +47,69 @@ QString ultimo(const QString& ruta) {
     return barra < 0 ? ruta : ruta.mid(barra + 1);
 }
 
+// The process umask. Linux shows it in /proc; asking umask() means setting
+// it for a moment, which another thread could see.
+mode_t umaskActual() {
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (estado.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& linea : estado.readAll().split('\n'))
+            if (linea.startsWith("Umask:")) {
+                bool ok = false;
+                const uint valor = linea.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return static_cast<mode_t>(valor & 0777);
+            }
+    }
+    const mode_t mascara = ::umask(022);
+    ::umask(mascara);
+    return mascara;
+}
+
+// Replaces `destino` in one step: `escribe` fills a scratch file beside it,
+// which is flushed to disk, given the mode and group that `destino` has (or
+// a new file's), and renamed over it. On failure `destino` is untouched and
+// the scratch file is removed.
+bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe) {
+    const QFileInfo info(destino);
+    if (info.exists() && !info.isWritable())
+        return false;  // a read-only file stays read-only, as it says
+    QTemporaryFile temporal(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    if (!temporal.open())
+        return false;
+    if (!escribe(temporal) || !temporal.flush() || ::fsync(temporal.handle()) != 0)
+        return false;
+    if (!modoPara(temporal.fileName(), info.absoluteFilePath()))
+        return false;
+    temporal.close();
+    if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
+                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+        return false;
+    temporal.setAutoRemove(false);  // its name is gone
+    return true;
+}
+
 }  // namespace
+
+bool modoNuevo(const QString& ruta) {
+    return !ruta.isEmpty() && ::chmod(QFile::encodeName(ruta).constData(), 0666 & ~umaskActual()) == 0;
+}
+
+bool modoDe(const QString& ruta, const QString& modelo) {
+    const QByteArray nombre = QFile::encodeName(ruta);
+    struct stat deModelo {}, actual {};
+    if (ruta.isEmpty() || modelo.isEmpty() || ::stat(QFile::encodeName(modelo).constData(), &deModelo) != 0 ||
+        ::stat(nombre.constData(), &actual) != 0)
+        return false;
+    // The group first: chown may clear the set-group-id bit that chmod then
+    // gives back.
+    if (actual.st_gid != deModelo.st_gid && ::chown(nombre.constData(), static_cast<uid_t>(-1), deModelo.st_gid) != 0)
+        return false;
+    return ::chmod(nombre.constData(), deModelo.st_mode & 07777) == 0;
+}
+
+bool modoPara(const QString& ruta, const QString& destino) {
+    return QFileInfo::exists(destino) ? modoDe(ruta, destino) : modoNuevo(ruta);
+}
 
 QString buscaNombre(const QString& ruta) {
     if (ruta.isEmpty() || QFileInfo::exists(ruta))
@@ -95,21 +161,16 @@ bool copia(const QString& origen, const QString& destino, bool sobrescribe) {
     QFile entrada(desde);
     if (!entrada.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile salida(hasta);
-    if (!salida.open(QIODevice::WriteOnly))
-        return false;
-    while (!entrada.atEnd()) {
-        const QByteArray trozo = entrada.read(1 << 20);
-        if (trozo.isEmpty() && entrada.error() != QFileDevice::NoError) {
-            salida.cancelWriting();
-            break;
+    return reemplaza(hasta, [&entrada](QFile& salida) {
+        while (!entrada.atEnd()) {
+            const QByteArray trozo = entrada.read(1 << 20);
+            if (trozo.isEmpty() && entrada.error() != QFileDevice::NoError)
+                return false;
+            if (salida.write(trozo) != trozo.size())
+                return false;
         }
-        if (salida.write(trozo) != trozo.size()) {
-            salida.cancelWriting();
-            break;
-        }
-    }
-    return salida.commit();
+        return entrada.error() == QFileDevice::NoError;
+    });
 }
 
 bool borra(const QString& ruta) {
@@ -141,12 +202,7 @@ QStringList listaFicheros(const QString& carpeta, const QStringList& patrones) {
 bool escribeAtomico(const QString& ruta, const QByteArray& datos) {
     if (ruta.isEmpty())
         return false;
-    QSaveFile f(buscaNombre(ruta));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(datos) != datos.size())
-        f.cancelWriting();
-    return f.commit();
+    return reemplaza(buscaNombre(ruta), [&datos](QFile& f) { return f.write(datos) == datos.size(); });
 }
 
 bool escribeTexto(const QString& ruta, const QString& texto) {

@@ -38,6 +38,18 @@ bool renombra(const QString& origen, const QString& destino);
 // ("*.ini", "*.bmp;*.jpg" split by the caller), case aside, in name order.
 QStringList listaFicheros(const QString& carpeta, const QStringList& patrones = {QStringLiteral("*")});
 
+// Modes of data files shared by several accounts. A file just made (a
+// scratch file is private to its maker) gets what a new file gets here:
+// 0666 less the process umask (0664 under umask 002, 0644 under 022).
+bool modoNuevo(const QString& ruta);
+// A file about to replace `modelo` takes its mode and group, so a rewrite
+// never locks out the accounts that shared the old one. False when either
+// cannot be given (the group of someone the process does not belong to).
+bool modoDe(const QString& ruta, const QString& modelo);
+// modoDe when `destino` exists, else modoNuevo: what a scratch file needs
+// before it is renamed onto `destino`.
+bool modoPara(const QString& ruta, const QString& destino);
+
 // Writes a whole file atomically: a temporary file in the same folder,
 // renamed over the old one when everything is written. On failure the old
 // file stays as it was and no temporary file is left.

@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/libro.h"
 
+#include "platform/files/ficheros.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <cstring>
 #include <cstdio>
 #include <map>
-#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 namespace hoja {
@@ -30,26 +31,6 @@ QByteArray utf8Celda(const QString& texto) {
     if (corto.back().isHighSurrogate())
         corto.chop(1);
     return corto.toUtf8();
-}
-
-// A temporary file is private to its owner; the workbook gets what a new
-// file gets here, or the permissions of the file it replaces.
-void dejaPermisos(const QString& temporal, const QFileInfo& destino) {
-    if (destino.exists()) {
-        QFile::setPermissions(temporal, QFile::permissions(destino.absoluteFilePath()));
-        return;
-    }
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    const mode_t modo = 0666 & ~mascara;
-    QFile::Permissions p;
-    if (modo & S_IRUSR) p |= QFile::ReadOwner | QFile::ReadUser;
-    if (modo & S_IWUSR) p |= QFile::WriteOwner | QFile::WriteUser;
-    if (modo & S_IRGRP) p |= QFile::ReadGroup;
-    if (modo & S_IWGRP) p |= QFile::WriteGroup;
-    if (modo & S_IROTH) p |= QFile::ReadOther;
-    if (modo & S_IWOTH) p |= QFile::WriteOther;
-    QFile::setPermissions(temporal, p);
 }
 
 QString razon(lxw_error codigo) { return QString::fromUtf8(lxw_strerror(codigo)); }
@@ -213,7 +194,12 @@ bool escribeLibro(const QString& ruta, const std::vector<Fila>& filas, const Opc
         informa(error, QStringLiteral("No se pudo escribir el libro %1: %2").arg(ruta, razon(e)));
         return false;
     }
-    dejaPermisos(nombreTemporal, destino);
+    // A temporary file is private to its owner; the workbook gets what a new
+    // file gets here, or the mode and group of the file it replaces.
+    if (!ficheros::modoPara(nombreTemporal, destino.absoluteFilePath())) {
+        informa(error, QStringLiteral("No se pudieron dar los permisos al libro %1.").arg(ruta));
+        return false;
+    }
     // rename() replaces the old file in one step.
     if (std::rename(fichero.constData(), QFile::encodeName(destino.absoluteFilePath()).constData()) != 0) {
         informa(error, QStringLiteral("No se pudo guardar el libro como %1.").arg(ruta));

@@ -2,6 +2,7 @@
 
 #include "core/datos/actualiza.h"
 #include "core/datos/paso_series.h"
+#include "tests/common/modos_prueba.h"
 
 #include <QFile>
 
@@ -113,6 +114,22 @@ TEST_F(Bases, BasesPequenas) {
     prueba::anade(completo, esquema::aparatosActualiza());
     prueba::anade(completo, esquema::aparatosGarantia());
     EXPECT_EQ(prueba::faltan(ap, completo), QStringList());
+}
+
+// Made in a private scratch file, a new database still gets what a new file
+// of the folder gets, so a second account sharing it can log in.
+TEST_F(Bases, CreadasConElModoDeUnFicheroNuevo) {
+    for (const auto& [mascara, esperado] : {std::pair<mode_t, mode_t>{002, 0664}, {022, 0644}}) {
+        SCOPED_TRACE(mascara);
+        const prueba::ConUmask umask(mascara);
+        QFile::remove(prueba::ruta(QStringLiteral("Aparatos.mdb")));
+        QFile::remove(prueba::ruta(QStringLiteral("2026.mdb")));
+        QString error;
+        ASSERT_TRUE(Basico::Crea_Aparatos(&error)) << error.toStdString();
+        ASSERT_TRUE(Basico::Crea_Base_Ano(2026, &error)) << error.toStdString();
+        EXPECT_EQ(prueba::modo(prueba::ruta(QStringLiteral("Aparatos.mdb"))), esperado);
+        EXPECT_EQ(prueba::modo(prueba::ruta(QStringLiteral("2026.mdb"))), esperado);
+    }
 }
 
 TEST_F(Bases, PrimerAno_Siempre1900) {

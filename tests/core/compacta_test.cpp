@@ -3,6 +3,7 @@
 #include "core/datos/compacta.h"
 #include "platform/db/transaccion.h"
 #include "platform/ui/dialogos_guion.h"
+#include "tests/common/modos_prueba.h"
 
 #include <QFile>
 
@@ -61,6 +62,23 @@ TEST_F(Compacta, CuatroBases_MasPequenasConTodasSusFilas) {
     EXPECT_EQ(d.llamadas()[0].titulo, QStringLiteral("Atención"));
     // No scratch file, old or new, stays behind.
     EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Aparatos.mdb", "CPostal.mdb", "Ventas.mdb"}));
+}
+
+// The compacted copy takes the place of the old file with its mode and
+// group, whatever the umask of the account that compacts.
+TEST_F(Compacta, GuardaElModoYElGrupoDeCadaBase) {
+    const prueba::ConUmask umask(022);
+    const QString ruta = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    const gid_t grupo = prueba::comparte(ruta, 0664);
+    const qint64 antes = tamano(QStringLiteral("Ventas.mdb"));
+    QString error;
+    ASSERT_TRUE(Basico::Compacta_Base(QStringLiteral("Ventas.mdb"), &error)) << error.toStdString();
+    EXPECT_LT(tamano(QStringLiteral("Ventas.mdb")), antes);  // it is the new copy
+    EXPECT_EQ(prueba::modo(ruta), 0664u);
+    EXPECT_EQ(prueba::grupo(ruta), grupo);
+    if (!prueba::otroGrupo())
+        GTEST_SKIP() << "no other group to give the file";
+    EXPECT_NE(grupo, getegid());
 }
 
 TEST_F(Compacta, AnoSinBase_LasOtrasTresSeCompactan) {

@@ -6,6 +6,7 @@
 #include "platform/shell/lanzador_grabacion.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "tests/common/modos_prueba.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -168,8 +169,14 @@ TEST_F(CopiaSeguridad, RestaurarCierraLasVentanasCopiaYArrancaDeNuevo) {
     shell::LanzadorGrabacion::Con grabacion;
     const QString copia = QDir(copias).filePath(QStringLiteral("Ostrevane"));
     eligira(copia);
+    // The shop shares the data with its group; the account that restores
+    // has a stricter umask. The restored file keeps what the shop set.
+    const prueba::ConUmask umask(022);
+    const gid_t grupo = prueba::comparte(en(QStringLiteral("Ventas.mdb")), 0664);
     copiaSeguridad::Restaura_Copia();
 
+    EXPECT_EQ(prueba::modo(en(QStringLiteral("Ventas.mdb"))), 0664u);
+    EXPECT_EQ(prueba::grupo(en(QStringLiteral("Ventas.mdb"))), grupo);
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(copSec(), (QStringList{copia, programa, ""}));
     db::Base b(en(QStringLiteral("Ventas.mdb")));

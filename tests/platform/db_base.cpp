@@ -3,6 +3,7 @@
 
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
+#include "tests/common/modos_prueba.h"
 #include "tests/platform/db_ayuda.h"
 
 #include <QDate>
@@ -36,6 +37,19 @@ TEST(DbFicheros, AbrirUnFicheroQueFalta_FallaYNoCreaNada) {
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_FALSE(base.ejecuta(QStringLiteral("CREATE TABLE t (a)")));
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+// A new database is for every account that shares the folder: the umask
+// applied to 0666, as any other new file.
+TEST(DbFicheros, CrearDaElModoDeUnFicheroNuevo) {
+    for (const auto& [mascara, esperado] : {std::pair<mode_t, mode_t>{002, 0664}, {022, 0644}}) {
+        SCOPED_TRACE(mascara);
+        const prueba::ConUmask umask(mascara);
+        const QString ruta = entorno::ruta(QStringLiteral("Modo%1.mdb").arg(mascara));
+        db::Base base = db::Base::crea(ruta);
+        ASSERT_TRUE(base.estaAbierta()) << base.ultimoError().toStdString();
+        EXPECT_EQ(prueba::modo(ruta), esperado);
+    }
 }
 
 TEST(DbFicheros, CrearEsExclusivo_NuncaSobrescribeUnFicheroExistente) {

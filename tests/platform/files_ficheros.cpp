@@ -3,9 +3,11 @@
 #include "platform/files/ficheros.h"
 
 #include "tests/common/entorno_prueba.h"
+#include "tests/common/modos_prueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -156,4 +158,44 @@ TEST(FilesTexto, Utf8OrWindows1252) {
 
     EXPECT_TRUE(escribeTexto(c + "/salida.txt", pena));
     EXPECT_EQ(leeCrudo(c + "/salida.txt"), "Pe\xC3\xB1" "a");
+}
+
+// A new file is for every account of the folder: 0666 less the umask, never
+// the 0600 of a scratch file; one that replaces another keeps its mode and
+// group, whoever rewrites it.
+TEST(FilesModos, NuevosConLaUmaskYSustitutosConElModoYGrupoDelViejo) {
+    struct Caso {
+        mode_t mascara;
+        mode_t nuevo;
+    };
+    for (const Caso& caso : {Caso{002, 0664}, Caso{022, 0644}}) {
+        SCOPED_TRACE(caso.mascara);
+        const QString c = entorno::carpetaPrueba() + QStringLiteral("/m%1").arg(caso.mascara);
+        ASSERT_TRUE(QDir().mkpath(c));
+        prueba::ConUmask umask(caso.mascara);
+        escribeCrudo(c + "/origen.dat", "datos");
+
+        EXPECT_TRUE(escribeAtomico(c + "/Nuevo.ini", "x"));
+        EXPECT_EQ(prueba::modo(c + "/Nuevo.ini"), caso.nuevo);
+        EXPECT_TRUE(copia(c + "/origen.dat", c + "/Copia.dat"));
+        EXPECT_EQ(prueba::modo(c + "/Copia.dat"), caso.nuevo);
+        QTemporaryFile temporal(c + "/XXXXXX");
+        ASSERT_TRUE(temporal.open());
+        EXPECT_TRUE(modoNuevo(temporal.fileName()));
+        EXPECT_EQ(prueba::modo(temporal.fileName()), caso.nuevo);
+
+        // Rewritten under this umask, both keep what the shop gave them.
+        const gid_t g1 = prueba::comparte(c + "/Nuevo.ini", 0660);
+        const gid_t g2 = prueba::comparte(c + "/Copia.dat", 0640);
+        EXPECT_TRUE(escribeAtomico(c + "/Nuevo.ini", "y"));
+        EXPECT_TRUE(copia(c + "/origen.dat", c + "/Copia.dat"));
+        EXPECT_EQ(prueba::modo(c + "/Nuevo.ini"), 0660u);
+        EXPECT_EQ(prueba::modo(c + "/Copia.dat"), 0640u);
+        if (prueba::otroGrupo()) {
+            EXPECT_NE(g1, getegid());
+            EXPECT_EQ(prueba::grupo(c + "/Nuevo.ini"), g1);
+            EXPECT_EQ(prueba::grupo(c + "/Copia.dat"), g2);
+        }
+        EXPECT_EQ(leeCrudo(c + "/Nuevo.ini"), "y");
+    }
 }

@@ -13,7 +13,9 @@
 
 namespace {
 
-// A 16-bit loop counter ends there.
+// A 16-bit loop counter ends there; it also bounds the whole client-code
+// format, which every (2,4) record lengthens: a file of repeated records
+// must not make a string of hundreds of millions of characters.
 constexpr int kMaximoDigitos = 32767;
 
 }  // namespace
@@ -109,7 +111,8 @@ QString ConfGral::Tipo_Codigo_Cliente() const {
         if (r.Seccion == 2 && r.Elemento == 4) {
             // One "0" for every whole step from 1 up to the value.
             const double hasta = vb::Val(r.Valor);
-            const int pasos = hasta >= 1 ? int(std::min<double>(std::floor(hasta), kMaximoDigitos)) : 0;
+            const int quedan = kMaximoDigitos - int(formato.size());
+            const int pasos = hasta >= 1 ? int(std::min<double>(std::floor(hasta), quedan)) : 0;
             formato += QString(pasos, u'0');
         } else if (r.Seccion == 2 && r.Elemento == 3 && r.Valor != kAutonumerico) {
             autonumerico = false;

@@ -9,6 +9,7 @@
 #include "platform/files/ficheros.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@ namespace Basico {
 namespace {
 
 const QString kPlantilla = QStringLiteral("Blanco.mdb");
+// The scratch name of a creation; hidden, so a folder listing stays tidy.
+const QString kProvisionalCreacion = QStringLiteral(".nueva-XXXXXX.tmp");
 
 // The years an AnosYaActualizados leaves out of recorreAnos; none when
 // desde > hasta.
@@ -128,7 +131,7 @@ bool creaBaseNueva(const QString& nombre, const QString& origen, const std::func
     if (ficheros::existe(destino))
         return falla(error, QStringLiteral("Ya existe el fichero %1").arg(ficheros::buscaNombre(destino)));
     const QString carpeta = QFileInfo(destino).absolutePath();
-    QTemporaryFile temporal(QDir(carpeta).filePath(QStringLiteral(".nueva-XXXXXX.tmp")));
+    QTemporaryFile temporal(QDir(carpeta).filePath(kProvisionalCreacion));
     if (!temporal.open())
         return falla(error, QStringLiteral("No se puede crear un fichero en %1 (%2)").arg(carpeta, temporal.errorString()));
     if (!origen.isEmpty() && !copiaEn(origen, temporal, error))
@@ -165,6 +168,27 @@ bool creaBaseNueva(const QString& nombre, const QString& origen, const std::func
     }
     temporal.setAutoRemove(false);
     return true;
+}
+
+QStringList borraProvisionales(const QString& carpeta, const QStringList& patrones, int minutos) {
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-60LL * minutos);
+    QStringList quedan;
+    for (const QString& f : ficheros::listaFicheros(carpeta, patrones)) {
+        const QString ruta = QDir(carpeta).filePath(f);
+        if (minutos > 0 && QFileInfo(ruta).lastModified().toUTC() > limite)
+            continue;  // may be another station's work in progress
+        if (!QFile::remove(ruta))
+            quedan.append(f);
+    }
+    return quedan;
+}
+
+void borraCreacionesInterrumpidas() {
+    // Their journals too, or one would outlive its scratch for good.
+    const QString patron = QString(kProvisionalCreacion).replace(QStringLiteral("XXXXXX"), QStringLiteral("*"));
+    // Left for the next start (see the header): a scratch holds no one's data.
+    (void)borraProvisionales(carpetaDatos(), {patron, patron + QStringLiteral("-journal")},
+                             kMinutosProvisionalAbandonado);
 }
 
 bool Crea_Base_Ano_Antigua(QString* error) {
@@ -226,6 +250,7 @@ bool Crea_Ventas(QString* error) {
 }
 
 bool aseguraVentas() {
+    borraCreacionesInterrumpidas();
     const QString ventas = QStringLiteral("Ventas.mdb");
     if (existeEnDatos(ventas))
         return true;

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace Basico {
@@ -57,6 +58,19 @@ private:
 // origin cannot be read or `llena` answers false.
 bool creaBaseNueva(const QString& nombre, const QString& origen, const std::function<bool(db::Base&)>& llena,
                    QString* error = nullptr);
+
+// A scratch file last written this many minutes ago is nobody's any more: a
+// creation or a compaction in progress writes its file far more often, and
+// the margin covers stations and file server whose clocks disagree.
+inline constexpr int kMinutosProvisionalAbandonado = 60;
+// Removes the files of `carpeta` matching `patrones` (without regard to
+// case) last modified more than `minutos` ago; 0 removes them all. Answers
+// the names that could not be removed.
+QStringList borraProvisionales(const QString& carpeta, const QStringList& patrones, int minutos);
+// Start of the program: the scratch files (and their journals) that an
+// interrupted creation left in the data folder, once abandoned. One that
+// cannot be removed stays for the next start: it holds no one's data.
+void borraCreacionesInterrumpidas();
 
 // The creators. Each makes a missing file from the empty template
 // Blanco.mdb of the data folder (copied, never opened) and answers whether

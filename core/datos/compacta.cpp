@@ -27,28 +27,43 @@ bool falla(QString* error, const QString& texto) {
     return false;
 }
 
-// Scratch files left by an interrupted compaction ("Puente.mdb" of older
-// runs too); each run uses a name of its own, so two stations compacting at
-// once never take each other's copy for their own.
-bool borraPuentesViejos(const QString& carpeta, QString* error) {
-    const QStringList viejos =
-        ficheros::listaFicheros(carpeta, {QStringLiteral("Puente.mdb"), QStringLiteral("Puente-*.mdb")});
-    for (const QString& f : viejos) {
-        const QString ruta = QDir(carpeta).filePath(f);
-        if (!QFile::remove(ruta))
-            return falla(error, QStringLiteral("No se puede borrar el fichero provisional %1").arg(f));
-        QFile::remove(ruta + QStringLiteral("-journal"));
-    }
-    return true;
+// Older runs named their scratch copy "Puente.mdb" or "Puente-*.mdb",
+// without the database it belonged to: only an abandoned one is removed,
+// never another station's copy in progress.
+const QStringList kPuentesAntiguos = {QStringLiteral("Puente.mdb"), QStringLiteral("Puente-*.mdb"),
+                                      QStringLiteral("Puente.mdb-journal"), QStringLiteral("Puente-*.mdb-journal")};
+
+// The scratch copies of the database file `fichero` ("Ventas.mdb") are named
+// after it: only the station holding that database's lock makes or removes
+// them, so two stations compacting at once never touch each other's.
+QString prefijoPuente(const QString& fichero) {
+    return fichero + QStringLiteral(".compacta-");
 }
 
-QString nombrePuente(const QString& carpeta) {
+QStringList patronesPuente(const QString& fichero) {
+    const QString p = prefijoPuente(fichero) + QStringLiteral("*.tmp");
+    return {p, p + QStringLiteral("-journal")};
+}
+
+QString nombrePuente(const QString& carpeta, const QString& fichero) {
     for (;;) {
-        const QString n = QStringLiteral("Puente-%1.mdb").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                              QLatin1Char('0'));
+        const QString n = prefijoPuente(fichero) +
+                          QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         if (!QFileInfo::exists(QDir(carpeta).filePath(n)))
             return QDir(carpeta).filePath(n);
     }
+}
+
+// Scratch copies an interrupted compaction of this database left, and
+// abandoned ones of older runs. Called with the database locked.
+bool borraPuentesViejos(const QString& carpeta, const QString& fichero, QString* error) {
+    // Litter of older runs holds no one's data: one that will not go stays
+    // for the next compaction.
+    (void)borraProvisionales(carpeta, kPuentesAntiguos, kMinutosProvisionalAbandonado);
+    const QStringList quedan = borraProvisionales(carpeta, patronesPuente(fichero), 0);
+    if (!quedan.isEmpty())
+        return falla(error, QStringLiteral("No se puede borrar el fichero provisional %1").arg(quedan.first()));
+    return true;
 }
 
 bool sincroniza(const QString& ruta) {
@@ -77,12 +92,11 @@ bool copiaValida(const QString& copia, const QStringList& tablas, QString* error
 }  // namespace
 
 bool Compacta_Base(const QString& nombre, QString* error) {
-    const QString carpeta = carpetaDatos();
-    if (!borraPuentesViejos(carpeta, error))
-        return false;
     const QString ruta = rutaExistente(nombre);
     if (!QFileInfo(ruta).isFile())
         return falla(error, QStringLiteral("No existe la base de datos %1").arg(nombre));
+    // Beside the database: the rename stays inside one folder.
+    const QString carpeta = QFileInfo(ruta).absolutePath();
 
     db::Base base;
     if (!base.abre(ruta))
@@ -97,7 +111,10 @@ bool Compacta_Base(const QString& nombre, QString* error) {
         return falla(error, base.ultimoError());
     const QStringList tablas = base.tablas();
 
-    const QString puente = nombrePuente(carpeta);
+    const QString fichero = QFileInfo(ruta).fileName();
+    if (!borraPuentesViejos(carpeta, fichero, error))
+        return false;
+    const QString puente = nombrePuente(carpeta, fichero);
     auto descarta = [&puente] {
         QFile::remove(puente);
         QFile::remove(puente + QStringLiteral("-journal"));

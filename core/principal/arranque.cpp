@@ -53,6 +53,8 @@ void inicia() {
 
 void Carga(MDIPrinc& principal) {
     // The ribbon is not built yet: the classic menus and button bar stand.
+    // The login may have moved the data folder since aseguraVentas cleaned.
+    Basico::borraCreacionesInterrumpidas();
     Basico::Comprueba_Bases([] { return documentosEnUso::Devuelve_Inicio_Numeracion(); });
     Basico::Lee_Impuestos_Serie();
     Lee_ConfGen();

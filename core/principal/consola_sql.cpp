@@ -26,11 +26,15 @@ bool ejecuta(const QString& sentencia, const QString& base, QString* error) {
     db::Base b(ficheros::buscaNombre(Basico::Ruta_Fichero(base)));
     if (!b.estaAbierta())
         return falla(b.ultimoError());
-    const db::Filas filas = b.consulta(sentencia);
-    if (!filas.ok)
-        return falla(filas.error);
-    if (!filas.columnas.isEmpty())
+    // Asked before running: a statement that returns rows (a SELECT, a
+    // DELETE ... RETURNING) is refused with nothing done.
+    const std::optional<bool> filas = b.devuelveFilas(sentencia);
+    if (!filas)
+        return falla(b.ultimoError());
+    if (*filas)
         return falla(QStringLiteral("No se puede ejecutar una consulta de selección: la instrucción devuelve filas."));
+    if (!b.ejecuta(sentencia))
+        return falla(b.ultimoError());
     return true;
 }
 

@@ -6,7 +6,8 @@
 // statement changed stays changed.
 //
 // A statement that returns rows is refused, as the old engine refused a
-// select query here: the console has no place to show them.
+// select query here: the console has no place to show them. It is refused
+// before it runs, so a change that returns rows changes nothing.
 //
 // Auto.sql of the data folder holds pairs of lines, a database name and a
 // statement, run in turn by Auto_Actualiza, which then deletes the file.

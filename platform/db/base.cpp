@@ -383,6 +383,13 @@ sqlite3_stmt* Base::prepara(const QString& sql, const Parametros& params) {
     return s.release();
 }
 
+std::optional<bool> Base::devuelveFilas(const QString& sql) {
+    const Sentencia s(prepara(sql, {}));
+    if (!s)
+        return std::nullopt;
+    return sqlite3_column_count(s.get()) > 0;
+}
+
 Filas Base::consulta(const QString& sql, const Parametros& params) {
     Filas resultado;
     auto fracaso = [&]() {

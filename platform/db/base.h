@@ -43,6 +43,7 @@
 #include "platform/db/valores.h"
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include <QList>
@@ -111,6 +112,10 @@ public:
     // Several statements without parameters, in order, stopping at the first
     // that fails (the SQL console runs what the user typed).
     [[nodiscard]] bool ejecutaGuion(const QString& sql);
+    // Whether one statement would return rows (it has result columns),
+    // found by preparing it without running it: nothing changes. Empty when
+    // it does not prepare (the failure recorded as for ejecuta).
+    std::optional<bool> devuelveFilas(const QString& sql);
     // One query; rows with their column names.
     Filas consulta(const QString& sql, const Parametros& params = {});
     // First column of the first row; Null when there is no row or it failed.

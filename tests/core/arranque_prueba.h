@@ -94,10 +94,4 @@ inline QByteArray bytes(const QString& nombre) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline void escribeFichero(const QString& nombre, const QByteArray& contenido) {
-    QFile f(ruta(nombre));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(contenido);
-}
-
 }  // namespace prueba

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 using prueba::CarpetaDatos;
@@ -87,6 +89,40 @@ TEST_F(Bases, CreacionAMedias_NoDejaNadaNiPisaLoAjeno) {
     ASSERT_TRUE(otra.open(QIODevice::ReadOnly));
     EXPECT_EQ(otra.readAll(), QByteArray("suya"));
     EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Blanco.mdb"}));
+}
+
+// Scratch files of creations cut short (a power cut, a killed program) go
+// at the next start once abandoned; one written lately may be another
+// station creating a database right now and stays, as does any other file.
+TEST_F(Bases, CreacionesInterrumpidas_SeBorranAlArrancarSiEstanAbandonadas) {
+    struct Caso {
+        const char* nombre;
+        int minutos;  // since last written
+        bool queda;
+    };
+    const Caso casos[] = {
+        {".nueva-a1B2c3.tmp", 24 * 60, false},
+        {".nueva-a1B2c3.tmp-journal", 24 * 60, false},
+        {".nueva-d4E5f6.tmp", Basico::kMinutosProvisionalAbandonado + 1, false},
+        {".nueva-g7H8i9.tmp", 1, true},          // another station's creation
+        {".nueva-g7H8i9.tmp-journal", 1, true},
+        {"nota.tmp", 24 * 60, true},             // not ours
+        {"2025.mdb", 24 * 60, true},
+    };
+    QStringList quedan = {"Blanco.mdb"};
+    for (const Caso& c : casos) {
+        const QString n = QString::fromUtf8(c.nombre);
+        ASSERT_TRUE(prueba::escribeFichero(n, "x")) << c.nombre;
+        ASSERT_TRUE(prueba::envejece(n, c.minutos)) << c.nombre;
+        if (c.queda)
+            quedan.append(n);
+    }
+    EXPECT_TRUE(Basico::aseguraVentas());
+    quedan.append(QStringLiteral("Ventas.mdb"));
+    QStringList hay = prueba::ficheros();
+    std::sort(quedan.begin(), quedan.end());
+    std::sort(hay.begin(), hay.end());
+    EXPECT_EQ(hay, quedan);
 }
 
 TEST_F(Bases, SinPlantilla_NoSeCreaNada) {

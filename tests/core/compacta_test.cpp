@@ -47,7 +47,12 @@ TEST_F(Compacta, CuatroBases_MasPequenasConTodasSusFilas) {
         antes[b] = filas(b);
         tamanos[b] = tamano(b);
     }
-    QFile::copy(prueba::ruta(QStringLiteral("Ventas.mdb")), prueba::ruta(QStringLiteral("Puente.mdb")));  // stale
+    // Scratch copies of compactions cut short: this run's own naming, and
+    // an abandoned one of older runs.
+    QFile::copy(prueba::ruta(QStringLiteral("Ventas.mdb")), prueba::ruta(QStringLiteral("Puente.mdb")));
+    ASSERT_TRUE(prueba::envejece(QStringLiteral("Puente.mdb"), 24 * 60));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("Ventas.mdb.compacta-0badf00d.tmp"), "x"));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("Aparatos.mdb.compacta-0badf00d.tmp-journal"), "x"));
     Basico::Compacta_Bases();
 
     for (const QString& b : bases) {
@@ -124,6 +129,29 @@ TEST_F(Compacta, Fallos_SeAvisanYNoSePierdeNada) {
     EXPECT_EQ(filas(QStringLiteral("Ventas.mdb")), QStringList{"-1"} + filasVentas);
     EXPECT_LT(tamano(QStringLiteral("Aparatos.mdb")), aparatos);
     EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Aparatos.mdb", "CPostal.mdb", "Ventas.mdb"}));
+}
+
+// Another station compacting at the same time: its scratch copy, of a
+// database it holds locked, or under an older run's name and written just
+// now, is left alone; this station's compaction still succeeds.
+TEST_F(Compacta, OtroPuestoCompactando_NoSeLeBorraSuCopia) {
+    db::Base otroPuesto = prueba::abre(QStringLiteral("Aparatos.mdb"));
+    ASSERT_TRUE(otroPuesto.ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+    ASSERT_TRUE(otroPuesto.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+    const QStringList suyos = {"Aparatos.mdb.compacta-12345678.tmp", "Puente-9abcdef0.mdb"};
+    for (const QString& f : suyos)
+        ASSERT_TRUE(prueba::escribeFichero(f, "copia en curso"));
+
+    QString error;
+    EXPECT_TRUE(Basico::Compacta_Base(QStringLiteral("Ventas.mdb"), &error)) << error.toStdString();
+    EXPECT_TRUE(Basico::Compacta_Base(QStringLiteral("2026.mdb"), &error)) << error.toStdString();
+    EXPECT_FALSE(Basico::Compacta_Base(QStringLiteral("Aparatos.mdb"), &error));  // in use there
+    for (const QString& f : suyos) {
+        QFile copia(prueba::ruta(f));
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_EQ(copia.readAll(), QByteArray("copia en curso"));
+    }
+    EXPECT_EQ(filas(QStringLiteral("Ventas.mdb")).size(), 200);
 }
 
 TEST_F(Compacta, UnaBase_DiceQueFallo) {

@@ -98,6 +98,20 @@ TEST_F(ConfGralFichero, LosGettersAnudanLoQueDiceElFichero) {
     }
 }
 
+// A file of thousands of repeated client-digit records: the format stops at
+// the longest a 16-bit counter reaches, however many records add to it.
+TEST_F(ConfGralFichero, FormatoDeClienteAcotadoConRegistrosRepetidos) {
+    QList<Registro_Conf> registros = {{2, 2, "1"}, {2, 3, A}};
+    for (int i = 0; i < 8000; ++i)
+        registros.append({2, 4, "32767"});
+    escribe(textoFichero(registros));
+    EXPECT_EQ(frmConfGral::Tipo_Codigo_Cliente(), QString(32767, u'0'));
+
+    ConfGral c;
+    c.Registros = {{2, 3, A}, {2, 4, "32760"}, {2, 4, "5"}, {2, 4, "5"}};
+    EXPECT_EQ(c.Tipo_Codigo_Cliente().size(), 32767);
+}
+
 TEST_F(ConfGralFichero, SinFicheroSeGrabanLosOchoRegistrosEnSuOrden) {
     const ConfGral c = ConfGral::Carga_Conf_Gral();
     ASSERT_TRUE(c.Graba_Conf_Gral());

@@ -68,6 +68,10 @@ TEST_F(ConsolaSql, LosFallosMuestranElTextoDelMotor) {
         {"UPDATE Arts SET Precio = WHERE", "Ventas.mdb"},  // syntax
         {"UPDATE NoHay SET x = 1", "Ventas.mdb"},          // no such table
         {"SELECT * FROM Arts", "Ventas.mdb"},              // returns rows
+        // Rows returned by a change: refused before it runs, nothing changed.
+        {"DELETE FROM Arts RETURNING Codigo", "Ventas.mdb"},
+        {"UPDATE Arts SET Precio = 99 RETURNING Precio", "Ventas.mdb"},
+        {"INSERT INTO Arts (Codigo, Precio) VALUES ('B2', 5) RETURNING *", "Ventas.mdb"},
         {"UPDATE Arts SET Precio = 1", "NoExiste.mdb"},    // no such file
         {"UPDATE Arts SET Precio = 1", ""},                // the data folder itself
     };

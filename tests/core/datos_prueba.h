@@ -18,6 +18,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
 #include <QStringList>
@@ -91,6 +92,20 @@ inline void copiaPlantilla() {
 
 inline QStringList ficheros() {
     return QDir(entorno::carpetaPrueba()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Makes a file of the data folder look last written `minutos` ago (a
+// scratch file some run left behind).
+inline bool envejece(const QString& nombre, int minutos) {
+    QFile f(ruta(nombre));
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60LL * minutos), QFileDevice::FileModificationTime);
+}
+
+// A small file of the data folder with that content.
+inline bool escribeFichero(const QString& nombre, const QByteArray& contenido) {
+    QFile f(ruta(nombre));
+    return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
 }
 
 inline QByteArray huella(const QString& nombre) {

@@ -8,6 +8,8 @@
 
 #include <QDate>
 #include <QFile>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,6 +224,33 @@ TEST_F(DbSentencias, SentenciaMal_FallaConTextoYNoEjecutaNada) {
     EXPECT_TRUE(mal.isEmpty());
     EXPECT_EQ(mal.error, base.ultimoError());
     EXPECT_FALSE(base.consultaValor(QStringLiteral("SELECT NoHay FROM t")).isValid());
+}
+
+// Whether a statement returns rows is known without running it.
+TEST_F(DbSentencias, DevuelveFilas_SeSabeSinEjecutar) {
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t VALUES ('a', 1)")));
+    struct Caso {
+        const char* sql;
+        std::optional<bool> filas;
+    };
+    const Caso casos[] = {
+        {"SELECT * FROM t", true},
+        {"WITH x AS (SELECT 1) SELECT * FROM x", true},
+        {"DELETE FROM t RETURNING Nombre", true},
+        {"UPDATE t SET Valor = 2 RETURNING *", true},
+        {"PRAGMA table_info(t)", true},
+        {"DELETE FROM t WHERE Valor = 9", false},
+        {"CREATE TABLE u (X)", false},
+        {"DELETE FROM NoHay", std::nullopt},
+        {"DROP TABLE t; SELECT 1", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(base.devuelveFilas(QString::fromUtf8(c.sql)), c.filas);
+        EXPECT_EQ(base.ultimoError().isEmpty(), c.filas.has_value());
+    }
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Nombre || Valor FROM t")), QStringList{"a1"});
+    EXPECT_FALSE(base.existeTabla(QStringLiteral("u")));
 }
 
 TEST_F(DbSentencias, Guion_EjecutaVariasYParaEnLaQueFalla) {

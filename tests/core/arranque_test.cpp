@@ -253,6 +253,9 @@ TEST_F(Arranque, CopiaDeCierreMientrasOtroPuestoGraba_LaCopiaSiempreEstaSana) {
     {
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
         ASSERT_TRUE(v.ejecuta(QStringLiteral("CREATE TABLE Carga (Id INTEGER PRIMARY KEY, Texto TEXT)")));
+        // A file of some megabytes: its copy takes long enough for saves to land in it.
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Carga (Texto) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n WHERE i < 6000) SELECT hex(randomblob(500)) FROM n")));
     }
     std::atomic<bool> parar = false;
     std::atomic<int> grabados = 0;
@@ -266,6 +269,7 @@ TEST_F(Arranque, CopiaDeCierreMientrasOtroPuestoGraba_LaCopiaSiempreEstaSana) {
                 v.ejecuta(QStringLiteral("INSERT INTO Carga (Texto) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                                          "SELECT i + 1 FROM n WHERE i < 40) SELECT hex(randomblob(600)) FROM n")) &&
                 v.ejecuta(QStringLiteral("DELETE FROM Carga WHERE Id % 3 = 0 AND Id > (SELECT max(Id) - 60 FROM Carga)")) &&
+                v.ejecuta(QStringLiteral("UPDATE Carga SET Texto = hex(randomblob(500)) WHERE Id % 97 = abs(random() % 97)")) &&
                 v.ejecuta(QStringLiteral("COMMIT"));
             if (ok) {
                 ++grabados;

@@ -4,6 +4,7 @@
 #include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "core/datos/comprueba_bases.h"
+#include "core/datos/copia_comprobada.h"
 #include "core/principal/documentos_en_uso.h"
 #include "core/basico/estado.h"
 #include "core/principal/frmAcceso.h"
@@ -92,7 +93,9 @@ bool Pide_Salida(MDIPrinc& principal) {
 
 void Descarga(MDIPrinc&) {
     // The working windows are closed by now.
-    Copia_Cierre();
+    QString error;
+    if (!Copia_Cierre(&error))
+        ui::dialogos().mensaje(kCopiaCierreFallida.arg(error, kCopiaCierre), ui::Icono::Error);
     terminaPrograma();
 }
 
@@ -173,11 +176,9 @@ bool muestraConsejo() {
     return esNumero && valor == 1;
 }
 
-bool Copia_Cierre() {
-    // ficheros::copia writes a scratch file beside dll.vrq and renames it
-    // over the old copy only when it is complete.
-    return ficheros::copia(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), Basico::Ruta_Fichero(kCopiaCierre),
-                           true);
+bool Copia_Cierre(QString* error) {
+    return Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
+                                       Basico::Ruta_Fichero(kCopiaCierre), error);
 }
 
 void terminaPrograma() {

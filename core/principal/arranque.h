@@ -33,6 +33,11 @@ inline const QString kPrimerArranque2 =
     QStringLiteral("Recuerde: tan sólo se han configurado los parámetros básicos.\n"
                    "Más tarde deberá configurar otros parámetros como impresiones, etc. desde la sección de "
                    "configuraciones.");
+// The shutdown copy failed: %1 the reason, %2 the copy kept.
+inline const QString kCopiaCierreFallida =
+    QStringLiteral("No se pudo hacer la copia de cierre de Ventas.mdb: %1\n"
+                   "Se conserva la copia anterior, %2. Haga una copia de seguridad de la carpeta de datos "
+                   "y consulte a su servicio técnico antes de seguir trabajando.");
 inline const QString kPreguntaSalir = QStringLiteral("¿Realmente desea salir de la aplicación?");
 
 // Opener keys. The currency and tax dialogs are the menu's own entries
@@ -107,9 +112,11 @@ bool resolucionInsuficiente(int anchoPixeles);
 QString rutaFondo();
 // Whether confcon.txt asks for the tip of the day.
 bool muestraConsejo();
-// Ventas.mdb copied over dll.vrq of the data folder, through a scratch file
-// so that a failure leaves the old copy whole. Whether it was copied.
-bool Copia_Cierre();
+// Ventas.mdb copied over dll.vrq of the data folder, under a read lock,
+// through a scratch file that is checked before it replaces the old copy
+// (Basico::copiaBaseComprobada): a damaged database or a failure leaves the
+// old copy whole. Whether it was copied; else the reason in Spanish.
+bool Copia_Cierre(QString* error = nullptr);
 // Leaves the program now (the place in Enganches, else the event loop).
 void terminaPrograma();
 

@@ -1,9 +1,9 @@
 #include "core/principal/copia_seguridad.h"
 
 #include "core/datos/ConfGralEstado.h"
+#include "core/datos/copia_comprobada.h"
 #include "core/principal/arranque.h"
 #include "core/dialogos/frmDir.h"
-#include "platform/db/base.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
@@ -59,22 +59,13 @@ bool esBaseSqlite(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-// One file; a database is held with a shared lock while it is read, so no
-// other connection commits into it half-way.
+// One file; a database is copied under a shared lock and checked before it
+// replaces the file of an earlier backup.
 bool copiaFichero(const QString& origen, const QString& destino, QString* error) {
-    db::Base base;
-    if (esBaseSqlite(origen)) {
-        if (!base.abre(origen) || !base.ejecuta(QStringLiteral("BEGIN")) ||
-            !base.consultaValor(QStringLiteral("SELECT count(*) FROM sqlite_master")).isValid())
-            return falla(error, QStringLiteral("No se pudo leer la base %1: %2").arg(origen, base.ultimoError()));
-    }
-    const bool copiado = ficheros::copia(origen, destino, true);
-    if (base.estaAbierta()) {
-        // Only ends the read lock; closing the connection ends it all the same.
-        (void)base.ejecuta(QStringLiteral("ROLLBACK"));
-        base.cierra();
-    }
-    return copiado || falla(error, QStringLiteral("No se pudo copiar %1 en %2.").arg(origen, destino));
+    if (esBaseSqlite(origen))
+        return Basico::copiaBaseComprobada(origen, destino, error);
+    return ficheros::copia(origen, destino, true) ||
+           falla(error, QStringLiteral("No se pudo copiar %1 en %2.").arg(origen, destino));
 }
 
 // The chosen folder, or "" when the chooser was cancelled: it then answers

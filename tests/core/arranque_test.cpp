@@ -15,6 +15,9 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using prueba::Arranque;
@@ -234,6 +237,94 @@ TEST_F(Arranque, CerrarNoDejaTodoComoEstabaYSiCopiaVentasEnDllVrq) {
     // Nothing but the copy itself is left beside it.
     for (const QString& f : prueba::ficheros())
         EXPECT_FALSE(f.startsWith(QStringLiteral("dll.vrq")) && f != QStringLiteral("dll.vrq")) << f.toStdString();
+}
+
+// The copy of a file as an integrity check sees it: "ok" when sound.
+QString comprobacion(const QString& nombre) {
+    db::Base b = prueba::abre(nombre);
+    if (!b.estaAbierta())
+        return b.ultimoError();
+    const QVariant r = b.consultaValor(QStringLiteral("PRAGMA integrity_check"));
+    return r.isValid() ? r.toString() : b.ultimoError();
+}
+
+TEST_F(Arranque, CopiaDeCierreMientrasOtroPuestoGraba_LaCopiaSiempreEstaSana) {
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("CREATE TABLE Carga (Id INTEGER PRIMARY KEY, Texto TEXT)")));
+        // A file of some megabytes: its copy takes long enough for saves to land in it.
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Carga (Texto) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n WHERE i < 6000) SELECT hex(randomblob(500)) FROM n")));
+    }
+    std::atomic<bool> parar = false;
+    std::atomic<int> grabados = 0;
+    std::atomic<int> fallidos = 0;
+    // Saves that grow the file and rewrite pages in place, one after another.
+    std::thread escritor([&] {
+        db::Base v(prueba::ruta(QStringLiteral("Ventas.mdb")));
+        while (!parar) {
+            const bool ok =
+                v.ejecuta(QStringLiteral("BEGIN IMMEDIATE")) &&
+                v.ejecuta(QStringLiteral("INSERT INTO Carga (Texto) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                         "SELECT i + 1 FROM n WHERE i < 40) SELECT hex(randomblob(600)) FROM n")) &&
+                v.ejecuta(QStringLiteral("DELETE FROM Carga WHERE Id % 3 = 0 AND Id > (SELECT max(Id) - 60 FROM Carga)")) &&
+                v.ejecuta(QStringLiteral("UPDATE Carga SET Texto = hex(randomblob(500)) WHERE Id % 97 = abs(random() % 97)")) &&
+                v.ejecuta(QStringLiteral("COMMIT"));
+            if (ok) {
+                ++grabados;
+            } else {
+                ++fallidos;
+                (void)v.ejecuta(QStringLiteral("ROLLBACK"));  // whatever the failure left open
+            }
+        }
+    });
+    for (int i = 0; i < 6; ++i) {
+        // Each copy starts with saves made since the last one.
+        const int antes = grabados;
+        while (grabados < antes + 3 && fallidos == 0)
+            QThread::msleep(1);
+        QString error;
+        EXPECT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+        EXPECT_EQ(comprobacion(arranque::kCopiaCierre), QStringLiteral("ok")) << "copia " << i;
+    }
+    parar = true;
+    escritor.join();
+    EXPECT_EQ(fallidos, 0);
+    EXPECT_GT(grabados, 18);
+}
+
+TEST_F(Arranque, VentasDanada_ElCierreConservaLaCopiaAnteriorYLoDice) {
+    struct Caso {
+        const char* nombre;
+        qint64 desde;  // first damaged byte: the header, or a page of the tables
+    };
+    const Caso casos[] = {{"cabecera", 0}, {"página de tablas", 2 * 4096}};
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    const QByteArray buena = bytes(QStringLiteral("Ventas.mdb"));
+    ASSERT_GT(buena.size(), 4 * 4096);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribeFichero(arranque::kCopiaCierre, buena);
+        QByteArray danada = buena;
+        danada.replace(c.desde, 4096, QByteArray(4096, '\x5a'));
+        escribeFichero(QStringLiteral("Ventas.mdb"), danada);
+        ASSERT_NE(comprobacion(QStringLiteral("Ventas.mdb")), QStringLiteral("ok"));
+        entorno::dialogos().reinicia();
+        m_terminado = 0;
+
+        arranque::Descarga(principal());
+
+        EXPECT_EQ(bytes(arranque::kCopiaCierre), buena);
+        const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].icono, ui::Icono::Error);
+        for (const char* parte : {"Ventas.mdb", "dañada", "Se conserva la copia anterior, dll.vrq", "copia de seguridad"})
+            EXPECT_TRUE(mensajes[0].texto.contains(QString::fromUtf8(parte))) << mensajes[0].texto.toStdString();
+        EXPECT_EQ(m_terminado, 1);
+        for (const QString& f : prueba::ficheros())
+            EXPECT_FALSE(f.startsWith(QStringLiteral(".copia-"))) << f.toStdString();
+    }
 }
 
 TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {

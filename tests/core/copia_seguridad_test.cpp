@@ -88,6 +88,29 @@ TEST_F(CopiaSeguridad, CopiaLaCarpetaDelProgramaEnOstrevane) {
     EXPECT_EQ(terminado, 0);
 }
 
+TEST_F(CopiaSeguridad, UnaBaseDanadaNoSustituyeASuCopiaAnterior) {
+    eligira(copias);
+    copiaSeguridad::Copia_Seguridad();
+    const QString anterior = QDir(copias).filePath(QStringLiteral("Ostrevane/Ventas.mdb"));
+    const QByteArray buena = lee(anterior);
+    ASSERT_FALSE(buena.isEmpty());
+    QByteArray danada = lee(en(QStringLiteral("Ventas.mdb")));
+    ASSERT_GE(danada.size(), 4096 * 2);
+    danada.replace(4096, 4096, QByteArray(4096, '\x5a'));  // the page of Arts
+    escribe(en(QStringLiteral("Ventas.mdb")), danada);
+    entorno::dialogos().reinicia();
+
+    eligira(copias);
+    copiaSeguridad::Copia_Seguridad();
+    EXPECT_EQ(lee(anterior), buena);
+    auto mensajes = entorno::dialogos().de(Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("dañada"))) << mensajes[0].texto.toStdString();
+    EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("Ventas.mdb"))) << mensajes[0].texto.toStdString();
+    EXPECT_EQ(QDir(QFileInfo(anterior).absolutePath()).entryList({QStringLiteral(".copia-*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
 TEST_F(CopiaSeguridad, DosVecesDejaEnCopSecSoloElSegundoPar) {
     const QString otra = prueba::ruta(QStringLiteral("otra"));
     QDir().mkpath(otra);

@@ -82,9 +82,13 @@ bool copiaBaseComprobada(const QString& origen, const QString& destino, QString*
         return falla(error, QStringLiteral("No se pudo escribir la copia en %1 (%2).").arg(carpeta, borrador.errorString()));
     }
     borrador.close();
-    // The scratch file is made private; the copy is as readable as the file
-    // it replaces (or its original), for the other stations of the folder.
-    QFile::setPermissions(provisional, QFile::permissions(QFileInfo::exists(hasta) ? hasta : desde));
+    // The scratch file is made private; the copy takes the mode and group of
+    // the file it replaces (a new one, a new file's mode), for the other
+    // accounts that share the folder.
+    if (!ficheros::modoPara(provisional, hasta)) {
+        descarta();
+        return falla(error, QStringLiteral("No se pudieron dar a la copia los permisos de %1.").arg(hasta));
+    }
     if (!copiaSana(provisional, desde, error)) {
         descarta();
         return false;

@@ -152,37 +152,40 @@ bool ventanaPorSerie(const QString& clave) {
 }
 
 Casillas leeCasillas(const QString& serie) {
-    Casillas r;
-    // The rows it adds are one unit; when the database is busy the boxes are
-    // read as they stand and the missing ones wait for the next opening.
-    Basico::UnidadTrabajo u;
-    db::Base& base = u.base();
+    db::Base base = Basico::abreBase(kVentas);
     if (!base.estaAbierta())
-        return r;
-    const bool anade = u.activa();
-    db::Base lectura;
-    if (!anade)
-        lectura = Basico::abreBase(kVentas);
-    db::Base& b = anade ? base : lectura;
+        return {};
+    Casillas r;
+    QStringList faltan;
     for (const QString& clave : clavesCarga()) {
         bool ok = false;
-        auto fila = busca(b, clave, serie, ventanaPorSerie(clave), &ok);
+        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
         if (!ok)
             return Casillas{};  // no table to read: nothing shown, nothing added
-        if (fila) {
-            if (fila->contador.isValid())
-                r.textos.insert(clave, QString::number(fila->contador.toLongLong()));
-            continue;
+        if (!fila) {
+            faltan << clave;
+            r.textos.insert(clave, QStringLiteral("0"));
+        } else if (fila->contador.isValid()) {
+            r.textos.insert(clave, QString::number(fila->contador.toLongLong()));
         }
-        const bool esRma = clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0;
-        if (anade && !inserta(b, clave, 0, esRma ? QString() : serie))
-            return Casillas{};
-        r.textos.insert(clave, QStringLiteral("0"));
     }
-    // Rows not added now are added by the next opening or the first save
-    // that needs them; the boxes show 0 for them either way.
-    if (anade && !u.confirma())
-        return Casillas{};
+    // The missing rows are added in one transaction, looked for again under
+    // the write lock so two stations never both add one; only then is the
+    // lock waited for. A row that cannot be added (the database busy) is
+    // added by the next opening or the first save that needs it; its box
+    // shows 0 either way.
+    if (!faltan.isEmpty()) {
+        db::Transaccion tr(base);
+        bool anadidas = tr.activa();
+        for (const QString& clave : faltan) {
+            if (!anadidas || busca(base, clave, serie, ventanaPorSerie(clave)))
+                continue;
+            const bool esRma = clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0;
+            anadidas = inserta(base, clave, 0, esRma ? QString() : serie);
+        }
+        if (anadidas)
+            (void)tr.commit();  // as above: a failure waits for the next opening
+    }
     r.ok = true;
     return r;
 }

@@ -16,18 +16,6 @@ QString columna(ListaArticulos lista) {
     return lista == ListaArticulos::Codigos ? QStringLiteral("CBarras") : QStringLiteral("Concepto");
 }
 
-// The typed text as a LIKE prefix: its own "%", "_" and "\" taken literally.
-QString prefijoLike(const QString& texto) {
-    QString patron;
-    patron.reserve(texto.size() + 2);
-    for (const QChar c : texto) {
-        if (c == u'%' || c == u'_' || c == QLatin1Char(db::kCaracterEscape))
-            patron.append(QLatin1Char(db::kCaracterEscape));
-        patron.append(c);
-    }
-    return patron + u'%';
-}
-
 }  // namespace
 
 Sugerencias buscaArticulos(db::Base& ventas, ListaArticulos lista, const QString& prefijo, int limite) {
@@ -43,7 +31,7 @@ Sugerencias buscaArticulos(db::Base& ventas, ListaArticulos lista, const QString
         const db::RangoPrefijo rango = db::rangoPrefijo(col, prefijo);
         sql += rango.sql + QStringLiteral(" AND ") + col + QStringLiteral(" LIKE ?") + db::kEscapeLike;
         params = rango.valores;
-        params << prefijoLike(prefijo);
+        params << db::literalLike(prefijo) + u'%';
     }
     // One row per text (case aside); a few more than asked, for the codes
     // that become equal once cut.

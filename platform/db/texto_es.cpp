@@ -76,14 +76,28 @@ bool coincideLike(const QString& patron, const QString& texto, QChar escape) {
     return p.coincide(texto);
 }
 
+namespace {
+
+void anadeLiteral(QString& sql, QChar c) {
+    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char(kCaracterEscape))
+        sql.append(QLatin1Char(kCaracterEscape));
+    sql.append(c);
+}
+
+}  // namespace
+
+QString literalLike(const QString& texto) {
+    QString sql;
+    sql.reserve(texto.size() + 4);
+    for (const QChar c : texto)
+        anadeLiteral(sql, c);
+    return sql;
+}
+
 QString patronLike(const QString& jet) {
     QString sql;
     sql.reserve(jet.size() + 4);
-    auto literal = [&sql](QChar c) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char(kCaracterEscape))
-            sql.append(QLatin1Char(kCaracterEscape));
-        sql.append(c);
-    };
+    auto literal = [&sql](QChar c) { anadeLiteral(sql, c); };
     for (qsizetype i = 0; i < jet.size(); ++i) {
         const QChar c = jet.at(i);
         if (c == QLatin1Char('*')) {

@@ -29,6 +29,11 @@ bool coincideLike(const QString& patron, const QString& texto, QChar escape = QC
 inline constexpr char kCaracterEscape = '\\';
 inline const QString kEscapeLike = QStringLiteral(" ESCAPE '\\'");
 
+// A typed text taken literally in a LIKE pattern: its "%", "_" and "\"
+// escaped with kCaracterEscape (use with kEscapeLike). Typed filters are
+// literal; add "%" around it for a prefix or a contains search.
+QString literalLike(const QString& texto);
+
 // Translates a Jet LIKE pattern to SQL LIKE: "*" -> "%", "?" -> "_",
 // "#" (one digit in Jet) -> "_" (one character), "[x]" of one character ->
 // that character taken literally ("[*]", "[?]", "[#]", "[[]"); a longer

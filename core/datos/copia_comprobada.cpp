@@ -4,13 +4,8 @@
 #include "platform/db/copia_bytes.h"
 #include "platform/files/ficheros.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace Basico {
 
@@ -57,49 +52,29 @@ bool copiaSana(const QString& copia, const QString& origen, QString* error) {
 bool copiaBaseComprobada(const QString& origen, const QString& destino, QString* error) {
     const QString desde = ficheros::buscaNombre(origen);
     const QString hasta = ficheros::buscaNombre(destino);
+    if (error)
+        error->clear();  // the steps below give the first reason only
     if (!QFileInfo(desde).isFile())
         return falla(error, QStringLiteral("No existe la base de datos %1.").arg(origen));
     if (QFileInfo(hasta).isDir())
         return falla(error, QStringLiteral("%1 es una carpeta.").arg(hasta));
-    const QString carpeta = QFileInfo(hasta).absolutePath();
-    QTemporaryFile borrador(QDir(carpeta).filePath(QStringLiteral(".copia-XXXXXX.tmp")));
-    if (!borrador.open())
-        return falla(error, QStringLiteral("No se puede crear un fichero en %1 (%2).").arg(carpeta, borrador.errorString()));
-    const QString provisional = borrador.fileName();
-    auto descarta = [&] {
-        borrador.remove();
-        QFile::remove(provisional + QStringLiteral("-journal"));
-    };
-    QString motivo;
-    int codigo = 0;
-    if (!db::copiaBytesBloqueada(desde, borrador, &motivo, &codigo)) {
-        descarta();
-        return falla(error, esDano(codigo) ? danada(desde, motivo) : motivo + u'.');
-    }
-    // On disk before it can take the old copy's place.
-    if (!borrador.flush() || ::fsync(borrador.handle()) != 0) {
-        descarta();
-        return falla(error, QStringLiteral("No se pudo escribir la copia en %1 (%2).").arg(carpeta, borrador.errorString()));
-    }
-    borrador.close();
-    // The scratch file is made private; the copy takes the mode and group of
-    // the file it replaces (a new one, a new file's mode), for the other
-    // accounts that share the folder.
-    if (!ficheros::modoPara(provisional, hasta)) {
-        descarta();
-        return falla(error, QStringLiteral("No se pudieron dar a la copia los permisos de %1.").arg(hasta));
-    }
-    if (!copiaSana(provisional, desde, error)) {
-        descarta();
-        return false;
-    }
-    // rename() replaces the old copy in one step.
-    if (std::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(hasta).constData()) != 0) {
-        descarta();
-        return falla(error, QStringLiteral("No se pudo sustituir %1 por la copia nueva.").arg(hasta));
-    }
-    borrador.setAutoRemove(false);
-    return true;
+    // The scratch copy is checked before it can take the old copy's place.
+    return ficheros::reemplaza(
+        hasta,
+        [&](QFile& borrador) {
+            QString motivo;
+            int codigo = 0;
+            if (!db::copiaBytesBloqueada(desde, borrador, &motivo, &codigo))
+                return falla(error, esDano(codigo) ? danada(desde, motivo) : motivo + u'.');
+            if (!borrador.flush())
+                return falla(error, QStringLiteral("No se pudo escribir la copia de %1 (%2).")
+                                        .arg(desde, borrador.errorString()));
+            const bool sana = copiaSana(borrador.fileName(), desde, error);
+            if (!sana)
+                QFile::remove(borrador.fileName() + QStringLiteral("-journal"));
+            return sana;
+        },
+        error, QStringLiteral(".copia-XXXXXX.tmp"));
 }
 
 }  // namespace Basico

@@ -65,29 +65,6 @@ mode_t umaskActual() {
     return mascara;
 }
 
-// Replaces `destino` in one step: `escribe` fills a scratch file beside it,
-// which is flushed to disk, given the mode and group that `destino` has (or
-// a new file's), and renamed over it. On failure `destino` is untouched and
-// the scratch file is removed.
-bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe) {
-    const QFileInfo info(destino);
-    if (info.exists() && !info.isWritable())
-        return false;  // a read-only file stays read-only, as it says
-    QTemporaryFile temporal(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    if (!temporal.open())
-        return false;
-    if (!escribe(temporal) || !temporal.flush() || ::fsync(temporal.handle()) != 0)
-        return false;
-    if (!modoPara(temporal.fileName(), info.absoluteFilePath()))
-        return false;
-    temporal.close();
-    if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-        return false;
-    temporal.setAutoRemove(false);  // its name is gone
-    return true;
-}
-
 }  // namespace
 
 bool modoNuevo(const QString& ruta) {
@@ -109,6 +86,36 @@ bool modoDe(const QString& ruta, const QString& modelo) {
 
 bool modoPara(const QString& ruta, const QString& destino) {
     return QFileInfo::exists(destino) ? modoDe(ruta, destino) : modoNuevo(ruta);
+}
+
+bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe, QString* error,
+               const QString& plantilla) {
+    auto falla = [error](const QString& texto) {
+        if (error && error->isEmpty())
+            *error = texto;
+        return false;
+    };
+    const QFileInfo info(destino);
+    if (info.exists() && !info.isWritable())
+        return falla(QStringLiteral("No se puede escribir en %1.").arg(destino));  // a read-only file stays so
+    const QString carpeta = info.absolutePath();
+    QTemporaryFile temporal(QDir(carpeta).filePath(
+        plantilla.isEmpty() ? QStringLiteral(".%1.XXXXXX").arg(info.fileName()) : plantilla));
+    if (!temporal.open())
+        return falla(QStringLiteral("No se puede crear un fichero en %1 (%2).").arg(carpeta, temporal.errorString()));
+    if (!escribe(temporal))
+        return falla(QStringLiteral("No se pudo escribir %1.").arg(destino));
+    // On disk before it can take the old file's place.
+    if (!temporal.flush() || ::fsync(temporal.handle()) != 0)
+        return falla(QStringLiteral("No se pudo escribir en %1 (%2).").arg(carpeta, temporal.errorString()));
+    if (!modoPara(temporal.fileName(), info.absoluteFilePath()))
+        return falla(QStringLiteral("No se pudieron dar los permisos de %1.").arg(destino));
+    temporal.close();
+    if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
+                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+        return falla(QStringLiteral("No se pudo sustituir %1.").arg(destino));
+    temporal.setAutoRemove(false);  // its name is gone
+    return true;
 }
 
 QString buscaNombre(const QString& ruta) {

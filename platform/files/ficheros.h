@@ -8,7 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <QStringList>
+
+class QFile;
 
 namespace ficheros {
 
@@ -49,6 +52,15 @@ bool modoDe(const QString& ruta, const QString& modelo);
 // modoDe when `destino` exists, else modoNuevo: what a scratch file needs
 // before it is renamed onto `destino`.
 bool modoPara(const QString& ruta, const QString& destino);
+
+// Replaces `destino` in one step: `escribe` fills a scratch file beside it
+// (named by `plantilla`, "XXXXXX" for the random part; by default
+// ".<name>.XXXXXX"), which is flushed to disk, given the mode and group
+// `destino` has (or a new file's) and renamed over it. On failure `destino`
+// is untouched, the scratch file is removed and `error` (when still empty:
+// `escribe` may give its own reason) says why in Spanish.
+bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe, QString* error = nullptr,
+               const QString& plantilla = QString());
 
 // Writes a whole file atomically: a temporary file in the same folder,
 // renamed over the old one when everything is written. On failure the old

@@ -72,6 +72,11 @@ bool LineasDiseno::fija(int i, const QString& texto) {
     return true;
 }
 
+int LineasDiseno::indiceDe(const QString& caja) const {
+    const QList<const DefLinea*> lineas = lineasDeCaja(caja);
+    return lineas.isEmpty() ? 0 : indice(*lineas.front(), n(), m());
+}
+
 int LineasDiseno::n() const {
     return cuenta(texto(7));
 }

@@ -42,6 +42,12 @@ public:
     // Sets the text of an existing record; false (nothing changed) beyond it.
     bool fija(int i, const QString& texto);
 
+    // The line a box of the line map shows, by the box's name ("chBase",
+    // "txtLinIniX"): its index for this table's n and m (0 for a name the
+    // map lacks), and its text as stored.
+    int indiceDe(const QString& caja) const;
+    QString lineaDe(const QString& caja) const { return texto(indiceDe(caja)); }
+
     // n (record 7) and m (record n + 52), whole counts.
     int n() const;
     int m() const;

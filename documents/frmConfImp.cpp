@@ -26,13 +26,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-const QStringList kEstilos = {QStringLiteral("Recuadros Sombreados"), QStringLiteral("Recuadros Sin Sombra"),
-                              QStringLiteral("Recuadros Suavizados"), QStringLiteral("Pre-Impreso")};
-
-}  // namespace
-
 frmConfImp::frmConfImp(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmConfImp"));
     setWindowTitle(QStringLiteral("Configuración Impresiones"));
@@ -48,7 +41,7 @@ frmConfImp::frmConfImp(QWidget* padre) : QWidget(padre) {
 
     m_estilo = new QComboBox(this);
     m_estilo->setObjectName(QStringLiteral("Combo1"));
-    m_estilo->addItems(kEstilos);
+    m_estilo->addItems(diseno::ValoresDiseno::estilos());
     m_cajas.insert(QStringLiteral("Combo1"), m_estilo);
     auto* lblEstilo = new QLabel(QStringLiteral("&Tipo de Impresión:"), this);
     lblEstilo->setObjectName(QStringLiteral("Label72"));
@@ -105,6 +98,10 @@ void frmConfImp::conecta() {
     }
     connect(m_estilo, &QComboBox::currentIndexChanged, this,
             [this](int i) { cambia(QStringLiteral("Combo1"), QString::number(i)); });
+}
+
+bool frmConfImp::enterPasaDeCampo(QWidget* campo) const {
+    return !qobject_cast<QPlainTextEdit*>(campo);
 }
 
 void frmConfImp::cambia(const QString& caja, const QString& valor) {

@@ -55,6 +55,8 @@ public:
     void Configura_Fuentes();
 
     void teclaAceptar() override { Graba(); }
+    // Enter breaks the line in the company, footer and acceptance texts.
+    bool enterPasaDeCampo(QWidget* campo) const override;
 
     void fijaRutaLogo(const QString& ruta) override;
     void quitaRutaLogo() override { fijaRutaLogo(QString("")); }

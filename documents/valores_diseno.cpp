@@ -267,6 +267,16 @@ bool ValoresDiseno::fija(const QString& caja, const QString& valor) {
     return redibuja;
 }
 
+const QStringList& ValoresDiseno::estilos() {
+    static const QStringList e = {QStringLiteral("Recuadros Sombreados"), QStringLiteral("Recuadros Sin Sombra"),
+                                  QStringLiteral("Recuadros Suavizados"), QStringLiteral("Pre-Impreso")};
+    return e;
+}
+
+QString ValoresDiseno::estilo() const {
+    return estilos().value(indice(QStringLiteral("Combo1")));
+}
+
 double ValoresDiseno::Devuelve_Maximo_Ancho_Finales() const {
     double r = 0;
     for (const char* c : {"txtBaseAncho", "txtImp1Ancho", "txtImp2Ancho", "txtRetAncho", "txtTTotalAncho"})

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace diseno {
 
@@ -43,6 +44,11 @@ public:
     // should be redrawn for it.
     bool fija(const QString& caja, const QString& valor);
     void fijaMarca(const QString& caja, bool marcada) { fija(caja, marcada ? QStringLiteral("1") : QStringLiteral("0")); }
+
+    // The print styles of the style list, in order, and the one chosen
+    // ("" when the stored index is none of them): what the printing tests.
+    static const QStringList& estilos();
+    QString estilo() const;
 
     // The widest of the five totals widths, never below 0 (cm).
     double Devuelve_Maximo_Ancho_Finales() const;

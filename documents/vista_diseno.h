@@ -38,9 +38,9 @@ struct Marcador {
 class VistaDiseno {
 public:
     // Marker captions and sizes are in page centimetres.
-    static constexpr double kAltoMarcador = 0.8;
-    static constexpr double kLetraMarcador = 18;  // points on the page
-    static constexpr double kLetraTabla = 14;
+    static constexpr double kAltoMarcador = 0.55;
+    static constexpr double kLetraMarcador = 13;  // points on the page
+    static constexpr double kLetraTabla = 11;
 
     VistaDiseno();
 

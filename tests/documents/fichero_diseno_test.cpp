@@ -12,13 +12,6 @@ using prueba::leeDatos;
 
 class FicheroDiseno : public prueba::Disenos {};
 
-QString secciones(const QStringList& partes) {
-    QString r;
-    for (const QString& p : partes)
-        r += p + QStringLiteral("\r\n");
-    return r;
-}
-
 TEST_F(FicheroDiseno, ElModeloEnviadoEstaCompletoYSeReescribeIgual) {
     LineasDiseno t;
     ASSERT_TRUE(lee(QStringLiteral("ConfImpFact.ini"), t));
@@ -184,10 +177,12 @@ TEST_F(FicheroDiseno, PreguntasDeImpresion) {
         SCOPED_TRACE(c.que);
         QFile::remove(prueba::ruta(QStringLiteral("ConfImpPed.ini")));
         QFile::remove(prueba::ruta(QStringLiteral("ConfImpPed.pre")));
-        if (c.fichero)
+        if (c.fichero) {
             ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpPed.ini"), c.fichero));
-        if (c.companero)
+        }
+        if (c.companero) {
             ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpPed.pre"), c.companero));
+        }
         EXPECT_EQ(Imprime_Totales_En_Vertical(QStringLiteral("ConfImpPed.ini")), c.vertical);
         EXPECT_EQ(Muestra_Precios(QStringLiteral("ConfImpPed.ini")), c.precios);
         EXPECT_EQ(Muestra_Referencia(QStringLiteral("ConfImpPed.ini")), c.referencia);

@@ -45,7 +45,13 @@ TEST_F(ValoresDisenoPrueba, CadaCajaEscribeSuLineaConNTresYMDos) {
         const LineasDiseno antes = v.tabla();
         v.fija(QLatin1String(c.caja), QLatin1String(c.valor));
         EXPECT_EQ(cambiadas(antes, v.tabla()), QList<int>{c.linea});
+        EXPECT_EQ(v.tabla().indiceDe(QLatin1String(c.caja)), c.linea);
     }
+    // The five totals flags the document window reads, by name.
+    const LineasDiseno t = prueba::tablaCon(3, 2);
+    EXPECT_EQ(t.indiceDe(QStringLiteral("chTTotal")), 3 + 2 + 85);
+    EXPECT_EQ(t.lineaDe(QStringLiteral("txtResBase")), QStringLiteral("Base imponible"));
+    EXPECT_EQ(t.indiceDe(QStringLiteral("noExiste")), 0);
 }
 
 TEST_F(ValoresDisenoPrueba, RellenarNoCambiaElSentidoDelModelo) {
@@ -61,6 +67,7 @@ TEST_F(ValoresDisenoPrueba, RellenarNoCambiaElSentidoDelModelo) {
     EXPECT_EQ(v.texto(QStringLiteral("txtResMat")), QStringLiteral("Accesorios entregados: "));
     EXPECT_EQ(v.texto(QStringLiteral("txtResPago")), QStringLiteral("Forma de pago:"));
     EXPECT_EQ(v.indice(QStringLiteral("Combo1")), 0);
+    EXPECT_EQ(v.estilo(), QStringLiteral("Recuadros Sombreados"));
     EXPECT_EQ(v.indice(QStringLiteral("optMostrarMObra")), 1);
     EXPECT_FALSE(v.marcada(QStringLiteral("chPrecios")));
 }
@@ -122,6 +129,7 @@ TEST_F(ValoresDisenoPrueba, LineasQueRellenanDosCajas) {
         {10, "Uno^Dos", "txtPie", "Uno\r\nDos", "txtTitulo", "FACTURA", "Uno^Dos"},
         {48, "2,5", "txtRepIniX", "2,5", "txtTitulo", "FACTURA", "2.5"},
         {95, "7", "Combo1", "-1", "txtTitulo", "FACTURA", "7"},
+        {95, "3", "Combo1", "3", "txtTitulo", "FACTURA", "3"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
@@ -223,8 +231,9 @@ TEST_F(ValoresDisenoPrueba, LosPreciosSalenDelCompanero) {
                           Caso{" 0 \r\n 1 \r\n", false, true}}) {
         SCOPED_TRACE(c.companero ? c.companero : "sin companero");
         QFile::remove(prueba::ruta(QStringLiteral("ConfImpFact.pre")));
-        if (c.companero)
+        if (c.companero) {
             ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.pre"), c.companero));
+        }
         ValoresDiseno v = valores();
         EXPECT_EQ(v.marcada(QStringLiteral("chPrecios")), c.sinPrecios);
         EXPECT_EQ(v.marcada(QStringLiteral("chMostrarReferencia")), c.referencia);

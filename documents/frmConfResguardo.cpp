@@ -46,12 +46,14 @@ frmConfResguardo::frmConfResguardo(QWidget* padre) : QWidget(padre) {
         g->addWidget(c, fila, col + 1);
         g->addWidget(new QLabel(QStringLiteral("cm."), padreCaja), fila, col + 2);
     };
+    // One position or size a row: the window fits beside the preview.
     auto posiciones = [&](QGroupBox* marco, QGridLayout* g, int fila, const char* prefijo) {
         const QString p = QLatin1String(prefijo);
         numero(marco, g, fila, 0, QStringLiteral("Inicio &Horizontal:"), qPrintable(QStringLiteral("h_") + p));
-        numero(marco, g, fila, 3, QStringLiteral("Inicio &Vertical:"), qPrintable(QStringLiteral("v_") + p));
-        numero(marco, g, fila + 1, 0, QStringLiteral("A&ncho:"), qPrintable(QStringLiteral("ancho_") + p));
-        numero(marco, g, fila + 1, 3, QStringLiteral("A&lto:"), qPrintable(QStringLiteral("alto_") + p));
+        numero(marco, g, fila + 1, 0, QStringLiteral("Inicio &Vertical:"), qPrintable(QStringLiteral("v_") + p));
+        numero(marco, g, fila + 2, 0, QStringLiteral("A&ncho:"), qPrintable(QStringLiteral("ancho_") + p));
+        numero(marco, g, fila + 3, 0, QStringLiteral("A&lto:"), qPrintable(QStringLiteral("alto_") + p));
+        g->setRowStretch(fila + 4, 1);
     };
     auto texto = [this](QWidget* padreCaja, const char* nombre, int alto) {
         auto* t = new QPlainTextEdit(padreCaja);
@@ -72,9 +74,10 @@ frmConfResguardo::frmConfResguardo(QWidget* padre) : QWidget(padre) {
     auto* marcoRes = new QGroupBox(QStringLiteral("Resguardo:"), this);
     auto* gr = new QGridLayout(marcoRes);
     numero(marcoRes, gr, 0, 0, QStringLiteral("A&ncho:"), "ancho_etiqueta");
-    numero(marcoRes, gr, 0, 3, QStringLiteral("A&lto:"), "alto_etiqueta");
-    numero(marcoRes, gr, 1, 0, QStringLiteral("&Copias:"), "txtCopias");
-    gr->itemAtPosition(1, 2)->widget()->hide();  // copies are no length
+    numero(marcoRes, gr, 1, 0, QStringLiteral("A&lto:"), "alto_etiqueta");
+    numero(marcoRes, gr, 2, 0, QStringLiteral("&Copias:"), "txtCopias");
+    gr->itemAtPosition(2, 2)->widget()->hide();  // copies are no length
+    gr->setRowStretch(3, 1);
 
     auto* marcoLogo = new QGroupBox(QStringLiteral("Logotipo:"), this);
     auto* gl = new QGridLayout(marcoLogo);
@@ -85,19 +88,20 @@ frmConfResguardo::frmConfResguardo(QWidget* padre) : QWidget(padre) {
     m_ruta->setObjectName(QStringLiteral("lblRuta"));
     m_ruta->setFrameShape(QFrame::Panel);
     m_ruta->setFrameShadow(QFrame::Sunken);
-    m_ruta->setMinimumWidth(220);
-    gl->addWidget(boton, 0, 0, 1, 2);
-    gl->addWidget(m_ruta, 0, 2, 1, 4);
-    posiciones(marcoLogo, gl, 1, "logo");
+    m_ruta->setFixedWidth(190);
+    gl->addWidget(boton, 0, 0, 1, 3);
+    gl->addWidget(m_ruta, 1, 0, 1, 3);
+    posiciones(marcoLogo, gl, 2, "logo");
 
     auto* marcoEmp = new QGroupBox(QStringLiteral("Datos de la empresa:"), this);
     auto* ge = new QGridLayout(marcoEmp);
-    QPlainTextEdit* empresa = texto(marcoEmp, "resEmpresa", 64);
+    QPlainTextEdit* empresa = texto(marcoEmp, "resEmpresa", 54);
+    empresa->setFixedWidth(190);
     auto* lblEmp = new QLabel(QStringLiteral("&Datos empresa:"), marcoEmp);
     lblEmp->setBuddy(empresa);
-    ge->addWidget(lblEmp, 0, 0);
-    ge->addWidget(empresa, 0, 1, 1, 5);
-    posiciones(marcoEmp, ge, 1, "empresa");
+    ge->addWidget(lblEmp, 0, 0, 1, 3);
+    ge->addWidget(empresa, 1, 0, 1, 3);
+    posiciones(marcoEmp, ge, 2, "empresa");
 
     auto bloque = [&](const QString& titulo, const char* resena, const char* prefijo) {
         auto* marco = new QGroupBox(titulo, this);
@@ -106,7 +110,7 @@ frmConfResguardo::frmConfResguardo(QWidget* padre) : QWidget(padre) {
         auto* e = new QLabel(QStringLiteral("&Reseña:"), marco);
         e->setBuddy(r);
         g->addWidget(e, 0, 0);
-        g->addWidget(r, 0, 1, 1, 5);
+        g->addWidget(r, 0, 1, 1, 2);
         posiciones(marco, g, 1, prefijo);
         return marco;
     };
@@ -122,19 +126,19 @@ frmConfResguardo::frmConfResguardo(QWidget* padre) : QWidget(padre) {
     auto* salir = aspectoDialogo::salir(this, QStringLiteral("Command7"));
     m_lienzo = new LienzoPagina(this);
     m_lienzo->setObjectName(QStringLiteral("Picture1"));
-    m_lienzo->setFixedSize(330, 467);
+    m_lienzo->setFixedSize(260, 368);
 
     auto* izquierda = new QGridLayout;
     izquierda->addWidget(marcoRes, 0, 0);
     izquierda->addWidget(marcoLogo, 0, 1);
-    izquierda->addWidget(marcoEmp, 1, 0, 1, 2);
-    izquierda->addWidget(marcoCli, 2, 0);
-    izquierda->addWidget(marcoAve, 2, 1);
-    izquierda->addWidget(lblRen, 3, 0, 1, 2);
-    izquierda->addWidget(renuncia, 4, 0, 1, 2);
-    izquierda->addWidget(lblPie, 5, 0, 1, 2);
-    izquierda->addWidget(pie, 6, 0, 1, 2);
-    izquierda->addLayout(aspectoDialogo::filaBotones({salir, aceptar}), 7, 0, 1, 2);
+    izquierda->addWidget(marcoEmp, 0, 2);
+    izquierda->addWidget(marcoCli, 1, 0, 1, 1);
+    izquierda->addWidget(marcoAve, 1, 1, 1, 1);
+    izquierda->addWidget(lblRen, 2, 0, 1, 3);
+    izquierda->addWidget(renuncia, 3, 0, 1, 3);
+    izquierda->addWidget(lblPie, 4, 0, 1, 3);
+    izquierda->addWidget(pie, 5, 0, 1, 3);
+    izquierda->addLayout(aspectoDialogo::filaBotones({salir, aceptar}), 6, 0, 1, 3);
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda, 1);
     todo->addWidget(m_lienzo, 0, Qt::AlignTop);

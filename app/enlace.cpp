@@ -6,6 +6,7 @@
 #include "core/principal/aperturas_utilidades.h"
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
+#include "documents/aperturas_impresion.h"
 #include "documents/menu_numeracion.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
@@ -18,6 +19,7 @@ void enlazaCarpetas() {
     aperturas::registra(arranque::kAbreMonedas, [] { frmMonedas::Entrar(); });
     aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
     documentos::registraAperturasNumeracion();
+    documentos::registraAperturasDisenos();
     // Utilities, help, the start-up windows and the background picture.
     aperturas::registraUtilidades();
     registraAperturasDialogosComunes();

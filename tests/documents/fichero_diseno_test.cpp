@@ -1,0 +1,245 @@
+// The layout file: reading, completion, writing, the companion, the series
+// copy, the restore and the print-time questions.
+
+#include "tests/documents/diseno_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace diseno;
+using prueba::leeDatos;
+
+class FicheroDiseno : public prueba::Disenos {};
+
+TEST_F(FicheroDiseno, ElModeloEnviadoEstaCompletoYSeReescribeIgual) {
+    LineasDiseno t;
+    ASSERT_TRUE(lee(QStringLiteral("ConfImpFact.ini"), t));
+    // A missing layout is created from the model first.
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpFact.ini")), leeDatos(QStringLiteral("ModeloConfImp.ini")));
+    EXPECT_TRUE(t.completa());
+    EXPECT_EQ(t.Ultima_Seccion_Configuracion(), 8);
+    EXPECT_EQ(t.Num_Lineas_Configuracion(), t.n() + t.m() + 102);
+    EXPECT_EQ(t.aTexto(QStringLiteral("0")).toUtf8(), leeDatos(QStringLiteral("ModeloConfImp.ini")));
+    EXPECT_EQ(prueba::modeloEnviado().toUtf8(), leeDatos(QStringLiteral("ConfImp.ini")));
+}
+
+TEST_F(FicheroDiseno, CompletaLosFicherosQueAcabanEnLaSeccionSeisOSiete) {
+    const LineasDiseno completa = prueba::tablaCon(3, 2);
+    struct Caso {
+        int ultima;
+        int registros;
+        QStringList cola;
+    };
+    const int base = 3 + 2 + 102;
+    const Caso casos[] = {
+        {6, base, {"Mano de Obra", "Horas", "PVP. Hora", "%Dto", "Total", "0", "0"}},
+        {7, base, {"0"}},
+        {5, base - 8, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ultima);
+        QString texto;
+        for (int s = 1; s <= c.ultima; ++s) {
+            texto += QStringLiteral("[*%1*]\r\n").arg(s);
+            for (const Linea& l : completa.lineas())
+                if (l.Seccion == s)
+                    texto += (s == 7 ? QStringLiteral("otro") : l.Texto) + QStringLiteral("\r\n");
+        }
+        const LineasDiseno t = LineasDiseno::deTexto(texto);
+        EXPECT_EQ(t.Num_Lineas_Configuracion(), c.registros);
+        EXPECT_EQ(t.Ultima_Seccion_Configuracion(), std::max(c.ultima, c.ultima >= 6 ? 8 : c.ultima));
+        QStringList cola;
+        for (int i = t.Num_Lineas_Configuracion() - int(c.cola.size()) + 1; i <= t.Num_Lineas_Configuracion(); ++i)
+            cola.append(t.texto(i));
+        EXPECT_EQ(cola, c.cola);
+        EXPECT_TRUE(t.completa());
+        // A table of five sections writes five sections.
+        EXPECT_EQ(t.aTexto(QStringLiteral("0")).count(QStringLiteral("[*")), t.Ultima_Seccion_Configuracion());
+    }
+}
+
+TEST_F(FicheroDiseno, SoloLasMarcasBienFormadasAbrenSeccion) {
+    struct Caso {
+        const char* texto;
+        QStringList registros;
+        int ultima;
+    };
+    const Caso casos[] = {
+        {"suelta\r\n[*1*]\r\na\r\n", {"1:a"}, 1},
+        {"[*1*]\r\na\r\n[*0*]\r\nb\r\n[*2*]\r\nc\r\n", {"1:a", "2:c"}, 2},
+        {"[*1*]\r\na\r\n[*x*]\r\nb\r\n", {"1:a"}, 1},
+        {"[*1*]\r\n[*2*] \r\n\r\n", {"1:[*2*] ", "1:"}, 1},
+        {"[*1*]\r\nuno\ncon LF\rdos\r\n", {"1:uno\ncon LF", "1:dos"}, 1},
+        {"[*3*]\r\nx\r\n[*1*]\r\ny", {"3:x", "1:y"}, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const LineasDiseno t = LineasDiseno::deTexto(QString::fromUtf8(c.texto));
+        QStringList r;
+        for (const Linea& l : t.lineas())
+            r.append(QString::number(l.Seccion) + u':' + l.Texto);
+        EXPECT_EQ(r, c.registros);
+        EXPECT_EQ(t.Ultima_Seccion_Configuracion(), c.ultima);
+    }
+}
+
+TEST_F(FicheroDiseno, ReconstruyeLosBloquesDeTexto) {
+    const LineasDiseno t = prueba::tablaCon(3, 2);
+    struct Caso {
+        const char* empresa;
+        const char* conformidad;
+        int n, m;
+    };
+    for (const Caso& c : {Caso{"", "", 0, 0}, Caso{"Uno\r\nDos\r\n", "", 3, 0}, Caso{"A", "X\r\nY", 1, 2},
+                          Caso{"A\nB", "", 1, 0}}) {
+        SCOPED_TRACE(c.empresa);
+        const LineasDiseno r = t.reconstruida(QString::fromUtf8(c.empresa), QString::fromUtf8(c.conformidad));
+        EXPECT_EQ(r.n(), c.n);
+        EXPECT_EQ(r.m(), c.m);
+        EXPECT_EQ(r.texto(c.n + 52), QString::number(c.m));
+        EXPECT_TRUE(r.completa());
+        // The lines after the blocks keep their text.
+        EXPECT_EQ(r.texto(c.n + c.m + 55), t.texto(3 + 2 + 55));
+    }
+    EXPECT_EQ(t.reconstruida(QStringLiteral("Uno\r\nDos\r\n"), QString()).texto(10), QString(""));
+}
+
+TEST_F(FicheroDiseno, GrabaElFicheroYSuCompaneroSinDejarTemporales) {
+    LineasDiseno t = prueba::tablaCon(1, 0);
+    t.fija(t.n() + 11, QStringLiteral("PRESUPUESTO"));
+    t.fija(t.n() + 12, QStringLiteral("5,2@3,97"));
+    Grabacion g;
+    g.empresa = QStringLiteral("Taller Pérez\r\n28,5");
+    g.vertical = true;
+    g.sinPrecios = true;
+    QString error;
+    ASSERT_TRUE(graba(QStringLiteral("ConfImpFactA.ini"), t, g, &error)) << error.toStdString();
+    const QString escrito = QString::fromUtf8(leeDatos(QStringLiteral("ConfImpFactA.ini")));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("[*1*]\r\n\r\n10\r\n")));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("\r\n2\r\nTaller Pérez\r\n28.5\r\n")));
+    EXPECT_TRUE(escrito.contains(QStringLiteral("PRESUPUESTO\r\n5.2@3.97\r\n")));
+    EXPECT_TRUE(escrito.endsWith(QStringLiteral("[*8*]\r\n1\r\n")));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpFactA.pre")), QByteArray(" 1 \r\n 0 \r\n"));
+    EXPECT_EQ(t.n(), 2);
+    EXPECT_TRUE(Imprime_Totales_En_Vertical(QStringLiteral("ConfImpFactA.ini")));
+    EXPECT_FALSE(Muestra_Precios(QStringLiteral("ConfImpFactA.ini")));
+    EXPECT_FALSE(Muestra_Referencia(QStringLiteral("ConfImpFactA.ini")));
+    for (const QString& f : prueba::ficheros())
+        EXPECT_FALSE(f.startsWith(u'.')) << f.toStdString();
+}
+
+TEST_F(FicheroDiseno, NoGrabaUnaTablaQueRompeElMapaDeLineas) {
+    const QByteArray antes = leeDatos(QStringLiteral("ModeloConfImp.ini"));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpAlb.ini"), antes));
+    struct Caso {
+        const char* que;
+        LineasDiseno tabla;
+    };
+    LineasDiseno corta = prueba::tablaCon(0, 0);
+    LineasDiseno sinLinea;
+    for (const Linea& l : corta.lineas())
+        if (!(l.Seccion == 2 && l.Texto == QStringLiteral("Fecha:")))
+            sinLinea.anade(l.Texto, l.Seccion);
+    sinLinea.fijaUltimaSeccion(8);
+    LineasDiseno vacia;
+    for (LineasDiseno t : {sinLinea, vacia}) {
+        QString error;
+        EXPECT_FALSE(graba(QStringLiteral("ConfImpAlb.ini"), t, Grabacion{}, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(leeDatos(QStringLiteral("ConfImpAlb.ini")), antes);
+    }
+    // More than 255 text lines cannot be counted.
+    LineasDiseno larga = prueba::tablaCon(0, 0);
+    Grabacion g;
+    g.empresa = QString(QStringLiteral("x\r\n")).repeated(200);
+    g.conformidad = QString(QStringLiteral("y\r\n")).repeated(60);
+    EXPECT_FALSE(graba(QStringLiteral("ConfImpAlb.ini"), larga, g));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpAlb.ini")), antes);
+}
+
+TEST_F(FicheroDiseno, PreguntasDeImpresion) {
+    struct Caso {
+        const char* que;
+        const char* fichero;  // nullptr: no layout file
+        const char* companero;  // nullptr: no companion
+        bool vertical, precios, referencia;
+    };
+    const Caso casos[] = {
+        {"marca al final", "[*1*]\r\na\r\n[*8*]\r\n", nullptr, false, true, false},
+        {"marca con blancos", "[*1*]\r\na\r\n  [*8*] \r\n 1 \r\n", " 2 \r\n", true, true, false},
+        {"cero", "[*8*]\r\n0\r\n", " 1 \r\n", false, false, false},
+        {"una línea", "[*8*]\r\n1.5\r\n", " 0 \r\n", false, true, false},
+        {"referencia", "[*1*]\r\n", " 0 \r\n 1 \r\n", false, true, true},
+        {"sin fichero", nullptr, nullptr, false, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile::remove(prueba::ruta(QStringLiteral("ConfImpPed.ini")));
+        QFile::remove(prueba::ruta(QStringLiteral("ConfImpPed.pre")));
+        if (c.fichero) {
+            ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpPed.ini"), c.fichero));
+        }
+        if (c.companero) {
+            ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpPed.pre"), c.companero));
+        }
+        EXPECT_EQ(Imprime_Totales_En_Vertical(QStringLiteral("ConfImpPed.ini")), c.vertical);
+        EXPECT_EQ(Muestra_Precios(QStringLiteral("ConfImpPed.ini")), c.precios);
+        EXPECT_EQ(Muestra_Referencia(QStringLiteral("ConfImpPed.ini")), c.referencia);
+    }
+    EXPECT_EQ(nombreCompanero(QStringLiteral("ConfImpFactA.ini")), QStringLiteral("ConfImpFactA.pre"));
+}
+
+TEST_F(FicheroDiseno, FicheroDeUnaSerie) {
+    QString error;
+    EXPECT_EQ(Fichero_Serie(QStringLiteral("ConfImpFact.ini"), QString(""), &error), QStringLiteral("ConfImpFact.ini"));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("ConfImpFact.ini"))));
+    EXPECT_EQ(Fichero_Serie(QStringLiteral("ConfImpFact"), QStringLiteral("A")), QString(""));
+
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), "[*1*]\r\nbase\r\n"));
+    EXPECT_EQ(Fichero_Serie(QStringLiteral("ConfImpFact.ini"), QStringLiteral("A")), QStringLiteral("ConfImpFactA.ini"));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpFactA.ini")), QByteArray("[*1*]\r\nbase\r\n"));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("ConfImpFactA.pre"))));
+
+    // An existing series layout is never replaced.
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFactB.ini"), "propio"));
+    EXPECT_EQ(Fichero_Serie(QStringLiteral("ConfImpFact.ini"), QStringLiteral("B")), QStringLiteral("ConfImpFactB.ini"));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpFactB.ini")), QByteArray("propio"));
+
+    // A stored series that cannot be part of a file name is refused.
+    for (const char* mala : {"../x", "a/b", "..", "c:d"}) {
+        SCOPED_TRACE(mala);
+        error.clear();
+        EXPECT_EQ(Fichero_Serie(QStringLiteral("ConfImpFact.ini"), QLatin1String(mala), &error), QString(""));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(prueba::ficheros().size(), 5);  // the two models, base, A, B
+}
+
+TEST_F(FicheroDiseno, RestauraLaConfiguracionInicialYAvisaSiNoPuede) {
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpReps.ini"), "propio"));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpReps.pre"), " 1 \r\n"));
+    QString error;
+    ASSERT_TRUE(Restaura_Configuracion_Inicial(QStringLiteral("ConfImpReps.ini"), &error));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpReps.ini")), leeDatos(QStringLiteral("ConfImp.ini")));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpReps.pre")), QByteArray(" 1 \r\n"));
+
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpReps.ini"), "propio"));
+    ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("ConfImp.ini"))));
+    EXPECT_FALSE(Restaura_Configuracion_Inicial(QStringLiteral("ConfImpReps.ini"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("ConfImp.ini")));
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpReps.ini")), QByteArray("propio"));
+}
+
+TEST_F(FicheroDiseno, SinModeloNoHayTablaYSeDiceElMotivo) {
+    ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("ModeloConfImp.ini"))));
+    LineasDiseno t = prueba::tablaCon(1, 1);
+    QString error;
+    EXPECT_FALSE(lee(QStringLiteral("ConfImpPres.ini"), t, &error));
+    EXPECT_EQ(t.Num_Lineas_Configuracion(), 0);
+    EXPECT_EQ(t.Ultima_Seccion_Configuracion(), 0);
+    EXPECT_TRUE(error.contains(QStringLiteral("ModeloConfImp.ini")));
+    EXPECT_FALSE(lee(QStringLiteral("../ConfImpPres.ini"), t, &error));
+}
+
+}  // namespace

@@ -154,6 +154,7 @@ void FormularioArticulo::construye(QWidget* v) {
     pila->setStackingMode(QStackedLayout::StackAll);
     pila->addWidget(command1);
     pila->addWidget(command6);
+    pila->setCurrentWidget(command6);
     sitio->setMinimumSize(command1->sizeHint().expandedTo(command6->sizeHint()));
     auto* botones = aspectoDialogo::filaBotones({cmdOk, Command3, sitio, Command7});
 

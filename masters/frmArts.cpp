@@ -10,6 +10,7 @@
 #include "masters/articulo_codigos.h"
 #include "masters/avisos_articulos.h"
 #include "masters/frmCPrecios.h"
+#include "masters/monedas.h"
 #include "masters/niveles.h"
 #include "masters/receptor_articulo.h"
 #include "masters/tablas_nombres.h"
@@ -129,8 +130,9 @@ void frmArts::conecta() {
             modoNuevo();
     });
     connect(m_f.cmbNivelP, &QComboBox::currentIndexChanged, this, [this] { Muestra_Nivel(); });
-    for (QLineEdit* c : {m_f.puc, m_f.puciva, m_f.PVP, m_f.pvpIva, m_f.concepto})
+    for (QLineEdit* c : {m_f.puc, m_f.puciva, m_f.PVP, m_f.pvpIva, m_f.concepto, m_f.maximas})
         c->installEventFilter(this);
+    m_f.observaciones->installEventFilter(this);
     for (QComboBox* c : {m_f.marca, m_f.familia, m_f.proveedor})
         c->lineEdit()->installEventFilter(this);
 }
@@ -161,6 +163,7 @@ frmArts& frmArts::Entrar() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     frmArts& w = ui::ventana<frmArts>();
     QApplication::restoreOverrideCursor();
+    w.iMision = 1;
     w.show();
     Basico::Centra_Formulario(&w);
     w.raise();
@@ -203,6 +206,14 @@ frmArts& frmArts::AbreParaLinea(ReceptorArticulo& receptor, int fila, const QStr
     w.salePrecio(caja);
     w.m_f.marca->setFocus();
     return w;
+}
+
+void frmArts::fijaPrecioCompra(double precio) {
+    m_f.puc->setText(monedas::Formato_Moneda_Articulo(Basico::Moneda_Trabajo, precio));
+    // As leaving it for the price with taxes and coming back.
+    salePrecio(m_f.puc);
+    salePrecio(m_f.puciva);
+    m_f.puc->setFocus();
 }
 
 void frmArts::olvidaReceptor(const ReceptorArticulo* receptor) {
@@ -533,7 +544,17 @@ void frmArts::ActualizaProveedores() {
 }
 
 bool frmArts::eventFilter(QObject* objeto, QEvent* evento) {
+    // Every box turns yellow with the focus but the maximum.
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == m_f.observaciones)
+            ui::resalta(m_f.observaciones);
+        else if (objeto == m_f.maximas)
+            ui::quitaResalte(m_f.maximas);
+        return false;
+    }
     if (evento->type() == QEvent::FocusOut) {
+        if (objeto == m_f.observaciones)
+            ui::quitaResalte(m_f.observaciones);
         salePrecio(qobject_cast<QWidget*>(objeto));
         return false;
     }

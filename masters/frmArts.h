@@ -38,6 +38,9 @@ public:
     // into the purchase price. An article being edited is left first.
     static frmArts& AbreParaLinea(ReceptorArticulo& receptor, int fila, const QString& codigo,
                                   const QString& concepto, const QString& precio, int signoStock);
+    // The document window, on a purchase price that differs from the
+    // article's: the new price into the card (edit mode), converted.
+    void fijaPrecioCompra(double precio);
     // A document window that closes tells the card, which then writes into
     // no window.
     static void olvidaReceptor(const ReceptorArticulo* receptor);

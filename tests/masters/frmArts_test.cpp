@@ -115,6 +115,10 @@ TEST_F(Tarjeta, NuevoConPrecioDeTicketYNivel3LuegoEditadoYBorrado) {
     EXPECT_EQ(g.PVP->text(), QStringLiteral("100.00"));
     EXPECT_EQ(g.pvpIva->text(), QStringLiteral("121.00"));
     EXPECT_EQ(g.marca->currentText(), QStringLiteral("Zanussi"));
+    EXPECT_EQ(g.puc->text(), QStringLiteral("10.50"));
+    e.fijaPrecioCompra(11.004);  // a purchase price that differs, from a document
+    EXPECT_EQ(g.puc->text(), QStringLiteral("11.00"));
+    EXPECT_EQ(g.puciva->text(), QStringLiteral("13.31"));
     g.cmbNivelP->setCurrentIndex(2);
     EXPECT_EQ(g.PVP->text(), QStringLiteral("90.00"));
     g.cmbNivelP->setCurrentIndex(0);
@@ -231,6 +235,9 @@ TEST_F(Tarjeta, EnterSigueLasCadenasYEscCierra) {
         EXPECT_TRUE(ahora == p.hasta || (ahora && ahora->parentWidget() == p.hasta))
             << p.desde->objectName().toStdString() << " -> " << (ahora ? ahora->objectName().toStdString() : "");
     }
+    f.concepto->setFocus();
+    QTest::keyClicks(f.concepto, QStringLiteral("Tubo 1/2\" d'agua"));
+    EXPECT_EQ(f.concepto->text(), QStringLiteral("Tubo 1/2 dagua"));
     f.maximas->setFocus();
     QTest::keyClick(f.maximas, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.maximas);

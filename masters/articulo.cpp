@@ -4,6 +4,7 @@
 #include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
+#include "masters/articulo_codigos.h"
 #include "masters/monedas.h"
 #include "masters/tablas_nombres.h"
 #include "platform/vb/numeros.h"
@@ -243,11 +244,11 @@ db::Resultado nuevo(Basico::UnidadTrabajo& u, Articulo& a, int numNiveles) {
         return u.inicio();
     db::Base& b = u.base();
     // Taken under the unit's write lock: no other station can take it too.
-    const QVariant maximo = b.consultaValor(QStringLiteral("SELECT MAX(CInt) FROM Arts"));
-    if (b.fallosSinTolerar() > 0)
+    const std::optional<qint64> siguiente = siguienteCInt(b, false);
+    if (!siguiente)
         return db::Resultado::de(b, QStringLiteral("No se pudo numerar el artículo"));
     const qint64 anterior = a.cint;
-    a.cint = maximo.isValid() ? maximo.toLongLong() + 1 : 1;
+    a.cint = *siguiente;
     db::Resultado r = escribe(u, a, true, numNiveles);
     if (!r)
         a.cint = anterior;

@@ -263,3 +263,29 @@ TEST_F(Tarjeta, CalculadoraSobreElNivelMostrado) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tarjeta, TeclaDeAccesoDeAceptarGuardaSinProponerDeNuevo) {
+    fila(1, QStringLiteral("00100"), QStringLiteral("Cien"));
+    Receptor r;
+    frmArts& w = frmArts::AbreParaLinea(r, 2, QString(), QStringLiteral("Tuerca"), QStringLiteral("1"), 1);
+    activa(w);
+    const FormularioArticulo& f = w.formulario();
+    EXPECT_TRUE(f.Picture3->isHidden());  // one price level
+    EXPECT_EQ(f.codigo->text(), QStringLiteral("00101"));
+    f.codigo->setText(QStringLiteral("00200"));  // a code above the proposal
+    f.cmdAdd->click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Concepto FROM Arts WHERE CBarras = '00200'")).toString(),
+              QStringLiteral("Tuerca"));
+    // No hand-back, the card stays open, the proposal is the saved code plus one.
+    EXPECT_TRUE(r.recibido.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(f.codigo->text(), QStringLiteral("00202"));
+    EXPECT_EQ(w.CInt_Actual(), 3);
+    EXPECT_EQ(nivelesDe(2), QStringList());
+    ui::cierra(&w);
+    EXPECT_EQ(r.cerrada, 1);
+}
+
+}  // namespace

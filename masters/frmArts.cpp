@@ -184,6 +184,19 @@ frmArts& frmArts::Abre(qint64 cint) {
     return w;
 }
 
+frmArts& frmArts::MuestraEnTarjeta(qint64 cint) {
+    if (!g_tarjeta)
+        return Abre(cint);
+    frmArts& w = *g_tarjeta;
+    w.Restaura();
+    w.modoEdicion();
+    w.Muestra(cint);
+    w.show();
+    w.raise();
+    w.activateWindow();
+    return w;
+}
+
 frmArts& frmArts::AbreParaLinea(ReceptorArticulo& receptor, int fila, const QString& codigo,
                                 const QString& concepto, const QString& precio, int signoStock) {
     frmArts& w = Entrar();

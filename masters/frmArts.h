@@ -32,6 +32,9 @@ public:
     // in edit mode ("&Modificar"/"&Borrar"); a number no row has leaves a
     // new-looking card whose save is refused.
     static frmArts& Abre(qint64 cint);
+    // The same on the card as it is open (the locator's selection), cleared
+    // first so that nothing of the previous article stays; loaded when closed.
+    static frmArts& MuestraEnTarjeta(qint64 cint);
     // A new card for line `fila` of the document that asks (iMision 2): the
     // line's code and concept, and its price into the sale price when the
     // document's stock sign is 1 (a ticket's without its taxes), otherwise

@@ -161,6 +161,12 @@ TEST_F(Tarjeta, EdicionValidadaYArticuloDesaparecido) {
     EXPECT_TRUE(w.enEdicion());  // nothing saved, the card as it was
     EXPECT_EQ(valor(QStringLiteral("SELECT CBarras FROM Arts WHERE CInt = 1")).toString(), QStringLiteral("A1"));
 
+    // The locator's selection on the open card: nothing of the first stays.
+    frmArts& s = frmArts::MuestraEnTarjeta(2);
+    EXPECT_EQ(&s, &w);
+    EXPECT_EQ(f.codigo->text(), QStringLiteral("B2"));
+    EXPECT_EQ(s.CInt_Actual(), 2);
+
     frmArts& x = frmArts::Abre(99);
     activa(x);
     EXPECT_EQ(x.CInt_Actual(), -1);

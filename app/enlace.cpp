@@ -8,6 +8,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "documents/aperturas_impresion.h"
 #include "documents/menu_numeracion.h"
+#include "masters/aperturas_articulos.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
@@ -20,6 +21,7 @@ void enlazaCarpetas() {
     aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
     documentos::registraAperturasNumeracion();
     documentos::registraAperturasDisenos();
+    registraAperturasArticulos();
     // Utilities, help, the start-up windows and the background picture.
     aperturas::registraUtilidades();
     registraAperturasDialogosComunes();

@@ -234,8 +234,9 @@ TEST_F(CopiaSeguridad, RestaurarCierraLasVentanasCopiaYArrancaDeNuevo) {
     EXPECT_TRUE(mensajes[0].texto.contains(anteriores[0])) << mensajes[0].texto.toStdString();
     db::Base antes(QDir(en(anteriores[0])).filePath(QStringLiteral("Ventas.mdb")));
     EXPECT_EQ(prueba::textos(antes, QStringLiteral("SELECT Codigo FROM Arts")), QStringList{"B2"});
+    // No scratch file left, and no journal that could roll into a restored file.
     for (const QString& f : QDir(programa).entryList(QDir::Files | QDir::Hidden))
-        EXPECT_FALSE(f.startsWith(u'.')) << f.toStdString();  // no scratch file left
+        EXPECT_TRUE(!f.startsWith(u'.') && !f.endsWith(QStringLiteral("-journal"))) << f.toStdString();
 }
 
 // Every file of a folder, subfolders included, with its bytes; CopSec.ini,

@@ -5,6 +5,8 @@
 
 #include "core/datos/revision_bases.h"
 #include "core/principal/comprobacion_inicio.h"
+#include "core/principal/restauracion.h"
+#include "platform/shell/lanzador_grabacion.h"
 #include "tests/common/modos_prueba.h"
 
 #include <QDir>
@@ -129,6 +131,33 @@ TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) 
     ASSERT_EQ(aparte.size(), 1);
     EXPECT_EQ(bytes(aparte[0]), cortada);
     EXPECT_EQ(entorno::dialogos().llamadas().size(), 1u) << entorno::dialogos().textos().join(" | ").toStdString();
+}
+
+TEST_F(InicioDanado, VentasDanadaSinCopia_SeRestauraUnaCopiaDeSeguridadYSeEmpiezaDeNuevo) {
+    const QString copia = prueba::ruta(QStringLiteral("copias/Ostrevane"));
+    ASSERT_TRUE(QDir().mkpath(copia));
+    escribeFichero(QStringLiteral("copias/Ostrevane/Ventas.mdb"), m_buena);
+    const QByteArray danada(12000, 'x');
+    escribeFichero(QStringLiteral("Ventas.mdb"), danada);
+    QFile::remove(prueba::ruta(arranque::kCopiaCierre));
+    shell::LanzadorGrabacion::Con grabacion;
+    entorno::dialogos().responde(true);   // restore a backup now
+    entorno::dialogos().responde(copia);  // the folder chosen
+
+    arranque::inicia();
+
+    EXPECT_EQ(bytes(QStringLiteral("Ventas.mdb")), m_buena);
+    const QStringList anteriores = QDir(entorno::carpetaPrueba())
+                                       .entryList({copiaSeguridad::kPrefijoAnterior + u'*'}, QDir::Dirs);
+    ASSERT_EQ(anteriores.size(), 1);
+    EXPECT_EQ(bytes(anteriores[0] + QStringLiteral("/Ventas.mdb")), danada);
+    ASSERT_EQ(grabacion->arrancados().size(), 1u);
+    EXPECT_EQ(grabacion->arrancados()[0].programa, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(m_terminado, 1);
+    EXPECT_FALSE(accesoVisible());
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Informacion);
 }
 
 TEST_F(InicioDanado, VentasBloqueada_SeEsperaUnaVezYSePreguntaSiReintentar) {

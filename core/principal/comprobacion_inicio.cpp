@@ -39,11 +39,14 @@ bool ventasDanada(const QString& ruta, const db::Diagnostico& d) {
             return false;
         }
         QString error;
-        if (Basico::apartaDanada(ruta, &error).isEmpty())
+        const QString apartada = Basico::apartaDanada(ruta, &error);
+        if (apartada.isEmpty())
             return termina(kVentasNoApartada.arg(error));
         // Ventas.mdb is missing now: the start's own restore of dll.vrq.
         if (!Basico::aseguraVentas(&error))
             return termina(kVentasNoCreada.arg(ruta, error));
+        // For the accounts that shared the old file; a new file's mode else.
+        (void)ficheros::modoDe(Basico::rutaExistente(QStringLiteral("Ventas.mdb")), apartada);
         return true;
     }
     if (ui::dialogos().pregunta(kVentasDanadaSinCopia.arg(ruta, d.detalle), ui::kTituloAtencion, ui::Icono::Error)) {

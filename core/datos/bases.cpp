@@ -53,12 +53,11 @@ bool copiaEn(const QString& origen, QFile& destino, QString* error) {
     return true;
 }
 
-// A creator that starts from the template.
+// A creator that starts from the template, made anew when it is missing.
 bool desdePlantilla(const QString& nombre, const std::function<bool(db::Base&)>& llena, QString* error) {
-    const QString plantilla = rutaExistente(kPlantilla);
-    if (!QFileInfo(plantilla).isFile())
-        return falla(error, QStringLiteral("No se encuentra la base de datos vacía %1").arg(plantilla));
-    return creaBaseNueva(nombre, plantilla, llena, error);
+    if (!existeEnDatos(kPlantilla) && !creaPlantilla(error) && !existeEnDatos(kPlantilla))
+        return false;  // not made here nor by another station meanwhile
+    return creaBaseNueva(nombre, rutaExistente(kPlantilla), llena, error);
 }
 
 bool sinFallos(const db::Fallos& fallos, QString* error) {
@@ -191,6 +190,16 @@ void borraCreacionesInterrumpidas() {
                              kMinutosProvisionalAbandonado);
 }
 
+bool creaPlantilla(QString* error) {
+    QString motivo;
+    // An empty SQLite file: its header, no tables.
+    if (creaBaseNueva(kPlantilla, QString(),
+                      [](db::Base& base) { return base.ejecuta(QStringLiteral("PRAGMA user_version = 0")); }, &motivo))
+        return true;
+    return falla(error, QStringLiteral("No se encuentra la base de datos vacía %1 y no se pudo crear de nuevo: %2")
+                            .arg(Ruta_Fichero(kPlantilla), motivo));
+}
+
 bool Crea_Base_Ano_Antigua(QString* error) {
     return desdePlantilla(
         nombreBaseAno(anoActual()),
@@ -249,17 +258,19 @@ bool Crea_Ventas(QString* error) {
         error);
 }
 
-bool aseguraVentas() {
+bool aseguraVentas(QString* error) {
     borraCreacionesInterrumpidas();
     const QString ventas = QStringLiteral("Ventas.mdb");
     if (existeEnDatos(ventas))
         return true;
     const QString copia = rutaExistente(QStringLiteral("dll.vrq"));
+    QString motivo;
     if (QFileInfo(copia).isFile())
-        creaBaseNueva(ventas, copia, nullptr);
+        creaBaseNueva(ventas, copia, nullptr, &motivo);
     else
-        Crea_Ventas();
-    return existeEnDatos(ventas);
+        Crea_Ventas(&motivo);
+    // Made here, or by another station meanwhile.
+    return existeEnDatos(ventas) || falla(error, motivo);
 }
 
 }  // namespace Basico

@@ -72,9 +72,14 @@ QStringList borraProvisionales(const QString& carpeta, const QStringList& patron
 // cannot be removed stays for the next start: it holds no one's data.
 void borraCreacionesInterrumpidas();
 
+// The empty template Blanco.mdb of the data folder, made anew (an SQLite
+// file without tables) when an installation lost it.
+bool creaPlantilla(QString* error = nullptr);
+
 // The creators. Each makes a missing file from the empty template
-// Blanco.mdb of the data folder (copied, never opened) and answers whether
-// it did; an existing file is left alone and the answer is false.
+// Blanco.mdb of the data folder (copied, never opened; made anew when
+// missing) and answers whether it did; an existing file is left alone and
+// the answer is false. `error` says why in Spanish, naming the file.
 // Crea_Base_Ano_Antigua: the current year's database, from the older
 // column set (start-up); Crea_Base_Ano: any year's, from the current set,
 // then the series step (saves into a year without a file).
@@ -88,7 +93,8 @@ bool Crea_CPostal(QString* error = nullptr);
 bool Crea_Ventas(QString* error = nullptr);
 // Start of the program: Ventas.mdb is there, or is restored as a copy of
 // its shutdown copy dll.vrq, or (no copy either: a fresh installation) is
-// made by Crea_Ventas. Whether Ventas.mdb exists afterwards.
-bool aseguraVentas();
+// made by Crea_Ventas. Whether Ventas.mdb exists afterwards; when not,
+// `error` says why.
+bool aseguraVentas(QString* error = nullptr);
 
 }  // namespace Basico

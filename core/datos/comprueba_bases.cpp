@@ -2,6 +2,7 @@
 
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
+#include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
 #include "platform/db/transaccion.h"
 #include "platform/ui/dialogos.h"
@@ -46,15 +47,28 @@ void ofreceContadoresACero(const std::function<int()>& inicioNumeracion) {
 }  // namespace
 
 void Comprueba_Bases(const std::function<int()>& inicioNumeracion) {
-    if (!existeEnDatos(nombreBaseAno(anoActual()))) {
-        if (Crea_Base_Ano_Antigua())
-            ofreceContadoresACero(inicioNumeracion);
-    }
+    QStringList fallos;
+    auto crea = [&fallos](const QString& nombre, const std::function<bool(QString*)>& creador) {
+        if (existeEnDatos(nombre))
+            return false;
+        QString error;
+        if (creador(&error))
+            return true;
+        // Another station may have made it meanwhile: that is no failure.
+        if (!existeEnDatos(nombre))
+            fallos.append(QStringLiteral("%1: %2").arg(Ruta_Fichero(nombre), error));
+        return false;
+    };
+    const int ano = anoActual();
+    // A year whose damaged file was set aside is no new year.
+    const bool apartado = hayAnoApartado(ano);
+    if (crea(nombreBaseAno(ano), [](QString* e) { return Crea_Base_Ano_Antigua(e); }) && !apartado)
+        ofreceContadoresACero(inicioNumeracion);
     // The small databases are looked at whatever happened above.
-    if (!existeEnDatos(QStringLiteral("CPostal.mdb")))
-        Crea_CPostal();
-    if (!existeEnDatos(QStringLiteral("Aparatos.mdb")))
-        Crea_Aparatos();
+    crea(QStringLiteral("CPostal.mdb"), [](QString* e) { return Crea_CPostal(e); });
+    crea(QStringLiteral("Aparatos.mdb"), [](QString* e) { return Crea_Aparatos(e); });
+    if (!fallos.isEmpty())
+        ui::dialogos().mensaje(QString(kCreacionFallida).arg(fallos.join(u'\n')), ui::Icono::Error);
 }
 
 }  // namespace Basico

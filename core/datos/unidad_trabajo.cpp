@@ -21,20 +21,34 @@ UnidadTrabajo::Adjunto UnidadTrabajo::nivelesPrecios() {
 UnidadTrabajo::UnidadTrabajo(const QList<Adjunto>& adjuntos) : UnidadTrabajo(QStringLiteral("Ventas.mdb"), adjuntos) {}
 
 UnidadTrabajo::UnidadTrabajo(const QString& principal, const QList<Adjunto>& adjuntos) {
+    // A file another station replaced (compacted, restored) while this
+    // connection waited for its lock takes no writes: the unit starts again
+    // on the file now under that name. Twice is no race any more.
+    for (int intento = 0; intento < 3; ++intento) {
+        m_tr.reset();
+        if (!empieza(principal, adjuntos) || !m_base.sustituida())
+            return;
+    }
+    m_tr.reset();
+    m_inicio = db::Resultado::fallo(QString::fromUtf8(kBaseSustituida));
+}
+
+bool UnidadTrabajo::empieza(const QString& principal, const QList<Adjunto>& adjuntos) {
     m_base = abreBase(principal);
     if (!m_base.estaAbierta()) {
         m_inicio = db::Resultado::de(m_base);
-        return;
+        return false;
     }
     for (const Adjunto& a : adjuntos) {
         // ATTACH cannot run inside a transaction: every file first, then BEGIN.
         if (!m_base.adjunta(ficheros::buscaNombre(Ruta_Fichero(a.fichero)), a.alias)) {
             m_inicio = db::Resultado::de(m_base);
-            return;
+            return false;
         }
     }
     m_tr.emplace(m_base);
     m_inicio = m_tr->inicio();
+    return m_tr->activa();
 }
 
 UnidadTrabajo::~UnidadTrabajo() {

@@ -11,6 +11,10 @@
 //     if (auto r = contadores::fijaUltimo(u.base(), ...); !r) return r;
 //     return u.confirma();
 //
+// A file that another station replaced while the unit waited for its lock
+// (a compaction or restore renames a new file over it) is opened anew, so
+// the unit's writes land in the file under that name.
+//
 // Tables of the attached files are reached by their own names (no two files
 // share a table name) or qualified with the alias when two year databases
 // are attached at once.
@@ -23,6 +27,9 @@
 #include <optional>
 
 namespace Basico {
+
+inline constexpr const char* kBaseSustituida =
+    "Otro puesto está sustituyendo la base de datos (compactándola o restaurando una copia); inténtelo de nuevo";
 
 class UnidadTrabajo {
 public:
@@ -51,6 +58,9 @@ public:
     db::Resultado confirma();
 
 private:
+    // Opens, attaches and begins; whether the transaction is active.
+    bool empieza(const QString& principal, const QList<Adjunto>& adjuntos);
+
     db::Base m_base;
     std::optional<db::Transaccion> m_tr;
     db::Resultado m_inicio;

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 namespace arranque {
 
@@ -184,8 +185,11 @@ bool Copia_Cierre(QString* error) {
 void terminaPrograma() {
     if (enganches().termina)
         enganches().termina();
-    else
+    else if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
+    else  // the start ends before main() has entered the event loop
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                                  Qt::QueuedConnection);
 }
 
 }  // namespace arranque

@@ -3,6 +3,8 @@
 #include "core/datos/ConfGralEstado.h"
 #include "core/datos/copia_comprobada.h"
 #include "core/principal/arranque.h"
+#include "core/principal/restauracion.h"
+#include "platform/db/diagnostico.h"
 #include "core/dialogos/frmDir.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
@@ -21,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <functional>
 
 namespace copiaSeguridad {
 
@@ -30,7 +33,10 @@ const QString kCopiaHecha = QStringLiteral("La copia de seguridad se grabó corr
 const QString kCopiaFallida = QStringLiteral("No se pudo completar la copia de seguridad: %1");
 const QString kRestaurada = QStringLiteral("La copia de seguridad fue restaurada. El programa se iniciará de nuevo.");
 const QString kRestauracionFallida =
-    QStringLiteral("No se pudo completar la restauración: %1\nEl programa se iniciará de nuevo.");
+    QStringLiteral("No se pudo completar la restauración: %1\nLos datos quedan como estaban. El programa se iniciará de "
+                   "nuevo.");
+const QString kAnterioresEn = QStringLiteral("Los ficheros que había antes se conservan en la carpeta %1.");
+constexpr int kSoloLectura = 8;  // SQLITE_READONLY: a sound file that cannot be written here
 const QString kCierreVentanas = QStringLiteral("Cierre las ventanas abiertas antes de restaurar la copia de seguridad.");
 const QString kDentroDelPrograma =
     QStringLiteral("La copia de seguridad no puede guardarse dentro de la carpeta del programa.");
@@ -54,15 +60,10 @@ bool mismaCarpeta(const QString& a, const QString& b) {
     return canonica(a) == canonica(b);
 }
 
-bool esBaseSqlite(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 // One file; a database is copied under a shared lock and checked before it
 // replaces the file of an earlier backup.
 bool copiaFichero(const QString& origen, const QString& destino, QString* error) {
-    if (esBaseSqlite(origen))
+    if (db::esFicheroSqlite(origen))
         return Basico::copiaBaseComprobada(origen, destino, error);
     return ficheros::copia(origen, destino, true) ||
            falla(error, QStringLiteral("No se pudo copiar %1 en %2.").arg(origen, destino));
@@ -89,12 +90,12 @@ QString sinOrden() {
     return QStringLiteral("no se puede escribir %1.").arg(kFicheroCopSec);
 }
 
-// The copy the order file names, once pending events are handled, under the
-// wait cursor.
-bool ejecutaConEspera(QString* error) {
+// `copia` (of the pair the order file names), once pending events are
+// handled, under the wait cursor.
+bool ejecutaConEspera(const std::function<bool()>& copia) {
     QCoreApplication::processEvents();
     CursorEspera espera;
-    return Ejecuta_Copia(error);
+    return copia();
 }
 
 }  // namespace
@@ -127,8 +128,10 @@ QString destinoCopia(const QString& elegida) {
 }
 
 bool esCopiaValida(const QString& carpeta) {
-    const QString ruta = ficheros::buscaNombre(ficheros::une(ficheros::aPosix(carpeta), arranque::kFicheroPrograma));
-    return QFileInfo(ruta).isFile();
+    const QString ruta = ficheros::buscaNombre(ficheros::une(ficheros::aPosix(carpeta), QStringLiteral("Ventas.mdb")));
+    // A backup on a write-protected disk is one too.
+    const db::Diagnostico d = db::diagnostica(ruta, true);
+    return d.sana() || (d.estado == db::EstadoFichero::SoloLectura && d.codigo == kSoloLectura);
 }
 
 bool copiaCarpeta(const QString& origen, const QString& destino, QString* error, int* copiados,
@@ -171,6 +174,13 @@ bool Ejecuta_Copia(QString* error) {
         return falla(error, QStringLiteral("No se puede leer %1.").arg(kFicheroCopSec));
     return copiaCarpeta(ficheros::aPosix(par->origen), ficheros::aPosix(par->destino), error, nullptr,
                         {kFicheroCopSec});
+}
+
+bool Ejecuta_Restauracion(QString* error, QString* apartados) {
+    const std::optional<ParCopia> par = Lee_CopSec();
+    if (!par)
+        return falla(error, QStringLiteral("No se puede leer %1.").arg(kFicheroCopSec));
+    return restauraCarpeta(ficheros::aPosix(par->origen), ficheros::aPosix(par->destino), error, apartados);
 }
 
 bool cierraVentanas() {
@@ -219,34 +229,37 @@ void Copia_Seguridad() {
         return;
     }
     QString error;
-    if (ejecutaConEspera(&error))
+    if (ejecutaConEspera([&error] { return Ejecuta_Copia(&error); }))
         ui::dialogos().mensaje(kCopiaHecha.arg(par.destino), ui::Icono::Informacion);
     else
         ui::dialogos().mensaje(kCopiaFallida.arg(error), ui::Icono::Error);
 }
 
-void Restaura_Copia() {
+bool Restaura_Copia() {
     const QString elegida = carpetaElegida();
     if (elegida.isEmpty())
-        return;
+        return false;
     if (!esCopiaValida(elegida)) {
         ui::dialogos().mensaje(kNoEsCopia, ui::Icono::Error);
-        return;
+        return false;
     }
     if (!cierraVentanas()) {
         ui::dialogos().mensaje(kCierreVentanas, ui::Icono::Aviso);
-        return;
+        return false;
     }
     if (!Escribe_CopSec({elegida, carpetaPrograma()})) {
         ui::dialogos().mensaje(kRestauracionFallida.arg(sinOrden()), ui::Icono::Error);
-        return;
+        return false;
     }
     QString error;
-    if (ejecutaConEspera(&error))
+    QString apartados;
+    if (!ejecutaConEspera([&] { return Ejecuta_Restauracion(&error, &apartados); }))
+        ui::dialogos().mensaje(kRestauracionFallida.arg(error), ui::Icono::Error);
+    else if (apartados.isEmpty())
         ui::dialogos().mensaje(kRestaurada, ui::Icono::Informacion);
     else
-        ui::dialogos().mensaje(kRestauracionFallida.arg(error), ui::Icono::Error);
-    reiniciaPrograma();
+        ui::dialogos().mensaje(kRestaurada + u'\n' + kAnterioresEn.arg(apartados), ui::Icono::Informacion);
+    return reiniciaPrograma();
 }
 
 }  // namespace copiaSeguridad

@@ -1,8 +1,9 @@
 #pragma once
 // Backup and restore of the whole program folder ("&Copia de Seguridad",
 // "&Restaurar Copia de Seguridad"). A backup lands in a folder "Ostrevane"
-// inside the folder chosen; a restore takes such a folder (one that holds
-// the program file) and copies it back over the program folder.
+// inside the folder chosen; a restore takes such a folder (one whose
+// Ventas.mdb is a sound database) and brings its data back over the
+// program folder, all or nothing (restauracion.h).
 //
 // Both ask for the folder with frmDir::Selecciona_Ruta, write CopSec.ini in
 // the program folder (line 1 the folder to copy from, line 2 the folder to
@@ -16,7 +17,10 @@
 // Mended: a cancelled chooser (which answers the program folder itself)
 // copies nothing; a backup is never made inside the folder it copies; a
 // restore closes every window first and starts the program anew after the
-// copy, so nothing keeps working on the databases it replaced.
+// copy, so nothing keeps working on the databases it replaced. A backup
+// folder is known by its data, not by a program file, and a restore never
+// copies or starts a program of it: the program started anew is this
+// installation's own.
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +45,8 @@ std::optional<ParCopia> Lee_CopSec();
 
 // "<elegida>/Ostrevane", with one separator, also at the root.
 QString destinoCopia(const QString& elegida);
-// The folder holds the program file, as a backup of the program folder does.
+// The folder holds a Ventas.mdb that passes the check, as a backup of the
+// program folder does.
 bool esCopiaValida(const QString& carpeta);
 
 // Copies every file of `origen`, subfolders included, into `destino` (made
@@ -55,14 +60,18 @@ bool copiaCarpeta(const QString& origen, const QString& destino, QString* error 
 // the pair of a restore is not replaced by the one the backup was made with.
 bool Ejecuta_Copia(QString* error = nullptr);
 
+// The restorer: the pair of CopSec.ini, through restauraCarpeta.
+bool Ejecuta_Restauracion(QString* error = nullptr, QString* apartados = nullptr);
+
 // Closes every window but the main one; false when one refused to close.
 bool cierraVentanas();
 // Starts this program again by its absolute path and ends this run; false
 // (with a message) when it could not be started, and the run goes on.
 bool reiniciaPrograma();
 
-// The two menu commands.
+// The two menu commands. Restaura_Copia answers whether it ended this run
+// (the program starting anew after a restore, failed or not).
 void Copia_Seguridad();
-void Restaura_Copia();
+bool Restaura_Copia();
 
 }  // namespace copiaSeguridad

@@ -2,6 +2,7 @@
 
 #include "core/principal/acceso.h"
 #include "core/principal/arranque.h"
+#include "core/principal/comprobacion_inicio.h"
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
@@ -66,6 +67,13 @@ void frmAcceso::Entrar() {
     // The start goes on in the current folder after the message.
     if (const db::Resultado r = acceso::Fija_Carpeta_Datos(); !r)
         ui::dialogos().mensaje(r.texto, ui::Icono::Error);
+    // Before anything writes: a file the program cannot work with is told
+    // here, not found later as an empty user list.
+    if (!arranque::Comprueba_Datos()) {
+        m_terminado = true;
+        deleteLater();
+        return;
+    }
     if (const db::Resultado r = acceso::Actualiza_Bases(); !r)
         ui::dialogos().mensaje(r.texto, ui::Icono::Aviso);
     Carga_Usuarios();

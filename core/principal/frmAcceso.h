@@ -18,8 +18,9 @@ class frmAcceso : public QDialog, public ui::ConTeclas {
 public:
     explicit frmAcceso(QWidget* padre = nullptr);
 
-    // The login: the data folder is tested and made current, the schema is
-    // upgraded, then Carga_Usuarios.
+    // The login: the data folder is tested and made current, its files are
+    // looked at (arranque::Comprueba_Datos: the start may end there), the
+    // schema is upgraded, then Carga_Usuarios.
     void Entrar();
     // Fills the list from Vendedores. No users (and the table was read):
     // the main window is shown at once with an empty user and this window

@@ -187,6 +187,10 @@ bool Base::fallaCerrada() {
 bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
     m_codigo = codigo == 0 ? SQLITE_ERROR : codigo;
     m_error = fraseDeCodigo(m_codigo);
+    // Not read-only at all: another station put a new file in its place.
+    if ((m_codigo & 0xFF) == SQLITE_READONLY && m_db && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_DBMOVED)
+        m_error = QStringLiteral("Otro puesto ha sustituido la base de datos (compactándola o restaurando una copia); "
+                                 "inténtelo de nuevo");
     m_texto = m_error;
     if (!detalle.isEmpty())
         m_error += QStringLiteral(" (") + detalle + QLatin1Char(')');
@@ -203,6 +207,17 @@ bool Base::fallaCon(int codigo, const QString& texto) {
     m_texto = texto;
     m_ultimoFallo = texto;
     ++m_fallos;
+    return false;
+}
+
+bool Base::sustituida() {
+    if (!m_db)
+        return false;
+    for (int i = 0; const char* nombre = sqlite3_db_name(m_db, i); ++i) {
+        int movida = 0;
+        if (sqlite3_file_control(m_db, nombre, SQLITE_FCNTL_HAS_MOVED, &movida) == SQLITE_OK && movida)
+            return true;
+    }
     return false;
 }
 
@@ -288,9 +303,11 @@ bool Base::abre(const QString& ruta) {
                                   ? QStringLiteral("No se pudo fijar el diario de la base de datos: ") + modo.toString()
                                   : m_error;
         const int codigo = m_codigo == 0 ? SQLITE_ERROR : m_codigo;
+        // The user's text stays free of the statement.
+        const QString texto = m_texto.isEmpty() ? error : m_texto;
         cierra();
         m_error = error + QStringLiteral(": ") + ruta;
-        m_texto = m_error;
+        m_texto = texto;
         m_codigo = codigo;
         return false;
     }

@@ -154,6 +154,11 @@ public:
     QString nombreColumna(const QString& tabla, const QString& columna);
     bool existeTabla(const QString& tabla) { return !nombreTabla(tabla).isEmpty(); }
 
+    // Whether a file of this connection (the main one or an attached one)
+    // is no longer the file under its name: another connection renamed a
+    // new file over it or deleted it. Such a file takes no writes.
+    bool sustituida();
+
     // Writes a compacted copy of this database to `destino`, which must not
     // exist (VACUUM INTO). Not inside a transaction.
     [[nodiscard]] bool compactaA(const QString& destino);

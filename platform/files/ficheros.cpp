@@ -155,6 +155,36 @@ bool existeCarpeta(const QString& ruta) {
     return !ruta.isEmpty() && QFileInfo(buscaNombre(ruta)).isDir();
 }
 
+bool puedeEscribirEn(const QString& carpeta, QString* motivo) {
+    QTemporaryFile prueba(QDir(carpeta).filePath(QStringLiteral(".escritura-XXXXXX.tmp")));
+    if (prueba.open())
+        return true;  // removed when it goes out of scope
+    if (motivo)
+        *motivo = prueba.errorString();
+    return false;
+}
+
+namespace {
+
+// The run bits of `origen` given to `ruta` for each class of users that may
+// read it.
+void ejecucionDe(const QString& ruta, const QString& origen) {
+    struct stat deOrigen {}, actual {};
+    const QByteArray nombre = QFile::encodeName(ruta);
+    if (::stat(QFile::encodeName(origen).constData(), &deOrigen) != 0 || ::stat(nombre.constData(), &actual) != 0)
+        return;
+    const mode_t ejecucion = deOrigen.st_mode & 0111;
+    if (ejecucion == 0)
+        return;
+    // r is 4, x is 1 in each class.
+    const mode_t leen = (actual.st_mode & 0444) >> 2;
+    const mode_t nuevo = (actual.st_mode & 07777) | (ejecucion & leen);
+    if (nuevo != (actual.st_mode & 07777))
+        (void)::chmod(nombre.constData(), nuevo);  // the copy itself is made: a program without its bit stays data
+}
+
+}  // namespace
+
 bool copia(const QString& origen, const QString& destino, bool sobrescribe) {
     const QString desde = buscaNombre(origen);
     if (!QFileInfo(desde).isFile())
@@ -168,7 +198,7 @@ bool copia(const QString& origen, const QString& destino, bool sobrescribe) {
     QFile entrada(desde);
     if (!entrada.open(QIODevice::ReadOnly))
         return false;
-    return reemplaza(hasta, [&entrada](QFile& salida) {
+    const bool copiado = reemplaza(hasta, [&entrada](QFile& salida) {
         while (!entrada.atEnd()) {
             const QByteArray trozo = entrada.read(1 << 20);
             if (trozo.isEmpty() && entrada.error() != QFileDevice::NoError)
@@ -178,6 +208,9 @@ bool copia(const QString& origen, const QString& destino, bool sobrescribe) {
         }
         return entrada.error() == QFileDevice::NoError;
     });
+    if (copiado)
+        ejecucionDe(hasta, desde);
+    return copiado;
 }
 
 bool borra(const QString& ruta) {

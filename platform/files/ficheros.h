@@ -26,10 +26,17 @@ QString buscaNombre(const QString& ruta);
 bool existe(const QString& ruta);
 bool existeCarpeta(const QString& ruta);
 
+// Whether a new file can be made in `carpeta` (tried with a scratch file,
+// removed at once): a folder the permissions or a write-protected disk shut
+// is found before anything is saved into it. `motivo` says why not.
+bool puedeEscribirEn(const QString& carpeta, QString* motivo = nullptr);
+
 // Copies a file. The destination is replaced atomically (written beside it,
 // then renamed over it), so a failed copy leaves the old one whole. False
 // when the source is missing, the destination exists and `sobrescribe` is
-// false, or source and destination are the same file.
+// false, or source and destination are the same file. A program stays a
+// program: the destination can be run by those who can read it and may run
+// the source.
 bool copia(const QString& origen, const QString& destino, bool sobrescribe = true);
 // Deletes a file; false when there is none or it cannot be deleted.
 bool borra(const QString& ruta);

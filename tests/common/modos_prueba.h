@@ -5,8 +5,13 @@
 #include <QFile>
 #include <QString>
 
+#include <csignal>
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,5 +64,83 @@ inline gid_t comparte(const QString& ruta, mode_t mascara) {
     ::chmod(QFile::encodeName(ruta).constData(), mascara);
     return grupo(ruta);
 }
+
+// Makes a file or a folder read-only for this process while it lives:
+// without its write bits, or, for root (whom those do not stop), with the
+// immutable flag. hecho() says whether it worked (a file system without
+// that flag does not).
+class SoloLectura {
+public:
+    explicit SoloLectura(const QString& ruta) : m_ruta(QFile::encodeName(ruta)) {
+        struct stat s {};
+        if (::stat(m_ruta.constData(), &s) != 0)
+            return;
+        m_modo = s.st_mode & 07777;
+        if (::geteuid() == 0)
+            m_inmutable = banderaInmutable(true);
+        else
+            ::chmod(m_ruta.constData(), m_modo & ~0222);
+        m_hecho = S_ISDIR(s.st_mode) ? ::access(m_ruta.constData(), W_OK) != 0 || m_inmutable : !escribible();
+    }
+    ~SoloLectura() {
+        if (m_inmutable)
+            banderaInmutable(false);
+        else if (m_modo != mode_t(-1))
+            ::chmod(m_ruta.constData(), m_modo);
+    }
+    SoloLectura(const SoloLectura&) = delete;
+    SoloLectura& operator=(const SoloLectura&) = delete;
+    bool hecho() const { return m_hecho; }
+
+private:
+    bool banderaInmutable(bool poner) {
+        const int fd = ::open(m_ruta.constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int banderas = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &banderas) == 0;
+        if (ok) {
+            banderas = poner ? (banderas | FS_IMMUTABLE_FL) : (banderas & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &banderas) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    bool escribible() const {
+        const int fd = ::open(m_ruta.constData(), O_WRONLY | O_APPEND);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0;
+    }
+
+    QByteArray m_ruta;
+    mode_t m_modo = mode_t(-1);
+    bool m_inmutable = false;
+    bool m_hecho = false;
+};
+
+// No file of this process may grow past `bytes` while it lives: a write
+// beyond fails as on a full disk (the signal that would end the process
+// ignored meanwhile).
+class LimiteFicheros {
+public:
+    explicit LimiteFicheros(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_antes);
+        m_senal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit nuevo = m_antes;
+        nuevo.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &nuevo);
+    }
+    ~LimiteFicheros() {
+        ::setrlimit(RLIMIT_FSIZE, &m_antes);
+        std::signal(SIGXFSZ, m_senal);
+    }
+    LimiteFicheros(const LimiteFicheros&) = delete;
+    LimiteFicheros& operator=(const LimiteFicheros&) = delete;
+
+private:
+    rlimit m_antes {};
+    void (*m_senal)(int) = nullptr;
+};
 
 }  // namespace prueba

@@ -125,14 +125,25 @@ TEST_F(Bases, CreacionesInterrumpidas_SeBorranAlArrancarSiEstanAbandonadas) {
     EXPECT_EQ(hay, quedan);
 }
 
-TEST_F(Bases, SinPlantilla_NoSeCreaNada) {
+TEST_F(Bases, SinPlantilla_SeHaceDeNuevo_YSiNoSePuedeNoSeCreaNada) {
     QFile::remove(prueba::ruta(QStringLiteral("Blanco.mdb")));
-    QString error;
-    EXPECT_FALSE(Basico::Crea_Base_Ano(2026, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Blanco.mdb"))) << error.toStdString();
-    EXPECT_FALSE(Basico::Crea_Aparatos());
-    EXPECT_FALSE(Basico::Crea_CPostal());
+    {
+        const prueba::SoloLectura protegida(entorno::carpetaPrueba());
+        if (!protegida.hecho())
+            GTEST_SKIP() << "this file system cannot make a folder read-only for this account";
+        QString error;
+        EXPECT_FALSE(Basico::Crea_Base_Ano(2026, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("Blanco.mdb"))) << error.toStdString();
+        EXPECT_FALSE(Basico::Crea_Aparatos());
+        EXPECT_FALSE(Basico::Crea_CPostal());
+    }
     EXPECT_TRUE(prueba::ficheros().isEmpty());
+
+    QString error;
+    EXPECT_TRUE(Basico::Crea_Base_Ano(2026, &error)) << error.toStdString();
+    EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Blanco.mdb"}));
+    db::Base plantilla = prueba::abre(QStringLiteral("Blanco.mdb"));
+    EXPECT_TRUE(plantilla.tablas().isEmpty());
 }
 
 TEST_F(Bases, BasesPequenas) {

@@ -1,11 +1,16 @@
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/compacta.h"
+#include "core/datos/unidad_trabajo.h"
 #include "platform/db/transaccion.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/modos_prueba.h"
 
 #include <QFile>
+#include <QThread>
+#include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -160,6 +165,40 @@ TEST_F(Compacta, UnaBase_DiceQueFallo) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(Basico::Compacta_Base(QStringLiteral("ventas.MDB"), &error)) << error.toStdString();
     EXPECT_EQ(filas(QStringLiteral("Ventas.mdb")).size(), 200);
+}
+
+// Another station saves while this one compacts: its unit opens the old
+// file and waits for the lock; once the compacted copy has taken the old
+// file's name, the unit starts again on it, so the save is in the database
+// afterwards (read with a fresh connection) instead of in the file replaced.
+TEST_F(Compacta, UnaGrabacionDeOtroPuestoDuranteLaCompactacion_QuedaEnLaBase) {
+    db::Resultado grabado = db::Resultado::fallo(QStringLiteral("no grabado"));
+    std::thread otroPuesto;
+    // Runs at the first pending events the compaction lets through: its copy
+    // made, the lock held, the old file still under its name.
+    QTimer::singleShot(0, [&] {
+        otroPuesto = std::thread([&] {
+            Basico::UnidadTrabajo u;
+            if (!u.activa()) {
+                grabado = u.inicio();
+                return;
+            }
+            if (!u.base().ejecuta(QStringLiteral("INSERT INTO Filas (N, Texto) VALUES (-7, 'durante')"))) {
+                grabado = db::Resultado::de(u.base());
+                return;
+            }
+            grabado = u.confirma();
+        });
+        QThread::msleep(300);  // its unit is open and waiting for the lock by now
+    });
+    QString error;
+    ASSERT_TRUE(Basico::Compacta_Base(QStringLiteral("Ventas.mdb"), &error)) << error.toStdString();
+    ASSERT_TRUE(otroPuesto.joinable());
+    otroPuesto.join();
+    EXPECT_TRUE(grabado.ok) << grabado.completo().toStdString();
+    const QStringList despues = filas(QStringLiteral("Ventas.mdb"));
+    EXPECT_EQ(despues.size(), 201);
+    EXPECT_EQ(despues.first(), QStringLiteral("-7"));
 }
 
 }  // namespace

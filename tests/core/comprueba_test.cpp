@@ -3,6 +3,7 @@
 #include "core/datos/actualiza.h"
 #include "core/datos/comprueba_bases.h"
 #include "platform/ui/dialogos_guion.h"
+#include "tests/common/modos_prueba.h"
 
 namespace {
 
@@ -104,6 +105,51 @@ TEST_F(CompruebaBases, BaseDelAnoNuevo_TieneYaElEsquemaCompleto) {
     Basico::Comprueba_Bases();
     db::Base b = prueba::abre(QStringLiteral("2027.mdb"));
     EXPECT_EQ(prueba::faltan(b, prueba::esquemaCompletoAno()), QStringList());
+}
+
+TEST_F(CompruebaBases, SinPlantilla_SeHaceDeNuevoYLasBasesSeCrean) {
+    contadores({0});
+    QFile::remove(prueba::ruta(QStringLiteral("Blanco.mdb")));
+    Basico::Comprueba_Bases();
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty()) << entorno::dialogos().textos().join(" | ").toStdString();
+    for (const char* f : {"2027.mdb", "CPostal.mdb", "Aparatos.mdb"})
+        EXPECT_TRUE(Basico::existeEnDatos(QString::fromUtf8(f))) << f;
+    // An empty SQLite file, as shipped.
+    db::Base plantilla = prueba::abre(QStringLiteral("Blanco.mdb"));
+    ASSERT_TRUE(plantilla.estaAbierta());
+    EXPECT_TRUE(plantilla.tablas().isEmpty());
+    EXPECT_EQ(plantilla.consultaValor(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+}
+
+TEST_F(CompruebaBases, DiscoLleno_CadaBaseQueNoSePudoCrearSeDiceConSuNombre) {
+    contadores({5});
+    struct Caso {
+        const char* que;
+        bool sinPlantilla;
+    };
+    for (const Caso& c : {Caso{"template there", false}, Caso{"template missing too", true}}) {
+        SCOPED_TRACE(c.que);
+        if (c.sinPlantilla)
+            QFile::remove(prueba::ruta(QStringLiteral("Blanco.mdb")));
+        for (const char* f : {"2027.mdb", "CPostal.mdb", "Aparatos.mdb"})
+            QFile::remove(prueba::ruta(QString::fromUtf8(f)));
+        const QStringList antes = prueba::ficheros();
+        entorno::dialogos().reinicia();
+        {
+            // Not even the template's 4096 bytes fit.
+            const prueba::LimiteFicheros lleno(1024);
+            Basico::Comprueba_Bases();
+        }
+        const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+        ASSERT_EQ(mensajes.size(), 1u) << entorno::dialogos().textos().join(" | ").toStdString();
+        EXPECT_EQ(mensajes[0].icono, ui::Icono::Error);
+        for (const char* f : {"2027.mdb", "CPostal.mdb", "Aparatos.mdb"})
+            EXPECT_TRUE(mensajes[0].texto.contains(prueba::ruta(QString::fromUtf8(f)))) << mensajes[0].texto.toStdString();
+        EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("espacio libre en el disco")));
+        // Nothing half made is left, and no new year was seen.
+        EXPECT_EQ(prueba::ficheros(), antes);
+        EXPECT_FALSE(entorno::dialogos().seMostro(kPregunta));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/principal/arranque.h"
 #include "core/principal/copia_seguridad.h"
+#include "core/principal/restauracion.h"
 #include "platform/files/ficheros.h"
 #include "platform/shell/lanzador_grabacion.h"
 #include "platform/ui/dialogos_guion.h"
@@ -10,10 +11,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <optional>
 
 namespace {
 
@@ -160,19 +164,31 @@ TEST_F(CopiaSeguridad, DestinoConUnaSolaBarra) {
 
 TEST_F(CopiaSeguridad, RestaurarDeUnaCarpetaQueNoEsCopiaNoTocaNada) {
     escribe(en(QStringLiteral("CopSec.ini")), "anterior\r\n");
-    const QString falsa = prueba::ruta(QStringLiteral("falsa"));
-    escribe(QDir(falsa).filePath(QStringLiteral("Ventas.mdb")), "otra base");
-    eligira(falsa);
-    copiaSeguridad::Restaura_Copia();
-    auto mensajes = entorno::dialogos().de(Clase::Mensaje);
-    ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_EQ(mensajes[0].texto, copiaSeguridad::kNoEsCopia);
-    EXPECT_EQ(mensajes[0].icono, Icono::Error);
-    EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Atención"));
-    EXPECT_EQ(lee(en(QStringLiteral("CopSec.ini"))), QByteArray("anterior\r\n"));
-    db::Base b(en(QStringLiteral("Ventas.mdb")));
-    EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Codigo FROM Arts")), QStringList{"A1"});
-    EXPECT_EQ(terminado, 0);
+    struct Caso {
+        const char* que;
+        const char* fichero;
+        QByteArray contenido;
+    };
+    // A backup is known by its data, not by a program file.
+    const Caso casos[] = {{"Ventas.mdb that is no database", "Ventas.mdb", "otra base"},
+                          {"only a program file", "ostrevane", "#!/bin/sh\n"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        entorno::dialogos().reinicia();
+        const QString falsa = prueba::ruta(QStringLiteral("falsa-") + QString::fromUtf8(c.fichero));
+        escribe(QDir(falsa).filePath(QString::fromUtf8(c.fichero)), c.contenido);
+        eligira(falsa);
+        EXPECT_FALSE(copiaSeguridad::Restaura_Copia());
+        auto mensajes = entorno::dialogos().de(Clase::Mensaje);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].texto, copiaSeguridad::kNoEsCopia);
+        EXPECT_EQ(mensajes[0].icono, Icono::Error);
+        EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Atención"));
+        EXPECT_EQ(lee(en(QStringLiteral("CopSec.ini"))), QByteArray("anterior\r\n"));
+        db::Base b(en(QStringLiteral("Ventas.mdb")));
+        EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Codigo FROM Arts")), QStringList{"A1"});
+        EXPECT_EQ(terminado, 0);
+    }
 }
 
 TEST_F(CopiaSeguridad, RestaurarCierraLasVentanasCopiaYArrancaDeNuevo) {
@@ -211,6 +227,114 @@ TEST_F(CopiaSeguridad, RestaurarCierraLasVentanasCopiaYArrancaDeNuevo) {
     auto mensajes = entorno::dialogos().de(Clase::Mensaje);
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].icono, Icono::Informacion);
+    // What it replaced is kept, and the message says where.
+    const QStringList anteriores =
+        QDir(programa).entryList({copiaSeguridad::kPrefijoAnterior + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(anteriores.size(), 1);
+    EXPECT_TRUE(mensajes[0].texto.contains(anteriores[0])) << mensajes[0].texto.toStdString();
+    db::Base antes(QDir(en(anteriores[0])).filePath(QStringLiteral("Ventas.mdb")));
+    EXPECT_EQ(prueba::textos(antes, QStringLiteral("SELECT Codigo FROM Arts")), QStringList{"B2"});
+    // No scratch file left, and no journal that could roll into a restored file.
+    for (const QString& f : QDir(programa).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(!f.startsWith(u'.') && !f.endsWith(QStringLiteral("-journal"))) << f.toStdString();
+}
+
+// Every file of a folder, subfolders included, with its bytes; CopSec.ini,
+// the order the command writes, aside.
+QMap<QString, QByteArray> contenido(const QString& carpeta) {
+    QMap<QString, QByteArray> r;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        const QString relativa = QDir(carpeta).relativeFilePath(ruta);
+        if (relativa != QStringLiteral("CopSec.ini"))
+            r[relativa] = QFileInfo(ruta).isDir() ? QByteArray("<carpeta>") : lee(ruta);
+    }
+    return r;
+}
+
+TEST_F(CopiaSeguridad, RestauracionQueFallaAMitad_LaCarpetaQuedaComoEstaba) {
+    eligira(copias);
+    copiaSeguridad::Copia_Seguridad();
+    const QString copia = QDir(copias).filePath(QStringLiteral("Ostrevane"));
+    // Data the backup has and the folder lacks, before and after the file that fails.
+    escribe(QDir(copia).filePath(QStringLiteral("A.ini")), "a");
+    escribe(QDir(copia).filePath(QStringLiteral("Antes/Z.ini")), "z");
+    {
+        db::Base b(en(QStringLiteral("Ventas.mdb")));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("UPDATE Arts SET Codigo = 'B2'")));
+    }
+    const QString grande = QDir(copia).filePath(QStringLiteral("Listados/Grande.bmp"));
+    escribe(grande, QByteArray(256 * 1024, 'g'));
+    struct Caso {
+        const char* que;
+        bool ilegible;  // else the disk fills up
+    };
+    for (const Caso& c : {Caso{"a file that cannot be read", true}, Caso{"a full disk", false}}) {
+        SCOPED_TRACE(c.que);
+        entorno::dialogos().reinicia();
+        shell::LanzadorGrabacion::Con grabacion;
+        const auto antes = contenido(programa);
+        eligira(copia);
+        {
+            std::optional<prueba::LimiteFicheros> lleno;
+            if (c.ilegible) {
+                QFile::setPermissions(grande, QFileDevice::Permissions());
+                if (QFile(grande).open(QIODevice::ReadOnly))
+                    continue;  // this account reads it anyway: the other case still runs
+            } else {
+                lleno.emplace(128 * 1024);
+            }
+            copiaSeguridad::Restaura_Copia();
+            QFile::setPermissions(grande, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        EXPECT_EQ(contenido(programa), antes);
+        auto mensajes = entorno::dialogos().de(Clase::Mensaje);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].icono, Icono::Error);
+        EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("Grande.bmp"))) << mensajes[0].texto.toStdString();
+        EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("como estaban"))) << mensajes[0].texto.toStdString();
+        // Started anew all the same: the windows were closed.
+        ASSERT_EQ(grabacion->arrancados().size(), 1u);
+        EXPECT_EQ(grabacion->arrancados()[0].programa, QCoreApplication::applicationFilePath());
+    }
+}
+
+TEST_F(CopiaSeguridad, UnProgramaDeLaCopiaNiSeCopiaNiSeArranca) {
+    eligira(copias);
+    copiaSeguridad::Copia_Seguridad();
+    const QString copia = QDir(copias).filePath(QStringLiteral("Ostrevane"));
+    // Planted programs: the program's own name, one with run bits, one by content.
+    escribe(QDir(copia).filePath(QStringLiteral("ostrevane")), "#!/bin/sh\ntouch plantado\n");
+    escribe(QDir(copia).filePath(QStringLiteral("herramienta")), "binario");
+    QFile::setPermissions(QDir(copia).filePath(QStringLiteral("herramienta")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    escribe(QDir(copia).filePath(QStringLiteral("Listados/lanza.dat")), QByteArray("\x7f" "ELF\x02\x01\x01", 7));
+    escribe(QDir(copia).filePath(QStringLiteral("Listados/Nuevo.Ini")), "dato");
+    entorno::dialogos().reinicia();
+    shell::LanzadorGrabacion::Con grabacion;
+    eligira(copia);
+    EXPECT_TRUE(copiaSeguridad::Restaura_Copia());
+
+    EXPECT_EQ(lee(en(QStringLiteral("ostrevane"))), QByteArray("programa"));
+    EXPECT_FALSE(QFile::exists(en(QStringLiteral("herramienta"))));
+    EXPECT_FALSE(QFile::exists(en(QStringLiteral("Listados/lanza.dat"))));
+    EXPECT_EQ(lee(en(QStringLiteral("Listados/Nuevo.Ini"))), QByteArray("dato"));  // data comes back
+    ASSERT_EQ(grabacion->arrancados().size(), 1u);
+    EXPECT_EQ(grabacion->arrancados()[0].programa, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(terminado, 1);
+}
+
+TEST_F(CopiaSeguridad, LaCopiaConservaLosPermisosDeEjecucionDeLosProgramas) {
+    QFile::setPermissions(en(QStringLiteral("ostrevane")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                                QFileDevice::ExeGroup);
+    const prueba::ConUmask umask(022);
+    eligira(copias);
+    copiaSeguridad::Copia_Seguridad();
+    const QString copia = QDir(copias).filePath(QStringLiteral("Ostrevane"));
+    EXPECT_EQ(prueba::modo(QDir(copia).filePath(QStringLiteral("ostrevane"))), 0754u);
+    EXPECT_EQ(prueba::modo(QDir(copia).filePath(QStringLiteral("Listados/SelImpArts.Ini"))), 0644u);
 }
 
 }  // namespace

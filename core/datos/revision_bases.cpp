@@ -1,0 +1,82 @@
+#include "core/datos/revision_bases.h"
+
+#include "core/datos/bases.h"
+#include "core/datos/rutas.h"
+#include "platform/files/ficheros.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Basico {
+
+namespace {
+
+const QStringList kPequenas = {QStringLiteral("Aparatos.mdb"), QStringLiteral("CPostal.mdb"),
+                               QStringLiteral("NivelesP.mdb")};
+
+}  // namespace
+
+db::Diagnostico diagnosticaVentas() {
+    return db::diagnostica(rutaExistente(QStringLiteral("Ventas.mdb")), true);
+}
+
+QString apartaDanada(const QString& ruta, QString* error) {
+    const QFileInfo info(ruta);
+    const QString base =
+        info.fileName() + kMarcaApartada + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString nombre = base;
+    for (int n = 2; QFileInfo::exists(info.dir().filePath(nombre)); ++n)
+        nombre = base + QStringLiteral("-%1").arg(n);
+    const QString nueva = info.dir().filePath(nombre);
+    // rename() never replaces here: the name was free a moment ago, and
+    // QFile::rename refuses an existing one.
+    if (!QFile::rename(ruta, nueva)) {
+        if (error)
+            *error = QStringLiteral("No se pudo cambiar el nombre de %1 a %2.").arg(ruta, nombre);
+        return {};
+    }
+    // Its journal belongs to it: left beside a new file of the old name it
+    // would be rolled into that one.
+    const QString diario = ruta + QStringLiteral("-journal");
+    if (QFileInfo::exists(diario))
+        (void)QFile::rename(diario, nueva + QStringLiteral("-journal"));  // a hot journal of a damaged file
+    return nueva;
+}
+
+bool hayAnoApartado(int ano) {
+    return !ficheros::listaFicheros(carpetaDatos(), {nombreBaseAno(ano) + kMarcaApartada + u'*'}).isEmpty();
+}
+
+RevisionBases revisaBases() {
+    RevisionBases r;
+    QStringList nombres;
+    for (int ano : anosConBase(Primer_Ano(), 9999))
+        nombres.append(nombreBaseAno(ano));
+    for (const QString& n : kPequenas)
+        if (existeEnDatos(n))
+            nombres.append(n);
+    for (const QString& nombre : nombres) {
+        const QString ruta = rutaExistente(nombre);
+        const db::Diagnostico d = db::diagnostica(ruta, false);
+        const QString fichero = QFileInfo(ruta).fileName();
+        if (d.danada()) {
+            QString error;
+            const QString apartada = apartaDanada(ruta, &error);
+            if (apartada.isEmpty()) {
+                r.avisos.append(QStringLiteral("La base de datos %1 %2, y no se ha podido apartar: %3")
+                                    .arg(ruta, d.detalle, error));
+                r.detener = true;
+            } else {
+                r.apartadas.append({fichero, QFileInfo(apartada).fileName(), d.detalle});
+            }
+        } else if (d.estado == db::EstadoFichero::SoloLectura || d.estado == db::EstadoFichero::Ilegible) {
+            r.avisos.append(QStringLiteral("La base de datos %1 %2.").arg(ruta, d.detalle));
+        }
+        // A locked one is another station's work: the upgrade says so.
+    }
+    return r;
+}
+
+}  // namespace Basico

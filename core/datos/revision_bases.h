@@ -1,0 +1,47 @@
+#pragma once
+// The databases of the data folder looked at before the login upgrade
+// writes into any of them: the master database must be sound, and a year
+// or small database whose content is unusable (empty, not a database, cut
+// short) is set aside under a new name, never written into, so the shop's
+// technician still has every byte of it. Nothing here shows a message: the
+// start-up tells the user what these answer.
+
+#include "platform/db/diagnostico.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Basico {
+
+// Ventas.mdb of the data folder, every page checked.
+db::Diagnostico diagnosticaVentas();
+
+// "2026.mdb.dañada-20260302-101500": the name a damaged file is set aside
+// under, beside it.
+inline const QString kMarcaApartada = QStringLiteral(".dañada-");
+// Renames the file `ruta` to its set-aside name (a free one); the new path,
+// or "" with `error`.
+QString apartaDanada(const QString& ruta, QString* error = nullptr);
+// A file of the year `ano` was set aside: its database made anew is no new
+// year, and its counters stay as they are.
+bool hayAnoApartado(int ano);
+
+struct RevisionBases {
+    struct Apartada {
+        QString fichero;  // "2026.mdb"
+        QString apartada; // the name it has now
+        QString motivo;   // what is wrong with it
+    };
+    QList<Apartada> apartadas;
+    // Files left as they are that the user must hear of: read-only or
+    // unreadable ones, and damaged ones that could not be set aside.
+    QStringList avisos;
+    // A damaged file is still under its name: the start must not go on.
+    bool detener = false;
+};
+// The year databases and Aparatos.mdb, CPostal.mdb and NivelesP.mdb: their
+// header and size under a shared lock (not every page: there are many).
+RevisionBases revisaBases();
+
+}  // namespace Basico

@@ -1,0 +1,114 @@
+#include "core/principal/comprobacion_inicio.h"
+
+#include "core/datos/bases.h"
+#include "core/datos/revision_bases.h"
+#include "core/datos/rutas.h"
+#include "core/principal/arranque.h"
+#include "core/principal/copia_seguridad.h"
+#include "platform/db/diagnostico.h"
+#include "platform/files/ficheros.h"
+#include "platform/ui/dialogos.h"
+
+#include <QFileInfo>
+
+namespace arranque {
+
+namespace {
+
+bool termina(const QString& texto) {
+    ui::dialogos().mensaje(texto, ui::Icono::Error);
+    terminaPrograma();
+    return false;
+}
+
+// The shutdown copy, when it is a sound database.
+bool copiaCierreSana() {
+    const QString copia = Basico::rutaExistente(kCopiaCierre);
+    return db::diagnostica(copia, true).sana();
+}
+
+// A damaged master database: the sound shutdown copy in its place, or a
+// backup restored, when the user wants it; never written into.
+bool ventasDanada(const QString& ruta, const db::Diagnostico& d) {
+    if (copiaCierreSana()) {
+        const QString fecha =
+            QFileInfo(Basico::rutaExistente(kCopiaCierre)).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        if (!ui::dialogos().pregunta(kVentasDanadaConCopia.arg(ruta, d.detalle, fecha), ui::kTituloAtencion,
+                                     ui::Icono::Error)) {
+            terminaPrograma();
+            return false;
+        }
+        QString error;
+        const QString apartada = Basico::apartaDanada(ruta, &error);
+        if (apartada.isEmpty())
+            return termina(kVentasNoApartada.arg(error));
+        // Ventas.mdb is missing now: the start's own restore of dll.vrq.
+        if (!Basico::aseguraVentas(&error))
+            return termina(kVentasNoCreada.arg(ruta, error));
+        // For the accounts that shared the old file; a new file's mode else.
+        (void)ficheros::modoDe(Basico::rutaExistente(QStringLiteral("Ventas.mdb")), apartada);
+        return true;
+    }
+    if (ui::dialogos().pregunta(kVentasDanadaSinCopia.arg(ruta, d.detalle), ui::kTituloAtencion, ui::Icono::Error)) {
+        if (copiaSeguridad::Restaura_Copia())
+            return false;  // restarting on the restored data
+    }
+    terminaPrograma();
+    return false;
+}
+
+bool compruebaVentas() {
+    for (;;) {
+        const QString ruta = Basico::rutaExistente(QStringLiteral("Ventas.mdb"));
+        const db::Diagnostico d = Basico::diagnosticaVentas();
+        switch (d.estado) {
+        case db::EstadoFichero::Sana:
+            return true;
+        case db::EstadoFichero::NoExiste: {
+            // The program folder's was made at the start; a server folder
+            // chosen since is looked at here.
+            QString error;
+            if (Basico::aseguraVentas(&error))
+                continue;
+            return termina(kVentasNoCreada.arg(ruta, error));
+        }
+        case db::EstadoFichero::Bloqueada:
+            if (ui::dialogos().pregunta(kVentasBloqueada.arg(ruta), ui::kTituloAtencion, ui::Icono::Aviso))
+                continue;
+            terminaPrograma();
+            return false;
+        case db::EstadoFichero::SoloLectura:
+            return termina(kVentasSoloLectura.arg(ruta, d.detalle));
+        case db::EstadoFichero::Ilegible:
+            return termina(kVentasIlegible.arg(ruta, d.detalle));
+        case db::EstadoFichero::Vacia:
+        case db::EstadoFichero::NoEsBase:
+        case db::EstadoFichero::Danada:
+            return ventasDanada(ruta, d);
+        }
+    }
+}
+
+}  // namespace
+
+bool Comprueba_Datos() {
+    const QString carpeta = Basico::carpetaDatos();
+    if (QString motivo; !ficheros::puedeEscribirEn(carpeta, &motivo))
+        return termina(kCarpetaSinEscritura.arg(carpeta, motivo));
+    if (!compruebaVentas())
+        return false;
+    const Basico::RevisionBases revision = Basico::revisaBases();
+    QStringList lineas;
+    for (const Basico::RevisionBases::Apartada& a : revision.apartadas)
+        lineas.append(QStringLiteral("- %1 %2: se ha apartado, sin tocarla, con el nombre %3.")
+                          .arg(a.fichero, a.motivo, a.apartada));
+    for (const QString& aviso : revision.avisos)
+        lineas.append(QStringLiteral("- ") + aviso);
+    if (revision.detener)
+        return termina(kBasesNoApartadas.arg(lineas.join(u'\n')));
+    if (!lineas.isEmpty())
+        ui::dialogos().mensaje(kBasesApartadas.arg(lineas.join(u'\n')), ui::Icono::Aviso);
+    return true;
+}
+
+}  // namespace arranque

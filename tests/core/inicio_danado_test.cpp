@@ -1,0 +1,299 @@
+// The start with a data folder the program cannot work with as it is: each
+// case is told once, naming the file, and no byte of a good file changes.
+
+#include "tests/core/arranque_prueba.h"
+
+#include "core/datos/revision_bases.h"
+#include "core/principal/comprobacion_inicio.h"
+#include "core/principal/restauracion.h"
+#include "platform/shell/lanzador_grabacion.h"
+#include "tests/common/modos_prueba.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+namespace {
+
+using prueba::Arranque;
+using prueba::bytes;
+using prueba::escribeFichero;
+
+// Every file of the folder with its bytes' hash.
+QMap<QString, QByteArray> huellas() {
+    QMap<QString, QByteArray> r;
+    for (const QString& f : prueba::ficheros())
+        r[f] = prueba::huella(f);
+    return r;
+}
+
+QStringList apartadas(const QString& nombre) {
+    return QDir(entorno::carpetaPrueba())
+        .entryList({nombre + Basico::kMarcaApartada + u'*'}, QDir::Files | QDir::Hidden);
+}
+
+class InicioDanado : public Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+        // This year's database and the small ones, as a start made them.
+        principal().Carga();
+        destruyePrincipal();
+        // The first counter is not at zero: a year made anew would ask.
+        {
+            db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) "
+                                                 "VALUES ('Prueba', 5, '')")));
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 5")));
+        }
+        m_buena = bytes(QStringLiteral("Ventas.mdb"));
+        entorno::dialogos().reinicia();
+    }
+    void TearDown() override {
+        db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+        Arranque::TearDown();
+    }
+
+    bool seguido() {
+        return esperaHasta([] { return principal().isVisible() && !principal().boPrimera_Activacion(); });
+    }
+    // The one message of the start, which must name `fichero` and say `que`.
+    void unMensaje(ui::Clase clase, const QString& fichero, const QStringList& que) {
+        const auto m = entorno::dialogos().llamadas();
+        ASSERT_EQ(m.size(), 1u) << entorno::dialogos().textos().join(" | ").toStdString();
+        EXPECT_EQ(m[0].clase, clase);
+        EXPECT_TRUE(m[0].texto.contains(fichero)) << m[0].texto.toStdString();
+        for (const QString& q : que)
+            EXPECT_TRUE(m[0].texto.contains(q)) << q.toStdString() << " in " << m[0].texto.toStdString();
+    }
+
+    QByteArray m_buena;
+};
+
+// --- The master database ----------------------------------------------------------------
+
+TEST_F(InicioDanado, VentasDanadaSinCopiaSana_SeDiceYSeTerminaSinTocarNada) {
+    struct Caso {
+        const char* que;
+        QByteArray contenido;
+        QString dice;
+    };
+    QByteArray cortada = m_buena.left(m_buena.size() / 2 + 100);
+    QByteArray azar(20000, '\0');
+    for (int i = 0; i < azar.size(); ++i)
+        azar[i] = char((i * 7919 + 13) % 251);
+    const Caso casos[] = {{"zero bytes", {}, "vacía"},
+                          {"random bytes", azar, "no es un fichero de base de datos"},
+                          {"cut short", cortada, "incompleta"}};
+    const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        escribeFichero(QStringLiteral("Ventas.mdb"), c.contenido);
+        QFile::remove(prueba::ruta(arranque::kCopiaCierre));
+        const auto antes = huellas();
+        entorno::dialogos().reinicia();
+        m_terminado = 0;
+        entorno::dialogos().responde(false);  // no backup restored now
+
+        arranque::inicia();
+
+        unMensaje(ui::Clase::Pregunta, ventas, {c.dice, QStringLiteral("copia de seguridad")});
+        EXPECT_EQ(m_terminado, 1);
+        EXPECT_FALSE(accesoVisible());
+        EXPECT_FALSE(principal().isVisible());
+        EXPECT_EQ(huellas(), antes);
+    }
+}
+
+TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {
+    escribeFichero(arranque::kCopiaCierre, m_buena);
+    const QByteArray cortada = m_buena.left(m_buena.size() - 4096);
+    {
+        SCOPED_TRACE("answered No: nothing changes");
+        escribeFichero(QStringLiteral("Ventas.mdb"), cortada);
+        const auto antes = huellas();
+        entorno::dialogos().responde(false);
+        arranque::inicia();
+        unMensaje(ui::Clase::Pregunta, prueba::ruta(QStringLiteral("Ventas.mdb")),
+                  {QStringLiteral("incompleta"), QStringLiteral("dll.vrq"), QStringLiteral("dañada")});
+        EXPECT_EQ(m_terminado, 1);
+        EXPECT_EQ(huellas(), antes);
+    }
+    entorno::dialogos().reinicia();
+    m_terminado = 0;
+    entorno::dialogos().responde(true);
+    arranque::inicia();
+    ASSERT_TRUE(seguido());
+    EXPECT_EQ(m_terminado, 0);
+    EXPECT_EQ(bytes(QStringLiteral("Ventas.mdb")), m_buena);
+    const QStringList aparte = apartadas(QStringLiteral("Ventas.mdb"));
+    ASSERT_EQ(aparte.size(), 1);
+    EXPECT_EQ(bytes(aparte[0]), cortada);
+    EXPECT_EQ(entorno::dialogos().llamadas().size(), 1u) << entorno::dialogos().textos().join(" | ").toStdString();
+}
+
+TEST_F(InicioDanado, VentasDanadaSinCopia_SeRestauraUnaCopiaDeSeguridadYSeEmpiezaDeNuevo) {
+    const QString copia = prueba::ruta(QStringLiteral("copias/Ostrevane"));
+    ASSERT_TRUE(QDir().mkpath(copia));
+    escribeFichero(QStringLiteral("copias/Ostrevane/Ventas.mdb"), m_buena);
+    const QByteArray danada(12000, 'x');
+    escribeFichero(QStringLiteral("Ventas.mdb"), danada);
+    QFile::remove(prueba::ruta(arranque::kCopiaCierre));
+    shell::LanzadorGrabacion::Con grabacion;
+    entorno::dialogos().responde(true);   // restore a backup now
+    entorno::dialogos().responde(copia);  // the folder chosen
+
+    arranque::inicia();
+
+    EXPECT_EQ(bytes(QStringLiteral("Ventas.mdb")), m_buena);
+    const QStringList anteriores = QDir(entorno::carpetaPrueba())
+                                       .entryList({copiaSeguridad::kPrefijoAnterior + u'*'}, QDir::Dirs);
+    ASSERT_EQ(anteriores.size(), 1);
+    EXPECT_EQ(bytes(anteriores[0] + QStringLiteral("/Ventas.mdb")), danada);
+    ASSERT_EQ(grabacion->arrancados().size(), 1u);
+    EXPECT_EQ(grabacion->arrancados()[0].programa, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(m_terminado, 1);
+    EXPECT_FALSE(accesoVisible());
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Informacion);
+}
+
+TEST_F(InicioDanado, VentasBloqueada_SeEsperaUnaVezYSePreguntaSiReintentar) {
+    db::Base::fijaEsperaPorDefecto(100);
+    const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    auto bloqueo = std::make_unique<db::Base>(ventas);
+    // What a compaction holds for its whole run.
+    ASSERT_TRUE(bloqueo->ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+    ASSERT_TRUE(bloqueo->ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(bloqueo->ejecuta(QStringLiteral("COMMIT")));
+    {
+        SCOPED_TRACE("answered No");
+        const auto antes = huellas();
+        entorno::dialogos().responde(false);
+        arranque::inicia();
+        unMensaje(ui::Clase::Pregunta, ventas, {QStringLiteral("bloqueada por otro puesto"), QStringLiteral("Espere")});
+        EXPECT_EQ(m_terminado, 1);
+        EXPECT_FALSE(accesoVisible());
+        EXPECT_EQ(huellas(), antes);
+    }
+    entorno::dialogos().reinicia();
+    m_terminado = 0;
+    // The other station finishes while the question is on the screen.
+    entorno::dialogos().respondeCon([&] {
+        bloqueo.reset();
+        return QVariant(true);
+    });
+    arranque::inicia();
+    ASSERT_TRUE(seguido());
+    EXPECT_EQ(m_terminado, 0);
+    EXPECT_EQ(entorno::dialogos().llamadas().size(), 1u);
+}
+
+TEST_F(InicioDanado, SoloLectura_VentasOLaCarpeta_SeDiceQueSeRevisenLosPermisos) {
+    struct Caso {
+        const char* que;
+        QString protegido;
+        QString nombra;
+        QString dice;
+    };
+    const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    const Caso casos[] = {
+        {"Ventas.mdb read-only", ventas, ventas, QStringLiteral("sólo lectura")},
+        {"data folder read-only", entorno::carpetaPrueba(), entorno::carpetaPrueba(),
+         QStringLiteral("No se puede escribir en la carpeta de datos")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        entorno::dialogos().reinicia();
+        m_terminado = 0;
+        const auto antes = huellas();
+        {
+            const prueba::SoloLectura protege(c.protegido);
+            if (!protege.hecho())
+                GTEST_SKIP() << "this file system cannot make a file read-only for this account";
+            arranque::inicia();
+        }
+        unMensaje(ui::Clase::Mensaje, c.nombra, {c.dice, QStringLiteral("permisos")});
+        EXPECT_EQ(entorno::dialogos().llamadas()[0].icono, ui::Icono::Error);
+        EXPECT_EQ(m_terminado, 1);
+        EXPECT_FALSE(accesoVisible());
+        EXPECT_EQ(huellas(), antes);
+    }
+}
+
+// --- Year and small databases -------------------------------------------------------------
+
+TEST_F(InicioDanado, BaseDeAnoInservible_SeApartaSinTocarlaYElInicioSigue) {
+    ASSERT_TRUE(Basico::Crea_Base_Ano(2025));
+    const QByteArray sana2025 = bytes(QStringLiteral("2025.mdb"));
+    const QByteArray sana2026 = bytes(QStringLiteral("2026.mdb"));
+    QByteArray azar(9000, '\0');
+    for (int i = 0; i < azar.size(); ++i)
+        azar[i] = char((i * 31 + 7) % 253);
+    struct Contenido {
+        const char* que;
+        QByteArray bytes;
+        QString dice;
+    };
+    const Contenido contenidos[] = {{"zero bytes", {}, QStringLiteral("vacía")},
+                                    {"random bytes", azar, QStringLiteral("no es un fichero de base de datos")},
+                                    {"cut short", sana2025.left(sana2025.size() - 5000), QStringLiteral("incompleta")}};
+    for (const QString& fichero : {QStringLiteral("2026.mdb"), QStringLiteral("2025.mdb")}) {
+        for (const Contenido& c : contenidos) {
+            SCOPED_TRACE(fichero.toStdString() + ", " + c.que);
+            destruyePrincipal();
+            for (const QString& f : prueba::ficheros())
+                if (f.contains(Basico::kMarcaApartada))
+                    QFile::remove(prueba::ruta(f));
+            escribeFichero(QStringLiteral("2025.mdb"), sana2025);
+            escribeFichero(QStringLiteral("2026.mdb"), sana2026);
+            escribeFichero(fichero, c.bytes);
+            auto antes = huellas();
+            antes.remove(fichero);
+            entorno::dialogos().reinicia();
+            m_terminado = 0;
+
+            arranque::inicia();
+            ASSERT_TRUE(seguido());
+
+            unMensaje(ui::Clase::Mensaje, fichero,
+                      {c.dice, QStringLiteral("apartado"), QStringLiteral("Restaurar Copia de Seguridad")});
+            const QStringList aparte = apartadas(fichero);
+            ASSERT_EQ(aparte.size(), 1);
+            EXPECT_TRUE(entorno::dialogos().llamadas()[0].texto.contains(aparte[0]));
+            EXPECT_EQ(bytes(aparte[0]), c.bytes);  // never written into
+            // This year's file is made anew, whole, and its counters keep
+            // their numbers (no question); another year's waits for a save.
+            if (fichero == QStringLiteral("2026.mdb")) {
+                db::Base nueva = prueba::abre(fichero);
+                EXPECT_TRUE(prueba::faltan(nueva, prueba::esquemaCompletoAno()).isEmpty());
+            } else {
+                EXPECT_FALSE(QFile::exists(prueba::ruta(fichero)));
+            }
+            auto despues = huellas();
+            for (const QString& nuevo : {fichero, aparte[0]})
+                despues.remove(nuevo);
+            EXPECT_EQ(despues, antes);
+            EXPECT_EQ(m_terminado, 0);
+        }
+    }
+}
+
+TEST_F(InicioDanado, BaseDeAnoDeSoloLectura_SeAvisaYNoSeToca) {
+    const QString ano = prueba::ruta(QStringLiteral("2026.mdb"));
+    const auto antes = huellas();
+    {
+        const prueba::SoloLectura protege(ano);
+        if (!protege.hecho())
+            GTEST_SKIP() << "this file system cannot make a file read-only for this account";
+        arranque::inicia();
+        ASSERT_TRUE(seguido());
+    }
+    unMensaje(ui::Clase::Mensaje, ano, {QStringLiteral("sólo lectura")});
+    EXPECT_EQ(huellas(), antes);
+    EXPECT_TRUE(apartadas(QStringLiteral("2026.mdb")).isEmpty());
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
 #include "documents/menu_numeracion.h"
+#include "masters/aperturas_clientes.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
@@ -21,6 +22,7 @@ void enlazaCarpetas() {
     // Utilities, help, the start-up windows and the background picture.
     aperturas::registraUtilidades();
     registraAperturasDialogosComunes();
+    aperturasClientes::registraAperturasClientes();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -101,6 +101,8 @@ void frmClientes::construye() {
     m_txtCta = caja(this, "txtCta", 10, aspectoFichas::kAzulOscuro);
     m_txtBanco = caja(this, "txtBanco", 20, aspectoFichas::kAzulOscuro);
     m_txtCodProv = caja(this, "txtCodProv", 50);
+    for (QLineEdit* c : {m_txtNif, m_txtProvincia, m_txtTfno1, m_txtTfno2, m_txtMovil, m_txtFax, m_txtCPostal})
+        c->setMinimumWidth(130);
     m_txtObservaciones = new QPlainTextEdit(this);
     m_txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     m_txtObservaciones->setFixedHeight(48);

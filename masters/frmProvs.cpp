@@ -76,6 +76,7 @@ void frmProvs::construye() {
             w = t;
         } else {
             auto* c = new QLineEdit(this);
+            c->setMinimumWidth(130);
             if (kDefinicion[i].largo > 0)
                 c->setMaxLength(kDefinicion[i].largo);
             w = c;

@@ -69,7 +69,7 @@ frmTelefonos::frmTelefonos(QWidget* padre) : QWidget(padre) {
     connect(m_command1, &QPushButton::clicked, this, [this] { Localiza_Telefonos(); });
     connect(m_command5, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(m_txtTelefono, &QLineEdit::returnPressed, this, [this] { Localiza_Telefonos(); });
-    resize(480, 420);
+    setMinimumSize(480, 470);
     Prepara_Rejilla();
 }
 
@@ -93,6 +93,8 @@ void frmTelefonos::Prepara_Rejilla() {
     const int anchos[] = {300, 3300, 2000, 700};
     for (int c = 0; c < 4; ++c)
         m_grid->setColWidth(c, anchos[c]);
+    // Numbers are texts as stored: left, like the names.
+    m_grid->setColAlignment(2, Rejilla::IzquierdaCentro);
     m_grid->setTextMatrix(0, 1, QStringLiteral("Nombre"));
     m_grid->setTextMatrix(0, 2, QStringLiteral("Teléfono"));
 }

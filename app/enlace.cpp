@@ -8,6 +8,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "documents/menu_numeracion.h"
 #include "masters/aperturas_clientes.h"
+#include "masters/aperturas_localizador.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
@@ -19,6 +20,7 @@ void enlazaCarpetas() {
     aperturas::registra(arranque::kAbreMonedas, [] { frmMonedas::Entrar(); });
     aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
     documentos::registraAperturasNumeracion();
+    maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.
     aperturas::registraUtilidades();
     registraAperturasDialogosComunes();

@@ -10,6 +10,15 @@ namespace aperturasClientes {
 inline const QString kAltaClientes = QStringLiteral("mnuAltCli");
 inline const QString kAltaProveedores = QStringLiteral("mnuAltaProvs");
 inline const QString kListin = QStringLiteral("mnuListTel");
+inline const QString kLocalizaClientes = QStringLiteral("mnuLocCli");
+inline const QString kLocalizaProveedores = QStringLiteral("mnuLocProvs");
+// "&Listados" > "&Clientes" and "&Proveedores": by name, town, province.
+inline const QString kListaClientesNombre = QStringLiteral("mnuListaOrdNoms");
+inline const QString kListaClientesPoblacion = QStringLiteral("mnuCliOrdPob");
+inline const QString kListaClientesProvincia = QStringLiteral("mnuOrdProv");
+inline const QString kListaProveedoresNombre = QStringLiteral("mnuClisNombs");
+inline const QString kListaProveedoresPoblacion = QStringLiteral("mnuProvOrdPob");
+inline const QString kListaProveedoresProvincia = QStringLiteral("mnuClisProv");
 inline const QString kImportaClientes = QStringLiteral("mnuImpClis");
 inline const QString kImportaProveedores = QStringLiteral("mnuImpProvs");
 

@@ -16,17 +16,18 @@ localizador::Descripcion descripcion(bool conCodigos) {
     d.columnaNombre = QStringLiteral("Nombre");
     d.ordenes = {kOrdenNombre, kOrdenPoblacion, kOrdenProvincia};
     d.columnas = {
-        {QStringLiteral("Codigo"), QStringLiteral("Código"), conCodigos ? 1000 : 0},
+        {QStringLiteral("Codigo"), QStringLiteral("Código"), conCodigos ? 1000 : 0, Rejilla::IzquierdaCentro},
         {QStringLiteral("Nombre"), QStringLiteral("Nombre"), conCodigos ? 3100 : 3600},
         {QStringLiteral("Calle"), QStringLiteral("Dirección"), conCodigos ? 3000 : 3500},
         {QStringLiteral("Población"), QStringLiteral("Población"), 1500},
-        {QStringLiteral("Tfno1"), QStringLiteral("Tfno. 1"), 1200, Rejilla::IzquierdaCentro},
-        {QStringLiteral("Tfno2"), QStringLiteral("Tfno. 2"), 1200, Rejilla::IzquierdaCentro},
-        {QStringLiteral("Movil"), QStringLiteral("Móvil"), 1200, Rejilla::IzquierdaCentro},
-        {QStringLiteral("DNI"), QStringLiteral("N.I.F."), 1200},
-        {QStringLiteral("Provincia"), QStringLiteral("Provincia"), 1500},
-        {QStringLiteral("CPostal"), QStringLiteral("C. Postal"), 900, Rejilla::IzquierdaCentro},
-        {QStringLiteral("NivelPrec"), QStringLiteral("Nivel"), 600},
+        {QStringLiteral("Tfno1"), QStringLiteral("Teléfono"), 1300, Rejilla::IzquierdaCentro},
+        // Kept for the hand-back and the listing, not shown.
+        {QStringLiteral("Tfno2"), QString(), 0},
+        {QStringLiteral("Movil"), QString(), 0},
+        {QStringLiteral("DNI"), QString(), 0},
+        {QStringLiteral("Provincia"), QString(), 0},
+        {QStringLiteral("CPostal"), QString(), 0},
+        {QStringLiteral("NivelPrec"), QString(), 0},
     };
     d.filtros = {
         {QStringLiteral("cmbNombre"), QStringLiteral("&Nombre:"), QStringLiteral("Nombre: "),

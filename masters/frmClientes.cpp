@@ -219,6 +219,11 @@ void frmClientes::construye() {
     m_txtCPostal->installEventFilter(this);
 }
 
+bool frmClientes::enterPasaDeCampo(QWidget* campo) const {
+    // The discount sends Enter on itself (to the bank code, past the IBAN).
+    return campo != m_txtDto && ui::ConTeclas::enterPasaDeCampo(campo);
+}
+
 bool frmClientes::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == m_txtCPostal && evento->type() == QEvent::FocusOut)
         buscaCodigoPostal();

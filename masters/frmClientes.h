@@ -67,6 +67,7 @@ public:
     bool nivelesVisibles() const;
 
     void teclaAceptar() override { Graba(); }
+    bool enterPasaDeCampo(QWidget* campo) const override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -176,6 +177,28 @@ TEST_F(FichaClientes, CodigosTecleadosAMano) {
     ficha().Graba();
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se puede dejar el código en blanco.")));
     EXPECT_EQ(texto("txtNombre"), QStringLiteral("Sin código"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FichaClientes, EnterRecorreLasCajasHastaLaCuenta) {
+    configura(true, 5);
+    frmClientes::Nuevo();
+    frmClientes& w = ficha();
+    w.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    auto* email = caja(w, "txtEMail");
+    email->setFocus();
+    QTest::keyClick(email, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QComboBox*>(QStringLiteral("txtFPago"))->focusProxy()
+                                               ? w.findChild<QComboBox*>(QStringLiteral("txtFPago"))->focusProxy()
+                                               : w.findChild<QComboBox*>(QStringLiteral("txtFPago")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), caja(w, "txtDto"));
+    QTest::keyClick(caja(w, "txtDto"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), caja(w, "txtEntidad")) << "past the IBAN box";
 }
 
 }  // namespace

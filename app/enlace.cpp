@@ -9,6 +9,8 @@
 #include "documents/aperturas_impresion.h"
 #include "documents/menu_numeracion.h"
 #include "masters/aperturas_articulos.h"
+#include "masters/aperturas_clientes.h"
+#include "masters/aperturas_localizador.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
@@ -22,9 +24,11 @@ void enlazaCarpetas() {
     documentos::registraAperturasNumeracion();
     documentos::registraAperturasDisenos();
     registraAperturasArticulos();
+    maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.
     aperturas::registraUtilidades();
     registraAperturasDialogosComunes();
+    aperturasClientes::registraAperturasClientes();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -38,10 +38,16 @@ void Actualiza_PVP_Tickets(const ReglaPrecioTicket& regla);
 // nothing) the login step only adds the columns: a till price filled with
 // the wrong taxes would never be filled again.
 void fijaFuentePrecioTicket(std::function<std::optional<ReglaPrecioTicket>()> fuente);
+// The source of a run: the taxes loaded from orvi.ini just before the step
+// (Basico::Tipos_Impuestos) and the article-price decimals of the working
+// currency of money.jpg. Nothing while orvi.ini does not exist: the taxes
+// are then not known yet (a first start before its basic settings).
+std::optional<ReglaPrecioTicket> reglaPrecioTicketVigente();
 // The login step itself.
 void Actualiza_PVP_Tickets();
 
-// Fills the login upgrade's places for the three steps above.
+// Fills the login upgrade's places for the three steps above, and gives the
+// till-price step its source (reglaPrecioTicketVigente).
 void registraActualizaciones();
 
 }  // namespace maestros

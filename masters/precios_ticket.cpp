@@ -2,7 +2,12 @@
 
 #include "masters/actualiza_maestros.h"
 
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
+#include "core/datos/rutas.h"
+#include "masters/monedas.h"
+#include "platform/files/ficheros.h"
 #include "core/datos/esquema_aplica.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/formato.h"
@@ -56,6 +61,14 @@ void Actualiza_PVP_Tickets(const ReglaPrecioTicket& regla) {
 
 void fijaFuentePrecioTicket(std::function<std::optional<ReglaPrecioTicket>()> f) {
     fuente() = std::move(f);
+}
+
+std::optional<ReglaPrecioTicket> reglaPrecioTicketVigente() {
+    if (!ficheros::existe(Basico::Ruta_Fichero(Basico::kFicheroImpuestos)))
+        return std::nullopt;
+    const monedas::AjustesMonedas& m = monedas::vigentes();
+    return ReglaPrecioTicket{float(Basico::Tipos_Impuestos[1]), float(Basico::Tipos_Impuestos[2]),
+                             m.decimalesArticulo(m.trabajo)};
 }
 
 void Actualiza_PVP_Tickets() {

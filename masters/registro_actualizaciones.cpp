@@ -8,6 +8,7 @@ void registraActualizaciones() {
     esquema::registraPaso(esquema::kPasoMaterialTecnicos, [] { Actualiza_Material_Tecnicos(); });
     esquema::registraPaso(esquema::kPasoNivelPrecios, [] { Actualiza_Nivel_Precios(); });
     esquema::registraPaso(esquema::kPasoPreciosTicket, [] { Actualiza_PVP_Tickets(); });
+    fijaFuentePrecioTicket(&reglaPrecioTicketVigente);
 }
 
 }  // namespace maestros

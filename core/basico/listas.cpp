@@ -1,5 +1,6 @@
 #include "core/basico/listas.h"
 
+#include "platform/db/base.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/grid/rejilla.h"
 #include "platform/vb/numeros.h"
@@ -87,6 +88,21 @@ void Lee_Linea_Control(ficheros::LectorAjustes& fichero, QWidget* control) {
             k->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
         }
     }
+}
+
+bool Rellena_Lista(QComboBox* caja, db::Base& base, const QString& sql, bool conVacios) {
+    const QString texto = caja->currentText();
+    caja->clear();
+    const bool ok = base.paraCada(sql, {}, [&](const db::Cursor& fila) {
+        if (fila.esNulo(0))
+            return;
+        const QString nombre = fila.texto(0);
+        if (!nombre.isEmpty() || conVacios)
+            caja->addItem(nombre);
+    });
+    if (caja->isEditable())
+        caja->setEditText(texto);
+    return ok;
 }
 
 }  // namespace Basico

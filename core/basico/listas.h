@@ -5,8 +5,13 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 class Rejilla;
+
+namespace db {
+class Base;
+}
 
 namespace ficheros {
 class LectorAjustes;
@@ -29,5 +34,11 @@ void Borra_Fila_Rejilla(Rejilla& rejilla, int fila);
 // box (0, 1 or 2). Past the end the control receives an empty text; a
 // control that cannot take the text keeps its value.
 void Lee_Linea_Control(ficheros::LectorAjustes& fichero, QWidget* control);
+
+// Empties the combo box's list and fills it with the first column of a
+// constant query, in its order, leaving out Null and (unless `conVacios`)
+// empty texts; the box's edit text stays. A table that cannot be read
+// leaves the list empty (false).
+bool Rellena_Lista(QComboBox* caja, db::Base& base, const QString& sql, bool conVacios = false);
 
 }  // namespace Basico

@@ -225,7 +225,8 @@ bool actualizaBaseVentas(db::Base& ventas) {
     ampliaCuentaBancaria(ventas);
     aplica(ventas, ventasPreciosTicket());
     const bool indices = creaIndices(ventas, ventasBase()).isEmpty();
-    return indices && pendientes(ventas, completoVentas()).isEmpty();
+    const bool posteriores = creaIndices(ventas, ventasIndicesActualiza()).isEmpty();
+    return indices && posteriores && pendientes(ventas, completoVentas()).isEmpty();
 }
 
 bool Actualiza_Base_Ano(db::Base& base) {

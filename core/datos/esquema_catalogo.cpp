@@ -55,6 +55,7 @@ QList<ListaCatalogo> todoElCatalogo() {
         {QStringLiteral("ventasMaterial"), tablasDe(ventasMaterial())},
         {QStringLiteral("ventasNivelPrecios"), tablasDe(ventasNivelPrecios())},
         {QStringLiteral("ventasPreciosTicket"), tablasDe(ventasPreciosTicket())},
+        {QStringLiteral("ventasIndicesActualiza"), ventasIndicesActualiza()},
         {QStringLiteral("anoAntiguo"), anoAntiguo()},
         {QStringLiteral("anoActual"), anoActual()},
         {QStringLiteral("anoSeries"), tablasDe(anoSeries())},

@@ -18,7 +18,7 @@ namespace esquema {
 // of this catalogue: the login upgrade passes over a file that has it.
 // RAISE IT BY ONE WITH EVERY CHANGE TO THE CATALOGUE (a table, a column, an
 // index, a step), so that the next login upgrades every file again.
-inline constexpr int kVersionEsquema = 1;
+inline constexpr int kVersionEsquema = 2;
 
 // A row that goes into a table when the step that lists it has just made
 // the table.
@@ -72,6 +72,10 @@ db::Columna copiaCuenta();   // CCCN VARCHAR(40)
 const Cambios& ventasMaterial();        // Mat_Tecn
 const Cambios& ventasNivelPrecios();    // Arts.NivelPrec, Clientes.NivelPrec
 const Cambios& ventasPreciosTicket();   // Arts.PVPTickets1, PVPTickets2
+// The indexes on columns that the login steps add to the base tables (each
+// entry declares only those columns): Arts.Referencia, which the article
+// lookups and the locator search by.
+const QList<db::Tabla>& ventasIndicesActualiza();
 
 // ---- Year databases --------------------------------------------------------
 // What the two creators make, in their order.

@@ -150,4 +150,11 @@ const Cambios& ventasPreciosTicket() {
     return cambios;
 }
 
+const QList<db::Tabla>& ventasIndicesActualiza() {
+    static const QList<db::Tabla> tablas = {
+        conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")), {QStringLiteral("Referencia")}),
+    };
+    return tablas;
+}
+
 }  // namespace esquema

@@ -6,6 +6,7 @@
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
 #include "documents/menu_numeracion.h"
+#include "masters/aperturas_localizador.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -42,6 +43,14 @@ TEST_F(Enlace, LasOrdenesQueElPrimerArranqueNecesitaEstanEnlazadas) {
     for (const QString& k : {arranque::kAbreConfGral, arranque::kAbreMonedas, arranque::kAbreImpuestos,
                              documentos::kMenuSeries, documentos::kMenuContadores})
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
+TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra) {
+    for (const QString& k : {maestros::kAbreLocalizadorArticulos, maestros::kAbreActualizacionPrecios})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+    const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butLocArts"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(QString::fromUtf8(boton->orden), maestros::kAbreLocalizadorArticulos);
 }
 
 }  // namespace

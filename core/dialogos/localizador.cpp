@@ -1,0 +1,161 @@
+#include "core/dialogos/localizador.h"
+
+#include "platform/db/base.h"
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
+#include "platform/vb/numeros.h"
+
+#include <QRegularExpression>
+
+namespace localizador {
+
+namespace {
+
+bool esDe(const Descripcion& d, const QString& columna) {
+    for (const Columna& c : d.columnas)
+        if (c.campo.compare(columna, Qt::CaseInsensitive) == 0)
+            return true;
+    for (const Filtro& f : d.filtros)
+        for (const Condicion& a : f.alternativas)
+            if (a.columna.compare(columna, Qt::CaseInsensitive) == 0)
+                return true;
+    return d.otrasColumnas.contains(columna, Qt::CaseInsensitive) || columna.compare(d.clave, Qt::CaseInsensitive) == 0;
+}
+
+// One alternative of a box, appended to `partes` with its values.
+void condicion(const Condicion& c, const QString& texto, QStringList& partes, db::Parametros& valores) {
+    switch (c.modo) {
+    case Modo::Contiene:
+        partes.append(db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike);
+        valores.append(QLatin1Char('%') + db::literalLike(texto) + QLatin1Char('%'));
+        break;
+    case Modo::Empieza: {
+        const db::RangoPrefijo r = db::rangoPrefijo(c.columna, texto);
+        partes.append(r.sql);
+        valores += r.valores;
+        break;
+    }
+    case Modo::Igual:
+        partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
+        valores.append(db::pliega(texto));
+        break;
+    }
+}
+
+QString literal(const QVariant& v) {
+    if (!v.isValid())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 17);
+    default: {
+        QString t = v.toString();
+        t.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + t + QLatin1Char('\'');
+    }
+    }
+}
+
+// A cell as the grid shows it: numbers as the runtime writes them, Null
+// empty.
+QString textoCelda(const QVariant& v) {
+    if (!v.isValid())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return vb::CStr(v.toDouble());
+    return v.toString();
+}
+
+}  // namespace
+
+QString Sentencia::conLiterales() const {
+    QString r;
+    r.reserve(sql.size() + 64);
+    int n = 0;
+    bool enTexto = false;
+    for (QChar c : sql) {
+        if (c == QLatin1Char('\''))
+            enTexto = !enTexto;
+        if (c == QLatin1Char('?') && !enTexto) {
+            r += literal(valores.value(n++));
+            continue;
+        }
+        r += c;
+    }
+    return r;
+}
+
+QString Sentencia::paraShell() const {
+    static const QRegularExpression clave(QStringLiteral("es_clave\\((\"[^\"]+\")\\)"));
+    QString r = conLiterales();
+    return r.replace(clave, QStringLiteral("\\1"));
+}
+
+db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* s) {
+    *s = {};
+    // Only names the description lists become SQL text.
+    if (!d.ordenes.contains(b.orden, Qt::CaseInsensitive))
+        return db::Resultado::fallo(QStringLiteral("No se ha indicado el orden de la búsqueda."), b.orden);
+    QStringList seleccion;
+    for (const Columna& c : b.columnas) {
+        if (!esDe(d, c.campo))
+            return db::Resultado::fallo(QStringLiteral("La búsqueda pide una columna desconocida."), c.campo);
+        seleccion.append(db::comillas(c.campo));
+    }
+    if (seleccion.isEmpty())
+        return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene columnas."));
+    QStringList condiciones;
+    for (int i = 0; i < d.filtros.size(); ++i) {
+        const QString texto = b.textos.value(i);
+        if (texto.isEmpty())
+            continue;
+        QStringList alternativas;
+        for (const Condicion& c : d.filtros.at(i).alternativas)
+            condicion(c, texto, alternativas, s->valores);
+        if (alternativas.size() == 1)
+            condiciones.append(alternativas.first());
+        else if (!alternativas.isEmpty())
+            condiciones.append(u'(' + alternativas.join(QStringLiteral(" OR ")) + u')');
+    }
+    s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+             db::comillas(d.tabla);
+    if (!condiciones.isEmpty())
+        s->sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    s->sql += QStringLiteral(" ORDER BY ") + db::comillas(b.orden);
+    return db::Resultado::bien();
+}
+
+db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
+    *tabla = {};
+    Sentencia s;
+    if (db::Resultado r = componeSentencia(d, b, &s); !r)
+        return r;
+    Tabla t;
+    t.columnas = int(b.columnas.size());
+    for (const Columna& c : b.columnas)
+        t.nombres.append(c.campo);
+    const bool ok = base.paraCada(s.sql, s.valores, [&t](const db::Cursor& c) {
+        for (int i = 0; i < t.columnas; ++i)
+            t.celdas.push_back(textoCelda(c.valor(i)));
+    });
+    if (!ok)
+        return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
+    *tabla = std::move(t);
+    return db::Resultado::bien();
+}
+
+QList<LineaFiltro> lineasFiltro(const Descripcion& d, const QStringList& textos) {
+    QList<LineaFiltro> r;
+    for (int i = 0; i < d.filtros.size() && r.size() < 5; ++i)
+        if (!textos.value(i).isEmpty())
+            r.append({d.filtros.at(i).textoListado, textos.value(i)});
+    return r;
+}
+
+}  // namespace localizador

@@ -1,0 +1,172 @@
+#pragma once
+// The record locators (articles, clients, suppliers, technicians,
+// appliances, labour types, documents) share one shape: filter boxes, one
+// bound query, a grid of the result sorted by the opener's order, open the
+// record's card, delete it through the table's own storage, export, print,
+// and hand the chosen row back to the window that asked. This file holds the
+// plain part: what describes one table's locator and the search itself,
+// usable without widgets (the window, the tests and ostrevane-bench call
+// the same busca()). The window is localizador_ventana.h; the hand-back
+// receiver is localizador_receptor.h.
+//
+// HOW A TABLE DESCRIPTION IS WRITTEN (the article locator's, abridged):
+//
+//     localizador::Descripcion d;
+//     d.tabla = "Arts";
+//     d.clave = "CInt";                       // handed back, deleted by
+//     d.ordenes = {"Concepto", "CBarras"};    // the sorts openers may ask
+//     d.columnas = {                          // grid columns from 1 on
+//         {"CInt", "", 0},                    // hidden (width 0)
+//         {"CBarras", "Código", 1500},
+//         {"Concepto", "Concepto", kAnchoResto},   // takes what is left
+//         {"Existencias", "Existencias", 1075, Rejilla::DerechaCentro},
+//     };
+//     d.filtros = {
+//         {"cmbConcepto", "Co&ncepto:", "Concepto: ", {{"Concepto", Modo::Contiene}}},
+//         // two alternatives of one box are joined by OR:
+//         {"cmbCodigo", "&Cód./Ref.:", "Código: ",
+//          {{"CBarras", Modo::Igual}, {"Referencia", Modo::Contiene}}},
+//         {"cmbMarca", "&Marca:", "Marca: ", {{"Marca", Modo::Contiene}},
+//          "SELECT nombre FROM Marca ORDER BY nombre"},   // the box's list
+//     };
+//     d.elimina = [](const QVariant& cint) { return articulos::elimina(cint.toLongLong()); };
+//     d.abreFicha = [](const QVariant& cint, Via) { frmArts::Abre(cint.toLongLong()); };
+//     d.otrasColumnas = {"Referencia"};       // an option of the window may show it
+//
+// Every name in a description is a constant of our code: table, columns
+// and orders become SQL text (quoted), and busca() refuses an order the
+// description does not list. What the user types is only ever bound:
+//   Contiene  "Col LIKE ? ESCAPE '\'" with "%" + db::literalLike(text) + "%"
+//             (the typed "%", "_", "\" and Jet's "*", "?", "#", "[" are
+//             literal); scans, as LIKE always does here.
+//   Empieza   db::rangoPrefijo(Col, text): served by an es_clave(Col) index.
+//   Igual     "es_clave(Col) = ?" with db::pliega(text): served by the same
+//             index. Both ignore case for every Spanish letter.
+// Declare the es_clave index of every column searched by Empieza or Igual in
+// the schema catalogue (core/datos/esquema_catalogo.h, conIndices).
+//
+// A box is used when its text is not empty; a text of blanks is a text and
+// is looked for as typed. The boxes' conditions are joined by AND; with none
+// the query takes every row.
+
+#include "platform/db/resultado.h"
+#include "platform/db/valores.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Base;
+}
+
+namespace localizador {
+
+// How the user chose a row: the choose button (F6, or a double click where
+// the open-card button is hidden), or the open-card button. Some callers
+// (the card, a document's entry row) act differently on each.
+enum class Via { Selecciona, AbreFicha };
+
+// How a box's text is matched against one column.
+enum class Modo { Contiene, Empieza, Igual };
+
+struct Condicion {
+    QString columna;
+    Modo modo = Modo::Contiene;
+};
+
+// One filter box of the window.
+struct Filtro {
+    QString nombre;        // the box's control name ("cmbConcepto")
+    QString etiqueta;      // its label, with its access key ("Co&ncepto:")
+    QString textoListado;  // its line in a listing's header ("Concepto: ")
+    QList<Condicion> alternativas;  // any of them matches (OR)
+    // The box's list: a constant query whose first column gives the entries,
+    // read at every load; empty for none. Empty texts are left out unless
+    // `listaConVacios`.
+    QString sqlLista = {};
+    bool listaConVacios = false;
+};
+
+// Width that takes the grid's width less every other column.
+inline constexpr int kAnchoResto = -1;
+
+// One grid column from column 1 on (column 0 is the narrow fixed one).
+struct Columna {
+    QString campo;   // column of the table
+    QString titulo;  // header text; empty: the column's name
+    int ancho = 1500;  // twips; 0 hides it; kAnchoResto
+    int alineacion = 9;  // Rejilla::Alineacion, General by default
+};
+
+struct Descripcion {
+    QString fichero = QStringLiteral("Ventas.mdb");  // the database of the data folder
+    QString tabla;
+    QString clave;            // the column that identifies a row (hand-back, delete)
+    QStringList ordenes;      // the orders an opener may ask for
+    QList<Columna> columnas;  // the grid's columns in the usual options
+    QStringList otrasColumnas;  // columns the window's options may show instead
+    QList<Filtro> filtros;
+    // The column that names a row in the delete question.
+    QString columnaNombre;
+    // Texts of the window (each shown with the title "Atención").
+    QString sinEleccion;   // choose or open a card without a row
+    QString sinBorrado;    // delete without a row
+    QString preguntaBorrado;  // "%1" is the row's name
+    // The table's own storage and card; a locator without one hides the
+    // button. Both take the row's key.
+    std::function<db::Resultado(const QVariant& clave)> elimina;
+    std::function<void(const QVariant& clave, Via via)> abreFicha;
+};
+
+// What one search asks: the grid columns (usually the description's, as
+// the window's options change them), one text per filter box in the
+// description's order (an empty or missing text: no condition), the order.
+struct Busqueda {
+    QList<Columna> columnas;
+    QStringList textos;
+    QString orden;
+};
+
+// The statement of a search with its bound values.
+struct Sentencia {
+    QString sql;
+    db::Parametros valores;
+    // The same statement with each value written in as an SQL literal, to
+    // run in the sqlite3 shell (the benchmark prints it).
+    QString conLiterales() const;
+    // The same for the sqlite3 shell, which lacks es_clave(): each
+    // es_clave("Col") is written as "Col", compared by the column's own
+    // NOCASE (ASCII letters only, there).
+    QString paraShell() const;
+};
+
+// The statement, or a failure when the order or a column is not the
+// description's (an order not yet set included).
+db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* sentencia);
+
+// The rows found: `columnas` texts each, row after row, as the database
+// holds them (numbers unformatted, Null as "").
+struct Tabla {
+    QStringList nombres;  // the selected columns
+    int columnas = 0;
+    std::vector<QString> celdas;
+    int filas() const { return columnas > 0 ? int(celdas.size() / size_t(columnas)) : 0; }
+    const QString& celda(int fila, int columna) const { return celdas[size_t(fila) * size_t(columnas) + size_t(columna)]; }
+};
+
+// The search of the window. On a failure `tabla` is left empty.
+db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla);
+
+// The listing hand-over: the caption and value of every filled box, in the
+// description's order (at most five, as a listing's header holds).
+struct LineaFiltro {
+    QString etiqueta;
+    QString valor;
+};
+QList<LineaFiltro> lineasFiltro(const Descripcion& d, const QStringList& textos);
+
+}  // namespace localizador

@@ -1,0 +1,38 @@
+#pragma once
+// The look the cards and small windows of clients and suppliers share: the
+// light blue ground, labels in Tahoma 9 bold, boxes in Verdana 9.75 with
+// blue (or dark blue) text, and picture buttons whose faces carry their
+// words (the accept button also names F6, the close button Esc).
+
+#include <QColor>
+#include <QString>
+
+class QHBoxLayout;
+class QIcon;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace aspectoFichas {
+
+inline constexpr QRgb kAzul = qRgb(0, 0, 255);
+inline constexpr QRgb kAzulOscuro = qRgb(0, 0, 192);
+
+enum class Boton { Aceptar, Salir, Imprimir, Restaurar, Borrar, Localizar };
+
+// A picture button; Enter never presses it (Enter belongs to the window).
+QPushButton* boton(QWidget* padre, Boton clase, const QString& nombre);
+// The picture of a button drawn here (Restaurar, Borrar, Localizar).
+QIcon icono(Boton clase);
+// A label in Tahoma 9 bold, for the given box (its access key moves there).
+QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja = nullptr);
+// Verdana 9.75 with text of that colour.
+void letraCaja(QWidget* caja, QRgb color = kAzul);
+// A row with the widget at its right end.
+QHBoxLayout* filaDerecha(QWidget* w);
+// A child window shown in its fixed frame, centred and active.
+void presenta(QWidget* ventana);
+// The window's ground, RGB 192, 192, 255.
+void fondo(QWidget* ventana);
+
+}  // namespace aspectoFichas

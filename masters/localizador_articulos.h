@@ -1,0 +1,60 @@
+#pragma once
+// The article locator's description (core/dialogos/localizador.h) and the
+// columns its two options choose: the till price with taxes or the sale
+// price without them, in the working currency, and the supplier reference
+// or the supplier. Plain logic: frmLocArts, the tests and ostrevane-bench
+// search with the same description and columns.
+//
+// Boxes: concept (contains), code or supplier reference (the code equal,
+// through the es_clave index of CBarras, or the reference containing the
+// text), brand, family and supplier (each contains).
+
+#include "core/dialogos/localizador.h"
+
+#include <functional>
+#include <optional>
+
+namespace articulosLocalizador {
+
+inline const QString kTitulo = QStringLiteral("Localización de Artículos");
+inline const QString kSinEleccion = QStringLiteral("Ha de seleccionar algún artículo.");
+inline const QString kSinBorrado = QStringLiteral("Ha de seleccionar el artículo a eliminar.");
+inline const QString kOrdenConcepto = QStringLiteral("Concepto");
+inline const QString kOrdenCodigo = QStringLiteral("CBarras");
+// Opener keys of the listing and label windows (labels and listings).
+inline const QString kAbreListado = QStringLiteral("frmSelImpArts");
+inline const QString kAbreEtiquetas = QStringLiteral("frmEtiquetas");
+
+// Where the locator reaches the article storage and card: delete an
+// article with its level prices, and open its card (the Via tells the
+// card whether it is reloaded as an ordinary card). Filled at start-up by
+// the article card's folder; until then the locator has neither button.
+struct Ficha {
+    std::function<db::Resultado(qint64 cint)> elimina;
+    std::function<void(qint64 cint, bool comoFichaNormal)> abre;
+};
+void fijaFicha(Ficha ficha);
+const Ficha& ficha();
+
+// The boxes, in order: cmbConcepto, cmbCodigo, cmbMarca, cmbFamilia,
+// cmbProveedor. With the storage and card of ficha().
+localizador::Descripcion descripcion();
+
+// The grid's columns: CInt (hidden), CBarras, Concepto, then Referencia or
+// Proveedor, then PVPTickets<n> or PVPMon<n> (n the working currency "1" or
+// "2"), then Existencias.
+QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QString& Moneda_Trabajo);
+
+// The two option files of the data folder: frmSelImpArts.ini (the
+// reference box) and frmLocArts.ini (the price box; of two lines the second
+// counts). A missing file leaves its box unticked.
+struct Opciones {
+    bool conReferencia = false;
+    bool conPVP = false;
+    static Opciones lee();
+    // Each file replaced by one line, "0" or "1"; false when one could not
+    // be written.
+    bool graba() const;
+};
+
+}  // namespace articulosLocalizador

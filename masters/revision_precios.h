@@ -1,0 +1,44 @@
+#pragma once
+// The re-rounding of the stored prices after a mass price update: the level
+// prices of NivelesP (in the working currency) and the purchase and sale
+// prices of every article in Arts (PUCMon1/PVPMon1 in currency 1,
+// PUCMon2/PVPMon2 in currency 2), each to the article-price decimals of its
+// currency as the currency settings fix them. Till prices and the purchase
+// prices with taxes are not rounded; an empty (Null) price stays empty.
+//
+// Both run on the caller's connection and inside its transaction (the mass
+// update's unit of work, NivelesP.mdb attached), so the update and its
+// rounding are kept or dropped together. Only rows whose value changes are
+// written.
+
+#include "platform/db/resultado.h"
+
+#include <QString>
+
+namespace db {
+class Base;
+}
+
+namespace precios {
+
+// The article-price decimals the roundings use.
+struct DecimalesPrecios {
+    int moneda1 = 2;
+    int moneda2 = 2;
+    int trabajo = 2;  // of the working currency: the level prices
+    // From the currency settings in force (money.jpg) and the working
+    // currency ("1" or "2").
+    static DecimalesPrecios vigentes(const QString& Moneda_Trabajo);
+};
+
+// A price rounded as the article-price formatter writes it (halves away
+// from zero, on the price's 15 significant digits), as a number.
+double redondeaPrecio(double precio, int decimales);
+
+// PBase and PBaseImp of every NivelesP row (the table reached by name on
+// `base`: NivelesP.mdb attached, or opened itself).
+db::Resultado Revisa_Precios(db::Base& base, int decimales);
+// PUCMon1, PUCMon2, PVPMon1, PVPMon2 of every Arts row.
+db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& decimales);
+
+}  // namespace precios

@@ -6,6 +6,7 @@
 #include "platform/vb/numeros.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace localizador {
 
@@ -22,8 +23,11 @@ bool esDe(const Descripcion& d, const QString& columna) {
     return d.otrasColumnas.contains(columna, Qt::CaseInsensitive) || columna.compare(d.clave, Qt::CaseInsensitive) == 0;
 }
 
-// One alternative of a box, appended to `partes` with its values.
-void condicion(const Condicion& c, const QString& texto, QStringList& partes, db::Parametros& valores) {
+// One alternative of a box, appended to `partes` with its values. In a box
+// that scans anyway (one of its alternatives is a LIKE), an equal key is
+// compared through the column's own collation, which matches exactly as
+// es_clave() does and costs no call of ours on every row.
+void condicion(const Condicion& c, const QString& texto, bool barre, QStringList& partes, db::Parametros& valores) {
     switch (c.modo) {
     case Modo::Contiene:
         partes.append(db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike);
@@ -36,8 +40,13 @@ void condicion(const Condicion& c, const QString& texto, QStringList& partes, db
         break;
     }
     case Modo::Igual:
-        partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
-        valores.append(db::pliega(texto));
+        if (barre) {
+            partes.append(db::comillas(c.columna) + QStringLiteral(" = ?"));
+            valores.append(texto);
+        } else {
+            partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
+            valores.append(db::pliega(texto));
+        }
         break;
     }
 }
@@ -115,9 +124,13 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
             continue;
+        const QList<Condicion>& lista = d.filtros.at(i).alternativas;
+        const bool barre = lista.size() > 1 && std::any_of(lista.cbegin(), lista.cend(), [](const Condicion& c) {
+                               return c.modo == Modo::Contiene;
+                           });
         QStringList alternativas;
-        for (const Condicion& c : d.filtros.at(i).alternativas)
-            condicion(c, texto, alternativas, s->valores);
+        for (const Condicion& c : lista)
+            condicion(c, texto, barre, alternativas, s->valores);
         if (alternativas.size() == 1)
             condiciones.append(alternativas.first());
         else if (!alternativas.isEmpty())

@@ -41,7 +41,9 @@
 //             literal); scans, as LIKE always does here.
 //   Empieza   db::rangoPrefijo(Col, text): served by an es_clave(Col) index.
 //   Igual     "es_clave(Col) = ?" with db::pliega(text): served by the same
-//             index. Both ignore case for every Spanish letter.
+//             index. Both ignore case for every Spanish letter. Beside a
+//             Contiene of the same box (which scans) it is written
+//             "Col = ?", the column's collation matching exactly alike.
 // Declare the es_clave index of every column searched by Empieza or Igual in
 // the schema catalogue (core/datos/esquema_catalogo.h, conIndices).
 //

@@ -7,6 +7,7 @@
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
 #include "documents/menu_numeracion.h"
+#include "masters/aperturas_articulos.h"
 #include "masters/aperturas_localizador.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
@@ -19,6 +20,7 @@ void enlazaCarpetas() {
     aperturas::registra(arranque::kAbreMonedas, [] { frmMonedas::Entrar(); });
     aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
     documentos::registraAperturasNumeracion();
+    registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.
     aperturas::registraUtilidades();

@@ -10,9 +10,22 @@
 // the article lines of a document; Registra_Variacion's field is
 // "Existencias" and the variation the quantity added, "." as decimal point.
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace mdOnline {
+
+// A row named by its key values, never by a condition text built from them.
+struct Clave {
+    QString columna;
+    QVariant valor;
+};
+using Claves = QList<Clave>;
+
+void Registra_Borrado(const QString& base, const QString& tabla, const Claves& claves);
+void Registra_Cambio(const QString& base, const QString& tabla, const Claves& claves,
+                     const QString& marca = QString());
 
 void Registra_Borrado(const QString& base, const QString& tabla, const QString& condicion);
 void Registra_Cambio(const QString& base, const QString& tabla, const QString& condicion,

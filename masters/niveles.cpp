@@ -1,0 +1,25 @@
+#include "masters/niveles.h"
+
+#include "core/datos/rutas.h"
+#include "platform/files/escritor_ajustes.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/vb/numeros.h"
+
+namespace niveles {
+
+int Devuelve_Nivel_Precios() {
+    ficheros::LectorAjustes f(Basico::Ruta_Fichero(kFichero));
+    if (!f.abierto())
+        return 1;
+    bool ok = false;
+    const int n = vb::CInt(vb::Int(vb::Val(f.leeLinea().trimmed())), &ok);
+    return ok && n >= 1 ? n : 1;
+}
+
+bool Graba_Nivel_Precios(const QString& texto) {
+    ficheros::EscritorAjustes f(Basico::Ruta_Fichero(kFichero));
+    f.imprime(vb::Int(vb::Val(texto)));
+    return f.cierra();
+}
+
+}  // namespace niveles

@@ -72,13 +72,13 @@ QString literal(const QVariant& v) {
 }
 
 // A cell as the grid shows it: numbers as the runtime writes them, Null
-// empty.
-QString textoCelda(const QVariant& v) {
-    if (!v.isValid())
+// empty; read straight from the row, without a QVariant between.
+QString textoCelda(const db::Cursor& c, int i) {
+    if (c.esNulo(i))
         return QString();
-    if (v.typeId() == QMetaType::Double)
-        return vb::CStr(v.toDouble());
-    return v.toString();
+    if (c.esReal(i))
+        return vb::CStr(c.real(i));
+    return c.texto(i);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
         t.nombres.append(c.campo);
     const bool ok = base.paraCada(s.sql, s.valores, [&t](const db::Cursor& c) {
         for (int i = 0; i < t.columnas; ++i)
-            t.celdas.push_back(textoCelda(c.valor(i)));
+            t.celdas.push_back(textoCelda(c, i));
     });
     if (!ok)
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));

@@ -59,7 +59,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <vector>
+#include <deque>
 
 namespace db {
 class Base;
@@ -155,7 +155,7 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
 struct Tabla {
     QStringList nombres;  // the selected columns
     int columnas = 0;
-    std::vector<QString> celdas;
+    std::deque<QString> celdas;  // grows without moving what it holds
     int filas() const { return columnas > 0 ? int(celdas.size() / size_t(columnas)) : 0; }
     const QString& celda(int fila, int columna) const { return celdas[size_t(fila) * size_t(columnas) + size_t(columna)]; }
 };

@@ -62,6 +62,8 @@ int datos(const QStringList& args) {
         reloj.restart();
         if (filas(ventas, QStringLiteral("Arts")) == 0 && !generador::llenaArticulos(ventas, t.articulos, &fallo))
             return error(fallo);
+        if (!generador::llenaNombres(ventas, &fallo))
+            return error(fallo);
         bench::informa(QStringLiteral("articulos"), ms(reloj));
         reloj.restart();
         if (filas(ventas, QStringLiteral("Clientes")) == 0 && !generador::llenaClientes(ventas, t.clientes, &fallo))

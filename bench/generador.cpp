@@ -54,7 +54,7 @@ struct Familia {
     double precioMax;
 };
 
-const std::array<Familia, 10> kFamilias = {{
+const std::array<Familia, 25> kFamilias = {{
     {"Tornillería", "TOR",
      {"Tornillo rosca chapa", "Tornillo allen", "Tuerca hexagonal", "Arandela plana", "Taco nylon", "Varilla roscada"},
      {"M4", "M6", "M8", "M10", "4x20 mm", "6x40 mm"}, 0.05, 6},
@@ -87,11 +87,66 @@ const std::array<Familia, 10> kFamilias = {{
     {"Electrodomésticos", "ELD",
      {"Plancha de vapor", "Batidora de mano", "Cafetera", "Tostadora", "Ventilador de pie", "Calefactor"},
      {"2000 W", "600 W", "12 tazas", "2 ranuras", "40 cm", "1500 W"}, 14, 180},
+    {"Baño", "BAN",
+     {"Mampara de baño", "Toallero", "Espejo de baño", "Grifo de lavabo", "Asiento de inodoro", "Cortina de ducha"},
+     {"80x190", "60 cm", "70x90", "cromo", "lacado", "180x200"}, 6, 350},
+    {"Iluminación", "ILU",
+     {"Lámpara de techo", "Aplique de pared", "Foco empotrable", "Tira LED", "Flexo", "Plafón"},
+     {"3 luces", "E14", "GU10", "5 m", "articulado", "40 cm"}, 4, 150},
+    {"Climatización", "CLI",
+     {"Aire acondicionado split", "Radiador de aceite", "Termo eléctrico", "Bomba de calor", "Deshumidificador",
+      "Estufa de leña"},
+     {"3000 frigorías", "9 elementos", "80 l", "12 kW", "20 l/día", "8 kW"}, 40, 900},
+    {"Limpieza", "LIM",
+     {"Fregona", "Cubo con escurridor", "Bayeta de microfibra", "Limpiacristales", "Escoba", "Recogedor"},
+     {"algodón", "13 l", "pack 3", "750 ml", "extensible", "con palo"}, 0.9, 25},
+    {"Carpintería", "CAR",
+     {"Tablero de pino", "Listón de haya", "Moldura", "Tapajuntas", "Cola blanca", "Bisagra cazoleta"},
+     {"120x60", "2,4 m", "2,7 m", "70 mm", "1 kg", "35 mm"}, 1, 60},
+    {"Automoción", "AUT",
+     {"Escobilla limpiaparabrisas", "Anticongelante", "Cargador de batería", "Bombilla H7", "Cadena de nieve",
+      "Gato hidráulico"},
+     {"55 cm", "5 l", "12 V", "55 W", "talla 9", "2 t"}, 3, 120},
+    {"Mascotas", "MAS",
+     {"Pienso para perro", "Arena para gatos", "Correa extensible", "Comedero", "Jaula", "Cama acolchada"},
+     {"15 kg", "10 l", "5 m", "inox", "mediana", "60 cm"}, 2, 80},
+    {"Informática", "INF",
+     {"Ratón inalámbrico", "Teclado español con ñ", "Memoria USB", "Disco duro externo", "Cable HDMI",
+      "Alfombrilla"},
+     {"USB", "QWERTY", "64 GB", "2 TB", "2 m", "XL"}, 4, 140},
+    {"Telefonía", "TEL",
+     {"Teléfono inalámbrico", "Funda de móvil", "Cargador rápido", "Auriculares", "Batería externa",
+      "Protector de pantalla"},
+     {"dúo", "silicona", "30 W", "Bluetooth", "10000 mAh", "cristal"}, 3, 90},
+    {"Camping", "CAM",
+     {"Tienda de campaña", "Saco de dormir", "Linterna frontal", "Nevera portátil", "Hornillo de gas",
+      "Silla plegable"},
+     {"3 plazas", "-5 ºC", "300 lm", "24 l", "monofuego", "aluminio"}, 5, 200},
+    {"Decoración", "DEC",
+     {"Cuadro", "Jarrón de cerámica", "Vela aromática", "Marco de fotos", "Cojín", "Alfombra"},
+     {"50x70", "30 cm", "vainilla", "13x18", "45x45", "160x230"}, 2, 150},
+    {"Textil hogar", "TEX",
+     {"Sábana bajera", "Edredón nórdico", "Toalla de baño", "Mantel", "Almohada", "Manta"},
+     {"135 cm", "150 cm", "70x140", "150x250", "90 cm", "220x240"}, 5, 120},
+    {"Riego", "RIE",
+     {"Programador de riego", "Gotero", "Tubería de polietileno", "Electroválvula", "Microaspersor",
+      "Filtro de anillas"},
+     {"4 zonas", "4 l/h", "16 mm", "1\"", "360º", "3/4\""}, 0.3, 110},
+    {"Seguridad", "SEG",
+     {"Extintor de polvo", "Detector de humo", "Cámara IP", "Caja fuerte", "Mirilla digital", "Alarma inalámbrica"},
+     {"6 kg", "10 años", "1080p", "electrónica", "2,8\"", "8 zonas"}, 9, 300},
+    {"Juguetería", "JUG",
+     {"Muñeca", "Pelota de fútbol", "Puzle", "Coche teledirigido", "Cabaña de juguete", "Juego de mesa"},
+     {"30 cm", "talla 5", "1000 piezas", "1:16", "madera", "familiar"}, 3, 70},
 }};
 
 const std::array<const char*, 8> kAcabados = {"", "", "zincado", "inox", "blanco", "negro", "cromado", "profesional"};
-const std::array<const char*, 10> kMarcas = {"Ferrotec", "Iberherr", "Tecnoluz", "Aquaflex", "Bricomás",
-                                             "Hispacolor", "Verdeval", "Cocinex", "Segurcierre", "Fijatodo"};
+const std::array<const char*, 40> kMarcas = {
+    "Ferrotec",  "Iberherr",   "Tecnoluz",  "Aquaflex",   "Bricomás",  "Hispacolor", "Verdeval",   "Cocinex",
+    "Segurcierre", "Fijatodo", "Peñalara",  "Cañaveral",  "Montesol",  "Luzmar",     "Riofrío",    "Astur",
+    "Navatool",  "Castellana", "Galaica",   "Mediterránea", "Olivar",  "Nevada",     "Albaicín",   "Guadiana",
+    "Moncayo",   "Tajo",       "Duero",     "Ebrotec",    "Cierzo",    "Levantina",  "Solana",     "Brezo",
+    "Alcántara", "Jaén Hogar", "Orballo",   "Txoko",      "Añil",      "Campiña",    "Marisma",    "Ribera"};
 const std::array<const char*, 8> kProveedores = {
     "Suministros Industriales del Norte S.L.", "Distribuciones Levante S.A.", "Ferretería Mayorista Castilla S.L.",
     "Comercial Eléctrica Andaluza S.L.",       "Almacenes Gallegos S.A.",     "Hidrosur Distribución S.L.",
@@ -314,6 +369,31 @@ bool llenaArticulos(db::Base& ventas, int n, QString* error) {
             return falla(error, QStringLiteral("Arts: ") + ventas.ultimoError());
     }
     return ins.vacia() || falla(error, QStringLiteral("Arts: ") + ventas.ultimoError());
+}
+
+bool llenaNombres(db::Base& ventas, QString* error) {
+    for (const auto& [tabla, nombres] : {std::pair{QStringLiteral("Marca"), marcas()}, std::pair{QStringLiteral("Familia"), familias()}}) {
+        if (ventas.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong() > 0)
+            continue;
+        for (const QString& n : nombres)
+            if (!ventas.ejecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (nombre) VALUES (?)"), {n}))
+                return falla(error, tabla + QStringLiteral(": ") + ventas.ultimoError());
+    }
+    return true;
+}
+
+QStringList marcas() {
+    QStringList r;
+    for (const char* m : kMarcas)
+        r.append(u8(m));
+    return r;
+}
+
+QStringList familias() {
+    QStringList r;
+    for (const Familia& f : kFamilias)
+        r.append(u8(f.nombre));
+    return r;
 }
 
 bool llenaClientes(db::Base& ventas, int n, QString* error) {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace generador {
@@ -68,6 +69,11 @@ bool preparaCarpeta(int anos, QString* error);
 // Fill one table each, in the caller's transaction: rows 1 to n.
 bool llenaArticulos(db::Base& ventas, int n, QString* error);
 bool llenaClientes(db::Base& ventas, int n, QString* error);
+// The names of the brands and families the articles use (40 and 25), and
+// the name tables Marca and Familia filled with them when they are empty.
+QStringList marcas();
+QStringList familias();
+bool llenaNombres(db::Base& ventas, QString* error);
 // Invoices numbered 1 to n of one year's file (GralFact with 2 to 4 DetFact
 // lines each), dated through that year up to `hasta`, for clients 1 to
 // `clientes` and articles 1 to `articulos`.

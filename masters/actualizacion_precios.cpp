@@ -5,8 +5,8 @@
 #include "masters/revision_precios.h"
 #include "platform/db/base.h"
 #include "platform/files/ficheros.h"
-#include "platform/grid/numeros_rejilla.h"
 #include "platform/vb/numeros.h"
+#include "platform/vb/tecleado.h"
 
 #include <cmath>
 #include <limits>
@@ -40,9 +40,9 @@ Columnas columnasDe(Regla r) {
 }  // namespace
 
 std::optional<double> porcentaje(const QString& texto) {
-    if (texto.trimmed().isEmpty())
+    if (!vb::EsNumeroTecleado(texto))
         return std::nullopt;
-    return grid::valorNumerico(texto);
+    return vb::ValTecleado(texto);
 }
 
 std::optional<double> factor(double p) {

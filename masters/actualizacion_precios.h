@@ -6,7 +6,7 @@
 // logic; frmPrecios collects the choices and shows the outcome.
 //
 // The percentage is read as a typed number: "10,5" and "10.5" are both
-// 10.5 (grid::valorNumerico, the one reading of typed amounts). The factor
+// 10.5 (vb::ValTecleado, the one reading of typed amounts). The factor
 // 1 + p/100 is bound as a value; brand, family and supplier too. The
 // zero-price condition counts only under the margin rule, the one rule
 // that offers it. The statement and the re-rounding of every stored price

@@ -2,6 +2,7 @@
 
 #include "core/basico/articulos.h"
 #include "core/basico/estado.h"
+#include "masters/avisos_articulos.h"
 #include "masters/localizador_articulos.h"
 #include "platform/ui/ventanas.h"
 
@@ -43,6 +44,10 @@ frmLocArts::frmLocArts(QWidget* padre)
     m_chReferencia->setChecked(o.conReferencia);
     connect(m_check2, &QCheckBox::clicked, this, [this] { (void)Localizar(); });
     connect(m_chReferencia, &QCheckBox::clicked, this, [this] { (void)Localizar(); });
+
+    // A card that saves or deletes an article has the list searched again.
+    connect(&articulos::avisos(), &articulos::Avisos::guardado, this, [this] { (void)Localizar(); });
+    connect(&articulos::avisos(), &articulos::Avisos::borrado, this, [this] { (void)Localizar(); });
 
     // The code and concept boxes suggest from Arts as the user types.
     Basico::completaArticulos(caja(QStringLiteral("cmbConcepto"))->lineEdit(), Basico::ListaArticulos::Conceptos);

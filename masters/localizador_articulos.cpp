@@ -1,6 +1,8 @@
 #include "masters/localizador_articulos.h"
 
 #include "core/datos/rutas.h"
+#include "masters/articulo.h"
+#include "masters/frmArts.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
 #include "platform/vb/numeros.h"
@@ -14,11 +16,6 @@ namespace {
 
 const QString kFicheroReferencia = QStringLiteral("frmSelImpArts.ini");
 const QString kFicheroPVP = QStringLiteral("frmLocArts.ini");
-
-Ficha& fichaEditable() {
-    static Ficha f;
-    return f;
-}
 
 // The value of the last of the first `lineas` lines of a file (trimmed,
 // its numeric value rounded); nothing when the file is missing.
@@ -39,14 +36,6 @@ bool grabaCasilla(const QString& fichero, bool valor) {
 }
 
 }  // namespace
-
-void fijaFicha(Ficha f) {
-    fichaEditable() = std::move(f);
-}
-
-const Ficha& ficha() {
-    return fichaEditable();
-}
 
 localizador::Descripcion descripcion() {
     using localizador::Modo;
@@ -72,12 +61,10 @@ localizador::Descripcion descripcion() {
     d.sinEleccion = kSinEleccion;
     d.sinBorrado = kSinBorrado;
     d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar %1 ?");
-    if (ficha().elimina)
-        d.elimina = [](const QVariant& cint) { return ficha().elimina(cint.toLongLong()); };
-    if (ficha().abre)
-        d.abreFicha = [](const QVariant& cint, localizador::Via via) {
-            ficha().abre(cint.toLongLong(), via == localizador::Via::AbreFicha);
-        };
+    d.elimina = [](const QVariant& cint) { return articulos::elimina(cint.toLongLong()); };
+    // The card has one public way in on an article: loaded afresh as an
+    // ordinary card, whichever button chose it.
+    d.abreFicha = [](const QVariant& cint, localizador::Via) { frmArts::Abre(cint.toLongLong()); };
     // What the two options may show besides.
     d.otrasColumnas = {QStringLiteral("Referencia"), QStringLiteral("PVPTickets1"), QStringLiteral("PVPTickets2"),
                        QStringLiteral("PVPMon2")};

@@ -11,7 +11,6 @@
 
 #include "core/dialogos/localizador.h"
 
-#include <functional>
 #include <optional>
 
 namespace articulosLocalizador {
@@ -25,19 +24,10 @@ inline const QString kOrdenCodigo = QStringLiteral("CBarras");
 inline const QString kAbreListado = QStringLiteral("frmSelImpArts");
 inline const QString kAbreEtiquetas = QStringLiteral("frmEtiquetas");
 
-// Where the locator reaches the article storage and card: delete an
-// article with its level prices, and open its card (the Via tells the
-// card whether it is reloaded as an ordinary card). Filled at start-up by
-// the article card's folder; until then the locator has neither button.
-struct Ficha {
-    std::function<db::Resultado(qint64 cint)> elimina;
-    std::function<void(qint64 cint, bool comoFichaNormal)> abre;
-};
-void fijaFicha(Ficha ficha);
-const Ficha& ficha();
-
 // The boxes, in order: cmbConcepto, cmbCodigo, cmbMarca, cmbFamilia,
-// cmbProveedor. With the storage and card of ficha().
+// cmbProveedor. Delete through the article storage (the article and its
+// level prices, one unit of work); open card: the card loaded afresh on the
+// article (frmArts::Abre), for the open-card button and for F6 alike.
 localizador::Descripcion descripcion();
 
 // The grid's columns: CInt (hidden), CBarras, Concepto, then Referencia or

@@ -6,6 +6,7 @@
 #include "platform/vb/numeros.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace localizador {
 
@@ -22,8 +23,11 @@ bool esDe(const Descripcion& d, const QString& columna) {
     return d.otrasColumnas.contains(columna, Qt::CaseInsensitive) || columna.compare(d.clave, Qt::CaseInsensitive) == 0;
 }
 
-// One alternative of a box, appended to `partes` with its values.
-void condicion(const Condicion& c, const QString& texto, QStringList& partes, db::Parametros& valores) {
+// One alternative of a box, appended to `partes` with its values. In a box
+// that scans anyway (one of its alternatives is a LIKE), an equal key is
+// compared through the column's own collation, which matches exactly as
+// es_clave() does and costs no call of ours on every row.
+void condicion(const Condicion& c, const QString& texto, bool barre, QStringList& partes, db::Parametros& valores) {
     switch (c.modo) {
     case Modo::Contiene:
         partes.append(db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike);
@@ -36,8 +40,13 @@ void condicion(const Condicion& c, const QString& texto, QStringList& partes, db
         break;
     }
     case Modo::Igual:
-        partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
-        valores.append(db::pliega(texto));
+        if (barre) {
+            partes.append(db::comillas(c.columna) + QStringLiteral(" = ?"));
+            valores.append(texto);
+        } else {
+            partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
+            valores.append(db::pliega(texto));
+        }
         break;
     }
 }
@@ -63,13 +72,13 @@ QString literal(const QVariant& v) {
 }
 
 // A cell as the grid shows it: numbers as the runtime writes them, Null
-// empty.
-QString textoCelda(const QVariant& v) {
-    if (!v.isValid())
+// empty; read straight from the row, without a QVariant between.
+QString textoCelda(const db::Cursor& c, int i) {
+    if (c.esNulo(i))
         return QString();
-    if (v.typeId() == QMetaType::Double)
-        return vb::CStr(v.toDouble());
-    return v.toString();
+    if (c.esReal(i))
+        return vb::CStr(c.real(i));
+    return c.texto(i);
 }
 
 }  // namespace
@@ -115,9 +124,13 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
             continue;
+        const QList<Condicion>& lista = d.filtros.at(i).alternativas;
+        const bool barre = lista.size() > 1 && std::any_of(lista.cbegin(), lista.cend(), [](const Condicion& c) {
+                               return c.modo == Modo::Contiene;
+                           });
         QStringList alternativas;
-        for (const Condicion& c : d.filtros.at(i).alternativas)
-            condicion(c, texto, alternativas, s->valores);
+        for (const Condicion& c : lista)
+            condicion(c, texto, barre, alternativas, s->valores);
         if (alternativas.size() == 1)
             condiciones.append(alternativas.first());
         else if (!alternativas.isEmpty())
@@ -142,7 +155,7 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
         t.nombres.append(c.campo);
     const bool ok = base.paraCada(s.sql, s.valores, [&t](const db::Cursor& c) {
         for (int i = 0; i < t.columnas; ++i)
-            t.celdas.push_back(textoCelda(c.valor(i)));
+            t.celdas.push_back(textoCelda(c, i));
     });
     if (!ok)
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));

@@ -41,7 +41,9 @@
 //             literal); scans, as LIKE always does here.
 //   Empieza   db::rangoPrefijo(Col, text): served by an es_clave(Col) index.
 //   Igual     "es_clave(Col) = ?" with db::pliega(text): served by the same
-//             index. Both ignore case for every Spanish letter.
+//             index. Both ignore case for every Spanish letter. Beside a
+//             Contiene of the same box (which scans) it is written
+//             "Col = ?", the column's collation matching exactly alike.
 // Declare the es_clave index of every column searched by Empieza or Igual in
 // the schema catalogue (core/datos/esquema_catalogo.h, conIndices).
 //
@@ -57,7 +59,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <vector>
+#include <deque>
 
 namespace db {
 class Base;
@@ -153,7 +155,7 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
 struct Tabla {
     QStringList nombres;  // the selected columns
     int columnas = 0;
-    std::vector<QString> celdas;
+    std::deque<QString> celdas;  // grows without moving what it holds
     int filas() const { return columnas > 0 ? int(celdas.size() / size_t(columnas)) : 0; }
     const QString& celda(int fila, int columna) const { return celdas[size_t(fila) * size_t(columnas) + size_t(columna)]; }
 };

@@ -467,6 +467,10 @@ bool Cursor::esNulo(int i) const {
     return !dentro(i) || sqlite3_column_type(m_s, i) == SQLITE_NULL;
 }
 
+bool Cursor::esReal(int i) const {
+    return dentro(i) && sqlite3_column_type(m_s, i) == SQLITE_FLOAT;
+}
+
 QVariant Cursor::valor(int i) const {
     return dentro(i) ? leeColumna(m_s, i) : QVariant();
 }

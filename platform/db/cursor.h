@@ -21,6 +21,8 @@ public:
     int indice(const QString& nombre) const;
 
     bool esNulo(int i) const;
+    // Whether the value is a floating-point number (REAL).
+    bool esReal(int i) const;
     QVariant valor(int i) const;
     QString texto(int i) const;
     qlonglong entero(int i) const;

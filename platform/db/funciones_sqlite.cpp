@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace db {
 
 namespace {
@@ -22,38 +24,50 @@ void resultadoTexto(sqlite3_context* ctx, const QString& texto) {
 int comparaColacion(void*, int n1, const void* p1, int n2, const void* p2) {
     const auto* a = static_cast<const unsigned char*>(p1);
     const auto* b = static_cast<const unsigned char*>(p2);
-    // Fast path for plain ASCII on both sides, folded to lower case exactly
-    // as SQLite's own NOCASE does.
+    // The common start is passed over without decoding: equal bytes are
+    // equal letters, and ASCII letters are folded to lower case exactly as
+    // SQLite's own NOCASE does. Every letter weighs on its own in
+    // comparaTexto, so an ASCII difference there decides, and an equal start
+    // leaves the rest to decide: only from the first letter that differs and
+    // is not ASCII on does the text need the slow comparison.
     const int n = n1 < n2 ? n1 : n2;
-    bool ascii = true;
-    for (int i = 0; i < n1 && ascii; ++i)
-        ascii = a[i] < 0x80;
-    for (int i = 0; i < n2 && ascii; ++i)
-        ascii = b[i] < 0x80;
-    if (ascii) {
-        for (int i = 0; i < n; ++i) {
-            const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
-            const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
-            if (ca != cb)
-                return ca < cb ? -1 : 1;
-        }
+    int i = 0;
+    for (; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            break;
+        const int ca = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
+        const int cb = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (i == n) {
+        // One is the start of the other (as letters: the bytes are equal or
+        // ASCII letters alike but for case).
         return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
     }
-    return comparaTexto(QString::fromUtf8(reinterpret_cast<const char*>(a), n1),
-                        QString::fromUtf8(reinterpret_cast<const char*>(b), n2));
+    // Back to the first byte of the letter that differs.
+    while (i > 0 && (a[i] & 0xC0) == 0x80)
+        --i;
+    return comparaTexto(QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i),
+                        QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i));
 }
 
 void borraPatron(void* p) {
     delete static_cast<PatronLike*>(p);
 }
 
-// like(pattern, text [, escape]): "text LIKE pattern [ESCAPE e]".
+// like(pattern, text [, escape]): "text LIKE pattern [ESCAPE e]". Called
+// once per row of a search: the pattern is compiled once per statement and
+// the row's text is matched on its UTF-8 bytes.
 void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return;  // Null
-    const QString patron = textoDe(argv[0]);
+    const auto* patron = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int bytesPatron = sqlite3_value_bytes(argv[0]);
     const int limite = sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
-    if (sqlite3_value_bytes(argv[0]) > limite) {
+    if (bytesPatron > limite) {
         sqlite3_result_error(ctx, "LIKE or GLOB pattern too complex", -1);
         return;
     }
@@ -61,25 +75,30 @@ void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc == 3) {
         if (sqlite3_value_type(argv[2]) == SQLITE_NULL)
             return;
-        const QString e = textoDe(argv[2]);
-        if (e.size() != 1) {
+        const auto* e = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
+        const int bytes = sqlite3_value_bytes(argv[2]);
+        const QString texto = bytes == 1 ? QString() : QString::fromUtf8(e, bytes);
+        if (bytes != 1 && texto.size() != 1) {
             sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = e.at(0);
+        escape = bytes == 1 ? QChar(QLatin1Char(e[0])) : texto.at(0);
     }
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int bytesTexto = sqlite3_value_bytes(argv[1]);
     auto* compilado = static_cast<PatronLike*>(sqlite3_get_auxdata(ctx, 0));
-    if (!compilado || !compilado->esDe(patron, escape)) {
-        compilado = new PatronLike(patron, escape);
+    if (!compilado || !compilado->esDeUtf8(patron, bytesPatron, escape)) {
+        compilado = new PatronLike(QString::fromUtf8(patron, bytesPatron), escape);
         sqlite3_set_auxdata(ctx, 0, compilado, borraPatron);
         // SQLite may drop it at once (pattern not constant); fetch it back.
         compilado = static_cast<PatronLike*>(sqlite3_get_auxdata(ctx, 0));
         if (!compilado) {
-            sqlite3_result_int(ctx, PatronLike(patron, escape).coincide(textoDe(argv[1])) ? 1 : 0);
+            const PatronLike unaVez(QString::fromUtf8(patron, bytesPatron), escape);
+            sqlite3_result_int(ctx, unaVez.coincideUtf8(texto, bytesTexto) ? 1 : 0);
             return;
         }
     }
-    sqlite3_result_int(ctx, compilado->coincide(textoDe(argv[1])) ? 1 : 0);
+    sqlite3_result_int(ctx, compilado->coincideUtf8(texto, bytesTexto) ? 1 : 0);
 }
 
 void funcionLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -99,7 +118,21 @@ void funcionUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void funcionClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return;
-    resultadoTexto(ctx, pliega(textoDe(argv[0])));
+    // Plain ASCII folds to lower case byte by byte (what pliega() gives it),
+    // without a QString: the key of every row when an index is built.
+    const auto* p = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    thread_local std::string plegado;
+    plegado.assign(reinterpret_cast<const char*>(p), size_t(n));
+    for (char& c : plegado) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            resultadoTexto(ctx, pliega(textoDe(argv[0])));
+            return;
+        }
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+    }
+    sqlite3_result_text(ctx, plegado.data(), n, SQLITE_TRANSIENT);
 }
 
 }  // namespace

@@ -2,9 +2,124 @@
 
 #include "platform/db/texto_es.h"
 
+#include <optional>
+
 namespace db {
 
-PatronLike::PatronLike(const QString& patron, QChar escape) : m_patron(patron), m_escape(escape) {
+namespace {
+
+constexpr uint kVarios = 0xFFFFFFFFu;  // folds to more than one code point
+
+// The fold of every code point of the Basic Multilingual Plane, as pliega()
+// gives it for that character alone (kVarios where it gives more than one).
+const std::vector<uint>& tablaPliegue() {
+    static const std::vector<uint> tabla = [] {
+        std::vector<uint> t(0x10000);
+        for (uint c = 0; c < 0x10000; ++c) {
+            if (c >= 0xD800 && c < 0xE000) {
+                t[c] = c;
+                continue;
+            }
+            const QString f = pliega(QString(QChar(char16_t(c))));
+            t[c] = f.size() == 1 ? f.at(0).unicode() : kVarios;
+        }
+        return t;
+    }();
+    return tabla;
+}
+
+// Whether a code point outside ASCII folds to something that holds ASCII
+// (the Kelvin sign to "k", the long s to "s") or to more than one letter:
+// where a byte search for an ASCII text would go wrong.
+const std::vector<bool>& pliegaAAscii() {
+    static const std::vector<bool> tabla = [] {
+        const std::vector<uint>& t = tablaPliegue();
+        std::vector<bool> r(0x10000);
+        for (uint c = 0x80; c < 0x10000; ++c)
+            r[c] = t[c] == kVarios || t[c] < 0x80;
+        return r;
+    }();
+    return tabla;
+}
+
+// Decodes and folds UTF-8 into `salida`; false for what needs the slow
+// path: invalid UTF-8, a code point outside the BMP, one that folds to more.
+bool pliegaUtf8(const unsigned char* p, qsizetype n, std::vector<uint>& salida) {
+    const std::vector<uint>& tabla = tablaPliegue();
+    if (salida.size() < size_t(n))
+        salida.resize(size_t(n));
+    uint* out = salida.data();
+    size_t k = 0;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        uint c;
+        if (b < 0x80) {
+            out[k++] = b >= 'A' && b <= 'Z' ? uint(b) + 32 : uint(b);
+            ++i;
+            continue;
+        }
+        if ((b & 0xE0) == 0xC0 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            c = (uint(b & 0x1F) << 6) | (p[i + 1] & 0x3F);
+            if (c < 0x80)
+                return false;
+            i += 2;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < n && (p[i + 1] & 0xC0) == 0x80 && (p[i + 2] & 0xC0) == 0x80) {
+            c = (uint(b & 0x0F) << 12) | (uint(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+            if (c < 0x800 || (c >= 0xD800 && c < 0xE000))
+                return false;
+            i += 3;
+        } else {
+            return false;
+        }
+        const uint f = tabla[c];
+        if (f == kVarios)
+            return false;
+        out[k++] = f;
+    }
+    salida.resize(k);
+    return true;
+}
+
+// An ASCII text (folded) inside UTF-8 bytes, letters compared without case.
+// Nothing but ASCII bytes can equal its bytes, so this is exact as long as
+// no letter of the bytes folds into ASCII (pliegaAAscii): nothing when one
+// does, or when the bytes are not plain UTF-8.
+std::optional<bool> contieneAscii(const unsigned char* p, qsizetype n, const QByteArray& buscado) {
+    const std::vector<bool>& peligro = pliegaAAscii();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = p[i];
+        if (b < 0x80)
+            continue;
+        if ((b & 0xE0) == 0xC0 && i + 1 < n) {
+            if (peligro[(uint(b & 0x1F) << 6) | (p[i + 1] & 0x3F)])
+                return std::nullopt;
+            ++i;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < n) {
+            if (peligro[(uint(b & 0x0F) << 12) | (uint(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F)])
+                return std::nullopt;
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const qsizetype m = buscado.size();
+    const char* q = buscado.constData();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        qsizetype j = 0;
+        for (; j < m; ++j) {
+            const unsigned char b = p[i + j];
+            if ((b >= 'A' && b <= 'Z' ? b + 32 : b) != static_cast<unsigned char>(q[j]))
+                break;
+        }
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PatronLike::PatronLike(const QString& patron, QChar escape) : m_patron(patron), m_utf8(patron.toUtf8()), m_escape(escape) {
     const QList<uint> letras = pliega(patron).toUcs4();
     const uint esc = escape.isNull() ? 0xFFFFFFFFu : pliega(QString(escape)).toUcs4().value(0);
     m_piezas.reserve(letras.size());
@@ -25,14 +140,43 @@ PatronLike::PatronLike(const QString& patron, QChar escape) : m_patron(patron), 
             m_piezas.push_back({Clase::Literal, char32_t(c)});
         }
     }
+    const size_t m = m_piezas.size();
+    if (m >= 3 && m_piezas.front().clase == Clase::Cualquiera && m_piezas.back().clase == Clase::Cualquiera) {
+        m_esContiene = std::all_of(m_piezas.begin() + 1, m_piezas.end() - 1,
+                                   [](const Pieza& p) { return p.clase == Clase::Literal; });
+        if (m_esContiene)
+            for (size_t i = 1; i + 1 < m; ++i)
+                m_contiene.push_back(uint(m_piezas[i].letra));
+        if (m_esContiene && std::all_of(m_contiene.begin(), m_contiene.end(), [](uint c) { return c < 0x80; }))
+            for (uint c : m_contiene)
+                m_contieneAscii.append(char(c));
+    }
 }
 
 bool PatronLike::coincide(const QString& texto) const {
     if (m_invalido)
         return false;
     const QList<uint> s = pliega(texto).toUcs4();
+    return casa(s.constData(), size_t(s.size()));
+}
+
+bool PatronLike::coincideUtf8(const char* texto, qsizetype bytes) const {
+    if (m_invalido)
+        return false;
+    const auto* bytes8 = reinterpret_cast<const unsigned char*>(texto);
+    if (!m_contieneAscii.isEmpty())
+        if (const std::optional<bool> r = contieneAscii(bytes8, bytes, m_contieneAscii))
+            return *r;
+    thread_local std::vector<uint> s;
+    if (!pliegaUtf8(reinterpret_cast<const unsigned char*>(texto), bytes, s))
+        return coincide(QString::fromUtf8(texto, bytes));
+    return casa(s.data(), s.size());
+}
+
+bool PatronLike::casa(const uint* s, size_t n) const {
+    if (m_esContiene)
+        return std::search(s, s + n, m_contiene.begin(), m_contiene.end()) != s + n;
     const size_t m = m_piezas.size();
-    const size_t n = size_t(s.size());
     size_t p = 0;
     size_t t = 0;
     size_t comodinP = size_t(-1);  // last "%" seen, and where its run began
@@ -41,7 +185,7 @@ bool PatronLike::coincide(const QString& texto) const {
     // whose only repetition is "%".
     while (t < n) {
         if (p < m && (m_piezas[p].clase == Clase::Uno ||
-                      (m_piezas[p].clase == Clase::Literal && m_piezas[p].letra == s.at(qsizetype(t))))) {
+                      (m_piezas[p].clase == Clase::Literal && m_piezas[p].letra == s[t]))) {
             ++p;
             ++t;
         } else if (p < m && m_piezas[p].clase == Clase::Cualquiera) {

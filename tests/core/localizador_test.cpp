@@ -72,6 +72,9 @@ TEST_F(LocalizadorBusca, CodigoExactoYPrefijo_ConElIndiceDeLaClave) {
     for (const db::Fila& f : v.consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.valores))
         plan.append(f.texto(QStringLiteral("detail")));
     EXPECT_TRUE(plan.join(u'|').contains(QStringLiteral("ix_Arts_CBarras"))) << plan.join(u'|').toStdString();
+    // The shell lacks es_clave(): its form compares the column itself.
+    EXPECT_TRUE(s.conLiterales().contains(QStringLiteral("es_clave(\"CBarras\") >= 'xto'")));
+    EXPECT_TRUE(s.paraShell().contains(QStringLiteral("WHERE \"CBarras\" >= 'xto' AND \"CBarras\" < '")));
 }
 
 TEST_F(LocalizadorBusca, Sentencia_ConValoresLigadosYSuFormaLiteral) {
@@ -79,14 +82,14 @@ TEST_F(LocalizadorBusca, Sentencia_ConValoresLigadosYSuFormaLiteral) {
     localizador::Sentencia s;
     ASSERT_TRUE(localizador::componeSentencia(d, {d.columnas, {"o'donnell", "A1", "", ""}, "Concepto"}, &s).ok);
     EXPECT_EQ(s.sql, QStringLiteral("SELECT \"CInt\", \"CBarras\", \"Concepto\", \"Existencias\" FROM \"Arts\" WHERE "
-                                    "\"Concepto\" LIKE ? ESCAPE '\\' AND (es_clave(\"CBarras\") = ? OR "
+                                    "\"Concepto\" LIKE ? ESCAPE '\\' AND (\"CBarras\" = ? OR "
                                     "\"Referencia\" LIKE ? ESCAPE '\\') ORDER BY \"Concepto\""));
-    EXPECT_EQ(s.valores, (db::Parametros{"%o'donnell%", "a1", "%A1%"}));
+    EXPECT_EQ(s.valores, (db::Parametros{"%o'donnell%", "A1", "%A1%"}));
     EXPECT_EQ(s.conLiterales(),
               QStringLiteral("SELECT \"CInt\", \"CBarras\", \"Concepto\", \"Existencias\" FROM \"Arts\" WHERE "
-                             "\"Concepto\" LIKE '%o''donnell%' ESCAPE '\\' AND (es_clave(\"CBarras\") = 'a1' OR "
+                             "\"Concepto\" LIKE '%o''donnell%' ESCAPE '\\' AND (\"CBarras\" = 'A1' OR "
                              "\"Referencia\" LIKE '%A1%' ESCAPE '\\') ORDER BY \"Concepto\""));
-    EXPECT_TRUE(s.paraShell().contains(QStringLiteral("(\"CBarras\" = 'a1' OR")));
+    EXPECT_EQ(s.paraShell(), s.conLiterales());
     // The literal form runs and finds what the bound one finds.
     db::Base v = ventas();
     EXPECT_EQ(v.consulta(s.conLiterales()).size(), v.consulta(s.sql, s.valores).size());

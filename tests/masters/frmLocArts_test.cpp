@@ -7,6 +7,8 @@
 #include "core/basico/estado.h"
 #include "core/datos/aperturas.h"
 #include "masters/aperturas_localizador.h"
+#include "masters/avisos_articulos.h"
+#include "masters/frmArts.h"
 #include "masters/frmLocArts.h"
 #include "masters/localizador_articulos.h"
 #include "platform/spreadsheet/lector.h"
@@ -33,7 +35,6 @@ class LocalizadorArticulos : public prueba::Precios {
 protected:
     void SetUp() override {
         Precios::SetUp();
-        al::fijaFicha({});
         aperturas::borraTodo();
         anadePrecios({
             {1, "Ferrotec", "Tornillería", "Norte S.L.", 10, 6},
@@ -46,7 +47,6 @@ protected:
     }
     void TearDown() override {
         ui::destruyeTodas();
-        al::fijaFicha({});
         aperturas::borraTodo();
         Precios::TearDown();
     }
@@ -73,7 +73,7 @@ TEST_F(LocalizadorArticulos, AbreDesdeElMenu_TodoPorConceptoConSusColumnas) {
     EXPECT_EQ(r.ColWidth(1), 0);
     EXPECT_EQ(r.ColWidth(2), 1500);
     // The brand list leaves out empty names; listing and labels wait for
-    // their windows; without the article storage, no delete nor card.
+    // their windows.
     EXPECT_EQ(w.caja(QStringLiteral("cmbMarca"))->count(), 2);
     EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Listado)->isEnabled());
     EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Etiquetas)->isEnabled());
@@ -124,25 +124,40 @@ TEST_F(LocalizadorArticulos, Busquedas_PorMarcaPorEnieYPorReferencia) {
     }
 }
 
-TEST_F(LocalizadorArticulos, FichaYBorrado_PorElAlmacenDeArticulos) {
-    QStringList llamadas;
-    al::fijaFicha({[&](qint64 cint) {
-                       llamadas.append(QStringLiteral("elimina %1").arg(cint));
-                       return db::Resultado::bien();
-                   },
-                   [&](qint64 cint, bool normal) {
-                       llamadas.append(QStringLiteral("abre %1 %2").arg(cint).arg(normal));
-                   }});
+TEST_F(LocalizadorArticulos, AbrirFicha_LaTarjetaConElArticulo) {
     frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
     EXPECT_FALSE(w.boton(localizador::Ventana::Boton::AbrirFicha)->isHidden());
-    EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Borrar)->isHidden());
-    w.rejilla().setRow(2);
+    w.rejilla().setRow(2);  // "Grifo PEÑA", CInt 1
     w.Abre_Ficha();
-    w.teclaAceptar();
+    EXPECT_EQ(ui::ventana<frmArts>().CInt_Actual(), 1);
+    w.rejilla().setRow(1);
+    w.teclaAceptar();  // F6 in mode 0 also shows the card
+    EXPECT_EQ(ui::ventana<frmArts>().CInt_Actual(), 2);
+}
+
+TEST_F(LocalizadorArticulos, Borrar_ElArticuloYSusPreciosDeNivel) {
+    anadeNivel(1, 2, 9.5, 11.5);
+    anadeNivel(2, 2, 19.5, 21.5);
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    w.rejilla().setRow(2);
+    entorno::dialogos().responde(false);
+    w.Borra();
+    EXPECT_EQ(prueba::Precios::precios().size(), 2);
     entorno::dialogos().responde(true);
     w.Borra();
-    EXPECT_EQ(llamadas, (QStringList{"abre 1 1", "abre 1 0", "elimina 1"}));
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("¿ Está seguro de eliminar Grifo PEÑA ?")));
+    EXPECT_EQ(prueba::Precios::precios().size(), 1);
+    EXPECT_EQ(niveles(), QStringList{"19.5/21.5"});  // article 1's level prices went with it
+    ASSERT_EQ(w.rejilla().Rows(), 2);
+    EXPECT_EQ(w.rejilla().TextMatrix(1, 2), QStringLiteral("A2"));
+}
+
+TEST_F(LocalizadorArticulos, TrasGuardarLaFicha_BuscaDeNuevo) {
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    ASSERT_EQ(w.rejilla().Rows(), 3);
+    anadePrecios({{3, "Ferrotec", "Pintura", "Norte S.L.", 5, 3}});
+    emit articulos::avisos().guardado(3);
+    EXPECT_EQ(w.rejilla().Rows(), 4);
 }
 
 TEST_F(LocalizadorArticulos, Mision_LaEleccionVuelveAQuienLaPidio) {

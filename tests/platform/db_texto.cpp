@@ -2,6 +2,7 @@
 // Spanish letters, name quoting; on their own and inside SQL.
 
 #include "platform/db/esquema.h"
+#include "platform/db/patron_like.h"
 #include "platform/db/texto_es.h"
 #include "tests/platform/db_ayuda.h"
 
@@ -180,3 +181,40 @@ TEST_F(DbTextoEnSql, ColumnasConBlancosYAcentos) {
 }
 
 }  // namespace
+
+// The row-by-row forms the database calls (UTF-8 text, a compiled pattern,
+// the collation passing over an equal start) answer as the plain rules do.
+TEST(DbTextoRapido, LikeSobreUtf8_ComoLaRegla) {
+    const QStringList textos = {"Tornillo allen M4 Peñalara", "LÁMPARA de techo", "lámpara", "Straße", "ſeda",
+                                "KELVIN \u212A", "", "100% Hogar", "a_b", "ÑUÑU", "\U0001F600 cara", "tornillo"};
+    const QStringList patrones = {"%tornillo%", "%LÁMPARA%", "%peñ%", "%strasse%", "%seda%", "%k%", "%",
+                                  "%0\\%%", "a\\_b", "ñ_ñu", "%cara", "_", "%llo", "t%o", "%%"};
+    for (const QString& p : patrones) {
+        const db::PatronLike compilado(p, QLatin1Char('\\'));
+        for (const QString& t : textos) {
+            const QByteArray utf8 = t.toUtf8();
+            EXPECT_EQ(compilado.coincideUtf8(utf8.constData(), utf8.size()), db::coincideLike(p, t, QLatin1Char('\\')))
+                << p.toStdString() << " ~ " << t.toStdString();
+        }
+    }
+    // A byte sequence that is not UTF-8 reads as the QString reading gives it.
+    const db::PatronLike todo(QStringLiteral("%"), QChar());
+    EXPECT_TRUE(todo.coincideUtf8("\xC3", 1));
+}
+
+TEST_F(DbTextoEnSql, OrderBy_ConComienzosIguales) {
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("DELETE FROM Clientes")));
+    const QStringList nombres = {"Lámpara de techo B", "LÁMPARA de techo a", "lámpara", "Lampara", "Lámparas",
+                                 "Peña Alta", "PEÑA alta", "Pena", "Peñalara", "Pe", "pe"};
+    int codigo = 0;
+    for (const QString& n : nombres)
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES (?, ?)"), {++codigo, n}));
+    QStringList esperado = nombres;
+    std::stable_sort(esperado.begin(), esperado.end(),
+                     [](const QString& a, const QString& b) { return db::comparaTexto(a, b) < 0; });
+    const QStringList ordenados = columna(base, QStringLiteral("SELECT Nombre FROM Clientes ORDER BY Nombre, Codigo"));
+    ASSERT_EQ(ordenados.size(), esperado.size());
+    for (int i = 0; i < ordenados.size(); ++i)
+        EXPECT_EQ(db::comparaTexto(ordenados.at(i), esperado.at(i)), 0) << i;
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT count(*) FROM Clientes WHERE Nombre = 'peña alta'")), QStringList{"2"});
+}

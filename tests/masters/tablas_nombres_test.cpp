@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -117,7 +118,7 @@ TEST_F(Nombres, NumeroDeNiveles) {
     EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 4);
     ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("6")));
     EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("NPRECIOS.INI"))), QStringLiteral(" 6 \r\n"));
-    EXPECT_FALSE(ficheros::existe(prueba::ruta(niveles::kFichero)));
+    EXPECT_FALSE(QFileInfo::exists(prueba::ruta(niveles::kFichero))) << "no second file of another case";
 }
 
 TEST_F(Nombres, VentanaDeNiveles) {

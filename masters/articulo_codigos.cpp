@@ -1,9 +1,9 @@
 #include "masters/articulo_codigos.h"
 
+#include "masters/codigos_numericos.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
-#include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 
 #include <QStringList>
@@ -13,25 +13,13 @@ namespace articulos {
 std::optional<qint64> mayorCodigo(db::Base& ventas, const QString& formato) {
     if (formato.isEmpty())
         return 0;
-    double mayor = 0;
-    // Short codes only (bought barcodes are longer); each read with the
-    // leading-number rule, row by row.
-    const bool ok = ventas.paraCada(QStringLiteral("SELECT CBarras FROM Arts WHERE length(CBarras) <= ?"),
-                                    {formato.size()}, [&](const db::Cursor& c) {
-                                        const double v = vb::Val(c.texto(0));
-                                        if (v > mayor)
-                                            mayor = v;
-                                    });
-    if (!ok)
-        return std::nullopt;
-    return qint64(vb::Round(mayor));
+    // Short codes only (bought barcodes are longer).
+    return codigosNumericos::mayor(ventas, QStringLiteral("SELECT CBarras FROM Arts WHERE length(CBarras) <= ?"),
+                                   {formato.size()});
 }
 
 QString codigoConFormato(qint64 numero, const QString& formato) {
-    if (formato.isEmpty())
-        return {};
-    const QString digitos = QString::number(numero);
-    return digitos.size() >= formato.size() ? digitos : QString(formato.size() - digitos.size(), u'0') + digitos;
+    return formato.isEmpty() ? QString() : codigosNumericos::conFormato(numero, formato);
 }
 
 std::optional<qint64> siguienteCInt(db::Base& ventas, bool numeraSinNumero) {

@@ -12,8 +12,9 @@ namespace articulos {
 
 // The numeric value of the highest stored code that is no longer than
 // `formato` (one "0" per digit), rounded to a whole number (halves to even):
-// "15B" counts 15, "A12" 0, longer codes and Null ones not at all. 0 with
-// an empty format (codes typed freely). Empty on a failure.
+// "15B" counts 15, "A12" 0, longer codes, Null ones and values too large
+// for 64 bits not at all (codigosNumericos::mayor). 0 with an empty format
+// (codes typed freely). Empty on a failure.
 std::optional<qint64> mayorCodigo(db::Base& ventas, const QString& formato);
 // The code proposed for `numero`: zeros on the left up to the format's
 // width, every digit when wider; "" with an empty format.

@@ -1,27 +1,11 @@
 #include "masters/aspecto_ajustes.h"
 
-#include "platform/ui/ventanas.h"
-
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QMdiArea>
-#include <QPalette>
 #include <QPushButton>
 
 namespace aspecto {
-
-void fondoAjustes(QWidget* ventana) {
-    QPalette p = ventana->palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 255));
-    ventana->setPalette(p);
-    ventana->setAutoFillBackground(true);
-}
-
-QWidget* ventanaPrincipal() {
-    QMdiArea* area = ui::areaMdi();
-    return area ? area->window() : nullptr;
-}
 
 void tamanoFijo(QDialog* ventana) {
     ventana->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

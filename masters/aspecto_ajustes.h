@@ -1,7 +1,8 @@
 #pragma once
-// The look the small settings windows share: the pale blue background,
-// the accept and close buttons (their faces name F6 and Esc) and the main
-// window as their parent, so a modal one opens centred over it.
+// The look the small settings windows share beyond the common dialogs' one
+// (core/dialogos/aspecto_dialogo.h: the ground and the main window as
+// parent): the fixed size and the accept and close buttons (their faces
+// name F6 and Esc).
 
 class QDialog;
 class QHBoxLayout;
@@ -10,10 +11,6 @@ class QWidget;
 
 namespace aspecto {
 
-// RGB 192, 192, 255.
-void fondoAjustes(QWidget* ventana);
-// The main window when there is one.
-QWidget* ventanaPrincipal();
 // Fixed size, no minimise or maximise.
 void tamanoFijo(QDialog* ventana);
 

@@ -5,16 +5,15 @@
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
 #include "core/datos/unidad_trabajo.h"
+#include "masters/codigos_numericos.h"
 #include "masters/codigos_postales.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
-#include "platform/vb/numeros.h"
 
 #include <QFileInfo>
 
-#include <cmath>
 #include <limits>
 
 namespace clientes {
@@ -25,12 +24,6 @@ const QString kVentas = QStringLiteral("Ventas.mdb");
 
 QVariant nuloSiVacio(const QString& texto) {
     return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
-// "Codigo='O''Neil'": the condition the change hooks are told.
-QString condicion(const QString& columna, const QString& valor) {
-    QString v = valor;
-    return columna + QStringLiteral("='") + v.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 QString porClave(const QString& columna) {
@@ -100,18 +93,7 @@ QList<Basico::UnidadTrabajo::Adjunto> adjuntosGuardar() {
 // --- Numbering ---------------------------------------------------------------
 
 qint64 Max_Codigo_Cliente(db::Base& ventas) {
-    double maximo = 0;
-    // 2^63: a value from there on is no 64-bit number and is passed over.
-    constexpr double kLimite = 9223372036854775808.0;
-    const bool ok = ventas.paraCada(QStringLiteral("SELECT Codigo FROM Clientes"), {}, [&](const db::Cursor& c) {
-        const double v = vb::Val(c.texto(0));
-        if (std::isfinite(v) && v < kLimite && v > maximo)
-            maximo = v;
-    });
-    if (!ok)
-        return 0;
-    const double redondeado = vb::Round(maximo);
-    return redondeado >= kLimite ? 0 : qint64(redondeado);
+    return codigosNumericos::mayor(ventas, QStringLiteral("SELECT Codigo FROM Clientes")).value_or(0);
 }
 
 qint64 Max_Codigo_Cliente() {
@@ -119,20 +101,16 @@ qint64 Max_Codigo_Cliente() {
     return ventas.estaAbierta() ? Max_Codigo_Cliente(ventas) : 0;
 }
 
-QString formateaCodigo(qint64 numero, const QString& formato) {
-    return QString::number(numero).rightJustified(int(formato.size()), u'0');
-}
-
 QString siguienteCodigo(db::Base& ventas) {
     const qint64 maximo = Max_Codigo_Cliente(ventas);
-    return formateaCodigo(maximo < std::numeric_limits<qint64>::max() ? maximo + 1 : maximo,
+    return codigosNumericos::conFormato(maximo < std::numeric_limits<qint64>::max() ? maximo + 1 : maximo,
                           frmConfGral::Tipo_Codigo_Cliente());
 }
 
 QString siguienteCodigo() {
     db::Base ventas = Basico::abreBase(kVentas);
     if (!ventas.estaAbierta())
-        return formateaCodigo(1, frmConfGral::Tipo_Codigo_Cliente());
+        return codigosNumericos::conFormato(1, frmConfGral::Tipo_Codigo_Cliente());
     return siguienteCodigo(ventas);
 }
 
@@ -293,7 +271,7 @@ Guardado guarda(const Cliente& c, const QString& codigoOriginal) {
     }
     g.resultado = u.confirma();
     if (g.resultado)
-        mdOnline::Registra_Cambio(kVentas, kTabla, condicion(QStringLiteral("Codigo"), c.Codigo));
+        mdOnline::Registra_Cambio(kVentas, kTabla, {{QStringLiteral("Codigo"), c.Codigo}});
     return g;
 }
 
@@ -316,7 +294,7 @@ db::Resultado elimina(const QString& codigo) {
         return r;
     db::Resultado r = u.confirma();
     if (r)
-        mdOnline::Registra_Borrado(kVentas, kTabla, condicion(QStringLiteral("Codigo"), codigo));
+        mdOnline::Registra_Borrado(kVentas, kTabla, {{QStringLiteral("Codigo"), codigo}});
     return r;
 }
 

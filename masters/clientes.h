@@ -58,11 +58,8 @@ struct Cliente {
 // when it cannot be read.
 qint64 Max_Codigo_Cliente(db::Base& ventas);
 qint64 Max_Codigo_Cliente();
-// A number in the client-code format: a run of n zeros pads it to n digits
-// (a longer number keeps all its digits), the empty format gives it plain.
-QString formateaCodigo(qint64 numero, const QString& formato);
 // The code a new client is offered: the highest plus one, in the format of
-// the general configuration.
+// the general configuration (codigosNumericos::conFormato).
 QString siguienteCodigo(db::Base& ventas);
 QString siguienteCodigo();
 

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-frmCPrecios::frmCPrecios(QWidget* padre) : QDialog(padre ? padre : aspecto::ventanaPrincipal()) {
+frmCPrecios::frmCPrecios(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setObjectName(QStringLiteral("frmCPrecios"));
     setWindowTitle(QStringLiteral("Calcula Precios"));
     aspectoDialogo::fondoAzulVioleta(this);

@@ -3,13 +3,13 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
-#include "core/datos/rutas.h"
 #include "masters/aspecto_fichas.h"
 #include "masters/codigos_postales.h"
-#include "platform/files/ficheros.h"
+#include "masters/niveles.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/numeros.h"
+#include "platform/vb/tecleado.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,22 +21,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 QPointer<frmClientes> frmClientes::s_abierta;
 
 namespace {
-
-// The number of price levels of NPrecios.ini: 1 without the file, or when
-// its first line is not a whole number above 0.
-int nivelesDePrecios() {
-    bool ok = false;
-    const QString texto = ficheros::leeTexto(Basico::rutaExistente(QStringLiteral("NPrecios.ini")), &ok);
-    if (!ok)
-        return 1;
-    const double n = std::floor(vb::Val(texto.section(u'\n', 0, 0).trimmed()));
-    return n >= 1 && n <= 100 ? int(n) : 1;
-}
 
 QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color = aspectoFichas::kAzul) {
     auto* c = new QLineEdit(padre);
@@ -206,14 +193,6 @@ void frmClientes::construye() {
     connect(m_command6, &QPushButton::clicked, this, [this] { Restaurar(); });
     connect(m_command3, &QPushButton::clicked, this, [this] { Borrar(); });
     connect(m_command26, &QPushButton::clicked, this, [this] { Imprime_Ficha(); });
-    // A typed "," is the decimal point.
-    connect(m_txtDto, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!t.contains(u','))
-            return;
-        const int cursor = m_txtDto->cursorPosition();
-        m_txtDto->setText(QString(t).replace(u',', u'.'));
-        m_txtDto->setCursorPosition(cursor);
-    });
     // Enter from the discount goes to the bank code, past the IBAN prefix.
     connect(m_txtDto, &QLineEdit::returnPressed, this, [this] { m_txtEntidad->setFocus(); });
     m_txtCPostal->installEventFilter(this);
@@ -268,7 +247,7 @@ bool frmClientes::Abre(const QString& codigo) {
 
 void frmClientes::preparaNiveles() {
     m_cmbNivelP->clear();
-    const int n = nivelesDePrecios();
+    const int n = niveles::Devuelve_Nivel_Precios();
     for (int i = 1; i <= n; ++i)
         m_cmbNivelP->addItem(QString::number(i));
     m_cmbNivelP->setCurrentIndex(0);
@@ -402,7 +381,8 @@ clientes::Cliente frmClientes::ficha() const {
     c.Banco = m_txtBanco->text();
     c.Observaciones = m_txtObservaciones->toPlainText();
     c.CodProv = m_txtCodProv->text();
-    c.Dto = vb::Val(m_txtDto->text());
+    // "12,5" and "12.5", typed or pasted, are both 12.5.
+    c.Dto = vb::ValTecleado(m_txtDto->text());
     c.NivelPrec = m_cmbNivelP->currentIndex() + 1;
     return c;
 }

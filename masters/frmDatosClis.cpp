@@ -200,9 +200,7 @@ void frmDatosClis::Acepta() {
                                        ui::Icono::Error);
         }
     }
-    QString condicion = d.Nombre;
-    mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), clientes::kTabla,
-                              QStringLiteral("Nombre='") + condicion.replace(u'\'', QStringLiteral("''")) + u'\'');
+    mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), clientes::kTabla, {{QStringLiteral("Nombre"), d.Nombre}});
     if (m_receptor)
         m_receptor->recibeDatosCliente(d);
     accept();

@@ -1,5 +1,6 @@
 #include "masters/frmImpu.h"
 
+#include "core/dialogos/aspecto_dialogo.h"
 #include "masters/aspecto_ajustes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -36,9 +37,9 @@ QGroupBox* marcoImpuesto(QWidget* padre, const QString& titulo, QLineEdit*& nomb
 
 }  // namespace
 
-frmImpu::frmImpu(QWidget* padre) : QDialog(padre ? padre : aspecto::ventanaPrincipal()) {
+frmImpu::frmImpu(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setWindowTitle(QStringLiteral("Impuestos"));
-    aspecto::fondoAjustes(this);
+    aspectoDialogo::fondoAzulVioleta(this);
 
     auto* marcos = new QHBoxLayout;
     marcos->addWidget(marcoImpuesto(this, QStringLiteral("Impuesto 1"), m_nombre1, "txtNombreImp1", m_tasa1,

@@ -1,5 +1,6 @@
 #include "masters/frmMonedas.h"
 
+#include "core/dialogos/aspecto_dialogo.h"
 #include "masters/aspecto_ajustes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -40,9 +41,9 @@ QLineEdit* cajaDecimales(QWidget* padre, const char* nombre) {
 
 }  // namespace
 
-frmMonedas::frmMonedas(QWidget* padre) : QDialog(padre ? padre : aspecto::ventanaPrincipal()) {
+frmMonedas::frmMonedas(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::ventanaPrincipal()) {
     setWindowTitle(QStringLiteral("Monedas"));
-    aspecto::fondoAjustes(this);
+    aspectoDialogo::fondoAzulVioleta(this);
 
     auto* moneda = new QGroupBox(QStringLiteral("Moneda"), this);
     auto* gm = new QGridLayout(moneda);

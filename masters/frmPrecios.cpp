@@ -4,6 +4,7 @@
 #include "core/basico/filas.h"
 #include "core/basico/listas.h"
 #include "core/datos/bases.h"
+#include "core/dialogos/aspecto_dialogo.h"
 #include "masters/aspecto_ajustes.h"
 #include "masters/revision_precios.h"
 #include "platform/db/base.h"
@@ -60,7 +61,7 @@ QComboBox* combo(QWidget* padre, const char* nombre) {
 frmPrecios::frmPrecios(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmPrecios"));
     setWindowTitle(QStringLiteral("Actualización masiva de precios"));
-    aspecto::fondoAjustes(this);
+    aspectoDialogo::fondoAzulVioleta(this);
     construye();
 }
 

@@ -1,5 +1,7 @@
 #include "masters/localizador_con_aviso.h"
 
+#include "masters/aspecto_fichas.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,12 +11,8 @@ LocalizadorConAviso::LocalizadorConAviso(localizador::Descripcion descripcion, c
                                          const QString& claveListado, const QString& claveEtiquetas,
                                          const QString& aviso, QWidget* padre)
     : localizador::Ventana(std::move(descripcion), titulo, claveListado, claveEtiquetas, false, padre) {
-    m_label2 = new QLabel(aviso, this);
+    m_label2 = aspectoFichas::etiqueta(this, aviso);  // the cards' label letter
     m_label2->setObjectName(QStringLiteral("Label2"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(9);
-    f.setBold(true);
-    m_label2->setFont(f);
     QPalette p = m_label2->palette();
     p.setColor(QPalette::WindowText, QColor(192, 0, 0));
     m_label2->setPalette(p);

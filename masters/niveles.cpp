@@ -8,7 +8,8 @@
 namespace niveles {
 
 int Devuelve_Nivel_Precios() {
-    ficheros::LectorAjustes f(Basico::Ruta_Fichero(kFichero));
+    // Found whatever the case of its name, as a folder copied from Windows has it.
+    ficheros::LectorAjustes f(Basico::rutaExistente(kFichero));
     if (!f.abierto())
         return 1;
     bool ok = false;
@@ -17,7 +18,7 @@ int Devuelve_Nivel_Precios() {
 }
 
 bool Graba_Nivel_Precios(const QString& texto) {
-    ficheros::EscritorAjustes f(Basico::Ruta_Fichero(kFichero));
+    ficheros::EscritorAjustes f(Basico::rutaExistente(kFichero));
     f.imprime(vb::Int(vb::Val(texto)));
     return f.cierra();
 }

@@ -10,6 +10,7 @@
 #include "platform/vb/fechas.h"
 #include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
+#include "platform/vb/tecleado.h"
 
 #include <array>
 
@@ -44,15 +45,10 @@ QVariant valor(int caja, const QString& texto) {
     if (texto.isEmpty())
         return QVariant();
     if (caja == 14 || caja == 15)
-        return vb::CDbl(texto);
+        return vb::ValTecleado(texto);  // "12,5" and "12.5" alike
     if (caja == 16)
         return vb::CDate(texto);
     return texto;
-}
-
-QString condicion(const QString& nombre) {
-    QString n = nombre;
-    return QStringLiteral("Proveedor='") + n.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 QString porNombre() {
@@ -166,8 +162,8 @@ Aviso comprueba(db::Base& ventas, const Proveedor& p, qlonglong fila, bool& leid
         return Aviso::NombreRepetido;
     if (p.Nombre.isEmpty())
         return Aviso::NombreVacio;
-    if (!vb::IsNumeric(p.UCPtas.isEmpty() ? QStringLiteral("0") : p.UCPtas) ||
-        !vb::IsNumeric(p.UCEuros.isEmpty() ? QStringLiteral("0") : p.UCEuros))
+    if (!vb::EsNumeroTecleado(p.UCPtas.isEmpty() ? QStringLiteral("0") : p.UCPtas) ||
+        !vb::EsNumeroTecleado(p.UCEuros.isEmpty() ? QStringLiteral("0") : p.UCEuros))
         return Aviso::CompraNoValida;
     if (!p.UCFecha.isEmpty() && !vb::IsDate(p.UCFecha))
         return Aviso::FechaNoValida;
@@ -230,7 +226,7 @@ Guardado guarda(const Proveedor& p, qlonglong fila) {
     }
     g.resultado = u.confirma();
     if (g.resultado)
-        mdOnline::Registra_Cambio(kVentas, kTabla, condicion(p.Nombre));
+        mdOnline::Registra_Cambio(kVentas, kTabla, {{QStringLiteral("Proveedor"), p.Nombre}});
     return g;
 }
 
@@ -242,7 +238,7 @@ db::Resultado elimina(qlonglong fila, const QString& nombre) {
         return db::Resultado::de(u.base(), QStringLiteral("No se pudo eliminar el proveedor"));
     db::Resultado r = u.confirma();
     if (r)
-        mdOnline::Registra_Borrado(kVentas, kTabla, condicion(nombre));
+        mdOnline::Registra_Borrado(kVentas, kTabla, {{QStringLiteral("Proveedor"), nombre}});
     return r;
 }
 

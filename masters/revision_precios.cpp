@@ -58,8 +58,7 @@ db::Resultado revisa(db::Base& base, const QString& tabla, const QStringList& co
             return db::Resultado::de(base, QStringLiteral("No se pudieron redondear los precios"));
         if (conCodigo)
             mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), QStringLiteral("Arts"),
-                                      QStringLiteral("CBarras='") + QString(c.codigo).replace(u'\'', QStringLiteral("''")) +
-                                          u'\'');
+                                      {{QStringLiteral("CBarras"), c.codigo}});
     }
     return db::Resultado::bien();
 }

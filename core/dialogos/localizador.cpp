@@ -165,8 +165,9 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 
 QList<LineaFiltro> lineasFiltro(const Descripcion& d, const QStringList& textos) {
     QList<LineaFiltro> r;
+    // A box without a listing caption (the client locator's address) gives no line.
     for (int i = 0; i < d.filtros.size() && r.size() < 5; ++i)
-        if (!textos.value(i).isEmpty())
+        if (!textos.value(i).isEmpty() && !d.filtros.at(i).textoListado.isEmpty())
             r.append({d.filtros.at(i).textoListado, textos.value(i)});
     return r;
 }

@@ -163,8 +163,9 @@ struct Tabla {
 // The search of the window. On a failure `tabla` is left empty.
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla);
 
-// The listing hand-over: the caption and value of every filled box, in the
-// description's order (at most five, as a listing's header holds).
+// The listing hand-over: the caption and value of every filled box that has
+// a listing caption, in the description's order (at most five, as a
+// listing's header holds).
 struct LineaFiltro {
     QString etiqueta;
     QString valor;

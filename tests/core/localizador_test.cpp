@@ -133,4 +133,16 @@ TEST(LocalizadorLineasFiltro, LasCajasLlenasEnSuOrden) {
     EXPECT_TRUE(localizador::lineasFiltro(d, {}).isEmpty());
 }
 
+TEST(LocalizadorLineasFiltro, UnaCajaSinTextoDeListadoNoDaLinea) {
+    localizador::Descripcion d = prueba::Localizador::descripcion();
+    d.filtros[1].textoListado.clear();
+    const QList<localizador::LineaFiltro> l = localizador::lineasFiltro(d, {"tornillo", "A1", "Ferrotec", "84"});
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].etiqueta, QStringLiteral("Concepto: "));
+    EXPECT_EQ(l[1].etiqueta, QStringLiteral("Marca: "));
+    EXPECT_EQ(l[1].valor, QStringLiteral("Ferrotec"));
+    EXPECT_EQ(l[2].etiqueta, QStringLiteral("Prefijo: "));
+    EXPECT_TRUE(localizador::lineasFiltro(d, {"", "A1"}).isEmpty());
+}
+
 }  // namespace

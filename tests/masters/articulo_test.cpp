@@ -164,6 +164,9 @@ TEST_F(Articulo_, CodigoPropuesto) {
     fila(QVariant(), QStringLiteral("2.5"));
     fila(QVariant(), QStringLiteral("16.5"));
     EXPECT_EQ(mayorCodigo(v, cinco), 16);  // halves to even
+    // A code too large for a 64-bit number is passed over, not wrapped.
+    fila(QVariant(), QStringLiteral("99999999999999999999"));
+    EXPECT_EQ(mayorCodigo(v, QString(20, u'0')), 123456);
 }
 
 TEST_F(Articulo_, NumeroInternoPropuesto) {

@@ -4,6 +4,7 @@
 #include "tests/masters/clientes_prueba.h"
 
 #include "masters/clientes.h"
+#include "masters/codigos_numericos.h"
 #include "masters/codigos_postales.h"
 #include "masters/cuenta_bancaria.h"
 
@@ -31,7 +32,9 @@ TEST_F(Clientes, SiguienteCodigoSaltaLosIlegiblesYPasaDe32Bits) {
     EXPECT_EQ(Max_Codigo_Cliente(), 12);
     cliente({QStringLiteral("Codigo")}, {QStringLiteral("5000000000")});
     EXPECT_EQ(siguienteCodigo(), QStringLiteral("5000000001"));
-    EXPECT_EQ(formateaCodigo(123456, QStringLiteral("000")), QStringLiteral("123456"));
+    EXPECT_EQ(codigosNumericos::conFormato(123456, QStringLiteral("000")), QStringLiteral("123456"));
+    EXPECT_EQ(codigosNumericos::conFormato(7, QStringLiteral("00000")), QStringLiteral("00007"));
+    EXPECT_EQ(codigosNumericos::conFormato(7, QString()), QStringLiteral("7"));
 }
 
 TEST(CuentaBancaria, ComponeRellenaYSepara) {

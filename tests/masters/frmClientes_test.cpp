@@ -153,9 +153,6 @@ TEST_F(FichaClientes, NivelesDePreciosODescuento) {
     EXPECT_TRUE(visible("txtDto"));
     EXPECT_FALSE(visible("cmbNivelP"));
     EXPECT_EQ(ficha().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("&Descuento (%):"));
-    // A typed "," is the decimal point.
-    prueba::reescribe(caja(ficha(), "txtDto"), QStringLiteral("12,5"));
-    EXPECT_EQ(texto("txtDto"), QStringLiteral("12.5"));
     ui::destruyeTodas();
 
     ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("NPrecios.ini"), " 2 \r\n"));
@@ -166,6 +163,38 @@ TEST_F(FichaClientes, NivelesDePreciosODescuento) {
     EXPECT_EQ(niveles->count(), 2);
     EXPECT_EQ(niveles->currentText(), QStringLiteral("1"));
     EXPECT_EQ(ficha().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("&Nivel de precios:"));
+}
+
+// Either "," or "." is the decimal point of the discount, typed key by key
+// or pasted whole; the card saves the number and shows it back with ".".
+TEST_F(FichaClientes, ElDescuentoSeLeeConComaOPunto) {
+    configura(true, 5);
+    frmClientes::Nuevo();
+    const struct {
+        const char* texto;
+        double dto;
+    } casos[] = {{"12,5", 12.5}, {"12.5", 12.5}, {" 7 ", 7},  {"10 %", 10}, {"0,75", 0.75},
+                 {"1.234,5", 1234.5}, {"", 0}, {"-3", -3}, {"abc", 0}};
+    for (const auto& c : casos) {
+        for (const bool tecleado : {true, false}) {
+            const QString t = QString::fromUtf8(c.texto);
+            if (tecleado)
+                prueba::reescribe(caja(ficha(), "txtDto"), t);
+            else
+                escribe("txtDto", t);
+            EXPECT_EQ(texto("txtDto"), t) << c.texto << " stays as it was typed";
+            EXPECT_DOUBLE_EQ(ficha().ficha().Dto, c.dto) << c.texto << (tecleado ? " typed" : " pasted");
+        }
+    }
+    // Saved and opened again.
+    escribe("txtNombre", QStringLiteral("Con descuento"));
+    prueba::reescribe(caja(ficha(), "txtDto"), QStringLiteral("12,5"));
+    const QString codigo = texto("txtCodigo");
+    ficha().Graba();
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty()) << entorno::dialogos().textos().join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("Clientes"), QStringLiteral("Dto")), QStringList{QStringLiteral("12.5")});
+    ASSERT_TRUE(frmClientes::Abre(codigo));
+    EXPECT_EQ(texto("txtDto"), QStringLiteral("12.5"));
 }
 
 TEST_F(FichaClientes, CodigosTecleadosAMano) {

@@ -177,6 +177,18 @@ TEST_F(Localizadores, AbrirLaFichaBorrarYExportar) {
     EXPECT_TRUE(csv.startsWith(QStringLiteral("\" \",Código,Nombre,Dirección,").toLatin1())) << csv.constData();
 }
 
+// The listing's header: every filled box but the address, in the boxes' order.
+TEST(LocalizadorDeClientes, LaDireccionNoDaLineaDeFiltro) {
+    const localizador::Descripcion d = clientesLocalizador::descripcion(true);
+    const QList<localizador::LineaFiltro> l =
+        localizador::lineasFiltro(d, {"Ana", "Mayor", "Lugo", "", "600", "33333333P"});
+    QStringList lineas;
+    for (const localizador::LineaFiltro& f : l)
+        lineas.append(f.etiqueta + f.valor);
+    EXPECT_EQ(lineas, (QStringList{"Nombre: Ana", "Población: Lugo", "Teléfono: 600", "C.I.F./N.I.F.: 33333333P"}));
+    EXPECT_TRUE(localizador::lineasFiltro(d, {"", "Mayor"}).isEmpty());
+}
+
 TEST_F(Localizadores, Proveedores) {
     ASSERT_TRUE(aperturas::abre(aperturasClientes::kLocalizaProveedores));
     frmLocProveedores& w = ui::ventana<frmLocProveedores>();

@@ -41,6 +41,10 @@ TEST_F(Proveedores, ComprobacionDeUnNuevoEnSuOrden) {
         {"Otro", "", false, "doce", "", Aviso::CompraNoValida},
         {"Otro", "", false, "12,50", "31/02/2020", Aviso::FechaNoValida},
         {"Otro", "", false, "12,50", "28/02/2020", Aviso::Ninguno},
+        {"Otro", "", false, "12.50", "", Aviso::Ninguno},
+        {"Otro", "", false, "1.234,56", "", Aviso::Ninguno},
+        {"Otro", "", false, "12,5 pts", "", Aviso::CompraNoValida},
+        {"Otro", "", false, "1,2,3", "", Aviso::CompraNoValida},
     };
     for (const Caso& c : casos) {
         configura(false, 0, true, c.repite);
@@ -88,6 +92,31 @@ TEST_F(Proveedores, NuevoDejaSinEscribirLoVacioYLaEdicionLoBorra) {
     ASSERT_TRUE(elimina(l.fila, p.Nombre));
     EXPECT_EQ(guarda(p, l.fila).aviso, Aviso::YaNoExiste);
     EXPECT_TRUE(columna(QStringLiteral("Proveedores"), QStringLiteral("Proveedor")).isEmpty());
+}
+
+// The last purchase's amounts take either "," or "." as the decimal point.
+TEST_F(Proveedores, ImportesConComaOPunto) {
+    const struct {
+        const char* texto;
+        const char* guardado;
+        const char* leido;
+    } casos[] = {{"12,5", "12.5", "12,5"}, {"12.5", "12.5", "12,5"}, {"1.234,56", "1234.56", "1234,56"},
+                 {"1,234.56", "1234.56", "1234,56"}, {" 7 ", "7.0", "7"}};
+    Proveedor p = nuevo("Frío", "B7");
+    ASSERT_TRUE(guarda(p, -1).ok());
+    for (const auto& c : casos) {
+        Lectura l = carga(QStringLiteral("Frío"));
+        ASSERT_TRUE(l.proveedor);
+        p = *l.proveedor;
+        p.UCPtas = QString::fromUtf8(c.texto);
+        p.UCEuros = QString::fromUtf8(c.texto);
+        ASSERT_TRUE(guarda(p, l.fila).ok()) << c.texto;
+        EXPECT_EQ(columna(QStringLiteral("Proveedores"), QStringLiteral("UCPtas || '|' || UCEuros")),
+                  QStringList{QString::fromUtf8(c.guardado) + u'|' + QString::fromUtf8(c.guardado)})
+            << c.texto;
+        l = carga(QStringLiteral("Frío"));
+        EXPECT_EQ(l.proveedor->UCEuros, QString::fromUtf8(c.leido)) << c.texto;
+    }
 }
 
 TEST_F(Proveedores, DosDeUnNombreYLasBusquedas) {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -110,6 +111,14 @@ TEST_F(Nombres, NumeroDeNiveles) {
     EXPECT_EQ(ficheros::leeTexto(prueba::ruta(niveles::kFichero)), QStringLiteral(" 2 \r\n"));
     ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("x")));
     EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 1);
+
+    // The file is found, and rewritten, whatever the case of its name.
+    ASSERT_TRUE(ficheros::borra(prueba::ruta(niveles::kFichero)));
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(QStringLiteral("NPRECIOS.INI")), QStringLiteral(" 4 \r\n")));
+    EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 4);
+    ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("6")));
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("NPRECIOS.INI"))), QStringLiteral(" 6 \r\n"));
+    EXPECT_FALSE(QFileInfo::exists(prueba::ruta(niveles::kFichero))) << "no second file of another case";
 }
 
 TEST_F(Nombres, VentanaDeNiveles) {

@@ -36,13 +36,13 @@ struct Aparato {
 
 // The card's boxes as typed: dates "dd/mm/yyyy" (or any form a date is read in).
 struct Ficha {
-    QString Cliente;
-    QString NSerie;
-    QString Tipo;
-    QString Marca;
-    QString Modelo;
-    QString FGarantia;
-    QString Revision;
+    QString Cliente = {};
+    QString NSerie = {};
+    QString Tipo = {};
+    QString Marca = {};
+    QString Modelo = {};
+    QString FGarantia = {};
+    QString Revision = {};
 };
 
 // A typed date as stored: "" for an empty box, "yyyymmdd" for a date,

@@ -14,6 +14,7 @@
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
+#include "workshop/aperturas_aparatos.h"
 
 namespace enlace {
 
@@ -29,6 +30,7 @@ void enlazaCarpetas() {
     aperturas::registraUtilidades();
     registraAperturasDialogosComunes();
     aperturasClientes::registraAperturasClientes();
+    aperturasAparatos::registraAperturasAparatos();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -11,7 +11,6 @@
 #include "masters/articulo.h"
 #include "masters/articulo_codigos.h"
 #include "masters/consultas_articulos.h"
-#include "platform/db/transaccion.h"
 
 #include <cstdio>
 
@@ -34,18 +33,9 @@ int ejecuta(const QStringList& args) {
     veces = std::max(1, veces);
     bench::instalaDialogos();
     programa::prepara();
-    generador::usaCarpeta(args.first());
     QString fallo;
-    if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb")) && !generador::preparaCarpeta(1, &fallo))
+    if (!generador::carpetaConArticulos(args.first(), articulos, &fallo))
         return error(fallo);
-    {
-        db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-        if (v.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong() == 0) {
-            db::Transaccion t(v);
-            if (!generador::llenaArticulos(v, articulos, &fallo) || !t.commit())
-                return error(fallo.isEmpty() ? v.ultimoError() : fallo);
-        }
-    }
 
     db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     const generador::Articulo muestra = generador::articulo(500);
@@ -66,7 +56,7 @@ int ejecuta(const QStringList& args) {
     std::printf("# SELECT Concepto FROM Arts WHERE es_clave(CBarras) = '%s' LIMIT 1\n", qPrintable(muestra.barras));
     bench::informa(QStringLiteral("concepto_de_codigo"),
                    bench::medianaMs(veces, [&] { (void)articulos::Devuelve_Concepto(muestra.barras); }));
-    std::printf("# SELECT CBarras FROM Arts WHERE Referencia = '%s' LIMIT 1 (sin índice)\n",
+    std::printf("# SELECT CBarras FROM Arts WHERE es_clave(Referencia) = '%s' LIMIT 1\n",
                 qPrintable(muestra.codigo));
     bench::informa(QStringLiteral("codigo_de_referencia"),
                    bench::medianaMs(veces, [&] { (void)articulos::Devuelve_Segun_Referencia(muestra.codigo); }));

@@ -9,6 +9,7 @@
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "platform/db/texto_es.h"
+#include "platform/db/transaccion.h"
 #include "platform/vb/formato.h"
 
 #include <QDir>
@@ -450,6 +451,26 @@ bool llenaFacturas(db::Base& ano, int anoFacturas, int n, const QDate& hasta, in
     }
     if (!cabeceras.vacia() || !lineas.vacia())
         return falla(error, fallo + ano.ultimoError());
+    return true;
+}
+
+bool carpetaConArticulos(const QString& carpeta, int n, QString* error) {
+    usaCarpeta(carpeta);
+    if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb")) && !preparaCarpeta(1, error))
+        return false;
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!ventas.estaAbierta()) {
+        *error = ventas.ultimoError();
+        return false;
+    }
+    db::Transaccion tr(ventas);
+    const bool sinArticulos = ventas.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong() == 0;
+    if ((sinArticulos && !llenaArticulos(ventas, n, error)) || !llenaNombres(ventas, error))
+        return false;
+    if (!tr.commit()) {
+        *error = ventas.ultimoError();
+        return false;
+    }
     return true;
 }
 

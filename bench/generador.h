@@ -66,6 +66,11 @@ void usaCarpeta(const QString& carpeta);
 // holds them all afterwards; `error` says why not.
 bool preparaCarpeta(int anos, QString* error);
 
+// Points the run at `carpeta`, makes it a data folder when it holds none
+// and, in one transaction, fills n articles when it has none and the brand
+// and family name tables when they are empty (the article benchmarks).
+bool carpetaConArticulos(const QString& carpeta, int n, QString* error);
+
 // Fill one table each, in the caller's transaction: rows 1 to n.
 bool llenaArticulos(db::Base& ventas, int n, QString* error);
 bool llenaClientes(db::Base& ventas, int n, QString* error);

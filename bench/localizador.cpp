@@ -13,7 +13,6 @@
 #include "core/datos/rutas.h"
 #include "masters/localizador_articulos.h"
 #include "platform/db/base.h"
-#include "platform/db/transaccion.h"
 
 #include <cstdio>
 
@@ -41,23 +40,10 @@ int buscaArticulos(const QStringList& args) {
 
     bench::instalaDialogos();
     programa::prepara();
-    generador::usaCarpeta(args.first());
     QString fallo;
-    if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb")) && !generador::preparaCarpeta(1, &fallo))
+    if (!generador::carpetaConArticulos(args.first(), articulos, &fallo))
         return error(fallo);
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (!ventas.estaAbierta())
-        return error(ventas.ultimoError());
-    {
-        db::Transaccion tr(ventas);
-        if (ventas.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong() == 0 &&
-            !generador::llenaArticulos(ventas, articulos, &fallo))
-            return error(fallo);
-        if (!generador::llenaNombres(ventas, &fallo))
-            return error(fallo);
-        if (!tr.commit())
-            return error(ventas.ultimoError());
-    }
     const qlonglong hay = ventas.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong();
     std::printf("articulos: %lld\n", hay);
 

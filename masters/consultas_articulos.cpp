@@ -17,18 +17,13 @@ struct Respuesta {
     QVariant valor;         // its column (invalid: Null)
 };
 
-// The column of the first row whose key column equals the value. Keys
-// with an index (CBarras, Concepto) are searched through it.
+// The column of the first row whose key column equals the value, found
+// through the key's folded index (CBarras, Referencia, Concepto).
 Respuesta busca(db::Base& ventas, const QString& clave, const QString& valorClave, const QString& columna) {
-    QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM Arts WHERE ");
+    const QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM Arts WHERE ") +
+                        db::expresionClave(clave) + QStringLiteral(" = ? AND ") + clave + QStringLiteral(" = ?");
     db::Parametros p;
-    if (clave == QLatin1String("Referencia")) {
-        sql += clave + QStringLiteral(" = ?");
-    } else {
-        sql += db::expresionClave(clave) + QStringLiteral(" = ? AND ") + clave + QStringLiteral(" = ?");
-        p << db::pliega(valorClave);
-    }
-    p << valorClave;
+    p << db::pliega(valorClave) << valorClave;
     const db::Filas f = ventas.consulta(sql + QStringLiteral(" LIMIT 1"), p);
     Respuesta r;
     r.ok = f.ok;

@@ -3,16 +3,12 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
-#include "core/datos/rutas.h"
 #include "core/datos/unidad_trabajo.h"
 #include "masters/codigos_postales.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
-#include "platform/db/transaccion.h"
 #include "platform/vb/numeros.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 #include <limits>

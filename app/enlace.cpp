@@ -11,6 +11,7 @@
 #include "masters/aperturas_articulos.h"
 #include "masters/aperturas_clientes.h"
 #include "masters/aperturas_localizador.h"
+#include "masters/aperturas_tecnicos.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
@@ -31,6 +32,7 @@ void enlazaCarpetas() {
     registraAperturasDialogosComunes();
     aperturasClientes::registraAperturasClientes();
     aperturasAparatos::registraAperturasAparatos();
+    aperturasTecnicos::registraAperturasTecnicos();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -3,16 +3,12 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
-#include "core/datos/rutas.h"
 #include "core/datos/unidad_trabajo.h"
 #include "masters/codigos_numericos.h"
 #include "masters/codigos_postales.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
-#include "platform/db/transaccion.h"
-
-#include <QFileInfo>
 
 #include <limits>
 
@@ -79,14 +75,6 @@ db::Parametros valores(const Cliente& c) {
 const QString kColumnas = QStringLiteral(
     "Codigo, Nombre, Dni, Calle, CPostal, Población, Provincia, Tfno1, Tfno2, Movil, Fax, EMail, "
     "[Datos Bancarios], CCC, Banco, Observaciones, CodProv, Dto, NivelPrec");
-
-// Attaches CPostal.mdb when it is there: without it the client is saved
-// all the same.
-QList<Basico::UnidadTrabajo::Adjunto> adjuntosGuardar() {
-    if (!QFileInfo(Basico::rutaExistente(codigosPostales::kFichero)).isWritable())
-        return {};
-    return {{codigosPostales::kFichero, codigosPostales::kAlias}};
-}
 
 }  // namespace
 
@@ -200,7 +188,7 @@ Guardado guarda(const Cliente& c, const QString& codigoOriginal) {
         return g;
     }
     const bool repiteNombres = frmConfGral::boRepite_Clientes();
-    const QList<Basico::UnidadTrabajo::Adjunto> adjuntos = adjuntosGuardar();
+    const QList<Basico::UnidadTrabajo::Adjunto> adjuntos = codigosPostales::adjuntosAprender();
     Basico::UnidadTrabajo u(adjuntos);
     if (!u.activa()) {
         g.resultado = u.inicio();
@@ -260,15 +248,7 @@ Guardado guarda(const Cliente& c, const QString& codigoOriginal) {
         g.resultado = db::Resultado::de(b, noGuardado);
         return g;
     }
-    if (!c.CPostal.isEmpty() && !adjuntos.isEmpty()) {
-        // The client is saved even when the postal code cannot be learnt.
-        db::Transaccion paso(b);
-        if (codigosPostales::aprende(b, c.CPostal, c.Poblacion, c.Provincia))
-            (void)paso.commit();  // a failure is rolled back and tolerated below
-        else
-            paso.rollback();
-        paso.toleraFallos();
-    }
+    codigosPostales::aprendeSiSePuede(b, !adjuntos.isEmpty(), c.CPostal, c.Poblacion, c.Provincia);
     g.resultado = u.confirma();
     if (g.resultado)
         mdOnline::Registra_Cambio(kVentas, kTabla, {{QStringLiteral("Codigo"), c.Codigo}});

@@ -1,9 +1,13 @@
 #include "masters/codigos_postales.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/rutas.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+#include "platform/db/transaccion.h"
+
+#include <QFileInfo>
 
 namespace codigosPostales {
 
@@ -53,6 +57,24 @@ db::Resultado aprende(db::Base& base, const QString& codigo, const QString& pobl
             ok = base.ejecuta(QStringLiteral("UPDATE CPostal SET Provincia = ? WHERE rowid = ?"), {provincia, id});
     }
     return ok ? db::Resultado::bien() : db::Resultado::de(base, QStringLiteral("No se pudo guardar el código postal"));
+}
+
+QList<Basico::UnidadTrabajo::Adjunto> adjuntosAprender() {
+    if (!QFileInfo(Basico::rutaExistente(kFichero)).isWritable())
+        return {};
+    return {{kFichero, kAlias}};
+}
+
+void aprendeSiSePuede(db::Base& base, bool adjunto, const QString& codigo, const QString& poblacion,
+                      const QString& provincia) {
+    if (codigo.isEmpty() || !adjunto)
+        return;
+    db::Transaccion paso(base);
+    if (aprende(base, codigo, poblacion, provincia))
+        (void)paso.commit();  // a failure is rolled back and tolerated
+    else
+        paso.rollback();
+    paso.toleraFallos();
 }
 
 }  // namespace codigosPostales

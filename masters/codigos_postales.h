@@ -6,6 +6,9 @@
 
 #include "platform/db/resultado.h"
 
+#include "core/datos/unidad_trabajo.h"
+
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -35,5 +38,14 @@ std::optional<Poblacion> busca(db::Base& base, const QString& codigo);
 // town and the province when they are not empty, so an empty box leaves
 // what was learnt before (Null in a new row). An empty code learns nothing.
 db::Resultado aprende(db::Base& base, const QString& codigo, const QString& poblacion, const QString& provincia);
+
+// What a card's unit of work attaches to learn codes: CPostal.mdb when it
+// is there and writable, else nothing (the record is saved all the same).
+QList<Basico::UnidadTrabajo::Adjunto> adjuntosAprender();
+// Learns the code inside the unit's transaction, on a savepoint of its own:
+// when the file was not attached or refuses the write, the record being
+// saved is kept and the code is not learnt.
+void aprendeSiSePuede(db::Base& base, bool adjunto, const QString& codigo, const QString& poblacion,
+                      const QString& provincia);
 
 }  // namespace codigosPostales

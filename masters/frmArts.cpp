@@ -10,6 +10,7 @@
 #include "masters/articulo_codigos.h"
 #include "masters/avisos_articulos.h"
 #include "masters/frmCPrecios.h"
+#include "masters/material_entregado.h"
 #include "masters/monedas.h"
 #include "masters/niveles.h"
 #include "masters/receptor_articulo.h"
@@ -65,7 +66,7 @@ frmArts::frmArts(QWidget* padre) : QWidget(padre) {
     m_f.construye(this);
     conecta();
     ordenDeFoco();
-    m_f.Label3->hide();  // the units held by technicians are not shown yet
+    m_f.Label3->hide();
     setFixedSize(sizeHint());
     // The three mode buttons lie below the visible area.
     for (QPushButton* b : {m_f.cmdAdd, m_f.Command2, m_f.cmdClose})
@@ -256,6 +257,7 @@ void frmArts::Muestra(qint64 codigoPrivado) {
     const db::Resultado r = articulos::carga(codigoPrivado, m_numNiveles, a);
     if (!r) {
         m_cintActual = -1;
+        m_f.Label3->hide();
         if (r.texto != articulos::kNoEncontrado)
             ui::dialogos().mensaje(r.completo());
     } else {
@@ -299,11 +301,18 @@ void frmArts::Muestra(qint64 codigoPrivado) {
         m_f.control->setChecked(a.controlAlmacen);
         if (a.especifica)
             m_f.chEspecifica->setChecked(*a.especifica == 1);
+        Muestra_Existencias_Tecnicos();
     }
     // Leaving the boxes without taxes recomputes those with taxes.
     salePrecio(m_f.PVP);
     salePrecio(m_f.puc);
     m_f.codigo->setFocus();
+}
+
+void frmArts::Muestra_Existencias_Tecnicos() {
+    const float u = frmMatTecn::Devuelve_Existencias_Entregadas_Tecnicos_Articulo(m_f.codigo->text());
+    m_f.Label3->setText(frmMatTecn::textoEntregadas(u));
+    m_f.Label3->setVisible(u > 0);
 }
 
 void frmArts::Restaura() {
@@ -321,6 +330,7 @@ void frmArts::Restaura() {
     m_f.cmbNivelP->setCurrentIndex(0);
     m_original = articulos::Articulo{};
     m_existenciasMostradas.clear();
+    m_f.Label3->hide();
 }
 
 void frmArts::AsignaCodigo() {

@@ -94,6 +94,8 @@ private:
     void salePrecio(QWidget* caja);
     void Muestra_Nivel();
     void Guarda_Nivel();
+    // The line of the units technicians hold, shown when there are any.
+    void Muestra_Existencias_Tecnicos();
     void vaciaNiveles();
     int nivelMostrado() const;
     void modoNuevo();

@@ -5,8 +5,11 @@
 
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
+#include "masters/frmTecnicos.h"
 #include "masters/perfiles.h"
+#include "masters/tecnicos.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -225,6 +228,66 @@ TEST_F(Acceso, UnaBaseEnUsoPorOtroPuesto_SeAvisaYElAccesoSigue) {
     EXPECT_EQ(mensajes[0].texto, esquema::avisoOcupada(ano));
     EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
     EXPECT_EQ(a.List1()->count(), 3);
+}
+
+
+// The technician card as an administrator drives it, and the new
+// technician's login with only the sales right.
+TEST_F(Acceso, UnTecnicoDadoDeAltaEntraSoloConSusPermisos) {
+    frmAcceso& a = entra();
+    a.txtPassword()->setText(QStringLiteral("secreto"));
+    a.Valida_Acceso();
+    ASSERT_EQ(Basico::Usuario_Actual, QStringLiteral("Ana"));
+
+    frmTecnicos* f = frmTecnicos::Nuevo();
+    ASSERT_NE(f, nullptr);
+    auto* nombre = f->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+    auto* clave = f->findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+    auto* repetida = f->findChild<QLineEdit*>(QStringLiteral("txtRePassword"));
+    ASSERT_TRUE(nombre && clave && repetida);
+    EXPECT_EQ(f->ficha().Codigo, QStringLiteral("001"));
+    for (int i = 0; i < frmVendedores::kNumPermisos; ++i)
+        EXPECT_FALSE(f->findChild<QCheckBox*>(QStringLiteral("chPermisos%1").arg(i))->isChecked()) << i;
+    nombre->setText(QStringLiteral("Pepe"));
+    f->findChild<QCheckBox*>(QStringLiteral("chPermisos0"))->setChecked(true);
+    clave->setText(QStringLiteral("ventas1"));
+    repetida->setText(QStringLiteral("ventas1"));
+    f->Aceptar();
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty()) << entorno::dialogos().textos().join(u'|').toStdString();
+    EXPECT_TRUE(nombre->text().isEmpty()) << "a new card after the save";
+    EXPECT_TRUE(clave->text().isEmpty());
+    EXPECT_EQ(f->ficha().Codigo, QStringLiteral("002"));
+
+    // The card opened on Pepe never shows his password back.
+    f = frmTecnicos::Abre(QStringLiteral("001"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->text(), QStringLiteral("Pepe"));
+    EXPECT_TRUE(f->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text().isEmpty());
+    EXPECT_FALSE(f->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->isEnabled());
+    delete f;
+
+    destruyePrincipal();
+    frmVendedores::reiniciaSesion();
+    // The first login window goes once its deferred delete runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frmAcceso& b = entra();
+    elige(b, QStringLiteral("Pepe"));
+    b.txtPassword()->setText(QStringLiteral("Ventas1"));
+    b.Valida_Acceso();
+    EXPECT_TRUE(entorno::dialogos().seMostro(arranque::kPasswordNoValido));
+    EXPECT_TRUE(Basico::Usuario_Actual.isEmpty());
+    entorno::dialogos().reinicia();
+    b.txtPassword()->setText(QStringLiteral("ventas1"));
+    b.Valida_Acceso();
+    ASSERT_EQ(Basico::Usuario_Actual, QStringLiteral("Pepe"));
+    for (const QString& control : MDIPrinc::controlesDePermiso(frmVendedores::Permiso_Ventas))
+        EXPECT_TRUE(principal().entradaVisible(control)) << control.toStdString();
+    for (const QString& control : MDIPrinc::controlesDePermiso(frmVendedores::Permiso_Compras))
+        EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+
+    // Pepe cannot open the technician card.
+    EXPECT_EQ(frmTecnicos::Nuevo(), nullptr);
+    EXPECT_TRUE(entorno::dialogos().seMostro(tecnicos::textoAviso(tecnicos::Aviso::SinPermiso)));
 }
 
 }  // namespace

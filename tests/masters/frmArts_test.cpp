@@ -6,8 +6,11 @@
 
 #include "core/ajustes/conf_gral.h"
 #include "core/basico/estado.h"
+#include "core/datos/esquema_aplica.h"
+#include "core/datos/esquema_catalogo.h"
 #include "masters/articulo_codigos.h"
 #include "masters/frmArts.h"
+#include "masters/material_entregado.h"
 #include "masters/niveles.h"
 #include "masters/receptor_articulo.h"
 #include "platform/ui/dialogos_guion.h"
@@ -292,6 +295,32 @@ TEST_F(Tarjeta, TeclaDeAccesoDeAceptarGuardaSinProponerDeNuevo) {
     EXPECT_EQ(nivelesDe(2), QStringList());
     ui::cierra(&w);
     EXPECT_EQ(r.cerrada, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tarjeta, MuestraLasUnidadesEntregadasALosTecnicos) {
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        esquema::aplica(v, esquema::ventasMaterial());
+        for (const auto& [codigo, uds] : {std::pair{"A1", 2.5}, std::pair{"A1", 0.5}, std::pair{"a1", 7.0}})
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Mat_Tecn (Fecha, CBarras, Uds, Vendedor) "
+                                                 "VALUES ('20260101', ?, ?, 'Pepe')"),
+                                  {QString::fromLatin1(codigo), uds}));
+    }
+    EXPECT_FLOAT_EQ(frmMatTecn::Devuelve_Existencias_Entregadas_Tecnicos_Articulo(QStringLiteral("A1")), 10.0f) << "codes compared case aside";
+    EXPECT_FLOAT_EQ(frmMatTecn::Devuelve_Existencias_Entregadas_Tecnicos_Articulo(QStringLiteral("Z9")), 0.0f);
+    fila(1, QStringLiteral("A1"), QStringLiteral("Uno"));
+    fila(2, QStringLiteral("B2"), QStringLiteral("Dos"));
+    frmArts& w = frmArts::Abre(1);
+    activa(w);
+    const QLabel* l = w.formulario().Label3;
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QStringLiteral("10 unidades entregadas a los técnicos. Pulse aquí para ver los detalles."));
+    frmArts::MuestraEnTarjeta(2);
+    EXPECT_FALSE(l->isVisible()) << "nobody holds B2";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/unidad_trabajo.h"
 #include "platform/db/base.h"
+#include "platform/db/valores.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/fechas.h"
@@ -14,10 +15,6 @@
 namespace aparatos {
 
 namespace {
-
-QVariant nuloSiVacio(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
 
 const QString kNoGuardado = QStringLiteral("No se pudo guardar el aparato");
 
@@ -175,8 +172,8 @@ Guardado guarda(db::Base& b, const Ficha& c, qlonglong id) {
         }
     }
 
-    db::Parametros p{c.Cliente,          nuloSiVacio(c.Tipo),      nuloSiVacio(c.Marca),   nuloSiVacio(c.Modelo),
-                     nuloSiVacio(c.NSerie), nuloSiVacio(*revision), nuloSiVacio(*garantia)};
+    db::Parametros p{c.Cliente,          db::nuloSiVacio(c.Tipo),      db::nuloSiVacio(c.Marca),   db::nuloSiVacio(c.Modelo),
+                     db::nuloSiVacio(c.NSerie), db::nuloSiVacio(*revision), db::nuloSiVacio(*garantia)};
     bool ok = false;
     if (nuevo) {
         ok = b.ejecuta(QStringLiteral("INSERT INTO Aparatos (Cliente, Tipo, Marca, Modelo, NSerie, Revision, FGarantia) "
@@ -208,7 +205,7 @@ Guardado guarda(const Ficha& ficha, qlonglong id) {
         return g;
     g.resultado = u.confirma();
     if (g.resultado)
-        mdOnline::Registra_Cambio(kFichero, kTabla, {{QStringLiteral("NSerie"), nuloSiVacio(ficha.NSerie)}});
+        mdOnline::Registra_Cambio(kFichero, kTabla, {{QStringLiteral("NSerie"), db::nuloSiVacio(ficha.NSerie)}});
     return g;
 }
 

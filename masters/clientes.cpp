@@ -7,6 +7,7 @@
 #include "masters/codigos_numericos.h"
 #include "masters/codigos_postales.h"
 #include "platform/db/base.h"
+#include "platform/db/valores.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
@@ -17,10 +18,6 @@ namespace clientes {
 namespace {
 
 const QString kVentas = QStringLiteral("Ventas.mdb");
-
-QVariant nuloSiVacio(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
 
 QString porClave(const QString& columna) {
     return db::expresionClave(columna) + QStringLiteral(" = ?");
@@ -53,21 +50,21 @@ std::optional<qlonglong> primeraFila(db::Base& b, const QString& columna, const 
 db::Parametros valores(const Cliente& c) {
     return {c.Codigo,
             c.Nombre,
-            nuloSiVacio(c.Dni),
-            nuloSiVacio(c.Calle),
-            nuloSiVacio(c.CPostal),
-            nuloSiVacio(c.Poblacion),
-            nuloSiVacio(c.Provincia),
-            nuloSiVacio(c.Tfno1),
-            nuloSiVacio(c.Tfno2),
-            nuloSiVacio(c.Movil),
-            nuloSiVacio(c.Fax),
-            nuloSiVacio(c.EMail),
-            nuloSiVacio(c.FormaPago),
+            db::nuloSiVacio(c.Dni),
+            db::nuloSiVacio(c.Calle),
+            db::nuloSiVacio(c.CPostal),
+            db::nuloSiVacio(c.Poblacion),
+            db::nuloSiVacio(c.Provincia),
+            db::nuloSiVacio(c.Tfno1),
+            db::nuloSiVacio(c.Tfno2),
+            db::nuloSiVacio(c.Movil),
+            db::nuloSiVacio(c.Fax),
+            db::nuloSiVacio(c.EMail),
+            db::nuloSiVacio(c.FormaPago),
             c.CCC.isValid() && !c.CCC.toString().isEmpty() ? c.CCC : QVariant(),
-            nuloSiVacio(c.Banco),
-            nuloSiVacio(c.Observaciones),
-            nuloSiVacio(c.CodProv),
+            db::nuloSiVacio(c.Banco),
+            db::nuloSiVacio(c.Observaciones),
+            db::nuloSiVacio(c.CodProv),
             c.Dto,
             c.NivelPrec.value_or(1)};
 }
@@ -289,9 +286,9 @@ Alta anadeRapido(const Cliente& c) {
     a.codigo = siguienteCodigo(b);
     if (!b.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Calle, Población, Provincia, CPostal, Dni, "
                                   "Tfno1, Tfno2, Movil) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {a.codigo, c.Nombre, nuloSiVacio(c.Calle), nuloSiVacio(c.Poblacion), nuloSiVacio(c.Provincia),
-                    nuloSiVacio(c.CPostal), nuloSiVacio(c.Dni), nuloSiVacio(c.Tfno1), nuloSiVacio(c.Tfno2),
-                    nuloSiVacio(c.Movil)})) {
+                   {a.codigo, c.Nombre, db::nuloSiVacio(c.Calle), db::nuloSiVacio(c.Poblacion), db::nuloSiVacio(c.Provincia),
+                    db::nuloSiVacio(c.CPostal), db::nuloSiVacio(c.Dni), db::nuloSiVacio(c.Tfno1), db::nuloSiVacio(c.Tfno2),
+                    db::nuloSiVacio(c.Movil)})) {
         a.resultado = db::Resultado::de(b, QStringLiteral("No se pudo dar de alta el cliente"));
         return a;
     }

@@ -3,6 +3,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
 #include "platform/db/base.h"
+#include "platform/db/valores.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
@@ -16,10 +17,6 @@ namespace {
 QString porCodigo() {
     return QStringLiteral(" FROM CPostal WHERE ") + db::expresionClave(QStringLiteral("Codigo")) +
            QStringLiteral(" = ? ORDER BY rowid LIMIT 1");
-}
-
-QVariant nuloSiVacio(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ db::Resultado aprende(db::Base& base, const QString& codigo, const QString& pobl
     bool ok = true;
     if (fila.isEmpty()) {
         ok = base.ejecuta(QStringLiteral("INSERT INTO CPostal (Codigo, Población, Provincia) VALUES (?, ?, ?)"),
-                          {codigo, nuloSiVacio(poblacion), nuloSiVacio(provincia)});
+                          {codigo, db::nuloSiVacio(poblacion), db::nuloSiVacio(provincia)});
     } else {
         const qlonglong id = fila.first().valor(0).toLongLong();
         if (ok && !poblacion.isEmpty())

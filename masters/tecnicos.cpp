@@ -7,6 +7,7 @@
 #include "core/datos/unidad_trabajo.h"
 #include "masters/codigos_postales.h"
 #include "platform/db/base.h"
+#include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
@@ -20,15 +21,6 @@ namespace tecnicos {
 namespace {
 
 const QString kVentas = QStringLiteral("Ventas.mdb");
-
-QVariant nuloSiVacio(const QString& texto) {
-    return texto.isEmpty() ? QVariant() : QVariant(texto);
-}
-
-QString condicion(const QString& codigo) {
-    QString v = codigo;
-    return QStringLiteral("Codigo='") + v.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 // The rowid of the technician of exactly that code, the first in stored
 // order; nothing when there is none. `ok` false when the read failed.
@@ -90,18 +82,18 @@ const QStringList& columnas() {
 
 db::Parametros valores(const Tecnico& t, const QString& codigo, const QString& perfil) {
     return {codigo,
-            nuloSiVacio(t.Dni),
+            db::nuloSiVacio(t.Dni),
             t.Nombre,
-            nuloSiVacio(t.Calle),
-            nuloSiVacio(t.CPostal),
-            nuloSiVacio(t.Poblacion),
-            nuloSiVacio(t.Provincia),
-            nuloSiVacio(t.Tfno1),
-            nuloSiVacio(t.Tfno2),
-            nuloSiVacio(t.Movil),
-            nuloSiVacio(t.Fax),
-            nuloSiVacio(t.EMail),
-            nuloSiVacio(t.DatosBancarios),
+            db::nuloSiVacio(t.Calle),
+            db::nuloSiVacio(t.CPostal),
+            db::nuloSiVacio(t.Poblacion),
+            db::nuloSiVacio(t.Provincia),
+            db::nuloSiVacio(t.Tfno1),
+            db::nuloSiVacio(t.Tfno2),
+            db::nuloSiVacio(t.Movil),
+            db::nuloSiVacio(t.Fax),
+            db::nuloSiVacio(t.EMail),
+            db::nuloSiVacio(t.DatosBancarios),
             importe(t.UCPtas),
             importe(t.UCEuros),
             fecha(t.UCFecha),
@@ -407,7 +399,7 @@ Guardado guarda(const Tecnico& t, const QString& codigoOriginal, const Claves& c
     g.resultado = u.confirma();
     if (g.resultado) {
         g.codigo = codigo;
-        mdOnline::Registra_Cambio(kVentas, kTabla, condicion(codigo));
+        mdOnline::Registra_Cambio(kVentas, kTabla, {{QStringLiteral("Codigo"), codigo}});
     }
     return g;
 }
@@ -463,7 +455,7 @@ Borrado elimina(const QString& codigo) {
     }
     r.resultado = u.confirma();
     if (r.resultado)
-        mdOnline::Registra_Borrado(kVentas, kTabla, condicion(codigo));
+        mdOnline::Registra_Borrado(kVentas, kTabla, {{QStringLiteral("Codigo"), codigo}});
     return r;
 }
 

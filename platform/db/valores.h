@@ -27,6 +27,11 @@ inline QVariant nulo() {
     return QVariant();
 }
 
+// An empty box is stored as Null, as the cards store what was left blank.
+inline QVariant nuloSiVacio(const QString& texto) {
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
 // "yyyy-MM-dd hh:mm:ss" of a date (time 00:00:00) or a date and time;
 // empty for an invalid one (bound, an invalid date is Null).
 QString textoFecha(const QDate& fecha);

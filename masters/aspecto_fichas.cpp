@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -57,6 +58,15 @@ QIcon icono(Boton clase) {
         break;
     }
     return QIcon(p);
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    if (largo > 0)
+        c->setMaxLength(largo);
+    letraCaja(c, color);
+    return c;
 }
 
 QPushButton* boton(QWidget* padre, Boton clase, const QString& nombre) {

@@ -10,6 +10,7 @@
 class QHBoxLayout;
 class QIcon;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,9 @@ QIcon icono(Boton clase);
 QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja = nullptr);
 // Verdana 9.75 with text of that colour.
 void letraCaja(QWidget* caja, QRgb color = kAzul);
+// A text box of that control name in that letter, at most `largo`
+// characters (0: no limit).
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color = kAzul);
 // A row with the widget at its right end.
 QHBoxLayout* filaDerecha(QWidget* w);
 // A child window shown in its fixed frame, centred and active.

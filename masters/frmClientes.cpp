@@ -21,17 +21,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using aspectoFichas::caja;
+
 QPointer<frmClientes> frmClientes::s_abierta;
 
 namespace {
-
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color = aspectoFichas::kAzul) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    aspectoFichas::letraCaja(c, color);
-    return c;
-}
 
 // "12.5", "10": the discount without trailing zeros; "" for none.
 QString textoDescuento(double dto) {

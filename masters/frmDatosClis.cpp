@@ -16,17 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    aspectoFichas::letraCaja(c);
-    return c;
-}
-
-}  // namespace
+using aspectoFichas::caja;
 
 frmDatosClis::frmDatosClis(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmDatosClis"));

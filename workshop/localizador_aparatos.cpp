@@ -12,7 +12,8 @@ localizador::Descripcion descripcion() {
     d.fichero = aparatos::kFichero;
     d.tabla = aparatos::kTabla;
     d.clave = QStringLiteral("rowid");
-    d.columnaNombre = QStringLiteral("NSerie");
+    // The serial may be empty: the question names no appliance.
+    d.columnaNombre = QString();
     d.ordenes = {kOrdenCliente};
     d.columnas = {
         {QStringLiteral("rowid"), QString(), 0},
@@ -21,8 +22,8 @@ localizador::Descripcion descripcion() {
         {QStringLiteral("Tipo"), QStringLiteral("Familia"), 1450},
         {QStringLiteral("Marca"), QStringLiteral("Marca"), 1450},
         {QStringLiteral("Modelo"), QStringLiteral("Modelo"), 1450},
-        {QStringLiteral("FGarantia"), QStringLiteral("F.Garantía"), 1300},
-        {QStringLiteral("Revision"), QStringLiteral("Revisión"), 1300},
+        {QStringLiteral("FGarantia"), QStringLiteral("F.Garantía"), 1300, Rejilla::General, &aparatos::fechaFicha},
+        {QStringLiteral("Revision"), QStringLiteral("Revisión"), 1300, Rejilla::General, &aparatos::fechaFicha},
     };
     d.filtros = {
         {QStringLiteral("cmbClientes"), QStringLiteral("&Cliente:"), QStringLiteral("Cliente: "),
@@ -36,9 +37,26 @@ localizador::Descripcion descripcion() {
     };
     d.sinEleccion = QStringLiteral("Ha de seleccionarse el aparato a modificar.");
     d.sinBorrado = QStringLiteral("Ha de seleccionarse el aparato a eliminar.");
-    d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el aparato %1?");
+    d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el aparato seleccionado?");
     d.elimina = [](const QVariant& id) { return aparatos::elimina(id.toLongLong()); };
     return d;
+}
+
+namespace {
+
+QString& serie() {
+    static QString s;
+    return s;
+}
+
+}  // namespace
+
+const QString& serieHistorial() {
+    return serie();
+}
+
+void fijaSerieHistorial(const QString& s) {
+    serie() = s;
 }
 
 }  // namespace aparatosLocalizador

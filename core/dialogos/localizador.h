@@ -102,6 +102,9 @@ struct Columna {
     QString titulo;  // header text; empty: the column's name
     int ancho = 1500;  // twips; 0 hides it; kAnchoResto
     int alineacion = 9;  // Rejilla::Alineacion, General by default
+    // How the window shows a stored text (a "yyyymmdd" date as
+    // "dd/mm/yyyy"); null shows it as read. busca() leaves texts as stored.
+    QString (*formato)(const QString& guardado) = nullptr;
 };
 
 struct Descripcion {
@@ -112,7 +115,8 @@ struct Descripcion {
     QList<Columna> columnas;  // the grid's columns in the usual options
     QStringList otrasColumnas;  // columns the window's options may show instead
     QList<Filtro> filtros;
-    // The column that names a row in the delete question.
+    // The column that names a row in the delete question ("%1"); empty when
+    // the question names none and any row with a key may be deleted.
     QString columnaNombre;
     // Texts of the window (each shown with the title "Atención").
     QString sinEleccion;   // choose or open a card without a row

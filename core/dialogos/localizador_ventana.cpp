@@ -136,6 +136,7 @@ void Ventana::construye(const QString& claveListado, const QString& claveEtiquet
     todo->addWidget(m_rejilla, 1);
 
     auto* barra = new QHBoxLayout;
+    m_barra = barra;
     barra->addStretch();
     for (const BotonDef& d : kBotones) {
         auto* b = new QPushButton(style()->standardIcon(d.icono), QString::fromUtf8(d.texto), this);
@@ -192,6 +193,15 @@ QStringList Ventana::textos() const {
     for (const QComboBox* c : m_cajas)
         t.append(c->currentText());
     return t;
+}
+
+QPushButton* Ventana::anadeBoton(const QString& nombre, const QString& texto, const QIcon& icono, Boton antesDe) {
+    auto* b = new QPushButton(icono, texto, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    b->setFixedSize(px(1590), px(510));
+    m_barra->insertWidget(m_barra->indexOf(boton(antesDe)), b);
+    return b;
 }
 
 void Ventana::ocultaBotonesFicha() {
@@ -302,10 +312,12 @@ void Ventana::llena(const Tabla& tabla, const QList<Columna>& columnas) {
     r.setRedraw(false);
     const int filas = tabla.filas();
     r.setRows(filas + 1);
-    for (int f = 0; f < filas; ++f)
-        for (int c = 0; c < tabla.columnas; ++c)
+    for (int c = 0; c < tabla.columnas; ++c) {
+        const auto formato = columnas.value(c).formato;
+        for (int f = 0; f < filas; ++f)
             if (const QString& t = tabla.celda(f, c); !t.isEmpty())
-                r.setTextMatrix(f + 1, c + 1, t);
+                r.setTextMatrix(f + 1, c + 1, formato ? formato(t) : t);
+    }
     if (filas > 0) {
         r.setRow(1);
         r.setCol(r.Cols() - 1);
@@ -412,12 +424,13 @@ void Ventana::Borra() {
     ui::dialogos().pitido();
     const QString nombre = r.TextMatrix(fila, columnaNombre);
     const QString clave = r.TextMatrix(fila, columnaClave);
-    if (fila <= 0 || columnaNombre < 0 || nombre.isEmpty() || clave.isEmpty()) {
+    const bool conNombre = !m_descripcion.columnaNombre.isEmpty();
+    if (fila <= 0 || clave.isEmpty() || (conNombre && (columnaNombre < 0 || nombre.isEmpty()))) {
         ui::dialogos().mensaje(m_descripcion.sinBorrado, ui::Icono::Aviso);
         return;
     }
     ui::dialogos().pitido();
-    if (!ui::dialogos().pregunta(m_descripcion.preguntaBorrado.arg(nombre)))
+    if (!ui::dialogos().pregunta(conNombre ? m_descripcion.preguntaBorrado.arg(nombre) : m_descripcion.preguntaBorrado))
         return;
     if (!m_descripcion.elimina)
         return;

@@ -32,6 +32,8 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
+class QIcon;
 class QLabel;
 class QPushButton;
 class Rejilla;
@@ -94,6 +96,8 @@ public:
     QPushButton* boton(Boton b) const;
     // Hides the delete and open-card buttons (the article listing commands).
     void ocultaBotonesFicha();
+    // A button of a table's own in the bottom row, placed before `antesDe`.
+    QPushButton* anadeBoton(const QString& nombre, const QString& texto, const QIcon& icono, Boton antesDe);
     // Reloads the lists of the boxes that have one.
     void rellenaListas();
     const Descripcion& descripcion() const { return m_descripcion; }
@@ -135,6 +139,7 @@ private:
     QList<Columna> m_columnas;  // of the grid as it stands
     QList<QComboBox*> m_cajas;
     QGridLayout* m_panel = nullptr;
+    QHBoxLayout* m_barra = nullptr;  // the bottom row of buttons
     QWidget* m_marcoPanel = nullptr;
     Rejilla* m_rejilla = nullptr;
     QString m_claveListado;

@@ -7,6 +7,8 @@
 #include "core/principal/menu_tabla.h"
 #include "documents/menu_numeracion.h"
 #include "masters/aperturas_localizador.h"
+#include "masters/receptor_aparato.h"
+#include "workshop/aperturas_aparatos.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -32,6 +34,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     for (const QString& k : {arranque::kAbreAsistente, arranque::kAbreMinimos, arranque::kAbreRevisiones,
                              arranque::kAbreAgenda, arranque::kAbreConsejo})
         ordenes.insert(k);
+    // Windows of later folders that an earlier folder's window opens.
+    ordenes.insert(receptorAparato::kAbreSeleccion);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -51,6 +55,14 @@ TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra
     const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butLocArts"));
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(QString::fromUtf8(boton->orden), maestros::kAbreLocalizadorArticulos);
+}
+
+TEST_F(Enlace, ElLocalizadorDeAparatos_DelMenuYLaBarra) {
+    EXPECT_TRUE(aperturas::existe(aperturasAparatos::kAbreLocalizador));
+    EXPECT_TRUE(aperturas::existe(receptorAparato::kAbreSeleccion));
+    const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butTeclado"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(QString::fromUtf8(boton->orden), aperturasAparatos::kAbreLocalizador);
 }
 
 }  // namespace

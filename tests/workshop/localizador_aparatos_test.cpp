@@ -55,7 +55,7 @@ TEST_F(LocalizadorAparatos, EliminaSoloLaFilaElegida) {
     const localizador::Descripcion d = aparatosLocalizador::descripcion();
     ASSERT_TRUE(d.elimina(t.celda(1, 0)).ok);
     EXPECT_EQ(filas(), QStringList{QStringLiteral("Ana|<Null>|Lavadora|<Null>|<Null>|<Null>|<Null>")});
-    EXPECT_FALSE(d.abreFicha);  // the card opens by key once it is built
+    EXPECT_FALSE(d.abreFicha);  // the window (frmLocAparatos) opens the card by the id
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha = fa
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setMaxLength(largo);
-    if (derecha)
+    if (derecha) {
         c->setAlignment(Qt::AlignRight);
+        c->setMinimumWidth(100);
+    }
     aspectoFichas::letraCaja(c);
     return c;
 }

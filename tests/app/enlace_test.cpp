@@ -45,6 +45,11 @@ TEST_F(Enlace, LasOrdenesQueElPrimerArranqueNecesitaEstanEnlazadas) {
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
 }
 
+TEST_F(Enlace, LasRevisionesYElHistorialDeAparatos_DelMenuYDelArranque) {
+    for (const QString& k : {QStringLiteral("mnuRevisiones"), QStringLiteral("mnuHistorialApa"), arranque::kAbreRevisiones})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
 TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra) {
     for (const QString& k : {maestros::kAbreLocalizadorArticulos, maestros::kAbreActualizacionPrecios})
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();

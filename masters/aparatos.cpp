@@ -65,24 +65,38 @@ Lectura carga(qlonglong id) {
     return l;
 }
 
-DeCliente delCliente(const QString& cliente) {
+namespace {
+
+// The rows whose text key `columna` (a constant of ours) equals `valor`.
+DeCliente donde(const QString& columna, const QString& valor, const QString& orden, const QString& error) {
     DeCliente d;
     db::Base b = Basico::abreBase(kFichero);
     if (!b.estaAbierta()) {
         d.resultado = db::Resultado::de(b, QStringLiteral("No se pudo abrir Aparatos.mdb"));
         return d;
     }
-    const db::Filas f = b.consulta(QStringLiteral("SELECT rowid AS Id, * FROM Aparatos WHERE ") +
-                                       db::expresionClave(QStringLiteral("Cliente")) +
-                                       QStringLiteral(" = ? ORDER BY NSerie, rowid"),
-                                   {db::pliega(cliente)});
+    const db::Filas f = b.consulta(QStringLiteral("SELECT rowid AS Id, * FROM Aparatos WHERE ") + db::expresionClave(columna) +
+                                       QStringLiteral(" = ? ORDER BY ") + orden,
+                                   {db::pliega(valor)});
     if (!f.ok) {
-        d.resultado = db::Resultado::de(b, QStringLiteral("No se pudieron leer los aparatos del cliente"));
+        d.resultado = db::Resultado::de(b, error);
         return d;
     }
     for (const db::Fila& fila : f)
         d.aparatos.append({fila.valor(QStringLiteral("Id")).toLongLong(), deFila(fila)});
     return d;
+}
+
+}  // namespace
+
+DeCliente delCliente(const QString& cliente) {
+    return donde(QStringLiteral("Cliente"), cliente, QStringLiteral("NSerie, rowid"),
+                 QStringLiteral("No se pudieron leer los aparatos del cliente"));
+}
+
+DeCliente conSerie(const QString& serie) {
+    return donde(QStringLiteral("NSerie"), serie, QStringLiteral("rowid"),
+                 QStringLiteral("No se pudo buscar el aparato por su número de serie"));
 }
 
 // --- Check and save ------------------------------------------------------------

@@ -70,6 +70,9 @@ struct DeCliente {
 // The appliances of that client (the name compared whole, case aside),
 // ordered by serial number.
 DeCliente delCliente(const QString& cliente);
+// The appliances of that serial number (compared whole, case aside), in
+// the order they were registered.
+DeCliente conSerie(const QString& serie);
 
 // --- Check and save ------------------------------------------------------------
 enum class Aviso {

@@ -59,6 +59,12 @@ QString tituloListado(const QString& caption, const QDate& fecha) {
 }
 
 QString empiezaListado(int& Num_Pagina, const QString& caption, const QStringList& filtros, const QDate& fecha) {
+    const QString titulo = tituloListado(caption, fecha);
+    empiezaListado(Num_Pagina, titulo, filtros);
+    return titulo;
+}
+
+void empiezaListado(int& Num_Pagina, const QString& titulo, const QStringList& filtros) {
     Impresora& imp = impresion::impresora();
     imp.setFontTransparent(true);
     imp.setScaleMode(impresion::Escala::Twips);
@@ -66,11 +72,9 @@ QString empiezaListado(int& Num_Pagina, const QString& caption, const QStringLis
     imp.setFontBold(true);
     imp.setFontSize(10);
     Num_Pagina = 1;
-    const QString titulo = tituloListado(caption, fecha);
     Imprime_Cabecera(titulo + QString::number(Num_Pagina));
     for (const QString& linea : filtros)
         imp.Print(linea);
-    return titulo;
 }
 
 void Imprime_Cabecera(const QString& texto) {

@@ -30,6 +30,9 @@ QString tituloListado(const QString& caption, const QDate& fecha);
 // title (Imprime_Cabecera) and the filter lines under it, one a line.
 // Answers the title without its number, for Imprime_Rejilla.
 QString empiezaListado(int& Num_Pagina, const QString& caption, const QStringList& filtros, const QDate& fecha);
+// The same under a title of the caller's, given without its page number
+// (listings whose title carries no date).
+void empiezaListado(int& Num_Pagina, const QString& titulo, const QStringList& filtros);
 
 // The page title line: the text ending 500 twips from the right edge,
 // 300 twips below the current position, a rule under it and an empty line.

@@ -9,6 +9,7 @@
 #include "masters/aperturas_localizador.h"
 #include "masters/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
+#include "workshop/localizador_aparatos.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
         ordenes.insert(k);
     // Windows of later folders that an earlier folder's window opens.
     ordenes.insert(receptorAparato::kAbreSeleccion);
+    // The appliance locator's history button.
+    ordenes.insert(aparatosLocalizador::kAbreHistorial);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -46,6 +49,12 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
 TEST_F(Enlace, LasOrdenesQueElPrimerArranqueNecesitaEstanEnlazadas) {
     for (const QString& k : {arranque::kAbreConfGral, arranque::kAbreMonedas, arranque::kAbreImpuestos,
                              documentos::kMenuSeries, documentos::kMenuContadores})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
+TEST_F(Enlace, LasRevisionesYElHistorialDeAparatos_DelMenuYDelArranque) {
+    for (const QString& k : {QStringLiteral("mnuRevisiones"), QStringLiteral("mnuHistorialApa"), arranque::kAbreRevisiones,
+                             aparatosLocalizador::kAbreHistorial})
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
 }
 

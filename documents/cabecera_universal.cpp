@@ -22,7 +22,7 @@ T* con(T* w, const char* nombre) {
 
 QLabel* etiqueta(QWidget* v, const char* nombre, const QString& texto, int x, int y, int an, int al) {
     auto* l = con(new QLabel(texto, v), nombre);
-    l->setFont(aspectoDialogo::tahomaNegrita());
+    medidas::aspectoEtiqueta(l, al);
     medidas::coloca(l, x, y, an, al);
     return l;
 }
@@ -37,6 +37,7 @@ QLineEdit* caja(QWidget* v, const char* nombre, int x, int y, int an, int al) {
 QPushButton* boton(QWidget* v, const char* nombre, const QString& texto, int x, int y, int an, int al) {
     auto* b = con(new QPushButton(texto, v), nombre);
     b->setAutoDefault(false);
+    b->setFont(medidas::letraEtiqueta());
     b->setFocusPolicy(Qt::NoFocus);
     medidas::coloca(b, x, y, an, al);
     return b;
@@ -52,6 +53,8 @@ bool esEnter(QEvent* e) {
 }  // namespace
 
 CabeceraUniversal::CabeceraUniversal(QWidget* v) : QObject(v) {
+    // Captions whose design width is too narrow for our letter reach as far
+    // as the box they name.
     Label1 = etiqueta(v, "Label1", QStringLiteral("&Número:"), 120, 75, 765, 210);
     txtNumero = caja(v, "txtNumero", 960, 60, 1215, 360);
     txtNumText = caja(v, "txtNumText", 960, 60, 1215, 360);
@@ -62,12 +65,12 @@ CabeceraUniversal::CabeceraUniversal(QWidget* v) : QObject(v) {
     cmbSerie = con(new QComboBox(v), "cmbSerie");
     aspectoDialogo::letraAzul(cmbSerie, aspectoDialogo::verdana());
     medidas::coloca(cmbSerie, 2400, 60, 975, 360);
-    QLabel* label2 = etiqueta(v, "Label2", QStringLiteral("&Fecha:"), 3600, 60, 570, 210);
+    QLabel* label2 = etiqueta(v, "Label2", QStringLiteral("&Fecha:"), 3600, 60, 600, 210);
     txtFecha = caja(v, "txtFecha", 4200, 60, 1455, 360);
     label2->setBuddy(txtFecha);
     Picture6 = boton(v, "Picture6", QStringLiteral("…"), 5640, 90, 300, 315);
     Picture6->setToolTip(QStringLiteral("Insertar Fecha"));
-    lblCProv = etiqueta(v, "lblCProv", QStringLiteral("Có&d. Proveedor:"), 6000, 60, 1395, 240);
+    lblCProv = etiqueta(v, "lblCProv", QStringLiteral("Có&d. Proveedor:"), 6000, 60, 1440, 240);
     txtCProv = caja(v, "txtCProv", 7440, 60, 2175, 360);
     lblCProv->setBuddy(txtCProv);
     lblCProv->hide();
@@ -78,7 +81,7 @@ CabeceraUniversal::CabeceraUniversal(QWidget* v) : QObject(v) {
     // caption opens the client data.
     Command1 = boton(v, "Command1", QString(), 0, 480, 1095, 435);
     Command1->setFlat(true);
-    Label3 = etiqueta(v, "Label3", QStringLiteral("C&liente:"), 240, 480, 660, 240);
+    Label3 = etiqueta(v, "Label3", QStringLiteral("C&liente:"), 240, 480, 930, 240);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmbClientes = con(new QComboBox(v), "cmbClientes");
     cmbClientes->setEditable(true);

@@ -26,8 +26,7 @@ T* con(T* w, const char* nombre) {
 
 QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int an, int al) {
     auto* l = con(new QLabel(texto, padre), nombre);
-    l->setFont(aspectoDialogo::tahomaNegrita());
-    l->setWordWrap(true);
+    medidas::aspectoEtiqueta(l, al);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     medidas::coloca(l, x, y, an, al);
     return l;
@@ -45,12 +44,14 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int x, int y, int an, int al
 QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int an, int al) {
     auto* b = con(new QPushButton(texto, padre), nombre);
     b->setAutoDefault(false);
+    b->setFont(medidas::letraEtiqueta());
     medidas::coloca(b, x, y, an, al);
     return b;
 }
 
 QPushButton* botonDibujo(QWidget* padre, aspectoDialogo::Dibujo d, const char* nombre, const QString& texto, int x) {
     QPushButton* b = aspectoDialogo::boton(padre, d, texto, QString::fromLatin1(nombre));
+    b->setFont(medidas::letraEtiqueta());
     medidas::coloca(b, x, 2280, 1590, 510);
     return b;
 }
@@ -117,6 +118,10 @@ FinalesUniversal::FinalesUniversal(QWidget* padre) : QFrame(padre) {
         etiqueta(this, "Label22", QString(21, QLatin1Char(' ')) + QStringLiteral("&T O T A L"), 9300, 0, 1335, 540);
     txtTotal = caja(this, "txtTotal", 9300, 525, 1332, 460);
     label22->setBuddy(txtTotal);
+    // The blanks push the caption to the second line: right-aligned at the
+    // bottom, what shows is the caption itself.
+    label22->setWordWrap(false);
+    label22->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     QPalette amarillo = txtTotal->palette();
     amarillo.setColor(QPalette::Base, QColor(255, 255, 128));
     txtTotal->setPalette(amarillo);
@@ -137,8 +142,13 @@ FinalesUniversal::FinalesUniversal(QWidget* padre) : QFrame(padre) {
     txtCCC = caja(this, "txtCCC", 4680, 1875, 4455, 360, false);
 
     Command13 = boton(this, "Command13", QStringLiteral("Pagos y vencimientos"), 9360, 1515, 1455, 400);
+    QFont pequena = medidas::letraEtiqueta();
+    pequena.setBold(false);
+    pequena.setPointSizeF(6.5);
+    Command13->setFont(pequena);
     Command13->setToolTip(QStringLiteral("Pulse aquí para introducir distintos vencimientos y cobros fraccionados"));
     chCobro = con(new QCheckBox(QStringLiteral("Cobrado"), this), "chCobro");
+    chCobro->setFont(medidas::letraEtiqueta());
     medidas::coloca(chCobro, 9600, 1965, 1095, 255);
 
     m_lblPaso = etiqueta(this, "lblPaso", QStringLiteral("Paso a ..."), 1680, 1245, 1455, 540);

@@ -56,6 +56,7 @@ QPushButton* boton(QWidget* v, const char* nombre, const QString& texto, const Q
                    int al) {
     auto* b = con(new QPushButton(texto, v), nombre);
     b->setAutoDefault(false);
+    b->setFont(medidas::letraEtiqueta());
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolTip(ayuda);
     medidas::coloca(b, x, y, an, al);
@@ -83,7 +84,7 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
                               {"Label12", "&Total", 9420, 1215}};
     for (const Titulo& t : titulos) {
         auto* l = con(new QLabel(QString::fromUtf8(t.texto), v), t.nombre);
-        l->setFont(aspectoDialogo::tahomaNegrita());
+        l->setFont(medidas::letraEtiqueta());
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, QColor(128, 128, 255));
@@ -113,7 +114,7 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     m_etiquetas[4]->setBuddy(txtPrecio);
     m_etiquetas[6]->setBuddy(txtTotal_Linea);
     lblSerie = con(new QLabel(QStringLiteral("&NºSerie:"), v), "lblSerie");
-    lblSerie->setFont(aspectoDialogo::tahomaNegrita());
+    lblSerie->setFont(medidas::letraEtiqueta());
     medidas::coloca(lblSerie, 60, 1600, 2055, 315);
     txtSerie = caja(v, "txtSerie", 2100, 1600, 4815, 360);
     lblSerie->setBuddy(txtSerie);

@@ -1,6 +1,9 @@
 #include "documents/medidas_ventana.h"
 
+#include "core/dialogos/aspecto_dialogo.h"
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -48,6 +51,17 @@ void fijaAlto(QWidget* w, int alto) {
 
 QRect enTwips(const QWidget* w) {
     return {aTwips(w->x()), aTwips(w->y()), aTwips(w->width()), aTwips(w->height())};
+}
+
+QFont letraEtiqueta() {
+    QFont f = aspectoDialogo::tahomaNegrita();
+    f.setPointSizeF(7.5);
+    return f;
+}
+
+void aspectoEtiqueta(QLabel* etiqueta, int alto) {
+    etiqueta->setFont(letraEtiqueta());
+    etiqueta->setWordWrap(alto >= 500);
 }
 
 }  // namespace medidas

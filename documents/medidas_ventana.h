@@ -3,8 +3,10 @@
 // (disposicion_documento.h) works them out; these turn them into pixels at
 // the screen's logical resolution and place controls by them.
 
+#include <QFont>
 #include <QRect>
 
+class QLabel;
 class QWidget;
 
 namespace medidas {
@@ -20,5 +22,11 @@ void fijaAncho(QWidget* w, int ancho);
 void fijaAlto(QWidget* w, int alto);
 // The control's place in twips.
 QRect enTwips(const QWidget* w);
+
+// The captions' letter: Tahoma bold at the size the design widths were
+// drawn for, so that no caption outgrows its place. A caption given the
+// height of two lines wraps.
+QFont letraEtiqueta();
+void aspectoEtiqueta(QLabel* etiqueta, int alto);
 
 }  // namespace medidas

@@ -12,6 +12,7 @@
 #include "documents/lineas_universal.h"
 #include "masters/formulario_articulo.h"
 #include "masters/frmArts.h"
+#include "masters/frmLocArts.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/core/principal_prueba.h"
@@ -137,6 +138,32 @@ TEST_F(Universal, UnArticuloQueFaltaSePuedeDejarComoLineaLibre) {
     l.Introduce_Linea();
     EXPECT_EQ(ui::guion()->de(ui::Clase::Modal).size(), 1u);
     EXPECT_EQ(l.Grid().Rows(), 3);
+}
+
+TEST_F(Universal, VariosArticulosConElConceptoLosEligeElLocalizador) {
+    fila(3, "S2", "Secador", QStringLiteral("PVPMon1"), {35});
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    l.cmbConcepto->setText(QStringLiteral("Secador"));
+    l.Localiza_Articulo_Concepto();
+    EXPECT_EQ(l.cmbCodigo->text(), QString()) << "the row stays as typed";
+    frmLocArts& loc = ui::ventana<frmLocArts>();
+    ASSERT_TRUE(loc.isVisible());
+    EXPECT_EQ(loc.iMision(), 1);
+    EXPECT_TRUE(loc.Label2()->isVisibleTo(&loc));
+    EXPECT_EQ(loc.caja(QStringLiteral("cmbConcepto"))->currentText(), QStringLiteral("Secador"));
+    int elegida = -1;
+    for (int r = 1; r < loc.rejilla().Rows(); ++r)
+        for (int c = 0; c < loc.rejilla().Cols(); ++c)
+            if (loc.rejilla().TextMatrix(r, c) == QLatin1String("S2"))
+                elegida = r;
+    ASSERT_GT(elegida, 0);
+    loc.rejilla().setRow(elegida);
+    loc.Selecciona();
+    EXPECT_EQ(l.cmbCodigo->text(), QStringLiteral("S2"));
+    EXPECT_EQ(l.cmbConcepto->text(), QStringLiteral("Secador"));
+    EXPECT_EQ(l.txtPrecio->text(), QStringLiteral("35.00"));
+    EXPECT_EQ(frmUniversal::estado().Mostrando, 0);
 }
 
 TEST_F(Universal, BorrarYEditarLineasGuardaLaNumeracion) {

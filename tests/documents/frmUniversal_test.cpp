@@ -10,12 +10,14 @@
 #include "documents/cabecera_universal.h"
 #include "documents/finales_universal.h"
 #include "documents/lineas_universal.h"
+#include "documents/medidas_ventana.h"
 #include "masters/formulario_articulo.h"
 #include "masters/frmArts.h"
 #include "masters/frmLocArts.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/core/principal_prueba.h"
+#include "tests/documents/diseno_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -276,6 +278,23 @@ TEST_F(Universal, LosOchoTiposAbrenConSuTituloYSuDisposicion) {
     EXPECT_EQ(frmUniversal::estado().documento.cliente, QString());
 }
 
+TEST_F(Universal, ElPanelMuestraLasFilasQueElDisenoDelTipoImprime) {
+    // The invoice layout, with the withholding marked "No Mostrar".
+    diseno::LineasDiseno t = prueba::tablaCon(1, 1);
+    ASSERT_TRUE(t.fija(1 + 1 + 82, QStringLiteral("1")));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), t.aTexto(QStringLiteral("0")).toUtf8()));
+    Basico::Retencion_IRPF = 15;
+    frmUniversal& w = abre(Tipo::Fact);
+    const FinalesUniversal& f = w.finales();
+    EXPECT_FALSE(f.txtPorcRet->isVisible());
+    EXPECT_FALSE(f.txtImpRet->isVisible());
+    EXPECT_EQ(f.txtPorcRet->text(), QStringLiteral("0")) << "a hidden row charges nothing";
+    EXPECT_TRUE(f.txtPorcRec->isVisible());
+    // The shown rows close the gap: the second tax now ends where the total begins.
+    EXPECT_EQ(f.txtPorcRec->x() + medidas::aPx(1575), f.txtTotal->x());
+    EXPECT_EQ(f.txtTotal->x() + medidas::aPx(1335) + medidas::aPx(255), medidas::aPx(10815));
+}
+
 TEST_F(Universal, UnTicketNuevoEmpiezaConElClienteDeContado) {
     frmUniversal& w = abre(Tipo::Ticket);
     EXPECT_EQ(w.cabecera().cmbClientes->currentText(), QStringLiteral("VENTAS CONTADO"));
@@ -285,6 +304,16 @@ TEST_F(Universal, UnTicketNuevoEmpiezaConElClienteDeContado) {
     EXPECT_EQ(pago->itemText(pago->count() - 1), QStringLiteral("Mixta"));
     EXPECT_EQ(pago->currentText(), QString()) << "a new document's display empties the box";
     EXPECT_EQ(w.finales().txtPorcIva->text(), QStringLiteral("0")) << "a hidden rate is 0";
+    EXPECT_FALSE(w.cabecera().cmbSerie->isVisible()) << "only the blank series";
+}
+
+TEST_F(Universal, UnConceptoLargoAbreElEditorDeTextoLargo) {
+    frmUniversal& w = abre(Tipo::Fact);
+    entorno::dialogos().responde(QVariant());  // closed without accepting
+    w.lineas().cmbConcepto->setText(QString(50, u'x'));
+    EXPECT_FALSE(entorno::dialogos().seMostro(QStringLiteral("frmLCon")));
+    w.lineas().cmbConcepto->setText(QString(51, u'x'));
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("frmLCon")));
 }
 
 // The document window inside the main window, opened from the menu.

@@ -406,14 +406,6 @@ void LineasUniversal::revisaPrecioCompra(const QString& codigo, const QString& p
     card.fijaPrecioCompra(vb::ValTecleado(precio));
 }
 
-void LineasUniversal::pulsaFila(int fila) {
-    m_clicRejilla = true;
-    if (fila == m_grid->Row())
-        cambioCelda();
-    else
-        m_grid->setRow(fila);
-}
-
 void LineasUniversal::cambioCelda() {
     const int fila = m_grid->Row();
     QList<LineaArticulo>& lineas = m_estado.documento.lineas;

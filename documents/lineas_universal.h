@@ -63,8 +63,6 @@ public:
     // Whether the row names an article the file lacks and the user agreed
     // to create it: the article card then opened for line `fila`.
     bool Comprueba_Articulo(int fila);
-    // A click on grid row `fila` (the mouse press and the selection moving).
-    void pulsaFila(int fila);
     // The new-line mode and an empty entry row (a new document).
     void reinicia();
 

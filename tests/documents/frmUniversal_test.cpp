@@ -39,6 +39,15 @@ QStringList lineaDe(const Rejilla& g, int r) {
     return t;
 }
 
+// A click on line `fila` of the grid, as the user makes it.
+void pulsa(Rejilla& g, int fila) {
+    const QPoint celda = g.rectanguloCelda(fila, 2).center();
+    QWidget* bajo = g.childAt(celda);
+    ASSERT_NE(bajo, nullptr);
+    QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&g, celda));
+    QApplication::processEvents();
+}
+
 TEST_F(Universal, UnaFacturaSeTecleaSoloConElTeclado) {
     frmUniversal& w = abre(Tipo::Fact);
     LineasUniversal& l = w.lineas();
@@ -178,7 +187,7 @@ TEST_F(Universal, BorrarYEditarLineasGuardaLaNumeracion) {
     }
     // No: the line comes back into the entry row; entered, it keeps its place.
     entorno::dialogos().responde(false);
-    l.pulsaFila(1);
+    pulsa(l.Grid(), 1);
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("¿Desea Borrar la línea seleccionada?")));
     EXPECT_EQ(l.Fila_Editada(), 1);
     EXPECT_EQ(l.cmbCodigo->text(), QStringLiteral("S1"));
@@ -189,15 +198,32 @@ TEST_F(Universal, BorrarYEditarLineasGuardaLaNumeracion) {
     EXPECT_EQ(l.Grid().Rows(), 4);
     // Yes: deleted, the lines below move up and keep numbers 1 to n.
     entorno::dialogos().responde(true);
-    l.pulsaFila(0);
+    pulsa(l.Grid(), 0);
     EXPECT_EQ(l.Grid().Rows(), 3);
     EXPECT_EQ(lineaDe(l.Grid(), 0), (QStringList{"1", "S1", "Secador", "3", "20.00", "", "60.00", ""}));
     EXPECT_EQ(lineaDe(l.Grid(), 1).first(), QStringLiteral("2"));
     EXPECT_EQ(w.finales().txtBase->text(), QStringLiteral("70.00"));
     // The empty last row asks nothing.
     const int preguntas = int(ui::guion()->de(ui::Clase::Pregunta).size());
-    l.pulsaFila(2);
+    pulsa(l.Grid(), 2);
     EXPECT_EQ(int(ui::guion()->de(ui::Clase::Pregunta).size()), preguntas);
+}
+
+TEST_F(Universal, QuitarLosImpuestosDelPrecioTecleado) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    w.finales().txtPorcIva->setText(QStringLiteral("21"));
+    w.finales().txtPorcRec->setText(QStringLiteral("0"));
+    l.txtPrecio->setText(QStringLiteral("121"));
+    l.Command8->click();
+    EXPECT_EQ(l.txtPrecio->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(l.txtTotal_Linea->text(), QStringLiteral("100.00"));
+    l.Command8->click();
+    EXPECT_EQ(l.txtPrecio->text(), QStringLiteral("82.64"));
+    // Rates that add up to -100: the price stays.
+    w.finales().txtPorcIva->setText(QStringLiteral("-100"));
+    l.Command8->click();
+    EXPECT_EQ(l.txtPrecio->text(), QStringLiteral("82.64"));
 }
 
 TEST_F(Universal, LaRevisionDelPrecioDeCompraSoloEnAlbaranesYFacturasDeCompra) {
@@ -351,12 +377,21 @@ TEST_F(UniversalEnPrincipal, F6EsElAceptarDeLaVentanaYNoAbreUnaReparacion) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Facturas"));
     EXPECT_EQ(frmUniversal::estado().Nombre_Form, QStringLiteral("Fact"));
     EXPECT_EQ(w->lineas().cmbCodigo->text(), QStringLiteral("P1")) << "nothing typed is lost";
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty()) << "no question either";
     // The menu's own F6 outside the document window still opens a repair.
     ASSERT_TRUE(m.ejecuta(QStringLiteral("mnuReps")));
     QApplication::processEvents();
     EXPECT_FALSE(w) << "a new document replaces the open one";
     ASSERT_TRUE(frmUniversal::abierta());
     EXPECT_EQ(frmUniversal::abierta()->windowTitle(), QStringLiteral("Reparaciones"));
+    // Esc closes it, asking nothing.
+    QPointer<frmUniversal> reparacion = frmUniversal::abierta();
+    reparacion->lineas().cmbCodigo->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(reparacion);
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());
 }
 
 TEST_F(UniversalEnPrincipal, LosOchoMandatosYSusBotones) {

@@ -156,9 +156,12 @@ void frmUniversal::conecta() {
         Actualiza_Final();
     });
     connect(f->Command7, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    // Restore: the document shown again, without a question (a new one is
+    // cleared and keeps its number).
+    connect(f->butRestaurar, &QPushButton::clicked, this, &frmUniversal::Muestra);
     // Saving, printing, passing, deleting, labour, payments and labels
     // come with the document storage and the later windows.
-    for (QPushButton* b : {f->cmdOk, f->Command26, f->Command2, f->butEliminar, f->butRestaurar, f->Command12,
+    for (QPushButton* b : {f->cmdOk, f->Command26, f->Command2, f->butEliminar, f->Command12,
                            f->Command3, f->Command13})
         b->setEnabled(false);
     CabeceraUniversal* c = m_cabecera;

@@ -8,6 +8,7 @@
 #include "core/principal/MDIPrinc.h"
 #include "documents/aperturas_documentos.h"
 #include "documents/cabecera_universal.h"
+#include "documents/contadores.h"
 #include "documents/finales_universal.h"
 #include "documents/lineas_universal.h"
 #include "documents/medidas_ventana.h"
@@ -331,6 +332,43 @@ TEST_F(Universal, UnTicketNuevoEmpiezaConElClienteDeContado) {
     EXPECT_EQ(pago->currentText(), QString()) << "a new document's display empties the box";
     EXPECT_EQ(w.finales().txtPorcIva->text(), QStringLiteral("0")) << "a hidden rate is 0";
     EXPECT_FALSE(w.cabecera().cmbSerie->isVisible()) << "only the blank series";
+}
+
+TEST_F(Universal, LaSeriePorDefectoYOtraElegidaDanSuNumero) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES ('A', 1, 0), ('B', 0, 0)")));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Series SET Defecto = 0 WHERE Serie <> 'A'")));
+    }
+    ASSERT_TRUE(contadores::fijaUltimo(7, QStringLiteral("Fact"), QStringLiteral("A")));
+    ASSERT_TRUE(contadores::fijaUltimo(41, QStringLiteral("Fact"), QStringLiteral("B")));
+    frmUniversal& w = abre(Tipo::Fact);
+    QComboBox* serie = w.cabecera().cmbSerie;
+    EXPECT_TRUE(serie->isVisible());
+    EXPECT_EQ(serie->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(frmUniversal::estado().documento.serie, QStringLiteral("A"));
+    EXPECT_EQ(w.cabecera().txtNumero->text(), QStringLiteral("8"));
+    w.Impon_Serie(QStringLiteral("b"));  // exact text only
+    EXPECT_EQ(serie->currentText(), QStringLiteral("A"));
+    w.Impon_Serie(QStringLiteral("B"));
+    EXPECT_EQ(serie->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(w.cabecera().txtNumero->text(), QStringLiteral("42"));
+    EXPECT_EQ(frmUniversal::estado().documento.numero, 42);
+
+    // Restore clears what was typed, keeps the number, asks nothing.
+    w.cabecera().cmbClientes->setEditText(QStringLiteral("Ana"));
+    w.lineas().cmbCodigo->setText(QStringLiteral("P1"));
+    w.lineas().Localiza_Articulo_Codigo();
+    w.lineas().Introduce_Linea();
+    ASSERT_EQ(w.lineas().Grid().Rows(), 2);
+    w.finales().butRestaurar->click();
+    EXPECT_EQ(w.lineas().Grid().Rows(), 1);
+    EXPECT_TRUE(frmUniversal::estado().documento.lineas.isEmpty());
+    EXPECT_EQ(w.cabecera().cmbClientes->currentText(), QString());
+    EXPECT_EQ(w.finales().txtTotal->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(w.cabecera().txtNumero->text(), QStringLiteral("42"));
+    EXPECT_EQ(serie->currentText(), QStringLiteral("B"));
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());
 }
 
 TEST_F(Universal, UnConceptoLargoAbreElEditorDeTextoLargo) {

@@ -6,6 +6,7 @@
 #include "core/principal/aperturas_utilidades.h"
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
+#include "documents/aperturas_documentos.h"
 #include "documents/aperturas_impresion.h"
 #include "documents/menu_numeracion.h"
 #include "masters/aperturas_articulos.h"
@@ -25,6 +26,7 @@ void enlazaCarpetas() {
     aperturas::registra(arranque::kAbreImpuestos, [] { frmImpu::Entrar(); });
     documentos::registraAperturasNumeracion();
     documentos::registraAperturasDisenos();
+    documentos::registraAperturasDocumentos();
     registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.

@@ -164,7 +164,8 @@ struct Documento {
     QString fecha;       // "dd/mm/yyyy"
     QString codigoProveedor;  // the supplier's own document code (Compras)
 
-    Tercero tercero;
+    QString cliente;  // the client (or supplier) box: the party the header names
+    Tercero tercero;  // the party's data as typed or taken from its file
     QString formaPago;
     QString cuenta;  // CCC
     QString observaciones;

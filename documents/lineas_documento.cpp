@@ -2,6 +2,7 @@
 
 #include "documents/lineas_documento.h"
 
+#include "masters/consultas_articulos.h"
 #include "masters/monedas.h"
 #include "platform/vb/tecleado.h"
 
@@ -49,6 +50,14 @@ bool revisaPrecioCompra(Tipo tipo, const QString& precioTecleado, const QString&
         return false;
     const double comoSeMuestra = vb::ValTecleado(monedas::Formato_Moneda_Articulo(moneda, tecleado));
     return comoSeMuestra != precioCompra;
+}
+
+bool faltaArticulo(const QString& codigo, const QString& concepto) {
+    if (!concepto.isEmpty())
+        return articulos::Existe_Concepto(concepto) == std::optional<bool>(false);
+    if (codigo.isEmpty())
+        return false;
+    return articulos::Devuelve_Codigo_Interno(codigo) == -1;
 }
 
 }  // namespace documentos

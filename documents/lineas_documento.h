@@ -36,4 +36,10 @@ bool borraLinea(QList<LineaArticulo>& lineas, int fila);
 bool revisaPrecioCompra(Tipo tipo, const QString& precioTecleado, const QString& codigo, double precioCompra,
                         const QString& moneda);
 
+// Whether the line names an article the file lacks, so that entering it
+// offers to create one: the concept decides when it is given (an article of
+// that description exists), else the code. Nothing named, or a read that
+// failed, is no missing article.
+bool faltaArticulo(const QString& codigo, const QString& concepto);
+
 }  // namespace documentos

@@ -93,6 +93,11 @@ qint64 Devuelve_Codigo_Interno(db::Base& ventas, const QString& codigo) {
     return codigoInterno(busca(ventas, QStringLiteral("CBarras"), codigo, QStringLiteral("CInt")));
 }
 
+std::optional<bool> Existe_Concepto(const QString& concepto) {
+    const Respuesta r = busca(QStringLiteral("Concepto"), concepto, QStringLiteral("CInt"));
+    return r.ok ? std::optional<bool>(r.hay) : std::nullopt;
+}
+
 double Devuelve_Precio_Compra(const QString& codigo) {
     return precio(codigo, vb::Val(Basico::Moneda_Trabajo) == 1 ? QStringLiteral("PUCMon1") : QStringLiteral("PUCMon2"));
 }

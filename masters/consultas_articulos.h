@@ -35,6 +35,8 @@ double Devuelve_Precio_Compra(const QString& codigo);
 double Devuelve_Coste(const QString& codigo);
 // Supplier's name as stored ("" stays ""): "Varios" when none, Null or failed.
 QString Devuelve_Proveedor(const QString& codigo);
+// Whether an article has that concept; empty when the read failed.
+std::optional<bool> Existe_Concepto(const QString& concepto);
 // Whether a serial number must be typed for the code (Especifica = 1);
 // false when none or empty; empty when the read failed (the caller decides).
 std::optional<bool> NecesitaEspecificar(const QString& codigo);

@@ -1,0 +1,50 @@
+#pragma once
+// What the document window tests share: the article data folder with the
+// shipped layout files, two articles, and the window opened as the menus
+// open it, active, with keys sent to whatever holds the focus.
+
+#include "documents/frmUniversal.h"
+#include "platform/ui/ventanas.h"
+#include "tests/masters/articulos_prueba.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace prueba {
+
+class Universal : public Articulos {
+protected:
+    void SetUp() override {
+        Articulos::SetUp();
+        copiaFicherosEnviados();
+        const QString otras = QStringLiteral("PVPMon1, PUCMon1, CAlmacen, Existencias, E_Minimas");
+        fila(1, "P1", "Plancha", otras, {10, 6, 1, 3, 5});
+        fila(2, "S1", "Secador", otras, {20, 11, 0, QVariant(), QVariant()});
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        Articulos::TearDown();
+    }
+
+    static frmUniversal& abre(documentos::Tipo tipo) {
+        frmUniversal& w = frmUniversal::Abre(tipo);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QApplication::processEvents();
+        return w;
+    }
+    static QWidget* foco() { return QApplication::focusWidget(); }
+    // Types the text into the focused box and presses Enter.
+    static void tecleaYEnter(const QString& texto) {
+        QWidget* w = foco();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return;
+        if (!texto.isEmpty())
+            QTest::keyClicks(w, texto);
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace prueba

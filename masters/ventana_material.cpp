@@ -83,6 +83,10 @@ VentanaMaterial::VentanaMaterial(const QString& nombre, const QString& titulo, i
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setModoSeleccion(Rejilla::SeleccionPorFila);
+    // A letter that fits a date in the narrow date column.
+    QFont letraRejilla(QStringLiteral("Tahoma"));
+    letraRejilla.setPointSizeF(8.25);
+    m_grid->setFont(letraRejilla);
     m_grid->setFixedSize(kAnchoRejilla / kTwipsPorPixel, 3855 / kTwipsPorPixel);
 
     auto* buscar = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "masters/formulario_articulo.h"
 
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/etiqueta_pulsable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,10 +118,9 @@ void FormularioArticulo::construye(QWidget* v) {
     minimas = caja(stock, "minimas", 32767, true);
     maximas = caja(stock, "maximas", 32767, true);
     control = con(new QCheckBox(QStringLiteral("Control de Almacén"), stock), "control");
-    Label3 = con(new QLabel(QStringLiteral("Pulse aquí para ver detalladas las existencias de este artículo "
-                                           "entregadas a los técnicos: "),
-                            stock),
-                 "Label3");
+    Label3 = con(new EtiquetaPulsable(stock), "Label3");
+    Label3->setText(QStringLiteral("Pulse aquí para ver detalladas las existencias de este artículo "
+                                   "entregadas a los técnicos: "));
     Label3->setWordWrap(true);
     Label3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: rgb(255, 255, 192);"));
     auto* ge = new QGridLayout(stock);

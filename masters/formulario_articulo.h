@@ -2,6 +2,8 @@
 // The controls of the article card, built and laid out on the card; each
 // carries the name the card's behaviour and its tests know it by.
 
+#include "core/dialogos/etiqueta_pulsable.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -33,7 +35,7 @@ struct FormularioArticulo {
     QLineEdit* maximas = nullptr;
     QCheckBox* control = nullptr;
     QCheckBox* chEspecifica = nullptr;
-    QLabel* Label3 = nullptr;  // units held by technicians
+    EtiquetaPulsable* Label3 = nullptr;  // units held by technicians; a click shows who holds them
     QPushButton* cmdOk = nullptr;
     QPushButton* Command7 = nullptr;
     QPushButton* Command3 = nullptr;  // price calculator

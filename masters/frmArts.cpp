@@ -7,9 +7,11 @@
 #include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/etiqueta_pulsable.h"
 #include "masters/articulo_codigos.h"
 #include "masters/avisos_articulos.h"
 #include "masters/frmCPrecios.h"
+#include "masters/frmDetExTecn.h"
 #include "masters/material_entregado.h"
 #include "masters/monedas.h"
 #include "masters/niveles.h"
@@ -99,6 +101,8 @@ void frmArts::conecta() {
     connect(m_f.Command7, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(m_f.cmdClose, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(m_f.Command3, &QPushButton::clicked, this, &frmArts::calculadora);
+    connect(m_f.Label3, &EtiquetaPulsable::pulsada, this,
+            [this] { frmDetExTecn::Entrar(m_f.concepto->text(), QString()); });
     connect(m_f.command1, &QPushButton::clicked, this, [this] {
         if (enEdicion())
             borraConPregunta(false);

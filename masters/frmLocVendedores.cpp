@@ -4,11 +4,15 @@
 #include "masters/localizador_tecnicos.h"
 #include "platform/ui/ventanas.h"
 
+#include <QPushButton>
+
 namespace lt = tecnicosLocalizador;
 
 frmLocVendedores::frmLocVendedores(QWidget* padre)
-    : localizador::Ventana(lt::descripcion(), lt::kTitulo, aperturasTecnicos::kListadoTecnicos, QString(), true, padre) {
+    : localizador::Ventana(lt::descripcion(), lt::kTitulo, aperturasTecnicos::kListadoTecnicos, QString(), false, padre) {
     setObjectName(QStringLiteral("frmLocVendedores"));
+    // Its print is the technician listing; it exports nothing.
+    boton(Boton::Exportar)->hide();
 }
 
 void frmLocVendedores::Abre() {

@@ -13,12 +13,6 @@ namespace frmMatTecn {
 
 namespace {
 
-QDate fechaDe(const QString& texto) {
-    bool ok = false;
-    const QDateTime f = vb::CDate(texto.trimmed(), &ok);
-    return ok ? f.date() : QDate();
-}
-
 QString textoSql(const QDate& f) {
     return f.isValid() ? f.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
@@ -75,7 +69,7 @@ bool MaterialTecnico::resta(int fila, const QString& cantidad, bool anotar) {
     if (q < 0 || q > tiene)
         return false;
     if (anotar && l.leida) {
-        const Uso uso{fechaDe(l.fecha), l.codigo, l.concepto, q};
+        const Uso uso{vb::CDateDia(l.fecha), l.codigo, l.concepto, q};
         bool sumado = false;
         for (Uso& u : m_usos)
             if (u.fecha == uso.fecha && u.codigo == uso.codigo && u.concepto == uso.concepto) {
@@ -125,7 +119,7 @@ db::Resultado MaterialTecnico::guarda(const QDate& hoy) {
         return db::Resultado::de(b, noGuardado);
     for (const Linea& l : m_lineas)
         if (!b.ejecuta(QStringLiteral("INSERT INTO Mat_Tecn (Vendedor, Fecha, CBarras, Concepto, Uds) VALUES (?, ?, ?, ?, ?)"),
-                       {m_tecnico, textoSql(fechaDe(l.fecha)), l.codigo, l.concepto, double(float(unidades(l.uds)))}))
+                       {m_tecnico, textoSql(vb::CDateDia(l.fecha)), l.codigo, l.concepto, double(float(unidades(l.uds)))}))
             return db::Resultado::de(b, noGuardado);
     const QString dia = textoSql(hoy);
     for (const Uso& uso : m_usos)

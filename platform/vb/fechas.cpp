@@ -106,6 +106,12 @@ bool IsDate(const QString& texto) {
     return ok;
 }
 
+QDate CDateDia(const QString& texto) {
+    bool ok = false;
+    const QDateTime f = CDate(texto, &ok);
+    return ok && f.isValid() ? f.date() : QDate();
+}
+
 QDateTime Now() { return QDateTime::currentDateTime(); }
 QDate Date() { return QDate::currentDate(); }
 QTime Time() { return QTime::currentTime(); }

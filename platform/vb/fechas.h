@@ -22,6 +22,8 @@ namespace vb {
 bool IsDate(const QString& texto);
 // The date, or an invalid QDateTime and *ok false.
 QDateTime CDate(const QString& texto, bool* ok = nullptr);
+// The day CDate reads; an invalid QDate when the text is no date.
+QDate CDateDia(const QString& texto);
 
 // Now, Date, Time.
 QDateTime Now();

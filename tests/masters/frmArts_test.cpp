@@ -9,6 +9,7 @@
 #include "core/datos/esquema_aplica.h"
 #include "core/datos/esquema_catalogo.h"
 #include "masters/articulo_codigos.h"
+#include "masters/frmDetExTecn.h"
 #include "masters/frmArts.h"
 #include "masters/material_entregado.h"
 #include "masters/niveles.h"
@@ -319,6 +320,15 @@ TEST_F(Tarjeta, MuestraLasUnidadesEntregadasALosTecnicos) {
     const QLabel* l = w.formulario().Label3;
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(l->text(), QStringLiteral("10 unidades entregadas a los técnicos. Pulse aquí para ver los detalles."));
+    // A click on the line shows who holds the article, by its concept.
+    QTest::mouseClick(w.formulario().Label3, Qt::LeftButton);
+    frmDetExTecn* detalle = nullptr;
+    for (QWidget* v : QApplication::allWidgets())
+        if (auto* d = qobject_cast<frmDetExTecn*>(v))
+            detalle = d;
+    ASSERT_NE(detalle, nullptr);
+    EXPECT_EQ(detalle->cmbConcepto()->currentText(), QStringLiteral("Uno"));
+    EXPECT_EQ(detalle->cmbTecnico()->currentText(), QString());
     frmArts::MuestraEnTarjeta(2);
     EXPECT_FALSE(l->isVisible()) << "nobody holds B2";
 }

@@ -87,6 +87,10 @@ TEST_F(VentanaTecnicos, ElMenuAbreElLocalizadorConElListadoDesactivado) {
     EXPECT_EQ(w->windowTitle(), tecnicosLocalizador::kTitulo);
     EXPECT_EQ(w->Orden(), QStringLiteral("Nombre"));
     EXPECT_FALSE(w->boton(localizador::Ventana::Boton::Listado)->isEnabled());
+    EXPECT_FALSE(w->boton(localizador::Ventana::Boton::Listado)->isHidden()) << "the listing is its print";
+    EXPECT_TRUE(w->boton(localizador::Ventana::Boton::Exportar)->isHidden()) << "it exports nothing";
+    EXPECT_TRUE(w->boton(localizador::Ventana::Boton::Imprimir)->isHidden());
+    EXPECT_TRUE(w->boton(localizador::Ventana::Boton::Etiquetas)->isHidden());
     EXPECT_TRUE(aperturas::existe(aperturasTecnicos::kAltaTecnicos));
 }
 

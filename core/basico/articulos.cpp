@@ -6,6 +6,10 @@
 #include "platform/db/texto_es.h"
 #include "platform/vb/textos.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QLineEdit>
 
 namespace Basico {
@@ -70,12 +74,50 @@ bool ModeloArticulos::busca(const QString& prefijo) {
     return s.ok;
 }
 
+namespace {
+
+// While its list is open a completer keeps Enter from the box's own key
+// handling (it hands the key to the box past its event filters), so a code
+// typed in full, or read by a scanner that ends with Enter, would need a
+// second Enter to move on. Here Enter takes the highlighted entry, if any,
+// closes the list and reaches the box as any other Enter does.
+class CompletadorArticulos : public QCompleter {
+public:
+    CompletadorArticulos(QAbstractItemModel* modelo, QLineEdit* caja) : QCompleter(modelo, caja), m_caja(caja) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && o == popup() && popup()->isVisible()) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                const QModelIndex elegida = popup()->currentIndex();
+                const QString texto = elegida.isValid() ? elegida.data(completionRole()).toString() : QString();
+                QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+                popup()->hide();
+                if (elegida.isValid() && m_caja) {
+                    m_caja->setText(texto);
+                    emit activated(texto);
+                }
+                if (m_caja)
+                    QCoreApplication::sendEvent(m_caja, &copia);
+                return true;
+            }
+        }
+        return QCompleter::eventFilter(o, e);
+    }
+
+private:
+    QPointer<QLineEdit> m_caja;
+};
+
+}  // namespace
+
 QCompleter* completaArticulos(QLineEdit* caja, ListaArticulos lista) {
     auto* modelo = new ModeloArticulos(lista, caja);
     // Connected before the completer listens to the box, so the model holds
     // the new prefix's entries when the completer filters them.
     QObject::connect(caja, &QLineEdit::textEdited, modelo, &ModeloArticulos::busca);
-    auto* completador = new QCompleter(modelo, caja);
+    auto* completador = new CompletadorArticulos(modelo, caja);
     completador->setCaseSensitivity(Qt::CaseInsensitive);
     // The database's order is the collation's, not Qt's.
     completador->setModelSorting(QCompleter::UnsortedModel);

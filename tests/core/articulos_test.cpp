@@ -9,7 +9,9 @@
 #include "platform/shell/lanzador_grabacion.h"
 #include "platform/ui/dialogos_guion.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -142,6 +144,54 @@ TEST_F(ListasArticulos, LaCajaCompletaDesdeLaBase) {
     QTest::keyClicks(&caja, QStringLiteral("6"));
     EXPECT_EQ(completador->completionModel()->rowCount(), 1);
     EXPECT_EQ(completador->currentCompletion(), QStringLiteral("TOR-060"));
+}
+
+class FiltroEnter : public QObject {
+public:
+    explicit FiltroEnter(int& cuenta) : m_cuenta(cuenta) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return)
+            ++m_cuenta;
+        return false;
+    }
+
+private:
+    int& m_cuenta;
+};
+
+// A code typed in full and Enter: the open list takes its choice and the
+// box still gets the Enter that moves the user on.
+TEST_F(ListasArticulos, EnterConLaListaAbierta_LlegaTambienALaCaja) {
+    {
+        db::Base b = prueba::abre(QStringLiteral("Ventas.mdb"));
+        db::Transaccion tr(b);
+        const QString alta = QStringLiteral("INSERT INTO Arts (CBarras, Concepto) VALUES (?, ?)");
+        for (const char* c : {"TOR-001", "TOR-002"})
+            EXPECT_TRUE(b.ejecuta(alta, {QString::fromUtf8(c), QStringLiteral("Tornillo")}));
+        ASSERT_TRUE(tr.commit());
+    }
+    for (const bool eligeConFlecha : {false, true}) {
+        SCOPED_TRACE(eligeConFlecha ? "elegido con la flecha" : "escrito entero");
+        QLineEdit caja;
+        // What the windows listen to: Enter through an event filter on the box.
+        int enter = 0;
+        FiltroEnter filtro(enter);
+        caja.installEventFilter(&filtro);
+        QCompleter* completador = completaArticulos(&caja, ListaArticulos::Codigos);
+        caja.show();
+        caja.activateWindow();
+        caja.setFocus();
+        QTest::keyClicks(&caja, eligeConFlecha ? QStringLiteral("tor") : QStringLiteral("TOR-002"));
+        ASSERT_TRUE(completador->popup()->isVisible());
+        if (eligeConFlecha) {
+            QTest::keyClick(completador->popup(), Qt::Key_Down);
+            QTest::keyClick(completador->popup(), Qt::Key_Down);
+        }
+        QTest::keyClick(completador->popup(), Qt::Key_Return);
+        EXPECT_FALSE(completador->popup()->isVisible());
+        EXPECT_EQ(caja.text(), QStringLiteral("TOR-002"));
+        EXPECT_EQ(enter, 1);
+    }
 }
 
 // A folder of programs standing in for this machine's PATH.

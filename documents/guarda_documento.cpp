@@ -385,8 +385,10 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     QList<Basico::UnidadTrabajo::Adjunto> adjuntos = {Basico::UnidadTrabajo::ano(ano)};
     if (mueve)
         adjuntos.append(Basico::UnidadTrabajo::ano(s.Ano_Actual));
-    // A register that is missing takes no appliance; the rest is saved.
-    const bool conAparatos = Basico::existeEnDatos(QStringLiteral("Aparatos.mdb"));
+    // A register that is missing takes no appliance; the rest is saved. A
+    // document without a serial number leaves it out of the unit.
+    const bool conAparatos =
+        !doc.reparacion.NSerie.isEmpty() && Basico::existeEnDatos(QStringLiteral("Aparatos.mdb"));
     if (conAparatos)
         adjuntos.append(Basico::UnidadTrabajo::aparatos());
 

@@ -6,6 +6,8 @@
 #include "core/datos/rutas.h"
 #include "documents/tablas_documento.h"
 #include "platform/db/base.h"
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
 
 namespace enlaces {
 
@@ -100,8 +102,9 @@ bool pruebaTipo(db::Base& base, const QString& esquema, int ano, Tipo k, const Q
     if (!tablas::existe(base, esquema, tabla))
         return true;
     const db::Filas f = base.consulta(QStringLiteral("SELECT Numero, Serie FROM ") + tablas::en(esquema, tabla) +
-                                          QStringLiteral(" WHERE Envio = ? ORDER BY rowid"),
-                                      {enlace});
+                                          QStringLiteral(" WHERE ") + db::expresionClave(QStringLiteral("Envio")) +
+                                          QStringLiteral(" = ? AND Envio = ? ORDER BY rowid"),
+                                      {db::pliega(enlace), enlace});
     if (!f.ok)
         return false;
     for (const db::Fila& r : f)

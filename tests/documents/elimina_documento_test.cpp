@@ -191,6 +191,18 @@ TEST_F(Elimina, CargaDeUnDocumentoGuardado) {
     EXPECT_EQ(c.origen->ano, 2026);
 }
 
+TEST_F(Elimina, LosOrigenesSeBuscanPorIndice) {
+    db::Base b = deAno();
+    for (const QString& k : {QStringLiteral("Pres"), QStringLiteral("Ticket"), QStringLiteral("Ped")}) {
+        QString plan;
+        for (const db::Fila& f : b.consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT Numero FROM Gral") + k +
+                                                QStringLiteral(" WHERE es_clave(\"Envio\") = ? AND Envio = ?"),
+                                            {QStringLiteral("fact7"), QStringLiteral("Fact7")}))
+            plan += f.texto(QStringLiteral("detail"));
+        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX"))) << plan.toStdString();
+    }
+}
+
 TEST_F(Elimina, UnNumeroQueNoExisteDaUnDocumentoNuevo) {
     const almacen::Carga c = almacen::carga(Tipo::Fact, 1, 2026, QString(""), 33);
     EXPECT_FALSE(c.encontrado);

@@ -415,7 +415,9 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
                                     .arg(sitio.numero));
             return g;
         }
-        if (ok && mueve) {
+        if (ok && s.Ano_Actual != ano) {
+            // Another year's number is never taken over, whether or not
+            // the old year's file is still there to move from.
             if (filaCabecera(b, sitio, &ok) || !ok) {
                 g.resultado = ok ? falla(QStringLiteral("El año %1 ya tiene un documento con el número %2 en esta serie; "
                                                         "el documento no se ha cambiado de año.")
@@ -424,6 +426,8 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
                                  : falloDe(b);
                 return g;
             }
+        }
+        if (ok && mueve) {
             Sitio viejo = sitio;
             viejo.esquema = tablas::alias(s.Ano_Actual);
             QList<QVariant> v;

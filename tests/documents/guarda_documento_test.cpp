@@ -215,6 +215,12 @@ TEST_F(Guarda, CambiarLaFechaDeAnoMueveElDocumento) {
     EXPECT_FALSE(r.resultado);
     EXPECT_TRUE(r.resultado.texto.contains(QStringLiteral("ya tiene un documento con el número 4")));
     EXPECT_EQ(cuenta("DetFact", "Numero = 4", {}, 2025), 1);
+
+    // From a year whose file is gone: still never over another document.
+    const Guardado sinFichero = guarda(documento(Tipo::Fact, 4, {linea("A1", "9")}), 4, 2019);
+    EXPECT_FALSE(sinFichero.resultado);
+    EXPECT_EQ(cuenta("DetFact", "Numero = 4"), 0);
+    EXPECT_EQ(existencias("A1").toDouble(), 7);
 }
 
 TEST_F(Guarda, SinElDerecho10NoCambiaUnDocumentoGuardadoPeroSiCreaUnoNuevo) {
@@ -237,7 +243,7 @@ TEST_F(Guarda, FechaQueFaltaONoValida) {
     EXPECT_EQ(cuenta("GralFact"), 0);
 }
 
-TEST_F(Guarda, UnaAnoNuevoSeCreaAlGuardar) {
+TEST_F(Guarda, UnAnoSinFicheroSeCreaAlGuardar) {
     ASSERT_TRUE(guarda(documento(Tipo::Fact, 1, {}, QString(""), "01/02/2027")).resultado);
     EXPECT_EQ(cuenta("GralFact", {}, {}, 2027), 1);
 }

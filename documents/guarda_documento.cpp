@@ -15,6 +15,7 @@
 #include "documents/contadores.h"
 #include "documents/numeros_texto.h"
 #include "documents/tablas_documento.h"
+#include "masters/aparatos.h"
 #include "masters/monedas.h"
 #include "masters/perfiles.h"
 #include "platform/db/base.h"
@@ -284,31 +285,9 @@ bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc) {
     return true;
 }
 
-// The appliance register: the row of the serial number, made when missing;
-// only the fields given replace what it holds.
 bool grabaAparato(db::Base& base, const Documento& doc) {
     const documentos::DatosReparacion& r = doc.reparacion;
-    if (r.NSerie.isEmpty())
-        return true;
-    const QVariant rowid = base.consultaValor(QStringLiteral("SELECT rowid FROM Aparatos WHERE ") +
-                                                  db::expresionClave(QStringLiteral("NSerie")) +
-                                                  QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
-                                              {db::pliega(r.NSerie)});
-    qint64 id = rowid.toLongLong();
-    if (!rowid.isValid()) {
-        if (!base.ejecuta(QStringLiteral("INSERT INTO Aparatos (NSerie) VALUES (?)"), {r.NSerie}))
-            return false;
-        id = base.ultimoId();
-    }
-    const QList<std::pair<QString, QString>> campos = {
-        {QStringLiteral("Tipo"), r.Tipo}, {QStringLiteral("Marca"), r.marca},
-        {QStringLiteral("Modelo"), r.Modelo}, {QStringLiteral("Cliente"), doc.tercero.Nombre}};
-    for (const auto& [columna, valor] : campos)
-        if (!valor.isEmpty() &&
-            !base.ejecuta(QStringLiteral("UPDATE Aparatos SET ") + columna + QStringLiteral(" = ? WHERE rowid = ?"),
-                          {valor, id}))
-            return false;
-    return true;
+    return aparatos::anotaDeDocumento(base, {r.NSerie, r.Tipo, r.marca, r.Modelo, doc.tercero.Nombre});
 }
 
 // The first header row of the document, if any.

@@ -84,10 +84,12 @@ struct Carga {
 // a later save adds it rather than overwriting anything.
 Carga carga(documentos::Tipo tipo, int Corrector, int ano, const QString& serie, qint64 numero);
 
-// A new empty document: the number given, or the counter's next when 0;
+// A new empty document: the number given (0 too), or the counter's next
+// when none is;
 // today's date, the text number of the mode, the current user as technician
 // and the run's tax rates.
-documentos::Documento nuevo(documentos::Tipo tipo, int Corrector, const QString& serie, qint64 numero);
+documentos::Documento nuevo(documentos::Tipo tipo, int Corrector, const QString& serie,
+                            std::optional<qint64> numero = std::nullopt);
 
 // --- Delete ------------------------------------------------------------------
 struct Eliminado {

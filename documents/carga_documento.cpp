@@ -67,12 +67,12 @@ void leeCabecera(const db::Fila& r, Documento& d) {
 
 }  // namespace
 
-Documento nuevo(Tipo tipo, int Corrector, const QString& serie, qint64 numero) {
+Documento nuevo(Tipo tipo, int Corrector, const QString& serie, std::optional<qint64> numero) {
     Documento d;
     d.tipo = tipo;
     d.Corrector = Corrector;
     d.serie = serie;
-    d.numero = numero > 0 ? numero : contadores::ultimoNumero(documentos::codigo(tipo), serie) + 1;
+    d.numero = numero ? *numero : contadores::ultimoNumero(documentos::codigo(tipo), serie) + 1;
     d.ano = Basico::anoActual();
     d.fecha = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
     const int modo = documentosEnUso::Devuelve_Inicio_Numeracion();

@@ -210,6 +210,8 @@ TEST_F(Elimina, UnNumeroQueNoExisteDaUnDocumentoNuevo) {
     EXPECT_EQ(c.doc.numero, 33);
     EXPECT_EQ(c.doc.fecha, QStringLiteral("10/05/2026"));
     EXPECT_FALSE(c.doc.boImpreso);
+    // Previous from number 1: a new document numbered 0.
+    EXPECT_EQ(almacen::carga(Tipo::Fact, 1, 2026, QString(""), 0).doc.numero, 0);
 }
 
 TEST_F(Elimina, ConsultasConSerie) {

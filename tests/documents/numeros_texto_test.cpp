@@ -63,13 +63,13 @@ TEST_F(NumerosTexto, OfertasYAvances) {
 
 TEST_F(NumerosTexto, ElGuardadoAvanzaElContadorDeTexto) {
     entorno::escribe(QStringLiteral("ConfDocs.ini"), " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
-    documentos::Documento d = almacen::nuevo(Tipo::Fact, 1, QString(""), 0);
+    documentos::Documento d = almacen::nuevo(Tipo::Fact, 1, QString(""));
     EXPECT_EQ(d.numeroTexto, QStringLiteral("2605001"));
     EXPECT_EQ(d.numero, 1);
     d.tercero.Nombre = QStringLiteral("Ana");
     ASSERT_TRUE(guarda(d).resultado);
-    EXPECT_EQ(almacen::nuevo(Tipo::Fact, 1, QString(""), 0).numeroTexto, QStringLiteral("2605002"));
-    EXPECT_EQ(almacen::nuevo(Tipo::Fact, 1, QString(""), 0).numero, 2);
+    EXPECT_EQ(almacen::nuevo(Tipo::Fact, 1, QString("")).numeroTexto, QStringLiteral("2605002"));
+    EXPECT_EQ(almacen::nuevo(Tipo::Fact, 1, QString("")).numero, 2);
 }
 
 TEST(Aceptacion, OrdenDeLasComprobaciones) {

@@ -164,8 +164,11 @@ struct Documento {
     QString fecha;       // "dd/mm/yyyy"
     QString codigoProveedor;  // the supplier's own document code (Compras)
 
-    QString cliente;  // the client (or supplier) box: the party the header names
-    Tercero tercero;  // the party's data as typed or taken from its file
+    Tercero tercero;  // tercero.Nombre is the client box's text
+    // The party whose record last filled the address block (a pick, the
+    // client dialogs, a load): the save looks the party up by name only
+    // when the client box says another name.
+    QString clienteAplicado;
     QString formaPago;
     QString cuenta;  // CCC
     QString observaciones;

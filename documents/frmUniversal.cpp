@@ -185,7 +185,7 @@ void frmUniversal::conecta() {
     connect(c->txtNumText, &QLineEdit::textChanged, this, [&d](const QString& t) { d.numeroTexto = t; });
     connect(c->txtFecha, &QLineEdit::textChanged, this, [&d](const QString& t) { d.fecha = t; });
     connect(c->txtCProv, &QLineEdit::textChanged, this, [&d](const QString& t) { d.codigoProveedor = t; });
-    connect(c->cmbClientes, &QComboBox::currentTextChanged, this, [&d](const QString& t) { d.cliente = t; });
+    connect(c->cmbClientes, &QComboBox::currentTextChanged, this, [&d](const QString& t) { d.tercero.Nombre = t; });
     connect(f->txtObservaciones, &QLineEdit::textChanged, this, [&d](const QString& t) { d.observaciones = t; });
     connect(f->txtFPago, &QComboBox::currentTextChanged, this, [&d](const QString& t) { d.formaPago = t; });
     connect(f->txtCCC, &QLineEdit::textChanged, this, [&d](const QString& t) { d.cuenta = t; });

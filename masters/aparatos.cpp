@@ -223,6 +223,30 @@ Guardado guarda(const Ficha& ficha, qlonglong id) {
     return g;
 }
 
+bool anotaDeDocumento(db::Base& b, const DeDocumento& d) {
+    if (d.NSerie.isEmpty())
+        return true;
+    const QVariant rowid = b.consultaValor(QStringLiteral("SELECT rowid FROM Aparatos WHERE ") +
+                                               db::expresionClave(QStringLiteral("NSerie")) +
+                                               QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                                           {db::pliega(d.NSerie)});
+    qint64 id = rowid.toLongLong();
+    if (!rowid.isValid()) {
+        if (!b.ejecuta(QStringLiteral("INSERT INTO Aparatos (NSerie) VALUES (?)"), {d.NSerie}))
+            return false;
+        id = b.ultimoId();
+    }
+    const QList<std::pair<QString, QString>> campos = {{QStringLiteral("Tipo"), d.Tipo},
+                                                        {QStringLiteral("Marca"), d.Marca},
+                                                        {QStringLiteral("Modelo"), d.Modelo},
+                                                        {QStringLiteral("Cliente"), d.Cliente}};
+    for (const auto& [columna, valor] : campos)
+        if (!valor.isEmpty() &&
+            !b.ejecuta(QStringLiteral("UPDATE Aparatos SET ") + columna + QStringLiteral(" = ? WHERE rowid = ?"), {valor, id}))
+            return false;
+    return true;
+}
+
 db::Resultado elimina(qlonglong id) {
     Basico::UnidadTrabajo u(kFichero, {});
     if (!u.activa())

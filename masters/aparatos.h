@@ -101,6 +101,20 @@ struct Guardado {
 Guardado guarda(const Ficha& ficha, qlonglong id);
 Guardado guarda(db::Base& aparatos, const Ficha& ficha, qlonglong id);
 
+// What a saved document tells the register of its appliance, on the save's
+// connection (Aparatos.mdb attached or opened): the row of the serial number
+// (the first, case aside), made when missing; each of the other fields only
+// when given, so an empty one never erases what the row holds. An empty
+// serial number writes nothing.
+struct DeDocumento {
+    QString NSerie;
+    QString Tipo;
+    QString Marca;
+    QString Modelo;
+    QString Cliente;
+};
+bool anotaDeDocumento(db::Base& aparatos, const DeDocumento& d);
+
 // Deletes the row of that id, in one unit of work; ok also when it is gone.
 db::Resultado elimina(qlonglong id);
 

@@ -151,9 +151,13 @@ const QList<db::Tabla>& anoActual() {
             t.append(tabla(QStringLiteral("Obra") + k, kObraActual));
         t.append(tabla(QStringLiteral("Vencimientos"), kVencimientos));
         t.append(tabla(QStringLiteral("Cobros"), kCobros));
-        // Every table of the current set is looked up by its keys.
+        // Every table of the current set is looked up by its keys; headers
+        // also by their link text, which names the document they were
+        // passed into (a document's origins are found by it).
         for (db::Tabla& entrada : t)
-            entrada = conIndices(entrada);
+            entrada = conIndices(entrada, entrada.nombre.startsWith(QLatin1String("Gral"))
+                                              ? QStringList{QStringLiteral("Envio")}
+                                              : QStringList{});
         return t;
     }();
     return tablas;

@@ -129,7 +129,7 @@ TEST_F(Universal, UnaFacturaSeTecleaSoloConElTeclado) {
     EXPECT_EQ(f.txtImpIva->text(), QStringLiteral("11.18"));
     EXPECT_EQ(f.txtTotal->text(), QStringLiteral("63.18"));
     const Documento& d = frmUniversal::estado().documento;
-    EXPECT_EQ(d.cliente, QStringLiteral("Ana"));
+    EXPECT_EQ(d.tercero.Nombre, QStringLiteral("Ana"));
     ASSERT_EQ(d.lineas.size(), 3);
     EXPECT_DOUBLE_EQ(d.lineas[0].unidadesValor(), 2.5);
     EXPECT_DOUBLE_EQ(d.totales.total, 63.18);
@@ -302,7 +302,7 @@ TEST_F(Universal, LosOchoTiposAbrenConSuTituloYSuDisposicion) {
         // A ticket's button row moves up into the remarks row.
         EXPECT_EQ(f.cmdOk->y() == f.txtObservaciones->y(), c.tipo == Tipo::Ticket);
     }
-    EXPECT_EQ(frmUniversal::estado().documento.cliente, QString());
+    EXPECT_EQ(frmUniversal::estado().documento.tercero.Nombre, QString());
 }
 
 TEST_F(Universal, ElPanelMuestraLasFilasQueElDisenoDelTipoImprime) {

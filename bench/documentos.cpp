@@ -1,0 +1,120 @@
+// ostrevane-bench documentos DIR --documentos N --lineas L: the document
+// save and load the window calls. 1,000 articles with stock tracked, each
+// at 100,000 units, then N invoices of L lines saved one by one through
+// almacen::guarda (one unit of work over Ventas.mdb, the year database and
+// Aparatos.mdb) and each loaded back through almacen::carga.
+
+#include "app/programa.h"
+#include "bench/bench.h"
+#include "bench/generador.h"
+#include "core/basico/estado.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "documents/almacen_documento.h"
+#include "documents/calculos_documento.h"
+#include "masters/perfiles.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kArticulos = 1000;
+constexpr double kExistencias = 100000;
+
+int error(const QString& texto) {
+    std::fprintf(stderr, "documentos: %s\n", qPrintable(texto));
+    bench::informaDialogos();
+    return 1;
+}
+
+double mediana(std::vector<double> t) {
+    if (t.empty())
+        return 0;
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+documentos::Documento factura(int i, int lineas) {
+    documentos::Documento d;
+    d.tipo = documentos::Tipo::Fact;
+    d.Corrector = 1;
+    d.serie = QString("");
+    d.numero = 1;
+    d.fecha = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
+    const generador::Cliente c = generador::cliente(1 + i % 100);
+    d.tercero.Nombre = c.nombre;
+    d.clienteAplicado = c.nombre;
+    d.porcIva = 21;
+    for (int k = 0; k < lineas; ++k) {
+        const generador::Articulo a = generador::articulo(1 + (i * lineas + k) % kArticulos);
+        const QString unidades = QString::number(1 + k % 3);
+        const QString precio = QString::number(a.precio, 'f', 2);
+        d.lineas.append({a.barras, a.concepto, unidades, precio, QString(),
+                         QString::number(a.precio * (1 + k % 3), 'f', 2), QString(), true});
+    }
+    d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, 0, 0, QStringLiteral("1"));
+    return d;
+}
+
+int ejecuta(const QStringList& args) {
+    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--")))
+        return error(QStringLiteral("falta la carpeta"));
+    int n = 100;
+    int lineas = 50;
+    if (!bench::opcionEntera(args, QStringLiteral("documentos"), n, &n) ||
+        !bench::opcionEntera(args, QStringLiteral("lineas"), lineas, &lineas))
+        return 2;
+    bench::instalaDialogos();
+    programa::prepara();
+    QString fallo;
+    if (!generador::carpetaConArticulos(args.first(), kArticulos, &fallo))
+        return error(fallo);
+    {
+        db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+        if (!v.ejecuta(QStringLiteral("UPDATE Arts SET calmacen = 1, Existencias = ? WHERE CInt <= ?"),
+                       {kExistencias, kArticulos}))
+            return error(v.ultimoError());
+    }
+    Basico::Moneda_Trabajo = QStringLiteral("1");
+    Basico::Cambio_Monedas = 166.386;
+    frmVendedores::iniciaSinUsuarios();
+
+    std::printf("# %d facturas de %d líneas sobre %d artículos con stock, en %s\n", n, lineas, kArticulos,
+                qPrintable(Basico::nombreBaseAno(Basico::anoActual())));
+    std::vector<double> tGuarda;
+    QList<qint64> numeros;
+    for (int i = 0; i < n; ++i) {
+        const documentos::Documento d = factura(i, lineas);
+        QElapsedTimer reloj;
+        reloj.start();
+        const almacen::Guardado g = almacen::guarda(d, {-1, Basico::anoActual()});
+        tGuarda.push_back(double(reloj.nsecsElapsed()) / 1e6);
+        if (!g.resultado)
+            return error(g.resultado.completo());
+        numeros.append(g.numero);
+    }
+    std::vector<double> tCarga;
+    for (qint64 numero : numeros) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const almacen::Carga c = almacen::carga(documentos::Tipo::Fact, 1, Basico::anoActual(), QString(""), numero);
+        tCarga.push_back(double(reloj.nsecsElapsed()) / 1e6);
+        if (!c.encontrado || c.doc.lineas.size() != lineas)
+            return error(QStringLiteral("la factura %1 no se leyó entera").arg(numero));
+    }
+    bench::informa(QStringLiteral("guarda"), mediana(tGuarda));
+    bench::informa(QStringLiteral("carga"), mediana(tCarga));
+    std::printf("documentos: %lld\n", static_cast<long long>(numeros.size()));
+    bench::informaDialogos();
+    return 0;
+}
+
+const bench::Registro registro({QStringLiteral("documentos"),
+                                QStringLiteral("DIR [--documentos 100] [--lineas 50]: guardado y carga de facturas "
+                                               "con stock, una a una"),
+                                &ejecuta});
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -96,6 +97,17 @@ void letraCaja(QWidget* caja, QRgb color) {
     QPalette p = caja->palette();
     p.setColor(QPalette::Text, QColor(color));
     caja->setPalette(p);
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    if (largo > 0)
+        c->setMaxLength(largo);
+    if (derecha)
+        c->setAlignment(Qt::AlignRight);
+    letraCaja(c);
+    return c;
 }
 
 QHBoxLayout* filaDerecha(QWidget* w) {

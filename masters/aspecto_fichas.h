@@ -10,6 +10,7 @@
 class QHBoxLayout;
 class QIcon;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,9 @@ QIcon icono(Boton clase);
 QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja = nullptr);
 // Verdana 9.75 with text of that colour.
 void letraCaja(QWidget* caja, QRgb color = kAzul);
+// A text box of that name in the boxes' letter; amounts are right-aligned.
+// `largo` 0 leaves its length free.
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo = 0, bool derecha = false);
 // A row with the widget at its right end.
 QHBoxLayout* filaDerecha(QWidget* w);
 // A child window shown in its fixed frame, centred and active.

@@ -417,7 +417,8 @@ void Ventana::Borra() {
         return;
     }
     ui::dialogos().pitido();
-    if (!ui::dialogos().pregunta(m_descripcion.preguntaBorrado.arg(nombre)))
+    const QString& pregunta = m_descripcion.preguntaBorrado;
+    if (!ui::dialogos().pregunta(pregunta.contains(QLatin1String("%1")) ? pregunta.arg(nombre) : pregunta))
         return;
     if (!m_descripcion.elimina)
         return;

@@ -1,0 +1,59 @@
+#pragma once
+// The repair data of a document ("Datos Avería") apart from the dialog's
+// boxes: the warranty tick from the end of warranty, the appliance found
+// by its serial number, the client the acceptance adds, and the proposed
+// RMA number. The dialog edits a copy of the document's repair fields and
+// hands it back; only the client it adds is written here.
+
+#include "documents/documento.h"
+#include "masters/aparatos.h"
+#include "platform/db/resultado.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace datosAveria {
+
+// An end of warranty typed "dd/mm/yyyy" after `hoy` ticks the warranty;
+// an empty box, a text that is no date, today or earlier untick it.
+bool enGarantia(const QString& fGarantia, const QDate& hoy);
+// The same for a stored "yyyymmdd" date, compared as text.
+bool enGarantiaGuardada(const QString& guardada, const QDate& hoy);
+
+// The appliance of a serial number: only when exactly one register row
+// holds it; none or several give nothing.
+struct Busqueda {
+    db::Resultado resultado;
+    std::optional<aparatos::Aparato> aparato;
+};
+Busqueda buscaSerie(const QString& serie);
+
+// What the dialog holds while it is open: the repair fields and the client
+// the register gives the appliance found (empty for none).
+struct Edicion {
+    documentos::DatosReparacion reparacion;
+    QString Cliente_Prov;
+};
+// The result of a serial lookup on the dialog's copy. The appliance's client
+// is kept only while the box's serial is one appliance's: anything else
+// clears it, so a serial found and then replaced never passes the first
+// appliance's client on. An appliance's Null warranty leaves the box and
+// the tick as they are.
+void aplicaSerie(Edicion& e, const std::optional<aparatos::Aparato>& aparato, const QDate& hoy);
+
+// Whether accepting adds the typed client: only a name that no client has
+// is a new client (an empty name adds nothing).
+enum class Alta { Ninguna, Nueva };
+struct Comprobacion {
+    db::Resultado resultado;
+    Alta alta = Alta::Ninguna;
+};
+Comprobacion compruebaCliente(const QString& nombre);
+inline const QString kPreguntaAlta = QStringLiteral("El cliente introducido no existe, ¿desea darlo de alta?");
+
+// The next RMA number: the counter "RMA" of the blank series plus 1. The
+// counter is not raised here (the document's save raises it).
+QString propuestaRMA();
+
+}  // namespace datosAveria

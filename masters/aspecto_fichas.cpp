@@ -4,6 +4,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/ui/ventanas.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -106,6 +107,15 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha) {
         c->setMaxLength(largo);
     if (derecha)
         c->setAlignment(Qt::AlignRight);
+    letraCaja(c);
+    return c;
+}
+
+QComboBox* comboEditable(QWidget* padre, const char* nombre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
     letraCaja(c);
     return c;
 }

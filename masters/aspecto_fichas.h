@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+class QComboBox;
 class QHBoxLayout;
 class QIcon;
 class QLabel;
@@ -32,6 +33,9 @@ void letraCaja(QWidget* caja, QRgb color = kAzul);
 // A text box of that name in the boxes' letter; amounts are right-aligned.
 // `largo` 0 leaves its length free.
 QLineEdit* caja(QWidget* padre, const char* nombre, int largo = 0, bool derecha = false);
+// An editable combo box of that name in the boxes' letter: its list offers
+// entries, and any typed text stands (nothing typed is added to the list).
+QComboBox* comboEditable(QWidget* padre, const char* nombre);
 // A row with the widget at its right end.
 QHBoxLayout* filaDerecha(QWidget* w);
 // A child window shown in its fixed frame, centred and active.

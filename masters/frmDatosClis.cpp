@@ -18,13 +18,7 @@
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    aspectoFichas::letraCaja(c);
-    return c;
-}
+using aspectoFichas::caja;
 
 }  // namespace
 

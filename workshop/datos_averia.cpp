@@ -1,5 +1,6 @@
 #include "workshop/datos_averia.h"
 
+#include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
 #include "documents/contadores.h"
 #include "platform/db/base.h"
@@ -16,6 +17,16 @@ QString hoyGuardado(const QDate& hoy) {
 }
 
 }  // namespace
+
+Averia deDocumento(const documentos::Documento& d) {
+    return {d.tercero, d.reparacion, d.garantia};
+}
+
+void aDocumento(const Averia& a, documentos::Documento& d) {
+    d.tercero = a.tercero;
+    d.reparacion = a.reparacion;
+    d.garantia = a.garantia;
+}
 
 bool enGarantiaGuardada(const QString& guardada, const QDate& hoy) {
     return guardada > hoyGuardado(hoy);
@@ -84,6 +95,45 @@ Comprobacion compruebaCliente(const QString& nombre) {
     }
     c.alta = f.isEmpty() ? Alta::Nueva : Alta::Ninguna;
     return c;
+}
+
+std::optional<clientes::Cliente> buscaCliente(const QString& nombre) {
+    if (nombre.isEmpty())
+        return std::nullopt;
+    db::Base b = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!b.estaAbierta())
+        return std::nullopt;
+    return clientes::porNombre(b, nombre);
+}
+
+void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente>& c) {
+    const clientes::Cliente vacio;
+    const clientes::Cliente& f = c ? *c : vacio;
+    t.Calle = f.Calle;
+    t.Poblacion = f.Poblacion;
+    t.Provincia = f.Provincia;
+    t.CPostal = f.CPostal;
+    t.DNI = f.Dni;
+    t.Tfno = f.Tfno1;
+    t.Tfno2 = f.Tfno2;
+    t.Movil = f.Movil;
+}
+
+db::Resultado anadeCliente(const documentos::Tercero& t) {
+    clientes::Cliente c;
+    c.Nombre = t.Nombre;
+    c.Calle = t.Calle;
+    c.Poblacion = t.Poblacion;
+    c.Provincia = t.Provincia;
+    c.CPostal = t.CPostal;
+    c.Dni = t.DNI;
+    c.Tfno1 = t.Tfno;
+    c.Tfno2 = t.Tfno2;
+    c.Movil = t.Movil;
+    const clientes::Alta a = clientes::anadeRapido(c);
+    if (a.resultado)
+        mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), clientes::kTabla, {{QStringLiteral("Codigo"), a.codigo}});
+    return a.resultado;
 }
 
 QString propuestaRMA() {

@@ -7,6 +7,7 @@
 
 #include "documents/documento.h"
 #include "masters/aparatos.h"
+#include "masters/clientes.h"
 #include "platform/db/resultado.h"
 
 #include <QDate>
@@ -14,6 +15,17 @@
 #include <optional>
 
 namespace datosAveria {
+
+// What the repair-data dialog edits of a document: the client block, the
+// appliance and its repair, and the warranty data.
+struct Averia {
+    documentos::Tercero tercero;
+    documentos::DatosReparacion reparacion;
+    documentos::DatosGarantia garantia;
+    bool operator==(const Averia&) const = default;
+};
+Averia deDocumento(const documentos::Documento& d);
+void aDocumento(const Averia& a, documentos::Documento& d);
 
 // An end of warranty typed "dd/mm/yyyy" after `hoy` ticks the warranty;
 // an empty box, a text that is no date, today or earlier untick it.
@@ -51,6 +63,15 @@ struct Comprobacion {
 };
 Comprobacion compruebaCliente(const QString& nombre);
 inline const QString kPreguntaAlta = QStringLiteral("El cliente introducido no existe, ¿desea darlo de alta?");
+
+// The client lookup: the first client of that name (case aside), nothing
+// for an empty name or none.
+std::optional<clientes::Cliente> buscaCliente(const QString& nombre);
+// The client block after it: the found client's details, or every box but
+// the name emptied.
+void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente>& c);
+// Adds the typed client with the next code, in one unit of work.
+db::Resultado anadeCliente(const documentos::Tercero& t);
 
 // The next RMA number: the counter "RMA" of the blank series plus 1. The
 // counter is not raised here (the document's save raises it).

@@ -25,15 +25,6 @@ namespace {
 
 const QString kFicheroDimensiones = QStringLiteral("frmInsObra.ini");
 
-QComboBox* combo(QWidget* padre, const char* nombre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    aspectoFichas::letraCaja(c);
-    return c;
-}
-
 }  // namespace
 
 frmInsObra::frmInsObra(QWidget* padre) : QDialog(padre) {
@@ -47,8 +38,8 @@ frmInsObra::frmInsObra(QWidget* padre) : QDialog(padre) {
 }
 
 void frmInsObra::construye() {
-    m_cmbNombre = combo(this, "cmbNombre");
-    m_cmbTecnico = combo(this, "cmbTecnico");
+    m_cmbNombre = aspectoFichas::comboEditable(this, "cmbNombre");
+    m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
     m_txtUds = aspectoFichas::caja(this, "txtUds", 0, true);
     m_txtPrecio = aspectoFichas::caja(this, "txtPrecio", 0, true);
     m_txtDto = aspectoFichas::caja(this, "txtDto", 0, true);

@@ -1,9 +1,8 @@
 // The repair data of a document: the warranty tick, the serial lookup (and
 // the client it passes on), the new-client rule and the RMA proposal.
 
-#include "tests/masters/clientes_prueba.h"
+#include "tests/workshop/averia_prueba.h"
 
-#include "core/datos/esquema_aplica.h"
 #include "documents/contadores.h"
 #include "workshop/datos_averia.h"
 
@@ -11,22 +10,7 @@ namespace {
 
 const QDate kHoy(2026, 12, 17);
 
-class DatosAveria : public prueba::FicheroClientes {
-protected:
-    void SetUp() override {
-        FicheroClientes::SetUp();
-        prueba::creaBase(QStringLiteral("Aparatos.mdb"), {esquema::aparatos()});
-        db::Base a = prueba::abre(QStringLiteral("Aparatos.mdb"));
-        esquema::aplica(a, esquema::aparatosActualiza());
-        esquema::aplica(a, esquema::aparatosGarantia());
-    }
-    static void aparato(const QString& cliente, const QString& serie, const QString& garantia) {
-        db::Base a = prueba::abre(QStringLiteral("Aparatos.mdb"));
-        ASSERT_TRUE(a.ejecuta(QStringLiteral("INSERT INTO Aparatos (Cliente, NSerie, Tipo, Marca, Modelo, FGarantia) "
-                                             "VALUES (?, ?, 'Lavadora', 'Bosch', 'WX1', ?)"),
-                              {cliente, serie, garantia.isEmpty() ? QVariant() : QVariant(garantia)}));
-    }
-};
+class DatosAveria : public prueba::FicheroAveria {};
 
 TEST(GarantiaAveria, UnaFechaPosteriorAHoyMarcaLaGarantia) {
     struct Caso {

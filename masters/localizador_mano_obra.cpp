@@ -16,7 +16,7 @@ localizador::Descripcion descripcion() {
     d.columnaNombre = QStringLiteral("Nombre");
     d.ordenes = {kOrdenNombre};
     d.columnas = {
-        {QStringLiteral("Nombre"), QStringLiteral("Nombre"), 3900},
+        {QStringLiteral("Nombre"), QStringLiteral("Nombre"), localizador::kAnchoResto},
         {moneda1 ? QStringLiteral("PVP1Hora") : QStringLiteral("PVP2Hora"), QStringLiteral("PVP"), 1500},
         {moneda1 ? QStringLiteral("PVP1HoraIva") : QStringLiteral("PVP2HoraIva"), QStringLiteral("PVP + Imp."), 1500},
         {QStringLiteral("ID"), QString(), 0},

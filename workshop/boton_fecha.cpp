@@ -15,6 +15,7 @@ QPushButton* botonFecha(QWidget* padre, const QString& nombre, QLineEdit* caja) 
     b->setToolTip(QStringLiteral("Insertar Fecha"));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedWidth(28);
     QObject::connect(b, &QPushButton::clicked, caja, [caja] { caja->setText(frmCalendar::Devuelve_Fecha(caja->text())); });
     return b;
 }

@@ -79,6 +79,13 @@ void frmInsObra::construye() {
     // technician box the rest.
     g->setColumnStretch(0, 100);
     g->setColumnStretch(1, 55);
+    m_cmbNombre->setMinimumWidth(220);
+    m_cmbTecnico->setMinimumWidth(120);
+    m_txtUds->setFixedWidth(48);
+    m_txtPrecio->setFixedWidth(80);
+    m_txtDto->setFixedWidth(48);
+    m_txtTotal_Linea->setFixedWidth(90);
+    m_picture3->setFixedWidth(24);
 
     using aspectoFichas::Boton;
     m_cmdOk = aspectoFichas::boton(this, Boton::Aceptar, QStringLiteral("cmdOk"));
@@ -155,6 +162,31 @@ bool frmInsObra::eventFilter(QObject* objeto, QEvent* evento) {
             Calcula_Total_Linea();
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void frmInsObra::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    Ajusta_Columnas();
+}
+
+void frmInsObra::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    Ajusta_Columnas();
+}
+
+void frmInsObra::Ajusta_Columnas() {
+    // Each column stands under its box.
+    layout()->activate();
+    const double twips = 1440.0 / qMax(1, logicalDpiX());
+    const QWidget* cajas[] = {m_cmbNombre, m_cmbTecnico, m_txtUds, m_txtPrecio, m_txtDto, m_txtTotal_Linea};
+    for (int c = 0; c < 6; ++c) {
+        int ancho = cajas[c]->width();
+        if (c == 0)
+            ancho = cajas[1]->x() - m_grid->x() - 300 / twips;
+        else if (c < 5)
+            ancho = cajas[c + 1]->x() - cajas[c]->x();
+        m_grid->setColWidth(c + 1, int(ancho * twips));
+    }
 }
 
 void frmInsObra::done(int r) {

@@ -55,6 +55,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void done(int r) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void construye();
@@ -63,6 +65,7 @@ private:
     void Calcula_Total();
     lineasObra::FilaObra entrada() const;
     void fijaEntrada(const lineasObra::FilaObra& f);
+    void Ajusta_Columnas();
     void Lee_Dimensiones();
     void Graba_Dimensiones() const;
 

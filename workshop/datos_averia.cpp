@@ -119,6 +119,17 @@ void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente
     t.Movil = f.Movil;
 }
 
+documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento) {
+    if (cajaCliente.isEmpty())
+        return {};
+    if (cajaCliente == delDocumento.Nombre)
+        return delDocumento;
+    documentos::Tercero t;
+    t.Nombre = cajaCliente;
+    aplicaCliente(t, buscaCliente(cajaCliente));
+    return t;
+}
+
 db::Resultado anadeCliente(const documentos::Tercero& t) {
     clientes::Cliente c;
     c.Nombre = t.Nombre;

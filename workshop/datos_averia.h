@@ -70,6 +70,10 @@ std::optional<clientes::Cliente> buscaCliente(const QString& nombre);
 // The client block after it: the found client's details, or every box but
 // the name emptied.
 void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente>& c);
+// The client block the dialog opens with: all empty for an empty client
+// box; the document's own copy while the box shows the document's client;
+// otherwise the details of the client of that name (empty when none).
+documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento);
 // Adds the typed client with the next code, in one unit of work.
 db::Resultado anadeCliente(const documentos::Tercero& t);
 

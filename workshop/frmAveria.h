@@ -9,7 +9,9 @@
 //
 // Entry point for the document window's repair-data button and for
 // "Aparato nuevo" of the appliance chooser:
-//     if (auto r = frmAveria::Entrar(datosAveria::deDocumento(doc), doc.tercero.Nombre)) {
+//     datosAveria::Averia a = datosAveria::deDocumento(doc);
+//     a.tercero = datosAveria::bloqueInicial(<the client box's text>, doc.tercero);
+//     if (auto r = frmAveria::Entrar(a, doc.tercero.Nombre)) {
 //         datosAveria::aDocumento(r->datos, doc);
 //         if (!r->Cliente_Prov.isEmpty()) ... the client box takes it
 //     }

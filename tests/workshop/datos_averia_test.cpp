@@ -77,6 +77,23 @@ TEST_F(DatosAveria, SoloUnNombreDesconocidoEsUnClienteNuevo) {
     }
 }
 
+TEST_F(DatosAveria, ElBloqueDelClienteConElQueSeAbre) {
+    cliente({QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Calle"), QStringLiteral("Tfno1")},
+            {QStringLiteral("1"), QStringLiteral("Ana"), QStringLiteral("Ficha 2"), QStringLiteral("600")});
+    documentos::Tercero doc;
+    doc.Nombre = QStringLiteral("Ana");
+    doc.Calle = QStringLiteral("Documento 1");
+    EXPECT_EQ(datosAveria::bloqueInicial(QString(), doc), documentos::Tercero{});
+    EXPECT_EQ(datosAveria::bloqueInicial(QStringLiteral("Ana"), doc), doc) << "the document's own copy";
+    const documentos::Tercero ficha = datosAveria::bloqueInicial(QStringLiteral("ana"), doc);
+    EXPECT_EQ(ficha.Nombre, QStringLiteral("ana"));
+    EXPECT_EQ(ficha.Calle, QStringLiteral("Ficha 2")) << "another text: the client's record";
+    EXPECT_EQ(ficha.Tfno, QStringLiteral("600"));
+    const documentos::Tercero nadie = datosAveria::bloqueInicial(QStringLiteral("Nadie"), doc);
+    EXPECT_EQ(nadie.Nombre, QStringLiteral("Nadie"));
+    EXPECT_EQ(nadie.Calle, QString());
+}
+
 TEST_F(DatosAveria, GenerarRMADosVecesDaElMismoNumero) {
     EXPECT_EQ(datosAveria::propuestaRMA(), QStringLiteral("1"));
     ASSERT_TRUE(contadores::fijaUltimo(41, QStringLiteral("RMA"), QString()).ok);

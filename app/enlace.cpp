@@ -12,6 +12,7 @@
 #include "masters/aperturas_articulos.h"
 #include "masters/aperturas_clientes.h"
 #include "masters/aperturas_localizador.h"
+#include "masters/aperturas_mano_obra.h"
 #include "masters/aperturas_tecnicos.h"
 #include "masters/frmImpu.h"
 #include "masters/frmMonedas.h"
@@ -35,6 +36,7 @@ void enlazaCarpetas() {
     aperturasClientes::registraAperturasClientes();
     aperturasAparatos::registraAperturasAparatos();
     aperturasTecnicos::registraAperturasTecnicos();
+    aperturasManoObra::registraAperturasManoObra();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

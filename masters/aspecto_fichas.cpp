@@ -4,6 +4,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/ui/ventanas.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -106,6 +107,21 @@ void letraCaja(QWidget* caja, QRgb color) {
     QPalette p = caja->palette();
     p.setColor(QPalette::Text, QColor(color));
     caja->setPalette(p);
+}
+
+QLineEdit* cajaImporte(QWidget* padre, const char* nombre, int largo) {
+    QLineEdit* c = caja(padre, nombre, largo);
+    c->setAlignment(Qt::AlignRight);
+    return c;
+}
+
+QComboBox* comboEditable(QWidget* padre, const char* nombre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    letraCaja(c);
+    return c;
 }
 
 QHBoxLayout* filaDerecha(QWidget* w) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+class QComboBox;
 class QHBoxLayout;
 class QIcon;
 class QLabel;
@@ -31,7 +32,12 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja = nullptr);
 void letraCaja(QWidget* caja, QRgb color = kAzul);
 // A text box of that control name in that letter, at most `largo`
 // characters (0: no limit).
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color = kAzul);
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo = 0, QRgb color = kAzul);
+// The same for an amount: right-aligned.
+QLineEdit* cajaImporte(QWidget* padre, const char* nombre, int largo = 0);
+// An editable combo box of that name in the boxes' letter: its list offers
+// entries, and any typed text stands (nothing typed is added to the list).
+QComboBox* comboEditable(QWidget* padre, const char* nombre);
 // A row with the widget at its right end.
 QHBoxLayout* filaDerecha(QWidget* w);
 // A child window shown in its fixed frame, centred and active.

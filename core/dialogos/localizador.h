@@ -121,7 +121,7 @@ struct Descripcion {
     // Texts of the window (each shown with the title "Atención").
     QString sinEleccion;   // choose or open a card without a row
     QString sinBorrado;    // delete without a row
-    QString preguntaBorrado;  // "%1" is the row's name
+    QString preguntaBorrado;  // "%1", where it stands, is the row's name
     // The table's own storage and card; a locator without one hides the
     // button. Both take the row's key.
     std::function<db::Resultado(const QVariant& clave)> elimina;

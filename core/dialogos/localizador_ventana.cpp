@@ -430,7 +430,8 @@ void Ventana::Borra() {
         return;
     }
     ui::dialogos().pitido();
-    if (!ui::dialogos().pregunta(conNombre ? m_descripcion.preguntaBorrado.arg(nombre) : m_descripcion.preguntaBorrado))
+    const QString& pregunta = m_descripcion.preguntaBorrado;
+    if (!ui::dialogos().pregunta(conNombre && pregunta.contains(QLatin1String("%1")) ? pregunta.arg(nombre) : pregunta))
         return;
     if (!m_descripcion.elimina)
         return;

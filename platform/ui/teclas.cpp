@@ -156,6 +156,13 @@ void ConTeclas::teclaCerrar() {
 
 bool ConTeclas::enterPasaDeCampo(QWidget* campo) const { return esCampo(campo); }
 
+bool esEnter(const QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<const QKeyEvent*>(evento)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
 void resalta(QWidget* campo) {
     if (!campo) return;
     fijaFondo(campo, kColorResalte);

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QObject>
 
+class QEvent;
 class QWidget;
 
 namespace ui {
@@ -52,6 +53,10 @@ public:
 // no visible, enabled control of the window has that access key. With two
 // or more, the focus moves to the next of them and none acts.
 bool teclaDeAcceso(QWidget* ventana, int tecla);
+
+// A key press of Return or Enter (a window that keeps Enter for itself acts
+// on the press alone, so the key acts once).
+bool esEnter(const QEvent* evento);
 
 // Installs the filter on the application once.
 void instalaFiltroTeclas();

@@ -1,0 +1,16 @@
+#pragma once
+// The small calendar button beside a date box of the repair dialogs: the
+// calendar opens on the box's date and writes the chosen one back
+// ("dd/mm/yyyy").
+
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tallerUi {
+
+QPushButton* botonFecha(QWidget* padre, const QString& nombre, QLineEdit* caja);
+
+}  // namespace tallerUi

@@ -19,7 +19,7 @@ namespace {
 
 using datosAveria::Valores;
 
-class DatosAveria : public prueba::RegistroAparatos {
+class DatosAveriaAmpliada : public prueba::RegistroAparatos {
 protected:
     void SetUp() override {
         prueba::RegistroAparatos::SetUp();
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(DatosAveria, CajasDesdeLosValoresYEscNoDevuelveNada) {
+TEST_F(DatosAveriaAmpliada, CajasDesdeLosValoresYEscNoDevuelveNada) {
     const std::optional<Valores> r = dialogo(documento(), [](frmNAveria& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Datos Avería"));
         EXPECT_EQ(caja(w, "txtNSerie")->text(), QStringLiteral("OLD"));
@@ -81,7 +81,7 @@ TEST_F(DatosAveria, CajasDesdeLosValoresYEscNoDevuelveNada) {
     EXPECT_FALSE(r);
 }
 
-TEST_F(DatosAveria, UnaSerieConUnSoloAparatoRellenaYTraeSuCliente) {
+TEST_F(DatosAveriaAmpliada, UnaSerieConUnSoloAparatoRellenaYTraeSuCliente) {
     Basico::Num_Tecnicos = 2;
     Basico::Nombres_Tecnicos = {QString(), QStringLiteral("Pepe"), QStringLiteral("Rosa")};
     const std::optional<Valores> r = dialogo(documento(), [](frmNAveria& w) {
@@ -104,7 +104,7 @@ TEST_F(DatosAveria, UnaSerieConUnSoloAparatoRellenaYTraeSuCliente) {
     EXPECT_EQ(r->reparacion.RMA, QStringLiteral("R-1"));
 }
 
-TEST_F(DatosAveria, ElClienteDeUnaBusquedaNoPasaAOtraApertura) {
+TEST_F(DatosAveriaAmpliada, ElClienteDeUnaBusquedaNoPasaAOtraApertura) {
     std::optional<Valores> r = dialogo(documento(), [](frmNAveria& w) {
         buscaSerie(w, QStringLiteral("UNO'1"));
         w.Aceptar();
@@ -121,7 +121,7 @@ TEST_F(DatosAveria, ElClienteDeUnaBusquedaNoPasaAOtraApertura) {
     EXPECT_EQ(r->cliente, QStringLiteral("Cliente del documento"));
 }
 
-TEST_F(DatosAveria, BusquedasQueNoHallanUnoSoloNoTraenCliente) {
+TEST_F(DatosAveriaAmpliada, BusquedasQueNoHallanUnoSoloNoTraenCliente) {
     struct Caso {
         const char* nombre;
         const char* serie;
@@ -148,7 +148,7 @@ TEST_F(DatosAveria, BusquedasQueNoHallanUnoSoloNoTraenCliente) {
     EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Mensaje).empty());
 }
 
-TEST_F(DatosAveria, LimpiarDejaElTecnicoYElClienteHallado) {
+TEST_F(DatosAveriaAmpliada, LimpiarDejaElTecnicoYElClienteHallado) {
     const std::optional<Valores> r = dialogo(documento(), [](frmNAveria& w) {
         buscaSerie(w, QStringLiteral("UNO'1"));
         caja(w, "txtCodSintoma")->setText(QStringLiteral("S7"));
@@ -167,7 +167,7 @@ TEST_F(DatosAveria, LimpiarDejaElTecnicoYElClienteHallado) {
     EXPECT_EQ(*r, esperado);
 }
 
-TEST_F(DatosAveria, SinSerieNoSeAbreNadaYUnRegistroIlegibleSeDice) {
+TEST_F(DatosAveriaAmpliada, SinSerieNoSeAbreNadaYUnRegistroIlegibleSeDice) {
     datosAveria::Estado e = datosAveria::abre(documento());
     e.cajas.NSerie.clear();
     e.Cliente_Prov = QStringLiteral("Ana");

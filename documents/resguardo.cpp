@@ -79,14 +79,20 @@ int Resguardo::copias() const {
 }
 
 const QStringList& valoresDefecto() {
+    // An A4 sheet: logo and company text on top, the client below them,
+    // the fault block under the client, texts wrapped within 18 cm.
     static const QStringList v = {
-        kRenunciaDefecto,          kPieDefecto,     QStringLiteral("19"),  QStringLiteral("14"),
-        QString(),                 QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("4"),
-        QStringLiteral("2"),       QString(),       QStringLiteral("6"),   QStringLiteral("1"),
-        QStringLiteral("12"),      QStringLiteral("2"), QStringLiteral("Cliente:"), QStringLiteral("1"),
-        QStringLiteral("4"),       QStringLiteral("18"), QStringLiteral("3"), QStringLiteral("Avería:"),
-        QStringLiteral("1"),       QStringLiteral("7.5"), QStringLiteral("18"), QStringLiteral("4"),
-        QStringLiteral("1"),
+        kRenunciaDefecto,       kPieDefecto,
+        QStringLiteral("19"),   QStringLiteral("14"),   // receipt
+        QString(),                                      // logo path
+        QStringLiteral("1"),    QStringLiteral("1"),    QStringLiteral("4"),  QStringLiteral("2"),  // logo
+        QString(),                                      // company text
+        QStringLiteral("6"),    QStringLiteral("1"),    QStringLiteral("12"), QStringLiteral("2"),  // company
+        QStringLiteral("Cliente:"),
+        QStringLiteral("1"),    QStringLiteral("4"),    QStringLiteral("18"), QStringLiteral("3"),  // client
+        QStringLiteral("Avería:"),
+        QStringLiteral("1"),    QStringLiteral("7.5"),  QStringLiteral("18"), QStringLiteral("4"),  // fault
+        QStringLiteral("1"),                            // copies
     };
     return v;
 }

@@ -381,6 +381,18 @@ TEST_F(ImpresionResguardo, ElClienteSeRefrescaDeSuFichaPorNombre) {
     }
 }
 
+TEST_F(ImpresionResguardo, SinFicheroDeClientesImprimeLoQueTieneYLoDice) {
+    ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("Ventas.mdb"))));
+    documentos::Documento doc = m_doc;
+    doc.tercero.Nombre = QStringLiteral("Otro");
+    const impresionResguardo::Resultado r = impresionResguardo::Imprime_Resguardo(doc, false);
+    EXPECT_EQ(r.trabajos, 1);
+    EXPECT_TRUE(r.aviso.contains(QStringLiteral("el resguardo lleva los que tiene el documento"))) << r.aviso.toStdString();
+    EXPECT_EQ(doc.tercero.Calle, m_doc.tercero.Calle);
+    EXPECT_EQ(doc.clienteAplicado, m_doc.clienteAplicado);
+    EXPECT_NE(busca(textosDe(m_impresora.grabacion().documentos().back()), QStringLiteral("Otro")), nullptr);
+}
+
 TEST_F(ImpresionResguardo, LaOrdenPreguntaYSiNoOCancelar) {
     struct Caso {
         int respuesta;

@@ -270,18 +270,28 @@ db::Resultado refrescaCliente(documentos::Documento& doc) {
 
 Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) {
     Resultado res;
-    emit avisosPrincipal::avisos().fijaImpresora();
-    const diseno::ValoresDiseno d = diseno::ValoresDiseno::deFichero(kDisenoReparaciones);
-    const resguardo::Resguardo r = resguardo::Lee_Resguardo();
-    if (const db::Resultado c = refrescaCliente(doc); !c)
-        res.aviso = c.texto + QStringLiteral("; el resguardo lleva los que tiene el documento.");
-    const QImage logo = resguardo::cargaLogo(r.valor(QStringLiteral("lblRuta")), QImage());
-    res.trabajos = imprime(doc, r, d, Imprimir_Renuncia, logo);
-    if (res.trabajos < r.copias()) {
+    auto avisa = [&res](const QString& texto) {
         if (!res.aviso.isEmpty())
             res.aviso += u'\n';
-        res.aviso += kNoImpreso;
-    }
+        res.aviso += texto;
+    };
+    emit avisosPrincipal::avisos().fijaImpresora();
+    // A layout that cannot be read prints with empty boxes, and says so.
+    bool ok = true;
+    QString error;
+    const diseno::ValoresDiseno d = diseno::ValoresDiseno::deFichero(kDisenoReparaciones, &ok, &error);
+    if (!ok)
+        avisa(error.isEmpty() ? QStringLiteral("No se pudo leer ") + kDisenoReparaciones + u'.' : error);
+    error.clear();
+    const resguardo::Resguardo r = resguardo::Lee_Resguardo(&ok, &error);
+    if (!ok)
+        avisa(error);
+    if (const db::Resultado c = refrescaCliente(doc); !c)
+        avisa(c.texto + QStringLiteral("; el resguardo lleva los que tiene el documento."));
+    const QImage logo = resguardo::cargaLogo(r.valor(QStringLiteral("lblRuta")), QImage());
+    res.trabajos = imprime(doc, r, d, Imprimir_Renuncia, logo);
+    if (res.trabajos < r.copias())
+        avisa(kNoImpreso);
     return res;
 }
 

@@ -393,6 +393,17 @@ TEST_F(ImpresionResguardo, SinFicheroDeClientesImprimeLoQueTieneYLoDice) {
     EXPECT_NE(busca(textosDe(m_impresora.grabacion().documentos().back()), QStringLiteral("Otro")), nullptr);
 }
 
+TEST_F(ImpresionResguardo, SinDisenoDeReparacionesSeImprimeYSeDice) {
+    ASSERT_TRUE(QFile::remove(prueba::ruta(impresionResguardo::kDisenoReparaciones)));
+    ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("ModeloConfImp.ini"))));
+    const impresionResguardo::Resultado r = impresionResguardo::Imprime_Resguardo(m_doc, false);
+    EXPECT_EQ(r.trabajos, 1);
+    EXPECT_TRUE(r.aviso.contains(impresionResguardo::kDisenoReparaciones)) << r.aviso.toStdString();
+    const std::vector<Texto> t = textosDe(m_impresora.grabacion().documentos().back());
+    EXPECT_NE(busca(t, QStringLiteral("Cliente:")), nullptr);
+    EXPECT_NE(busca(t, resguardo::kPieDefecto), nullptr);
+}
+
 TEST_F(ImpresionResguardo, LaOrdenPreguntaYSiNoOCancelar) {
     struct Caso {
         int respuesta;

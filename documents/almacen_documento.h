@@ -51,6 +51,13 @@ Guardado guarda(const documentos::Documento& doc, const Situacion& s);
 // only ever rewrites its own document's rows.
 Guardado guardaSinSerie(const documentos::Documento& doc, const Situacion& s);
 
+// The address block of `doc` in `t`: when the party box names another party
+// than the one applied, that party's record (client, or supplier when
+// `proveedor`) replaces each field it holds a value for; a name no record
+// holds leaves the block as it is (`encontrado` false).
+db::Resultado aplicaTercero(db::Base& base, const documentos::Documento& doc, bool proveedor,
+                            documentos::Tercero& t, bool* encontrado = nullptr);
+
 // The sign a kind's next document takes after a save.
 int signoTrasGuardar(documentos::Tipo tipo);
 int signoTrasGuardarSinSerie(documentos::Tipo tipo, int Corrector);

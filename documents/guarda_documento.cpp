@@ -95,10 +95,13 @@ QVariant textoONulo(const QString& t) {
     return db::nuloSiVacio(t);
 }
 
-// The party's record replaces the window's address block where it has a
-// value; the save then writes the block.
-db::Resultado aplicaTercero(db::Base& base, const Documento& doc, bool proveedor, documentos::Tercero& t) {
+}  // namespace
+
+db::Resultado aplicaTercero(db::Base& base, const Documento& doc, bool proveedor, documentos::Tercero& t,
+                            bool* encontrado) {
     t = doc.tercero;
+    if (encontrado)
+        *encontrado = false;
     const QString nombre = doc.tercero.Nombre;
     if (nombre.isEmpty() || nombre == doc.clienteAplicado)
         return db::Resultado::bien();
@@ -112,6 +115,8 @@ db::Resultado aplicaTercero(db::Base& base, const Documento& doc, bool proveedor
         return db::Resultado::de(base, QStringLiteral("No se pudo leer la ficha del cliente o proveedor"));
     if (f.isEmpty())
         return db::Resultado::bien();
+    if (encontrado)
+        *encontrado = true;
     const db::Fila& r = f.first();
     auto toma = [&r](const char* columna, QString& destino) {
         if (!r.esNulo(QString::fromUtf8(columna)))
@@ -128,6 +133,8 @@ db::Resultado aplicaTercero(db::Base& base, const Documento& doc, bool proveedor
     (void)dni;
     return db::Resultado::bien();
 }
+
+namespace {
 
 // Header currency rule: the total in the working currency and its
 // conversion (0 for a rate that is not positive).

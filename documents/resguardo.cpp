@@ -75,8 +75,26 @@ double Resguardo::numero(const QString& caja) const {
 }
 
 int Resguardo::copias() const {
-    const double n = numero(QStringLiteral("txtCopias"));
-    return n > 1 ? int(n) : 1;
+    return vb::CLng(numero(QStringLiteral("txtCopias")));
+}
+
+const QStringList& valoresDefecto() {
+    // An A4 sheet: logo and company text on top, the client below them,
+    // the fault block under the client, texts wrapped within 18 cm.
+    static const QStringList v = {
+        kRenunciaDefecto,       kPieDefecto,
+        QStringLiteral("19"),   QStringLiteral("14"),   // receipt
+        QString(),                                      // logo path
+        QStringLiteral("1"),    QStringLiteral("1"),    QStringLiteral("4"),  QStringLiteral("2"),  // logo
+        QString(),                                      // company text
+        QStringLiteral("6"),    QStringLiteral("1"),    QStringLiteral("12"), QStringLiteral("2"),  // company
+        QStringLiteral("Cliente:"),
+        QStringLiteral("1"),    QStringLiteral("4"),    QStringLiteral("18"), QStringLiteral("3"),  // client
+        QStringLiteral("Avería:"),
+        QStringLiteral("1"),    QStringLiteral("7.5"),  QStringLiteral("18"), QStringLiteral("4"),  // fault
+        QStringLiteral("1"),                            // copies
+    };
+    return v;
 }
 
 bool Inicializa_Resguardo(QString* error) {
@@ -93,10 +111,17 @@ Resguardo Lee_Resguardo(bool* ok, QString* error) {
         lineas = lineasDe(ficheros::leeTexto(Basico::rutaExistente(kFichero), &leido));
     if (!leido && error && error->isEmpty())
         *error = QStringLiteral("No se pudo leer ") + kFichero + u'.';
-    for (int i = 0; i < kLineas - 1 && i < lineas.size(); ++i)
-        r.valores[i] = conSaltos(i) ? QString(lineas[i]).replace(u'^', QStringLiteral("\r\n")) : lineas[i];
+    // A file cut short (the two lines written above, or an older one) takes
+    // the rest of the default layout: empty sizes would put every block in
+    // the corner and wrap the fault texts at no width at all.
+    for (int i = 0; i < kLineas - 1; ++i) {
+        if (i >= lineas.size())
+            r.valores[i] = valoresDefecto()[i];
+        else
+            r.valores[i] = conSaltos(i) ? QString(lineas[i]).replace(u'^', QStringLiteral("\r\n")) : lineas[i];
+    }
     const double copias = lineas.size() >= kLineas ? vb::Val(lineas[kLineas - 1]) : 0;
-    r.valores[kLineas - 1] = copias > 1 ? QString::number(int(copias)) : QStringLiteral("1");
+    r.valores[kLineas - 1] = copias > 1 ? vb::CStrPunto(copias) : QStringLiteral("1");
     if (ok)
         *ok = leido;
     return r;

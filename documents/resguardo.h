@@ -37,15 +37,20 @@ struct Resguardo {
     void fija(const QString& caja, const QString& valor);
     // Positions and sizes: the leading number, "." as decimal point.
     double numero(const QString& caja) const;
-    // The copies to print: the stored number when above 1, else 1.
+    // The copies to print: the box's number rounded, halves to the even
+    // neighbour (2.5 gives 2, 3.5 gives 4); 0 or less prints none.
     int copias() const;
 };
+
+// The complete layout a file takes for the lines it lacks, in file order.
+const QStringList& valoresDefecto();
 
 // Creates the file with the waiver and footer when it does not exist;
 // false with the reason when it cannot be written.
 bool Inicializa_Resguardo(QString* error = nullptr);
-// Reads the file (creating it first); a line the file lacks leaves its box
-// empty, and the copies read "1" unless the stored number is above 1.
+// Reads the file (creating it first); a line the file lacks takes its
+// default value, and the copies read "1" unless the stored number is above
+// 1 (then that number, decimals kept).
 Resguardo Lee_Resguardo(bool* ok = nullptr, QString* error = nullptr);
 // Writes the 25 lines (written beside the file, then renamed); false with
 // the reason, and the old file stays.

@@ -63,14 +63,17 @@ TEST_F(Resguardo, SinFicheroSeCreaConDosLineasYAlGrabarTiene25) {
     EXPECT_EQ(lineas(), (QStringList{resguardo::kRenunciaDefecto, resguardo::kPieDefecto}));
     EXPECT_EQ(caja<QPlainTextEdit>(w, "txtRenuncia")->toPlainText(), resguardo::kRenunciaDefecto);
     EXPECT_EQ(caja<QPlainTextEdit>(w, "txtPie")->toPlainText(), resguardo::kPieDefecto);
-    EXPECT_EQ(caja(w, "h_logo")->text(), QString(""));
+    // The lines the file lacks show the complete default layout.
+    EXPECT_EQ(caja(w, "h_logo")->text(), QStringLiteral("1"));
+    EXPECT_EQ(caja(w, "ancho_averia")->text(), QStringLiteral("18"));
+    EXPECT_EQ(caja(w, "v_averia")->text(), QStringLiteral("7.5"));
+    EXPECT_EQ(caja(w, "resCliente")->text(), QStringLiteral("Cliente:"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblRuta"))->text(), QString(""));
     EXPECT_EQ(caja(w, "txtCopias")->text(), QStringLiteral("1"));
     QTest::keyClick(caja(w, "h_logo"), Qt::Key_F6);
     EXPECT_EQ(abierto(), nullptr);
-    QStringList esperadas{resguardo::kRenunciaDefecto, resguardo::kPieDefecto};
-    for (int i = 3; i <= 24; ++i)
-        esperadas.append(QString(""));
-    esperadas.append(QStringLiteral("1"));
+    const QStringList esperadas = resguardo::valoresDefecto();
+    ASSERT_EQ(esperadas.size(), 25);
     EXPECT_EQ(lineas(), esperadas);
     EXPECT_EQ(resguardo::Renuncia(), QStringLiteral("El cliente renuncia al presupuesto previo. FIRMA CONFORME:"));
     EXPECT_EQ(resguardo::Pie(), resguardo::kPieDefecto);
@@ -103,6 +106,7 @@ TEST_F(Resguardo, LosSaltosDeLineaSeGuardanComoCircunflejo) {
     caja<QPlainTextEdit>(w, "resEmpresa")->setPlainText(QStringLiteral("Taller\nC/ Mayor, 1\nMadrid"));
     caja<QPlainTextEdit>(w, "txtRenuncia")->setPlainText(QStringLiteral("Renuncio\nFirma:"));
     caja<QPlainTextEdit>(w, "txtPie")->setPlainText(QStringLiteral("Garantía\ntres meses"));
+    caja(w, "ancho_etiqueta")->selectAll();  // it holds the default width
     QTest::keyClicks(caja(w, "ancho_etiqueta"), QStringLiteral("2,5"));
     w.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     const QStringList l = lineas();

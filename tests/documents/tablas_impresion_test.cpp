@@ -10,6 +10,7 @@
 #include "tests/documents/impresion_prueba.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace impresionDocumento;
@@ -247,6 +248,46 @@ TEST_F(Piezas, BloqueTecnicoCasosVacios) {
             if (!o.texto.trimmed().isEmpty())
                 textos << o.texto.trimmed();
         EXPECT_EQ(textos, c.textos) << c.que;
+        t.p.KillDoc();
+    }
+}
+
+TEST_F(Piezas, BloqueDeEmpresaEnCentimetrosEnterosYSinNadaEnPreimpreso) {
+    QImage logo(4, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(prueba::ruta(QStringLiteral("logo.png"))));
+    for (const char* estilo : {"0", "3"}) {
+        m_valores.fija(QStringLiteral("Combo1"), QString::fromUtf8(estilo));
+        m_valores.fija(QStringLiteral("txtEmpresa"), QStringLiteral("Taller Sur\r\nC/ Luna, 2"));
+        m_valores.fija(QStringLiteral("txtEmpresaIniX"), QStringLiteral("1.5"));
+        m_valores.fija(QStringLiteral("txtEmpresaIniY"), QStringLiteral("2.5"));
+        m_valores.fija(QStringLiteral("lblRuta"), QStringLiteral("logo.png"));
+        m_valores.fija(QStringLiteral("chLogo"), QStringLiteral("0"));
+        m_valores.fija(QStringLiteral("txtPie"), QStringLiteral("Pie uno\r\nPie dos"));
+        Trabajo t = trabajo();
+        Imprime_Datos_Empresa(t);
+        const double h = t.p.TextHeight(QStringLiteral("A"));
+        EXPECT_NEAR(t.p.CurrentY(), t.p.ScaleHeight() - (QByteArray(estilo) == "3" ? 3 * h : h), 1e-3)
+            << "two footer lines start 3 heights above the bottom, on any paper";
+        int imagenes = 0;
+        QStringList textos;
+        for (const Operacion& o : operaciones()) {
+            imagenes += o.tipo == TipoOperacion::Imagen;
+            if (o.tipo == TipoOperacion::Texto) {
+                textos << o.texto.trimmed();
+                if (o.texto == QStringLiteral("Taller Sur")) {
+                    EXPECT_NEAR(cm(o.x), 2, 1e-3);
+                    EXPECT_NEAR(cm(o.y), 2, 1e-3);
+                }
+            }
+        }
+        if (QByteArray(estilo) == "3") {
+            EXPECT_EQ(imagenes, 0);
+            EXPECT_TRUE(textos.isEmpty());
+        } else {
+            EXPECT_EQ(imagenes, 1);
+            EXPECT_EQ(textos, (QStringList{"Taller Sur", "C/ Luna, 2", "Pie uno", "Pie dos"}));
+        }
         t.p.KillDoc();
     }
 }

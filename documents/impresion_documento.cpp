@@ -239,8 +239,10 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     }
     Resultado r;
     r.paginas = int(p.documentoEnCurso().paginas.size());
+    const bool pdf = p.destino() == impresion::Destino::FicheroPdf;
     if (!p.EndDoc())
-        return fallo(QStringLiteral("No se pudo enviar el documento a la impresora ") + p.DeviceName() + u'.');
+        return fallo(pdf ? QStringLiteral("No se ha generado el fichero PDF del documento.")
+                         : QStringLiteral("No se pudo enviar el documento a la impresora ") + p.DeviceName() + u'.');
     r.ok = true;
     return r;
 }

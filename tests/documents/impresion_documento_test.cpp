@@ -162,6 +162,11 @@ TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {
     const Resultado s = imprime(d);
     EXPECT_FALSE(s);
     EXPECT_TRUE(entregados().empty());
+
+    m_impresora.grabacion().fallaEntregas(true);
+    const Resultado e = imprime(factura());
+    EXPECT_FALSE(e) << "a printer that refuses the job is no print";
+    EXPECT_TRUE(e.mensaje.startsWith(QStringLiteral("No se pudo enviar el documento a la impresora"))) << e.mensaje.toStdString();
 }
 
 TEST_F(Impresion, UnaLineaMasAltaQueLaTablaParaConAviso) {

@@ -227,7 +227,7 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
         } else if (t.v.indice(QStringLiteral("optMostrarMObra")) == 0) {
             if (t.tieneObra() && Imprime_Obra(t) && articulos)
                 Imprime_Lineas(t);
-        } else if (Imprime_Lineas(t) && t.tieneObra()) {
+        } else if ((!articulos || Imprime_Lineas(t)) && t.tieneObra()) {
             Imprime_Obra(t);
         }
         if (!t.fallado())

@@ -106,6 +106,34 @@ TEST_F(Impresion, ElAltoDeTablaDecideSiHayTablas) {
     }
 }
 
+TEST_F(Impresion, ElOrdenDeLasTablasSigueLaPosicionDeLaManoDeObra) {
+    struct Caso {
+        const char* que;
+        const char* posicion;  // optMostrarMObra: 0 at the start, 1 at the end
+        int lineas, obra;
+        QStringList orden;  // the table texts, in print order
+    };
+    const Caso casos[] = {
+        {"labour at the end", "1", 1, 1, {"Artículo número 1", "TOTAL Concepto", "Revisión 1", "TOTAL Mano de Obra"}},
+        {"labour at the start", "0", 1, 1, {"Revisión 1", "TOTAL Mano de Obra", "Artículo número 1", "TOTAL Concepto"}},
+        {"labour only, at the end", "1", 0, 1, {"Revisión 1"}},
+        {"labour only, at the start", "0", 0, 1, {"Revisión 1"}},
+        {"articles only", "1", 1, 0, {"Artículo número 1"}},
+    };
+    const QStringList buscados = {"Artículo número 1", "TOTAL Concepto", "Revisión 1", "TOTAL Mano de Obra"};
+    for (const Caso& c : casos) {
+        m_impresora.grabacion().borra();
+        disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("optMostrarMObra"), QString::fromUtf8(c.posicion)}});
+        ASSERT_TRUE(imprime(factura(c.lineas, c.obra))) << c.que;
+        QStringList orden;
+        for (const QString& t : textos())
+            if (buscados.contains(t))
+                orden << t;
+        EXPECT_EQ(orden, c.orden) << c.que;
+        EXPECT_EQ(textos().count(QStringLiteral("FACTURA")), 1) << c.que << ": the blocks once on one page";
+    }
+}
+
 TEST_F(Impresion, UnNombreSinFichaSeImprimeSinLaDireccionAnterior) {
     documentos::Documento d = factura();
     d.tercero.Nombre = QStringLiteral("Cliente nuevo sin ficha");

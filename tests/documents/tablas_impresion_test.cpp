@@ -292,6 +292,66 @@ TEST_F(Piezas, BloqueDeEmpresaEnCentimetrosEnterosYSinNadaEnPreimpreso) {
     }
 }
 
+TEST_F(Piezas, BloqueDeClienteMarcoCabeceraYPreimpreso) {
+    const char* const lineas[][4] = {{"Nombre", "txtNombreIniX", "txtNombreIniY", "chNombre"},
+                                     {"Direccion", "txtDireccionIniX", "txtDireccionIniY", "chDireccion"},
+                                     {"Poblacion", "txtPoblacionIniX", "txtPoblacionIniY", "chPoblacion"},
+                                     {"Provincia", "txtProvinciaIniX", "txtProvinciaIniY", "chProvincia"},
+                                     {"Cif", "txtCifIniX", "txtCifIniY", "chCif"},
+                                     {"Tfno", "txtTfnoIniX", "txtTfnoIniY", "chTfno"}};
+    struct Caso {
+        const char* que;
+        const char *estilo, *marco, *cabecera;
+        int rayas;
+        bool rotulos;
+    };
+    const Caso casos[] = {
+        {"framed", "0", "1", "Cliente", 4, true},
+        {"no frame", "0", "0", "Cliente", 0, true},
+        {"pre-printed", "3", "1", "Cliente", 0, false},
+        {"framed, no heading", "1", "1", "", 4, true},
+    };
+    for (const Caso& c : casos) {
+        for (int i = 0; i < 6; ++i) {
+            m_valores.fija(QLatin1String(lineas[i][1]), QStringLiteral("10"));
+            m_valores.fija(QLatin1String(lineas[i][2]), QString::number(4 + 0.5 * i));
+            m_valores.fija(QLatin1String(lineas[i][3]), QStringLiteral("1"));
+            m_valores.fija(QStringLiteral("txtRes") + QLatin1String(lineas[i][0]),
+                           QLatin1String(lineas[i][0]) + u':');
+        }
+        m_valores.fija(QStringLiteral("Combo1"), QString::fromUtf8(c.estilo));
+        m_valores.fija(QStringLiteral("chRecCliente"), QString::fromUtf8(c.marco));
+        m_valores.fija(QStringLiteral("txtResCli"), QString::fromUtf8(c.cabecera));
+        Trabajo t = trabajo();
+        Imprime_Datos_Documento(t);
+        int rayas = 0;
+        bool rotulos = false, cabecera = false;
+        double xCif = -1, yArriba = 1e9;
+        for (const Operacion& o : operaciones()) {
+            if (o.tipo == TipoOperacion::Linea) {
+                ++rayas;
+                yArriba = std::min({yArriba, cm(o.y), cm(o.y2)});
+                if (QByteArray(c.cabecera).isEmpty() && cm(o.y) == cm(o.y2) && std::abs(cm(o.y) - yArriba) < 1e-6)
+                    EXPECT_NEAR(cm(std::min(o.x, o.x2)), 10 - t.p.TextWidth(QStringLiteral("A")), 1e-3)
+                        << "without a heading the top edge runs the whole width";
+            }
+            if (o.tipo == TipoOperacion::Texto) {
+                rotulos = rotulos || o.texto == QStringLiteral("Nombre:");
+                cabecera = cabecera || (o.texto == QString::fromUtf8(c.cabecera) && !o.texto.isEmpty());
+                if (o.texto == QStringLiteral("12345678Z"))
+                    xCif = cm(o.x);
+            }
+        }
+        EXPECT_EQ(rayas, c.rayas) << c.que;
+        EXPECT_EQ(rotulos, c.rotulos) << c.que;
+        EXPECT_EQ(cabecera, !QByteArray(c.cabecera).isEmpty()) << c.que << ": the heading prints in every style";
+        t.fuente(QStringLiteral("Datos cliente"), QStringLiteral("CIF (reseña)"));
+        EXPECT_NEAR(xCif, 10 + t.p.TextWidth(QStringLiteral("Cif: ")), 1e-3)
+            << c.que << ": the tax id stands one caption away, in every style";
+        t.p.KillDoc();
+    }
+}
+
 QStringList leeLineas(const QString& fichero) {
     QFile f(fichero);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))

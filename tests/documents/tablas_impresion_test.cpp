@@ -209,6 +209,31 @@ TEST_F(Piezas, LaFilaDeArticuloImprimeSusCeldas) {
     EXPECT_EQ(textos, (QStringList{"A1", "Tornillo"}));
 }
 
+TEST_F(Piezas, ReferenciaEnElConceptoYLineaDeNumeroDeSerie) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, CBarras, Concepto, Referencia, Especifica) "
+                                             "VALUES (1, 'A1', 'Tornillo', 'R-1', 1)")));
+    }
+    m_doc.lineas[0] = {QStringLiteral("A1"), QStringLiteral("Tornillo"), QStringLiteral("1"), QStringLiteral("10.00"),
+                       QString(), QStringLiteral("10.00"), QStringLiteral("SN-5"), false};
+    m_valores.fija(QStringLiteral("chMostrarReferencia"), QStringLiteral("1"));
+    for (const bool referencias : {false, true}) {
+        Trabajo t = trabajo();
+        t.referencias = referencias;
+        t.p.setCurrentY(11);
+        ASSERT_TRUE(Imprime_Linea_Articulo(t, 0));
+        QStringList textos;
+        for (const Operacion& o : operaciones())
+            if (!o.texto.trimmed().isEmpty())
+                textos << o.texto;
+        EXPECT_EQ(textos.value(0), referencias ? QStringLiteral("R-1") : QStringLiteral("A1"));
+        EXPECT_EQ(textos.value(1).trimmed(), QStringLiteral("R-1 - Tornillo"));
+        EXPECT_EQ(textos.value(2), QStringLiteral("     SN-5")) << "the serial number line";
+        t.p.KillDoc();
+    }
+}
+
 TEST_F(Piezas, BloqueTecnicoCasosVacios) {
     struct Caso {
         const char* que;

@@ -13,6 +13,7 @@
 #include "core/principal/documentos_en_uso.h"
 #include "documents/almacen_interno.h"
 #include "documents/contadores.h"
+#include "documents/ficha_tercero.h"
 #include "documents/numeros_texto.h"
 #include "documents/tablas_documento.h"
 #include "masters/aparatos.h"
@@ -105,33 +106,13 @@ db::Resultado aplicaTercero(db::Base& base, const Documento& doc, bool proveedor
     const QString nombre = doc.tercero.Nombre;
     if (nombre.isEmpty() || nombre == doc.clienteAplicado)
         return db::Resultado::bien();
-    const QString tabla = proveedor ? QStringLiteral("Proveedores") : QStringLiteral("Clientes");
-    const QString clave = proveedor ? QStringLiteral("Proveedor") : QStringLiteral("Nombre");
-    const QString dni = proveedor ? QStringLiteral("Cif") : QStringLiteral("DNI");
-    const db::Filas f = base.consulta(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") +
-                                          db::expresionClave(clave) + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
-                                      {db::pliega(nombre)});
-    if (!f.ok)
-        return db::Resultado::de(base, QStringLiteral("No se pudo leer la ficha del cliente o proveedor"));
-    if (f.isEmpty())
-        return db::Resultado::bien();
-    if (encontrado)
-        *encontrado = true;
-    const db::Fila& r = f.first();
-    auto toma = [&r](const char* columna, QString& destino) {
-        if (!r.esNulo(QString::fromUtf8(columna)))
-            destino = r.texto(QString::fromUtf8(columna));
-    };
-    toma("Calle", t.Calle);
-    toma("Población", t.Poblacion);
-    toma("Provincia", t.Provincia);
-    toma("CPostal", t.CPostal);
-    toma("Tfno1", t.Tfno);
-    toma("Tfno2", t.Tfno2);
-    toma("Movil", t.Movil);
-    toma(proveedor ? "Cif" : "DNI", t.DNI);
-    (void)dni;
-    return db::Resultado::bien();
+    const fichaTercero::Lectura l = fichaTercero::lee(base, nombre, proveedor, doc.tercero);
+    if (l.ficha) {
+        t = *l.ficha;
+        if (encontrado)
+            *encontrado = true;
+    }
+    return l.resultado;
 }
 
 namespace {

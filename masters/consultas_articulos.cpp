@@ -75,8 +75,16 @@ QString Devuelve_Referencia(const QString& codigo) {
     return texto(busca(QStringLiteral("CBarras"), codigo, QStringLiteral("Referencia")));
 }
 
+QString Devuelve_Referencia(db::Base& ventas, const QString& codigo) {
+    return texto(busca(ventas, QStringLiteral("CBarras"), codigo, QStringLiteral("Referencia")));
+}
+
 QString Devuelve_Codigo_Segun_Referencia(const QString& referencia) {
     return texto(busca(QStringLiteral("Referencia"), referencia, QStringLiteral("CBarras")));
+}
+
+QString Devuelve_Codigo_Segun_Referencia(db::Base& ventas, const QString& referencia) {
+    return texto(busca(ventas, QStringLiteral("Referencia"), referencia, QStringLiteral("CBarras")));
 }
 
 QString Devuelve_Segun_Referencia(const QString& referencia) {
@@ -111,11 +119,20 @@ QString Devuelve_Proveedor(const QString& codigo) {
     return r.valor.isValid() ? r.valor.toString() : QStringLiteral("Varios");
 }
 
-std::optional<bool> NecesitaEspecificar(const QString& codigo) {
-    const Respuesta r = busca(QStringLiteral("CBarras"), codigo, QStringLiteral("Especifica"));
+namespace {
+std::optional<bool> especifica(const Respuesta& r) {
     if (!r.ok)
         return std::nullopt;
     return r.valor.isValid() && r.valor.toLongLong() == 1;
+}
+}  // namespace
+
+std::optional<bool> NecesitaEspecificar(const QString& codigo) {
+    return especifica(busca(QStringLiteral("CBarras"), codigo, QStringLiteral("Especifica")));
+}
+
+std::optional<bool> NecesitaEspecificar(db::Base& ventas, const QString& codigo) {
+    return especifica(busca(ventas, QStringLiteral("CBarras"), codigo, QStringLiteral("Especifica")));
 }
 
 }  // namespace articulos

@@ -44,5 +44,8 @@ std::optional<bool> NecesitaEspecificar(const QString& codigo);
 // The same on an open connection to Ventas.mdb (a caller with many lines).
 QString Devuelve_Concepto(db::Base& ventas, const QString& codigo);
 qint64 Devuelve_Codigo_Interno(db::Base& ventas, const QString& codigo);
+QString Devuelve_Referencia(db::Base& ventas, const QString& codigo);
+QString Devuelve_Codigo_Segun_Referencia(db::Base& ventas, const QString& referencia);
+std::optional<bool> NecesitaEspecificar(db::Base& ventas, const QString& codigo);
 
 }  // namespace articulos

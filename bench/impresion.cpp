@@ -1,0 +1,107 @@
+// ostrevane-bench impresion DIR --lineas N: the full-page print of an
+// invoice. 1,000 articles, then one repair invoice of N article lines and
+// two labour lines saved through almacen::guarda and loaded back through
+// almacen::carga, printed through the real print run on the model layout
+// to DIR/factura.pdf; the median of --veces runs and the page count.
+
+#include "app/programa.h"
+#include "bench/bench.h"
+#include "bench/generador.h"
+#include "core/basico/estado.h"
+#include "core/datos/reloj.h"
+#include "documents/almacen_documento.h"
+#include "documents/calculos_documento.h"
+#include "documents/impresion_documento.h"
+#include "masters/perfiles.h"
+#include "platform/printer/impresora_actual.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int kArticulos = 1000;
+
+int error(const QString& texto) {
+    std::fprintf(stderr, "impresion: %s\n", qPrintable(texto));
+    bench::informaDialogos();
+    return 1;
+}
+
+documentos::Documento factura(int lineas) {
+    documentos::Documento d;
+    d.tipo = documentos::Tipo::Fact;
+    d.Corrector = 1;
+    d.serie = QString("");
+    d.numero = 1;
+    d.fecha = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
+    const generador::Cliente c = generador::cliente(1);
+    d.tercero = {c.nombre, c.dni, c.calle, c.telefono, QString(), QString(), c.poblacion, c.provincia, c.cpostal};
+    d.clienteAplicado = c.nombre;
+    d.porcIva = 21;
+    d.reparacion.Tipo = QStringLiteral("Lavadora");
+    d.reparacion.marca = QStringLiteral("Marca");
+    d.reparacion.Modelo = QStringLiteral("LV-100");
+    d.reparacion.NSerie = QStringLiteral("SN123456");
+    d.reparacion.Descripcion = QStringLiteral("No centrifuga y hace ruido al girar el tambor");
+    d.reparacion.Accesorios = QStringLiteral("Manguera");
+    d.reparacion.Reparacion = QStringLiteral("Cambio de rodamientos y correa");
+    for (int k = 0; k < lineas; ++k) {
+        const generador::Articulo a = generador::articulo(1 + k % kArticulos);
+        const QString unidades = QString::number(1 + k % 3);
+        d.lineas.append({a.barras, a.concepto, unidades, QString::number(a.precio, 'f', 2), QString(),
+                         QString::number(a.precio * (1 + k % 3), 'f', 2), QString(), false});
+    }
+    d.manoObra.append({QStringLiteral("Mano de obra de taller"), QStringLiteral("Luis"), 1.5, 30, 0, 45});
+    d.manoObra.append({QStringLiteral("Desplazamiento"), QStringLiteral("Luis"), 1, 20, 10, 18});
+    d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, 0, 0, QStringLiteral("1"));
+    return d;
+}
+
+int ejecuta(const QStringList& args) {
+    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--")))
+        return error(QStringLiteral("falta la carpeta"));
+    int lineas = 200;
+    int veces = 3;
+    if (!bench::opcionEntera(args, QStringLiteral("lineas"), lineas, &lineas) ||
+        !bench::opcionEntera(args, QStringLiteral("veces"), veces, &veces))
+        return 2;
+    bench::instalaDialogos();
+    programa::prepara();
+    QString fallo;
+    if (!generador::carpetaConArticulos(args.first(), kArticulos, &fallo))
+        return error(fallo);
+    Basico::Moneda_Trabajo = QStringLiteral("1");
+    Basico::Cambio_Monedas = 166.386;
+    frmVendedores::iniciaSinUsuarios();
+
+    const almacen::Guardado g = almacen::guarda(factura(lineas), {-1, Basico::anoActual()});
+    if (!g.resultado)
+        return error(g.resultado.completo());
+    const almacen::Carga c = almacen::carga(documentos::Tipo::Fact, 1, g.ano, QString(""), g.numero);
+    if (!c.encontrado)
+        return error(QStringLiteral("la factura %1 no se leyó").arg(g.numero));
+
+    const QString pdf = QDir(args.first()).absoluteFilePath(QStringLiteral("factura.pdf"));
+    impresion::instalaImpresora(impresion::Impresora::deQt());
+    std::printf("# factura %lld de %d líneas y 2 de mano de obra, diseño ConfImpFact.ini, a %s\n",
+                static_cast<long long>(g.numero), lineas, qPrintable(pdf));
+    impresionDocumento::Resultado r;
+    const double ms = bench::medianaMs(veces, [&] {
+        impresion::impresora().usaFicheroPdf(pdf);
+        r = impresionDocumento::imprime(c.doc);
+    });
+    if (!r)
+        return error(r.mensaje);
+    bench::informa(QStringLiteral("impresion"), ms);
+    std::printf("paginas: %d\n", r.paginas);
+    bench::informaDialogos();
+    return 0;
+}
+
+const bench::Registro registro({QStringLiteral("impresion"),
+                                QStringLiteral("DIR [--lineas 200] [--veces 3]: impresión de una factura de "
+                                               "reparación a DIR/factura.pdf"),
+                                &ejecuta});
+
+}  // namespace

@@ -87,7 +87,7 @@ public:
     void Muestra_Datos_Cliente(bool confirmar);
     // Opener keys of the commands whose windows come later.
     static const QString kAbreImprimir;
-    static const QString kAbreResguardo;
+    static const QString kAbreDatosReparacion;
     static const QString kAbrePasar;
     static const QString kAbreEtiquetas;
     static const QString kAbrePagos;
@@ -106,7 +106,9 @@ public:
     void recibeDatosCliente(const DatosClienteDocumento& datos) override;
     void recibeCliente(const clientes::Cliente& cliente) override;
     void recibeAparato(const AparatoDocumento& aparato) override;
+    // A new appliance's repair data come with the repair orders' dialogs.
     void aparatoNuevo() override {}
+    bool aceptaAparatoNuevo() const override { return false; }
     // The supplier locator's choice: its name into the box.
     void recibe(int mision, localizador::Via via, const localizador::Eleccion& eleccion) override;
 

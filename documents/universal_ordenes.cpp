@@ -24,7 +24,7 @@
 using namespace documentos;
 
 const QString frmUniversal::kAbreImprimir = QStringLiteral("frmUniversal.Imprimir");
-const QString frmUniversal::kAbreResguardo = QStringLiteral("frmUniversal.Imprime_Resguardo");
+const QString frmUniversal::kAbreDatosReparacion = QStringLiteral("frmAveria");
 const QString frmUniversal::kAbrePasar = QStringLiteral("frmPasar");
 const QString frmUniversal::kAbreEtiquetas = QStringLiteral("frmEtiquetas.Entrar_Compras");
 const QString frmUniversal::kAbrePagos = QStringLiteral("frmVencimientos.Entrar");
@@ -58,7 +58,7 @@ void frmUniversal::conectaOrdenes() {
     FinalesUniversal* f = m_finales;
     CabeceraUniversal* c = m_cabecera;
     porApertura(f->Command26, kAbreImprimir, this);
-    porApertura(c->command6, kAbreResguardo, this);
+    porApertura(c->command6, kAbreDatosReparacion, this);
     porApertura(f->Command2, kAbrePasar, this);
     porApertura(f->Command12, kAbreEtiquetas, this);
     porApertura(f->Command13, kAbrePagos, this);

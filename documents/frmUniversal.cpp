@@ -272,9 +272,16 @@ void frmUniversal::cambioSerie() {
     EstadoUniversal& e = estado();
     const QString serie = m_cabecera->cmbSerie->currentIndex() >= 0 ? m_cabecera->cmbSerie->currentText() : QString();
     e.documento.serie = serie;
-    if (e.boActuaSerie && e.ID_Actual == -1)
-        m_cabecera->txtNumero->setText(
-            QString::number(contadores::ultimoNumero(e.Nombre_Form, serie) + 1));
+    if (e.boActuaSerie) {
+        // What is on screen becomes a new document of the new series: a
+        // stored one it came from stays as it was.
+        m_cabecera->txtNumero->setText(QString::number(almacen::Siguiente_Numero(tipo(), serie)));
+        if (e.ID_Actual != -1) {
+            e.ID_Actual = -1;
+            m_finales->butEliminar->hide();
+            m_finales->butRestaurar->show();
+        }
+    }
     Basico::Lee_Impuestos(serie, e.Corrector);
     Visualiza_Finales();
     m_finales->fijaTasas(Basico::Tipos_Impuestos[1], Basico::Tipos_Impuestos[2], Basico::Retencion_IRPF);

@@ -325,4 +325,48 @@ TEST_F(UniversalAlmacen, UnTicketNoSeAceptaSinSuVentanaDeFinDeVenta) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 }
 
+TEST_F(NavegacionUniversal, OtraSerieHaceDelGuardadoUnoNuevoDeEsaSerie) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES ('B', 0, 0)")));
+    }
+    ASSERT_TRUE(contadores::fijaUltimo(40, QStringLiteral("Fact"), QStringLiteral("B")));
+    frmUniversal& w = abre(Tipo::Fact);
+    EstadoUniversal& e = frmUniversal::estado();
+    buscaNumero(w, QStringLiteral("1"));
+    ASSERT_EQ(e.ID_Actual, 1);
+    w.Impon_Serie(QStringLiteral("B"));
+    EXPECT_EQ(e.ID_Actual, -1);
+    EXPECT_EQ(w.cabecera().txtNumero->text(), QStringLiteral("41"));
+    EXPECT_EQ(w.cabecera().cmbClientes->currentText(), QStringLiteral("Cliente 1")) << "the contents stay";
+    f6();
+    EXPECT_EQ(delAno(QStringLiteral("SELECT Cliente FROM GralFact WHERE Numero = 41 AND Serie = 'B'")).toString(),
+              QStringLiteral("Cliente 1"));
+    EXPECT_EQ(delAno(QStringLiteral("SELECT COUNT(*) FROM GralFact WHERE Numero = 1")).toInt(), 1)
+        << "invoice 1 stays as it was";
+}
+
+TEST_F(UniversalAlmacen, UnaFilaSinIntroducirSeOfreceYConNoSeGuardaSinElla) {
+    cliente("Ana");
+    frmUniversal& w = abre(Tipo::Fact);
+    tecleaYEnter(QStringLiteral("Ana"));
+    lineaTecleada(w, "p1", "1");
+    w.lineas().cmbCodigo->setText(QStringLiteral("S1"));
+    entorno::dialogos().responde(false);
+    f6();
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("Existe un concepto no introducido. ¿Desea introducirlo antes de continuar?")));
+    EXPECT_EQ(delAno(QStringLiteral("SELECT COUNT(*) FROM DetFact")).toInt(), 1);
+    EXPECT_EQ(w.lineas().cmbCodigo->text(), QString()) << "the next document starts with a cleared row";
+
+    // Yes: the row becomes a line before the save.
+    tecleaYEnter(QStringLiteral("Ana"));
+    lineaTecleada(w, "p1", "1");
+    w.lineas().cmbCodigo->setText(QStringLiteral("S1"));
+    w.lineas().Localiza_Articulo_Codigo();
+    entorno::dialogos().responde(true);
+    f6();
+    EXPECT_EQ(delAno(QStringLiteral("SELECT COUNT(*) FROM DetFact")).toInt(), 3);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/documents/universal_prueba.h"
 
 #include "core/datos/bases.h"
+#include "core/principal/documentos_en_uso.h"
 #include "documents/almacen_documento.h"
 #include "documents/cabecera_universal.h"
 #include "documents/contadores.h"
@@ -367,6 +368,41 @@ TEST_F(UniversalAlmacen, UnaFilaSinIntroducirSeOfreceYConNoSeGuardaSinElla) {
     entorno::dialogos().responde(true);
     f6();
     EXPECT_EQ(delAno(QStringLiteral("SELECT COUNT(*) FROM DetFact")).toInt(), 3);
+}
+
+TEST_F(UniversalAlmacen, ConNumerosDeTextoSeBuscaPorElTextoEnLaSerie) {
+    documentosEnUso::Pagina p;
+    p.cmbInicio = 1;
+    ASSERT_TRUE(documentosEnUso::Graba_Documentos(p));
+    cliente("Ana");
+    frmUniversal& w = abre(Tipo::Fact);
+    EstadoUniversal& e = frmUniversal::estado();
+    QLineEdit* texto = w.cabecera().txtNumText;
+    ASSERT_TRUE(texto->isVisible());
+    const QString primero = texto->text();
+    ASSERT_FALSE(primero.isEmpty());
+    tecleaYEnter(QStringLiteral("Ana"));
+    lineaTecleada(w, "p1", "1");
+    f6();
+    ASSERT_EQ(errores(), QStringList());
+    EXPECT_NE(texto->text(), primero) << "the next document takes the next text number";
+    const QString siguiente = texto->text();
+
+    texto->setFocus();
+    QApplication::processEvents();
+    texto->selectAll();
+    tecleaYEnter(primero);
+    EXPECT_EQ(e.ID_Actual, 1);
+    EXPECT_EQ(w.cabecera().cmbClientes->currentText(), QStringLiteral("Ana"));
+    EXPECT_EQ(texto->text(), primero);
+
+    // A text number no document holds: a new one with the next text number.
+    texto->setFocus();
+    QApplication::processEvents();
+    texto->selectAll();
+    tecleaYEnter(QStringLiteral("no-existe"));
+    EXPECT_EQ(e.ID_Actual, -1);
+    EXPECT_EQ(texto->text(), siguiente);
 }
 
 }  // namespace

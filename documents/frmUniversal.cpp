@@ -8,6 +8,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/principal/documentos_en_uso.h"
+#include "documents/almacen_documento.h"
 #include "documents/cabecera_universal.h"
 #include "documents/combo_series.h"
 #include "documents/contadores.h"
@@ -19,11 +20,14 @@
 #include "documents/valores_diseno.h"
 #include "platform/grid/rejilla.h"
 #include "masters/frmDatosClis.h"
+#include "masters/localizador_clientes.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,10 +55,9 @@ QSize tamanoCliente(const QWidget* w) {
     return {qMax(vp.width() - 2 * borde, 400), qMax(vp.height() - titulo - borde, 300)};
 }
 
-// The default ticket client while tickets have no settings of their own.
-const QString kClienteTicket = QStringLiteral("VENTAS CONTADO");
-
 }  // namespace
+
+const QString frmUniversal::kClienteTicket = QStringLiteral("VENTAS CONTADO");
 
 EstadoUniversal& frmUniversal::estado() {
     static EstadoUniversal e;
@@ -159,23 +162,11 @@ void frmUniversal::conecta() {
     // Restore: the document shown again, without a question (a new one is
     // cleared and keeps its number).
     connect(f->butRestaurar, &QPushButton::clicked, this, &frmUniversal::Muestra);
-    // Saving, printing, passing, deleting, labour, payments and labels
-    // come with the document storage and the later windows.
-    for (QPushButton* b : {f->cmdOk, f->Command26, f->Command2, f->butEliminar, f->Command12,
-                           f->Command3, f->Command13})
-        b->setEnabled(false);
     CabeceraUniversal* c = m_cabecera;
-    c->command6->setEnabled(false);
-    c->Command4->setEnabled(false);
-    c->Picture4->setEnabled(false);
-    c->Picture5->setEnabled(false);
+    conectaOrdenes();
     connect(c->Command1, &QPushButton::clicked, this, [this] {
-        const Documento& d = estado().documento;
-        DatosClienteDocumento datos{d.tercero.Nombre, d.tercero.DNI,       d.tercero.Calle,
-                                    d.tercero.Poblacion, d.tercero.Provincia, d.tercero.CPostal,
-                                    d.tercero.Tfno,   d.tercero.Tfno2,     d.tercero.Movil};
-        datos.Nombre = m_cabecera->cmbClientes->currentText();
-        frmDatosClis::Entrar(*this, true, datos, d.tercero.Nombre);
+        Muestra_Datos_Cliente(true);
+        m_lineas->cmbCodigo->setFocus(Qt::OtherFocusReason);
     });
     connect(c->cmbSerie, &QComboBox::currentIndexChanged, this, [this] { cambioSerie(); });
 
@@ -195,6 +186,21 @@ void frmUniversal::conecta() {
 }
 
 bool frmUniversal::eventFilter(QObject* objeto, QEvent* evento) {
+    CabeceraUniversal* c = m_cabecera;
+    if (evento->type() == QEvent::FocusIn && objeto == c->cmbClientes)
+        entraCliente();
+    if (evento->type() == QEvent::FocusOut && !m_boEnMuestra) {
+        // A message box or a popup taking the focus is no leaving of the box.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            if (objeto == c->cmbClientes)
+                saleCliente();
+            else if (objeto == c->txtNumero)
+                dejaNumero();
+            else if (objeto == c->txtNumText)
+                dejaNumeroTexto();
+        }
+    }
     if (evento->type() != QEvent::KeyPress)
         return false;
     const int k = static_cast<QKeyEvent*>(evento)->key();
@@ -266,9 +272,16 @@ void frmUniversal::cambioSerie() {
     EstadoUniversal& e = estado();
     const QString serie = m_cabecera->cmbSerie->currentIndex() >= 0 ? m_cabecera->cmbSerie->currentText() : QString();
     e.documento.serie = serie;
-    if (e.boActuaSerie && e.ID_Actual == -1)
-        m_cabecera->txtNumero->setText(
-            QString::number(contadores::ultimoNumero(e.Nombre_Form, serie) + 1));
+    if (e.boActuaSerie) {
+        // What is on screen becomes a new document of the new series: a
+        // stored one it came from stays as it was.
+        m_cabecera->txtNumero->setText(QString::number(almacen::Siguiente_Numero(tipo(), serie)));
+        if (e.ID_Actual != -1) {
+            e.ID_Actual = -1;
+            m_finales->butEliminar->hide();
+            m_finales->butRestaurar->show();
+        }
+    }
     Basico::Lee_Impuestos(serie, e.Corrector);
     Visualiza_Finales();
     m_finales->fijaTasas(Basico::Tipos_Impuestos[1], Basico::Tipos_Impuestos[2], Basico::Retencion_IRPF);
@@ -298,13 +311,6 @@ void frmUniversal::disenoProveedor() {
     m_finales->Command3->hide();
     m_finales->lblMObra->hide();
     m_finales->Command2->hide();
-}
-
-void frmUniversal::Finalizar() {
-    // Nothing to do while the accept button is disabled: saving a document
-    // is not there yet.
-    if (!m_finales->cmdOk->isEnabled())
-        return;
 }
 
 void frmUniversal::showEvent(QShowEvent* e) {
@@ -341,8 +347,30 @@ void frmUniversal::Muestra() {
     m_boEnMuestra = true;
     EstadoUniversal& e = estado();
     Dimensiona_Rejilla();
-    // Storage will load a stored document here; until then every display
-    // is that of a new, empty one.
+    m_origen.reset();
+    m_destino.reset();
+    m_finales->cmdOrigen->hide();
+    m_finales->cmdDestino->hide();
+    if (e.ID_Actual >= 0) {
+        const almacen::Carga c =
+            almacen::carga(tipo(), e.Corrector, e.Ano_Actual, e.documento.serie, e.ID_Actual);
+        if (!c.resultado)
+            ui::dialogos().mensaje(c.resultado.completo(), ui::Icono::Error);
+        if (c.encontrado) {
+            muestraAlmacenado(c);
+            m_boEnMuestra = false;
+            return;
+        }
+        // Not stored (or unreadable): a new document under that number, so
+        // a later save adds it instead of overwriting anything.
+        e.ID_Actual = -1;
+    }
+    muestraNuevo();
+    m_boEnMuestra = false;
+}
+
+void frmUniversal::muestraNuevo() {
+    EstadoUniversal& e = estado();
     e.vaciaParaNuevo();
     e.ID_Actual = -1;
     m_lineas->reinicia();
@@ -350,6 +378,7 @@ void frmUniversal::Muestra() {
     if (c->txtNumero->text().isEmpty())
         c->txtNumero->setText(QString::number(contadores::ultimoNumero(e.Nombre_Form, e.documento.serie) + 1));
     e.documento.numero = c->txtNumero->text().toLongLong();
+    c->txtNumText->setText(almacen::nuevo(tipo(), e.Corrector, e.documento.serie, e.documento.numero).numeroTexto);
     c->txtCProv->clear();
     c->txtFecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
     c->cmbClientes->setEditText(tipo() == Tipo::Ticket ? kClienteTicket : QString());
@@ -369,12 +398,55 @@ void frmUniversal::Muestra() {
     m_lineas->Oculta_Serie_Articulo();
     f->chCobro->setText(e.Corrector == -1 ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
     f->chCobro->setVisible((e.Corrector == 1 || e.Corrector == -1) && tipo() != Tipo::Ticket);
+    // A box whose text did not change raised no change: the document
+    // takes what the boxes show.
+    Documento& d = e.documento;
+    d.fecha = c->txtFecha->text();
+    d.numeroTexto = c->txtNumText->text();
+    d.tercero.Nombre = c->cmbClientes->currentText();
+    e.Cliente_Entrada.clear();
     c->cmbClientes->setFocus();
-    m_boEnMuestra = false;
 }
 
-void frmUniversal::recibeDatosCliente(const DatosClienteDocumento& d) {
-    Tercero& t = estado().documento.tercero;
-    t = Tercero{d.Nombre, d.DNI, d.Calle, d.Tfno, d.Tfno2, d.Movil, d.Poblacion, d.Provincia, d.CPostal};
-    m_cabecera->cmbClientes->setEditText(d.Nombre);
+void frmUniversal::muestraAlmacenado(const almacen::Carga& carga) {
+    EstadoUniversal& e = estado();
+    e.documento = carga.doc;
+    e.ID_Actual = carga.ID_Actual;
+    const Documento d = carga.doc;  // the boxes write into e.documento as they are filled
+    m_lineas->reinicia();
+    CabeceraUniversal* c = m_cabecera;
+    c->txtNumero->setText(QString::number(d.numero));
+    c->txtNumText->setText(d.numeroTexto);
+    c->txtFecha->setText(d.fecha);
+    c->txtCProv->setText(d.codigoProveedor);
+    c->cmbClientes->setEditText(d.tercero.Nombre);
+    FinalesUniversal* f = m_finales;
+    f->txtFPago->setEditText(d.formaPago);
+    f->txtCCC->setText(d.cuenta);
+    f->txtObservaciones->setText(d.observaciones);
+    f->chCobro->setChecked(d.cobrado);
+    f->fijaTasas(d.porcIva, d.porcRecargo, d.porcRetencion);
+    e.documento = d;
+    Actualiza_Final();
+    f->butRestaurar->hide();
+    f->butEliminar->show();
+    f->Command2->setVisible(d.Envio.isEmpty() && !EsCompra(e.Nombre_Form));
+    f->chCobro->setText(e.Corrector == -1 ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
+    f->chCobro->setVisible((e.Corrector == 1 || e.Corrector == -1) && tipo() != Tipo::Ticket);
+    m_destino = carga.destino;
+    m_origen = carga.origen;
+    if (m_destino) {
+        const enlaces::Boton b = enlaces::botonDestino(*m_destino);
+        f->cmdDestino->setText(b.rotulo);
+        f->cmdDestino->setToolTip(b.ayuda);
+        f->cmdDestino->show();
+    }
+    if (m_origen) {
+        const enlaces::Boton b = enlaces::botonOrigen(*m_origen);
+        f->cmdOrigen->setText(b.rotulo);
+        f->cmdOrigen->setToolTip(b.ayuda);
+        f->cmdOrigen->show();
+    }
+    e.Cliente_Entrada = d.tercero.Nombre;
+    c->cmbClientes->setFocus();
 }

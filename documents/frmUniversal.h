@@ -13,21 +13,39 @@
 // places the bottom panel and shows an empty document.
 //
 // F6 is the window's accept, never the main menu's "&Reparaciones": the
-// shared key filter gives it to the window. Accepting (saving) a document
-// is not available yet: the accept button is disabled and F6 does nothing.
+// shared key filter gives it to the window. The window shows what storage
+// (almacen_documento.h) loads and hands it what the user typed; commands
+// whose windows come later go through the opener registry and stay
+// disabled until their window registers.
 
 #include "documents/estado_universal.h"
 #include "documents/fichero_diseno.h"
+#include "core/dialogos/localizador_receptor.h"
+#include "documents/enlaces_documento.h"
+#include "masters/receptor_aparato.h"
 #include "masters/receptor_cliente.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
+#include <memory>
+#include <optional>
 
+namespace almacen {
+struct Carga;
+}
+namespace clientesLocalizador {
+class Adaptador;
+}
 class CabeceraUniversal;
 class FinalesUniversal;
 class LineasUniversal;
 
-class frmUniversal : public QWidget, public ui::ConTeclas, public ReceptorDatosCliente {
+class frmUniversal : public QWidget,
+                     public ui::ConTeclas,
+                     public ReceptorDatosCliente,
+                     public ReceptorCliente,
+                     public ReceptorAparato,
+                     public localizador::Receptor {
     Q_OBJECT
 public:
     // What outlives the window: the hand-over values and the document.
@@ -51,10 +69,31 @@ public:
     void Impon_Serie(const QString& serie);
     // The supplier layout, which the openers of a purchase order give it.
     void disenoProveedor();
-    // The acceptance; not available yet (its button stays disabled).
+    // The acceptance: the checks in their order, the entry row, the save;
+    // then a new document with the next number. A failed save shows its
+    // reason and leaves the window as it was.
     void Finalizar();
-    // Shows the document that ID_Actual names; a new empty one for now.
+    // Shows the stored document that ID_Actual names (in the window's year
+    // and series), or a new empty one keeping the number box.
     void Muestra();
+    // The document of that number of the window's kind, year and series;
+    // a new one carrying the number when there is none.
+    void Muestra_Por_Numero(qint64 numero);
+    // The delete command: permission, question, deletion, a new document
+    // keeping the number.
+    void Elimina_Documento();
+    // The name in the client box applied to the document.
+    void Fija_Datos_Cliente();
+    void Muestra_Datos_Cliente(bool confirmar);
+    // Opener keys of the commands whose windows come later.
+    static const QString kAbreImprimir;
+    static const QString kAbreDatosReparacion;
+    static const QString kAbrePasar;
+    static const QString kAbreEtiquetas;
+    static const QString kAbrePagos;
+    static const QString kAbreTicket;
+    // The default ticket client while tickets have no settings of their own.
+    static const QString kClienteTicket;
 
     CabeceraUniversal& cabecera() const { return *m_cabecera; }
     LineasUniversal& lineas() const { return *m_lineas; }
@@ -65,6 +104,13 @@ public:
     void teclaAceptar() override { Finalizar(); }
     bool enterPasaDeCampo(QWidget* campo) const override;
     void recibeDatosCliente(const DatosClienteDocumento& datos) override;
+    void recibeCliente(const clientes::Cliente& cliente) override;
+    void recibeAparato(const AparatoDocumento& aparato) override;
+    // A new appliance's repair data come with the repair orders' dialogs.
+    void aparatoNuevo() override {}
+    bool aceptaAparatoNuevo() const override { return false; }
+    // The supplier locator's choice: its name into the box.
+    void recibe(int mision, localizador::Via via, const localizador::Eleccion& eleccion) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -74,6 +120,15 @@ private:
     void conecta();
     void primeraActivacion();
     void cambioSerie();
+    void conectaOrdenes();
+    void muestraAlmacenado(const almacen::Carga& c);
+    void muestraNuevo();
+    void dejaNumero();
+    void dejaNumeroTexto();
+    void sigueEnlace(const std::optional<enlaces::Enlace>& enlace);
+    void abreLocalizadorTerceros();
+    void entraCliente();
+    void saleCliente();
     documentos::Tipo tipo() const { return estado().documento.tipo; }
 
     CabeceraUniversal* m_cabecera = nullptr;
@@ -82,4 +137,7 @@ private:
     diseno::LineasDiseno m_diseno;
     bool m_boActivado = false;
     bool m_boEnMuestra = true;
+    std::optional<enlaces::Enlace> m_origen;
+    std::optional<enlaces::Enlace> m_destino;
+    std::unique_ptr<clientesLocalizador::Adaptador> m_adaptador;
 };

@@ -328,12 +328,21 @@ QString Devuelve_Codigo(const QString& nombre) {
 }
 
 std::optional<Cliente> porNombre(db::Base& ventas, const QString& nombre) {
-    const db::Filas f = ventas.consulta(QStringLiteral("SELECT * FROM Clientes WHERE ") +
-                                            porClave(QStringLiteral("Nombre")) + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                        {db::pliega(nombre)});
-    if (!f.ok || f.isEmpty())
+    const QList<Cliente> c = primerosPorNombre(ventas, nombre, 1);
+    if (c.isEmpty())
         return std::nullopt;
-    return deFila(f.first());
+    return c.first();
+}
+
+QList<Cliente> primerosPorNombre(db::Base& ventas, const QString& nombre, int cuantos) {
+    const db::Filas f = ventas.consulta(QStringLiteral("SELECT * FROM Clientes WHERE ") + porClave(QStringLiteral("Nombre")) +
+                                            QStringLiteral(" ORDER BY rowid LIMIT ?"),
+                                        {db::pliega(nombre), cuantos});
+    QList<Cliente> r;
+    if (f.ok)
+        for (const db::Fila& fila : f)
+            r.append(deFila(fila));
+    return r;
 }
 
 QStringList formasPago() {

@@ -124,6 +124,9 @@ QVariant Devuelve_Codigo_Cliente(const QString& nombre);
 QString Devuelve_Codigo(const QString& nombre);
 // The first client of that name, whole; nothing when there is none.
 std::optional<Cliente> porNombre(db::Base& ventas, const QString& nombre);
+// The first `cuantos` clients of that name, in table order; none when the
+// table cannot be read.
+QList<Cliente> primerosPorNombre(db::Base& ventas, const QString& nombre, int cuantos);
 // Every non-Null Nombre of FPago, in the table's order.
 QStringList formasPago();
 

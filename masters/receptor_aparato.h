@@ -25,6 +25,9 @@ public:
     virtual void recibeAparato(const AparatoDocumento& aparato) = 0;
     // "Aparato nuevo": the document asks for its repair data itself.
     virtual void aparatoNuevo() = 0;
+    // Whether the receiver can take "Aparato nuevo" (the chooser disables
+    // the button otherwise).
+    virtual bool aceptaAparatoNuevo() const { return true; }
 };
 
 namespace receptorAparato {

@@ -87,6 +87,7 @@ void frmSelAparato::Entrar(const QString& cliente, ReceptorAparato& receptor) {
 
     frmSelAparato& w = ui::ventana<frmSelAparato>();
     w.llena(oferta);
+    w.m_command1->setEnabled(receptor.aceptaAparatoNuevo());
     QPointer<frmSelAparato> p(&w);
     const QVariant r = ui::dialogos().modal(QStringLiteral("frmSelAparato"), [p] {
         if (!p)

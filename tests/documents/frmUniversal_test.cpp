@@ -40,6 +40,12 @@ QStringList lineaDe(const Rejilla& g, int r) {
     return t;
 }
 
+// A client on file, so that typing its name asks nothing.
+void clienteEnFichero(const QString& nombre) {
+    db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ('1', ?)"), {nombre}));
+}
+
 // A click on line `fila` of the grid, as the user makes it.
 void pulsa(Rejilla& g, int fila) {
     const QPoint celda = g.rectanguloCelda(fila, 2).center();
@@ -50,6 +56,7 @@ void pulsa(Rejilla& g, int fila) {
 }
 
 TEST_F(Universal, UnaFacturaSeTecleaSoloConElTeclado) {
+    clienteEnFichero(QStringLiteral("Ana"));
     frmUniversal& w = abre(Tipo::Fact);
     LineasUniversal& l = w.lineas();
     FinalesUniversal& f = w.finales();
@@ -294,7 +301,7 @@ TEST_F(Universal, LosOchoTiposAbrenConSuTituloYSuDisposicion) {
                                                                     : QStringLiteral("Localizar Clientes"));
         EXPECT_EQ(h.txtFecha->text(), QStringLiteral("02/03/2026"));
         EXPECT_EQ(h.txtNumero->text(), QStringLiteral("1"));
-        EXPECT_FALSE(f.cmdOk->isEnabled()) << "accepting comes with the document storage";
+        EXPECT_EQ(f.cmdOk->isEnabled(), c.tipo != Tipo::Ticket) << "a ticket is accepted at its end of sale";
         // The bottom panel sits on the window's bottom edge, flush right with the grid.
         EXPECT_EQ(f.y() + f.height(), w.height());
         EXPECT_EQ(f.x() + f.width(), w.lineas().Grid().x() + w.lineas().Grid().width());
@@ -335,6 +342,7 @@ TEST_F(Universal, UnTicketNuevoEmpiezaConElClienteDeContado) {
 }
 
 TEST_F(Universal, LaSeriePorDefectoYOtraElegidaDanSuNumero) {
+    clienteEnFichero(QStringLiteral("Ana"));
     {
         db::Base v = ventas();
         ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES ('A', 1, 0), ('B', 0, 0)")));
@@ -415,7 +423,8 @@ TEST_F(UniversalEnPrincipal, F6EsElAceptarDeLaVentanaYNoAbreUnaReparacion) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Facturas"));
     EXPECT_EQ(frmUniversal::estado().Nombre_Form, QStringLiteral("Fact"));
     EXPECT_EQ(w->lineas().cmbCodigo->text(), QStringLiteral("P1")) << "nothing typed is lost";
-    EXPECT_TRUE(entorno::dialogos().llamadas().empty()) << "no question either";
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{QStringLiteral("Ha de introducirse algún dato antes de Aceptar.")})
+        << "the window's acceptance, refusing an empty document";
     // The menu's own F6 outside the document window still opens a repair.
     ASSERT_TRUE(m.ejecuta(QStringLiteral("mnuReps")));
     QApplication::processEvents();
@@ -423,6 +432,7 @@ TEST_F(UniversalEnPrincipal, F6EsElAceptarDeLaVentanaYNoAbreUnaReparacion) {
     ASSERT_TRUE(frmUniversal::abierta());
     EXPECT_EQ(frmUniversal::abierta()->windowTitle(), QStringLiteral("Reparaciones"));
     // Esc closes it, asking nothing.
+    entorno::dialogos().reinicia();
     QPointer<frmUniversal> reparacion = frmUniversal::abierta();
     reparacion->lineas().cmbCodigo->setFocus();
     QApplication::processEvents();

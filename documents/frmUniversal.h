@@ -133,7 +133,8 @@ private:
     void primeraActivacion();
     void cambioSerie();
     void conectaOrdenes();
-    bool guarda(qint64* numero = nullptr);
+    // The save; where it stored the document, when it did.
+    bool guarda(qint64* numero = nullptr, int* ano = nullptr);
     void muestraAlmacenado(const almacen::Carga& c);
     void muestraNuevo();
     void dejaNumero();

@@ -6,7 +6,6 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/aperturas.h"
-#include "core/datos/reloj.h"
 #include "documents/aceptacion_documento.h"
 #include "documents/almacen_documento.h"
 #include "documents/cabecera_universal.h"
@@ -137,7 +136,7 @@ void frmUniversal::Finalizar() {
         c->txtNumero->setText(QString::number(almacen::Siguiente_Numero(tipo(), e.documento.serie)));
 }
 
-bool frmUniversal::guarda(qint64* numero) {
+bool frmUniversal::guarda(qint64* numero, int* ano) {
     EstadoUniversal& e = estado();
     const almacen::Guardado g = almacen::guarda(e.documento, {e.ID_Actual, e.Ano_Actual});
     if (!g.resultado) {
@@ -148,6 +147,8 @@ bool frmUniversal::guarda(qint64* numero) {
     e.documento.Corrector = g.Corrector;
     if (numero)
         *numero = g.numero;
+    if (ano)
+        *ano = g.ano;
     return true;
 }
 
@@ -165,16 +166,24 @@ void frmUniversal::Imprimir() {
     if (e.ID_Actual <= 0 &&
         frmYesNoMem::Pregunta(QStringLiteral("No grabó el presente documento. ¿Desea grabarlo antes de imprimirlo?"),
                               ui::kTituloAtencion, 1) == 1) {
-        const int ano = e.Ano_Actual;
-        const qint64 id = e.ID_Actual;
-        qint64 guardado = -1;
+        qint64 numeroGuardado = -1;
+        int anoGuardado = 0;
         // A failed save has said why; what is on screen is printed all the same.
-        if (guarda(&guardado)) {
-            e.Ano_Actual = ano;
-            // The saved document is shown again, so that it is what prints
-            // (a window of another year shows a new one).
-            e.ID_Actual = id == -1 && ano == Basico::anoActual() ? guardado : id;
+        if (guarda(&numeroGuardado, &anoGuardado)) {
+            // The saved document is shown again, so that it is what prints.
+            // Its date may have put it in another year's database: the
+            // window then shows a new document and the saved one prints.
+            Documento guardado = e.documento;
+            guardado.numero = numeroGuardado;
+            const bool enVentana = anoGuardado == e.Ano_Actual;
+            e.ID_Actual = enVentana ? numeroGuardado : -1;
+            if (!enVentana)
+                m_cabecera->txtNumero->clear();  // the new one takes the next number
             Muestra();
+            if (!enVentana) {
+                (void)impresionDocumento::Imprimir(guardado);
+                return;
+            }
         }
     }
     // Marked printed only when the printer took it, so the acceptance still

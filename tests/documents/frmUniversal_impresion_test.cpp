@@ -115,6 +115,22 @@ TEST_F(UniversalImpresion, GrabarAntesDeImprimirMuestraElGuardadoYLoImprime) {
     EXPECT_EQ(m_impresora.grabacion().documentos().size(), 2u);
 }
 
+TEST_F(UniversalImpresion, GuardadoEnOtroAnoPorSuFechaSeImprimeElGuardadoYNoUnoVacio) {
+    frmUniversal& w = abre(Tipo::Fact);
+    linea(w);
+    w.cabecera().txtFecha->setText(QStringLiteral("15/06/2025"));
+    const qint64 numero = w.estado().documento.numero;
+    entorno::dialogos().responde(preguntas::kSi);
+    w.finales().Command26->click();
+    const EstadoUniversal& e = frmUniversal::estado();
+    EXPECT_TRUE(almacen::carga(Tipo::Fact, e.Corrector, 2025, e.documento.serie, numero).encontrado);
+    EXPECT_EQ(e.ID_Actual, -1) << "the window's year does not hold it: a new document";
+    EXPECT_TRUE(e.documento.lineas.isEmpty());
+    ASSERT_EQ(m_impresora.grabacion().documentos().size(), 1u);
+    EXPECT_TRUE(m_impresora.volcado().join(u'\n').contains(QStringLiteral("Plancha")))
+        << "the saved document is what prints";
+}
+
 TEST_F(UniversalImpresion, LaPreguntaDeImprimirNoSeHaceEnCompras) {
     frmUniversal& w = abre(Tipo::Compras);
     linea(w);

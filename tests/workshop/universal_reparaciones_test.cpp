@@ -178,4 +178,25 @@ TEST_F(UniversalReparaciones, LaManoDeObraDeUnaFacturaEntraEnSusTotales) {
     EXPECT_EQ(w.finales().lblMObra->text(), QStringLiteral("45.00"));
 }
 
+TEST_F(UniversalReparaciones, ElBotonDeDatosDeReparacionSinAceptarSoloDejaElTecnico) {
+    frmUniversal& w = abre(Tipo::Fact);
+    EstadoUniversal& e = frmUniversal::estado();
+    e.documento.reparacion.Tecnico.clear();
+    e.documento.reparacion.Descripcion = QStringLiteral("Ruido");
+    Basico::Usuario_Actual = QStringLiteral("Luis");
+    QString descripcion;
+    entorno::dialogos().respondeCon([&] {
+        frmAveria& d = activa<frmAveria>();
+        descripcion = d.findChild<QPlainTextEdit*>(QStringLiteral("txtDescripcion"))->toPlainText();
+        d.findChild<QPlainTextEdit*>(QStringLiteral("txtDescripcion"))->setPlainText(QStringLiteral("Otra"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.respuesta();
+    });
+    w.cabecera().command6->click();
+    EXPECT_EQ(descripcion, QStringLiteral("Ruido")) << "the dialog opens on the document";
+    EXPECT_EQ(e.documento.reparacion.Descripcion, QStringLiteral("Ruido")) << "leaving it changes nothing";
+    EXPECT_EQ(e.documento.reparacion.Tecnico, QStringLiteral("Luis")) << "but the technician default stays";
+    EXPECT_EQ(w.focusWidget(), w.lineas().cmbCodigo);
+}
+
 }  // namespace

@@ -7,9 +7,9 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
 #include "tests/documents/almacen_prueba.h"
+#include "tests/documents/pdf_prueba.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -68,6 +68,11 @@ protected:
 
     void fija(const char* caja, const QString& valor) { m_d.fija(QLatin1String(caja), valor); }
     void marca(const char* caja, bool v = true) { m_d.fijaMarca(QLatin1String(caja), v); }
+    // Ticks the hide switches of these totals and clears the others.
+    void oculta(const std::vector<const char*>& ocultas) {
+        for (const char* o : {"chTTotal", "chRet", "chImp2", "chImp1", "chBase"})
+            marca(o, std::any_of(ocultas.begin(), ocultas.end(), [o](const char* x) { return qstrcmp(x, o) == 0; }));
+    }
     void estilo(int i) { fija("Combo1", QString::number(i)); }
     void vertical() {
         marca("chVertical");
@@ -138,10 +143,7 @@ TEST_F(CierreImpresion, HorizontalesEmpaquetanLasColumnasOcultasDesdeElBordeDeLa
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotulos.join(u',').toStdString());
-        for (const char* o : {"chTTotal", "chRet", "chImp2", "chImp1", "chBase"})
-            marca(o, std::find_if(c.ocultas.begin(), c.ocultas.end(), [o](const char* x) {
-                         return qstrcmp(x, o) == 0;
-                     }) != c.ocultas.end());
+        oculta(c.ocultas);
         const std::vector<Op> ops = imprime();
         const auto cs = celdas(ops);
         ASSERT_EQ(cs.size(), c.izquierdas.size());
@@ -211,8 +213,7 @@ TEST_F(CierreImpresion, EstilosDeLasBandasYExtremosRedondeados) {
     EXPECT_NEAR(*circulos[1].inicio, 1.5708, 1e-9);
     EXPECT_NEAR(*circulos[3].inicio, 4.7124, 1e-9);
     // Every cell hidden: no band, so no ends.
-    for (const char* o : {"chTTotal", "chRet", "chImp2", "chImp1", "chBase"})
-        marca(o);
+    oculta({"chTTotal", "chRet", "chImp2", "chImp1", "chBase"});
     EXPECT_TRUE(de(imprime(), TipoOperacion::Circulo).empty());
 }
 
@@ -291,10 +292,7 @@ TEST_F(CierreImpresion, VerticalesListaAlineadaYFilasOcultas) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.filas.join(u',').toStdString());
-        for (const char* o : {"chTTotal", "chRet", "chImp2", "chImp1", "chBase"})
-            marca(o, std::find_if(k.ocultas.begin(), k.ocultas.end(), [o](const char* x) {
-                         return qstrcmp(x, o) == 0;
-                     }) != k.ocultas.end());
+        oculta(k.ocultas);
         const std::vector<Op> ops = imprime();
         const auto lineas = de(ops, TipoOperacion::Linea);
         double y = y0;
@@ -441,7 +439,11 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
     m_doc.formaPago = QStringLiteral("Transferencia");
     m_doc.cuenta = QStringLiteral("ES12 3456 7890");
     m_doc.calendario.vencimientos = {{QStringLiteral("01/06/2026"), 121}};
-    m_doc.observaciones = QStringLiteral("Gracias por su confianza.");
+    // Remarks longer than the room left go on on a second page.
+    QStringList obs{QStringLiteral("Gracias por su confianza.")};
+    for (int i = 1; i <= 10; ++i)
+        obs << QStringLiteral("Nota %1 de la garantía.").arg(i);
+    m_doc.observaciones = obs.join(QStringLiteral("\r\n"));
     const QString ruta = prueba::ruta(QStringLiteral("cierre.pdf"));
     auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
     impresion::impresora().usaFicheroPdf(ruta);
@@ -451,17 +453,13 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
     impresion::instalaImpresora(std::move(anterior));
     EXPECT_TRUE(s.aviso.isEmpty());
     ASSERT_TRUE(QFile::exists(ruta));
-    if (const QByteArray destino = qgetenv("OSTREVANE_PDF_CIERRE"); !destino.isEmpty()) {
-        QFile::remove(QString::fromLocal8Bit(destino));
-        QFile::copy(ruta, QString::fromLocal8Bit(destino));
-    }
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_CIERRE");
     for (const char* t : {"Base imponible", "IVA(21%)", "100.00", "21.00", "121.00 €", "60.50 $", "Transferencia",
                           "VENCIMIENTOS", "01/06/2026:", "121.00€;", "ES12 3456 7890", "Gracias por su confianza."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    const qsizetype salto = texto.indexOf(u'\f');
+    ASSERT_GT(salto, 0) << texto.toStdString();
+    EXPECT_GT(texto.indexOf(QStringLiteral("Nota 10 de la garantía.")), salto);
 }
 
 }  // namespace

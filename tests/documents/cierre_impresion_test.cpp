@@ -429,6 +429,29 @@ TEST_F(CierreImpresion, NadaSePierdeAlPieDeLaPagina) {
     for (const Op& o : ops)
         paginas = std::max(paginas, o.pagina + 1);
     EXPECT_EQ(paginas, 1);
+
+    // The list one under another goes on on a new page, a row never split.
+    fija("txtLinAlto", "19");
+    vertical();
+    ops = imprime(&s);
+    EXPECT_TRUE(s.aviso.isEmpty());
+    const auto pagina = [&ops](const QString& t) {
+        for (const Op& o : ops)
+            if (o.op.tipo == TipoOperacion::Texto && o.op.texto == t)
+                return std::pair{o.pagina, o.op.y};
+        return std::pair{-1, -1.0};
+    };
+    struct Donde {
+        const char* texto;
+        int pagina;
+        double y;
+    };
+    for (const Donde& d : {Donde{"Base imponible", 0, cm(27) + 288}, Donde{"100.00", 0, cm(27) + 288},
+                           Donde{"IVA(21%)", 1, 0}, Donde{"21.00", 1, 0}, Donde{"TOTAL", 1, 3.25 * 288}}) {
+        const auto [p, y] = pagina(QLatin1String(d.texto));
+        EXPECT_EQ(p, d.pagina) << d.texto;
+        EXPECT_NEAR(y, d.y, 1e-6) << d.texto;
+    }
 }
 
 TEST_F(CierreImpresion, FacturaEnPdf) {

@@ -58,7 +58,7 @@ public:
     explicit Cierre(const Entrada& e)
         : m_p(impresion::impresora()), m_doc(e.doc), m_d(e.diseno), m_estilo(e.diseno.estilo()),
           m_derecha(e.izquierdaTabla + e.anchoTabla),
-          m_fondo(caja("txtLinIniY") + caja("txtLinAlto")), m_altura(e.altura) {}
+          m_fondo(caja("txtLinIniY") + caja("txtLinAlto")) {}
 
     Salida imprime();
 
@@ -108,7 +108,6 @@ private:
     const QString m_estilo;
     const double m_derecha;  // the line table's right edge
     const double m_fondo;    // the bottom of its frame, as laid out
-    const double m_altura;
     QString m_simbolo;
 
     // Cells: the current column's edges, the row's extent, the band bottom.
@@ -305,7 +304,6 @@ void Cierre::bloque(double x, double y, double ancho, const QString& rotulo, con
 }
 
 Salida Cierre::imprime() {
-    m_p.setCurrentY(m_altura);
     m_p.setFontName(QStringLiteral("Arial"));
     m_p.setFontSize(12);
     m_p.setFontTransparent(true);

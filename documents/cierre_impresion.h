@@ -32,7 +32,6 @@ struct Entrada {
     const diseno::ValoresDiseno& diseno;  // the layout of this print (ValoresDiseno::deFichero)
     double izquierdaTabla = 0;            // the line table's left edge (cm)
     double anchoTabla = 0;                // and its width
-    double altura = 0;                    // where the tables left the position
 };
 
 struct Salida {
@@ -40,7 +39,9 @@ struct Salida {
     QString aviso;      // what did not fit ("" when all did), for the window to show
 };
 
-// Prints the whole block on the current page and what follows it.
+// Prints the whole block on the current page and what follows it. Every
+// step places itself, so where the tables left the position does not
+// matter.
 Salida Imprime_Finales(const Entrada& e);
 
 // A rate as the document window's box shows it: "21", "0", "10.5".

@@ -82,7 +82,7 @@ protected:
     // The block printed as one job; its operations.
     std::vector<Op> imprime(cierreImpresion::Salida* salida = nullptr) {
         impresion::impresora().setScaleMode(impresion::Escala::Centimetros);
-        const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18, 18});
+        const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18});
         if (salida)
             *salida = s;
         impresion::impresora().EndDoc();
@@ -471,7 +471,7 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
     auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
     impresion::impresora().usaFicheroPdf(ruta);
     impresion::impresora().setScaleMode(impresion::Escala::Centimetros);
-    const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18, 18});
+    const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18});
     impresion::impresora().EndDoc();
     impresion::instalaImpresora(std::move(anterior));
     EXPECT_TRUE(s.aviso.isEmpty());

@@ -244,6 +244,7 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
         return fallo(pdf ? QStringLiteral("No se ha generado el fichero PDF del documento.")
                          : QStringLiteral("No se pudo enviar el documento a la impresora ") + p.DeviceName() + u'.');
     r.ok = true;
+    r.aviso = t.avisos.join(u'\n');
     return r;
 }
 
@@ -259,6 +260,8 @@ bool Imprimir(const documentos::Documento& doc) {
     const Resultado r = imprime(doc, o);
     if (!r)
         ui::dialogos().mensaje(r.mensaje, ui::Icono::Error);
+    else if (!r.aviso.isEmpty())
+        ui::dialogos().mensaje(r.aviso, ui::Icono::Aviso);
     return r.ok;
 }
 

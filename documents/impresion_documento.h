@@ -37,6 +37,7 @@ struct Resultado {
     bool ok = false;
     QString mensaje;  // why nothing was sent, in Spanish ("" when ok)
     int paginas = 0;  // pages sent
+    QString aviso;    // sent, with something the user should check ("" when none)
     explicit operator bool() const { return ok; }
 };
 

@@ -44,6 +44,7 @@ public:
     QList<Basico::Linea_Obra> obra;  // Lineas_Obra_Impresion
     double Borde_Derecho_Tabla = 0;
     QStringList fallos;
+    QStringList avisos;  // printed, but the user should know (a block that did not fit)
 
     // Layout boxes.
     double n(const char* caja) const { return v.numero(QLatin1String(caja)); }

@@ -8,9 +8,9 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/documents/almacen_prueba.h"
+#include "tests/documents/pdf_prueba.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -465,14 +465,7 @@ TEST_F(ImpresionResguardo, EnPdf) {
     impresion::instalaImpresora(std::move(anterior));
     ASSERT_EQ(r.trabajos, 1);
     ASSERT_TRUE(QFile::exists(ruta));
-    if (const QByteArray destino = qgetenv("OSTREVANE_PDF_RESGUARDO"); !destino.isEmpty()) {
-        QFile::remove(QString::fromLocal8Bit(destino));
-        QFile::copy(ruta, QString::fromLocal8Bit(destino));
-    }
-    QProcess p;
-    p.start(pdftotext, {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_RESGUARDO");
     for (const char* t : {"TALLER ELECTRO SOL", "Nombre:", "Ana Pérez", "Alcalá", "28801 Madrid", "Fecha entrada:",
                           "10/05/2026", "Nº Reparación:", "37", "Lavadora", "LV-2291", "Manguera de desagüe",
                           "FIRMA CONFORME", "GARANTIA DE TRES MESES"})

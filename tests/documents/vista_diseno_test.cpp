@@ -46,7 +46,7 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
         {24, "8.2@x", "lblNombre", 11, 8.2, true},
         {30, "7@", "lblCif", 11, 7, false},
         {44, "2", "lblTipo", 1, 8, false},
-        {51, "2", "lblReparacion", 1, 9.5, false},
+        {51, "2", "lblReparacion", 1, 10, false},
         {51, "0", "lblAveria", 1, 9, true},
     };
     for (const Caso& c : casos) {
@@ -61,7 +61,7 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
 }
 
 TEST_F(VistaDisenoPrueba, TotalesEnFilaYEnColumna) {
-    // Table at x 1, width 19, bottom at 10.3 + 13.5; widths 3.5 3 3 3 3.5.
+    // Table at x 1, width 18.5, bottom at 10.6 + 13.2; widths 3.5 3 3 3 3.5.
     const double abajo = 23.8;
     {
         SCOPED_TRACE("en fila, sin base");
@@ -69,8 +69,8 @@ TEST_F(VistaDisenoPrueba, TotalesEnFilaYEnColumna) {
         EXPECT_FALSE(v.marcador(QStringLiteral("lblFinal(1)")).visible);
         const Marcador& imp1 = v.marcador(QStringLiteral("lblFinal(2)"));
         const Marcador& total = v.marcador(QStringLiteral("lblFinal(5)"));
-        EXPECT_DOUBLE_EQ(imp1.x, 1 + 19 - 12.5);
-        EXPECT_DOUBLE_EQ(total.x + total.ancho, 20);
+        EXPECT_DOUBLE_EQ(imp1.x, 1 + 18.5 - 12.5);
+        EXPECT_DOUBLE_EQ(total.x + total.ancho, 19.5);
         EXPECT_DOUBLE_EQ(imp1.y, abajo);
     }
     {
@@ -84,7 +84,7 @@ TEST_F(VistaDisenoPrueba, TotalesEnFilaYEnColumna) {
         EXPECT_TRUE(v.marcador(QStringLiteral("lblFinal(5)")).visible);  // only 1 hides
         EXPECT_DOUBLE_EQ(v.marcador(QStringLiteral("lblFinal(5)")).y, abajo + 3 * alto);
         for (const char* c : {"lblFinal(1)", "lblFinal(2)", "lblFinal(5)"}) {
-            EXPECT_DOUBLE_EQ(v.marcador(QLatin1String(c)).x, 20 - 3.5) << c;
+            EXPECT_DOUBLE_EQ(v.marcador(QLatin1String(c)).x, 19.5 - 3.5) << c;
             EXPECT_DOUBLE_EQ(v.marcador(QLatin1String(c)).ancho, 3.5) << c;
         }
     }
@@ -106,11 +106,11 @@ TEST_F(VistaDisenoPrueba, LogoYTablaDeLineas) {
 
     const VistaDiseno v = vista({});
     // Rules at the right edges of five columns, captions at their left edges.
-    const QList<double> reglas = {2.5, 11.5, 13.3, 15.5, 17};
+    const QList<double> reglas = {3, 11, 12.8, 15, 16.5};
     ASSERT_EQ(v.tabla().reglas.size(), reglas.size());
     for (int i = 0; i < reglas.size(); ++i)
         EXPECT_NEAR(v.tabla().reglas[i], reglas[i], 1e-9);
-    const QList<double> xs = {0, 2.5, 11.5, 13.3, 15.5, 17};
+    const QList<double> xs = {0, 3, 11, 12.8, 15, 16.5};
     ASSERT_EQ(v.tabla().titulos.size(), xs.size());
     for (int i = 0; i < xs.size(); ++i)
         EXPECT_NEAR(v.tabla().titulos[i].first, xs[i], 1e-9);
@@ -136,7 +136,7 @@ TEST_F(VistaDisenoPrueba, DibujaEnCentimetrosSobreLaImpresoraDePrueba) {
         if (op.tipo == impresion::TipoOperacion::Texto && op.texto == QStringLiteral("FACTURA"))
             tituloDibujado = std::abs(op.x - 13.1 * cm) < 1;
         if (op.tipo == impresion::TipoOperacion::Caja)
-            marcoTabla = marcoTabla || (std::abs(op.y - 10.3 * cm) < 1 && std::abs(op.x2 - 20 * cm) < 1);
+            marcoTabla = marcoTabla || (std::abs(op.y - 10.6 * cm) < 1 && std::abs(op.x2 - 19.5 * cm) < 1);
     }
     EXPECT_TRUE(logoDibujado);
     EXPECT_TRUE(tituloDibujado);

@@ -18,6 +18,7 @@
 #include "masters/frmMonedas.h"
 #include "masters/perfiles.h"
 #include "workshop/aperturas_aparatos.h"
+#include "workshop/aperturas_reparaciones.h"
 
 namespace enlace {
 
@@ -35,6 +36,7 @@ void enlazaCarpetas() {
     registraAperturasDialogosComunes();
     aperturasClientes::registraAperturasClientes();
     aperturasAparatos::registraAperturasAparatos();
+    aperturasReparaciones::registraAperturasReparaciones();
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
 

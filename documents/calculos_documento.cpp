@@ -111,4 +111,11 @@ Totales Actualiza_Final(const QList<LineaArticulo>& lineas, const QList<Basico::
     return t;
 }
 
+QString textoManoObra(const QList<Basico::Linea_Obra>& lineas, const QString& moneda) {
+    float suma = 0;
+    for (const Basico::Linea_Obra& l : lineas)
+        suma += float(l.Total);
+    return suma != 0 ? monedas::Formato_Moneda_Final(moneda, suma) : QString();
+}
+
 }  // namespace documentos

@@ -56,6 +56,10 @@ struct EtiquetaStock {
 // positive minimum, blue otherwise.
 EtiquetaStock etiquetaStock(const articulos::Articulo& a);
 
+// The window's labour label: the sum of the line totals in the totals
+// format of `moneda`, empty when it is 0.
+QString textoManoObra(const QList<Basico::Linea_Obra>& lineas, const QString& moneda);
+
 // The bottom panel's figures: units and line totals of every line, the
 // labour totals, each rate charged on the base, and the total from the
 // base and the amounts as formatted (the tax amounts enter rounded, the

@@ -141,6 +141,9 @@ FinalesUniversal::FinalesUniversal(QWidget* padre) : QFrame(padre) {
     m_label24 = etiqueta(this, "Label24", QStringLiteral("Cta. bancaria:"), 3240, 1875, 1260, 210);
     txtCCC = caja(this, "txtCCC", 4680, 1875, 4455, 360, false);
 
+    // Repair orders only; below the units total, clear of the links.
+    Command9 = boton(this, "Command9", QStringLiteral("Resguardo"), 0, 1680, 1590, 510);
+    Command9->hide();
     Command13 = boton(this, "Command13", QStringLiteral("Pagos y vencimientos"), 9360, 1515, 1455, 400);
     QFont pequena = medidas::letraEtiqueta();
     pequena.setBold(false);

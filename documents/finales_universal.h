@@ -59,6 +59,7 @@ public:
     QComboBox* txtFPago = nullptr;
     QLineEdit* txtCCC = nullptr;
     QPushButton* Command13 = nullptr;  // "Pagos y vencimientos"
+    QPushButton* Command9 = nullptr;   // "Resguardo"
     QCheckBox* chCobro = nullptr;
     QPushButton* cmdDestino = nullptr;
     QPushButton* cmdOrigen = nullptr;

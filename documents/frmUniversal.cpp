@@ -5,11 +5,13 @@
 #include "core/basico/estado.h"
 #include "core/basico/filas.h"
 #include "core/basico/impuestos.h"
+#include "core/datos/aperturas.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/principal/documentos_en_uso.h"
 #include "documents/almacen_documento.h"
 #include "documents/cabecera_universal.h"
+#include "documents/calculos_documento.h"
 #include "documents/combo_series.h"
 #include "documents/contadores.h"
 #include "documents/disposicion_documento.h"
@@ -201,6 +203,10 @@ bool frmUniversal::eventFilter(QObject* objeto, QEvent* evento) {
                 dejaNumeroTexto();
         }
     }
+    if (evento->type() == QEvent::MouseButtonRelease && objeto == m_finales->lblMObra) {
+        (void)aperturas::abre(kAbreManoObra);
+        return true;
+    }
     if (evento->type() != QEvent::KeyPress)
         return false;
     const int k = static_cast<QKeyEvent*>(evento)->key();
@@ -304,6 +310,7 @@ void frmUniversal::Actualiza_Final() {
     d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, d.porcRecargo, d.porcRetencion,
                                             Basico::Moneda_Trabajo);
     m_finales->muestraTotales(d.totales);
+    m_finales->lblMObra->setText(documentos::textoManoObra(d.manoObra, Basico::Moneda_Trabajo));
 }
 
 void frmUniversal::disenoProveedor() {
@@ -395,6 +402,7 @@ void frmUniversal::muestraNuevo() {
     f->butRestaurar->show();
     f->butEliminar->hide();
     f->Command2->hide();
+    f->Command9->setVisible(tipo() == Tipo::Reps);
     m_lineas->Oculta_Serie_Articulo();
     f->chCobro->setText(e.Corrector == -1 ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
     f->chCobro->setVisible((e.Corrector == 1 || e.Corrector == -1) && tipo() != Tipo::Ticket);
@@ -430,6 +438,7 @@ void frmUniversal::muestraAlmacenado(const almacen::Carga& carga) {
     Actualiza_Final();
     f->butRestaurar->hide();
     f->butEliminar->show();
+    f->Command9->setVisible(tipo() == Tipo::Reps);
     f->Command2->setVisible(d.Envio.isEmpty() && !EsCompra(e.Nombre_Form));
     f->chCobro->setText(e.Corrector == -1 ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
     f->chCobro->setVisible((e.Corrector == 1 || e.Corrector == -1) && tipo() != Tipo::Ticket);

@@ -79,7 +79,18 @@ public:
     // The document of that number of the window's kind, year and series;
     // a new one carrying the number when there is none.
     void Muestra_Por_Numero(qint64 numero);
-    // The delete command: permission, question, deletion, a new document
+    // The print command: the number refreshed, the save a new document is
+    // offered, the print; the document counts as printed only when it was.
+    void Imprimir();
+    // "Resguardo" (repair orders): the waiver question and the receipt.
+    void Imprime_Resguardo();
+    // The labour lines of the document shown again, with the totals.
+    void Muestra_Mano_Obra();
+    // The repair data written into the document by another window: the
+    // client box shows its client (or the appliance's client, when the
+    // register gave one), which is not applied again.
+    void Muestra_Datos_Averia(const QString& Cliente_Prov);
+    // The delete command, question, deletion, a new document
     // keeping the number.
     void Elimina_Documento();
     // The name in the client box applied to the document.
@@ -92,6 +103,7 @@ public:
     static const QString kAbreEtiquetas;
     static const QString kAbrePagos;
     static const QString kAbreTicket;
+    static const QString kAbreManoObra;  // "Mano Obra" and a click on its total
     // The default ticket client while tickets have no settings of their own.
     static const QString kClienteTicket;
 
@@ -106,9 +118,9 @@ public:
     void recibeDatosCliente(const DatosClienteDocumento& datos) override;
     void recibeCliente(const clientes::Cliente& cliente) override;
     void recibeAparato(const AparatoDocumento& aparato) override;
-    // A new appliance's repair data come with the repair orders' dialogs.
-    void aparatoNuevo() override {}
-    bool aceptaAparatoNuevo() const override { return false; }
+    // "Aparato nuevo": the repair data dialog on the document as it stands.
+    void aparatoNuevo() override;
+    bool aceptaAparatoNuevo() const override;
     // The supplier locator's choice: its name into the box.
     void recibe(int mision, localizador::Via via, const localizador::Eleccion& eleccion) override;
 
@@ -121,6 +133,8 @@ private:
     void primeraActivacion();
     void cambioSerie();
     void conectaOrdenes();
+    // The save; where it stored the document, when it did.
+    bool guarda(qint64* numero = nullptr, int* ano = nullptr);
     void muestraAlmacenado(const almacen::Carga& c);
     void muestraNuevo();
     void dejaNumero();

@@ -464,22 +464,29 @@ void LineasUniversal::tarjetaCerrada() {
 }
 
 bool LineasUniversal::enter(QObject* o) {
+    // The figure boxes are entered with their text selected, so that what is
+    // typed replaces it; the lookup run on leaving the box before may have
+    // rewritten the text after the focus arrived.
+    const auto entra = [](QLineEdit* caja) {
+        caja->setFocus(Qt::TabFocusReason);
+        caja->selectAll();
+    };
     if (o == cmbCodigo) {
         if (cmbCodigo->text().isEmpty() || articulos::Devuelve_Codigo_Interno(cmbCodigo->text()) == -1)
             cmbConcepto->setFocus(Qt::TabFocusReason);
         else
-            txtUds->setFocus(Qt::TabFocusReason);
+            entra(txtUds);
     } else if (o == cmbConcepto) {
         if (!cmbCodigo->text().isEmpty() || !cmbConcepto->text().isEmpty())
-            txtUds->setFocus(Qt::TabFocusReason);
+            entra(txtUds);
         else if (m_estado.documento.tipo == Tipo::Ticket)
             m_enlaces.finalizar();
         else
             m_enlaces.aObservaciones();
     } else if (o == txtUds) {
-        txtPrecio->setFocus(Qt::TabFocusReason);
+        entra(txtPrecio);
     } else if (o == txtPrecio) {
-        txtDto->setFocus(Qt::TabFocusReason);
+        entra(txtDto);
     } else if (o == txtDto) {
         txtTotal_Linea->setFocus(Qt::TabFocusReason);
     } else if (o == txtTotal_Linea || o == txtSerie) {

@@ -5,6 +5,7 @@
 #include "documents/frmUniversal.h"
 
 #include "core/ajustes/frmConfGral.h"
+#include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "core/dialogos/frmYesNoMem.h"
 #include "documents/cabecera_universal.h"
@@ -161,4 +162,29 @@ void frmUniversal::abreLocalizadorTerceros() {
     }
     m_adaptador = std::make_unique<clientesLocalizador::Adaptador>(*this);
     frmLocClientes::Entrar(clientesLocalizador::kOrdenNombre, 1, m_adaptador.get()).activateWindow();
+}
+
+bool frmUniversal::aceptaAparatoNuevo() const {
+    return aperturas::existe(kAbreDatosReparacion);
+}
+
+void frmUniversal::aparatoNuevo() {
+    // The chooser has closed; the dialog opens on the document as it stands.
+    (void)aperturas::abre(kAbreDatosReparacion);
+    m_lineas->cmbCodigo->setFocus();
+}
+
+void frmUniversal::Muestra_Datos_Averia(const QString& Cliente_Prov) {
+    EstadoUniversal& e = estado();
+    e.documento.clienteAplicado = e.documento.tercero.Nombre;
+    // Written, not typed: the name is not looked up nor its appliances offered.
+    QComboBox* caja = m_cabecera->cmbClientes;
+    e.Mostrando = 1;
+    caja->setEditText(Cliente_Prov.isEmpty() ? e.documento.tercero.Nombre : Cliente_Prov);
+    e.Mostrando = 0;
+    e.Cliente_Entrada = caja->currentText();
+}
+
+void frmUniversal::Muestra_Mano_Obra() {
+    Actualiza_Final();
 }

@@ -10,6 +10,8 @@
 #include "documents/almacen_documento.h"
 #include "documents/cabecera_universal.h"
 #include "documents/finales_universal.h"
+#include "documents/impresion_documento.h"
+#include "documents/impresion_resguardo.h"
 #include "documents/lineas_universal.h"
 #include "core/dialogos/frmYesNoMem.h"
 #include "masters/perfiles.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,11 +32,13 @@ const QString frmUniversal::kAbrePasar = QStringLiteral("frmPasar");
 const QString frmUniversal::kAbreEtiquetas = QStringLiteral("frmEtiquetas.Entrar_Compras");
 const QString frmUniversal::kAbrePagos = QStringLiteral("frmVencimientos.Entrar");
 const QString frmUniversal::kAbreTicket = QStringLiteral("frmTicket");
+const QString frmUniversal::kAbreManoObra = QStringLiteral("frmInsObra");
 
 namespace {
 
 const QString kTicketSinVenta = QStringLiteral(
     "Los tickets se aceptan en la ventana de fin de venta, que todavía no está disponible.");
+const QString kTicketSinImpresion = QStringLiteral("La impresión de tickets todavía no está disponible.");
 
 bool permiso10() {
     return frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Modificar_Documentos);
@@ -57,13 +62,18 @@ void porApertura(QPushButton* b, const QString& clave, QObject* dueno) {
 void frmUniversal::conectaOrdenes() {
     FinalesUniversal* f = m_finales;
     CabeceraUniversal* c = m_cabecera;
-    porApertura(f->Command26, kAbreImprimir, this);
+    // Tickets print through their end-of-sale window, which comes later.
+    f->Command26->setEnabled(tipo() != Tipo::Ticket);
+    connect(f->Command26, &QPushButton::clicked, this, &frmUniversal::Imprimir);
+    connect(f->Command9, &QPushButton::clicked, this, &frmUniversal::Imprime_Resguardo);
     porApertura(c->command6, kAbreDatosReparacion, this);
+    // The repair data, then the entry row's code box.
+    connect(c->command6, &QPushButton::clicked, this, [this] { m_lineas->cmbCodigo->setFocus(); });
     porApertura(f->Command2, kAbrePasar, this);
     porApertura(f->Command12, kAbreEtiquetas, this);
     porApertura(f->Command13, kAbrePagos, this);
-    // Labour lines come with the repair orders' windows.
-    f->Command3->setEnabled(false);
+    porApertura(f->Command3, kAbreManoObra, this);
+    f->lblMObra->installEventFilter(this);
     if (tipo() == Tipo::Ticket && !aperturas::existe(kAbreTicket)) {
         f->cmdOk->setEnabled(false);
         f->cmdOk->setToolTip(kTicketSinVenta);
@@ -112,25 +122,79 @@ void frmUniversal::Finalizar() {
             l->Introduce_Linea();
     }
     QApplication::processEvents();
-    // The print question only while printing exists.
-    if (!EsCompra(e.Nombre_Form) && !e.documento.boImpreso && e.ID_Actual == -1 && aperturas::existe(kAbreImprimir)) {
+    if (!EsCompra(e.Nombre_Form) && !e.documento.boImpreso && e.ID_Actual == -1) {
         if (frmYesNoMem::Pregunta(QStringLiteral("No se han impreso los datos. ¿Desea imprimirlos ahora?"),
                                   ui::kTituloAtencion, 1) == 1)
-            (void)aperturas::abre(kAbreImprimir);
+            e.documento.boImpreso = impresionDocumento::Imprimir(e.documento);
     }
-    const almacen::Guardado g = almacen::guarda(e.documento, {e.ID_Actual, e.Ano_Actual});
-    if (!g.resultado) {
-        // Nothing was stored: the window keeps what the user typed.
-        ui::dialogos().mensaje(g.resultado.completo(), ui::Icono::Error);
-        return;
-    }
-    e.Corrector = g.Corrector;
-    e.documento.Corrector = g.Corrector;
+    if (!guarda())
+        return;  // nothing was stored: the window keeps what the user typed
     e.ID_Actual = -1;
     c->txtNumero->clear();
     Muestra();
     if (e.boActuaSerie)
         c->txtNumero->setText(QString::number(almacen::Siguiente_Numero(tipo(), e.documento.serie)));
+}
+
+bool frmUniversal::guarda(qint64* numero, int* ano) {
+    EstadoUniversal& e = estado();
+    const almacen::Guardado g = almacen::guarda(e.documento, {e.ID_Actual, e.Ano_Actual});
+    if (!g.resultado) {
+        ui::dialogos().mensaje(g.resultado.completo(), ui::Icono::Error);
+        return false;
+    }
+    e.Corrector = g.Corrector;
+    e.documento.Corrector = g.Corrector;
+    if (numero)
+        *numero = g.numero;
+    if (ano)
+        *ano = g.ano;
+    return true;
+}
+
+void frmUniversal::Imprimir() {
+    EstadoUniversal& e = estado();
+    if (tipo() == Tipo::Ticket) {
+        ui::dialogos().mensaje(kTicketSinImpresion, ui::Icono::Informacion);
+        return;
+    }
+    const qint64 numero =
+        almacen::Refresca_Numero(tipo(), e.documento.numero, e.documento.serie, e.Ano_Actual, e.ID_Actual);
+    if (numero != e.documento.numero)
+        m_cabecera->txtNumero->setText(QString::number(numero));
+    // A stored document prints as it stands on screen, unsaved changes and all.
+    if (e.ID_Actual <= 0 &&
+        frmYesNoMem::Pregunta(QStringLiteral("No grabó el presente documento. ¿Desea grabarlo antes de imprimirlo?"),
+                              ui::kTituloAtencion, 1) == 1) {
+        qint64 numeroGuardado = -1;
+        int anoGuardado = 0;
+        // A failed save has said why; what is on screen is printed all the same.
+        if (guarda(&numeroGuardado, &anoGuardado)) {
+            // The saved document is shown again, so that it is what prints.
+            // Its date may have put it in another year's database: the
+            // window then shows a new document and the saved one prints.
+            Documento guardado = e.documento;
+            guardado.numero = numeroGuardado;
+            const bool enVentana = anoGuardado == e.Ano_Actual;
+            e.ID_Actual = enVentana ? numeroGuardado : -1;
+            if (!enVentana)
+                m_cabecera->txtNumero->clear();  // the new one takes the next number
+            Muestra();
+            if (!enVentana) {
+                (void)impresionDocumento::Imprimir(guardado);
+                return;
+            }
+        }
+    }
+    // Marked printed only when the printer took it, so the acceptance still
+    // asks after a failed print.
+    e.documento.boImpreso = impresionDocumento::Imprimir(e.documento);
+}
+
+void frmUniversal::Imprime_Resguardo() {
+    // The receipt may refresh the client block from the client record: the
+    // document keeps it.
+    (void)impresionResguardo::ordenResguardo(estado().documento);
 }
 
 void frmUniversal::Elimina_Documento() {

@@ -74,10 +74,7 @@ QString totalFilas(const QList<FilaObra>& filas, const QString& moneda) {
 }
 
 QString textoManoObra(const QList<Basico::Linea_Obra>& lineas, const QString& moneda) {
-    float suma = 0;
-    for (const Basico::Linea_Obra& l : lineas)
-        suma += float(l.Total);
-    return suma != 0 ? monedas::Formato_Moneda_Final(moneda, suma) : QString();
+    return documentos::textoManoObra(lineas, moneda);
 }
 
 }  // namespace lineasObra

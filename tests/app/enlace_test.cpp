@@ -5,6 +5,7 @@
 #include "core/principal/arranque.h"
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
+#include "documents/frmUniversal.h"
 #include "documents/menu_numeracion.h"
 #include "masters/aperturas_localizador.h"
 #include "masters/receptor_aparato.h"
@@ -39,6 +40,9 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(receptorAparato::kAbreSeleccion);
     // The appliance locator's history button.
     ordenes.insert(aparatosLocalizador::kAbreHistorial);
+    // The document window's repair-data and labour commands.
+    ordenes.insert(frmUniversal::kAbreDatosReparacion);
+    ordenes.insert(frmUniversal::kAbreManoObra);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -49,6 +53,11 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
 TEST_F(Enlace, LasOrdenesQueElPrimerArranqueNecesitaEstanEnlazadas) {
     for (const QString& k : {arranque::kAbreConfGral, arranque::kAbreMonedas, arranque::kAbreImpuestos,
                              documentos::kMenuSeries, documentos::kMenuContadores})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
+TEST_F(Enlace, LosDatosDeReparacionYLaManoDeObraDeLaVentanaDeDocumentos) {
+    for (const QString& k : {frmUniversal::kAbreDatosReparacion, frmUniversal::kAbreManoObra})
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
 }
 

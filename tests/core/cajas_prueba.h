@@ -2,6 +2,9 @@
 // What the window tests share to reach and type into a window's boxes.
 // Header-only, so the tests of later folders can include it.
 
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -9,6 +12,16 @@
 #include <gtest/gtest.h>
 
 namespace prueba {
+
+// The window of that class, shown and active: what a scripted modal answer
+// works on, its boxes getting and losing the focus as on the screen.
+template <class T>
+T& activa() {
+    T& d = ui::ventana<T>();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    return d;
+}
 
 // The window's box of that name; a missing one fails the test.
 inline QLineEdit* caja(QWidget& w, const char* nombre) {

@@ -7,6 +7,7 @@
 #include "tests/documents/universal_prueba.h"
 
 #include "core/datos/bases.h"
+#include "core/dialogos/preguntas_recordadas.h"
 #include "core/principal/documentos_en_uso.h"
 #include "documents/almacen_documento.h"
 #include "documents/cabecera_universal.h"
@@ -26,17 +27,15 @@ namespace {
 
 using namespace documentos;
 
-class UniversalAlmacen : public prueba::Universal {
+class UniversalAlmacen : public prueba::UniversalGuardado {
 protected:
     void SetUp() override {
-        Universal::SetUp();
-        ASSERT_TRUE(Basico::Crea_Base_Ano(2026));
-        ASSERT_TRUE(Basico::Crea_Aparatos());
-        frmVendedores::iniciaSinUsuarios();
-    }
-    void TearDown() override {
-        frmVendedores::reiniciaSesion();
-        Universal::TearDown();
+        UniversalGuardado::SetUp();
+        // These documents are accepted unprinted: the print question is
+        // answered No once and for all, as a user may tell it to.
+        ASSERT_TRUE(preguntas::Graba_Respuesta(
+            QStringLiteral("No se han impreso los datos. ¿Desea imprimirlos ahora?"), ui::kTituloAtencion,
+            preguntas::kNo));
     }
 
     static db::Base deAno() { return prueba::abre(QStringLiteral("2026.mdb")); }

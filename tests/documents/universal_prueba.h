@@ -3,7 +3,9 @@
 // shipped layout files, two articles, and the window opened as the menus
 // open it, active, with keys sent to whatever holds the focus.
 
+#include "core/datos/bases.h"
 #include "documents/frmUniversal.h"
+#include "masters/perfiles.h"
 #include "platform/ui/ventanas.h"
 #include "tests/masters/articulos_prueba.h"
 
@@ -44,6 +46,23 @@ protected:
             QTest::keyClicks(w, texto);
         QTest::keyClick(foco(), Qt::Key_Return);
         QApplication::processEvents();
+    }
+};
+
+// The same with the current year's database and the appliance register,
+// and a session without users (every permission held): documents can be
+// saved and loaded.
+class UniversalGuardado : public Universal {
+protected:
+    void SetUp() override {
+        Universal::SetUp();
+        ASSERT_TRUE(Basico::Crea_Base_Ano(2026));
+        ASSERT_TRUE(Basico::Crea_Aparatos());
+        frmVendedores::iniciaSinUsuarios();
+    }
+    void TearDown() override {
+        frmVendedores::reiniciaSesion();
+        Universal::TearDown();
     }
 };
 

@@ -18,13 +18,7 @@
 
 namespace {
 
-template <class T>
-T& activa() {
-    T& d = ui::ventana<T>();
-    d.show();
-    QApplication::setActiveWindow(&d);
-    return d;
-}
+using prueba::activa;
 
 QString fecha(int dias) {
     return QDate::currentDate().addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));

@@ -1,0 +1,50 @@
+#include "workshop/aperturas_reparaciones.h"
+
+#include "core/basico/estado.h"
+#include "core/datos/aperturas.h"
+#include "documents/cabecera_universal.h"
+#include "documents/frmUniversal.h"
+#include "workshop/frmAveria.h"
+#include "workshop/frmInsObra.h"
+
+#include <QComboBox>
+
+namespace aperturasReparaciones {
+
+namespace {
+
+void abreDatosAveria() {
+    frmUniversal* w = frmUniversal::abierta();
+    if (!w)
+        return;
+    documentos::Documento& doc = frmUniversal::estado().documento;
+    // The technician default stays even when the dialog is left.
+    if (doc.reparacion.Tecnico.isEmpty())
+        doc.reparacion.Tecnico = Basico::Usuario_Actual;
+    datosAveria::Averia a = datosAveria::deDocumento(doc);
+    a.tercero = datosAveria::bloqueInicial(w->cabecera().cmbClientes->currentText(), doc.tercero);
+    if (const std::optional<frmAveria::Resultado> r = frmAveria::Entrar(a, doc.tercero.Nombre)) {
+        datosAveria::aDocumento(r->datos, doc);
+        w->Muestra_Datos_Averia(r->Cliente_Prov);
+    }
+}
+
+void abreManoObra() {
+    frmUniversal* w = frmUniversal::abierta();
+    if (!w)
+        return;
+    documentos::Documento& doc = frmUniversal::estado().documento;
+    if (const std::optional<QList<Basico::Linea_Obra>> l = frmInsObra::Entrar(doc.manoObra)) {
+        doc.manoObra = *l;
+        w->Muestra_Mano_Obra();
+    }
+}
+
+}  // namespace
+
+void registraAperturasReparaciones() {
+    aperturas::registra(frmUniversal::kAbreDatosReparacion, &abreDatosAveria);
+    aperturas::registra(frmUniversal::kAbreManoObra, &abreManoObra);
+}
+
+}  // namespace aperturasReparaciones

@@ -106,6 +106,9 @@ void frmUniversal::Muestra_Datos_Cliente(bool confirmar) {
 void frmUniversal::recibeDatosCliente(const DatosClienteDocumento& d) {
     EstadoUniversal& e = estado();
     e.Mostrando = 1;
+    // A client the box has just added joins the list at once.
+    if (!d.Nombre.isEmpty() && m_cabecera->cmbClientes->findText(d.Nombre, Qt::MatchFixedString) < 0)
+        Rellena_Clientes();
     m_cabecera->cmbClientes->setEditText(d.Nombre);
     e.Mostrando = 0;
     Tercero& t = e.documento.tercero;

@@ -111,6 +111,7 @@ TEST_F(UniversalAlmacen, UnaFacturaSeTecleaSeAceptaSeBuscaSeCorrigeYSeElimina) {
               QStringLiteral("Rua Nova 3"));
     EXPECT_EQ(e.documento.tercero.Calle, QStringLiteral("Rua Nova 3"));
     EXPECT_EQ(w.cabecera().cmbClientes->currentText(), QStringLiteral("Ana Souto"));
+    EXPECT_GE(w.cabecera().cmbClientes->findText(QStringLiteral("Ana Souto")), 0) << "the new client joins the list";
 
     lineaTecleada(w, "p1", "2");
     ASSERT_EQ(e.documento.lineas.size(), 1);

@@ -37,28 +37,6 @@ double mediana(std::vector<double> t) {
     return t[t.size() / 2];
 }
 
-documentos::Documento factura(int i, int lineas) {
-    documentos::Documento d;
-    d.tipo = documentos::Tipo::Fact;
-    d.Corrector = 1;
-    d.serie = QString("");
-    d.numero = 1;
-    d.fecha = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
-    const generador::Cliente c = generador::cliente(1 + i % 100);
-    d.tercero.Nombre = c.nombre;
-    d.clienteAplicado = c.nombre;
-    d.porcIva = 21;
-    for (int k = 0; k < lineas; ++k) {
-        const generador::Articulo a = generador::articulo(1 + (i * lineas + k) % kArticulos);
-        const QString unidades = QString::number(1 + k % 3);
-        const QString precio = QString::number(a.precio, 'f', 2);
-        d.lineas.append({a.barras, a.concepto, unidades, precio, QString(),
-                         QString::number(a.precio * (1 + k % 3), 'f', 2), QString(), true});
-    }
-    d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, 0, 0, QStringLiteral("1"));
-    return d;
-}
-
 int ejecuta(const QStringList& args) {
     if (args.isEmpty() || args.first().startsWith(QStringLiteral("--")))
         return error(QStringLiteral("falta la carpeta"));
@@ -87,7 +65,7 @@ int ejecuta(const QStringList& args) {
     std::vector<double> tGuarda;
     QList<qint64> numeros;
     for (int i = 0; i < n; ++i) {
-        const documentos::Documento d = factura(i, lineas);
+        const documentos::Documento d = generador::factura(1 + i % 100, i * lineas, lineas, kArticulos, true);
         QElapsedTimer reloj;
         reloj.start();
         const almacen::Guardado g = almacen::guarda(d, {-1, Basico::anoActual()});

@@ -8,6 +8,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
+#include "documents/calculos_documento.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/formato.h"
@@ -472,6 +473,27 @@ bool carpetaConArticulos(const QString& carpeta, int n, QString* error) {
         return false;
     }
     return true;
+}
+
+documentos::Documento factura(int cliente, int desde, int lineas, int articulos, bool conAlmacen) {
+    documentos::Documento d;
+    d.tipo = documentos::Tipo::Fact;
+    d.Corrector = 1;
+    d.serie = QString("");
+    d.numero = 1;
+    d.fecha = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
+    const Cliente c = generador::cliente(cliente);
+    d.tercero = {c.nombre, c.dni, c.calle, c.telefono, QString(), QString(), c.poblacion, c.provincia, c.cpostal};
+    d.clienteAplicado = c.nombre;
+    d.porcIva = 21;
+    for (int k = 0; k < lineas; ++k) {
+        const Articulo a = articulo(1 + (desde + k) % articulos);
+        const int unidades = 1 + k % 3;
+        d.lineas.append({a.barras, a.concepto, QString::number(unidades), QString::number(a.precio, 'f', 2), QString(),
+                         QString::number(a.precio * unidades, 'f', 2), QString(), conAlmacen});
+    }
+    d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, 0, 0, QStringLiteral("1"));
+    return d;
 }
 
 }  // namespace generador

@@ -5,6 +5,7 @@
 // make the same files and a benchmark can name a row it knows is there
 // (articulo(500).codigo) without reading the database.
 
+#include "documents/documento.h"
 #include "platform/db/base.h"
 
 #include <QDate>
@@ -65,6 +66,12 @@ void usaCarpeta(const QString& carpeta);
 // Ventas.mdb keeps it; missing year files are made either way. Whether it
 // holds them all afterwards; `error` says why not.
 bool preparaCarpeta(int anos, QString* error);
+
+// An invoice of today, blank series, number 1, for generated client
+// `cliente`: `lineas` lines over the generated articles 1..`articulos`,
+// starting after article `desde`, with 1 to 3 units each, its stock
+// tracked or not, and its totals.
+documentos::Documento factura(int cliente, int desde, int lineas, int articulos, bool conAlmacen);
 
 // Points the run at `carpeta`, makes it a data folder when it holds none
 // and, in one transaction, fills n articles when it has none and the brand

@@ -29,16 +29,7 @@ int error(const QString& texto) {
 }
 
 documentos::Documento factura(int lineas) {
-    documentos::Documento d;
-    d.tipo = documentos::Tipo::Fact;
-    d.Corrector = 1;
-    d.serie = QString("");
-    d.numero = 1;
-    d.fecha = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
-    const generador::Cliente c = generador::cliente(1);
-    d.tercero = {c.nombre, c.dni, c.calle, c.telefono, QString(), QString(), c.poblacion, c.provincia, c.cpostal};
-    d.clienteAplicado = c.nombre;
-    d.porcIva = 21;
+    documentos::Documento d = generador::factura(1, 0, lineas, kArticulos, false);
     d.reparacion.Tipo = QStringLiteral("Lavadora");
     d.reparacion.marca = QStringLiteral("Marca");
     d.reparacion.Modelo = QStringLiteral("LV-100");
@@ -46,12 +37,6 @@ documentos::Documento factura(int lineas) {
     d.reparacion.Descripcion = QStringLiteral("No centrifuga y hace ruido al girar el tambor");
     d.reparacion.Accesorios = QStringLiteral("Manguera");
     d.reparacion.Reparacion = QStringLiteral("Cambio de rodamientos y correa");
-    for (int k = 0; k < lineas; ++k) {
-        const generador::Articulo a = generador::articulo(1 + k % kArticulos);
-        const QString unidades = QString::number(1 + k % 3);
-        d.lineas.append({a.barras, a.concepto, unidades, QString::number(a.precio, 'f', 2), QString(),
-                         QString::number(a.precio * (1 + k % 3), 'f', 2), QString(), false});
-    }
     d.manoObra.append({QStringLiteral("Mano de obra de taller"), QStringLiteral("Luis"), 1.5, 30, 0, 45});
     d.manoObra.append({QStringLiteral("Desplazamiento"), QStringLiteral("Luis"), 1, 20, 10, 18});
     d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, 0, 0, QStringLiteral("1"));

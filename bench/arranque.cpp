@@ -108,13 +108,9 @@ int arranca(const QStringList& args) {
         std::fprintf(stderr, "arranque: una ejecución no dio su tiempo\n");
         return 1;
     }
-    auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    bench::informa(kLinea, mediana(ventana));
+    bench::informa(kLinea, bench::mediana(ventana));
     // The same runs seen from outside: the process start and end included.
-    bench::informa(QStringLiteral("proceso"), mediana(proceso));
+    bench::informa(QStringLiteral("proceso"), bench::mediana(proceso));
     return 0;
 }
 

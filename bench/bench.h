@@ -23,6 +23,8 @@ struct Registro {
     explicit Registro(Subcomando s) { subcomandos().push_back(std::move(s)); }
 };
 
+// The median of measured times (0 for none).
+double mediana(std::vector<double> tiempos);
 // The median of several runs of `trabajo`, in milliseconds.
 double medianaMs(int veces, const std::function<void()>& trabajo);
 // Prints "NAME: MEDIAN_MS ms".

@@ -15,7 +15,6 @@
 #include "masters/perfiles.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -28,13 +27,6 @@ int error(const QString& texto) {
     std::fprintf(stderr, "documentos: %s\n", qPrintable(texto));
     bench::informaDialogos();
     return 1;
-}
-
-double mediana(std::vector<double> t) {
-    if (t.empty())
-        return 0;
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
 }
 
 int ejecuta(const QStringList& args) {
@@ -83,8 +75,8 @@ int ejecuta(const QStringList& args) {
         if (!c.encontrado || c.doc.lineas.size() != lineas)
             return error(QStringLiteral("la factura %1 no se leyó entera").arg(numero));
     }
-    bench::informa(QStringLiteral("guarda"), mediana(tGuarda));
-    bench::informa(QStringLiteral("carga"), mediana(tCarga));
+    bench::informa(QStringLiteral("guarda"), bench::mediana(tGuarda));
+    bench::informa(QStringLiteral("carga"), bench::mediana(tCarga));
     std::printf("documentos: %lld\n", static_cast<long long>(numeros.size()));
     bench::informaDialogos();
     return 0;

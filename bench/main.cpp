@@ -17,6 +17,13 @@ std::vector<Subcomando>& subcomandos() {
     return lista;
 }
 
+double mediana(std::vector<double> tiempos) {
+    if (tiempos.empty())
+        return 0;
+    std::sort(tiempos.begin(), tiempos.end());
+    return tiempos[tiempos.size() / 2];
+}
+
 double medianaMs(int veces, const std::function<void()>& trabajo) {
     std::vector<double> tiempos;
     for (int i = 0; i < std::max(1, veces); ++i) {
@@ -25,8 +32,7 @@ double medianaMs(int veces, const std::function<void()>& trabajo) {
         trabajo();
         tiempos.push_back(double(reloj.nsecsElapsed()) / 1e6);
     }
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos[tiempos.size() / 2];
+    return mediana(std::move(tiempos));
 }
 
 void informa(const QString& nombre, double ms) {

@@ -111,6 +111,10 @@ Totales Actualiza_Final(const QList<LineaArticulo>& lineas, const QList<Basico::
     return t;
 }
 
+QString textoTasa(double porcentaje) {
+    return QString::number(porcentaje, 'g', 15);
+}
+
 QString textoManoObra(const QList<Basico::Linea_Obra>& lineas, const QString& moneda) {
     float suma = 0;
     for (const Basico::Linea_Obra& l : lineas)

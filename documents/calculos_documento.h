@@ -60,6 +60,9 @@ EtiquetaStock etiquetaStock(const articulos::Articulo& a);
 // format of `moneda`, empty when it is 0.
 QString textoManoObra(const QList<Basico::Linea_Obra>& lineas, const QString& moneda);
 
+// A rate as the window's boxes and the printed totals show it: "21", "0", "10.5".
+QString textoTasa(double porcentaje);
+
 // The bottom panel's figures: units and line totals of every line, the
 // labour totals, each rate charged on the base, and the total from the
 // base and the amounts as formatted (the tax amounts enter rounded, the

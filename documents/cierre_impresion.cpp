@@ -4,6 +4,7 @@
 #include "core/basico/estado.h"
 #include "core/basico/fuentes_impresion.h"
 #include "core/basico/impuestos.h"
+#include "documents/calculos_documento.h"
 #include "documents/fichero_diseno.h"
 #include "documents/valores_diseno.h"
 #include "masters/monedas.h"
@@ -129,9 +130,9 @@ QString Cierre::importe(int i) const {
 
 QString Cierre::tasa(int i) const {
     switch (i) {
-    case 1: return textoTasa(m_doc.porcRetencion);
-    case 2: return textoTasa(m_doc.porcRecargo);
-    case 3: return textoTasa(m_doc.porcIva);
+    case 1: return documentos::textoTasa(m_doc.porcRetencion);
+    case 2: return documentos::textoTasa(m_doc.porcRecargo);
+    case 3: return documentos::textoTasa(m_doc.porcIva);
     default: return QString();
     }
 }
@@ -336,8 +337,6 @@ QString entradas(const QString& prefijo, const auto& lista) {
 }
 
 }  // namespace
-
-QString textoTasa(double porcentaje) { return QString::number(porcentaje, 'g', 15); }
 
 QString textoPago(const documentos::Documento& doc) {
     using documentos::Tipo;

@@ -44,9 +44,6 @@ struct Salida {
 // matter.
 Salida Imprime_Finales(const Entrada& e);
 
-// A rate as the document window's box shows it: "21", "0", "10.5".
-QString textoTasa(double porcentaje);
-
 // The payment text, lines joined by CR LF: the payment method; the
 // collections (payments on the purchase side) and the maturities of an
 // invoice or delivery note of either side; the bank account.

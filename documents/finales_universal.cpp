@@ -3,6 +3,7 @@
 #include "documents/finales_universal.h"
 
 #include "core/dialogos/aspecto_dialogo.h"
+#include "documents/calculos_documento.h"
 #include "documents/disposicion_documento.h"
 #include "documents/listas_documento.h"
 #include "documents/medidas_ventana.h"
@@ -263,7 +264,7 @@ double FinalesUniversal::porcRetencion() const {
 
 void FinalesUniversal::fijaTasas(double iva, double recargo, double retencion) {
     const auto tasa = [](const QLineEdit* caja, double valor) {
-        return caja->isVisibleTo(caja->parentWidget()) ? QString::number(valor, 'g', 15) : QStringLiteral("0");
+        return caja->isVisibleTo(caja->parentWidget()) ? documentos::textoTasa(valor) : QStringLiteral("0");
     };
     pon(txtPorcIva, tasa(txtPorcIva, iva));
     pon(txtPorcRec, tasa(txtPorcRec, recargo));

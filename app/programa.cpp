@@ -3,8 +3,8 @@
 #include "app/enlace.h"
 #include "core/principal/arranque.h"
 #include "core/basico/impuestos.h"
-#include "masters/actualiza_maestros.h"
-#include "masters/perfiles.h"
+#include "masters/comun/actualiza_maestros.h"
+#include "masters/tecnicos/perfiles.h"
 #include "platform/ui/teclas.h"
 #include "workshop/actualiza_taller.h"
 

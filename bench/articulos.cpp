@@ -8,9 +8,9 @@
 #include "bench/generador.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
-#include "masters/articulo.h"
-#include "masters/articulo_codigos.h"
-#include "masters/consultas_articulos.h"
+#include "masters/articulos/articulo.h"
+#include "masters/articulos/articulo_codigos.h"
+#include "masters/articulos/consultas_articulos.h"
 
 #include <cstdio>
 

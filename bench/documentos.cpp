@@ -10,9 +10,9 @@
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
-#include "documents/almacen_documento.h"
-#include "documents/calculos_documento.h"
-#include "masters/perfiles.h"
+#include "documents/almacen/almacen_documento.h"
+#include "documents/documento/calculos_documento.h"
+#include "masters/tecnicos/perfiles.h"
 
 #include <QElapsedTimer>
 #include <cstdio>

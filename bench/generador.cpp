@@ -8,7 +8,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
-#include "documents/calculos_documento.h"
+#include "documents/documento/calculos_documento.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/formato.h"

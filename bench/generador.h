@@ -5,7 +5,7 @@
 // make the same files and a benchmark can name a row it knows is there
 // (articulo(500).codigo) without reading the database.
 
-#include "documents/documento.h"
+#include "documents/documento/documento.h"
 #include "platform/db/base.h"
 
 #include <QDate>

@@ -9,10 +9,10 @@
 #include "bench/generador.h"
 #include "core/basico/estado.h"
 #include "core/datos/reloj.h"
-#include "documents/almacen_documento.h"
-#include "documents/calculos_documento.h"
-#include "documents/impresion_documento.h"
-#include "masters/perfiles.h"
+#include "documents/almacen/almacen_documento.h"
+#include "documents/documento/calculos_documento.h"
+#include "documents/impresion/impresion_documento.h"
+#include "masters/tecnicos/perfiles.h"
 #include "platform/printer/impresora_actual.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
-#include "masters/localizador_articulos.h"
+#include "masters/articulos/localizador_articulos.h"
 #include "platform/db/base.h"
 
 #include <cstdio>

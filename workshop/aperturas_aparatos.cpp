@@ -2,7 +2,7 @@
 
 #include "core/datos/aperturas.h"
 #include "core/principal/arranque.h"
-#include "masters/receptor_aparato.h"
+#include "masters/aparatos/receptor_aparato.h"
 #include "workshop/frmAvsRevs.h"
 #include "workshop/frmHistorialAp.h"
 #include "workshop/frmLocAparatos.h"

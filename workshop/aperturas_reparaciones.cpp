@@ -2,8 +2,8 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/aperturas.h"
-#include "documents/cabecera_universal.h"
-#include "documents/frmUniversal.h"
+#include "documents/ventana/cabecera_universal.h"
+#include "documents/ventana/frmUniversal.h"
 #include "workshop/frmAveria.h"
 #include "workshop/frmInsObra.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/dialogos/frmCalendar.h"
 #include "core/principal/asistente.h"
-#include "masters/aspecto_fichas.h"
+#include "masters/comun/aspecto_fichas.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,9 +7,9 @@
 // client the first adds is written here. The appliance of a serial number
 // is looked up in one place for both.
 
-#include "documents/documento.h"
-#include "masters/aparatos.h"
-#include "masters/clientes.h"
+#include "documents/documento/documento.h"
+#include "masters/aparatos/aparatos.h"
+#include "masters/clientes/clientes.h"
 #include "platform/db/resultado.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 // The appliance card "Aparatos": adds one appliance to the register or
-// edits one, named by its row id (masters/aparatos.h keeps the record and
+// edits one, named by its row id (masters/aparatos/aparatos.h keeps the record and
 // its checks). A modal dialog of its own, opened by the appliance locator.
 //
 // Enter in any box saves, once per key stroke; in the client, serial,
@@ -9,7 +9,7 @@
 // saving. A refusal or a failed write is told and the card stays open with
 // what was typed; a save that passes closes it.
 
-#include "masters/aparatos.h"
+#include "masters/aparatos/aparatos.h"
 #include "platform/ui/teclas.h"
 
 #include <QDialog>

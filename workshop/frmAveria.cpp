@@ -4,7 +4,7 @@
 #include "core/basico/listas.h"
 #include "core/datos/bases.h"
 #include "core/dialogos/modal_unico.h"
-#include "masters/aspecto_fichas.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "platform/db/base.h"
 #include "platform/ui/dialogos.h"
 #include "workshop/boton_fecha.h"

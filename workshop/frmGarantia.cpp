@@ -1,7 +1,7 @@
 #include "workshop/frmGarantia.h"
 
 #include "core/dialogos/modal_unico.h"
-#include "masters/aspecto_fichas.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "workshop/boton_fecha.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // edits a copy and hands it back when accepted; every value is free text.
 // The repair-data dialog opens it from its "Garantía" button.
 
-#include "documents/documento.h"
+#include "documents/documento/documento.h"
 #include "platform/ui/teclas.h"
 
 #include <QDialog>

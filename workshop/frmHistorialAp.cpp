@@ -2,8 +2,8 @@
 
 #include "core/datos/aperturas.h"
 #include "core/datos/avisos_principal.h"
-#include "masters/aspecto_fichas.h"
-#include "masters/frmLocClientes.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "masters/clientes/frmLocClientes.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"

@@ -3,8 +3,8 @@
 // client or of both, over every year database, newest year first, and
 // their printout.
 
-#include "masters/localizador_clientes.h"
-#include "masters/receptor_cliente.h"
+#include "masters/clientes/localizador_clientes.h"
+#include "masters/clientes/receptor_cliente.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>

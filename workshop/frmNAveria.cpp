@@ -1,7 +1,7 @@
 #include "workshop/frmNAveria.h"
 
 #include "core/basico/filas.h"
-#include "masters/aspecto_fichas.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "workshop/aspecto_aparatos.h"

@@ -3,8 +3,8 @@
 // date range, optionally of one client, earliest first, and their printout.
 // The same window is the start-up warning of due revisions.
 
-#include "masters/localizador_clientes.h"
-#include "masters/receptor_cliente.h"
+#include "masters/clientes/localizador_clientes.h"
+#include "masters/clientes/receptor_cliente.h"
 #include "platform/ui/teclas.h"
 #include "workshop/revisiones.h"
 

@@ -1,7 +1,7 @@
 #include "workshop/lineas_obra.h"
 
-#include "documents/calculos_documento.h"
-#include "masters/monedas.h"
+#include "documents/documento/calculos_documento.h"
+#include "masters/comun/monedas.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 

@@ -1,6 +1,6 @@
 #include "workshop/localizador_aparatos.h"
 
-#include "masters/aparatos.h"
+#include "masters/aparatos/aparatos.h"
 #include "platform/grid/rejilla.h"
 
 namespace aparatosLocalizador {

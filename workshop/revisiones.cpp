@@ -2,7 +2,7 @@
 
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
-#include "masters/aparatos.h"
+#include "masters/aparatos/aparatos.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"

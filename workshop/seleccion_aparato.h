@@ -2,8 +2,8 @@
 // What the appliance chooser does before and after its window: the offer
 // of a client's appliances and the choice of one, told to the receiver.
 
-#include "masters/aparatos.h"
-#include "masters/receptor_aparato.h"
+#include "masters/aparatos/aparatos.h"
+#include "masters/aparatos/receptor_aparato.h"
 
 namespace seleccionAparato {
 

@@ -10,19 +10,42 @@
 
 namespace {
 
-// The layers in their order of building; core's sub-folders in theirs.
-const QStringList kCapas = {"platform",       "core/datos",    "core/basico", "core/dialogos",
-                            "core/principal", "core/ajustes",  "masters",     "documents",
-                            "workshop",       "money",         "reports",     "ribbon",
-                            "app"};
+// The layers in their order of building; the sub-folders of a folder in
+// theirs where one is stated. Folders of one group share a rank: they may
+// include one another, and only what comes before the group.
+const QList<QStringList> kCapas = {
+    {"platform"},
+    {"core/datos"},
+    {"core/basico"},
+    {"core/dialogos"},
+    {"core/principal"},
+    {"core/ajustes"},
+    {"masters"},
+    {"masters/comun"},
+    {"masters/articulos", "masters/clientes", "masters/tecnicos", "masters/aparatos"},
+    {"documents"},
+    {"documents/numeracion"},
+    {"documents/diseno"},
+    {"documents/documento"},
+    {"documents/almacen"},
+    {"documents/impresion"},
+    {"documents/ventana"},
+    {"workshop"},
+    {"money"},
+    {"reports"},
+    {"ribbon"},
+    {"app"},
+};
 
 int capa(const QString& relativa) {
-    int mejor = -1, largo = -1;
+    int mejor = -1;
+    qsizetype largo = -1;
     for (int i = 0; i < kCapas.size(); ++i) {
-        const QString& c = kCapas.at(i);
-        if ((relativa == c || relativa.startsWith(c + u'/')) && c.size() > largo) {
-            mejor = i;
-            largo = int(c.size());
+        for (const QString& c : kCapas.at(i)) {
+            if ((relativa == c || relativa.startsWith(c + u'/')) && c.size() > largo) {
+                mejor = i;
+                largo = c.size();
+            }
         }
     }
     return mejor;
@@ -35,7 +58,12 @@ QStringList inclusionesHaciaAtras(const QString& raiz) {
                                               QRegularExpression::MultilineOption);
     QStringList malas;
     const QDir base(raiz);
-    for (const QString& carpeta : kCapas) {
+    QStringList cimas;
+    for (const QStringList& grupo : kCapas)
+        for (const QString& c : grupo)
+            if (const QString cima = c.section(u'/', 0, 0); !cimas.contains(cima))
+                cimas << cima;
+    for (const QString& carpeta : cimas) {
         QDirIterator it(base.filePath(carpeta), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -76,11 +104,19 @@ TEST(DireccionIncludes, UnaInclusionHaciaAtrasPlantadaSeDetecta) {
     escribe(QStringLiteral("masters/bien.cpp"), "#include \"core/ajustes/conf_gral.h\"\n#include <QString>\n");
     EXPECT_EQ(inclusionesHaciaAtras(raiz.path()), QStringList());
 
+    escribe(QStringLiteral("documents/almacen/bien.cpp"), "#include \"documents/documento/documento.h\"\n");
+    escribe(QStringLiteral("masters/clientes/bien.cpp"), "#include \"masters/articulos/articulo.h\"\n");
+    EXPECT_EQ(inclusionesHaciaAtras(raiz.path()), QStringList());
+
     escribe(QStringLiteral("core/datos/mal.cpp"), "#include \"core/principal/MDIPrinc.h\"\n");
+    escribe(QStringLiteral("documents/documento/mal.h"), "#include \"documents/ventana/frmUniversal.h\"\n");
+    escribe(QStringLiteral("masters/comun/mal.cpp"), "#include \"masters/tecnicos/tecnicos.h\"\n");
     escribe(QStringLiteral("platform/db/mal.h"), "  #  include \"masters/perfiles.h\"\n");
     QStringList malas = inclusionesHaciaAtras(raiz.path());
     malas.sort();
     EXPECT_EQ(malas, (QStringList{"core/datos/mal.cpp -> core/principal/MDIPrinc.h",
+                                  "documents/documento/mal.h -> documents/ventana/frmUniversal.h",
+                                  "masters/comun/mal.cpp -> masters/tecnicos/tecnicos.h",
                                   "platform/db/mal.h -> masters/perfiles.h"}));
 }
 

@@ -5,8 +5,8 @@
 // small builders and readers of documents, articles and rows.
 
 #include "core/basico/estado.h"
-#include "documents/almacen_documento.h"
-#include "masters/perfiles.h"
+#include "documents/almacen/almacen_documento.h"
+#include "masters/tecnicos/perfiles.h"
 #include "platform/db/texto_es.h"
 #include "tests/documents/numeracion_prueba.h"
 

@@ -3,8 +3,8 @@
 // initial layouts, and line tables made from the model with a chosen
 // number of company and acceptance text lines.
 
-#include "documents/fichero_diseno.h"
-#include "documents/formas_diseno.h"
+#include "documents/diseno/fichero_diseno.h"
+#include "documents/diseno/formas_diseno.h"
 #include "tests/core/datos_prueba.h"
 
 #include <QFile>

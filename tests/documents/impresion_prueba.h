@@ -3,9 +3,9 @@
 // shipped model layout, a recording printer in force, layouts changed box
 // by box through the real layout values, and a short invoice to print.
 
-#include "documents/calculos_documento.h"
-#include "documents/impresion_documento.h"
-#include "documents/valores_diseno.h"
+#include "documents/documento/calculos_documento.h"
+#include "documents/impresion/impresion_documento.h"
+#include "documents/diseno/valores_diseno.h"
 #include "platform/printer/impresora_prueba.h"
 #include "tests/documents/almacen_prueba.h"
 

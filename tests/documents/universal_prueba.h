@@ -4,8 +4,8 @@
 // open it, active, with keys sent to whatever holds the focus.
 
 #include "core/datos/bases.h"
-#include "documents/frmUniversal.h"
-#include "masters/perfiles.h"
+#include "documents/ventana/frmUniversal.h"
+#include "masters/tecnicos/perfiles.h"
 #include "platform/ui/ventanas.h"
 #include "tests/masters/articulos_prueba.h"
 

@@ -7,8 +7,8 @@
 #include "core/datos/actualiza.h"
 #include "core/datos/bases.h"
 #include "core/datos/paso_series.h"
-#include "masters/actualiza_maestros.h"
-#include "masters/monedas.h"
+#include "masters/comun/actualiza_maestros.h"
+#include "masters/comun/monedas.h"
 #include "tests/core/datos_prueba.h"
 
 #include <QVariant>

@@ -5,7 +5,7 @@
 
 #include "tests/masters/clientes_prueba.h"
 
-#include "masters/monedas.h"
+#include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/ventanas.h"
 

@@ -5,8 +5,8 @@
 
 #include "tests/core/localizador_prueba.h"
 
-#include "masters/actualiza_maestros.h"
-#include "masters/monedas.h"
+#include "masters/comun/actualiza_maestros.h"
+#include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
 
 namespace prueba {

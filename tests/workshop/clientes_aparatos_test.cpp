@@ -3,7 +3,7 @@
 
 #include "tests/masters/clientes_prueba.h"
 
-#include "masters/frmLocClientes.h"
+#include "masters/clientes/frmLocClientes.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/ventanas.h"
 #include "workshop/frmAvsRevs.h"

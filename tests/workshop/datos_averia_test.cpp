@@ -3,7 +3,7 @@
 
 #include "tests/workshop/averia_prueba.h"
 
-#include "documents/contadores.h"
+#include "documents/numeracion/contadores.h"
 #include "workshop/datos_averia.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "tests/masters/aparatos_prueba.h"
 
-#include "masters/aparatos.h"
+#include "masters/aparatos/aparatos.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "workshop/frmAparato.h"

@@ -6,7 +6,7 @@
 #include "tests/core/cajas_prueba.h"
 #include "tests/workshop/averia_prueba.h"
 
-#include "documents/contadores.h"
+#include "documents/numeracion/contadores.h"
 #include "platform/ui/dialogos_guion.h"
 #include "workshop/frmAveria.h"
 #include "workshop/frmGarantia.h"

@@ -5,7 +5,7 @@
 #include "tests/masters/aparatos_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "masters/receptor_aparato.h"
+#include "masters/aparatos/receptor_aparato.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"

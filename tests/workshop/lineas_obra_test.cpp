@@ -5,7 +5,7 @@
 #include "tests/core/cajas_prueba.h"
 #include "tests/masters/mano_obra_prueba.h"
 
-#include "documents/calculos_documento.h"
+#include "documents/documento/calculos_documento.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "workshop/frmInsObra.h"

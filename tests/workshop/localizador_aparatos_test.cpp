@@ -1,6 +1,6 @@
 #include "tests/masters/aparatos_prueba.h"
 
-#include "masters/aparatos.h"
+#include "masters/aparatos/aparatos.h"
 #include "workshop/localizador_aparatos.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/datos/actualiza.h"
 #include "core/datos/comprueba_bases.h"
 #include "platform/ui/dialogos_guion.h"
-#include "masters/actualiza_maestros.h"
+#include "masters/comun/actualiza_maestros.h"
 #include "workshop/actualiza_taller.h"
 
 #include <QMap>

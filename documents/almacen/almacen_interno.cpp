@@ -1,0 +1,78 @@
+#include "documents/almacen/almacen_interno.h"
+
+#include "core/datos/bases.h"
+#include "documents/documento/tablas_documento.h"
+#include "platform/db/base.h"
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
+#include "platform/vb/tecleado.h"
+
+namespace almacen::interno {
+
+QString donde(const Sitio& s, QList<QVariant>& valores) {
+    valores = {s.numero};
+    if (!s.serie)
+        return QStringLiteral(" WHERE Numero = ?");
+    valores.append(*s.serie);
+    return QStringLiteral(" WHERE Numero = ? AND Serie = ?");
+}
+
+bool mueveStock(db::Base& base, const QString& codigo, double delta) {
+    if (delta == 0)
+        return true;
+    return base.ejecuta(QStringLiteral("UPDATE Arts SET Existencias = COALESCE(Existencias, 0) + ? "
+                                       "WHERE rowid = (SELECT rowid FROM Arts WHERE ") +
+                            db::expresionClave(QStringLiteral("CBarras")) +
+                            QStringLiteral(" = ? ORDER BY rowid LIMIT 1) AND calmacen <> 0"),
+                        {delta, db::pliega(codigo)});
+}
+
+bool devuelveLineas(db::Base& base, const Sitio& s, int Corrector, bool devolverStock) {
+    QList<QVariant> valores;
+    const QString condicion = donde(s, valores);
+    const QString tabla = tablas::en(s.esquema, tablas::nombre(QStringLiteral("Det"), s.tipo));
+    if (devolverStock && Corrector != 0) {
+        const db::Filas f = base.consulta(QStringLiteral("SELECT CBarras, Cantidad FROM ") + tabla + condicion, valores);
+        if (!f.ok)
+            return false;
+        for (const db::Fila& l : f) {
+            if (l.esNulo(QStringLiteral("CBarras")) || l.texto(QStringLiteral("CBarras")).isEmpty() ||
+                l.esNulo(QStringLiteral("Cantidad")))
+                continue;
+            if (!mueveStock(base, l.texto(QStringLiteral("CBarras")),
+                            Corrector * vb::ValTecleado(l.texto(QStringLiteral("Cantidad")))))
+                return false;
+        }
+    }
+    return base.ejecuta(QStringLiteral("DELETE FROM ") + tabla + condicion, valores);
+}
+
+bool borra(db::Base& base, const Sitio& s, const QString& raiz) {
+    QList<QVariant> valores;
+    const QString condicion = donde(s, valores);
+    return base.ejecuta(QStringLiteral("DELETE FROM ") + tablas::en(s.esquema, tablas::nombre(raiz, s.tipo)) + condicion,
+                        valores);
+}
+
+bool borraCalendario(db::Base& base, const Sitio& s) {
+    const QString serie = s.serie.value_or(QString());
+    for (const QString& t : {QStringLiteral("Vencimientos"), QStringLiteral("Cobros")})
+        if (!base.ejecuta(QStringLiteral("DELETE FROM ") + tablas::en(s.esquema, t) +
+                              QStringLiteral(" WHERE ID = ? AND Nombre_Form = ? AND (Serie = ? OR (? = '' AND Serie IS NULL))"),
+                          {s.numero, documentos::codigo(s.tipo), serie, serie}))
+            return false;
+    return true;
+}
+
+QString numeroPlano(double valor) {
+    QString t = QString::number(valor, 'f', 6);
+    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
+        t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+QString ficheroAno(int ano) {
+    return Basico::nombreBaseAno(ano);
+}
+
+}  // namespace almacen::interno

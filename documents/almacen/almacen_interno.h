@@ -1,0 +1,51 @@
+#pragma once
+// What the save, the series-less save and the deletion share, on the unit's
+// connection: the year's tables are reached through their file's alias.
+
+#include "documents/documento/documento.h"
+#include "platform/db/resultado.h"
+
+#include <QString>
+#include <optional>
+
+namespace db {
+class Base;
+}
+
+namespace almacen::interno {
+
+// Where a document's rows are: its year's file and how its rows are chosen.
+struct Sitio {
+    QString esquema;  // "a2026"
+    documentos::Tipo tipo = documentos::Tipo::Fact;
+    qint64 numero = 0;
+    std::optional<QString> serie;  // nothing: by number alone
+};
+
+// " WHERE Numero = ? [AND Serie = ?]" and its values.
+QString donde(const Sitio& s, QList<QVariant>& valores);
+
+// Adds `delta` to the stock of the first article with that code when its
+// stock is tracked; a Null stock counts as 0. No article, or an untracked
+// one, moves nothing.
+bool mueveStock(db::Base& base, const QString& codigo, double delta);
+
+// The document's stored lines give their stock back (stock + sign x units,
+// a line without code or units giving nothing) and are deleted.
+bool devuelveLineas(db::Base& base, const Sitio& s, int Corrector, bool devolverStock);
+
+// Deletes the document's rows of table Obra<kind> / Gral<kind>.
+bool borra(db::Base& base, const Sitio& s, const QString& raiz);
+
+// Deletes its maturities and collections (by number, kind and series; the
+// blank series also takes rows whose Serie is Null).
+bool borraCalendario(db::Base& base, const Sitio& s);
+
+// A plain number as stored in text columns: "." decimal point, no trailing
+// zeros ("5.5", "3", "0").
+QString numeroPlano(double valor);
+
+// The file name hooks are told: "2026.mdb".
+QString ficheroAno(int ano);
+
+}  // namespace almacen::interno

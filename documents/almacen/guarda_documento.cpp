@@ -1,0 +1,501 @@
+// The document save and the series-less save: one unit of work over
+// Ventas.mdb, the year database(s) of the document and Aparatos.mdb.
+
+#include "documents/almacen/almacen_documento.h"
+
+#include "core/basico/estado.h"
+#include "core/basico/mdOnline.h"
+#include "core/basico/vencimientos.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
+#include "core/datos/unidad_trabajo.h"
+#include "core/principal/documentos_en_uso.h"
+#include "documents/almacen/almacen_interno.h"
+#include "documents/numeracion/contadores.h"
+#include "documents/documento/ficha_tercero.h"
+#include "documents/numeracion/numeros_texto.h"
+#include "documents/documento/tablas_documento.h"
+#include "masters/aparatos/aparatos.h"
+#include "masters/comun/monedas.h"
+#include "masters/tecnicos/perfiles.h"
+#include "platform/db/base.h"
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
+#include "platform/vb/fechas.h"
+#include "platform/vb/numeros.h"
+#include "platform/vb/tecleado.h"
+
+namespace almacen {
+
+using documentos::Documento;
+using documentos::Tipo;
+using interno::Sitio;
+
+QString Codigo_Pago(bool cobrado, const QString& forma) {
+    return (cobrado ? QStringLiteral("1") : QStringLiteral("0")) + forma;
+}
+
+Pago leePago(const QVariant& pago) {
+    const QString t = pago.isValid() ? pago.toString() : QString();
+    if (t.isEmpty())
+        return {};
+    return {t.at(0) == u'1', t.mid(1)};
+}
+
+int signoTrasGuardar(Tipo tipo) {
+    if (tipo == Tipo::Ped || tipo == Tipo::Pres)
+        return 0;
+    return documentos::lado(tipo) == documentos::Lado::Compra ? -1 : 1;
+}
+
+int signoTrasGuardarSinSerie(Tipo tipo, int Corrector) {
+    if (tipo == Tipo::Alb || tipo == Tipo::Fact)
+        return 1;
+    if (tipo == Tipo::Compras)
+        return -1;
+    return Corrector;
+}
+
+qint64 numeroLibre(db::Base& base, const QString& esquema, Tipo tipo, const std::optional<QString>& serie, qint64 desde,
+                   bool* ok) {
+    // The numbers taken from `desde` up, in order: the first gap is the answer.
+    const QString tabla = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo));
+    QList<QVariant> valores = {desde};
+    QString sql = QStringLiteral("SELECT DISTINCT Numero FROM ") + tabla + QStringLiteral(" WHERE Numero >= ?");
+    if (serie) {
+        sql += QStringLiteral(" AND Serie = ?");
+        valores.append(*serie);
+    }
+    const db::Filas f = base.consulta(sql + QStringLiteral(" ORDER BY Numero"), valores);
+    if (ok)
+        *ok = f.ok;
+    qint64 n = desde;
+    for (const db::Fila& r : f) {
+        if (r.entero(QStringLiteral("Numero")) != n)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+
+// How the two saves differ.
+struct Modo {
+    bool conSerie = true;
+};
+
+const QString kNoGuardado = QStringLiteral("No se ha guardado el documento");
+
+db::Resultado falloDe(db::Base& base) {
+    return db::Resultado::de(base, kNoGuardado);
+}
+
+QVariant textoONulo(const QString& t) {
+    return db::nuloSiVacio(t);
+}
+
+}  // namespace
+
+db::Resultado aplicaTercero(db::Base& base, const Documento& doc, bool proveedor, documentos::Tercero& t,
+                            bool* encontrado) {
+    t = doc.tercero;
+    if (encontrado)
+        *encontrado = false;
+    const QString nombre = doc.tercero.Nombre;
+    if (nombre.isEmpty() || nombre == doc.clienteAplicado)
+        return db::Resultado::bien();
+    const fichaTercero::Lectura l = fichaTercero::lee(base, nombre, proveedor, doc.tercero);
+    if (l.ficha) {
+        t = *l.ficha;
+        if (encontrado)
+            *encontrado = true;
+    }
+    return l.resultado;
+}
+
+namespace {
+
+// Header currency rule: the total in the working currency and its
+// conversion (0 for a rate that is not positive).
+std::pair<double, double> totalesCabecera(double total) {
+    if (Basico::Moneda_Trabajo == QLatin1String("1"))
+        return {total, Basico::Cambio_Monedas > 0 ? total / Basico::Cambio_Monedas : 0};
+    return {total * Basico::Cambio_Monedas, total};
+}
+
+// Line currency rule for one amount text: the pair (Mon1, Mon2).
+std::pair<QString, QString> importesLinea(const QString& texto) {
+    const double v = vb::ValTecleado(texto);
+    const QString& moneda = Basico::Moneda_Trabajo;
+    if (moneda == QLatin1String("1")) {
+        const QString otra = Basico::Cambio_Monedas != 0
+                                 ? monedas::Formato_Moneda_Articulo(moneda, float(v / Basico::Cambio_Monedas))
+                                 : QString();
+        return {texto, otra};
+    }
+    return {monedas::Formato_Moneda_Articulo(moneda, float(v * Basico::Cambio_Monedas)), texto};
+}
+
+struct Columna {
+    QString nombre;
+    QVariant valor;
+};
+
+QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero& t, qint64 n, Modo modo) {
+    const documentos::DatosReparacion& r = doc.reparacion;
+    const documentos::DatosGarantia& g = doc.garantia;
+    bool fechaOk = false;
+    const QDateTime fecha = vb::CDate(doc.fecha, &fechaOk);
+    const auto [mon1, mon2] = totalesCabecera(doc.totales.total);
+    bool aproxOk = false;
+    const QDateTime aprox = vb::CDate(r.FAprox, &aproxOk);
+    QList<Columna> c = {
+        {"Fecha", fechaOk ? QVariant(fecha.date()) : QVariant()},
+        {"Numero", n},
+        {"NumeroT", doc.numeroTexto},
+        {"CProv", doc.codigoProveedor},
+    };
+    if (modo.conSerie)
+        c += {{"Serie", doc.serie}, {"NivelPrec", doc.NivelPrec}};
+    c += {
+        {"Cliente", textoONulo(t.Nombre)},  {"Calle", textoONulo(t.Calle)},
+        {"Población", textoONulo(t.Poblacion)}, {"Provincia", textoONulo(t.Provincia)},
+        {"CPostal", textoONulo(t.CPostal)}, {"Tfno", textoONulo(t.Tfno)},
+        {"Tfno2", textoONulo(t.Tfno2)},     {"Movil", textoONulo(t.Movil)},
+        {"DNI", textoONulo(t.DNI)},         {"TotalMon1", mon1},
+        {"TotalMon2", mon2},                {"Iva", doc.porcIva},
+        {"RecEq", doc.porcRecargo},         {"Retencion", doc.porcRetencion},
+        {"Importe", doc.totales.base},      {"Pago", Codigo_Pago(doc.cobrado, doc.formaPago)},
+    };
+    if (modo.conSerie)
+        c.append({"CCC", doc.cuenta});
+    c += {
+        {"Observaciones", textoONulo(doc.observaciones)},
+        {"Reparacion", textoONulo(r.Reparacion)},
+        {"Averia", textoONulo(r.Descripcion)},
+        {"Tipo", textoONulo(r.Tipo)},
+        {"Marca", textoONulo(r.marca)},
+        {"Modelo", textoONulo(r.Modelo)},
+        {"NSerie", textoONulo(r.NSerie)},
+        {"Tecnico", textoONulo(r.Tecnico)},
+        {"CodSintoma", textoONulo(r.CodSintoma)},
+        {"Condicion", textoONulo(r.Condicion)},
+        {"Seccion", textoONulo(r.Seccion)},
+        {"Defecto", textoONulo(r.Defecto)},
+        {"Accesorios", textoONulo(r.Accesorios)},
+        {"Estado", textoONulo(r.Estado)},
+        {"FAprox", aproxOk ? QVariant(aprox.date().toString(QStringLiteral("yyyyMMdd"))) : QVariant()},
+        {"FReparacion", textoONulo(r.FReparacion)},
+        {"FEntrega", textoONulo(r.FEntrega)},
+    };
+    if (modo.conSerie)
+        c += {{"FGarantia", textoONulo(r.FGarantia)}, {"EsGarantia", r.EsGarantia}, {"RMA", r.RMA}};
+    c += {
+        {"Garantia", textoONulo(g.Garantia)},         {"CodGarantia", textoONulo(g.CodGarantia)},
+        {"FCompra", textoONulo(g.FCompra)},           {"NFactura", textoONulo(g.NFactura)},
+        {"Presupuesto", textoONulo(g.Presupuesto)},   {"FPresupuesto", textoONulo(g.FPresupuesto)},
+        {"Distribuidor", textoONulo(g.Distribuidor)},
+    };
+    if (modo.conSerie)
+        c.append({"Desglose", doc.Desglose});
+    return c;
+}
+
+// Writes the header: the row `rowid` edited, or a new row when it is none.
+bool escribeCabecera(db::Base& base, const QString& tabla, std::optional<qint64> rowid, const QList<Columna>& c,
+                     const QVariant& envio) {
+    QStringList nombres;
+    QList<QVariant> valores;
+    for (const Columna& x : c) {
+        nombres.append(db::comillas(x.nombre));
+        valores.append(x.valor);
+    }
+    if (rowid) {
+        QStringList asignaciones;
+        for (const QString& n : nombres)
+            asignaciones.append(n + QStringLiteral(" = ?"));
+        valores.append(*rowid);
+        return base.ejecuta(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones.join(u',') +
+                                QStringLiteral(" WHERE rowid = ?"),
+                            valores);
+    }
+    if (envio.isValid()) {
+        nombres.append(QStringLiteral("Envio"));
+        valores.append(envio);
+    }
+    return base.ejecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres.join(u',') +
+                            QStringLiteral(") VALUES (") + QStringList(nombres.size(), QStringLiteral("?")).join(u',') +
+                            u')',
+                        valores);
+}
+
+bool escribeObra(db::Base& base, const Sitio& s, const Documento& doc) {
+    const QString tabla = tablas::en(s.esquema, tablas::nombre(QStringLiteral("Obra"), s.tipo));
+    for (const Basico::Linea_Obra& o : doc.manoObra) {
+        QString sql = QStringLiteral("INSERT INTO ") + tabla +
+                      QStringLiteral(" (Numero, Nombre, Tecnico, Horas, Precio, Dto, Total");
+        QList<QVariant> v = {s.numero, textoONulo(o.Nombre), textoONulo(o.Tecnico), o.Horas, o.Precio, o.Dto, o.Total};
+        if (s.serie) {
+            sql += QStringLiteral(", Serie) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+            v.append(*s.serie);
+        } else {
+            sql += QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?)");
+        }
+        if (!base.ejecuta(sql, v))
+            return false;
+    }
+    return true;
+}
+
+bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc) {
+    const QString tabla = tablas::en(s.esquema, tablas::nombre(QStringLiteral("Det"), s.tipo));
+    const QString sql = QStringLiteral("INSERT INTO ") + tabla +
+                        QStringLiteral(" (CBarras, Concepto, Cantidad, PVPMon1, PVPMon2, Dto, Numero, Serie, "
+                                       "TotalMon1, TotalMon2") +
+                        (s.serie ? QStringLiteral(", NSerie) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                 : QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    for (const documentos::LineaArticulo& l : doc.lineas) {
+        const double unidades = l.unidadesValor();
+        if (unidades != 0 && !interno::mueveStock(base, l.codigo, -doc.Corrector * unidades))
+            return false;
+        const auto [pvp1, pvp2] = importesLinea(l.precio);
+        const auto [tot1, tot2] = importesLinea(l.total);
+        QList<QVariant> v = {textoONulo(l.codigo), textoONulo(l.concepto), textoONulo(l.unidades), pvp1, pvp2,
+                             s.serie ? QVariant(interno::numeroPlano(l.descuentoValor())) : QVariant(l.descuento),
+                             s.numero, s.serie ? QVariant(*s.serie) : QVariant(l.serie), tot1, tot2};
+        if (s.serie)
+            v.append(l.serie);
+        if (!base.ejecuta(sql, v))
+            return false;
+    }
+    return true;
+}
+
+bool grabaAparato(db::Base& base, const Documento& doc) {
+    const documentos::DatosReparacion& r = doc.reparacion;
+    return aparatos::anotaDeDocumento(base, {r.NSerie, r.Tipo, r.marca, r.Modelo, doc.tercero.Nombre});
+}
+
+// The first header row of the document, if any.
+std::optional<qint64> filaCabecera(db::Base& base, const Sitio& s, bool* ok) {
+    QList<QVariant> v;
+    const QString condicion = interno::donde(s, v);
+    const db::Filas f = base.consulta(QStringLiteral("SELECT rowid, Envio FROM ") +
+                                          tablas::en(s.esquema, tablas::nombre(QStringLiteral("Gral"), s.tipo)) +
+                                          condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                      v);
+    *ok = f.ok;
+    if (!f.ok || f.isEmpty())
+        return std::nullopt;
+    return f.first().entero(QStringLiteral("rowid"));
+}
+
+}  // namespace
+
+namespace {
+
+db::Resultado falla(const QString& texto) {
+    return db::Resultado::fallo(texto);
+}
+
+// Headers of that number in the year, whatever their series.
+qint64 cabecerasDelNumero(db::Base& base, const QString& esquema, Tipo tipo, qint64 n, bool* ok) {
+    const QVariant v = base.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                              tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
+                                              QStringLiteral(" WHERE Numero = ?"),
+                                          {n});
+    *ok = v.isValid();
+    return v.toLongLong();
+}
+
+mdOnline::Claves claves(const Sitio& s) {
+    mdOnline::Claves c = {{QStringLiteral("Numero"), s.numero}};
+    if (s.serie)
+        c.append({QStringLiteral("Serie"), *s.serie});
+    return c;
+}
+
+Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
+    Guardado g;
+    g.Corrector = doc.Corrector;
+    bool fechaOk = false;
+    const QDateTime fecha = vb::CDate(doc.fecha, &fechaOk);
+    if (doc.fecha.trimmed().isEmpty()) {
+        g.resultado = falla(QStringLiteral("La fecha es necesaria."));
+        return g;
+    }
+    if (!fechaOk) {
+        g.resultado = falla(QStringLiteral("La fecha introducida no es correcta."));
+        return g;
+    }
+    const int ano = fecha.date().year();
+    const bool almacenado = s.ID_Actual >= 0;
+    if (almacenado &&
+        !frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Modificar_Documentos)) {
+        g.resultado = falla(kSinPermiso);
+        return g;
+    }
+    const QString fichero = Basico::nombreBaseAno(ano);
+    if (!Basico::existeEnDatos(fichero)) {
+        QString error;
+        if (!Basico::Crea_Base_Ano(ano, &error) && !Basico::existeEnDatos(fichero)) {
+            g.resultado = falla(QStringLiteral("No se pudo crear la base de datos del año %1: %2").arg(ano).arg(error));
+            return g;
+        }
+    }
+    // A stored document whose date left its year moves with it; its old
+    // year's file is attached second, so unqualified names reach the new one.
+    const bool mueve =
+        almacenado && s.Ano_Actual != ano && Basico::existeEnDatos(Basico::nombreBaseAno(s.Ano_Actual));
+    QList<Basico::UnidadTrabajo::Adjunto> adjuntos = {Basico::UnidadTrabajo::ano(ano)};
+    if (mueve)
+        adjuntos.append(Basico::UnidadTrabajo::ano(s.Ano_Actual));
+    // A register that is missing takes no appliance; the rest is saved. A
+    // document without a serial number leaves it out of the unit.
+    const bool conAparatos =
+        !doc.reparacion.NSerie.isEmpty() && Basico::existeEnDatos(QStringLiteral("Aparatos.mdb"));
+    if (conAparatos)
+        adjuntos.append(Basico::UnidadTrabajo::aparatos());
+
+    Basico::UnidadTrabajo u(adjuntos);
+    if (!u.activa()) {
+        g.resultado = u.inicio();
+        return g;
+    }
+    db::Base& b = u.base();
+    const QString codigo = documentos::codigo(doc.tipo);
+    Sitio sitio{tablas::alias(ano), doc.tipo, 0, modo.conSerie ? std::optional<QString>(doc.serie) : std::nullopt};
+    std::optional<qint64> fila;
+    QVariant envio;
+    bool ok = true;
+    if (!almacenado) {
+        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, doc.numero, &ok);
+    } else {
+        sitio.numero = s.ID_Actual;
+        // Known by number alone, it must be the only document of that number.
+        const QString esquemaActual = mueve ? tablas::alias(s.Ano_Actual) : sitio.esquema;
+        if (!modo.conSerie && cabecerasDelNumero(b, esquemaActual, doc.tipo, sitio.numero, &ok) > 1) {
+            g.resultado = falla(QStringLiteral("Hay documentos de varias series con el número %1; "
+                                               "este guardado no puede distinguirlos y no se ha guardado.")
+                                    .arg(sitio.numero));
+            return g;
+        }
+        if (ok && s.Ano_Actual != ano) {
+            // Another year's number is never taken over, whether or not
+            // the old year's file is still there to move from.
+            if (filaCabecera(b, sitio, &ok) || !ok) {
+                g.resultado = ok ? falla(QStringLiteral("El año %1 ya tiene un documento con el número %2 en esta serie; "
+                                                        "el documento no se ha cambiado de año.")
+                                             .arg(ano)
+                                             .arg(sitio.numero))
+                                 : falloDe(b);
+                return g;
+            }
+        }
+        if (ok && mueve) {
+            Sitio viejo = sitio;
+            viejo.esquema = tablas::alias(s.Ano_Actual);
+            QList<QVariant> v;
+            const QString condicion = interno::donde(viejo, v);
+            envio = b.consultaValor(QStringLiteral("SELECT Envio FROM ") +
+                                        tablas::en(viejo.esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo)) +
+                                        condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                    v);
+            ok = interno::devuelveLineas(b, viejo, doc.Corrector, true) &&
+                 interno::borra(b, viejo, QStringLiteral("Obra")) && interno::borra(b, viejo, QStringLiteral("Gral")) &&
+                 (!modo.conSerie || interno::borraCalendario(b, viejo));
+        } else if (ok) {
+            fila = filaCabecera(b, sitio, &ok);
+        }
+    }
+    if (!ok) {
+        g.resultado = falloDe(b);
+        return g;
+    }
+    const qint64 n = sitio.numero;
+    const QString ficheroHook = interno::ficheroAno(ano);
+
+    if (modo.conSerie) {
+        doc.publicaEnBasico();
+        if (auto r = Basico::Graba_Vencimientos(b, int(n), codigo, doc.serie); !r) {
+            g.resultado = r;
+            return g;
+        }
+    }
+    if (conAparatos && !grabaAparato(b, doc)) {
+        g.resultado = falloDe(b);
+        return g;
+    }
+    if (auto r = numerosTexto::Actualiza_Contador_Texto(b, codigo + u'T', doc.numeroTexto,
+                                                         documentosEnUso::Devuelve_Inicio_Numeracion());
+        !r) {
+        g.resultado = r;
+        return g;
+    }
+    const bool proveedor = modo.conSerie ? documentos::EsCompra(codigo) : doc.Corrector < 0;
+    documentos::Tercero tercero;
+    if (auto r = aplicaTercero(b, doc, proveedor, tercero); !r) {
+        g.resultado = r;
+        return g;
+    }
+    if (modo.conSerie) {
+        const double rma = vb::Val(doc.reparacion.RMA);
+        (void)contadores::ultimoNumero(b, QStringLiteral("RMA"), QString(""));
+        if (rma > 0) {
+            if (auto r = contadores::subeContador(b, int(rma), QStringLiteral("RMA"), QString("")); !r) {
+                g.resultado = r;
+                return g;
+            }
+        }
+    }
+    const QString gral = tablas::en(sitio.esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
+    if (!escribeCabecera(b, gral, fila, columnasCabecera(doc, tercero, n, modo), envio)) {
+        g.resultado = falloDe(b);
+        return g;
+    }
+    if (modo.conSerie)
+        mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Gral") + codigo, claves(sitio));
+
+    if (!interno::borra(b, sitio, QStringLiteral("Obra")) || !escribeObra(b, sitio, doc) ||
+        !interno::devuelveLineas(b, sitio, doc.Corrector, true) || !escribeLineas(b, sitio, doc)) {
+        g.resultado = falloDe(b);
+        return g;
+    }
+    if (modo.conSerie) {
+        mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Obra") + codigo, claves(sitio));
+        mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio));
+        mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio), QStringLiteral("+"));
+        if (s.Ano_Actual == Basico::anoActual())
+            if (auto r = contadores::subeContador(b, int(n), codigo, doc.serie); !r) {
+                g.resultado = r;
+                return g;
+            }
+    } else if (!b.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? WHERE rowid = "
+                                         "(SELECT rowid FROM Contadores WHERE Nombre_Form = ? ORDER BY rowid LIMIT 1) "
+                                         "AND (Contador IS NULL OR Contador < ?)"),
+                          {n, codigo, n})) {
+        g.resultado = falloDe(b);
+        return g;
+    }
+    g.resultado = u.confirma();
+    if (!g.resultado)
+        return g;
+    g.numero = n;
+    g.ano = ano;
+    g.Corrector = modo.conSerie ? signoTrasGuardar(doc.tipo) : signoTrasGuardarSinSerie(doc.tipo, doc.Corrector);
+    return g;
+}
+
+}  // namespace
+
+Guardado guarda(const Documento& doc, const Situacion& s) {
+    return guardaCon(doc, s, Modo{true});
+}
+
+Guardado guardaSinSerie(const Documento& doc, const Situacion& s) {
+    return guardaCon(doc, s, Modo{false});
+}
+
+}  // namespace almacen

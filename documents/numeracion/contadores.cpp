@@ -1,0 +1,214 @@
+#include "documents/numeracion/contadores.h"
+
+#include "core/datos/bases.h"
+#include "core/datos/unidad_trabajo.h"
+#include "platform/db/base.h"
+#include "platform/db/transaccion.h"
+#include "platform/vb/numeros.h"
+
+#include <limits>
+#include <optional>
+
+namespace contadores {
+
+namespace {
+
+const QString kVentas = QStringLiteral("Ventas.mdb");
+
+struct FilaContador {
+    qint64 rowid = 0;
+    QVariant contador;  // Null kept apart from 0
+};
+
+// The first row of the key (and series, when `conSerie`) in table order;
+// nothing when there is none or the query failed (then *ok is false).
+std::optional<FilaContador> busca(db::Base& base, const QString& clave, const QString& serie, bool conSerie,
+                                  bool* ok = nullptr) {
+    const db::Filas filas =
+        conSerie ? base.consulta(QStringLiteral("SELECT rowid AS fila, Contador FROM Contadores "
+                                                "WHERE Nombre_Form = ? AND Serie = ? ORDER BY rowid LIMIT 1"),
+                                 {clave, serie})
+                 : base.consulta(QStringLiteral("SELECT rowid AS fila, Contador FROM Contadores "
+                                                "WHERE Nombre_Form = ? ORDER BY rowid LIMIT 1"),
+                                 {clave});
+    if (ok)
+        *ok = filas.ok;
+    if (!filas.ok || filas.isEmpty())
+        return std::nullopt;
+    return FilaContador{filas.first().entero(QStringLiteral("fila")), filas.first().valor(QStringLiteral("Contador"))};
+}
+
+// A Long as the old field held it: 0 for Null or a value beyond 32 bits.
+int comoLong(const QVariant& v) {
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return 0;
+    return int(n);
+}
+
+bool inserta(db::Base& base, const QString& clave, int contador, const QVariant& serie) {
+    return base.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES (?, ?, ?)"),
+                        {clave, contador, serie});
+}
+
+bool fijaFila(db::Base& base, qint64 rowid, int contador) {
+    return base.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? WHERE rowid = ?"), {contador, rowid});
+}
+
+}  // namespace
+
+bool porClaveSola(const QString& clave, bool alEscribir) {
+    auto es = [&clave](const char* k) { return clave.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
+    return es("Recibos") || es("Vales") || (alEscribir && es("Movs"));
+}
+
+int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
+    const bool conSerie = !porClaveSola(clave, false);
+    bool ok = false;
+    if (auto fila = busca(base, clave, serie, conSerie, &ok))
+        return comoLong(fila->contador);
+    if (!ok)
+        return 0;
+    // Look again under the write lock, so two stations never both add it.
+    db::Transaccion tr(base);
+    if (!tr.activa())
+        return 0;
+    if (auto fila = busca(base, clave, serie, conSerie))
+        return comoLong(fila->contador);
+    if (!inserta(base, clave, 0, conSerie ? QVariant(serie) : db::nulo()))
+        return 0;
+    // A row that could not be added reads as 0 all the same: the caller's
+    // save then raises the counter and finds the failure there.
+    (void)tr.commit();
+    return 0;
+}
+
+int ultimoNumero(const QString& clave, const QString& serie) {
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return 0;
+    return ultimoNumero(base, clave, serie);
+}
+
+db::Resultado fijaUltimo(db::Base& base, double valor, const QString& clave, const QString& serie) {
+    bool cabe = false;
+    const int numero = vb::CLng(valor, &cabe);
+    if (!cabe)
+        return db::Resultado::fallo(QStringLiteral("El contador %1 no admite el valor %2").arg(clave).arg(valor));
+    db::Transaccion tr(base);
+    if (!tr.activa())
+        return tr.inicio();
+    bool ok = false;
+    auto fila = busca(base, clave, serie, !porClaveSola(clave, true), &ok);
+    if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : inserta(base, clave, numero, serie)))
+        return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
+    return tr.commit();
+}
+
+db::Resultado fijaUltimo(double valor, const QString& clave, const QString& serie) {
+    Basico::UnidadTrabajo u;
+    if (!u.activa())
+        return u.inicio();
+    if (auto r = fijaUltimo(u.base(), valor, clave, serie); !r)
+        return r;
+    return u.confirma();
+}
+
+db::Resultado subeContador(db::Base& base, int numero, const QString& clave, const QString& serie) {
+    db::Transaccion tr(base);
+    if (!tr.activa())
+        return tr.inicio();
+    const bool conSerie = !porClaveSola(clave, true);
+    bool ok = false;
+    auto fila = busca(base, clave, serie, conSerie, &ok);
+    if (!ok)
+        return db::Resultado::de(base, QStringLiteral("No se pudo leer el contador"));
+    const bool escrito =
+        fila ? base.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? "
+                                           "WHERE rowid = ? AND (Contador IS NULL OR Contador < ?)"),
+                            {numero, fila->rowid, numero})
+             : inserta(base, clave, numero, conSerie ? QVariant(serie) : db::nulo());
+    if (!escrito)
+        return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
+    return tr.commit();
+}
+
+const QStringList& clavesCarga() {
+    static const QStringList claves = {"Fact", "Alb",  "Reps", "Pres",    "Compras",  "Recibos",     "Ticket", "Vales",
+                                       "Movs", "Ped",  "ACompra", "Arts", "Clientes", "Proveedores", "RMA"};
+    return claves;
+}
+
+const QStringList& clavesGrabacion() {
+    static const QStringList claves = {"Fact", "Ticket", "Alb",     "Reps", "Pres",     "Compras",     "Recibos", "Vales",
+                                       "Movs", "Ped",    "ACompra", "Arts", "Clientes", "Proveedores", "RMA"};
+    return claves;
+}
+
+bool ventanaPorSerie(const QString& clave) {
+    static const QStringList porSerie = {"Fact", "Alb", "Reps", "Pres", "Compras", "Ticket"};
+    return porSerie.contains(clave, Qt::CaseInsensitive);
+}
+
+Casillas leeCasillas(const QString& serie) {
+    db::Base base = Basico::abreBase(kVentas);
+    if (!base.estaAbierta())
+        return {};
+    Casillas r;
+    QStringList faltan;
+    for (const QString& clave : clavesCarga()) {
+        bool ok = false;
+        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
+        if (!ok)
+            return Casillas{};  // no table to read: nothing shown, nothing added
+        if (!fila) {
+            faltan << clave;
+            r.textos.insert(clave, QStringLiteral("0"));
+        } else if (fila->contador.isValid()) {
+            r.textos.insert(clave, QString::number(fila->contador.toLongLong()));
+        }
+    }
+    // The missing rows are added in one transaction, looked for again under
+    // the write lock so two stations never both add one; only then is the
+    // lock waited for. A row that cannot be added (the database busy) is
+    // added by the next opening or the first save that needs it; its box
+    // shows 0 either way.
+    if (!faltan.isEmpty()) {
+        db::Transaccion tr(base);
+        bool anadidas = tr.activa();
+        for (const QString& clave : faltan) {
+            if (!anadidas || busca(base, clave, serie, ventanaPorSerie(clave)))
+                continue;
+            const bool esRma = clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0;
+            anadidas = inserta(base, clave, 0, esRma ? QString() : serie);
+        }
+        if (anadidas)
+            (void)tr.commit();  // as above: a failure waits for the next opening
+    }
+    r.ok = true;
+    return r;
+}
+
+db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos) {
+    Basico::UnidadTrabajo u;
+    if (!u.activa())
+        return u.inicio();
+    db::Base& base = u.base();
+    for (const QString& clave : clavesGrabacion()) {
+        const auto texto = textos.constFind(clave);
+        if (texto == textos.cend())
+            continue;
+        bool cabe = false;
+        const int numero = vb::CLng(vb::Val(*texto), &cabe);
+        if (!cabe)
+            continue;
+        bool ok = false;
+        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
+        if (!ok || (fila && !fijaFila(base, fila->rowid, numero)))
+            return db::Resultado::de(base, QStringLiteral("No se pudieron guardar los contadores"));
+    }
+    return u.confirma();
+}
+
+}  // namespace contadores

@@ -1,0 +1,33 @@
+#include "documents/ventana/aperturas_documentos.h"
+
+#include "core/datos/aperturas.h"
+#include "documents/ventana/frmUniversal.h"
+
+#include <iterator>
+
+namespace documentos {
+
+namespace {
+
+const OrdenDocumento kOrdenes[] = {
+    {"mnuReps", Tipo::Reps},           {"mnuPresups", Tipo::Pres},     {"mnuAlbs", Tipo::Alb},
+    {"mnuTickets", Tipo::Ticket},      {"mnufac", Tipo::Fact},         {"mnuControlAbars", Tipo::Compras},
+    {"mnualb", Tipo::ACompra},         {"mnuPedjjj", Tipo::Ped},
+};
+
+}  // namespace
+
+const OrdenDocumento* ordenesDocumento(int* cuantas) {
+    if (cuantas)
+        *cuantas = int(std::size(kOrdenes));
+    return kOrdenes;
+}
+
+void registraAperturasDocumentos() {
+    for (const OrdenDocumento& o : kOrdenes) {
+        const Tipo tipo = o.tipo;
+        aperturas::registra(QLatin1String(o.clave), [tipo] { frmUniversal::Abre(tipo); });
+    }
+}
+
+}  // namespace documentos

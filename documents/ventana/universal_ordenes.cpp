@@ -1,0 +1,278 @@
+// The document window's commands: acceptance, deletion, the moves between
+// documents (number, text number, previous and next, the link buttons) and
+// the buttons whose windows come later.
+
+#include "documents/ventana/frmUniversal.h"
+
+#include "core/basico/estado.h"
+#include "core/datos/aperturas.h"
+#include "documents/almacen/aceptacion_documento.h"
+#include "documents/almacen/almacen_documento.h"
+#include "documents/ventana/cabecera_universal.h"
+#include "documents/ventana/finales_universal.h"
+#include "documents/impresion/impresion_documento.h"
+#include "documents/impresion/impresion_resguardo.h"
+#include "documents/ventana/lineas_universal.h"
+#include "core/dialogos/frmYesNoMem.h"
+#include "masters/tecnicos/perfiles.h"
+#include "platform/ui/dialogos.h"
+#include "platform/vb/tecleado.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace documentos;
+
+const QString frmUniversal::kAbreImprimir = QStringLiteral("frmUniversal.Imprimir");
+const QString frmUniversal::kAbreDatosReparacion = QStringLiteral("frmAveria");
+const QString frmUniversal::kAbrePasar = QStringLiteral("frmPasar");
+const QString frmUniversal::kAbreEtiquetas = QStringLiteral("frmEtiquetas.Entrar_Compras");
+const QString frmUniversal::kAbrePagos = QStringLiteral("frmVencimientos.Entrar");
+const QString frmUniversal::kAbreTicket = QStringLiteral("frmTicket");
+const QString frmUniversal::kAbreManoObra = QStringLiteral("frmInsObra");
+
+namespace {
+
+const QString kTicketSinVenta = QStringLiteral(
+    "Los tickets se aceptan en la ventana de fin de venta, que todavía no está disponible.");
+const QString kTicketSinImpresion = QStringLiteral("La impresión de tickets todavía no está disponible.");
+
+bool permiso10() {
+    return frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Modificar_Documentos);
+}
+
+// The number box's value: the number its text starts with, 0 for none.
+qint64 numeroEnCaja(const QLineEdit* caja) {
+    return qint64(vb::ValTecleado(caja->text()));
+}
+
+// A command whose window is registered later: enabled once it is there.
+void porApertura(QPushButton* b, const QString& clave, QObject* dueno) {
+    b->setEnabled(aperturas::existe(clave));
+    QObject::connect(b, &QPushButton::clicked, dueno, [clave] { (void)aperturas::abre(clave); });
+    QObject::connect(&aperturas::avisos(), &aperturas::Avisos::cambiado, b,
+                     [b, clave] { b->setEnabled(aperturas::existe(clave)); });
+}
+
+}  // namespace
+
+void frmUniversal::conectaOrdenes() {
+    FinalesUniversal* f = m_finales;
+    CabeceraUniversal* c = m_cabecera;
+    // Tickets print through their end-of-sale window, which comes later.
+    f->Command26->setEnabled(tipo() != Tipo::Ticket);
+    connect(f->Command26, &QPushButton::clicked, this, &frmUniversal::Imprimir);
+    connect(f->Command9, &QPushButton::clicked, this, &frmUniversal::Imprime_Resguardo);
+    porApertura(c->command6, kAbreDatosReparacion, this);
+    // The repair data, then the entry row's code box.
+    connect(c->command6, &QPushButton::clicked, this, [this] { m_lineas->cmbCodigo->setFocus(); });
+    porApertura(f->Command2, kAbrePasar, this);
+    porApertura(f->Command12, kAbreEtiquetas, this);
+    porApertura(f->Command13, kAbrePagos, this);
+    porApertura(f->Command3, kAbreManoObra, this);
+    f->lblMObra->installEventFilter(this);
+    if (tipo() == Tipo::Ticket && !aperturas::existe(kAbreTicket)) {
+        f->cmdOk->setEnabled(false);
+        f->cmdOk->setToolTip(kTicketSinVenta);
+    }
+    connect(f->cmdOk, &QPushButton::clicked, this, &frmUniversal::Finalizar);
+    connect(f->butEliminar, &QPushButton::clicked, this, &frmUniversal::Elimina_Documento);
+    connect(c->Picture4, &QPushButton::clicked, this,
+            [this] { Muestra_Por_Numero(numeroEnCaja(m_cabecera->txtNumero) - 1); });
+    connect(c->Picture5, &QPushButton::clicked, this,
+            [this] { Muestra_Por_Numero(numeroEnCaja(m_cabecera->txtNumero) + 1); });
+    connect(f->cmdOrigen, &QPushButton::clicked, this, [this] { sigueEnlace(m_origen); });
+    connect(f->cmdDestino, &QPushButton::clicked, this, [this] { sigueEnlace(m_destino); });
+    connect(c->Command4, &QPushButton::clicked, this, &frmUniversal::abreLocalizadorTerceros);
+    for (QWidget* w : std::initializer_list<QWidget*>{c->txtNumero, c->txtNumText, c->cmbClientes})
+        w->installEventFilter(this);
+}
+
+void frmUniversal::Finalizar() {
+    EstadoUniversal& e = estado();
+    if (tipo() == Tipo::Ticket) {
+        // A ticket is accepted only through its end-of-sale window.
+        if (!aperturas::abre(kAbreTicket))
+            ui::dialogos().mensaje(kTicketSinVenta, ui::Icono::Informacion);
+        return;
+    }
+    CabeceraUniversal* c = m_cabecera;
+    const qint64 numero =
+        almacen::Refresca_Numero(tipo(), e.documento.numero, e.documento.serie, e.Ano_Actual, e.ID_Actual);
+    if (numero != e.documento.numero)
+        c->txtNumero->setText(QString::number(numero));
+
+    const aceptacion::Comprobacion k = aceptacion::comprueba(e.documento, e.ID_Actual, permiso10());
+    if (k.rechazo != aceptacion::Rechazo::Ninguno) {
+        ui::dialogos().mensaje(k.texto, k.aviso ? ui::Icono::Aviso : ui::Icono::Informacion);
+        if (k.foco == aceptacion::Foco::Cliente)
+            c->cmbClientes->setFocus();
+        else if (k.foco == aceptacion::Foco::Fecha)
+            c->txtFecha->setFocus();
+        return;
+    }
+    LineasUniversal* l = m_lineas;
+    if (!l->cmbCodigo->text().isEmpty() || !l->cmbConcepto->text().isEmpty()) {
+        if (ui::dialogos().pregunta(
+                QStringLiteral("Existe un concepto no introducido. ¿Desea introducirlo antes de continuar?"),
+                ui::kTituloAtencion, ui::Icono::Informacion))
+            l->Introduce_Linea();
+    }
+    QApplication::processEvents();
+    if (!EsCompra(e.Nombre_Form) && !e.documento.boImpreso && e.ID_Actual == -1) {
+        if (frmYesNoMem::Pregunta(QStringLiteral("No se han impreso los datos. ¿Desea imprimirlos ahora?"),
+                                  ui::kTituloAtencion, 1) == 1)
+            e.documento.boImpreso = impresionDocumento::Imprimir(e.documento);
+    }
+    if (!guarda())
+        return;  // nothing was stored: the window keeps what the user typed
+    e.ID_Actual = -1;
+    c->txtNumero->clear();
+    Muestra();
+    if (e.boActuaSerie)
+        c->txtNumero->setText(QString::number(almacen::Siguiente_Numero(tipo(), e.documento.serie)));
+}
+
+bool frmUniversal::guarda(qint64* numero, int* ano) {
+    EstadoUniversal& e = estado();
+    const almacen::Guardado g = almacen::guarda(e.documento, {e.ID_Actual, e.Ano_Actual});
+    if (!g.resultado) {
+        ui::dialogos().mensaje(g.resultado.completo(), ui::Icono::Error);
+        return false;
+    }
+    e.Corrector = g.Corrector;
+    e.documento.Corrector = g.Corrector;
+    if (numero)
+        *numero = g.numero;
+    if (ano)
+        *ano = g.ano;
+    return true;
+}
+
+void frmUniversal::Imprimir() {
+    EstadoUniversal& e = estado();
+    if (tipo() == Tipo::Ticket) {
+        ui::dialogos().mensaje(kTicketSinImpresion, ui::Icono::Informacion);
+        return;
+    }
+    const qint64 numero =
+        almacen::Refresca_Numero(tipo(), e.documento.numero, e.documento.serie, e.Ano_Actual, e.ID_Actual);
+    if (numero != e.documento.numero)
+        m_cabecera->txtNumero->setText(QString::number(numero));
+    // A stored document prints as it stands on screen, unsaved changes and all.
+    if (e.ID_Actual <= 0 &&
+        frmYesNoMem::Pregunta(QStringLiteral("No grabó el presente documento. ¿Desea grabarlo antes de imprimirlo?"),
+                              ui::kTituloAtencion, 1) == 1) {
+        qint64 numeroGuardado = -1;
+        int anoGuardado = 0;
+        // A failed save has said why; what is on screen is printed all the same.
+        if (guarda(&numeroGuardado, &anoGuardado)) {
+            // The saved document is shown again, so that it is what prints.
+            // Its date may have put it in another year's database: the
+            // window then shows a new document and the saved one prints.
+            Documento guardado = e.documento;
+            guardado.numero = numeroGuardado;
+            const bool enVentana = anoGuardado == e.Ano_Actual;
+            e.ID_Actual = enVentana ? numeroGuardado : -1;
+            if (!enVentana)
+                m_cabecera->txtNumero->clear();  // the new one takes the next number
+            Muestra();
+            if (!enVentana) {
+                (void)impresionDocumento::Imprimir(guardado);
+                return;
+            }
+        }
+    }
+    // Marked printed only when the printer took it, so the acceptance still
+    // asks after a failed print.
+    e.documento.boImpreso = impresionDocumento::Imprimir(e.documento);
+}
+
+void frmUniversal::Imprime_Resguardo() {
+    // The receipt may refresh the client block from the client record: the
+    // document keeps it.
+    (void)impresionResguardo::ordenResguardo(estado().documento);
+}
+
+void frmUniversal::Elimina_Documento() {
+    EstadoUniversal& e = estado();
+    if (e.ID_Actual != -1 && !permiso10()) {
+        ui::dialogos().mensaje(almacen::kSinPermiso, ui::Icono::Informacion);
+        return;
+    }
+    if (!ui::dialogos().pregunta(QStringLiteral("¿ Desea eliminar la ficha actual ?"))) {
+        m_cabecera->cmbClientes->setFocus();
+        return;
+    }
+    if (e.ID_Actual >= 0) {
+        const almacen::Eliminado r = almacen::elimina(tipo(), e.Corrector, e.Ano_Actual, e.documento.serie, e.ID_Actual);
+        if (!r.resultado) {
+            ui::dialogos().mensaje(r.resultado.completo(), ui::Icono::Error);
+            return;
+        }
+        if (!r.aviso.isEmpty())
+            ui::dialogos().mensaje(r.aviso, ui::Icono::Informacion);
+    }
+    // A new document that keeps the deleted one's number.
+    e.ID_Actual = -1;
+    Muestra();
+}
+
+void frmUniversal::Muestra_Por_Numero(qint64 numero) {
+    EstadoUniversal& e = estado();
+    m_cabecera->txtNumero->setText(QString::number(numero));
+    e.ID_Actual = numero;  // Muestra turns a number not stored into a new document
+    Muestra();
+    QApplication::processEvents();
+    if (m_cabecera->cmbClientes->isVisible()) {
+        m_boEnMuestra = true;  // leaving the number box now loads nothing again
+        m_cabecera->cmbClientes->setFocus();
+        m_boEnMuestra = false;
+    }
+}
+
+void frmUniversal::dejaNumero() {
+    Muestra_Por_Numero(numeroEnCaja(m_cabecera->txtNumero));
+}
+
+void frmUniversal::dejaNumeroTexto() {
+    EstadoUniversal& e = estado();
+    const std::optional<qint64> n =
+        almacen::numeroDeTexto(tipo(), e.Ano_Actual, e.documento.serie, m_cabecera->txtNumText->text());
+    if (n) {
+        Muestra_Por_Numero(*n);
+        return;
+    }
+    // No document of that text number: a new one with the next text number.
+    e.ID_Actual = -1;
+    Muestra();
+}
+
+void frmUniversal::sigueEnlace(const std::optional<enlaces::Enlace>& enlace) {
+    if (!enlace || !enlace->abre())
+        return;
+    const enlaces::Enlace destino = *enlace;
+    EstadoUniversal& e = estado();
+    m_finales->cmdOrigen->hide();
+    m_finales->cmdDestino->hide();
+    e.Nombre_Form = codigo(*destino.tipo);
+    e.documento.tipo = *destino.tipo;
+    // The linked document is saved with its own kind's stock sign, in the
+    // year that holds it.
+    e.Corrector = signoMenus(*destino.tipo);
+    e.documento.Corrector = e.Corrector;
+    if (destino.ano > 0)
+        e.Ano_Actual = destino.ano;
+    if (!destino.serie.isNull() && destino.serie != e.documento.serie) {
+        QComboBox* s = m_cabecera->cmbSerie;
+        const QSignalBlocker bloqueo(s);
+        s->setCurrentIndex(s->findText(destino.serie, Qt::MatchExactly));
+        e.documento.serie = destino.serie;
+    }
+    setWindowTitle(titulo(*destino.tipo));
+    QApplication::processEvents();
+    Muestra_Por_Numero(destino.numero.toLongLong());
+}

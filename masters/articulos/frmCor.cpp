@@ -1,0 +1,163 @@
+#include "masters/articulos/frmCor.h"
+
+#include "core/basico/filas.h"
+#include "core/datos/bases.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+db::Base ventas() {
+    return Basico::abreBase(QStringLiteral("Ventas.mdb"));
+}
+
+}  // namespace
+
+frmCor::frmCor(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("frmCor"));
+    setWindowTitle(QStringLiteral("Gestión de Familias"));
+    aspectoDialogo::marcoFijo(this, Qt::Window);
+
+    m_texto = new QLineEdit(this);
+    m_texto->setObjectName(QStringLiteral("Text1"));
+    m_texto->setMaxLength(50);
+    m_lista = new QListWidget(this);
+    m_lista->setObjectName(QStringLiteral("List1"));
+    m_lista->installEventFilter(this);
+    m_texto->installEventFilter(this);
+
+    auto* anadir = new QPushButton(QStringLiteral("Añadir"), this);
+    anadir->setObjectName(QStringLiteral("cmdAdd"));
+    anadir->setAutoDefault(false);
+    auto* borrar = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Salir, QStringLiteral("Eliminar"),
+                                         QStringLiteral("cmdDelete"));
+    auto* salir = aspectoDialogo::salir(this, QStringLiteral("cmdClose"));
+    connect(anadir, &QPushButton::clicked, this, &frmCor::Anade);
+    connect(borrar, &QPushButton::clicked, this, &frmCor::Elimina);
+    connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(m_texto, 0, 0);
+    g->addWidget(anadir, 0, 1);
+    g->addWidget(m_lista, 1, 0, 3, 1);
+    g->addWidget(borrar, 1, 1, Qt::AlignTop);
+    g->addWidget(salir, 3, 1, Qt::AlignBottom);
+    m_lista->setMinimumSize(260, 260);
+    setFixedSize(sizeHint());
+}
+
+QString frmCor::titulo(nombres::Tabla tabla) {
+    using nombres::Tabla;
+    switch (tabla) {
+    case Tabla::Bancos: return QStringLiteral("Gestión de Bancos");
+    case Tabla::Estado: return QStringLiteral("Gestión de Estados");
+    case Tabla::Familia: return QStringLiteral("Gestión de Familias");
+    case Tabla::Marca: return QStringLiteral("Gestión de Marcas");
+    case Tabla::Ubicacion: return QStringLiteral("Gestión de ubicaciones");
+    case Tabla::TDescAbs: return QStringLiteral("Tipos de descuentos totales");
+    case Tabla::Proveedores: break;  // suppliers have their own card
+    }
+    return {};
+}
+
+void frmCor::Entrar(nombres::Tabla tabla) {
+    frmCor& w = ui::ventana<frmCor>();
+    w.fijaTabla(tabla);
+    w.show();
+    Basico::Centra_Formulario(&w);
+    w.raise();
+    w.activateWindow();
+    w.m_texto->setFocus();
+}
+
+void frmCor::fijaTabla(nombres::Tabla tabla) {
+    m_tabla = tabla;
+    setWindowTitle(titulo(tabla));
+    Rellena();
+}
+
+void frmCor::Rellena() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_lista->clear();
+    db::Base b = ventas();
+    // A table that cannot be read shows an empty list.
+    if (b.estaAbierta())
+        m_lista->addItems(nombres::lista(b, m_tabla, false).nombres);
+    QApplication::restoreOverrideCursor();
+}
+
+QStringList frmCor::nombres() const {
+    QStringList r;
+    for (int i = 0; i < m_lista->count(); ++i)
+        r << m_lista->item(i)->text();
+    return r;
+}
+
+void frmCor::Anade() {
+    const QString texto = m_texto->text();
+    if (texto.isEmpty()) {
+        ui::dialogos().mensaje(QStringLiteral("Ha de escribir el elemento a insertar."));
+        m_texto->setFocus();
+        return;
+    }
+    db::Base b = ventas();
+    if (!b.estaAbierta()) {
+        ui::dialogos().mensaje(db::Resultado::de(b).texto);
+        return;
+    }
+    const std::optional<bool> hay = nombres::existe(b, m_tabla, texto);
+    if (hay && *hay) {
+        ui::dialogos().mensaje(QStringLiteral("Ya existe el elemento a insertar."));
+        m_texto->setFocus();
+        return;
+    }
+    bool anadido = false;
+    const db::Resultado r = hay ? nombres::introduce(b, m_tabla, texto, &anadido)
+                                : db::Resultado::de(b, QStringLiteral("No se pudo leer la tabla"));
+    if (!r)
+        ui::dialogos().mensaje(r.texto);
+    Rellena();
+    m_texto->clear();
+    m_texto->setFocus();
+}
+
+void frmCor::Elimina() {
+    QListWidgetItem* actual = m_lista->currentItem();
+    if (!actual || !actual->isSelected()) {
+        ui::dialogos().mensaje(QStringLiteral("Ha de seleccionar el elemento a eliminar."));
+        m_texto->setFocus();
+        return;
+    }
+    const QString nombre = actual->text();
+    if (ui::dialogos().pregunta(QStringLiteral("¿Está seguro de eliminar ") + nombre + u'?')) {
+        db::Base b = ventas();
+        const db::Resultado r = b.estaAbierta() ? nombres::borra(b, m_tabla, nombre) : db::Resultado::de(b);
+        if (!r)
+            ui::dialogos().mensaje(r.texto);
+        Rellena();
+    }
+    m_texto->setFocus();
+}
+
+bool frmCor::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_texto && evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            Anade();
+            return true;
+        }
+    }
+    if (objeto == m_lista && evento->type() == QEvent::FocusIn)
+        ui::resalta(m_lista);
+    if (objeto == m_lista && evento->type() == QEvent::FocusOut)
+        ui::quitaResalte(m_lista);
+    return QWidget::eventFilter(objeto, evento);
+}

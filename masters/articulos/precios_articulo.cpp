@@ -1,0 +1,84 @@
+#include "masters/articulos/precios_articulo.h"
+
+#include "core/basico/impuestos.h"
+#include "masters/comun/monedas.h"
+#include "platform/vb/tecleado.h"
+
+namespace precios {
+
+namespace {
+
+QString importe(double v) {
+    return Basico::Formato_Importe(float(v));
+}
+
+QString deArticulo(double v) {
+    return monedas::Formato_Moneda_Articulo(QStringLiteral("1"), double(float(v)));
+}
+
+}  // namespace
+
+double valor(const QString& caja) {
+    return vb::ValTecleado(caja);
+}
+
+QString pucConImpuestos(const QString& puc, double r) {
+    return importe(valor(puc) * (1 + r / 100));
+}
+
+QString pucSinImpuestos(const QString& puciva, double r) {
+    return importe(valor(puciva) / (1 + r / 100));
+}
+
+QString pvpConImpuestos(const QString& pvp, double r) {
+    const double p = valor(pvp);
+    return deArticulo(p * r / 100 + p);
+}
+
+QString pvpSinImpuestos(const QString& pvpIva, double r) {
+    return deArticulo(valor(pvpIva) / (1 + r / 100));
+}
+
+Cajas ActualizaPrecios(int Corrector, int Opcion, double Porcentaje, const Cajas& c) {
+    const double f = Porcentaje * 0.01 + 1;
+    const auto por = [f](const QString& caja) { return importe(valor(caja) * f); };
+    Cajas r = c;
+    if (Corrector == 1 && Opcion == 1) {
+        r.pvp = por(c.pvp);
+        r.pvpIva = por(c.pvpIva);
+    } else if (Corrector == 1 && Opcion == 0) {
+        r.pvp = por(c.puc);
+        r.pvpIva = por(c.puciva);
+    } else if (Corrector == -1 && Opcion == 1) {
+        r.puc = por(c.puc);
+        r.puciva = por(c.puciva);
+    } else if (Corrector == 0) {
+        r = {por(c.puc), por(c.puciva), por(c.pvp), por(c.pvpIva)};
+    }
+    return r;
+}
+
+bool EsCompra(const QString& Nombre_Form) {
+    for (const char* venta : {"Alb", "Pres", "Reps", "Fact", "Ticket"})
+        if (Nombre_Form == QLatin1String(venta))
+            return false;
+    return true;
+}
+
+double precioParaLinea(const QString& Nombre_Form, const Cajas& c) {
+    if (EsCompra(Nombre_Form))
+        return valor(c.puc);
+    if (Nombre_Form == QLatin1String("Ticket"))
+        return valor(c.pvpIva);
+    return valor(c.pvp);
+}
+
+QString totalLinea(double unidades, double precio, double descuento) {
+    return importe(unidades * precio * (1 - descuento / 100));
+}
+
+QString sinImpuestosTicket(const QString& precio, double tipo1, double tipo2) {
+    return importe(valor(precio) / (1 + (tipo1 + tipo2) / 100));
+}
+
+}  // namespace precios

@@ -1,0 +1,345 @@
+#include "masters/tecnicos/frmTecnicos.h"
+
+#include "core/basico/estado.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "masters/comun/codigos_postales.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "platform/vb/numeros.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<frmTecnicos> frmTecnicos::s_abierta;
+
+namespace {
+
+const char* const kPermisos[frmVendedores::kNumPermisos] = {
+    "Ventas", "Compras", "Abrir cajón", "Movimientos y bancos", "Gestión de artículos",
+    "Gestión de clientes", "Listados y estadísticas", "Administrar", "Utilidades",
+    "Modificar/eliminar documentos guardados"};
+
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    if (largo > 0)
+        c->setMaxLength(largo);
+    aspectoFichas::letraCaja(c);
+    return c;
+}
+
+bool sinPermiso() {
+    if (tecnicos::puedeAdministrar())
+        return false;
+    ui::dialogos().mensaje(tecnicos::textoAviso(tecnicos::Aviso::SinPermiso), ui::Icono::Aviso);
+    return true;
+}
+
+}  // namespace
+
+frmTecnicos::frmTecnicos(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("frmVendedores"));
+    setWindowTitle(QStringLiteral("Técnicos"));
+    aspectoFichas::fondo(this);
+    construye();
+    s_abierta = this;
+}
+
+frmTecnicos::~frmTecnicos() = default;
+
+frmTecnicos* frmTecnicos::abierta() {
+    return s_abierta.data();
+}
+
+void frmTecnicos::construye() {
+    m_txtCodigo = caja(this, "txtCodigo", 25);
+    m_txtCodigo->hide();
+    m_txtNombre = caja(this, "txtNombre", 100);
+    m_txtDni = caja(this, "txtDni", 25);
+    m_txtCalle = caja(this, "txtCalle", 100);
+    m_txtCPostal = caja(this, "txtCPostal", 10);
+    m_txtPoblacion = caja(this, "txtPoblacion", 30);
+    m_txtProvincia = caja(this, "txtProvincia", 30);
+    m_txtTfno1 = caja(this, "txtTfno1", 15);
+    m_txtTfno2 = caja(this, "txtTfno2", 15);
+    m_txtMovil = caja(this, "txtMovil", 15);
+    m_txtFax = caja(this, "txtFax", 15);
+    m_txtEMail = caja(this, "txtEMail", 50);
+    m_txtObservaciones = new QPlainTextEdit(this);
+    m_txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
+    m_txtObservaciones->setFixedHeight(48);
+    aspectoFichas::letraCaja(m_txtObservaciones);
+    m_txtPassword = caja(this, "txtPassword", 0);
+    m_txtRePassword = caja(this, "txtRePassword", 0);
+    for (QLineEdit* c : {m_txtPassword, m_txtRePassword})
+        c->setEchoMode(QLineEdit::Password);
+
+    using aspectoFichas::etiqueta;
+    auto* g = new QGridLayout;
+    g->addWidget(etiqueta(this, QStringLiteral("&Nombre:"), m_txtNombre), 0, 0);
+    g->addWidget(m_txtNombre, 0, 1, 1, 3);
+    g->addWidget(etiqueta(this, QStringLiteral("NIF / CIF:"), m_txtDni), 0, 4);
+    g->addWidget(m_txtDni, 0, 5);
+    g->addWidget(etiqueta(this, QStringLiteral("&Calle:"), m_txtCalle), 1, 0);
+    g->addWidget(m_txtCalle, 1, 1, 1, 5);
+    g->addWidget(etiqueta(this, QStringLiteral("C&. Postal:"), m_txtCPostal), 2, 0);
+    g->addWidget(m_txtCPostal, 2, 1);
+    g->addWidget(etiqueta(this, QStringLiteral("Poblac&ión:"), m_txtPoblacion), 2, 2);
+    g->addWidget(m_txtPoblacion, 2, 3);
+    g->addWidget(etiqueta(this, QStringLiteral("P&rovincia:"), m_txtProvincia), 2, 4);
+    g->addWidget(m_txtProvincia, 2, 5);
+    g->addWidget(etiqueta(this, QStringLiteral("&Tfno. 1:"), m_txtTfno1), 3, 0);
+    g->addWidget(m_txtTfno1, 3, 1);
+    g->addWidget(etiqueta(this, QStringLiteral("T&fno. 2:"), m_txtTfno2), 3, 2);
+    g->addWidget(m_txtTfno2, 3, 3);
+    g->addWidget(etiqueta(this, QStringLiteral("Mó&vil:"), m_txtMovil), 3, 4);
+    g->addWidget(m_txtMovil, 3, 5);
+    g->addWidget(etiqueta(this, QStringLiteral("Fa&x:"), m_txtFax), 4, 0);
+    g->addWidget(m_txtFax, 4, 1);
+    g->addWidget(etiqueta(this, QStringLiteral("E. &Mail:"), m_txtEMail), 4, 2);
+    g->addWidget(m_txtEMail, 4, 3, 1, 3);
+    g->addWidget(etiqueta(this, QStringLiteral("Obser&vaciones:"), m_txtObservaciones), 5, 0);
+    g->addWidget(m_txtObservaciones, 5, 1, 1, 5);
+    g->setColumnStretch(3, 1);
+
+    auto* marco = new QGroupBox(QStringLiteral("Permisos:"), this);
+    auto* gp = new QGridLayout(marco);
+    for (int i = 0; i < frmVendedores::kNumPermisos; ++i) {
+        m_chPermisos[i] = new QCheckBox(QString::fromUtf8(kPermisos[i]), marco);
+        m_chPermisos[i]->setObjectName(QStringLiteral("chPermisos%1").arg(i));
+        gp->addWidget(m_chPermisos[i], i % 5, i / 5);
+    }
+    // The cash drawer's box is kept from the profile but never shown.
+    m_chPermisos[frmVendedores::Permiso_Abrir_Cajon - 1]->hide();
+    auto* claves = new QVBoxLayout;
+    claves->addWidget(etiqueta(this, QStringLiteral("Password acceso:"), m_txtPassword));
+    claves->addWidget(m_txtPassword);
+    claves->addWidget(etiqueta(this, QStringLiteral("Reintroducción Password:"), m_txtRePassword));
+    claves->addWidget(m_txtRePassword);
+    claves->addStretch(1);
+    gp->addLayout(claves, 0, 2, 5, 1);
+
+    using aspectoFichas::Boton;
+    m_command6 = aspectoFichas::boton(this, Boton::Restaurar, QStringLiteral("command6"));
+    m_command3 = aspectoFichas::boton(this, Boton::Borrar, QStringLiteral("command3"));
+    m_cmdOk = aspectoFichas::boton(this, Boton::Aceptar, QStringLiteral("cmdOk"));
+    m_command7 = aspectoFichas::boton(this, Boton::Salir, QStringLiteral("Command7"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (QPushButton* b : {m_command6, m_command3, m_cmdOk, m_command7})
+        botones->addWidget(b);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(g);
+    todo->addWidget(marco);
+    todo->addLayout(botones);
+
+    QWidget* orden[] = {m_txtNombre, m_txtDni, m_txtCalle, m_txtCPostal, m_txtPoblacion, m_txtProvincia,
+                        m_txtTfno1,  m_txtTfno2, m_txtMovil, m_txtFax,   m_txtEMail,     m_txtObservaciones};
+    for (size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+
+    connect(m_cmdOk, &QPushButton::clicked, this, [this] { Aceptar(); });
+    connect(m_command7, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    connect(m_command6, &QPushButton::clicked, this, [this] { Restaurar(); });
+    connect(m_command3, &QPushButton::clicked, this, [this] { Borrar(); });
+    m_txtCPostal->installEventFilter(this);
+}
+
+bool frmTecnicos::enterPasaDeCampo(QWidget* campo) const {
+    // The remarks take the line break.
+    return campo != m_txtObservaciones && ui::ConTeclas::enterPasaDeCampo(campo);
+}
+
+bool frmTecnicos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_txtCPostal && evento->type() == QEvent::FocusOut)
+        Localiza_Codigo();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+// --- Opening -----------------------------------------------------------------
+
+frmTecnicos* frmTecnicos::Nuevo() {
+    if (sinPermiso())
+        return nullptr;
+    if (frmTecnicos* w = abierta()) {
+        w->show();
+        w->activateWindow();
+        w->raise();
+        return w;
+    }
+    frmTecnicos& w = ui::ventana<frmTecnicos>();
+    w.m_codigo.clear();
+    w.Muestra();
+    aspectoFichas::presenta(&w);
+    w.m_txtNombre->setFocus();
+    return &w;
+}
+
+frmTecnicos* frmTecnicos::Abre(const QString& codigo) {
+    if (sinPermiso())
+        return nullptr;
+    delete abierta();  // made anew for the chosen technician
+    frmTecnicos& w = ui::ventana<frmTecnicos>();
+    w.m_codigo = codigo;
+    w.Muestra();
+    aspectoFichas::presenta(&w);
+    w.m_txtNombre->setFocus();
+    return &w;
+}
+
+// --- Load --------------------------------------------------------------------
+
+void frmTecnicos::Muestra() {
+    std::optional<tecnicos::Tecnico> t;
+    if (!m_codigo.isEmpty()) {
+        const tecnicos::Lectura l = tecnicos::carga(m_codigo);
+        if (!l.resultado)
+            ui::dialogos().mensaje(l.resultado.texto, ui::Icono::Error);
+        else if (!l.tecnico)
+            ui::dialogos().mensaje(QStringLiteral("El técnico de código ") + m_codigo +
+                                       QStringLiteral(" ya no existe. La ficha queda preparada para un técnico nuevo."),
+                                   ui::Icono::Informacion);
+        t = l.tecnico;
+    }
+    if (t) {
+        muestraTecnico(*t);
+        estadoNuevo(false);
+        return;
+    }
+    m_codigo.clear();
+    tecnicos::Tecnico vacio;
+    const tecnicos::Propuesta p = tecnicos::Maximo(Basico::Valores_ConfGen[3] == 1);
+    if (!p.resultado)
+        ui::dialogos().mensaje(p.resultado.completo(), ui::Icono::Error);
+    vacio.Codigo = p.codigo;
+    muestraTecnico(vacio);
+    estadoNuevo(true);
+}
+
+void frmTecnicos::muestraTecnico(const tecnicos::Tecnico& t) {
+    m_mostrado = t;
+    m_txtCodigo->setText(t.Codigo);
+    m_txtNombre->setText(t.Nombre);
+    m_txtDni->setText(t.Dni);
+    m_txtCalle->setText(t.Calle);
+    m_txtCPostal->setText(t.CPostal);
+    m_txtPoblacion->setText(t.Poblacion);
+    m_txtProvincia->setText(t.Provincia);
+    m_txtTfno1->setText(t.Tfno1);
+    m_txtTfno2->setText(t.Tfno2);
+    m_txtMovil->setText(t.Movil);
+    m_txtFax->setText(t.Fax);
+    m_txtEMail->setText(t.EMail);
+    m_txtObservaciones->setPlainText(t.DatosBancarios);
+    for (int i = 0; i < frmVendedores::kNumPermisos; ++i)
+        m_chPermisos[i]->setChecked(t.Permisos[i]);
+    // A stored password is never shown back.
+    m_txtPassword->clear();
+    m_txtRePassword->clear();
+}
+
+void frmTecnicos::estadoNuevo(bool nuevo) {
+    m_command6->setVisible(nuevo);
+    m_command3->setVisible(!nuevo);
+    m_txtNombre->setEnabled(nuevo);
+    m_txtCodigo->setEnabled(nuevo);
+}
+
+tecnicos::Tecnico frmTecnicos::ficha() const {
+    tecnicos::Tecnico t = m_mostrado;
+    t.Codigo = m_txtCodigo->text();
+    t.Nombre = m_txtNombre->text();
+    t.Dni = m_txtDni->text();
+    t.Calle = m_txtCalle->text();
+    t.CPostal = m_txtCPostal->text();
+    t.Poblacion = m_txtPoblacion->text();
+    t.Provincia = m_txtProvincia->text();
+    t.Tfno1 = m_txtTfno1->text();
+    t.Tfno2 = m_txtTfno2->text();
+    t.Movil = m_txtMovil->text();
+    t.Fax = m_txtFax->text();
+    t.EMail = m_txtEMail->text();
+    t.DatosBancarios = m_txtObservaciones->toPlainText();
+    for (int i = 0; i < frmVendedores::kNumPermisos; ++i)
+        t.Permisos[i] = m_chPermisos[i]->isChecked();
+    return t;
+}
+
+// --- Save, restore, delete --------------------------------------------------------
+
+void frmTecnicos::Aceptar() {
+    if (m_codigo.isEmpty() && !tecnicos::hayUsuarios())
+        ui::dialogos().mensaje(tecnicos::kAvisoPrimerTecnico, ui::Icono::Informacion);
+    const tecnicos::Guardado g =
+        tecnicos::guarda(ficha(), m_codigo, {m_txtPassword->text(), m_txtRePassword->text()});
+    if (g.aviso != tecnicos::Aviso::Ninguno) {
+        ui::dialogos().mensaje(tecnicos::textoAviso(g.aviso), ui::Icono::Aviso);
+        if (g.aviso == tecnicos::Aviso::PasswordDistinto || g.aviso == tecnicos::Aviso::PasswordVacio)
+            m_txtPassword->setFocus();
+        else if (m_txtNombre->isEnabled())
+            m_txtNombre->setFocus();
+        return;
+    }
+    if (!g.resultado) {
+        // The card keeps everything typed.
+        ui::dialogos().mensaje(QStringLiteral("No se ha guardado el técnico; los datos siguen en la ficha.\n") +
+                                   g.resultado.completo(),
+                               ui::Icono::Error);
+        return;
+    }
+    m_codigo.clear();
+    Muestra();
+    m_txtNombre->setFocus();
+}
+
+void frmTecnicos::Restaurar() {
+    const QString codigo = m_txtCodigo->text();
+    tecnicos::Tecnico vacio;
+    vacio.Codigo = codigo;
+    muestraTecnico(vacio);
+    m_txtNombre->setFocus();
+}
+
+void frmTecnicos::Borrar() {
+    if (!ui::dialogos().pregunta(QStringLiteral("¿ Está seguro de eliminar el presente dependiente ?"),
+                                 ui::kTituloAtencion, ui::Icono::Ninguno))
+        return;
+    const tecnicos::Borrado b = tecnicos::elimina(m_codigo);
+    if (b.aviso != tecnicos::Aviso::Ninguno) {
+        ui::dialogos().mensaje(tecnicos::textoAviso(b.aviso), ui::Icono::Aviso);
+        return;
+    }
+    if (!b.resultado) {
+        ui::dialogos().mensaje(QStringLiteral("No se ha eliminado el técnico.\n") + b.resultado.completo(),
+                               ui::Icono::Error);
+        return;
+    }
+    m_codigo.clear();
+    Muestra();
+    m_txtNombre->setFocus();
+}
+
+void frmTecnicos::Localiza_Codigo() {
+    const QString codigo = m_txtCPostal->text();
+    if (codigo.size() != 5 || !vb::IsNumeric(codigo))
+        return;
+    const std::optional<codigosPostales::Poblacion> p = codigosPostales::busca(codigo);
+    if (!p) {
+        m_txtPoblacion->clear();
+        m_txtProvincia->clear();
+        return;
+    }
+    if (p->poblacion.isValid())
+        m_txtPoblacion->setText(p->poblacion.toString());
+    if (p->provincia.isValid())
+        m_txtProvincia->setText(p->provincia.toString());
+}

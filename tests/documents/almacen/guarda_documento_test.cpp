@@ -1,0 +1,289 @@
+// The document save: numbering, stock, counters, the party, the payment
+// text, a date moved between years, the right to change a stored document
+// and a save that fails half-way.
+
+#include "tests/documents/almacen_prueba.h"
+
+#include "core/basico/vencimientos.h"
+#include "documents/numeracion/contadores.h"
+
+namespace {
+
+using almacen::Guardado;
+using documentos::Tipo;
+
+class Guarda : public prueba::Almacen {};
+
+TEST_F(Guarda, NuevoTomaElPrimerNumeroLibreDeSuSerie) {
+    for (const auto& [n, serie] : {std::pair{7, ""}, {8, ""}, {9, "B"}})
+        ASSERT_TRUE(guarda(documento(Tipo::Fact, n, {}, QString::fromLatin1(serie))).resultado);
+    articulo("A1", 10);
+    documentos::Documento d = documento(Tipo::Fact, 7, {linea("A1", "2")});
+    d.manoObra = {{QStringLiteral("Revisión"), QStringLiteral("Ana"), 1, 20, 0, 20}};
+    d.calendario.vencimientos = {{QStringLiteral("10/06/2026"), 20}};
+    const Guardado g = guarda(d);
+    ASSERT_TRUE(g.resultado) << g.resultado.completo().toStdString();
+    EXPECT_EQ(g.numero, 9);  // 7 and 8 are taken in its series; 9 only in another
+    EXPECT_EQ(cuenta("DetFact", "Numero = 9 AND Serie = ''"), 1);
+    EXPECT_EQ(cuenta("ObraFact", "Numero = 9 AND Serie = ''"), 1);
+    EXPECT_EQ(cuenta("Vencimientos", "ID = 9 AND Nombre_Form = 'Fact' AND Serie = ''"), 1);
+    EXPECT_EQ(cuenta("GralFact", "Numero = 9"), 2);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 9);
+}
+
+TEST_F(Guarda, StockDeLasLineas) {
+    struct Caso {
+        const char* que;
+        Tipo tipo;
+        int signo;
+        QVariant inicial;
+        bool controlado;
+        QStringList unidades;  // one save per entry, the same document re-saved
+        QVariant final;
+    };
+    const QList<Caso> casos = {
+        {"factura de 4", Tipo::Fact, 1, 10, true, {"4"}, 6.0},
+        {"volver a guardar no cambia nada", Tipo::Fact, 1, 10, true, {"4", "4"}, 6.0},
+        {"albarán de compra 5 y luego 3", Tipo::ACompra, -1, 10, true, {"5", "3"}, 13.0},
+        {"presupuesto, signo 0", Tipo::Pres, 0, 10, true, {"4"}, 10.0},
+        {"factura hecha de albaranes, signo 0", Tipo::Fact, 0, 10, true, {"4"}, 10.0},
+        {"artículo sin control de stock", Tipo::Fact, 1, 10, false, {"4"}, 10.0},
+        {"existencias nulas cuentan como 0", Tipo::Fact, 1, QVariant(), true, {"4"}, -4.0},
+        {"unidades vacías", Tipo::Fact, 1, 10, true, {""}, 10.0},
+        {"unidades no numéricas", Tipo::Fact, 1, 10, true, {"abc"}, 10.0},
+    };
+    int n = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString codigo = QStringLiteral("S%1").arg(++n);
+        articulo(codigo, c.inicial, c.controlado);
+        qint64 id = -1;
+        for (const QString& u : c.unidades) {
+            documentos::Documento d = documento(c.tipo, n, {linea(codigo, u)});
+            d.Corrector = c.signo;
+            const Guardado g = guarda(d, id);
+            ASSERT_TRUE(g.resultado) << g.resultado.completo().toStdString();
+            id = g.numero;
+        }
+        EXPECT_EQ(existencias(codigo), c.final);
+    }
+    // An empty units cell is stored as Null.
+    EXPECT_FALSE(valor(QStringLiteral("SELECT Cantidad FROM DetFact WHERE CBarras = 'S108'")).isValid());
+}
+
+TEST_F(Guarda, UnDocumentoSinLineasDevuelveElStockDeLasQueTenia) {
+    articulo("A1", 10);
+    const Guardado g = guarda(documento(Tipo::Fact, 1, {linea("A1", "3")}));
+    ASSERT_TRUE(g.resultado);
+    EXPECT_EQ(existencias("A1").toDouble(), 7);
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 1), g.numero).resultado);
+    EXPECT_EQ(existencias("A1").toDouble(), 10);
+    EXPECT_EQ(cuenta("DetFact"), 0);
+}
+
+TEST_F(Guarda, CodigosDePago) {
+    struct Caso {
+        bool cobrado;
+        const char* forma;
+        const char* pago;
+    };
+    for (const Caso& c : {Caso{true, "", "1"}, {false, "Tarjeta", "0Tarjeta"}, {true, "Caja", "1Caja"}, {false, "", "0"}}) {
+        SCOPED_TRACE(c.pago);
+        EXPECT_EQ(almacen::Codigo_Pago(c.cobrado, QString::fromUtf8(c.forma)), QString::fromUtf8(c.pago));
+    }
+    struct Lectura {
+        QVariant pago;
+        almacen::Pago esperado;
+    };
+    for (const Lectura& l : {Lectura{QStringLiteral("1Tarjeta"), {true, "Tarjeta"}}, {QStringLiteral("0"), {false, ""}},
+                             {QStringLiteral("1"), {true, ""}}, {QVariant(), {false, ""}}, {QString(""), {false, ""}}}) {
+        SCOPED_TRACE(l.pago.toString().toStdString());
+        EXPECT_EQ(almacen::leePago(l.pago), l.esperado);
+    }
+}
+
+TEST_F(Guarda, ContadoresNuncaBajanYElRMASube) {
+    anadeContador(QStringLiteral("Fact"), QString(""), 12);
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 5)).resultado);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 12);
+
+    // The first save in a new series makes its row; the others keep theirs.
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 3, {}, QStringLiteral("Z"))).resultado);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QStringLiteral("Z")).toInt(), 3);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 12);
+
+    // A window opened on a past year never moves the counter.
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 40, {}, QString(""), "01/03/2025"), -1, 2025).resultado);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 12);
+    // A new document dated in a past year, from this year's window, does.
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 41, {}, QString(""), "01/03/2025")).resultado);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 41);
+    EXPECT_EQ(cuenta("GralFact", "Numero = 41", {}, 2025), 1);
+
+    for (const auto& [rma, esperado] : {std::pair{"100", 100}, {"105", 105}, {"90", 105}, {"", 105}, {"x", 105}}) {
+        documentos::Documento d = documento(Tipo::Reps, 1);
+        d.reparacion.RMA = QString::fromLatin1(rma);
+        ASSERT_TRUE(guarda(d).resultado);
+        EXPECT_EQ(contador(QStringLiteral("RMA"), QString("")).toInt(), esperado) << rma;
+    }
+}
+
+TEST_F(Guarda, ElTerceroEscritoSeBuscaPorSuNombre) {
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Nombre, Calle, Tfno1, DNI) VALUES (?, ?, ?, ?)"),
+                          {QStringLiteral("Casa O'Brien"), QStringLiteral("Calle Mayor 1"), QStringLiteral("911"),
+                           QStringLiteral("X1")}));
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor, Calle, Cif) VALUES (?, ?, ?)"),
+                          {QStringLiteral("Suministros"), QStringLiteral("Polígono 3"), QStringLiteral("B99")}));
+    struct Caso {
+        const char* que;
+        Tipo tipo;
+        QString nombre;
+        QString aplicado;
+        const char* calle;
+        const char* dni;
+    };
+    const QList<Caso> casos = {
+        {"cliente tecleado, con apóstrofo", Tipo::Fact, "Casa O'Brien", "", "Calle Mayor 1", "X1"},
+        {"proveedor de una compra: su Cif", Tipo::Compras, "Suministros", "", "Polígono 3", "B99"},
+        {"elegido en el localizador: no se vuelve a buscar", Tipo::Fact, "Casa O'Brien", "Casa O'Brien", "Mi calle", ""},
+        {"nombre que no existe: lo que tenga la ventana", Tipo::Fact, "Nadie", "", "Mi calle", ""},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        documentos::Documento d = documento(c.tipo, ++n);
+        d.tercero = {};
+        d.tercero.Nombre = c.nombre;
+        d.tercero.Calle = QStringLiteral("Mi calle");
+        d.clienteAplicado = c.aplicado;
+        const Guardado g = guarda(d);
+        ASSERT_TRUE(g.resultado);
+        const QString tabla = QStringLiteral("Gral") + documentos::codigo(c.tipo);
+        EXPECT_EQ(valor(QStringLiteral("SELECT Calle FROM ") + tabla + QStringLiteral(" WHERE Numero = ?"), {n}).toString(),
+                  QString::fromUtf8(c.calle));
+        EXPECT_EQ(valor(QStringLiteral("SELECT DNI FROM ") + tabla + QStringLiteral(" WHERE Numero = ?"), {n}).toString(),
+                  QString::fromUtf8(c.dni));
+    }
+}
+
+TEST_F(Guarda, MonedaDeTrabajo1ConCambio0) {
+    Basico::Cambio_Monedas = 0;
+    documentos::Documento d = documento(Tipo::Fact, 1, {linea("A1", "2")});
+    d.totales.total = 20;
+    ASSERT_TRUE(guarda(d).resultado);
+    EXPECT_EQ(valor(QStringLiteral("SELECT TotalMon2 FROM GralFact")).toDouble(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PVPMon2 FROM DetFact")).toString(), QString(""));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TotalMon1 FROM DetFact")).toString(), QStringLiteral("20"));
+}
+
+TEST_F(Guarda, ElAparatoDelDocumentoEntraEnElRegistro) {
+    documentos::Documento d = documento(Tipo::Reps, 1);
+    d.reparacion.NSerie = QStringLiteral("SN-1");
+    d.reparacion.marca = QStringLiteral("Fagor");
+    ASSERT_TRUE(guarda(d).resultado);
+    d.tercero.Nombre.clear();
+    d.reparacion.marca.clear();
+    d.reparacion.Modelo = QStringLiteral("L-20");
+    ASSERT_TRUE(guarda(d, 1).resultado);
+    db::Base a = prueba::abre(QStringLiteral("Aparatos.mdb"));
+    const db::Filas f = a.consulta(QStringLiteral("SELECT Marca, Modelo, Cliente FROM Aparatos WHERE NSerie = 'SN-1'"));
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f.first().texto("Marca"), QStringLiteral("Fagor"));
+    EXPECT_EQ(f.first().texto("Modelo"), QStringLiteral("L-20"));
+    EXPECT_EQ(f.first().texto("Cliente"), QStringLiteral("Cliente de prueba"));
+}
+
+TEST_F(Guarda, CambiarLaFechaDeAnoMueveElDocumento) {
+    articulo("A1", 10);
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 4, {linea("A1", "3")})).resultado);
+    ASSERT_EQ(existencias("A1").toDouble(), 7);
+    ejecuta(QStringLiteral("UPDATE GralFact SET Envio = 'Rec2'"));
+
+    const Guardado g = guarda(documento(Tipo::Fact, 4, {linea("A1", "3")}, QString(""), "20/12/2025"), 4);
+    ASSERT_TRUE(g.resultado) << g.resultado.completo().toStdString();
+    EXPECT_EQ(g.ano, 2025);
+    EXPECT_EQ(cuenta("GralFact"), 0);
+    EXPECT_EQ(cuenta("DetFact"), 0);
+    EXPECT_EQ(cuenta("DetFact", "Numero = 4", {}, 2025), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Envio FROM GralFact"), {}, 2025).toString(), QStringLiteral("Rec2"));
+    EXPECT_EQ(existencias("A1").toDouble(), 7);  // taken once
+
+    // Back to 2026 while 2026 holds another number 4 of the series: refused.
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 4)).resultado);
+    const Guardado r = guarda(documento(Tipo::Fact, 4, {linea("A1", "3")}, QString(""), "01/01/2026"), 4, 2025);
+    EXPECT_FALSE(r.resultado);
+    EXPECT_TRUE(r.resultado.texto.contains(QStringLiteral("ya tiene un documento con el número 4")));
+    EXPECT_EQ(cuenta("DetFact", "Numero = 4", {}, 2025), 1);
+
+    // From a year whose file is gone: still never over another document.
+    const Guardado sinFichero = guarda(documento(Tipo::Fact, 4, {linea("A1", "9")}), 4, 2019);
+    EXPECT_FALSE(sinFichero.resultado);
+    EXPECT_EQ(cuenta("DetFact", "Numero = 4"), 0);
+    EXPECT_EQ(existencias("A1").toDouble(), 7);
+}
+
+TEST_F(Guarda, SinElDerecho10NoCambiaUnDocumentoGuardadoPeroSiCreaUnoNuevo) {
+    frmVendedores::iniciaSesion(QStringLiteral("Ana"), QStringLiteral("1111111110"));
+    const Guardado nuevo = guarda(documento(Tipo::Fact, 1));
+    ASSERT_TRUE(nuevo.resultado);
+    const Guardado cambio = guarda(documento(Tipo::Fact, 1), 1);
+    EXPECT_FALSE(cambio.resultado);
+    EXPECT_EQ(cambio.resultado.texto, almacen::kSinPermiso);
+    EXPECT_EQ(almacen::elimina(Tipo::Fact, 1, 2026, QString(""), 1).resultado.texto, almacen::kSinPermiso);
+    EXPECT_EQ(cuenta("GralFact"), 1);
+    frmVendedores::iniciaSesion(QStringLiteral("Ana"), QStringLiteral("1111111111"));
+    EXPECT_TRUE(guarda(documento(Tipo::Fact, 1), 1).resultado);
+}
+
+TEST_F(Guarda, FechaQueFaltaONoValida) {
+    EXPECT_EQ(guarda(documento(Tipo::Fact, 1, {}, QString(""), "")).resultado.texto, QStringLiteral("La fecha es necesaria."));
+    EXPECT_EQ(guarda(documento(Tipo::Fact, 1, {}, QString(""), "31/02/2026")).resultado.texto,
+              QStringLiteral("La fecha introducida no es correcta."));
+    EXPECT_EQ(cuenta("GralFact"), 0);
+}
+
+TEST_F(Guarda, UnAnoSinFicheroSeCreaAlGuardar) {
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 1, {}, QString(""), "01/02/2027")).resultado);
+    EXPECT_EQ(cuenta("GralFact", {}, {}, 2027), 1);
+}
+
+TEST_F(Guarda, SiFallaAMitadNingunFicheroCambia) {
+    articulo("A1", 10);
+    articulo("A2", 10);
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 1, {linea("A1", "1")})).resultado);
+    // The year database refuses writes of lines from here on, as a file
+    // turned read-only under the save would: the header, the schedule, the
+    // counters and the first line's stock are already written by then.
+    ejecuta(QStringLiteral("CREATE TRIGGER solo_lectura BEFORE INSERT ON DetFact "
+                           "WHEN NEW.CBarras = 'A2' BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+    auto volcado = [] {
+        QString r;
+        for (const char* f : {"Ventas.mdb", "2026.mdb", "Aparatos.mdb"}) {
+            db::Base b = prueba::abre(QString::fromLatin1(f));
+            for (const QString& t : b.tablas())
+                for (const db::Fila& fila : b.consulta(QStringLiteral("SELECT * FROM ") + db::comillas(t))) {
+                    QStringList v;
+                    for (const QVariant& x : fila.valores())
+                        v << prueba::textoDe(x);
+                    r += t + u':' + v.join(u'|') + u'\n';
+                }
+        }
+        return r;
+    };
+    const QString antes = volcado();
+    documentos::Documento d = documento(Tipo::Fact, 1, {linea("A1", "5"), linea("A2", "2")});
+    d.reparacion.NSerie = QStringLiteral("SN-9");
+    d.reparacion.RMA = QStringLiteral("500");
+    d.calendario.cobros = {{QStringLiteral("10/05/2026"), QStringLiteral("Caja"), 5}};
+    for (qint64 id : {qint64(1), qint64(-1)}) {
+        SCOPED_TRACE(id);
+        const Guardado g = guarda(d, id);
+        EXPECT_FALSE(g.resultado);
+        EXPECT_FALSE(g.resultado.texto.isEmpty());
+        EXPECT_EQ(g.Corrector, d.Corrector);
+        EXPECT_EQ(volcado(), antes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The repair receipt layout: its file and its window.
+
+#include "core/datos/aperturas.h"
+#include "documents/impresion/aperturas_impresion.h"
+#include "documents/diseno/frmConfResguardo.h"
+#include "documents/diseno/lienzo_pagina.h"
+#include "documents/diseno/resguardo.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+#include "tests/documents/diseno_prueba.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Resguardo : public prueba::CarpetaDatos {
+protected:
+    void SetUp() override {
+        prueba::CarpetaDatos::SetUp();
+        aperturas::borraTodo();
+        documentos::registraAperturasDisenos();
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        prueba::CarpetaDatos::TearDown();
+    }
+    static QStringList lineas() {
+        QString t = QString::fromUtf8(prueba::leeDatos(resguardo::kFichero));
+        EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n")));
+        t.chop(2);
+        return t.split(QStringLiteral("\r\n"));
+    }
+    static frmConfResguardo* abierto() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<frmConfResguardo*>(w); f && f->isVisible())
+                return f;
+        return nullptr;
+    }
+    static frmConfResguardo& abre() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(aperturas::abre(documentos::kMenuResguardo));
+        frmConfResguardo* w = abierto();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    template <class T = QLineEdit>
+    static T* caja(frmConfResguardo& w, const char* nombre) {
+        auto* c = qobject_cast<T*>(w.control(QLatin1String(nombre)));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+};
+
+TEST_F(Resguardo, SinFicheroSeCreaConDosLineasYAlGrabarTiene25) {
+    frmConfResguardo& w = abre();
+    EXPECT_EQ(lineas(), (QStringList{resguardo::kRenunciaDefecto, resguardo::kPieDefecto}));
+    EXPECT_EQ(caja<QPlainTextEdit>(w, "txtRenuncia")->toPlainText(), resguardo::kRenunciaDefecto);
+    EXPECT_EQ(caja<QPlainTextEdit>(w, "txtPie")->toPlainText(), resguardo::kPieDefecto);
+    // The lines the file lacks show the complete default layout.
+    EXPECT_EQ(caja(w, "h_logo")->text(), QStringLiteral("1"));
+    EXPECT_EQ(caja(w, "ancho_averia")->text(), QStringLiteral("18"));
+    EXPECT_EQ(caja(w, "v_averia")->text(), QStringLiteral("7.5"));
+    EXPECT_EQ(caja(w, "resCliente")->text(), QStringLiteral("Cliente:"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblRuta"))->text(), QString(""));
+    EXPECT_EQ(caja(w, "txtCopias")->text(), QStringLiteral("1"));
+    QTest::keyClick(caja(w, "h_logo"), Qt::Key_F6);
+    EXPECT_EQ(abierto(), nullptr);
+    const QStringList esperadas = resguardo::valoresDefecto();
+    ASSERT_EQ(esperadas.size(), 25);
+    EXPECT_EQ(lineas(), esperadas);
+    EXPECT_EQ(resguardo::Renuncia(), QStringLiteral("El cliente renuncia al presupuesto previo. FIRMA CONFORME:"));
+    EXPECT_EQ(resguardo::Pie(), resguardo::kPieDefecto);
+}
+
+TEST_F(Resguardo, CopiasQueNoPasanDeUnoSonUna) {
+    struct Caso {
+        const char* linea;  // nullptr: the file ends before line 25
+        int copias;
+        const char* caja;
+    };
+    for (const Caso& c : {Caso{"0", 1, "1"}, Caso{"1", 1, "1"}, Caso{"", 1, "1"}, Caso{"dos", 1, "1"},
+                          Caso{"3", 3, "3"}, Caso{nullptr, 1, "1"}}) {
+        SCOPED_TRACE(c.linea ? c.linea : "sin línea");
+        QString texto;
+        for (int i = 1; i <= 24; ++i)
+            texto += QStringLiteral("v%1\r\n").arg(i);
+        if (c.linea)
+            texto += QString::fromUtf8(c.linea) + QStringLiteral("\r\n");
+        ASSERT_TRUE(prueba::escribeFichero(resguardo::kFichero, texto.toUtf8()));
+        const resguardo::Resguardo r = resguardo::Lee_Resguardo();
+        EXPECT_EQ(r.copias(), c.copias);
+        EXPECT_EQ(r.valor(QStringLiteral("txtCopias")), QLatin1String(c.caja));
+        EXPECT_EQ(r.valor(QStringLiteral("alto_averia")), QStringLiteral("v24"));
+    }
+}
+
+TEST_F(Resguardo, LosSaltosDeLineaSeGuardanComoCircunflejo) {
+    frmConfResguardo& w = abre();
+    caja<QPlainTextEdit>(w, "resEmpresa")->setPlainText(QStringLiteral("Taller\nC/ Mayor, 1\nMadrid"));
+    caja<QPlainTextEdit>(w, "txtRenuncia")->setPlainText(QStringLiteral("Renuncio\nFirma:"));
+    caja<QPlainTextEdit>(w, "txtPie")->setPlainText(QStringLiteral("Garantía\ntres meses"));
+    caja(w, "ancho_etiqueta")->selectAll();  // it holds the default width
+    QTest::keyClicks(caja(w, "ancho_etiqueta"), QStringLiteral("2,5"));
+    w.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    const QStringList l = lineas();
+    ASSERT_EQ(l.size(), 25);
+    EXPECT_EQ(l[0], QStringLiteral("Renuncio^Firma:"));
+    EXPECT_EQ(l[1], QStringLiteral("Garantía^tres meses"));
+    EXPECT_EQ(l[2], QStringLiteral("2,5"));
+    EXPECT_EQ(l[9], QStringLiteral("Taller^C/ Mayor, 1^Madrid"));
+
+    const resguardo::Resguardo r = resguardo::Lee_Resguardo();
+    EXPECT_EQ(r.valor(QStringLiteral("resEmpresa")), QStringLiteral("Taller\r\nC/ Mayor, 1\r\nMadrid"));
+    EXPECT_EQ(r.valor(QStringLiteral("txtRenuncia")), QStringLiteral("Renuncio\r\nFirma:"));
+    EXPECT_DOUBLE_EQ(r.numero(QStringLiteral("ancho_etiqueta")), 2);
+}
+
+TEST_F(Resguardo, EscDejaElFicheroComoEstaba) {
+    frmConfResguardo& w = abre();
+    const QByteArray antes = prueba::leeDatos(resguardo::kFichero);
+    QTest::keyClicks(caja(w, "h_logo"), QStringLiteral("3"));
+    QTest::keyClick(caja(w, "h_logo"), Qt::Key_Escape);
+    EXPECT_EQ(abierto(), nullptr);
+    EXPECT_EQ(prueba::leeDatos(resguardo::kFichero), antes);
+}
+
+TEST_F(Resguardo, ElLogoElegidoSeVeEnLaVista) {
+    QImage logo(50, 50, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(prueba::ruta(QStringLiteral("logo.bmp"))));
+    frmConfResguardo& w = abre();
+    for (const auto& [c, v] : {std::pair{"ancho_etiqueta", "14"}, {"alto_etiqueta", "10"}, {"h_logo", "1"},
+                               {"v_logo", "1"}, {"ancho_logo", "3"}, {"alto_logo", "3"}})
+        caja(w, c)->setText(QLatin1String(v));
+    EXPECT_TRUE(w.imgLogo().isNull());
+    entorno::dialogos().responde(prueba::ruta(QStringLiteral("logo.bmp")));
+    w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(qobject_cast<QLabel*>(w.findChild<QLabel*>(QStringLiteral("lblRuta")))->text(),
+              prueba::ruta(QStringLiteral("logo.bmp")));
+    EXPECT_FALSE(w.imgLogo().isNull());
+    const double cm = impresion::kTwipsPorCm;
+    bool imagen = false, resguardoDibujado = false;
+    for (const impresion::Operacion& op : w.Picture1()->pagina().operaciones) {
+        imagen = imagen || (op.tipo == impresion::TipoOperacion::Imagen && std::abs(op.ancho - 3 * cm) < 1);
+        resguardoDibujado = resguardoDibujado || (op.tipo == impresion::TipoOperacion::CajaLlena &&
+                                                  std::abs(op.x2 - 14 * cm) < 1 && std::abs(op.y2 - 10 * cm) < 1);
+    }
+    EXPECT_TRUE(imagen);
+    EXPECT_TRUE(resguardoDibujado);
+    w.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    EXPECT_EQ(lineas()[4], prueba::ruta(QStringLiteral("logo.bmp")));
+}
+
+}  // namespace

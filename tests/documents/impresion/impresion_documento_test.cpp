@@ -1,0 +1,290 @@
+// The full-page print run: layout names, style tests, the table height
+// rule, the party printed, the purchase question, and the faults it must
+// not repeat (a mixed address, the wrong party table, a job sent with a
+// step missing, a row that never fits, a second run meanwhile).
+
+#include "core/dialogos/frmYesNoMem.h"
+#include "documents/impresion/bloques_impresion.h"
+#include "documents/diseno/fichero_diseno.h"
+#include "platform/files/ficheros.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+#include "tests/common/entorno_prueba.h"
+#include "tests/documents/impresion_prueba.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace impresionDocumento;
+
+namespace {
+
+class Impresion : public prueba::Impresion {};
+
+TEST(NombreDiseno, SeFormaConTipoYSerieSinBlancos) {
+    struct Caso {
+        const char *tipo, *serie, *fichero;
+    };
+    const Caso casos[] = {
+        {"Fact", " A ", "ConfImpFactA.ini"}, {"Fact", "", "ConfImpFact.ini"},  {"Reps", "B", "ConfImpRepsB.ini"},
+        {"Compras", "  ", "ConfImpCompras.ini"}, {"Fact", "a/b", ""},          {"Fact", "..", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ficheroDiseno(QString::fromUtf8(c.tipo), QString::fromUtf8(c.serie)), QString::fromUtf8(c.fichero))
+            << c.tipo << "|" << c.serie;
+}
+
+TEST(EstilosImpresion, SeComparanExactamente) {
+    struct Caso {
+        const char* estilo;
+        bool recuadro, suavizado, preimpreso;
+    };
+    const Caso casos[] = {
+        {"Recuadros Sombreados", true, false, false}, {"Recuadros Sin Sombra", false, false, false},
+        {"Recuadros Suavizados", true, true, false},  {"Pre-Impreso", false, false, true},
+        {"pre-impreso", false, false, false},         {"", false, false, false},
+    };
+    for (const Caso& c : casos) {
+        const QString e = QString::fromUtf8(c.estilo);
+        EXPECT_EQ(Es_Recuadro(e), c.recuadro) << c.estilo;
+        EXPECT_EQ(Es_Recuadro_Suavizado(e), c.suavizado) << c.estilo;
+        EXPECT_EQ(Es_Preimpreso(e), c.preimpreso) << c.estilo;
+    }
+}
+
+TEST(NumeroImpreso, LaSerieSoloTrasUnNumeroDeSerieImpresa) {
+    struct Caso {
+        qint64 numero;
+        const char *texto, *serie;
+        bool impresa;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {125, "", "A", true, "125 A"}, {125, "", "A", false, "125"}, {125, "T-7", "A", true, "T-7"},
+        {125, "", "", true, "125 "},
+    };
+    for (const Caso& c : casos) {
+        documentos::Documento d;
+        d.numero = c.numero;
+        d.numeroTexto = QString::fromUtf8(c.texto);
+        d.serie = QString::fromUtf8(c.serie);
+        EXPECT_EQ(numeroImpreso(d, c.impresa), QString::fromUtf8(c.esperado)) << c.esperado;
+    }
+}
+
+TEST(Telefonos, SeUnenConBarraSinBlancos) {
+    struct Caso {
+        const char *t1, *t2, *movil, *esperado;
+    };
+    const Caso casos[] = {
+        {"91", "92", "600", "91/92/600"}, {"", "92", "600", "92/600"}, {"91", "", "600", "91/600"},
+        {"91", "", "", "91"},             {"", "", "600", "600"},      {"", "", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(telefonos(QString::fromUtf8(c.t1), QString::fromUtf8(c.t2), QString::fromUtf8(c.movil)),
+                  QString::fromUtf8(c.esperado));
+}
+
+TEST_F(Impresion, ElAltoDeTablaDecideSiHayTablas) {
+    struct Caso {
+        const char* alto;
+        bool tablas;
+    };
+    for (const Caso& c : {Caso{"0.5", false}, Caso{"0.51", true}, Caso{"", false}}) {
+        m_impresora.grabacion().borra();
+        disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("txtLinAlto"), QString::fromUtf8(c.alto)}});
+        // No rows: no table of 0.51 cm holds one.
+        const Resultado r = imprime(factura(0));
+        ASSERT_TRUE(r) << r.mensaje.toStdString();
+        const QStringList t = textos();
+        EXPECT_TRUE(t.contains(QStringLiteral("FACTURA"))) << c.alto;
+        EXPECT_TRUE(t.contains(QStringLiteral("Cliente de prueba"))) << "the blocks print either way";
+        EXPECT_EQ(t.contains(QStringLiteral("Concepto")), c.tablas) << c.alto;
+        EXPECT_EQ(t.count(QStringLiteral("FACTURA")), 1) << "blocks printed once";
+    }
+}
+
+TEST_F(Impresion, ElOrdenDeLasTablasSigueLaPosicionDeLaManoDeObra) {
+    struct Caso {
+        const char* que;
+        const char* posicion;  // optMostrarMObra: 0 at the start, 1 at the end
+        int lineas, obra;
+        QStringList orden;  // the table texts, in print order
+    };
+    const Caso casos[] = {
+        {"labour at the end", "1", 1, 1, {"Artículo número 1", "TOTAL Concepto", "Revisión 1", "TOTAL Mano de Obra"}},
+        {"labour at the start", "0", 1, 1, {"Revisión 1", "TOTAL Mano de Obra", "Artículo número 1", "TOTAL Concepto"}},
+        {"labour only, at the end", "1", 0, 1, {"Revisión 1"}},
+        {"labour only, at the start", "0", 0, 1, {"Revisión 1"}},
+        {"articles only", "1", 1, 0, {"Artículo número 1"}},
+    };
+    const QStringList buscados = {"Artículo número 1", "TOTAL Concepto", "Revisión 1", "TOTAL Mano de Obra"};
+    for (const Caso& c : casos) {
+        m_impresora.grabacion().borra();
+        disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("optMostrarMObra"), QString::fromUtf8(c.posicion)}});
+        ASSERT_TRUE(imprime(factura(c.lineas, c.obra))) << c.que;
+        QStringList orden;
+        for (const QString& t : textos())
+            if (buscados.contains(t))
+                orden << t;
+        EXPECT_EQ(orden, c.orden) << c.que;
+        EXPECT_EQ(textos().count(QStringLiteral("FACTURA")), 1) << c.que << ": the blocks once on one page";
+    }
+}
+
+TEST_F(Impresion, UnNombreSinFichaSeImprimeSinLaDireccionAnterior) {
+    documentos::Documento d = factura();
+    d.tercero.Nombre = QStringLiteral("Cliente nuevo sin ficha");
+    ASSERT_TRUE(imprime(d));
+    const QStringList t = textos();
+    EXPECT_TRUE(t.contains(QStringLiteral("Cliente nuevo sin ficha")));
+    EXPECT_FALSE(t.contains(QStringLiteral("C/ Sol, 3")));
+    EXPECT_FALSE(t.contains(QStringLiteral("12345678Z")));
+    EXPECT_EQ(d.tercero.Calle, QStringLiteral("C/ Sol, 3")) << "the document keeps its own copy";
+}
+
+TEST_F(Impresion, LaFichaSeBuscaEnLaTablaDelLadoDelTipo) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor, Calle, Cif) VALUES (?, ?, ?)"),
+                              {QStringLiteral("Suministros Sur"), QStringLiteral("Polígono 4"), QStringLiteral("B111")}));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Calle, DNI) VALUES (?, ?, ?, ?)"),
+                              {QStringLiteral("77"), QStringLiteral("Suministros Sur"), QStringLiteral("Calle Cliente"),
+                               QStringLiteral("C222")}));
+    }
+    struct Caso {
+        documentos::Tipo tipo;
+        int Corrector;
+        const char *calle, *dni;
+    };
+    const Caso casos[] = {
+        {documentos::Tipo::Ped, 0, "Polígono 4", "B111"},
+        {documentos::Tipo::Compras, -1, "Polígono 4", "B111"},
+        {documentos::Tipo::Fact, 1, "Calle Cliente", "C222"},
+    };
+    for (const Caso& c : casos) {
+        m_impresora.grabacion().borra();
+        documentos::Documento d = factura();
+        d.tipo = c.tipo;
+        d.Corrector = c.Corrector;
+        d.tercero.Nombre = QStringLiteral("Suministros Sur");
+        ASSERT_TRUE(imprime(d));
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.calle))) << c.calle;
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.dni))) << c.dni;
+    }
+}
+
+TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {
+    documentos::Documento d = factura();
+    d.tercero.Nombre = QStringLiteral("Otro cliente");
+    ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("Ventas.mdb"))));
+    const Resultado r = imprime(d);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("Otro cliente"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(entregados().empty());
+
+    d = factura();
+    d.serie = QStringLiteral("../x");
+    const Resultado s = imprime(d);
+    EXPECT_FALSE(s);
+    EXPECT_TRUE(entregados().empty());
+
+    m_impresora.grabacion().fallaEntregas(true);
+    const Resultado e = imprime(factura());
+    EXPECT_FALSE(e) << "a printer that refuses the job is no print";
+    EXPECT_TRUE(e.mensaje.startsWith(QStringLiteral("No se pudo enviar el documento a la impresora"))) << e.mensaje.toStdString();
+}
+
+TEST_F(Impresion, UnaLineaMasAltaQueLaTablaParaConAviso) {
+    disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("txtLinAlto"), QStringLiteral("2")}});
+    documentos::Documento d = factura(1);
+    d.lineas[0].concepto = QString(QStringLiteral("palabra ")).repeated(200);
+    totales(d);
+    const Resultado r = imprime(d);
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("no cabe"))) << r.mensaje.toStdString();
+    EXPECT_TRUE(entregados().empty());
+
+    d = factura(0, 1);
+    d.manoObra[0].Nombre = QString(QStringLiteral("tarea ")).repeated(200);
+    totales(d);
+    EXPECT_FALSE(imprime(d));
+    EXPECT_TRUE(entregados().empty());
+}
+
+TEST_F(Impresion, NoSeEmpiezaOtraImpresionMientrasDuraUna) {
+    {
+        BloqueoImpresion enCurso;
+        EXPECT_TRUE(imprimiendo());
+        const Resultado r = imprime(factura());
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.mensaje, QStringLiteral("Ya se está imprimiendo un documento. Espere a que termine."));
+        EXPECT_FALSE(Imprimir(factura()));
+    }
+    EXPECT_FALSE(imprimiendo());
+    EXPECT_TRUE(entregados().empty());
+    EXPECT_TRUE(imprime(factura()));
+    EXPECT_EQ(entregados().size(), 1u);
+}
+
+TEST_F(Impresion, ElCompaneroDeUnaSerieConIniEnSuNombre) {
+    ASSERT_TRUE(ficheros::escribeAtomico(prueba::ruta(QStringLiteral("ConfImpFactMini.pre")), " 1 \r\n 0 \r\n"));
+    ASSERT_TRUE(ficheros::escribeAtomico(prueba::ruta(QStringLiteral("ConfImpFactMpre.pre")), " 0 \r\n 0 \r\n"));
+    EXPECT_FALSE(diseno::Muestra_Precios(QStringLiteral("ConfImpFactMini.ini")));
+    EXPECT_EQ(diseno::nombreCompanero(QStringLiteral("ConfImpFactMini.ini")), QStringLiteral("ConfImpFactMini.pre"));
+}
+
+TEST_F(Impresion, LaPreguntaDeCompraSeRecuerda) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, CBarras, Concepto, Referencia) VALUES (1, ?, ?, ?)"),
+                              {QStringLiteral("A1"), QStringLiteral("Artículo número 1"), QStringLiteral("REF-9")}));
+    }
+    documentos::Documento d = factura(1);
+    d.tipo = documentos::Tipo::Compras;
+    d.Corrector = -1;
+    entorno::dialogos().respondeCon([] {
+        frmYesNoMem& w = ui::ventana<frmYesNoMem>();
+        EXPECT_EQ(w.Label1()->text(), kPreguntaReferencias);
+        w.chkNoPreguntar()->setChecked(true);
+        w.cmdSi()->click();
+        return w.respuesta();
+    });
+    ASSERT_TRUE(Imprimir(d));
+    EXPECT_TRUE(textos().contains(QStringLiteral("REF-9")));
+    EXPECT_FALSE(textos().contains(QStringLiteral("A1")));
+    EXPECT_EQ(frmYesNoMem::Preguntado(kPreguntaReferencias, ui::kTituloAtencion), 1);
+    ASSERT_TRUE(Imprimir(d)) << "answered from pregs.ini";
+    EXPECT_EQ(entregados().size(), 2u);
+    size_t preguntas = 0;
+    for (const ui::Llamada& l : entorno::dialogos().de(ui::Clase::Modal))
+        preguntas += l.texto == QStringLiteral("frmYesNoMem") ? 1 : 0;
+    EXPECT_EQ(preguntas, 1u);
+
+    m_impresora.grabacion().borra();
+    d.tipo = documentos::Tipo::Fact;
+    ASSERT_TRUE(Imprimir(d)) << "sales kinds ask nothing";
+    EXPECT_TRUE(textos().contains(QStringLiteral("A1")));
+}
+
+TEST_F(Impresion, LaHoja1DecideSiLosBloquesSeRepiten) {
+    for (const bool soloPrimera : {false, true}) {
+        m_impresora.grabacion().borra();
+        disena(QStringLiteral("ConfImpFact.ini"),
+               {{QStringLiteral("chHoja1"), soloPrimera ? QStringLiteral("1") : QStringLiteral("0")}});
+        const Resultado r = imprime(factura(40));
+        ASSERT_TRUE(r) << r.mensaje.toStdString();
+        ASSERT_GE(r.paginas, 2);
+        const auto& paginas = entregados().at(0).paginas;
+        for (size_t i = 0; i < paginas.size(); ++i) {
+            bool titulo = false;
+            for (const auto& op : paginas[i].operaciones)
+                titulo = titulo || op.texto == QStringLiteral("FACTURA");
+            EXPECT_EQ(titulo, i == 0 || !soloPrimera) << "page " << i + 1;
+        }
+    }
+}
+
+}  // namespace

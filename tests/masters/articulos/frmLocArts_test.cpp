@@ -1,0 +1,200 @@
+// "Localización de Artículos" as the user drives it: its columns and
+// options, its searches, the card and the delete through the article
+// storage, the hand-back, the export and the opening from the menu.
+
+#include "tests/masters/precios_prueba.h"
+
+#include "core/basico/estado.h"
+#include "core/datos/aperturas.h"
+#include "masters/articulos/aperturas_localizador.h"
+#include "masters/articulos/avisos_articulos.h"
+#include "masters/articulos/frmArts.h"
+#include "masters/articulos/frmLocArts.h"
+#include "masters/articulos/localizador_articulos.h"
+#include "platform/spreadsheet/lector.h"
+#include "platform/spreadsheet/programa_hojas.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+namespace al = articulosLocalizador;
+
+struct ReceptorFalso : localizador::Receptor {
+    std::vector<localizador::Eleccion> elegidos;
+    void recibe(int, localizador::Via, const localizador::Eleccion& e) override { elegidos.push_back(e); }
+};
+
+class LocalizadorArticulos : public prueba::Precios {
+protected:
+    void SetUp() override {
+        Precios::SetUp();
+        aperturas::borraTodo();
+        anadePrecios({
+            {1, "Ferrotec", "Tornillería", "Norte S.L.", 10, 6},
+            {2, "Iberherr", "Tornillería", "Levante S.A.", 20, 12},
+        });
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'Grifo PEÑA', Referencia = 'REF-77', "
+                                             "PVPTickets2 = 12.1, Existencias = 3 WHERE CInt = 1")));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Marca (nombre) VALUES ('Ferrotec'), (''), ('Iberherr')")));
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        Precios::TearDown();
+    }
+    static QStringList fila(const Rejilla& r, int f) {
+        QStringList t;
+        for (int c = 1; c < r.Cols(); ++c)
+            t.append(r.TextMatrix(f, c));
+        return t;
+    }
+};
+
+TEST_F(LocalizadorArticulos, AbreDesdeElMenu_TodoPorConceptoConSusColumnas) {
+    maestros::registraAperturasLocalizadorArticulos();
+    ASSERT_TRUE(aperturas::abre(maestros::kAbreLocalizadorArticulos));
+    frmLocArts& w = ui::ventana<frmLocArts>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Localización de Artículos"));
+    EXPECT_EQ(w.Orden(), QStringLiteral("Concepto"));
+    EXPECT_EQ(w.iMision(), 0);
+    const Rejilla& r = w.rejilla();
+    ASSERT_EQ(r.Rows(), 3);
+    EXPECT_EQ(fila(r, 0), (QStringList{"CInt", "Código", "Concepto", "Proveedor", "Base", "Existencias"}));
+    EXPECT_EQ(fila(r, 1), (QStringList{"2", "A2", "Artículo 2", "Levante S.A.", "20", ""}));
+    EXPECT_EQ(fila(r, 2), (QStringList{"1", "A1", "Grifo PEÑA", "Norte S.L.", "10", "3"}));
+    EXPECT_EQ(r.ColWidth(1), 0);
+    EXPECT_EQ(r.ColWidth(2), 1500);
+    // The brand list leaves out empty names; listing and labels wait for
+    // their windows.
+    EXPECT_EQ(w.caja(QStringLiteral("cmbMarca"))->count(), 2);
+    EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Listado)->isEnabled());
+    EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Etiquetas)->isEnabled());
+    EXPECT_TRUE(w.boton(localizador::Ventana::Boton::Imprimir)->isHidden());
+    EXPECT_TRUE(w.Label2()->isHidden());
+}
+
+TEST_F(LocalizadorArticulos, Opciones_ColumnasYFicheros) {
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(QStringLiteral("frmLocArts.ini")), QStringLiteral("0\r\n1\r\n")));
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenCodigo, 0);
+    EXPECT_TRUE(w.Check2()->isChecked());  // the second of two lines counts
+    EXPECT_FALSE(w.chReferencia()->isChecked());  // no frmSelImpArts.ini
+    const Rejilla& r = w.rejilla();
+    EXPECT_EQ(r.TextMatrix(0, 5), QStringLiteral("PVP"));
+    EXPECT_EQ(r.TextMatrix(1, 5), QStringLiteral("12,1"));  // PVPTickets2: working currency 2
+    w.chReferencia()->click();
+    EXPECT_EQ(r.TextMatrix(0, 4), QStringLiteral("Referencia"));
+    EXPECT_EQ(r.TextMatrix(1, 4), QStringLiteral("REF-77"));
+    w.Check2()->click();
+    EXPECT_EQ(r.TextMatrix(0, 5), QStringLiteral("Base"));
+    ui::cierra(&w);
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("frmLocArts.ini"))), QStringLiteral("0\r\n"));
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("frmSelImpArts.ini"))), QStringLiteral("1\r\n"));
+}
+
+TEST_F(LocalizadorArticulos, Busquedas_PorMarcaPorEnieYPorReferencia) {
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    struct Caso {
+        const char* caja;
+        const char* texto;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"cmbConcepto", "peña", {"A1"}},   {"cmbMarca", "iberherr", {"A2"}},  {"cmbCodigo", "a2", {"A2"}},
+        {"cmbCodigo", "F-7", {"A1"}},      {"cmbCodigo", "A", {}},            {"cmbProveedor", "levante", {"A2"}},
+        {"cmbFamilia", "tornillería", {"A2", "A1"}},
+    };
+    for (const Caso& c : casos) {
+        for (int i = 0; i < 5; ++i)
+            w.caja(i)->setEditText(QString());
+        w.caja(QString::fromLatin1(c.caja))->setEditText(QString::fromUtf8(c.texto));
+        w.buscaUsuario();
+        QStringList codigos;
+        for (int f = 1; f < w.rejilla().Rows(); ++f)
+            if (!w.rejilla().TextMatrix(f, 2).isEmpty())
+                codigos.append(w.rejilla().TextMatrix(f, 2));
+        EXPECT_EQ(codigos, c.codigos) << c.caja << " " << c.texto;
+    }
+}
+
+TEST_F(LocalizadorArticulos, AbrirFicha_LaTarjetaConElArticulo) {
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    EXPECT_FALSE(w.boton(localizador::Ventana::Boton::AbrirFicha)->isHidden());
+    w.rejilla().setRow(2);  // "Grifo PEÑA", CInt 1
+    w.Abre_Ficha();
+    EXPECT_EQ(ui::ventana<frmArts>().CInt_Actual(), 1);
+    w.rejilla().setRow(1);
+    w.teclaAceptar();  // F6 in mode 0 also shows the card
+    EXPECT_EQ(ui::ventana<frmArts>().CInt_Actual(), 2);
+}
+
+TEST_F(LocalizadorArticulos, Borrar_ElArticuloYSusPreciosDeNivel) {
+    anadeNivel(1, 2, 9.5, 11.5);
+    anadeNivel(2, 2, 19.5, 21.5);
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    w.rejilla().setRow(2);
+    entorno::dialogos().responde(false);
+    w.Borra();
+    EXPECT_EQ(prueba::Precios::precios().size(), 2);
+    entorno::dialogos().responde(true);
+    w.Borra();
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("¿ Está seguro de eliminar Grifo PEÑA ?")));
+    EXPECT_EQ(prueba::Precios::precios().size(), 1);
+    EXPECT_EQ(niveles(), QStringList{"19.5/21.5"});  // article 1's level prices went with it
+    ASSERT_EQ(w.rejilla().Rows(), 2);
+    EXPECT_EQ(w.rejilla().TextMatrix(1, 2), QStringLiteral("A2"));
+}
+
+TEST_F(LocalizadorArticulos, TrasGuardarLaFicha_BuscaDeNuevo) {
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    ASSERT_EQ(w.rejilla().Rows(), 3);
+    anadePrecios({{3, "Ferrotec", "Pintura", "Norte S.L.", 5, 3}});
+    emit articulos::avisos().guardado(3);
+    EXPECT_EQ(w.rejilla().Rows(), 4);
+}
+
+TEST_F(LocalizadorArticulos, Mision_LaEleccionVuelveAQuienLaPidio) {
+    ReceptorFalso documento;
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 1, &documento);
+    EXPECT_TRUE(w.boton(localizador::Ventana::Boton::AbrirFicha)->isHidden());
+    EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Elegir)->isHidden());
+    w.caja(QStringLiteral("cmbConcepto"))->setEditText(QStringLiteral("grifo"));
+    w.buscaUsuario();
+    w.boton(localizador::Ventana::Boton::Elegir)->click();
+    ASSERT_EQ(documento.elegidos.size(), 1u);
+    EXPECT_EQ(documento.elegidos[0].texto(QStringLiteral("CBarras")), QStringLiteral("A1"));
+    EXPECT_EQ(documento.elegidos[0].texto(QStringLiteral("Concepto")), QStringLiteral("Grifo PEÑA"));
+}
+
+TEST_F(LocalizadorArticulos, Exportar_LibroQueSeLeeDeNuevo) {
+    QStringList abiertos;
+    hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
+    hoja::instalaAbridor([&](const QString& ruta, QString*) {
+        abiertos << ruta;
+        return true;
+    });
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    w.Exporta();
+    hoja::instalaSonda({});
+    hoja::instalaAbridor({});
+    ASSERT_EQ(abiertos.size(), 1);
+    std::vector<hoja::Fila> filas;
+    QString error;
+    ASSERT_TRUE(hoja::leeLibro(abiertos[0], &filas, &error)) << error.toStdString();
+    QFile::remove(abiertos[0]);
+    ASSERT_EQ(filas.size(), 3u);
+    QStringList textos;
+    for (const hoja::Celda& c : filas[2])
+        textos.append(c.texto());
+    EXPECT_TRUE(textos.contains(QStringLiteral("Grifo PEÑA"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("A1")));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The card's arithmetic: conversions with and without taxes, the
+// calculator's rules and its settings file, the hand-back price and total.
+
+#include "tests/masters/articulos_prueba.h"
+
+#include "masters/articulos/calculadora_precios.h"
+#include "masters/articulos/frmCPrecios.h"
+#include "masters/articulos/precios_articulo.h"
+#include "platform/files/ficheros.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using namespace precios;
+
+class Precios : public prueba::Articulos {};
+
+TEST_F(Precios, ConversionesConYSinImpuestos) {
+    EXPECT_EQ(pvpConImpuestos(QStringLiteral("100"), 21), QStringLiteral("121.00"));
+    EXPECT_EQ(pvpSinImpuestos(QStringLiteral("121"), 21), QStringLiteral("100.00"));
+    EXPECT_EQ(pucConImpuestos(QStringLiteral("10"), 21), QStringLiteral("12.10"));
+    EXPECT_EQ(pucSinImpuestos(QStringLiteral("12.10"), 21), QStringLiteral("10.00"));
+    EXPECT_EQ(pvpConImpuestos(QStringLiteral("12,5"), 0), QStringLiteral("12.50"));
+    EXPECT_EQ(pvpConImpuestos(QString(), 21), QStringLiteral("0.00"));
+    EXPECT_EQ(pucConImpuestos(QStringLiteral("abc"), 21), QStringLiteral("0.00"));
+    decimales(3);
+    EXPECT_EQ(pvpConImpuestos(QStringLiteral("10.555"), 21), QStringLiteral("12.772"));
+    EXPECT_EQ(pucConImpuestos(QStringLiteral("10.555"), 21), QStringLiteral("12.77"));  // always two
+}
+
+TEST_F(Precios, ReglasDeLaCalculadora) {
+    const Cajas cajas{QStringLiteral("10"), QStringLiteral("12.10"), QStringLiteral("100"), QStringLiteral("121")};
+    const struct {
+        int regla;
+        double porcentaje;
+        Cajas resultado;
+    } casos[] = {
+        {1, 10, {"10", "12.10", "110.00", "133.10"}},
+        {2, 10, {"11.00", "13.31", "100", "121"}},
+        {3, -10, {"9.00", "10.89", "90.00", "108.90"}},
+        {4, 30, {"10", "12.10", "13.00", "15.73"}},
+        {4, 0, {"10", "12.10", "10.00", "12.10"}},
+        {1, 0, {"10", "12.10", "100.00", "121.00"}},
+    };
+    for (const auto& c : casos) {
+        const calculadora::Regla r{c.regla, c.porcentaje};
+        EXPECT_EQ(ActualizaPrecios(r.corrector(), r.opcion(), r.porcentaje, cajas), c.resultado)
+            << c.regla << " " << c.porcentaje;
+    }
+    EXPECT_EQ(ActualizaPrecios(2, 1, 10, cajas), cajas);  // no such rule
+    EXPECT_EQ(ActualizaPrecios(1, 1, 10, {QString(), QString(), QString(), QString()}).pvp, QStringLiteral("0.00"));
+}
+
+TEST_F(Precios, FicheroDeLaCalculadora) {
+    EXPECT_FALSE(calculadora::carga());
+    {
+        frmCPrecios w;
+        EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("opMargen"))->isChecked());
+    }
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(calculadora::kFichero), QStringLiteral("2\r\n12.5\r\n")));
+    frmCPrecios w;
+    EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("opCompra"))->isChecked());
+    EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("txtCompra"))->text(), QStringLiteral("12.5"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtCompra"))->setText(QStringLiteral("10,5"));  // a comma counts
+    w.Acepta();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(calculadora::kFichero)), QStringLiteral("2\r\n10.50\r\n"));
+    const calculadora::Regla r = w.regla();
+    EXPECT_EQ(r.numero, 2);
+    EXPECT_DOUBLE_EQ(r.porcentaje, double(10.5f));
+
+    // A first line of 5 leaves rule 4 and every box empty.
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(calculadora::kFichero), QStringLiteral("5\r\n3\r\n")));
+    frmCPrecios x;
+    EXPECT_TRUE(x.findChild<QRadioButton*>(QStringLiteral("opMargen"))->isChecked());
+    EXPECT_EQ(x.findChild<QLineEdit*>(QStringLiteral("txtMargen"))->text(), QString());
+}
+
+TEST_F(Precios, PrecioYTotalDeLaLinea) {
+    const Cajas c{QStringLiteral("2"), QStringLiteral("2.42"), QStringLiteral("2.5"), QStringLiteral("3.03")};
+    EXPECT_DOUBLE_EQ(precioParaLinea(QStringLiteral("Ped"), c), 2);
+    EXPECT_DOUBLE_EQ(precioParaLinea(QStringLiteral("ACompra"), c), 2);
+    EXPECT_DOUBLE_EQ(precioParaLinea(QStringLiteral("Compras"), c), 2);
+    EXPECT_DOUBLE_EQ(precioParaLinea(QStringLiteral("Ticket"), c), 3.03);
+    EXPECT_DOUBLE_EQ(precioParaLinea(QStringLiteral("Fact"), c), 2.5);
+    EXPECT_DOUBLE_EQ(precioParaLinea(QStringLiteral("Reps"), c), 2.5);
+    EXPECT_EQ(totalLinea(3, 2.5, 0), QStringLiteral("7.50"));
+    EXPECT_EQ(totalLinea(3, 2.5, 10), QStringLiteral("6.75"));
+    EXPECT_EQ(sinImpuestosTicket(QStringLiteral("12.10"), 21, 0), QStringLiteral("10.00"));
+    EXPECT_EQ(sinImpuestosTicket(QStringLiteral("12.6"), 21, 5), QStringLiteral("10.00"));
+}
+
+}  // namespace

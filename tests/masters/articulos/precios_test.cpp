@@ -1,0 +1,247 @@
+// The mass price update and the re-rounding of stored prices, as plain
+// logic: the rule table, the conditions, the decimals of the currency, one
+// unit of work, and the till-price source of the login step.
+
+#include "tests/masters/precios_prueba.h"
+
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
+#include "masters/articulos/actualizacion_precios.h"
+#include "masters/articulos/revision_precios.h"
+
+namespace {
+
+using precios::Regla;
+
+class ActualizacionPrecios : public prueba::Precios {
+protected:
+    void SetUp() override {
+        Precios::SetUp();
+        anadePrecios({
+            {1, "Ferrotec", "Tornillería", "Norte S.L.", 10, 6},
+            {2, "Iberherr", "Tornillería", "Norte S.L.", 20, 12},
+            {3, "Ferrotec", "Pintura", "Levante S.A.", 0, 5},
+            {4, "O'Neill", "Pintura", "Levante S.A.", 40, 30},
+        });
+        anadeNivel(1, 2, 3.14159, 3.80133);
+    }
+    static precios::Resultado aplica(const precios::Actualizacion& a) {
+        return precios::aplica(a, precios::DecimalesPrecios::vigentes(Basico::Moneda_Trabajo));
+    }
+    static precios::Actualizacion todos(Regla regla, const char* porcentaje) {
+        precios::Actualizacion a;
+        a.regla = regla;
+        a.porcentaje = QString::fromUtf8(porcentaje);
+        return a;
+    }
+};
+
+TEST(PorcentajeYFactor, LaTablaDeReglas) {
+    struct Caso {
+        const char* texto;
+        std::optional<double> factor;
+    };
+    const Caso casos[] = {
+        {"10", 1.1},      {"-10", 0.9},   {"12.5", 1.125}, {"12,5", 1.125},
+        {"10,5", 1.105},  {" 30 ", 1.3},  {"0", 1.0},      {"-100", 0.0},
+        {"", std::nullopt}, {"diez", std::nullopt}, {"  ", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        const std::optional<double> p = precios::porcentaje(QString::fromUtf8(c.texto));
+        const std::optional<double> f = p ? precios::factor(*p) : std::nullopt;
+        EXPECT_EQ(f.has_value(), c.factor.has_value()) << c.texto;
+        if (f && c.factor)
+            EXPECT_DOUBLE_EQ(*f, *c.factor) << c.texto;
+    }
+    EXPECT_TRUE(precios::factor(1e38).has_value());
+    EXPECT_FALSE(precios::factor(1e41).has_value());  // does not fit a Single
+}
+
+TEST(ValidaActualizacion, ElPrimerFalloYSuCaja) {
+    struct Caso {
+        const char* nombre;
+        precios::Actualizacion a;
+        QString texto;
+        precios::Campo foco;
+    };
+    precios::Actualizacion ninguna;
+    ninguna.todos = false;
+    ninguna.porcentaje = QStringLiteral("10");
+    precios::Actualizacion marca = ninguna;
+    marca.porMarca = true;
+    precios::Actualizacion familia = ninguna;
+    familia.porFamilia = true;
+    precios::Actualizacion proveedor = ninguna;
+    proveedor.porProveedor = true;
+    proveedor.proveedor = QStringLiteral("Norte");
+    proveedor.porcentaje.clear();
+    precios::Actualizacion bien = proveedor;
+    bien.porcentaje = QStringLiteral("10,5");
+    const Caso casos[] = {
+        {"sin condición", ninguna, precios::kSinCondicion, precios::Campo::Ninguno},
+        {"marca vacía", marca, precios::kSinMarca, precios::Campo::Marca},
+        {"familia vacía", familia, precios::kSinFamilia, precios::Campo::Familia},
+        {"sin porcentaje", proveedor, precios::kPorcentajeIncorrecto, precios::Campo::Porcentaje},
+    };
+    for (const Caso& c : casos) {
+        const std::optional<precios::Fallo> f = precios::valida(c.a);
+        ASSERT_TRUE(f.has_value()) << c.nombre;
+        EXPECT_EQ(f->texto, c.texto) << c.nombre;
+        EXPECT_EQ(f->foco, c.foco) << c.nombre;
+    }
+    EXPECT_FALSE(precios::valida(bien).has_value());
+}
+
+TEST_F(ActualizacionPrecios, DiezPorCientoALaMarca_SoloSusPreciosDeVenta) {
+    precios::Actualizacion a = todos(Regla::PVP, "10");
+    a.todos = false;
+    a.porMarca = true;
+    a.marca = QStringLiteral("ferrotec");  // compared as Jet does, case aside
+    const precios::Resultado r = aplica(a);
+    ASSERT_TRUE(r.resultado.ok) << r.resultado.completo().toStdString();
+    EXPECT_EQ(r.cambiados, 1);  // article 3 has a sale price of 0
+    EXPECT_EQ(precios(), (QStringList{"1:11/11/6/6/6/6/99", "2:20/20/12/12/12/12/99", "3:0/0/5/5/5/5/99",
+                                      "4:40/40/30/30/30/30/99"}));
+    EXPECT_EQ(niveles(), QStringList{"3.14/3.8"});  // rounded, never multiplied
+}
+
+TEST_F(ActualizacionPrecios, LasCuatroReglas) {
+    struct Caso {
+        Regla regla;
+        const char* porcentaje;
+        QString articulo1;
+    };
+    const Caso casos[] = {
+        {Regla::PVP, "-10", "1:9/9/6/6/6/6/99"},
+        {Regla::Compra, "10,5", "1:10/10/6.63/6.63/6.63/6.63/99"},
+        {Regla::PVPCompra, "50", "1:15/15/9/9/9/9/99"},
+        {Regla::Margen, "30", "1:7.8/7.8/6/6/6/6/99"},
+        {Regla::Compra, "-100", "1:10/10/0/0/0/0/99"},
+    };
+    for (const Caso& c : casos) {
+        {
+            db::Base v = ventas();
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET PVPMon1 = 10, PVPMon2 = 10, PUCMon1 = 6, PUCMon2 = 6, "
+                                                 "PUCMon1Iva = 6, PUCMon2Iva = 6 WHERE CInt = 1")));
+        }
+        const precios::Resultado r = aplica(todos(c.regla, c.porcentaje));
+        ASSERT_TRUE(r.resultado.ok) << c.porcentaje;
+        EXPECT_EQ(precios().first(), c.articulo1) << c.porcentaje;
+    }
+}
+
+TEST_F(ActualizacionPrecios, SinPrecioSoloBajoElMargen_YNadaCambiadoSeDice) {
+    // Ticked, then greyed by another rule: it no longer restricts.
+    precios::Actualizacion a = todos(Regla::PVP, "10");
+    a.soloSinPrecio = true;
+    precios::Resultado r = aplica(a);
+    ASSERT_TRUE(r.resultado.ok);
+    EXPECT_EQ(r.cambiados, 3);
+    // Under the margin rule only the article without a sale price changes.
+    a.regla = Regla::Margen;
+    a.porcentaje = QStringLiteral("20");
+    r = aplica(a);
+    ASSERT_TRUE(r.resultado.ok);
+    EXPECT_EQ(r.cambiados, 1);
+    EXPECT_EQ(precios().at(2), QStringLiteral("3:6/6/5/5/5/5/99"));
+    // Again: nothing is left without a price, nothing changes.
+    r = aplica(a);
+    ASSERT_TRUE(r.resultado.ok);
+    EXPECT_EQ(r.cambiados, 0);
+}
+
+TEST_F(ActualizacionPrecios, MarcaConApostrofoYCondicionesJuntas) {
+    precios::Actualizacion a = todos(Regla::PVP, "100");
+    a.todos = false;
+    a.porMarca = true;
+    a.marca = QStringLiteral("O'Neill");
+    a.porFamilia = true;
+    a.familia = QStringLiteral("Pintura");
+    a.porProveedor = true;
+    a.proveedor = QStringLiteral("Levante S.A.");
+    const precios::Resultado r = aplica(a);
+    ASSERT_TRUE(r.resultado.ok);
+    EXPECT_EQ(r.cambiados, 1);
+    EXPECT_EQ(precios().at(3), QStringLiteral("4:80/80/30/30/30/30/99"));
+}
+
+TEST_F(ActualizacionPrecios, RedondeoConLosDecimalesDeLaMoneda) {
+    escribeMonedas(3);
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET PUCMon1 = 3.14159, PUCMon1Iva = 3.14159, "
+                                             "PVPMon2 = NULL WHERE CInt = 2")));
+    }
+    precios::Actualizacion a = todos(Regla::PVP, "0,05");
+    a.todos = false;
+    a.porMarca = true;
+    a.marca = QStringLiteral("Ferrotec");
+    ASSERT_TRUE(aplica(a).resultado.ok);
+    // Another brand's prices are rounded too, with the third decimal kept;
+    // the price with taxes and the till price are not; Null stays Null.
+    EXPECT_EQ(precios().at(1), QStringLiteral("2:20/-/3.142/12/3.14159/12/99"));
+    EXPECT_EQ(precios().at(0), QStringLiteral("1:10.005/10.005/6/6/6/6/99"));
+    EXPECT_EQ(niveles(), QStringList{"3.142/3.801"});
+}
+
+TEST_F(ActualizacionPrecios, OtroPuestoConLaBase_NadaCambia) {
+    const QStringList antes = precios();
+    db::Base otro = ventas();
+    otro.fijaEspera(0);
+    ASSERT_TRUE(otro.ejecuta(QStringLiteral("BEGIN IMMEDIATE")));
+    db::Base::fijaEsperaPorDefecto(50);
+    const precios::Resultado r = aplica(todos(Regla::PVP, "10"));
+    db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+    EXPECT_FALSE(r.resultado.ok);
+    EXPECT_EQ(r.cambiados, 0);
+    ASSERT_TRUE(otro.ejecuta(QStringLiteral("ROLLBACK")));
+    EXPECT_EQ(precios(), antes);
+    EXPECT_EQ(niveles(), QStringList{"3.14159/3.80133"});
+}
+
+TEST_F(ActualizacionPrecios, FactorDemasiadoGrande_NoSeEjecuta) {
+    const QStringList antes = precios();
+    const precios::Resultado r = aplica(todos(Regla::PVP, "1000000000000000000000000000000000000000000"));
+    EXPECT_FALSE(r.resultado.ok);
+    EXPECT_EQ(r.resultado.texto, precios::kFactorExcesivo);
+    EXPECT_EQ(precios(), antes);
+}
+
+TEST(RedondeaPrecio, DecimalesYMitades) {
+    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(3.14159, 2), 3.14);
+    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(3.14159, 3), 3.142);
+    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(-2.5, 0), -3);
+    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(123456.785, 2), 123456.79);  // no Single: cents survive
+}
+
+class FuentePrecioTicket : public prueba::Precios {};
+
+TEST_F(FuentePrecioTicket, ImpuestosDeOrviYDecimalesDeLaMonedaDeTrabajo) {
+    EXPECT_FALSE(maestros::reglaPrecioTicketVigente().has_value());  // taxes not known yet
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(QStringLiteral("orvi.ini")),
+                                       QStringLiteral("IVA\r\n21\r\nRE\r\n5,2\r\n0\r\n")));
+    escribeMonedas(3);
+    Basico::Tipos_Impuestos[1] = 21;
+    Basico::Tipos_Impuestos[2] = 5.2;
+    const std::optional<maestros::ReglaPrecioTicket> r = maestros::reglaPrecioTicketVigente();
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FLOAT_EQ(r->tipo1, 21);
+    EXPECT_FLOAT_EQ(r->tipo2, 5.2f);
+    EXPECT_EQ(r->decimales, 3);
+    // The login step with the registered source fills the till prices.
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, PVPMon1, PVPMon2) VALUES (7, 10, 10)")));
+    }
+    maestros::registraActualizaciones();
+    Basico::registraPasoImpuestos();
+    Basico::Tipos_Impuestos = {};
+    esquema::ejecutaPaso(esquema::kPasoLeeImpuestos);
+    esquema::ejecutaPaso(esquema::kPasoPreciosTicket);
+    db::Base v = ventas();
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT PVPTickets1 FROM Arts WHERE CInt = 7")), QStringList{"12.62"});
+    maestros::fijaFuentePrecioTicket({});
+}
+
+}  // namespace

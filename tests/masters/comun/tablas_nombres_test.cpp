@@ -1,0 +1,171 @@
+// The name tables and their editor, the price levels file and window, and
+// the commands that open them.
+
+#include "tests/masters/articulos_prueba.h"
+
+#include "core/datos/aperturas.h"
+#include "masters/articulos/aperturas_articulos.h"
+#include "masters/articulos/frmArts.h"
+#include "masters/articulos/frmCor.h"
+#include "masters/articulos/frmNivelPrec.h"
+#include "masters/articulos/niveles.h"
+#include "masters/comun/tablas_nombres.h"
+#include "platform/files/ficheros.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using nombres::Tabla;
+
+class Nombres : public prueba::Articulos {
+protected:
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        prueba::Articulos::TearDown();
+    }
+    static QLineEdit* texto(frmCor& w) { return w.findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    static QListWidget* lista(frmCor& w) { return w.findChild<QListWidget*>(QStringLiteral("List1")); }
+    static void anade(frmCor& w, const QString& nombre) {
+        texto(w)->setText(nombre);
+        QTest::keyClick(texto(w), Qt::Key_Return);
+    }
+};
+
+TEST_F(Nombres, EditorAnadeRechazaYBorra) {
+    frmCor::Entrar(Tabla::Familia);
+    frmCor& w = ui::ventana<frmCor>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gestión de Familias"));
+    anade(w, QStringLiteral("Lavadoras"));
+    anade(w, QStringLiteral("lavadoras"));
+    anade(w, QStringLiteral("Frigoríficos d'Oro"));
+    anade(w, QStringLiteral(" Hornos"));
+    anade(w, QString());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{"Ya existe el elemento a insertar.", "Ha de escribir el elemento a insertar."}));
+    EXPECT_EQ(w.nombres(), (QStringList{" Hornos", "Frigoríficos d'Oro", "Lavadoras"}));
+    EXPECT_TRUE(texto(w)->text().isEmpty());
+
+    entorno::dialogos().reinicia();
+    w.Elimina();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{"Ha de seleccionar el elemento a eliminar."});
+    lista(w)->setCurrentRow(1);
+    entorno::dialogos().responde(false);
+    w.Elimina();
+    EXPECT_EQ(w.nombres().size(), 3);
+    lista(w)->setCurrentRow(1);
+    entorno::dialogos().responde(true);
+    w.Elimina();
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Pregunta).back().texto,
+              QStringLiteral("¿Está seguro de eliminar Frigoríficos d'Oro?"));
+    EXPECT_EQ(w.nombres(), (QStringList{" Hornos", "Lavadoras"}));
+
+    // Opened for another table: its caption and names.
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Marca (nombre) VALUES ('Fagor'), (NULL), ('Fagor')")));
+    }
+    frmCor::Entrar(Tabla::Marca);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Gestión de Marcas"));
+    EXPECT_EQ(w.nombres(), (QStringList{"Fagor", "Fagor"}));
+    lista(w)->setCurrentRow(0);
+    entorno::dialogos().responde(true);
+    w.Elimina();
+    EXPECT_EQ(w.nombres(), QStringList{"Fagor"});  // one row of the two
+}
+
+TEST_F(Nombres, ListasDeLaTarjeta) {
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Marca (nombre) VALUES ('Zeta'), (''), (NULL), ('Alfa')")));
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor) VALUES ('Beta'), (''), (NULL)")));
+    EXPECT_EQ(nombres::lista(v, Tabla::Marca, true).nombres, (QStringList{"Alfa", "Zeta"}));
+    EXPECT_EQ(nombres::lista(v, Tabla::Proveedores, false).nombres, (QStringList{"", "Beta"}));
+    bool anadido = true;
+    ASSERT_TRUE(nombres::introduce(v, Tabla::Marca, QStringLiteral("ALFA"), &anadido));
+    EXPECT_FALSE(anadido);
+    ASSERT_TRUE(nombres::introduce(v, Tabla::Ubicacion, QStringLiteral("Estante d'arriba"), &anadido));
+    EXPECT_TRUE(anadido);
+    EXPECT_EQ(nombres::lista(v, Tabla::Ubicacion, true).nombres, QStringList{"Estante d'arriba"});
+}
+
+TEST_F(Nombres, NumeroDeNiveles) {
+    EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 1);
+    const struct {
+        const char* linea;
+        int n;
+    } casos[] = {{" 3 \r\n", 3}, {"0\r\n", 1}, {"-2\r\n", 1}, {"a\r\n", 1}, {"40000\r\n", 1}, {"150\r\n", 150},
+                 {"2.7\r\n", 2}, {"", 1}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(niveles::kFichero), QString::fromLatin1(c.linea)));
+        EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), c.n) << c.linea;
+    }
+    ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("2.7")));
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(niveles::kFichero)), QStringLiteral(" 2 \r\n"));
+    ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("x")));
+    EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 1);
+
+    // The file is found, and rewritten, whatever the case of its name.
+    ASSERT_TRUE(ficheros::borra(prueba::ruta(niveles::kFichero)));
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(QStringLiteral("NPRECIOS.INI")), QStringLiteral(" 4 \r\n")));
+    EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 4);
+    ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("6")));
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("NPRECIOS.INI"))), QStringLiteral(" 6 \r\n"));
+    EXPECT_FALSE(QFileInfo::exists(prueba::ruta(niveles::kFichero))) << "no second file of another case";
+}
+
+TEST_F(Nombres, VentanaDeNiveles) {
+    frmNivelPrec::Entrar();
+    frmNivelPrec& w = ui::ventana<frmNivelPrec>();
+    auto* caja = w.findChild<QComboBox*>(QStringLiteral("txtNivel"));
+    EXPECT_EQ(caja->count(), 100);
+    EXPECT_EQ(caja->currentText(), QStringLiteral("1"));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    caja->setFocus();
+    caja->setEditText(QStringLiteral("250"));
+    QTest::keyClick(caja, Qt::Key_Return);  // nothing
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(ficheros::existe(prueba::ruta(niveles::kFichero)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    frmNivelPrec::Entrar();
+    frmNivelPrec& x = ui::ventana<frmNivelPrec>();
+    auto* c2 = x.findChild<QComboBox*>(QStringLiteral("txtNivel"));
+    x.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&x));
+    c2->setFocus();
+    c2->setEditText(QStringLiteral("250"));
+    QTest::keyClick(c2, Qt::Key_F6);
+    EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 250);
+}
+
+TEST_F(Nombres, OrdenesDelMenu) {
+    registraAperturasArticulos();
+    const struct {
+        const char* clave;
+        const char* titulo;
+    } tablas[] = {{"mnuGestFam", "Gestión de Familias"}, {"mnuGestMarc", "Gestión de Marcas"},
+                  {"mnuGestUbi", "Gestión de ubicaciones"}, {"mnuGestBancos", "Gestión de Bancos"},
+                  {"mnuGestEsta", "Gestión de Estados"}};
+    for (const auto& t : tablas) {
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(t.clave)));
+        EXPECT_EQ(ui::ventana<frmCor>().windowTitle(), QString::fromUtf8(t.titulo));
+    }
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuNivPrecs")));
+    EXPECT_TRUE(ui::ventana<frmNivelPrec>().isVisible());
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuAltaArts")));
+    EXPECT_EQ(ui::ventana<frmArts>().windowTitle(), QStringLiteral("Artículos"));
+    EXPECT_EQ(ui::ventana<frmArts>().iMision, 1);
+}
+
+}  // namespace

@@ -29,6 +29,7 @@ const QList<QStringList> kCapas = {
     {"documents/documento"},
     {"documents/almacen"},
     {"documents/impresion"},
+    {"documents/tickets"},
     {"documents/ventana"},
     {"workshop"},
     {"money"},

@@ -9,6 +9,7 @@
 #include "documents/ventana/aperturas_documentos.h"
 #include "documents/impresion/aperturas_impresion.h"
 #include "documents/numeracion/menu_numeracion.h"
+#include "documents/tickets/aperturas_tickets.h"
 #include "masters/articulos/aperturas_articulos.h"
 #include "masters/clientes/aperturas_clientes.h"
 #include "masters/articulos/aperturas_localizador.h"
@@ -29,6 +30,7 @@ void enlazaCarpetas() {
     documentos::registraAperturasNumeracion();
     documentos::registraAperturasDisenos();
     documentos::registraAperturasDocumentos();
+    tickets::registraAperturasTickets();
     registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.

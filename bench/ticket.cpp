@@ -102,6 +102,9 @@ int ejecuta(const QStringList& args) {
     const int lector = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     if (lector < 0)
         return error(QStringLiteral("no se pudo abrir %1").arg(fifo));
+    // A writer of our own keeps the FIFO from reporting a hang-up between
+    // tickets, so the reader sleeps in poll() instead of spinning.
+    const int guarda = ::open(fifo.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
     std::atomic<qint64> recibidos{0};
     std::atomic<bool> fin{false};
     std::thread hilo([&] {
@@ -139,12 +142,11 @@ int ejecuta(const QStringList& args) {
             r = una;
     });
     tickets::instalaTemporizador(nullptr);
-    // Whatever the pipe still holds.
-    for (int i = 0; i < 20 && recibidos.load() % std::max(1, veces) != 0; ++i)
-        ::usleep(10000);
+    // The reader takes whatever the pipe still holds.
     ::usleep(100000);
     fin = true;
     hilo.join();
+    ::close(guarda);
     ::close(lector);
     if (!r)
         return error(r.motivo);

@@ -57,7 +57,7 @@ puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const Figur
         r = {false, kSinGrafica};
     } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras)) {
         r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, serie)
-                           : Imprime_LPT1(t->texto, t->impresora, serie);
+                           : Imprime_LPT1(t->texto, t->impresora, serie, t->serieDefecto);
     } else {
         r = {false, QStringLiteral("no se pueden leer los ajustes de tickets de la serie")};
     }

@@ -46,8 +46,15 @@ double valor(const QString& t) {
 }  // namespace
 
 QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracteres, const QString& tipo) {
-    QString r = enTrozos(cliente, caracteres);
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!ventas.estaAbierta())
+        return enTrozos(cliente, caracteres);
+    return Devuelve_Datos_Cliente_Para_Imprimir(ventas, series::serieDefecto(ventas), cliente, caracteres, tipo);
+}
+
+QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
+                                             int caracteres, const QString& tipo) {
+    QString r = enTrozos(cliente, caracteres);
     if (!ventas.estaAbierta())
         return r;
     const db::Filas filas = ventas.consulta(
@@ -55,7 +62,7 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracte
         {cliente});
     if (!filas.ok || filas.isEmpty())
         return r;
-    if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(series::serieDefecto()))
+    if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(serieDefecto))
         return r;
     const db::Fila& f = filas.first();
     r += kCrLf;
@@ -86,6 +93,9 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
     const QString& mt = Basico::Moneda_Trabajo;
     const double tasa = doc.porcIva * 0.01 + 1;
     const bool desglose = doc.Desglose != 0;
+    // One connection for the series and the client.
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
 
     QString t = corta(a.nombreEmpresa, c);
     if (!a.datosEmpresa.isEmpty()) {
@@ -95,12 +105,13 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         t += kCrLf + datos.join(kCrLf);
     }
     t += kCrLf + corta(a.resNumero, c) + u' ' + QString::number(doc.numero);
-    if (series::imprimeSerie(serie))
+    if (ventas.estaAbierta() && series::imprimeSerie(ventas, serie))
         t += u' ' + serie;
     t += kCrLf + corta(a.resFecha, c) + u' ' + doc.fecha + QStringLiteral("; ");
     t += kCrLf + kCrLf;
     if (!doc.tercero.Nombre.trimmed().isEmpty())
-        t += Devuelve_Datos_Cliente_Para_Imprimir(doc.tercero.Nombre, c, doc.codigoTipo()) + kCrLf + kCrLf;
+        t += Devuelve_Datos_Cliente_Para_Imprimir(ventas, defecto, doc.tercero.Nombre, c, doc.codigoTipo()) + kCrLf +
+             kCrLf;
 
     QString c1 = corta(a.resDescripcion, c);
     const QString c2 = corta(a.resCantidad, c);
@@ -175,7 +186,7 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
     for (int i = 0; i < a.ultimaLinea; ++i)
         t += kCrLf;
     t += kCrLf;
-    return TicketTexto{t, a.Opcion, a.Impresora};
+    return TicketTexto{t, a.Opcion, a.Impresora, defecto};
 }
 
 namespace {
@@ -211,8 +222,10 @@ QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& i
     return r;
 }
 
-puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie) {
-    const QByteArray inicio = confTicket::Devuelve_Inicializa_Impresora(series::serieDefecto());
+puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
+                                const std::optional<QString>& serieDefecto) {
+    const QByteArray inicio =
+        confTicket::Devuelve_Inicializa_Impresora(serieDefecto ? *serieDefecto : series::serieDefecto());
     const int margen = confTicket::Devuelve_Margen_Ticket(serie);
     return enviaAPuerto(puerto, registrosPuerto(texto, margen, inicio));
 }

@@ -36,12 +36,16 @@ struct TicketTexto {
     QString texto;   // lines joined by CR LF, ending with CR LF
     int opcion = 0;  // printer kind: 1 installed printer, else a port
     QString impresora;  // the printer entry (device name or port choice)
+    QString serieDefecto;  // read once for the whole print
 };
 
 // The client lines of a ticket: the name in pieces of `caracteres`, then,
 // when the client is on file (looked up by name) and its data are printed,
 // tax number, street, postal line and province.
 QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracteres, const QString& tipo);
+// The same on an open Ventas.mdb, with the default series already read.
+QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
+                                             int caracteres, const QString& tipo);
 
 // The ticket of the document, read from its series' settings.
 std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras);
@@ -50,8 +54,10 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
 // initialisation bytes after the first record's margin.
 QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& inicio);
 
-// The two channels (margin of the ticket's series).
-puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie);
+// The two channels (margin of the ticket's series; the initialisation of
+// the default series, read when not given).
+puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
+                                const std::optional<QString>& serieDefecto = std::nullopt);
 puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie);
 
 }  // namespace tickets

@@ -5,6 +5,7 @@
 // the ports (named in Puertos.ini) with a reader opened on each.
 
 #include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/despacho_ticket.h"
 #include "platform/ports/puertos.h"
 #include "platform/printer/impresora_prueba.h"
 #include "tests/common/entorno_prueba.h"
@@ -55,6 +56,22 @@ public:
 
 private:
     QMap<QString, int> m_fifo;
+};
+
+// The clock of the cut: records each wait and runs the calls when told.
+struct TemporizadorPrueba : tickets::Temporizador {
+    QList<int> esperas;
+    QList<std::function<void()>> acciones;
+    void tras(int ms, std::function<void()> accion) override {
+        esperas.append(ms);
+        acciones.append(std::move(accion));
+    }
+    void dispara() {
+        const auto a = acciones;
+        acciones.clear();
+        for (const auto& f : a)
+            f();
+    }
 };
 
 // A settings file of the series from its lines (CR LF).

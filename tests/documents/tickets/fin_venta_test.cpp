@@ -14,21 +14,7 @@
 namespace {
 
 using namespace tickets;
-
-struct TemporizadorPrueba : Temporizador {
-    QList<int> esperas;
-    QList<std::function<void()>> acciones;
-    void tras(int ms, std::function<void()> accion) override {
-        esperas.append(ms);
-        acciones.append(std::move(accion));
-    }
-    void dispara() {
-        const auto a = acciones;
-        acciones.clear();
-        for (const auto& f : a)
-            f();
-    }
-};
+using prueba::TemporizadorPrueba;
 
 TEST(Cambio, DelEntregadoContraElTotal) {
     struct Caso {

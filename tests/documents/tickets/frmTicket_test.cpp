@@ -29,21 +29,7 @@
 namespace {
 
 using namespace tickets;
-
-struct TemporizadorPrueba : Temporizador {
-    QList<int> esperas;
-    QList<std::function<void()>> acciones;
-    void tras(int ms, std::function<void()> accion) override {
-        esperas.append(ms);
-        acciones.append(std::move(accion));
-    }
-    void dispara() {
-        const auto a = acciones;
-        acciones.clear();
-        for (const auto& f : a)
-            f();
-    }
-};
+using prueba::TemporizadorPrueba;
 
 class VentaTicket : public prueba::UniversalGuardado {
 protected:
@@ -183,6 +169,61 @@ TEST_F(VentaTicket, ElBotonImprimirReimprimeElTicketMostrado) {
     EXPECT_FALSE(t.contains("Entregado"));
     EXPECT_TRUE(frmUniversal::estado().documento.boImpreso);
     EXPECT_EQ(reloj.esperas, QList<int>{3000});
+}
+
+TEST_F(VentaTicket, ElCajonAlAbrirseElDialogoYNoOtraVezAlAceptar) {
+    prueba::ajustesTicket("", prueba::lineasConImpresora(
+                                  {{3, "32"}, {4, "chr(27) + \"p\" + chr(0) + chr(25) + chr(250); (Epson TM)"},
+                                   {5, "COM2 (Serie 2)"}, {6, "1"}}));
+    frmUniversal& w = abre(documentos::Tipo::Ticket);
+    lineaTecleada(w, "p1", "1");
+    QByteArray alAbrir;
+    entorno::dialogos().respondeCon([&] {
+        alAbrir = recibido("COM2");
+        frmTicket* d = dialogo();
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return QVariant();
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClick(d->txtEntregado, Qt::Key_Return);  // Enter accepts too
+        return d->respuesta();
+    });
+    QTest::keyClick(foco(), Qt::Key_F6);
+    QApplication::processEvents();
+    EXPECT_EQ(alAbrir, QByteArray("\x1bp\x00\x19\xfa\r\n", 7));
+    EXPECT_EQ(guardados(), 1);
+    reloj.dispara();
+    EXPECT_EQ(recibido("COM2"), QByteArray("\x1d\x56\x01\x00\r\n", 6)) << "the cut only";
+}
+
+TEST_F(VentaTicket, UnaImpresoraQueNadieLeeLoDiceYLaVentaQuedaGuardada) {
+    const QString sinLector = entorno::ruta(QStringLiteral("fifo_nadie"));
+    ASSERT_EQ(::mkfifo(sinLector.toLocal8Bit().constData(), 0600), 0);
+    entorno::escribe(QStringLiteral("Puertos.ini"), "\"COM2\",\"" + entorno::ruta("fifo_COM2").toUtf8() +
+                                                        "\"\r\n\"LPT1\",\"" + sinLector.toUtf8() + "\"\r\n");
+    frmUniversal& w = abre(documentos::Tipo::Ticket);
+    lineaTecleada(w, "p1", "1");
+    entorno::dialogos().respondeCon([&] {
+        frmTicket* d = dialogo();
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return QVariant();
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClicks(d->txtEntregado, QStringLiteral("20"));
+        QTest::keyClick(d->txtEntregado, Qt::Key_F6);
+        return d->respuesta();
+    });
+    QTest::keyClick(foco(), Qt::Key_F6);
+    QApplication::processEvents();
+    EXPECT_EQ(guardados(), 1);
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("No se ha podido imprimir el ticket: LPT1 (%1): no hay nadie conectado al otro lado").arg(sinLector)));
+    // The window goes on: the next sale's line.
+    reloj.dispara();
+    lineaTecleada(w, "s1", "1");
+    EXPECT_EQ(frmUniversal::estado().documento.lineas.size(), 1);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ void Crea_Ticket(const QString& serie) {
     if (destino.isEmpty())
         return;
     const QString modelo = rutaFichero(kConfImpTicket, QString());
-    if (!serie.isEmpty() && existe(modelo) && !esCopiaDiseno(QString())) {
+    if (!serie.isEmpty() && !esCopiaDiseno(QString()) && existe(modelo)) {
         if (ficheros::copia(modelo, destino)) {
             const QString codigos = rutaFichero(kCodTicket, QString());
             if (existe(codigos))

@@ -38,6 +38,10 @@ Temporizador* instalaTemporizador(Temporizador* nuevo) {
     return antes;
 }
 
+QString avisoImpresion(const puertos::Resultado& r) {
+    return r.motivo == kSinGrafica ? kSinGrafica : QStringLiteral("No se ha podido imprimir el ticket: ") + r.motivo;
+}
+
 bool imprimiendo() {
     return enCurso() > 0;
 }

@@ -31,6 +31,10 @@ Temporizador* instalaTemporizador(Temporizador* nuevo);
 // answer leaves nothing to tell the cashier that the ticket has not said).
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras);
 
+// What the cashier is told of a print that failed: "No se ha podido
+// imprimir el ticket: " and the reason, or the graphic-ticket notice as it is.
+QString avisoImpresion(const puertos::Resultado& r);
+
 // A ticket is being sold or printed: from the accept of a sale, or the
 // start of a print, until its cut.
 bool imprimiendo();

@@ -75,7 +75,7 @@ bool Finaliza_Venta(const Venta& venta, const Eleccion& e) {
         const puertos::Resultado r =
             Imprimir_Ticket(*guardado, {vb::ValTecleado(e.entregado), e.total, e.cambio});
         if (!r)
-            ui::dialogos().mensaje(kNoImpreso + r.motivo, ui::Icono::Aviso);
+            ui::dialogos().mensaje(avisoImpresion(r), ui::Icono::Aviso);
     }
     return true;
 }

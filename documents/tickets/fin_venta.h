@@ -49,8 +49,6 @@ struct Eleccion {
     bool desglose = false;
 };
 
-inline const QString kNoImpreso = QStringLiteral("No se ha podido imprimir el ticket: ");
-
 // The acceptance; true when the sale was saved.
 bool Finaliza_Venta(const Venta& venta, const Eleccion& eleccion);
 

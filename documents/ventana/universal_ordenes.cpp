@@ -194,7 +194,7 @@ void frmUniversal::Imprimir() {
             return;
         const puertos::Resultado r = tickets::Imprimir_Ticket(e.documento, {});
         if (!r)
-            ui::dialogos().mensaje(tickets::kNoImpreso + r.motivo, ui::Icono::Aviso);
+            ui::dialogos().mensaje(tickets::avisoImpresion(r), ui::Icono::Aviso);
         e.documento.boImpreso = true;
         return;
     }

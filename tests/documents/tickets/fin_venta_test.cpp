@@ -136,7 +136,7 @@ TEST_F(FinVenta, UnaSerieGraficaTodaviaNo) {
     QByteArray f = "1\r\n";
     entorno::escribe("Fuentes_Ticket.ini", f);
     EXPECT_TRUE(Finaliza_Venta(venta(), {"", "12.50", "", "Efectivo", true, false}));
-    EXPECT_EQ(entorno::dialogos().textos(), QStringList{kNoImpreso + kSinGrafica});
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{kSinGrafica});
 }
 
 TEST_F(FinVenta, ElFicheroDeOpciones) {

@@ -83,7 +83,12 @@ private:
 };
 
 TEST_F(VentaTicket, PorTecladoCajonTicketYCorte) {
-    frmUniversal& w = abre(documentos::Tipo::Ticket);
+    // What F8 runs: the tickets' menu command.
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuTickets")));
+    ASSERT_NE(frmUniversal::abierta(), nullptr);
+    frmUniversal& w = *frmUniversal::abierta();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(w.cabecera().cmbClientes->currentText(), QStringLiteral("VENTAS CONTADO"));
     lineaTecleada(w, "p1", "2");
     ASSERT_EQ(frmUniversal::estado().documento.lineas.size(), 1);

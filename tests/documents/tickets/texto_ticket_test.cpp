@@ -170,4 +170,19 @@ TEST_F(TextoTicket, EnUnaImpresoraDelSistema) {
     EXPECT_EQ(impresion::impresora().DeviceName(), QStringLiteral("Otra"));
 }
 
+TEST(RegistrosPuerto, MargenInicioYLineasVacias) {
+    struct Caso {
+        const char* texto;
+        int margen;
+        QByteArray inicio, bytes;
+    } casos[] = {
+        {"A\r\nB\r\n", 2, "\x1b@", "  \x1b@A\r\n  B\r\n  \r\n"},
+        {"A\r\n\r\nB\r\n", 0, "", "A\r\n\r\nB\r\n\r\n"},
+        {"A\r\n", -3, "", "A\r\n\r\n"},
+        {"Línea larga que no se corta\r\n", 1, "", " L\xednea larga que no se corta\r\n \r\n"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(registrosPuerto(QString::fromUtf8(c.texto), c.margen, c.inicio), c.bytes) << c.texto;
+}
+
 }  // namespace

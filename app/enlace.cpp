@@ -17,6 +17,7 @@
 #include "masters/comun/frmImpu.h"
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
+#include "money/caja/aperturas_caja.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
 
@@ -39,6 +40,7 @@ void enlazaCarpetas() {
     aperturasReparaciones::registraAperturasReparaciones();
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
+    aperturasCaja::registraAperturasCaja();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

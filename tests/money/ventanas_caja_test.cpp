@@ -10,6 +10,7 @@
 #include "money/caja/frmArqueo.h"
 #include "money/caja/frmCierre2.h"
 #include "money/caja/frmFPago.h"
+#include "money/caja/frmLocMovs.h"
 #include "money/caja/frmMovimientos.h"
 #include "money/caja/movimientos.h"
 #include "platform/grid/rejilla.h"
@@ -200,6 +201,38 @@ TEST_F(VentanasCaja, UnGuardadoQueFallaSeDiceYLaVentanaSigue) {
     tecla(Qt::Key_F6);
     ASSERT_TRUE(movimientos::carga(2026, 1));
     EXPECT_EQ(movimientos::carga(2026, 1)->Cantidad, 12.5);
+}
+
+TEST_F(VentanasCaja, LaBusquedaDeMovimientosAbreElDeSuAno) {
+    movimiento("20260502", "Caja", 100, 0, 7, "Entrada");
+    movimiento("20260503", "Caja", 30, 1, 8, "Salida");
+    movimiento("20251231", "Caja", 5, 0, 9, "Del año pasado");
+    frmLocMovs& w = abre<frmLocMovs>("mnuLocMovs");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtFechaIni")->text(), "01/05/2026");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtFechaFin")->text(), "10/05/2026");
+    const Rejilla& g = *w.findChild<Rejilla*>("Grid");
+    EXPECT_EQ(columna(g, 5), (QStringList{"100.00", "-30.00"}));
+    EXPECT_EQ(w.findChild<QLabel*>("lblTotal")->text(), "70.00");
+    // From 31/12/2025 on: the 2025 file too; F6 opens the last listed one.
+    auto* ini = w.findChild<QLineEdit*>("txtFechaIni");
+    ini->setText("31/12/2025");
+    w.Busca_Movimientos();
+    EXPECT_EQ(columna(g, 1), (QStringList{"9", "7", "8"}));
+    QTest::keyClick(ini, Qt::Key_F6);
+    frmMovimientos& mv = ui::ventana<frmMovimientos>();
+    EXPECT_TRUE(mv.isVisible());
+    EXPECT_EQ(mv.findChild<QLineEdit*>("txtNumero")->text(), "8");
+    ui::cierra(&mv);
+    // Nothing listed: the message.
+    ini->setText("01/01/2020");
+    w.findChild<QLineEdit*>("txtFechaFin")->setText("02/01/2020");
+    w.Busca_Movimientos();
+    EXPECT_EQ(w.findChild<QLabel*>("lblTotal")->text(), "0.00");
+    w.Abre_Movimiento();
+    EXPECT_TRUE(guion().seMostro("Ha de seleccionar el movimiento a consultar."));
+    ini->clear();
+    w.Busca_Movimientos();
+    EXPECT_TRUE(guion().seMostro("La fecha inicial es obligatoria."));
 }
 
 }  // namespace

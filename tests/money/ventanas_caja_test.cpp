@@ -14,9 +14,11 @@
 #include "money/caja/frmMovimientos.h"
 #include "money/caja/movimientos.h"
 #include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/teclas.h"
+#include "tests/documents/pdf_prueba.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -233,6 +236,25 @@ TEST_F(VentanasCaja, LaBusquedaDeMovimientosAbreElDeSuAno) {
     ini->clear();
     w.Busca_Movimientos();
     EXPECT_TRUE(guion().seMostro("La fecha inicial es obligatoria."));
+}
+
+TEST_F(VentanasCaja, ElCierreEnPdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    cabecera("Fact", 1, "2026-05-10", "1Efectivo", 100, "", QVariant(), "Ana López");
+    movimiento("20260510", "Caja", 20, 1, 1, "Compra de sellos");
+    frmCierre2& ci = abre<frmCierre2>("mnuCierreCaja");
+    const QString ruta = prueba::ruta(QStringLiteral("cierre.pdf"));
+    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    impresion::impresora().usaFicheroPdf(ruta);
+    ci.findChild<QPushButton*>("Command26")->click();
+    impresion::instalaImpresora(std::move(anterior));
+    const QString texto = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_CIERRE_CAJA");
+    for (const char* t : {"Cierre día: 10/05/2026", "Cobros de facturas", "Movimientos caja y bancos", "Saldos al cierre",
+                          "Factura nº: 1", "Ana López", "Compra de sellos", "Total.....: 100.00", "Total.....: -20.00",
+                          "Total.....: 80.00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "masters/comun/frmImpu.h"
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
+#include "money/caja/aperturas_caja.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
 
@@ -41,6 +42,7 @@ void enlazaCarpetas() {
     aperturasReparaciones::registraAperturasReparaciones();
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
+    aperturasCaja::registraAperturasCaja();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

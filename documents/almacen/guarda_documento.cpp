@@ -344,7 +344,8 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     const bool almacenado = s.ID_Actual >= 0;
     // Numbers live in Long columns and counters: nothing outside 1 ... the
     // largest Long is stored (it could never be loaded, edited or deleted).
-    const qint64 numero = almacenado ? s.ID_Actual : doc.numero;
+    // A new document without a number (0) takes the first free one from 1.
+    const qint64 numero = almacenado ? s.ID_Actual : (doc.numero == 0 ? 1 : doc.numero);
     if (numero < 1 || numero > vb::kMaximoNumeroDocumento) {
         g.resultado = falla(kNumeroFueraDeRango);
         return g;
@@ -394,7 +395,7 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     bool ok = true;
     int signo = doc.Corrector;
     if (!almacenado) {
-        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, doc.numero, &ok);
+        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, numero, &ok);
         if (ok && sitio.numero > vb::kMaximoNumeroDocumento) {
             g.resultado = falla(kNumeroFueraDeRango);
             return g;

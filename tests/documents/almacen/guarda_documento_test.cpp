@@ -290,7 +290,7 @@ TEST_F(Guarda, SiFallaAMitadNingunFicheroCambia) {
 
 TEST_F(Guarda, UnNumeroOUnRMAFueraDeRangoNoSeGuarda) {
     anadeContador(QStringLiteral("Fact"), QString(""), 12);
-    for (const qint64 n : {qint64(5000000000), qint64(0), qint64(-1), qint64(-5)}) {
+    for (const qint64 n : {qint64(5000000000), qint64(2147483648), qint64(-1), qint64(-5)}) {
         const Guardado g = guarda(documento(Tipo::Fact, n));
         EXPECT_FALSE(g.resultado) << n;
         EXPECT_EQ(g.resultado.texto, almacen::kNumeroFueraDeRango) << n;
@@ -298,6 +298,10 @@ TEST_F(Guarda, UnNumeroOUnRMAFueraDeRangoNoSeGuarda) {
     EXPECT_EQ(cuenta("GralFact"), 0);
     EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 12) << "the counter never jumps";
     ASSERT_TRUE(guarda(documento(Tipo::Fact, vb::kMaximoNumeroDocumento)).resultado) << "the largest is taken";
+    // A new document given no number (0) takes the first free one.
+    const Guardado sin = guarda(documento(Tipo::Fact, 0));
+    ASSERT_TRUE(sin.resultado);
+    EXPECT_EQ(sin.numero, 1);
 
     documentos::Documento d = documento(Tipo::Reps, 1);
     d.reparacion.RMA = QStringLiteral("9999999999");

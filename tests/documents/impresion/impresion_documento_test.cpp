@@ -119,6 +119,7 @@ TEST_F(Impresion, ElOrdenDeLasTablasSigueLaPosicionDeLaManoDeObra) {
         {"labour only, at the end", "1", 0, 1, {"Revisión 1"}},
         {"labour only, at the start", "0", 0, 1, {"Revisión 1"}},
         {"articles only", "1", 1, 0, {"Artículo número 1"}},
+        {"articles only, labour at the start", "0", 1, 0, {"Artículo número 1"}},
     };
     const QStringList buscados = {"Artículo número 1", "TOTAL Concepto", "Revisión 1", "TOTAL Mano de Obra"};
     for (const Caso& c : casos) {
@@ -132,6 +133,91 @@ TEST_F(Impresion, ElOrdenDeLasTablasSigueLaPosicionDeLaManoDeObra) {
         EXPECT_EQ(orden, c.orden) << c.que;
         EXPECT_EQ(textos().count(QStringLiteral("FACTURA")), 1) << c.que << ": the blocks once on one page";
     }
+}
+
+// A part under warranty at 0.00 with labour: the labour table continues
+// below the article rows, with no second set of blocks over them.
+TEST_F(Impresion, LineasACeroConManoDeObraNoRepitenLosBloques) {
+    for (const char* posicion : {"0", "1"}) {
+        m_impresora.grabacion().borra();
+        disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("optMostrarMObra"), QString::fromUtf8(posicion)}});
+        documentos::Documento d = factura(1, 1);
+        d.lineas[0].precio = QStringLiteral("0.00");
+        d.lineas[0].total = QStringLiteral("0.00");
+        totales(d);
+        ASSERT_TRUE(imprime(d)) << posicion;
+        const QStringList t = textos();
+        EXPECT_TRUE(t.contains(QStringLiteral("Artículo número 1"))) << posicion;
+        EXPECT_TRUE(t.contains(QStringLiteral("Revisión 1"))) << posicion;
+        EXPECT_EQ(t.count(QStringLiteral("FACTURA")), 1) << posicion << ": the blocks once";
+        EXPECT_EQ(t.count(QStringLiteral("Cliente de prueba")), 2) << posicion << ": client printed once (two passes)";
+        ASSERT_EQ(entregados().size(), 1u);
+        EXPECT_EQ(entregados().front().paginas.size(), 1u) << posicion;
+    }
+}
+
+// A layout file that ends after section 6 takes "Mostrar al Inicio" from
+// the completion step; an invoice without labour still prints its lines.
+TEST_F(Impresion, UnDisenoAntiguoConLaManoDeObraAlInicioImprimeLaFactura) {
+    QString modelo = ficheros::leeTexto(prueba::ruta(QStringLiteral("ModeloConfImp.ini")));
+    modelo.truncate(modelo.indexOf(QStringLiteral("[*7*]")));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), modelo.toUtf8()));
+    ASSERT_EQ(diseno::ValoresDiseno::deFichero(QStringLiteral("ConfImpFact.ini")).indice(QStringLiteral("optMostrarMObra")), 0);
+    const Resultado r = imprime(factura(2, 0));
+    ASSERT_TRUE(r) << r.mensaje.toStdString();
+    const QStringList t = textos();
+    for (const char* texto : {"FACTURA", "Cliente de prueba", "Concepto", "Artículo número 1", "Artículo número 2"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_EQ(t.count(QStringLiteral("FACTURA")), 1);
+}
+
+TEST_F(Impresion, UnPresupuestoDeUnaCarpetaNuevaSeTitulaPresupuesto) {
+    ASSERT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("ConfImpPres.ini"))));
+    documentos::Documento d = factura();
+    d.tipo = documentos::Tipo::Pres;
+    d.Corrector = 0;
+    ASSERT_TRUE(imprime(d));
+    const QStringList t = textos();
+    EXPECT_TRUE(t.contains(QStringLiteral("PRESUPUESTO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("FACTURA")));
+}
+
+// A layout file that is not a complete layout prints nothing and says
+// which file and how to mend it; a document is never marked printed on it.
+TEST_F(Impresion, UnDisenoDanadoNoSeImprime) {
+    const QString modelo = ficheros::leeTexto(prueba::ruta(QStringLiteral("ModeloConfImp.ini")));
+    QByteArray binario;
+    for (int i = 0; i < 3000; ++i)
+        binario.append(char((i * 37 + 11) % 256));
+    struct Caso {
+        const char* que;
+        QByteArray datos;
+    };
+    const Caso casos[] = {
+        {"empty", QByteArray()},
+        {"cut after section 4", modelo.left(modelo.indexOf(QStringLiteral("[*5*]"))).toUtf8()},
+        {"cut inside section 2", modelo.left(modelo.indexOf(QStringLiteral("Fecha:"))).toUtf8()},
+        {"binary", binario},
+        {"a line longer than any caption", (modelo.left(modelo.indexOf(QStringLiteral("[*2*]"))) +
+                                            QString(5000, u'x') + modelo.mid(modelo.indexOf(QStringLiteral("[*2*]"))))
+                                               .toUtf8()},
+        {"too large", QByteArray(int(diseno::kMaxBytes) + 1, '\r')},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), c.datos));
+        m_impresora.grabacion().borra();
+        const Resultado r = imprime(factura());
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.mensaje.contains(QStringLiteral("ConfImpFact.ini"))) << r.mensaje.toStdString();
+        EXPECT_TRUE(r.mensaje.contains(QStringLiteral("\"Restaurar configuración de impresión inicial\"")))
+            << r.mensaje.toStdString();
+        EXPECT_TRUE(entregados().empty());
+    }
+    // Restored, it prints again.
+    ASSERT_TRUE(QFile::copy(entorno::fuente(QStringLiteral("share/ConfImp.ini")), prueba::ruta(QStringLiteral("ConfImp.ini"))));
+    ASSERT_TRUE(diseno::Restaura_Configuracion_Inicial(QStringLiteral("ConfImpFact.ini")));
+    EXPECT_TRUE(imprime(factura()));
 }
 
 TEST_F(Impresion, UnNombreSinFichaSeImprimeSinLaDireccionAnterior) {

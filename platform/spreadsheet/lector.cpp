@@ -10,7 +10,10 @@
 #include <string>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
+#include <orcus/spreadsheet/styles.hpp>
+#include <orcus/string_pool.hpp>
 
 namespace hoja {
 
@@ -170,9 +173,15 @@ public:
     ss::iface::import_sheet* get_sheet(ss::sheet_t indice) override {
         return indice >= 0 && size_t(indice) < m_hojas.size() ? m_hojas[size_t(indice)].get() : nullptr;
     }
+    // The .ods reader files its number and date styles here (it does not
+    // check for a missing store); nothing reads them back.
+    ss::iface::import_styles* get_styles() override { return &m_importaEstilos; }
     void finalize() override {}
 
 private:
+    orcus::string_pool m_cadenas;
+    ss::styles m_estilos;
+    ss::import_styles m_importaEstilos{m_estilos, m_cadenas};
     std::vector<Fila>* m_filas;
     Compartidas m_compartidas;
     Referencias m_referencias;

@@ -53,4 +53,32 @@ TEST(HojaLectorAjeno, OdsConEstiloDeFecha) {
     EXPECT_EQ(filas[1][2].numero(), 45.5);
 }
 
+// A workbook cut short or damaged inside is refused with a Spanish
+// message naming it, whatever the library meets: never a crash.
+TEST(HojaLectorAjeno, UnLibroDanadoSeInformaSinRomper) {
+    for (const char* nombre : {"en_linea.xlsx", "ruta_absoluta.xlsx", "fecha.ods"}) {
+        QFile f(libro(nombre));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bueno = f.readAll();
+        QByteArray volteado = bueno;
+        for (qsizetype i = volteado.size() / 3; i < volteado.size() / 2; ++i)
+            volteado[i] = char(volteado[i] ^ 0x5A);
+        for (const QByteArray& malo : {bueno.left(bueno.size() / 2), bueno.left(bueno.size() - 30), volteado}) {
+            SCOPED_TRACE(testing::Message() << nombre << " " << malo.size());
+            const QString ruta = entorno::ruta(QStringLiteral("danado_") + QLatin1String(nombre));
+            QFile d(ruta);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(malo);
+            d.close();
+            std::vector<hoja::Fila> filas = {{"antes"}};
+            QString error;
+            EXPECT_FALSE(hoja::leeLibro(ruta, &filas, &error));
+            EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo leer el libro ") + ruta) ||
+                        error == ruta + QStringLiteral(" no es un libro de hojas de cálculo (.xlsx u .ods)."))
+                << error.toStdString();
+            EXPECT_EQ(filas.size(), 1u) << "left as it was";
+        }
+    }
+}
+
 }  // namespace

@@ -252,7 +252,7 @@ bool creaDesdeModelo(const QString& fichero) {
     const QString destino = Basico::Ruta_Fichero(fichero);
     const QString titulo = tituloImpreso(fichero);
     bool ok = false;
-    LineasDiseno t = LineasDiseno::deTexto(ficheros::leeTexto(modelo, &ok));
+    LineasDiseno t = LineasDiseno::deTexto(leeAcotado(modelo, &ok));
     if (!ok || titulo.isEmpty() || !t.completa() || !t.fija(t.indiceDe(QStringLiteral("txtTitulo")), titulo))
         return ficheros::copia(modelo, destino, false);
     return escribe(destino, t.aTexto(t.texto(t.Num_Lineas_Configuracion())), nullptr);
@@ -278,7 +278,7 @@ bool lee(const QString& fichero, LineasDiseno& tabla, QString* error) {
     const QString ruta = Basico::rutaExistente(fichero);
     if (QFileInfo(ruta).size() > kMaxBytes)
         return falla(avisoDanado(fichero));
-    const QString texto = leeAcotado(ruta, &ok);
+    const QString texto = ficheros::leeTexto(ruta, &ok);
     if (!ok)
         return falla(QStringLiteral("No se pudo leer el fichero ") + fichero + u'.');
     tabla = LineasDiseno::deTexto(texto);

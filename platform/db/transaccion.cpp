@@ -53,7 +53,9 @@ Resultado Transaccion::commit() {
         rollback();
         m_base->fallaCon(SQLITE_ABORT, QStringLiteral("No se guardó nada porque falló un paso: ") + texto);
         m_base->m_error = m_base->m_texto + QStringLiteral(" (") + motivo + QLatin1Char(')');
-        return Resultado::fallo(m_base->m_texto, motivo);
+        Resultado r = Resultado::fallo(m_base->m_texto, motivo);
+        r.detalleTecnico = true;
+        return r;
     }
     if (!m_base->enTransaccion()) {
         // SQLite already rolled it back (disk full, I/O error...).

@@ -335,6 +335,8 @@ void frmArts::Restaura() {
     m_original = articulos::Articulo{};
     m_existenciasMostradas.clear();
     m_f.Label3->hide();
+    // A new article converts at the first tax rate, not at the last one shown.
+    m_tasa = Basico::Tipos_Impuestos[1];
 }
 
 void frmArts::AsignaCodigo() {

@@ -494,7 +494,12 @@ double Cursor::real(int i) const {
 Resultado Resultado::de(const Base& base) {
     const QString texto = base.ultimoTexto().isEmpty() ? QStringLiteral("Error en la base de datos") : base.ultimoTexto();
     Resultado r = fallo(texto, base.ultimoError());
-    r.detalleTecnico = true;
+    // A detail that only repeats the sentence with SQLite's own words for the
+    // code (and the statement) tells the user nothing: it goes to the log. One
+    // that says more (a trigger's reason) stays in the message.
+    const QString generico = base.ultimoTexto() + QStringLiteral(" (") +
+                             QString::fromUtf8(sqlite3_errstr(base.ultimoCodigo())) + QLatin1Char(')');
+    r.detalleTecnico = r.detalle == generico || r.detalle.startsWith(generico + QStringLiteral(". Instrucción: "));
     return r;
 }
 

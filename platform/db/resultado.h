@@ -16,8 +16,8 @@ struct [[nodiscard]] Resultado {
     bool ok = true;
     QString texto;
     QString detalle;
-    // The detail is the connection's own (SQLite's words, the statement):
-    // for the log, never for the user's message.
+    // The detail is only SQLite's generic words and the statement: for the
+    // log, never for the user's message.
     bool detalleTecnico = false;
 
     explicit operator bool() const { return ok; }

@@ -53,9 +53,7 @@ Resultado Transaccion::commit() {
         rollback();
         m_base->fallaCon(SQLITE_ABORT, QStringLiteral("No se guardó nada porque falló un paso: ") + texto);
         m_base->m_error = m_base->m_texto + QStringLiteral(" (") + motivo + QLatin1Char(')');
-        Resultado r = Resultado::fallo(m_base->m_texto, motivo);
-        r.detalleTecnico = true;
-        return r;
+        return Resultado::fallo(m_base->m_texto, motivo);
     }
     if (!m_base->enTransaccion()) {
         // SQLite already rolled it back (disk full, I/O error...).

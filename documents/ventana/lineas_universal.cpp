@@ -131,12 +131,17 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     m_grid->setForeColor(kAzul);
     m_grid->setBackColorSel(kResalte);
     m_grid->setForeColorSel(0);
-    m_grid->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab after the entry row; Enter acts on the selected line
+    // as a click does.
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    m_grid->focusProxy()->setFocusPolicy(Qt::StrongFocus);
+    m_grid->focusProxy()->installEventFilter(this);
     medidas::coloca(m_grid, 60, 1920, 10815, 705);
 
     QWidget* orden[] = {cmbCodigo, cmbConcepto, txtUds, txtPrecio, txtDto, txtTotal_Linea, txtSerie};
     for (size_t i = 1; i < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
+    QWidget::setTabOrder(txtSerie, m_grid);
     for (QWidget* w : orden)
         w->installEventFilter(this);
 
@@ -417,12 +422,17 @@ void LineasUniversal::revisaPrecioCompra(const QString& codigo, const QString& p
 }
 
 void LineasUniversal::cambioCelda() {
+    // Moving through the lines by keyboard only selects; a click, or Enter
+    // on the selected line, acts on it.
+    if (!m_clicRejilla)
+        return;
     const int fila = m_grid->Row();
     QList<LineaArticulo>& lineas = m_estado.documento.lineas;
-    if (fila >= 0 && fila < lineas.size() && m_clicRejilla) {
+    if (fila >= 0 && fila < lineas.size()) {
         m_clicRejilla = false;
         m_filaEditada = fila;
-        if (ui::dialogos().pregunta(kBorrar, ui::kTituloAtencion, ui::Icono::Aviso)) {
+        // No by default: Enter on the question keeps the line.
+        if (ui::dialogos().pregunta(kBorrar, ui::kTituloAtencion, ui::Icono::Aviso, ui::PorDefecto::No)) {
             borraLinea(lineas, fila);
             m_filaEditada = -1;
             muestraLineas();
@@ -510,6 +520,16 @@ bool LineasUniversal::enter(QObject* o) {
 bool LineasUniversal::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
+        if (o == m_grid->focusProxy()) {
+            // A key moves the selection only; a click left pending on the
+            // current line (no change followed) does not act later.
+            m_clicRejilla = false;
+            if (k != Qt::Key_Return && k != Qt::Key_Enter)
+                return false;
+            m_clicRejilla = true;
+            cambioCelda();
+            return true;
+        }
         if (k == Qt::Key_Return || k == Qt::Key_Enter)
             return enter(o);
     } else if (e->type() == QEvent::FocusOut) {

@@ -367,6 +367,8 @@ void frmArts::Restaura() {
     m_existenciasMostradas.clear();
     m_f.Label3->hide();
     m_precioPendiente = nullptr;
+    // A new article converts at the first tax rate, not at the last one shown.
+    m_tasa = Basico::Tipos_Impuestos[1];
     m_mostrado = textosCajas();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -492,7 +493,24 @@ double Cursor::real(int i) const {
 
 Resultado Resultado::de(const Base& base) {
     const QString texto = base.ultimoTexto().isEmpty() ? QStringLiteral("Error en la base de datos") : base.ultimoTexto();
-    return fallo(texto, base.ultimoError());
+    Resultado r = fallo(texto, base.ultimoError());
+    // A detail that only repeats the sentence with SQLite's own words for the
+    // code (and the statement) tells the user nothing: it goes to the log. One
+    // that says more (a trigger's reason) stays in the message.
+    const QString generico = base.ultimoTexto() + QStringLiteral(" (") +
+                             QString::fromUtf8(sqlite3_errstr(base.ultimoCodigo())) + QLatin1Char(')');
+    r.detalleTecnico = r.detalle == generico || r.detalle.startsWith(generico + QStringLiteral(". Instrucción: "));
+    return r;
+}
+
+QString Resultado::completo() const {
+    if (detalle.isEmpty() || detalle == texto)
+        return texto;
+    if (detalleTecnico) {
+        qWarning().noquote() << texto << "--" << detalle;
+        return texto;
+    }
+    return texto + QStringLiteral("\n\n") + detalle;
 }
 
 Resultado Resultado::de(const Base& base, const QString& queSeHacia) {

@@ -30,26 +30,14 @@ void DialogosQt::mensaje(const QString& texto, Icono icono, const QString& titul
     caja.exec();
 }
 
-namespace {
-
-bool siNo(QWidget* padre, const QString& texto, const QString& titulo, QMessageBox::Icon icono, bool siPorDefecto) {
-    QMessageBox caja(icono, titulo, texto, QMessageBox::NoButton, padre);
+bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono icono, PorDefecto defecto) {
+    QMessageBox caja(iconoQt(icono), titulo, texto, QMessageBox::NoButton, padre());
     QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
     QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    caja.setDefaultButton(siPorDefecto ? si : no);
+    caja.setDefaultButton(defecto == PorDefecto::No ? no : si);
     caja.setEscapeButton(no);
     caja.exec();
     return caja.clickedButton() == si;
-}
-
-}  // namespace
-
-bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono icono) {
-    return siNo(padre(), texto, titulo, iconoQt(icono), true);
-}
-
-bool DialogosQt::preguntaNo(const QString& texto, const QString& titulo, Icono icono) {
-    return siNo(padre(), texto, titulo, iconoQt(icono), false);
 }
 
 bool DialogosQt::aceptaCancela(const QString& texto, const QString& titulo, Icono icono) {

@@ -400,6 +400,10 @@ TEST_F(DbSentencias, OtraEstacionEscribiendo_EsperaYFallaConAviso) {
         EXPECT_FALSE(suya.activa());
         EXPECT_TRUE(otra.ultimoError().contains(QStringLiteral("ocupada por otro puesto"))) << otra.ultimoError().toStdString();
         EXPECT_EQ(suya.commit().texto, QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
+        // The user reads the sentence once; SQLite's words and the statement go to the log.
+        EXPECT_EQ(suya.commit().completo(), QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
+        EXPECT_EQ(db::Resultado::de(otra, QStringLiteral("No se pudo guardar")).completo(),
+                  QStringLiteral("No se pudo guardar: La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
         EXPECT_FALSE(otra.ejecuta(QStringLiteral("INSERT INTO t VALUES ('b', 2)")));
 
         // Fails closed: even with the lock free again, nothing of the unit

@@ -218,6 +218,35 @@ TEST_F(Universal, BorrarYEditarLineasGuardaLaNumeracion) {
     EXPECT_EQ(int(ui::guion()->de(ui::Clase::Pregunta).size()), preguntas);
 }
 
+TEST_F(Universal, LasLineasSeAlcanzanYSeEligenConElTeclado) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    for (const char* codigo : {"P1", "S1"}) {
+        l.cmbCodigo->setText(QLatin1String(codigo));
+        l.Localiza_Articulo_Codigo();
+        l.Introduce_Linea();
+    }
+    QWidget* rejilla = l.Grid().focusProxy();
+    l.Grid().setRow(0);
+    l.txtTotal_Linea->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rejilla) << "Tab after the entry row reaches the lines";
+    // Moving through the lines only selects: no question, the focus stays.
+    QTest::keyClick(rejilla, Qt::Key_Down);
+    EXPECT_EQ(l.Grid().Row(), 1);
+    EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Pregunta).empty());
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
+    // Enter acts on the selected line as a click: the delete question, No by default.
+    entorno::dialogos().responde(false);
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    const auto preguntas = entorno::dialogos().de(ui::Clase::Pregunta);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, QStringLiteral("¿Desea Borrar la línea seleccionada?"));
+    EXPECT_EQ(preguntas[0].defecto, ui::PorDefecto::No);
+    EXPECT_EQ(l.Fila_Editada(), 1);
+    EXPECT_EQ(l.cmbCodigo->text(), QStringLiteral("S1"));
+}
+
 TEST_F(Universal, QuitarLosImpuestosDelPrecioTecleado) {
     frmUniversal& w = abre(Tipo::Fact);
     LineasUniversal& l = w.lineas();

@@ -390,4 +390,29 @@ TEST_F(Tarjeta, ElLocalizadorPreguntaAntesDeReemplazarUnaFichaCambiada) {
     EXPECT_EQ(w.formulario().concepto->text(), QStringLiteral("Uno"));
 }
 
+TEST_F(Tarjeta, ArticuloNuevoTrasMostrarOtro_ConvierteAlPrimerImpuesto) {
+    fila(1, QStringLiteral("A1"), QStringLiteral("Uno"), QStringLiteral("iva"), {10.0});
+    frmArts& w = frmArts::Abre(1);
+    activa(w);
+    const FormularioArticulo& f = w.formulario();
+    teclea(f.PVP, QStringLiteral("100"), f.actuales);
+    EXPECT_EQ(f.pvpIva->text(), QStringLiteral("110.00"));  // the article's own rate
+    QTest::keyClick(f.PVP, Qt::Key_F6);
+    ASSERT_FALSE(w.enEdicion());
+    // The fresh card that follows the save: a new article at the first rate.
+    teclea(f.PVP, QStringLiteral("100"), f.actuales);
+    EXPECT_EQ(f.pvpIva->text(), QStringLiteral("121.00"));
+}
+
+TEST_F(Tarjeta, TabEnObservaciones_PasaDeCampo) {
+    frmArts& w = frmArts::Entrar();
+    activa(w);
+    const FormularioArticulo& f = w.formulario();
+    f.observaciones->setFocus();
+    QTest::keyClicks(f.observaciones, QStringLiteral("Fragil"));
+    QTest::keyClick(f.observaciones, Qt::Key_Tab);
+    EXPECT_EQ(f.observaciones->toPlainText(), QStringLiteral("Fragil"));
+    EXPECT_NE(QApplication::focusWidget(), f.observaciones);
+}
+
 }  // namespace

@@ -31,6 +31,43 @@ TEST_F(Guarda, NuevoTomaElPrimerNumeroLibreDeSuSerie) {
     EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 9);
 }
 
+// The free number past runs longer than the few numbers looked up one by
+// one: the walk over the index must stop at the first gap of the series,
+// step over a number stored twice and over the other series' numbers.
+TEST_F(Guarda, NumeroLibreTrasUnaRachaLarga) {
+    {
+        db::Base b = deAno();
+        for (int n = 1; n <= 60; ++n)
+            if (n != 41)
+                ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, '')"), {n}));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (30, '')")));
+        for (int n = 1; n <= 80; ++n)
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, 'B')"), {n}));
+    }
+    struct Caso {
+        const char* que;
+        qint64 desde;
+        std::optional<QString> serie;
+        qint64 libre;
+    };
+    const Caso casos[] = {
+        {"desde el 1, la racha entera", 1, QString(""), 41},
+        {"desde dentro de la racha", 29, QString(""), 41},
+        {"desde el hueco", 41, QString(""), 41},
+        {"tras el hueco", 42, QString(""), 61},
+        {"libre a la primera", 70, QString(""), 70},
+        {"otra serie", 1, QString("B"), 81},
+        {"cualquier serie", 1, std::nullopt, 81},
+    };
+    db::Base b = deAno();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bool ok = false;
+        EXPECT_EQ(almacen::numeroLibre(b, QString(), Tipo::Fact, c.serie, c.desde, &ok), c.libre);
+        EXPECT_TRUE(ok);
+    }
+}
+
 TEST_F(Guarda, StockDeLasLineas) {
     struct Caso {
         const char* que;

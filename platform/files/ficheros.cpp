@@ -194,6 +194,16 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
 QString buscaNombre(const QString& ruta) {
     if (ruta.isEmpty() || QFileInfo::exists(ruta))
         return ruta;
+    // Most often only the last name differs (or is missing) in a folder
+    // written as it is: one look in that folder's listing.
+    if (const qsizetype barra = ruta.lastIndexOf(u'/'); barra > 0 && barra + 1 < ruta.size()) {
+        const QString carpeta = ruta.left(barra);
+        const QString nombre = ruta.mid(barra + 1);
+        if (nombre != u"." && nombre != u".." && QFileInfo(carpeta).isDir()) {
+            const QString hallada = entradaParecida(carpeta, nombre);
+            return hallada.isEmpty() ? ruta : carpeta + u'/' + hallada;
+        }
+    }
     const QStringList partes = ruta.split(u'/');
     QString actual = ruta.startsWith(u'/') ? QStringLiteral("/") : QString();
     bool perdido = false;  // past the first component that matches nothing

@@ -138,7 +138,9 @@ TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
     }
     ASSERT_EQ(QFileInfo(ventas).lastModified(), hora);
     QFile::remove(prueba::ruta(arranque::kCopiaCierre));
-    const auto antes = huellas();
+    auto antes = huellas();
+    // The record is used up by the start that reads it, whatever it finds.
+    ASSERT_EQ(antes.remove(Basico::kVentasComprobada), 1);
     entorno::dialogos().reinicia();
     m_terminado = 0;
     entorno::dialogos().responde(false);  // no backup restored now

@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,7 +37,11 @@ struct Listado {
 };
 
 QString plegado(const QString& nombre) {
-    return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
+    // Most names are plain ASCII, already in NFC: skip the normalisation.
+    for (QChar c : nombre)
+        if (c.unicode() >= 0x80)
+            return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return nombre.toLower();
 }
 
 QMutex& cerrojoListados() {
@@ -60,12 +66,21 @@ QString entradaParecida(const QString& carpeta, const QString& nombre) {
     if (it == todos.end() || it->dispositivo != info.st_dev || it->nodo != info.st_ino ||
         it->segundos != qint64(info.st_mtim.tv_sec) || it->nanos != qint64(info.st_mtim.tv_nsec)) {
         Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), {}};
-        const QStringList entradas =
-            QDir(clave).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& e : entradas) {
-            const QString k = plegado(e);
-            if (!l.entradas.contains(k))
-                l.entradas.insert(k, e);
+        // The names alone, straight from the folder (no sort, no stat of
+        // each entry): a shared folder may hold thousands of other files.
+        if (DIR* carpetaAbierta = ::opendir(QFile::encodeName(clave).constData())) {
+            while (const dirent* e = ::readdir(carpetaAbierta)) {
+                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                    continue;
+                const QString n = QFile::decodeName(e->d_name);
+                const QString k = plegado(n);
+                const auto sitio = l.entradas.find(k);
+                if (sitio == l.entradas.end())
+                    l.entradas.insert(k, n);
+                else if (n < *sitio)
+                    *sitio = n;  // the first in name order
+            }
+            ::closedir(carpetaAbierta);
         }
         if (todos.size() >= 64)
             todos.clear();

@@ -6,6 +6,7 @@
 
 #include "core/basico/vencimientos.h"
 #include "documents/numeracion/contadores.h"
+#include "tests/common/modos_prueba.h"
 
 namespace {
 
@@ -321,6 +322,27 @@ TEST_F(Guarda, SiFallaAMitadNingunFicheroCambia) {
         EXPECT_EQ(g.Corrector, d.Corrector);
         EXPECT_EQ(volcado(), antes);
     }
+}
+
+// A unit of work spans several files: when the year's file is read-only
+// the save says which file it could not write, and nothing changes.
+TEST_F(Guarda, UnAnoDeSoloLecturaSeNombraYNoSeGuardaNada) {
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 1, {})).resultado);
+    const QString ano = prueba::ruta(QStringLiteral("2026.mdb"));
+    const QByteArray antes = prueba::huella(QStringLiteral("2026.mdb"));
+    const QByteArray ventas = prueba::huella(QStringLiteral("Ventas.mdb"));
+    Guardado g;
+    {
+        const prueba::SoloLectura protege(ano);
+        if (!protege.hecho())
+            GTEST_SKIP() << "this file system cannot make a file read-only for this account";
+        g = guarda(documento(Tipo::Fact, 2, {}));
+    }
+    EXPECT_FALSE(g.resultado);
+    EXPECT_TRUE(g.resultado.texto.contains(ano)) << g.resultado.texto.toStdString();
+    EXPECT_TRUE(g.resultado.texto.contains(QStringLiteral("sólo lectura"))) << g.resultado.texto.toStdString();
+    EXPECT_EQ(prueba::huella(QStringLiteral("2026.mdb")), antes);
+    EXPECT_EQ(prueba::huella(QStringLiteral("Ventas.mdb")), ventas);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ QString donde(const Sitio& s, QList<QVariant>& valores) {
     return QStringLiteral(" WHERE Numero = ? AND Serie = ?");
 }
 
+db::Filas cabecera(db::Base& base, const Sitio& s, const QString& columnas) {
+    QList<QVariant> valores;
+    const QString condicion = donde(s, valores);
+    return base.consulta(QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") +
+                             tablas::en(s.esquema, tablas::nombre(QStringLiteral("Gral"), s.tipo)) + condicion +
+                             QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                         valores);
+}
+
 bool mueveStock(db::Base& base, const QString& codigo, double delta) {
     if (delta == 0)
         return true;

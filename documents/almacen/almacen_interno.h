@@ -3,6 +3,7 @@
 // connection: the year's tables are reached through their file's alias.
 
 #include "documents/documento/documento.h"
+#include "platform/db/fila.h"
 #include "platform/db/resultado.h"
 
 #include <QString>
@@ -24,6 +25,12 @@ struct Sitio {
 
 // " WHERE Numero = ? [AND Serie = ?]" and its values.
 QString donde(const Sitio& s, QList<QVariant>& valores);
+
+// The first header row (in rowid order) of the document at `s`: the
+// columns asked for ("rowid, Envio", "*"), an empty ok result when there is
+// none. The one lookup the save, the load, the deletion and the small
+// lookups make of a stored document's header.
+db::Filas cabecera(db::Base& base, const Sitio& s, const QString& columnas);
 
 // Adds `delta` to the stock of the first article with that code when its
 // stock is tracked; a Null stock counts as 0. No article, or an untracked

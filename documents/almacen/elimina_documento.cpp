@@ -64,12 +64,7 @@ Eliminado elimina(Tipo tipo, int Corrector, int ano, const QString& serie, qint6
     if (auto r = interno::olvidaSaldos(b, nullptr, ano, tipo, numero); !r) { e.resultado = r; return e; }
     const QString kNoEliminado = QStringLiteral("No se ha eliminado el documento");
     const interno::Sitio sitio{tablas::alias(ano), tipo, numero, serie};
-    QList<QVariant> v;
-    const QString condicion = interno::donde(sitio, v);
-    const db::Filas cab = b.consulta(QStringLiteral("SELECT Envio, Signo FROM ") +
-                                         tablas::en(sitio.esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
-                                         condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                     v);
+    const db::Filas cab = interno::cabecera(b, sitio, QStringLiteral("Envio, Signo"));
     if (!cab.ok) {
         e.resultado = db::Resultado::de(b, kNoEliminado);
         return e;

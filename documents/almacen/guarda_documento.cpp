@@ -22,6 +22,7 @@
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -59,23 +60,44 @@ int signoTrasGuardarSinSerie(Tipo tipo, int Corrector) {
 
 qint64 numeroLibre(db::Base& base, const QString& esquema, Tipo tipo, const std::optional<QString>& serie, qint64 desde,
                    bool* ok) {
-    // The numbers taken from `desde` up, in order: the first gap is the answer.
+    // Through the (Numero, Serie) index, never over the rest of the year:
+    // each number from `desde` is looked up by itself (the number shown is
+    // nearly always free), and a longer run of taken numbers is walked in
+    // one pass of the index up to its first gap.
+    constexpr int kPasos = 16;
     const QString tabla = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo));
-    QList<QVariant> valores = {desde};
-    QString sql = QStringLiteral("SELECT DISTINCT Numero FROM ") + tabla + QStringLiteral(" WHERE Numero >= ?");
-    if (serie) {
-        sql += QStringLiteral(" AND Serie = ?");
-        valores.append(*serie);
-    }
-    const db::Filas f = base.consulta(sql + QStringLiteral(" ORDER BY Numero"), valores);
+    const QString conSerie = serie ? QStringLiteral(" AND Serie = ?") : QString();
+    auto valores = [&serie](qint64 n) {
+        QList<QVariant> v = {n};
+        if (serie)
+            v.append(*serie);
+        return v;
+    };
     if (ok)
-        *ok = f.ok;
+        *ok = true;
     qint64 n = desde;
-    for (const db::Fila& r : f) {
-        if (r.entero(QStringLiteral("Numero")) != n)
-            break;
-        ++n;
+    const QString uno = QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE Numero = ?") + conSerie +
+                        QStringLiteral(" LIMIT 1");
+    for (int paso = 0; paso < kPasos; ++paso, ++n) {
+        const db::Filas f = base.consulta(uno, valores(n));
+        if (!f.ok || f.isEmpty()) {
+            if (ok)
+                *ok = f.ok;
+            return n;
+        }
     }
+    const bool recorrido =
+        base.paraCada(QStringLiteral("SELECT Numero FROM ") + tabla + QStringLiteral(" WHERE Numero >= ?") + conSerie +
+                          QStringLiteral(" ORDER BY Numero"),
+                      valores(n), [&n](const db::Cursor& c) {
+                          const qint64 v = c.entero(0);
+                          if (v > n)
+                              return false;  // the gap
+                          n = v + 1;         // the next one, or a repeat of the last
+                          return true;
+                      });
+    if (ok)
+        *ok = recorrido;
     return n;
 }
 
@@ -286,12 +308,7 @@ bool grabaAparato(db::Base& base, const Documento& doc) {
 
 // The first header row of the document, if any.
 std::optional<qint64> filaCabecera(db::Base& base, const Sitio& s, bool* ok) {
-    QList<QVariant> v;
-    const QString condicion = interno::donde(s, v);
-    const db::Filas f = base.consulta(QStringLiteral("SELECT rowid, Envio FROM ") +
-                                          tablas::en(s.esquema, tablas::nombre(QStringLiteral("Gral"), s.tipo)) +
-                                          condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                      v);
+    const db::Filas f = interno::cabecera(base, s, QStringLiteral("rowid"));
     *ok = f.ok;
     if (!f.ok || f.isEmpty())
         return std::nullopt;
@@ -328,6 +345,8 @@ mdOnline::Claves claves(const Sitio& s) {
 }
 
 Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
+    // The currency file of every amount is looked at once per save.
+    const ficheros::Ronda ronda;
     Guardado g;
     g.Corrector = doc.Corrector;
     bool fechaOk = false;
@@ -433,13 +452,9 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
         if (ok && mueve) {
             Sitio viejo = sitio;
             viejo.esquema = tablas::alias(s.Ano_Actual);
-            QList<QVariant> v;
-            const QString condicion = interno::donde(viejo, v);
-            envio = b.consultaValor(QStringLiteral("SELECT Envio FROM ") +
-                                        tablas::en(viejo.esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo)) +
-                                        condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                    v);
-            ok = interno::devuelveLineas(b, viejo, signo, true) &&
+            const db::Filas cab = interno::cabecera(b, viejo, QStringLiteral("Envio"));
+            envio = cab.isEmpty() ? QVariant() : cab.first().valor(0);
+            ok = cab.ok && interno::devuelveLineas(b, viejo, signo, true) &&
                  interno::borra(b, viejo, QStringLiteral("Obra")) && interno::borra(b, viejo, QStringLiteral("Gral")) &&
                  (!modo.conSerie || interno::borraCalendario(b, viejo));
         } else if (ok) {

@@ -8,6 +8,7 @@
 #include "documents/almacen/enlaces_documento.h"
 #include "documents/numeracion/contadores.h"
 #include "platform/vb/tecleado.h"
+#include "tests/common/modos_prueba.h"
 
 namespace {
 
@@ -31,6 +32,43 @@ TEST_F(Guarda, NuevoTomaElPrimerNumeroLibreDeSuSerie) {
     EXPECT_EQ(cuenta("Vencimientos", "ID = 9 AND Nombre_Form = 'Fact' AND Serie = ''"), 1);
     EXPECT_EQ(cuenta("GralFact", "Numero = 9"), 2);
     EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 9);
+}
+
+// The free number past runs longer than the few numbers looked up one by
+// one: the walk over the index must stop at the first gap of the series,
+// step over a number stored twice and over the other series' numbers.
+TEST_F(Guarda, NumeroLibreTrasUnaRachaLarga) {
+    {
+        db::Base b = deAno();
+        for (int n = 1; n <= 60; ++n)
+            if (n != 41)
+                ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, '')"), {n}));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (30, '')")));
+        for (int n = 1; n <= 80; ++n)
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, 'B')"), {n}));
+    }
+    struct Caso {
+        const char* que;
+        qint64 desde;
+        std::optional<QString> serie;
+        qint64 libre;
+    };
+    const Caso casos[] = {
+        {"desde el 1, la racha entera", 1, QString(""), 41},
+        {"desde dentro de la racha", 29, QString(""), 41},
+        {"desde el hueco", 41, QString(""), 41},
+        {"tras el hueco", 42, QString(""), 61},
+        {"libre a la primera", 70, QString(""), 70},
+        {"otra serie", 1, QString("B"), 81},
+        {"cualquier serie", 1, std::nullopt, 81},
+    };
+    db::Base b = deAno();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bool ok = false;
+        EXPECT_EQ(almacen::numeroLibre(b, QString(), Tipo::Fact, c.serie, c.desde, &ok), c.libre);
+        EXPECT_TRUE(ok);
+    }
 }
 
 TEST_F(Guarda, StockDeLasLineas) {
@@ -383,6 +421,27 @@ TEST_F(Guarda, UnDocumentoLeidoEnParteNoSeMuestraComoGuardado) {
     }
     EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 7);
     EXPECT_EQ(cuenta("DetFact", "Numero = 4"), 1);
+}
+
+// A unit of work spans several files: when the year's file is read-only
+// the save says which file it could not write, and nothing changes.
+TEST_F(Guarda, UnAnoDeSoloLecturaSeNombraYNoSeGuardaNada) {
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 1, {})).resultado);
+    const QString ano = prueba::ruta(QStringLiteral("2026.mdb"));
+    const QByteArray antes = prueba::huella(QStringLiteral("2026.mdb"));
+    const QByteArray ventas = prueba::huella(QStringLiteral("Ventas.mdb"));
+    Guardado g;
+    {
+        const prueba::SoloLectura protege(ano);
+        if (!protege.hecho())
+            GTEST_SKIP() << "this file system cannot make a file read-only for this account";
+        g = guarda(documento(Tipo::Fact, 2, {}));
+    }
+    EXPECT_FALSE(g.resultado);
+    EXPECT_TRUE(g.resultado.texto.contains(ano)) << g.resultado.texto.toStdString();
+    EXPECT_TRUE(g.resultado.texto.contains(QStringLiteral("sólo lectura"))) << g.resultado.texto.toStdString();
+    EXPECT_EQ(prueba::huella(QStringLiteral("2026.mdb")), antes);
+    EXPECT_EQ(prueba::huella(QStringLiteral("Ventas.mdb")), ventas);
 }
 
 }  // namespace

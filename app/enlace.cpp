@@ -17,6 +17,7 @@
 #include "masters/comun/frmImpu.h"
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
+#include "workshop/agenda/aperturas_agenda.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
 
@@ -37,6 +38,7 @@ void enlazaCarpetas() {
     aperturasClientes::registraAperturasClientes();
     aperturasAparatos::registraAperturasAparatos();
     aperturasReparaciones::registraAperturasReparaciones();
+    aperturasAgenda::registraAperturasAgenda();
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
 

@@ -6,6 +6,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/frmCalendar.h"
+#include "documents/almacen/aceptacion_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/clientes/frmClientes.h"
@@ -555,6 +556,10 @@ void frmAgenda::Nuevo_Documento() {
     }
     const std::optional<documentos::Tipo> tipo = documentos::tipoDeCodigo(codigo);
     if (!tipo)
+        return;
+    // An open document with typed, unsaved changes asks first, as its own Esc does.
+    if (frmUniversal* abierta = frmUniversal::abierta(); abierta && abierta->hayTecleado() &&
+        !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
         return;
     frmUniversal& w = frmUniversal::Abre(*tipo);
     if (codigo == QStringLiteral("Ticket")) {

@@ -19,6 +19,7 @@
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
+#include "workshop/agenda/aperturas_agenda.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
 
@@ -40,6 +41,7 @@ void enlazaCarpetas() {
     aperturasClientes::registraAperturasClientes();
     aperturasAparatos::registraAperturasAparatos();
     aperturasReparaciones::registraAperturasReparaciones();
+    aperturasAgenda::registraAperturasAgenda();
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();

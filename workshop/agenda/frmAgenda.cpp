@@ -1,0 +1,602 @@
+#include "workshop/agenda/frmAgenda.h"
+
+#include "core/basico/estado.h"
+#include "core/basico/filas.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/frmCalendar.h"
+#include "documents/almacen/aceptacion_documento.h"
+#include "documents/ventana/cabecera_universal.h"
+#include "documents/ventana/frmUniversal.h"
+#include "masters/clientes/frmClientes.h"
+#include "masters/clientes/frmLocClientes.h"
+#include "masters/tecnicos/frmLocVendedores.h"
+#include "masters/tecnicos/perfiles.h"
+#include "platform/grid/rejilla.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "workshop/actualiza_taller.h"
+#include "workshop/agenda/frmCitas.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmAgenda> s_abierta;
+
+const QString kSeparador = QStringLiteral("--------------");
+
+// The document kinds of the shortcut list: code and stock sign.
+struct TipoAtajo {
+    const char* texto;
+    const char* codigo;
+    int signo;
+};
+constexpr TipoAtajo kTipos[] = {
+    {"Reparación", "Reps", 1},     {"Factura", "Fact", 1},        {"Presupuesto", "Pres", 0},
+    {"Ticket o Fact.Simp.", "Ticket", 1}, {"Albarán o nota de entrega", "Alb", 1}, {"Recibo", "Rec", 0},
+    {"Pedido", "Ped", 0},           {"Albarán de compra", "ACompra", -1}, {"Factura de compra", "Compras", -1},
+};
+
+const TipoAtajo* tipoDe(const QString& texto) {
+    for (const TipoAtajo& t : kTipos)
+        if (texto == QString::fromUtf8(t.texto))
+            return &t;
+    return nullptr;
+}
+
+QPushButton* botonTexto(QWidget* padre, const QString& texto, const QString& nombre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* lista(QWidget* padre, const QString& nombre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nombre);
+    c->setFont(aspectoDialogo::verdana());
+    c->setMinimumWidth(3495 / 15);
+    return c;
+}
+
+// Verdana 9.75 pt, the grids' letter, measures the weekly pieces of a name.
+int anchoTexto(const QString& t) {
+    static const QFont f(QStringLiteral("Verdana"), 10);
+    return QFontMetrics(f).horizontalAdvance(t) * 15 + 60;  // twips, with the border
+}
+
+void rellenaLista(QComboBox* c, const QString& tabla) {
+    const QString antes = c->currentText();
+    c->clear();
+    c->addItem(QString());
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (v.estaAbierta())
+        (void)v.paraCada(QStringLiteral("SELECT DISTINCT Nombre FROM %1 WHERE Nombre IS NOT NULL ORDER BY Nombre").arg(tabla),
+                         {}, [c](const db::Cursor& r) { c->addItem(r.texto(0)); });  // an unreadable list stays empty
+    const int i = c->findText(antes);
+    c->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+}  // namespace
+
+frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("frmAgenda"));
+    setWindowTitle(QStringLiteral("Agenda"));
+    aspectoDialogo::marcoFijo(this, Qt::Window);
+    aspectoDialogo::fondoAzulVioleta(this);
+    s_abierta = this;
+
+    // The date, view and filters.
+    m_fecha = new QLineEdit(this);
+    m_fecha->setObjectName(QStringLiteral("txtFecha"));
+    m_fecha->setFont(aspectoDialogo::verdana());
+    m_fecha->setFixedWidth(1455 / 15);
+    auto* antes = botonTexto(this, QStringLiteral("▼"), QStringLiteral("Picture4"));
+    auto* despues = botonTexto(this, QStringLiteral("▲"), QStringLiteral("Picture5"));
+    auto* calendario = botonTexto(this, QStringLiteral("..."), QStringLiteral("Picture6"));
+    calendario->setToolTip(QStringLiteral("Insertar Fecha"));
+    m_vista = lista(this, QStringLiteral("cmbVista"));
+    m_vista->addItems({QStringLiteral("Diaria"), QStringLiteral("Semanal")});
+    m_tecnico = lista(this, QStringLiteral("cmbTecnico"));
+    m_cliente = lista(this, QStringLiteral("cmbCliente"));
+    m_locTecnico = botonTexto(this, QStringLiteral("🔍"), QStringLiteral("Command4"));
+    m_locTecnico->setToolTip(QStringLiteral("Localizar técnicos"));
+    auto* locCliente = botonTexto(this, QStringLiteral("🔍"), QStringLiteral("Command3"));
+    locCliente->setToolTip(QStringLiteral("Localizar clientes"));
+    auto etiqueta = [this](const QString& t, QWidget* socio) {
+        auto* l = new QLabel(t, this);
+        l->setFont(aspectoDialogo::tahomaNegrita());
+        l->setBuddy(socio);
+        return l;
+    };
+    m_etiquetaTecnico = etiqueta(QStringLiteral("&Dependiente:"), m_tecnico);
+    m_documento = lista(this, QStringLiteral("cmbDocumento"));
+    auto* localizar = botonTexto(this, QStringLiteral("Localizar"), QStringLiteral("command10"));
+    auto* nuevo = botonTexto(this, QStringLiteral("Nuevo"), QStringLiteral("command6"));
+
+    auto* arriba = new QGridLayout;
+    auto* flechas = new QVBoxLayout;
+    flechas->setSpacing(0);
+    flechas->addWidget(despues);
+    flechas->addWidget(antes);
+    arriba->addWidget(etiqueta(QStringLiteral("&Fecha:"), m_fecha), 0, 0);
+    auto* cajaFecha = new QHBoxLayout;
+    cajaFecha->addLayout(flechas);
+    cajaFecha->addWidget(m_fecha);
+    cajaFecha->addWidget(calendario);
+    arriba->addLayout(cajaFecha, 0, 1);
+    arriba->addWidget(etiqueta(QStringLiteral("&Vista:"), m_vista), 1, 0);
+    arriba->addWidget(m_vista, 1, 1);
+    arriba->addWidget(m_etiquetaTecnico, 0, 2);
+    arriba->addWidget(m_tecnico, 0, 3);
+    arriba->addWidget(m_locTecnico, 0, 4);
+    arriba->addWidget(etiqueta(QStringLiteral("&Cliente:"), m_cliente), 1, 2);
+    arriba->addWidget(m_cliente, 1, 3);
+    arriba->addWidget(locCliente, 1, 4);
+    arriba->setColumnStretch(5, 1);
+    arriba->addWidget(etiqueta(QStringLiteral("&Documento:"), m_documento), 0, 6);
+    arriba->addWidget(m_documento, 0, 7, 1, 2);
+    arriba->addWidget(localizar, 1, 7);
+    arriba->addWidget(nuevo, 1, 8);
+
+    // The grids.
+    for (int i = 0; i < 2; ++i) {
+        m_dia[i] = new Rejilla(this);
+        m_dia[i]->setObjectName(QStringLiteral("Grid%1").arg(i + 1));
+    }
+    m_semana = new Rejilla(this);
+    m_semana->setObjectName(QStringLiteral("Grid3"));
+    auto* rejillas = new QHBoxLayout;
+    rejillas->addWidget(m_dia[0]);
+    rejillas->addWidget(m_dia[1]);
+    rejillas->addWidget(m_semana);
+
+    // Help, the start-up box and the buttons.
+    auto* ayuda1 = new QLabel(QStringLiteral("- Para DAR UNA CITA haga doble click sobre la franja de la agenda donde desea "
+                                             "asignarla, o pulse el botón 'Dar cita'."),
+                              this);
+    auto* ayuda3 = new QLabel(QStringLiteral("- Para CONSULTAR UNA CITA, modificarla o eliminarla, haga doble click sobre la "
+                                             "misma, o selecciónela y luego pulse el botón 'Consultar cita'."),
+                              this);
+    for (QLabel* l : {ayuda1, ayuda3}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    }
+    m_alIniciar = new QCheckBox(QStringLiteral("&Mostrar la agenda al iniciar el programa"), this);
+    m_alIniciar->setObjectName(QStringLiteral("chMostrar"));
+    auto* locClientes = botonTexto(this, QStringLiteral("Localizar clientes"), QStringLiteral("Picture3"));
+    auto* altaClientes = botonTexto(this, QStringLiteral("Alta de clientes"), QStringLiteral("Command9"));
+    auto* consultar = botonTexto(this, QStringLiteral("Consultar cita"), QStringLiteral("Command1"));
+    auto* dar = botonTexto(this, QStringLiteral("Dar cita"), QStringLiteral("Command8"));
+    auto* salir = aspectoDialogo::salir(this, QStringLiteral("Command7"));
+    auto* abajo = new QGridLayout;
+    abajo->addWidget(ayuda1, 0, 0);
+    abajo->addWidget(ayuda3, 1, 0);
+    abajo->addWidget(m_alIniciar, 2, 0);
+    abajo->setColumnStretch(0, 1);
+    abajo->addWidget(locClientes, 0, 1);
+    abajo->addWidget(altaClientes, 0, 2);
+    abajo->addWidget(consultar, 0, 3);
+    abajo->addWidget(dar, 0, 4);
+    abajo->addWidget(salir, 1, 4);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addLayout(rejillas, 1);
+    todo->addLayout(abajo);
+
+    connect(m_fecha, &QLineEdit::textChanged, this, [this] { Muestra(); });
+    connect(antes, &QPushButton::clicked, this, &frmAgenda::Anterior);
+    connect(despues, &QPushButton::clicked, this, &frmAgenda::Siguiente);
+    connect(calendario, &QPushButton::clicked, this, [this] {
+        m_fecha->setText(frmCalendar::Devuelve_Fecha(m_fecha->text()));
+        Muestra();
+    });
+    connect(m_vista, &QComboBox::currentIndexChanged, this, [this] { cambiaVista(); });
+    connect(m_tecnico, &QComboBox::activated, this, [this] { eligeFiltro(true); });
+    connect(m_cliente, &QComboBox::activated, this, [this] { eligeFiltro(false); });
+    for (Rejilla* r : {m_dia[0], m_dia[1], m_semana}) {
+        connect(r, &Rejilla::clic, this, [this, r] { m_actual = r; });
+        connect(r, &Rejilla::dobleClic, this, [this, r] {
+            m_actual = r;
+            if (r == m_semana) {
+                // The date moves to the clicked day without a refill.
+                const QString cabecera = r->TextMatrix(0, r->Col());
+                if (const qsizetype guion = cabecera.indexOf(u'-'); guion >= 0) {
+                    m_refrescar = false;
+                    m_fecha->setText(cabecera.mid(guion + 1));
+                    m_refrescar = true;
+                }
+            }
+            Abre_Franja();
+        });
+    }
+    connect(consultar, &QPushButton::clicked, this, &frmAgenda::Consultar_Cita);
+    connect(dar, &QPushButton::clicked, this, &frmAgenda::Dar_Cita);
+    connect(nuevo, &QPushButton::clicked, this, &frmAgenda::Nuevo_Documento);
+    connect(localizar, &QPushButton::clicked, this, &frmAgenda::Localizar_Documento);
+    connect(locClientes, &QPushButton::clicked, this, &frmAgenda::Localizar_Clientes);
+    connect(altaClientes, &QPushButton::clicked, this, &frmAgenda::Alta_Clientes);
+    connect(locCliente, &QPushButton::clicked, this,
+            [this] { (void)frmLocClientes::Entrar(QStringLiteral("Nombre"), kMisionCliente, this); });
+    connect(m_locTecnico, &QPushButton::clicked, this, [this] { (void)frmLocVendedores::Entrar(kMisionTecnico, this); });
+    connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+}
+
+frmAgenda::~frmAgenda() = default;
+
+frmAgenda* frmAgenda::abierta() { return s_abierta; }
+
+Rejilla* frmAgenda::rejilla(int n) const { return n == 3 ? m_semana : m_dia[n - 1]; }
+
+const agenda::Celda& frmAgenda::celdaSemanal(int fila, int columna) const {
+    static const agenda::Celda libre;
+    if (fila < 1 || fila > 96 || columna < 1 || columna > 7)
+        return libre;
+    return m_vistaSemanal.dias[size_t(columna - 1)][fila - 1];
+}
+
+void frmAgenda::Actualiza_Agenda() { taller::Actualiza_Agenda(); }
+
+void frmAgenda::Entrar() {
+    frmAgenda& w = ui::ventana<frmAgenda>();
+    w.m_refrescar = false;
+    w.m_filtrar = false;
+    w.m_vista->setCurrentIndex(1);
+    w.configuraRejillas();
+    w.Rellena_Tecnicos();
+    w.Rellena_Clientes();
+    w.rellenaDocumentos();
+    w.m_tecnico->setCurrentIndex(0);
+    w.m_fecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
+    const agenda::AjustesAgenda a = agenda::AjustesAgenda::lee();
+    w.aplicaAjustes(a);
+    w.m_refrescar = true;
+    w.Muestra();
+    w.m_filtrar = true;
+    if (!a.existe)
+        w.m_alIniciar->setChecked(true);
+    w.show();
+    if (QWidget* marco = w.parentWidget(); marco && ui::areaMdi()) {
+        marco->move(0, 0);
+        marco->resize(std::max(ui::areaMdi()->width(), 12675 / 15), std::max(ui::areaMdi()->height(), 6735 / 15));
+    }
+    w.raise();
+    w.activateWindow();
+}
+
+void frmAgenda::configuraRejillas() {
+    const QTime ahora = QTime::currentTime();
+    bool elegida = false;
+    for (int g = 0; g < 2; ++g) {
+        Rejilla* r = m_dia[g];
+        r->setRedraw(false);
+        r->setRows(97);
+        r->setCols(3);
+        r->setFixedRows(1);
+        r->setFixedCols(1);
+        r->setColWidth(0, 1200);
+        r->setColWidth(1, std::max(300, r->width() * 15 - 1500));
+        r->setColWidth(2, 0);
+        r->setColAlignment(1, Rejilla::CentroArriba);
+        r->setTextMatrix(0, 1, g == 0 ? QStringLiteral("Citas de la mañana") : QStringLiteral("Citas de la tarde"));
+        for (int f = 1; f <= 96; ++f) {
+            const QString etiqueta = agenda::etiquetaDiaria(g + 1, f);
+            r->setTextMatrix(f, 0, etiqueta);
+            // The first row later than now is the first one shown.
+            if (!elegida && etiqueta.left(2) + etiqueta.mid(3, 2) > ahora.toString(QStringLiteral("HHmm"))) {
+                (void)r->setTopRow(f);
+                elegida = true;
+            }
+        }
+        r->setRedraw(true);
+    }
+    Rejilla* s = m_semana;
+    s->setRedraw(false);
+    s->setRows(97);
+    s->setCols(8);
+    s->setFixedRows(1);
+    s->setFixedCols(1);
+    s->setColWidth(0, 750);
+    s->setColAlignment(0, Rejilla::IzquierdaCentro);
+    const int ancho = std::max(600, qRound((s->width() * 15 - 400 - 750) / 7.0));
+    for (int c = 1; c <= 7; ++c) {
+        s->setColWidth(c, ancho);
+        s->setColAlignment(c, Rejilla::IzquierdaCentro);
+    }
+    // The hour stands once for its four quarters (the grid merges no cells).
+    for (int f = 1; f <= 96; ++f)
+        s->setTextMatrix(f, 0, (f - 1) % 4 == 0 ? QStringLiteral("%1:00").arg((f - 1) / 4) : QString());
+    (void)s->setTopRow(33);
+    s->setRedraw(true);
+}
+
+void frmAgenda::Rellena_Tecnicos() {
+    const bool r = m_refrescar, f = m_filtrar;
+    m_refrescar = m_filtrar = false;
+    rellenaLista(m_tecnico, QStringLiteral("Vendedores"));
+    const bool hay = m_tecnico->count() > 1;
+    m_tecnico->setVisible(hay);
+    m_etiquetaTecnico->setVisible(hay);
+    m_locTecnico->setVisible(hay);
+    m_refrescar = r;
+    m_filtrar = f;
+}
+
+void frmAgenda::Rellena_Clientes() {
+    const bool r = m_refrescar, f = m_filtrar;
+    m_refrescar = m_filtrar = false;
+    rellenaLista(m_cliente, QStringLiteral("Clientes"));
+    m_refrescar = r;
+    m_filtrar = f;
+}
+
+void frmAgenda::rellenaDocumentos() {
+    m_documento->clear();
+    const bool ventas = frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Ventas);
+    const bool compras = frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Compras);
+    if (ventas) {
+        for (int i = 0; i < 6; ++i)
+            m_documento->addItem(QString::fromUtf8(kTipos[i].texto));
+        m_documento->setCurrentIndex(0);
+        if (compras)
+            m_documento->addItem(kSeparador);
+    }
+    if (compras) {
+        for (int i = 6; i < 9; ++i)
+            m_documento->addItem(QString::fromUtf8(kTipos[i].texto));
+        if (!ventas)
+            m_documento->setCurrentIndex(2);
+    }
+}
+
+void frmAgenda::aplicaAjustes(const agenda::AjustesAgenda& a) {
+    if (!a.existe)
+        return;
+    if (const int i = m_tecnico->findText(a.tecnico); i >= 0)
+        m_tecnico->setCurrentIndex(i);
+    if (const int i = m_vista->findText(a.vista); i >= 0)
+        m_vista->setCurrentIndex(i);
+    if (a.filaManana >= 1 && a.filaManana < 97)
+        (void)m_dia[0]->setTopRow(a.filaManana);
+    if (a.filaTarde >= 1 && a.filaTarde < 97)
+        (void)m_dia[1]->setTopRow(a.filaTarde);
+    if (a.filaSemana >= 1 && a.filaSemana < 97)
+        (void)m_semana->setTopRow(a.filaSemana);
+    m_alIniciar->setChecked(a.alIniciar);
+}
+
+void frmAgenda::grabaAjustes() {
+    agenda::AjustesAgenda a;
+    a.tecnico = m_tecnico->currentText();
+    a.vista = m_vista->currentText();
+    a.filaManana = m_dia[0]->TopRow();
+    a.filaTarde = m_dia[1]->TopRow();
+    a.filaSemana = m_semana->TopRow();
+    a.alIniciar = m_alIniciar->isChecked();
+    // A data folder that cannot be written keeps the old file; nothing to say.
+    (void)a.graba();
+}
+
+void frmAgenda::closeEvent(QCloseEvent* e) {
+    grabaAjustes();
+    QWidget::closeEvent(e);
+}
+
+void frmAgenda::cambiaVista() {
+    const bool diaria = m_vista->currentIndex() == 0;
+    m_dia[0]->setVisible(diaria);
+    m_dia[1]->setVisible(diaria);
+    m_semana->setVisible(!diaria);
+}
+
+void frmAgenda::eligeFiltro(bool esTecnico) {
+    if (!m_filtrar)
+        return;
+    m_filtrar = false;
+    (esTecnico ? m_cliente : m_tecnico)->setCurrentIndex(0);
+    Muestra();
+    m_filtrar = true;
+}
+
+QDate frmAgenda::fechaMostrada() const { return QDate::fromString(m_fecha->text(), QStringLiteral("dd/MM/yyyy")); }
+
+void frmAgenda::Muestra() {
+    if (!m_refrescar)
+        return;
+    m_refrescar = false;
+    const QDate dia = fechaMostrada();
+    QString aviso;
+    // A date box without a valid date leaves both views as they are.
+    if (dia.isValid()) {
+        QList<agenda::CitaDelDia> citas;
+        if (db::Resultado r = agenda::leeDia(dia, m_tecnico->currentText(), m_cliente->currentText(), &citas); !r)
+            aviso = r.texto;
+        m_vistaDiaria = agenda::componeDiaria(dia.year(), citas);
+        pintaDiaria(m_vistaDiaria);
+        std::array<QList<agenda::CitaDelDia>, 7> semana;
+        const QDate lunes = agenda::lunesDe(dia);
+        if (db::Resultado r = agenda::leeSemana(lunes, m_tecnico->currentText(), m_cliente->currentText(), &semana);
+            !r && aviso.isEmpty())
+            aviso = r.texto;
+        m_vistaSemanal = agenda::componeSemanal(lunes, semana, m_semana->ColWidth(1), anchoTexto);
+        pintaSemanal(m_vistaSemanal);
+    }
+    m_refrescar = true;
+    if (!aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
+}
+
+void frmAgenda::pintaDiaria(const agenda::VistaDiaria& v) {
+    for (int g = 0; g < 2; ++g) {
+        Rejilla* r = m_dia[g];
+        const QVector<agenda::Celda>& celdas = g == 0 ? v.manana : v.tarde;
+        const int fila = r->Row(), col = r->Col();
+        r->setRedraw(false);
+        for (int f = 1; f <= 96; ++f) {
+            const agenda::Celda& c = celdas[f - 1];
+            r->setTextMatrix(f, 1, c.texto);
+            r->setTextMatrix(f, 2, c.id > 0 ? QString::number(c.id) : QString());
+            (void)r->setRow(f);
+            (void)r->setCol(1);
+            r->setCellBackColor(c.color);
+        }
+        (void)r->setRow(fila);
+        (void)r->setCol(col);
+        r->setRedraw(true);
+    }
+}
+
+void frmAgenda::pintaSemanal(const agenda::VistaSemanal& v) {
+    Rejilla* r = m_semana;
+    const int fila = r->Row(), col = r->Col();
+    r->setRedraw(false);
+    for (int d = 0; d < 7; ++d) {
+        r->setTextMatrix(0, d + 1, v.cabeceras[size_t(d)]);
+        for (int f = 1; f <= 96; ++f) {
+            const agenda::Celda& c = v.dias[size_t(d)][f - 1];
+            r->setTextMatrix(f, d + 1, c.texto);
+            (void)r->setRow(f);
+            (void)r->setCol(d + 1);
+            r->setCellBackColor(c.color);
+        }
+    }
+    (void)r->setRow(fila);
+    (void)r->setCol(col);
+    r->setRedraw(true);
+}
+
+void frmAgenda::Abre_Franja() {
+    if (!m_actual)
+        return;
+    const QString fecha = m_fecha->text();
+    if (m_actual != m_semana) {
+        const int g = m_actual == m_dia[0] ? 0 : 1;
+        const int f = m_actual->Row();
+        if (f < 1 || f > 96)
+            return;
+        const agenda::Celda& c = (g == 0 ? m_vistaDiaria.manana : m_vistaDiaria.tarde)[f - 1];
+        if (c.id > 0)
+            frmCitas::Entrar(c.id, c.ano, true);
+        else
+            frmCitas::Entrar4(-1, Basico::anoActual(), fecha, m_tecnico->currentText(), m_cliente->currentText(),
+                              m_actual->TextMatrix(f, 0).trimmed(), true);
+    } else {
+        const int f = m_semana->Row(), col = m_semana->Col();
+        const agenda::Celda& c = celdaSemanal(f, col);
+        // The cell's own year: across New Year the other year's appointment.
+        if (c.id > 0)
+            frmCitas::Entrar(c.id, c.ano, true);
+        else if (f >= 1 && f <= 96)
+            frmCitas::Entrar4(-1, Basico::anoActual(), fecha, m_tecnico->currentText(), m_cliente->currentText(),
+                              agenda::horaSemanal(f), true);
+    }
+    Muestra();
+}
+
+void frmAgenda::Consultar_Cita() {
+    const bool libre = [this] {
+        if (!m_actual)
+            return true;
+        if (m_actual == m_semana)
+            return celdaSemanal(m_semana->Row(), m_semana->Col()).id <= 0;
+        const int f = m_actual->Row();
+        const QVector<agenda::Celda>& c = m_actual == m_dia[0] ? m_vistaDiaria.manana : m_vistaDiaria.tarde;
+        return f < 1 || f > 96 || c[f - 1].color == agenda::kColorLibre;
+    }();
+    if (libre) {
+        ui::dialogos().mensaje(QStringLiteral("Seleccione previamente, pinchando sobre la agenda, la cita a consultar."),
+                               ui::Icono::Aviso);
+        return;
+    }
+    Abre_Franja();
+}
+
+void frmAgenda::Dar_Cita() {
+    const QDate d = fechaMostrada();
+    frmCitas::Entrar4(-1, d.isValid() ? d.year() : 0, m_fecha->text(), m_tecnico->currentText(), m_cliente->currentText(),
+                      QString(), true);
+    Muestra();
+}
+
+void frmAgenda::Anterior() {
+    const QDate d = fechaMostrada();
+    if (d.isValid())
+        m_fecha->setText(d.addDays(m_vista->currentIndex() == 0 ? -1 : -7).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void frmAgenda::Siguiente() {
+    const QDate d = fechaMostrada();
+    if (d.isValid())
+        m_fecha->setText(d.addDays(m_vista->currentIndex() == 0 ? 1 : 7).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void frmAgenda::Nuevo_Documento() {
+    const TipoAtajo* t = tipoDe(m_documento->currentText());
+    if (!t) {
+        ui::dialogos().mensaje(QStringLiteral("Seleccione el documento a crear."), ui::Icono::Aviso);
+        return;
+    }
+    const QString codigo = QString::fromLatin1(t->codigo);
+    if (codigo == QStringLiteral("Rec")) {
+        ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
+        return;
+    }
+    const std::optional<documentos::Tipo> tipo = documentos::tipoDeCodigo(codigo);
+    if (!tipo)
+        return;
+    // An open document with typed, unsaved changes asks first, as its own Esc does.
+    if (frmUniversal* abierta = frmUniversal::abierta(); abierta && abierta->hayTecleado() &&
+        !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
+        return;
+    frmUniversal& w = frmUniversal::Abre(*tipo);
+    if (codigo == QStringLiteral("Ticket")) {
+        w.setWindowTitle(QStringLiteral("Tickets"));
+        return;
+    }
+    w.setWindowTitle(QString::fromUtf8(t->texto));
+    QComboBox* caja = w.cabecera().cmbClientes;
+    if (caja && t->signo >= 0 && codigo != QStringLiteral("Ped") && !m_cliente->currentText().isEmpty()) {
+        caja->setFocus();
+        caja->setEditText(m_cliente->currentText());
+        w.Fija_Datos_Cliente();
+    }
+}
+
+void frmAgenda::Localizar_Documento() {
+    if (!tipoDe(m_documento->currentText())) {
+        ui::dialogos().mensaje(QStringLiteral("Seleccione el documento a localizar."), ui::Icono::Aviso);
+        return;
+    }
+    if (m_documento->currentText() == QStringLiteral("Recibo"))
+        ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
+    else
+        ui::dialogos().mensaje(QStringLiteral("El localizador de documentos todavía no está disponible."),
+                               ui::Icono::Aviso);
+}
+
+void frmAgenda::Localizar_Clientes() { (void)frmLocClientes::Entrar(QStringLiteral("Nombre"), 0); }
+
+void frmAgenda::Alta_Clientes() { frmClientes::Nuevo(); }
+
+void frmAgenda::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
+    // The chosen name selected in its list, as if chosen there.
+    QComboBox* c = mision == kMisionTecnico ? m_tecnico : m_cliente;
+    const int i = c->findText(eleccion.texto(QStringLiteral("Nombre")));
+    if (i < 0)
+        return;
+    c->setCurrentIndex(i);
+    eligeFiltro(mision == kMisionTecnico);
+}

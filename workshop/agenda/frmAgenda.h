@@ -1,0 +1,99 @@
+#pragma once
+// "Agenda": the technicians' appointments of one date, by day (morning and
+// afternoon grids of five minutes) or by week (Monday to Sunday by quarters),
+// limited to one technician or one client. Thin: the views come from
+// vistas_agenda.h, the appointments from citas.h; the appointment dialog is
+// frmCitas. Its settings (frmAgenda.ini) are read at opening and written at
+// closing.
+
+#include "core/dialogos/localizador_receptor.h"
+#include "platform/ui/teclas.h"
+#include "workshop/agenda/vistas_agenda.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Rejilla;
+
+class frmAgenda : public QWidget, public ui::ConTeclas, public localizador::Receptor {
+    Q_OBJECT
+public:
+    explicit frmAgenda(QWidget* padre = nullptr);
+    ~frmAgenda() override;
+
+    // Opens the window, or starts it over when open.
+    static void Entrar();
+    static bool Inicia_Agenda() { return agenda::Inicia_Agenda(); }
+    static void Actualiza_Agenda();
+    // The open window, if any.
+    static frmAgenda* abierta();
+
+    // Refills both views (nothing while the window is being prepared).
+    void Muestra();
+    void Rellena_Tecnicos();
+    void Rellena_Clientes();
+    // Opens the appointment of the current cell of the grid last clicked,
+    // or a new one at its time.
+    void Abre_Franja();
+
+    // The buttons' actions, by name.
+    void Consultar_Cita();
+    void Dar_Cita();
+    void Nuevo_Documento();
+    void Localizar_Documento();
+    void Localizar_Clientes();
+    void Alta_Clientes();
+    void Anterior();
+    void Siguiente();
+
+    // A locator's choice (the client or technician filter).
+    void recibe(int mision, localizador::Via via, const localizador::Eleccion& eleccion) override;
+    bool enterPasaDeCampo(QWidget*) const override { return false; }
+
+    Rejilla* rejilla(int n) const;  // 1 to 3; tests
+    QComboBox* vista() const { return m_vista; }
+    QComboBox* tecnico() const { return m_tecnico; }
+    QComboBox* cliente() const { return m_cliente; }
+    QComboBox* documento() const { return m_documento; }
+    QLineEdit* fecha() const { return m_fecha; }
+    QCheckBox* alIniciar() const { return m_alIniciar; }
+    // The year and ID behind a cell of the weekly grid.
+    const agenda::Celda& celdaSemanal(int fila, int columna) const;
+
+    static constexpr int kMisionCliente = 12;
+    static constexpr int kMisionTecnico = 3;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void configuraRejillas();
+    void rellenaDocumentos();
+    void aplicaAjustes(const agenda::AjustesAgenda& a);
+    void grabaAjustes();
+    void cambiaVista();
+    void eligeFiltro(bool esTecnico);
+    QDate fechaMostrada() const;
+    void pintaDiaria(const agenda::VistaDiaria& v);
+    void pintaSemanal(const agenda::VistaSemanal& v);
+
+    QLineEdit* m_fecha = nullptr;
+    QComboBox* m_vista = nullptr;
+    QComboBox* m_tecnico = nullptr;
+    QComboBox* m_cliente = nullptr;
+    QComboBox* m_documento = nullptr;
+    QLabel* m_etiquetaTecnico = nullptr;
+    QPushButton* m_locTecnico = nullptr;
+    QCheckBox* m_alIniciar = nullptr;
+    Rejilla* m_dia[2] = {nullptr, nullptr};
+    Rejilla* m_semana = nullptr;
+    Rejilla* m_actual = nullptr;
+    agenda::VistaDiaria m_vistaDiaria;
+    agenda::VistaSemanal m_vistaSemanal;
+    bool m_refrescar = false;
+    bool m_filtrar = false;
+};

@@ -19,7 +19,7 @@
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha = false) {
+QLineEdit* cajaAveria(QWidget* padre, const char* nombre, int largo, bool derecha = false) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setMaxLength(largo);
@@ -31,7 +31,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha = fa
     return c;
 }
 
-QComboBox* lista(QWidget* padre, const char* nombre) {
+QComboBox* listaAveria(QWidget* padre, const char* nombre) {
     auto* c = new QComboBox(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setEditable(true);
@@ -55,21 +55,21 @@ frmNAveria::frmNAveria(QWidget* padre) : QDialog(padre) {
     aspectoFichas::fondo(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    m_txtNSerie = caja(this, "txtNSerie", 50);
-    m_txtTipo = lista(this, "txtTipo");
-    m_txtMarca = lista(this, "txtMarca");
-    m_txtModelo = caja(this, "txtModelo", 50);
-    m_txtCodSintoma = caja(this, "txtCodSintoma", 20);
-    m_txtCondicion = caja(this, "txtCondicion", 20);
-    m_txtDescripcion = caja(this, "txtDescripcion", 255);
-    m_txtReparacion = caja(this, "txtReparacion", 255);
-    m_txtSeccion = caja(this, "txtSeccion", 50);
-    m_txtDefecto = caja(this, "txtDefecto", 50);
-    m_txtAccesorios = caja(this, "txtAccesorios", 255);
-    m_cmbTecnico = lista(this, "cmbTecnico");
-    m_txtFAprox = caja(this, "txtFAprox", 20, true);
-    m_txtFReparacion = caja(this, "txtFReparacion", 20, true);
-    m_txtFEntrega = caja(this, "txtFEntrega", 20, true);
+    m_txtNSerie = cajaAveria(this, "txtNSerie", 50);
+    m_txtTipo = listaAveria(this, "txtTipo");
+    m_txtMarca = listaAveria(this, "txtMarca");
+    m_txtModelo = cajaAveria(this, "txtModelo", 50);
+    m_txtCodSintoma = cajaAveria(this, "txtCodSintoma", 20);
+    m_txtCondicion = cajaAveria(this, "txtCondicion", 20);
+    m_txtDescripcion = cajaAveria(this, "txtDescripcion", 255);
+    m_txtReparacion = cajaAveria(this, "txtReparacion", 255);
+    m_txtSeccion = cajaAveria(this, "txtSeccion", 50);
+    m_txtDefecto = cajaAveria(this, "txtDefecto", 50);
+    m_txtAccesorios = cajaAveria(this, "txtAccesorios", 255);
+    m_cmbTecnico = listaAveria(this, "cmbTecnico");
+    m_txtFAprox = cajaAveria(this, "txtFAprox", 20, true);
+    m_txtFReparacion = cajaAveria(this, "txtFReparacion", 20, true);
+    m_txtFEntrega = cajaAveria(this, "txtFEntrega", 20, true);
 
     using aspectoFichas::etiqueta;
     auto* aparato = new QGroupBox(QStringLiteral("Aparato"), this);

@@ -14,7 +14,7 @@
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int ancho) {
+QLineEdit* cajaImpuesto(QWidget* padre, const char* nombre, int ancho) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setFixedWidth(ancho);
@@ -25,8 +25,8 @@ QGroupBox* marcoImpuesto(QWidget* padre, const QString& titulo, QLineEdit*& nomb
                          QLineEdit*& tasa, const char* nombreTasa) {
     auto* marco = new QGroupBox(titulo, padre);
     auto* g = new QGridLayout(marco);
-    nombre = caja(marco, nombreCaja, 120);
-    tasa = caja(marco, nombreTasa, 60);
+    nombre = cajaImpuesto(marco, nombreCaja, 120);
+    tasa = cajaImpuesto(marco, nombreTasa, 60);
     tasa->setAlignment(Qt::AlignRight);
     g->addWidget(new QLabel(QStringLiteral("Nombre:"), marco), 0, 0);
     g->addWidget(nombre, 0, 1);
@@ -48,7 +48,7 @@ frmImpu::frmImpu(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::venta
                                     "txtTasaImp2"));
 
     auto* retencion = new QGridLayout;
-    m_retencion = caja(this, "txtRet", 60);
+    m_retencion = cajaImpuesto(this, "txtRet", 60);
     m_retencion->setAlignment(Qt::AlignRight);
     retencion->addWidget(new QLabel(QStringLiteral("Retención IRPF:"), this), 0, 0);
     retencion->addWidget(m_retencion, 0, 1);

@@ -20,7 +20,7 @@ const QString kAyuda = QStringLiteral(
     "Decimales en totales de Factura: número de decimales con los que desea trabajar en los totales finales de la "
     "Factura o Documento.");
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int ancho) {
+QLineEdit* cajaMoneda(QWidget* padre, const char* nombre, int ancho) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setFixedWidth(ancho);
@@ -28,7 +28,7 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int ancho) {
 }
 
 QLineEdit* cajaDecimales(QWidget* padre, const char* nombre) {
-    QLineEdit* c = caja(padre, nombre, 40);
+    QLineEdit* c = cajaMoneda(padre, nombre, 40);
     // A count of decimals, read as its leading number (monedas::leeDecimales):
     // letters are kept out, so nothing typed turns into 0 unseen, but a
     // decimal sign goes in as typed, so "2,5" is read as 2 and never has its
@@ -49,8 +49,8 @@ frmMonedas::frmMonedas(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     auto* gm = new QGridLayout(moneda);
     auto* titulo = new QLabel(QStringLiteral("Moneda:"), moneda);
     gm->addWidget(titulo, 0, 0, 1, 2);
-    m_nombre = caja(moneda, "txtNombre", 160);
-    m_simbolo = caja(moneda, "txtSimbolo", 60);
+    m_nombre = cajaMoneda(moneda, "txtNombre", 160);
+    m_simbolo = cajaMoneda(moneda, "txtSimbolo", 60);
     gm->addWidget(new QLabel(QStringLiteral("Nombre:"), moneda), 1, 0);
     gm->addWidget(m_nombre, 1, 1);
     gm->addWidget(new QLabel(QStringLiteral("Símbolo:"), moneda), 2, 0);

@@ -27,7 +27,7 @@ const char* const kPermisos[frmVendedores::kNumPermisos] = {
     "Gestión de clientes", "Listados y estadísticas", "Administrar", "Utilidades",
     "Modificar/eliminar documentos guardados"};
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo) {
+QLineEdit* cajaTecnico(QWidget* padre, const char* nombre, int largo) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     if (largo > 0)
@@ -60,25 +60,25 @@ frmTecnicos* frmTecnicos::abierta() {
 }
 
 void frmTecnicos::construye() {
-    m_txtCodigo = caja(this, "txtCodigo", 25);
+    m_txtCodigo = cajaTecnico(this, "txtCodigo", 25);
     m_txtCodigo->hide();
-    m_txtNombre = caja(this, "txtNombre", 100);
-    m_txtDni = caja(this, "txtDni", 25);
-    m_txtCalle = caja(this, "txtCalle", 100);
-    m_txtCPostal = caja(this, "txtCPostal", 10);
-    m_txtPoblacion = caja(this, "txtPoblacion", 30);
-    m_txtProvincia = caja(this, "txtProvincia", 30);
-    m_txtTfno1 = caja(this, "txtTfno1", 15);
-    m_txtTfno2 = caja(this, "txtTfno2", 15);
-    m_txtMovil = caja(this, "txtMovil", 15);
-    m_txtFax = caja(this, "txtFax", 15);
-    m_txtEMail = caja(this, "txtEMail", 50);
+    m_txtNombre = cajaTecnico(this, "txtNombre", 100);
+    m_txtDni = cajaTecnico(this, "txtDni", 25);
+    m_txtCalle = cajaTecnico(this, "txtCalle", 100);
+    m_txtCPostal = cajaTecnico(this, "txtCPostal", 10);
+    m_txtPoblacion = cajaTecnico(this, "txtPoblacion", 30);
+    m_txtProvincia = cajaTecnico(this, "txtProvincia", 30);
+    m_txtTfno1 = cajaTecnico(this, "txtTfno1", 15);
+    m_txtTfno2 = cajaTecnico(this, "txtTfno2", 15);
+    m_txtMovil = cajaTecnico(this, "txtMovil", 15);
+    m_txtFax = cajaTecnico(this, "txtFax", 15);
+    m_txtEMail = cajaTecnico(this, "txtEMail", 50);
     m_txtObservaciones = new QPlainTextEdit(this);
     m_txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     m_txtObservaciones->setFixedHeight(48);
     aspectoFichas::letraCaja(m_txtObservaciones);
-    m_txtPassword = caja(this, "txtPassword", 0);
-    m_txtRePassword = caja(this, "txtRePassword", 0);
+    m_txtPassword = cajaTecnico(this, "txtPassword", 0);
+    m_txtRePassword = cajaTecnico(this, "txtRePassword", 0);
     for (QLineEdit* c : {m_txtPassword, m_txtRePassword})
         c->setEchoMode(QLineEdit::Password);
 

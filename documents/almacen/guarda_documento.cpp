@@ -498,4 +498,14 @@ Guardado guardaSinSerie(const Documento& doc, const Situacion& s) {
     return guardaCon(doc, s, Modo{false});
 }
 
+bool escribeFilas(db::Base& base, const QString& esquema, const Documento& doc, qint64 numero) {
+    // A Corrector of 0 moves no stock when the lines are written.
+    Documento sinStock = doc;
+    sinStock.Corrector = 0;
+    const Sitio sitio{esquema, doc.tipo, numero, doc.serie};
+    const QString gral = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
+    return escribeCabecera(base, gral, std::nullopt, columnasCabecera(doc, doc.tercero, numero, Modo{true}), QVariant()) &&
+           escribeObra(base, sitio, sinStock) && escribeLineas(base, sitio, sinStock);
+}
+
 }  // namespace almacen

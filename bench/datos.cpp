@@ -5,6 +5,7 @@
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
+#include "bench/generador_caja.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "masters/comun/monedas.h"
@@ -68,7 +69,7 @@ int datos(const QStringList& args) {
         reloj.restart();
         if (filas(ventas, QStringLiteral("Arts")) == 0 && !generador::llenaArticulos(ventas, t.articulos, &fallo))
             return error(fallo);
-        if (!generador::llenaNombres(ventas, &fallo))
+        if (!generador::llenaNombres(ventas, &fallo) || !generador::llenaBancos(ventas, &fallo))
             return error(fallo);
         bench::informa(QStringLiteral("articulos"), ms(reloj));
         reloj.restart();
@@ -116,6 +117,8 @@ int datos(const QStringList& args) {
             return error(fallo);
         if (!tr.commit())
             return error(base.ultimoError());
+        if (!generador::llenaCaja(base, ano, hasta, &fallo))
+            return error(fallo);
         bench::informa(QStringLiteral("documentos_") + QString::number(ano), ms(reloj));
     }
     bench::informa(QStringLiteral("documentos"), ms(documentos));

@@ -1,5 +1,6 @@
 #include "core/dialogos/localizador.h"
 
+#include "core/datos/bases.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
@@ -47,6 +48,10 @@ void condicion(const Condicion& c, const QString& texto, bool barre, QStringList
             partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
             valores.append(db::pliega(texto));
         }
+        break;
+    case Modo::Numero:
+        partes.append(db::comillas(c.columna) + QStringLiteral(" = ?"));
+        valores.append(qlonglong(vb::Val(texto)));
         break;
     }
 }
@@ -136,6 +141,14 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         else if (!alternativas.isEmpty())
             condiciones.append(u'(' + alternativas.join(QStringLiteral(" OR ")) + u')');
     }
+    if (!d.columnaFecha.isEmpty() && b.desde.isValid() && b.hasta.isValid()) {
+        const bool dia = d.formaFecha == Descripcion::FormaFecha::Dia;
+        condiciones.append(db::comillas(d.columnaFecha) + QStringLiteral(" >= ? AND ") + db::comillas(d.columnaFecha) +
+                           (dia ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")));
+        s->valores.append(b.desde.toString(dia ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd")));
+        s->valores.append(dia ? b.hasta.toString(QStringLiteral("yyyyMMdd"))
+                              : b.hasta.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    }
     s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
              db::comillas(d.tabla);
     if (!condiciones.isEmpty())
@@ -159,6 +172,32 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
     });
     if (!ok)
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
+    *tabla = std::move(t);
+    return db::Resultado::bien();
+}
+
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
+    *tabla = {};
+    Sentencia s;
+    if (db::Resultado r = componeSentencia(d, b, &s); !r)
+        return r;
+    Tabla t;
+    t.columnas = int(b.columnas.size());
+    for (const Columna& c : b.columnas)
+        t.nombres.append(c.campo);
+    if (!b.desde.isValid() || !b.hasta.isValid())
+        return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene fechas."));
+    for (int ano : Basico::anosConBase(b.desde.year(), b.hasta.year())) {
+        const QString fichero = Basico::nombreBaseAno(ano);
+        db::Base base = Basico::abreBase(fichero);
+        const bool ok = base.estaAbierta() && base.paraCada(s.sql, s.valores, [&t, ano](const db::Cursor& c) {
+            for (int i = 0; i < t.columnas; ++i)
+                t.celdas.push_back(textoCelda(c, i));
+            t.anos.push_back(ano);
+        });
+        if (!ok)
+            return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
+    }
     *tabla = std::move(t);
     return db::Resultado::bien();
 }

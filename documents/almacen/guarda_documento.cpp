@@ -535,13 +535,14 @@ Guardado guardaSinSerie(const Documento& doc, const Situacion& s) {
 }
 
 bool escribeFilas(db::Base& base, const QString& esquema, const Documento& doc, qint64 numero) {
-    // A Corrector of 0 moves no stock when the lines are written.
-    Documento sinStock = doc;
-    sinStock.Corrector = 0;
+    // Stock sign 0: the lines move no stock, and the header says so, so that
+    // an edit or a deletion later moves none back.
+    const int signo = 0;
     const Sitio sitio{esquema, doc.tipo, numero, doc.serie};
     const QString gral = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
-    return escribeCabecera(base, gral, std::nullopt, columnasCabecera(doc, doc.tercero, numero, Modo{true}), QVariant()) &&
-           escribeObra(base, sitio, sinStock) && escribeLineas(base, sitio, sinStock);
+    return escribeCabecera(base, gral, std::nullopt, columnasCabecera(doc, doc.tercero, numero, Modo{true}, signo),
+                           QVariant()) &&
+           escribeObra(base, sitio, doc) && escribeLineas(base, sitio, doc, signo);
 }
 
 }  // namespace almacen

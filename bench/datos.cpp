@@ -8,6 +8,7 @@
 #include "bench/generador_caja.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
+#include "masters/comun/monedas.h"
 #include "platform/db/transaccion.h"
 
 #include <QDate>
@@ -38,7 +39,9 @@ int datos(const QStringList& args) {
     if (!bench::opcionEntera(args, QStringLiteral("anos"), t.anos, &t.anos) ||
         !bench::opcionEntera(args, QStringLiteral("articulos"), t.articulos, &t.articulos) ||
         !bench::opcionEntera(args, QStringLiteral("clientes"), t.clientes, &t.clientes) ||
-        !bench::opcionEntera(args, QStringLiteral("facturas"), t.facturas, &t.facturas))
+        !bench::opcionEntera(args, QStringLiteral("facturas"), t.facturas, &t.facturas) ||
+        !bench::opcionEntera(args, QStringLiteral("proveedores"), t.proveedores, &t.proveedores) ||
+        !bench::opcionEntera(args, QStringLiteral("compras"), t.compras, &t.compras))
         return 2;
     t.anos = std::max(1, t.anos);
 
@@ -53,6 +56,9 @@ int datos(const QStringList& args) {
     QString fallo;
     if (!generador::preparaCarpeta(t.anos, &fallo))
         return error(fallo);
+    // The currency settings, as the program's start reads them: the save
+    // puts each total in the working currency's column.
+    monedas::Establece_Valores();
     bench::informa(QStringLiteral("esquema"), ms(reloj));
 
     {
@@ -71,35 +77,51 @@ int datos(const QStringList& args) {
             return error(fallo);
         bench::informa(QStringLiteral("clientes"), ms(reloj));
         reloj.restart();
+        if (filas(ventas, QStringLiteral("Proveedores")) == 0 &&
+            !generador::llenaProveedores(ventas, t.proveedores, &fallo))
+            return error(fallo);
+        bench::informa(QStringLiteral("proveedores"), ms(reloj));
+        reloj.restart();
         if (!tr.commit())
             return error(ventas.ultimoError());
         bench::informa(QStringLiteral("confirma_ventas"), ms(reloj));
     }
 
-    QElapsedTimer facturas;
-    facturas.start();
+    QElapsedTimer documentos;
+    documentos.start();
     const int actual = Basico::anoActual();
+    // The same share to each year, the remainder to the earliest ones.
+    const auto parte = [&t](int total, int k) { return total / t.anos + (k < total % t.anos ? 1 : 0); };
     for (int k = 0; k < t.anos; ++k) {
         const int ano = actual - t.anos + 1 + k;
-        // The same share to each year, the remainder to the earliest ones.
-        const int cuantas = t.facturas / t.anos + (k < t.facturas % t.anos ? 1 : 0);
+        const int facturas = parte(t.facturas, k);
+        const int compras = parte(t.compras, k);
         const QDate hasta = ano == actual ? Basico::hoy() : QDate(ano, 12, 31);
         reloj.restart();
         db::Base base = Basico::abreBase(Basico::nombreBaseAno(ano));
         if (!base.estaAbierta())
             return error(base.ultimoError());
-        if (filas(base, QStringLiteral("GralFact")) == 0) {
-            db::Transaccion tr(base);
-            if (!generador::llenaFacturas(base, ano, cuantas, hasta, t.clientes, t.articulos, &fallo))
-                return error(fallo);
-            if (!tr.commit())
-                return error(base.ultimoError());
-        }
+        // One transaction a year; a kind a year already holds is left as it is.
+        db::Transaccion tr(base);
+        if (filas(base, QStringLiteral("GralFact")) == 0 &&
+            !generador::llenaDocumentos(
+                base, facturas,
+                [&](int n) { return generador::facturaDelAno(ano, n, facturas, hasta, t.clientes, t.articulos); },
+                &fallo))
+            return error(fallo);
+        if (filas(base, QStringLiteral("GralCompras")) == 0 &&
+            !generador::llenaDocumentos(
+                base, compras,
+                [&](int n) { return generador::compraDelAno(ano, n, compras, hasta, t.proveedores, t.articulos); },
+                &fallo))
+            return error(fallo);
+        if (!tr.commit())
+            return error(base.ultimoError());
         if (!generador::llenaCaja(base, ano, hasta, &fallo))
             return error(fallo);
-        bench::informa(QStringLiteral("facturas_") + QString::number(ano), ms(reloj));
+        bench::informa(QStringLiteral("documentos_") + QString::number(ano), ms(reloj));
     }
-    bench::informa(QStringLiteral("facturas"), ms(facturas));
+    bench::informa(QStringLiteral("documentos"), ms(documentos));
     bench::informa(QStringLiteral("total"), ms(total));
     bench::informaDialogos();
     return 0;
@@ -107,7 +129,8 @@ int datos(const QStringList& args) {
 
 const bench::Registro registro({QStringLiteral("datos"),
                                 QStringLiteral("DIR [--anos 10] [--articulos 100000] [--clientes 20000] "
-                                               "[--facturas 100000]: hace y llena una carpeta de datos"),
+                                               "[--facturas 100000] [--proveedores 200] [--compras 10000]: "
+                                               "hace y llena una carpeta de datos"),
                                 &datos});
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
+#include "documents/almacen/almacen_documento.h"
 #include "documents/documento/calculos_documento.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
-#include "platform/vb/formato.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ private:
     quint64 m_s;
 };
 
-enum Tipo : quint64 { kArticulo = 1, kCliente = 2, kFactura = 3 };
+enum Tipo : quint64 { kArticulo = 1, kCliente = 2, kFactura = 3, kProveedor = 4, kCompra = 5 };
 
 struct Familia {
     const char* nombre;
@@ -164,6 +164,8 @@ const std::array<const char*, 24> kApellidos = {
     "Álvarez", "Romero",   "Alonso",   "Gutiérrez", "Navarro", "Torres", "Domínguez", "Peña"};
 const std::array<const char*, 6> kEmpresas = {"Talleres", "Construcciones", "Reformas", "Instalaciones",
                                               "Fincas", "Carpintería"};
+const std::array<const char*, 8> kRamos = {"Distribuciones", "Suministros", "Comercial", "Almacenes",
+                                           "Importaciones", "Mayorista", "Representaciones", "Grupo"};
 const std::array<const char*, 4> kFormas = {"S.L.", "S.A.", "e Hijos S.L.", "Hermanos S.L."};
 const std::array<const char*, 10> kCalles = {
     "Calle Mayor",          "Avenida de la Constitución", "Calle Real", "Plaza de España", "Calle del Carmen",
@@ -251,10 +253,6 @@ private:
     int m_filas = 0;
 };
 
-QString importe(double valor) {
-    return vb::FormatPunto(valor, QStringLiteral("0.00"));
-}
-
 }  // namespace
 
 Articulo articulo(int i) {
@@ -313,6 +311,28 @@ Cliente cliente(int i) {
     c.email = empresa ? QStringLiteral("info@cliente%1.es").arg(i) : QStringLiteral("cliente%1@correo.es").arg(i);
     c.dto = azar.entre(1, 10) == 1 ? 5 : 0;
     return c;
+}
+
+Proveedor proveedor(int i) {
+    Azar azar(kProveedor, quint64(i));
+    Proveedor p;
+    p.codigo = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
+    p.nombre = i <= int(kProveedores.size())
+                   ? u8(kProveedores[std::size_t(i - 1)])
+                   : u8(azar.uno(kRamos)) + u' ' + u8(azar.uno(kApellidos)) + u' ' + u8(azar.uno(kFormas)) +
+                         QStringLiteral(" (%1)").arg(i);
+    const QString letras = QStringLiteral("AB");
+    p.cif = letras.at(int(azar.siguiente() % 2)) + QStringLiteral("%1").arg(azar.entre(10000000, 99999999));
+    p.contacto = u8(azar.uno(kNombres)) + u' ' + u8(azar.uno(kApellidos));
+    const Poblacion& pob = azar.uno(kPoblaciones);
+    p.calle = QStringLiteral("Polígono Industrial, nave ") + QString::number(azar.entre(1, 90));
+    p.poblacion = u8(pob.nombre);
+    p.provincia = u8(pob.provincia);
+    p.cpostal = QStringLiteral("%1").arg(pob.cp + azar.entre(0, 40), 5, 10, QLatin1Char('0'));
+    p.telefono = QString::number(azar.entre(910000000, 989999999));
+    p.movil = QString::number(azar.entre(600000000, 699999999));
+    p.email = QStringLiteral("pedidos@proveedor%1.es").arg(i);
+    return p;
 }
 
 void usaCarpeta(const QString& carpeta) {
@@ -411,47 +431,93 @@ bool llenaClientes(db::Base& ventas, int n, QString* error) {
     return ins.vacia() || falla(error, QStringLiteral("Clientes: ") + ventas.ultimoError());
 }
 
-bool llenaFacturas(db::Base& ano, int anoFacturas, int n, const QDate& hasta, int clientes, int articulos,
-                   QString* error) {
-    Insercion cabeceras(ano, QStringLiteral("GralFact"),
-                        {"Numero", "Fecha", "Cliente", "DNI", "Calle", QString::fromUtf8("Población"), "Provincia",
-                         "CPostal", "Tfno", "TotalMon1", "TotalMon2", "Iva", "RecEq", "Importe", "Pago",
-                         "Retencion", "Serie", "Desglose"});
-    Insercion lineas(ano, QStringLiteral("DetFact"),
-                     {"Numero", "CBarras", "Concepto", "Cantidad", "PVPMon1", "PVPMon2", "Dto", "TotalMon1",
-                      "TotalMon2", "NSerie", "Serie"});
-    const QDate desde(anoFacturas, 1, 1);
-    const qint64 dias = std::max<qint64>(0, desde.daysTo(hasta));
-    const QString fallo = QStringLiteral("Facturas de ") + QString::number(anoFacturas) + QStringLiteral(": ");
-    for (int numero = 1; numero <= n; ++numero) {
-        Azar azar(kFactura, quint64(anoFacturas) * 1000000ULL + quint64(numero));
-        const Cliente c = cliente(azar.entre(1, std::max(1, clientes)));
-        // Numbers follow the dates, as a counter hands them out.
-        const QDate fecha = desde.addDays(dias * (numero - 1) / std::max(1, n));
-        double base = 0;
-        double cuota = 0;
-        const int numLineas = azar.entre(2, 4);
-        for (int l = 0; l < numLineas; ++l) {
-            const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
-            const int cantidad = azar.entre(1, 6);
-            const double total = centimos(a.precio * cantidad);
-            base += total;
-            cuota += total * a.iva / 100;
-            if (!lineas.anade({numero, a.barras, a.concepto, QString::number(cantidad), importe(a.precio),
-                               importe(a.precio), QStringLiteral("0"), importe(total), importe(total), QString(),
-                               QString()}))
-                return falla(error, fallo + ano.ultimoError());
-        }
-        base = centimos(base);
-        cuota = centimos(cuota);
-        const double total = centimos(base + cuota);
-        if (!cabeceras.anade({numero, fecha, c.nombre, c.dni, c.calle, c.poblacion, c.provincia, c.cpostal,
-                              c.telefono, total, total, cuota, 0.0, base, azar.entre(1, 4) == 1 ? "Tarjeta" : "Efectivo",
-                              0.0, QString(), 0}))
-            return falla(error, fallo + ano.ultimoError());
+bool llenaProveedores(db::Base& ventas, int n, QString* error) {
+    Insercion ins(ventas, QStringLiteral("Proveedores"),
+                  {"Codigo", "Proveedor", "Cif", "PContacto", "Calle", "Cpostal", QString::fromUtf8("Población"),
+                   "Provincia", "Tfno1", "Movil", "EMail"});
+    for (int i = 1; i <= n; ++i) {
+        const Proveedor p = proveedor(i);
+        if (!ins.anade({p.codigo, p.nombre, p.cif, p.contacto, p.calle, p.cpostal, p.poblacion, p.provincia,
+                        p.telefono, p.movil, p.email}))
+            return falla(error, QStringLiteral("Proveedores: ") + ventas.ultimoError());
     }
-    if (!cabeceras.vacia() || !lineas.vacia())
-        return falla(error, fallo + ano.ultimoError());
+    return ins.vacia() || falla(error, QStringLiteral("Proveedores: ") + ventas.ultimoError());
+}
+
+namespace {
+
+// A document of the year with the fields every generated one shares: blank
+// series, the date of its place among the year's `n`, 21 %, no stock moved.
+documentos::Documento documentoDelAno(documentos::Tipo tipo, int ano, int numero, int n, const QDate& hasta) {
+    documentos::Documento d;
+    d.tipo = tipo;
+    d.Corrector = 0;
+    d.serie = QString("");
+    d.numero = numero;
+    d.ano = ano;
+    const QDate desde(ano, 1, 1);
+    const qint64 dias = std::max<qint64>(0, desde.daysTo(hasta));
+    d.fecha = desde.addDays(dias * (numero - 1) / std::max(1, n)).toString(QStringLiteral("dd/MM/yyyy"));
+    d.porcIva = 21;
+    return d;
+}
+
+// A line of `unidades` of article `a` at `precio`, priced as the grid shows it.
+documentos::LineaArticulo linea(const Articulo& a, int unidades, double precio) {
+    const QString precioTexto = QString::number(precio, 'f', 2);
+    const QString total = QString::number(centimos(precio * unidades), 'f', 2);
+    return {a.barras, a.concepto, QString::number(unidades), precioTexto, QString(), total, QString(), true};
+}
+
+void totaliza(documentos::Documento& d) {
+    d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, d.porcRecargo, d.porcRetencion,
+                                            Basico::Moneda_Trabajo);
+}
+
+}  // namespace
+
+documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
+    Azar azar(kFactura, quint64(ano) * 1000000ULL + quint64(numero));
+    documentos::Documento d = documentoDelAno(documentos::Tipo::Fact, ano, numero, n, hasta);
+    const Cliente c = cliente(azar.entre(1, std::max(1, clientes)));
+    d.tercero = {c.nombre, c.dni, c.calle, c.telefono, QString(), c.movil, c.poblacion, c.provincia, c.cpostal};
+    d.clienteAplicado = c.nombre;
+    d.cobrado = true;
+    d.formaPago = azar.entre(1, 4) == 1 ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo");
+    const int numLineas = azar.entre(2, 4);
+    for (int l = 0; l < numLineas; ++l) {
+        const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
+        d.lineas.append(linea(a, azar.entre(1, 6), a.precio));
+    }
+    totaliza(d);
+    return d;
+}
+
+documentos::Documento compraDelAno(int ano, int numero, int n, const QDate& hasta, int proveedores, int articulos) {
+    Azar azar(kCompra, quint64(ano) * 1000000ULL + quint64(numero));
+    documentos::Documento d = documentoDelAno(documentos::Tipo::Compras, ano, numero, n, hasta);
+    const Proveedor p = proveedor(azar.entre(1, std::max(1, proveedores)));
+    d.tercero = {p.nombre, p.cif, p.calle, p.telefono, QString(), p.movil, p.poblacion, p.provincia, p.cpostal};
+    d.clienteAplicado = p.nombre;
+    d.codigoProveedor = QStringLiteral("F%1-%2").arg(ano).arg(azar.entre(1, 99999), 5, 10, QLatin1Char('0'));
+    d.formaPago = QStringLiteral("Transferencia");
+    const int numLineas = azar.entre(3, 12);
+    for (int l = 0; l < numLineas; ++l) {
+        const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
+        d.lineas.append(linea(a, azar.entre(2, 24), a.coste));
+    }
+    totaliza(d);
+    return d;
+}
+
+bool llenaDocumentos(db::Base& ano, int n, const std::function<documentos::Documento(int)>& documento,
+                     QString* error) {
+    for (int numero = 1; numero <= n; ++numero) {
+        const documentos::Documento d = documento(numero);
+        if (!almacen::escribeFilas(ano, QString(), d, numero))
+            return falla(error, documentos::titulo(d.tipo) + QStringLiteral(" de ") + QString::number(d.ano) +
+                                    QStringLiteral(": ") + ano.ultimoError());
+    }
     return true;
 }
 

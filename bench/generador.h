@@ -21,6 +21,8 @@ struct Tamano {
     int articulos = 100000;
     int clientes = 20000;
     int facturas = 100000;  // in all, spread over the years
+    int proveedores = 200;
+    int compras = 10000;  // purchase invoices, in all, spread over the years
 };
 
 struct Articulo {
@@ -52,9 +54,24 @@ struct Cliente {
     double dto = 0;
 };
 
+struct Proveedor {
+    QString codigo;  // "P0042"
+    QString nombre;  // the first ones are the names the articles give
+    QString cif;
+    QString contacto;
+    QString calle;
+    QString cpostal;
+    QString poblacion;
+    QString provincia;
+    QString telefono;
+    QString movil;
+    QString email;
+};
+
 // Row `i` (from 1) of each kind.
 Articulo articulo(int i);
 Cliente cliente(int i);
+Proveedor proveedor(int i);
 
 // Points the run at `carpeta` as its program and data folder.
 void usaCarpeta(const QString& carpeta);
@@ -81,15 +98,28 @@ bool carpetaConArticulos(const QString& carpeta, int n, QString* error);
 // Fill one table each, in the caller's transaction: rows 1 to n.
 bool llenaArticulos(db::Base& ventas, int n, QString* error);
 bool llenaClientes(db::Base& ventas, int n, QString* error);
+bool llenaProveedores(db::Base& ventas, int n, QString* error);
 // The names of the brands and families the articles use (40 and 25), and
 // the name tables Marca and Familia filled with them when they are empty.
 QStringList marcas();
 QStringList familias();
 bool llenaNombres(db::Base& ventas, QString* error);
-// Invoices numbered 1 to n of one year's file (GralFact with 2 to 4 DetFact
-// lines each), dated through that year up to `hasta`, for clients 1 to
-// `clientes` and articles 1 to `articulos`.
-bool llenaFacturas(db::Base& ano, int anoFacturas, int n, const QDate& hasta, int clientes, int articulos,
-                   QString* error);
+// Sale invoice `numero` (from 1) of `n` in year `ano`, blank series: its
+// date in the year up to `hasta` (numbers follow the dates), one of clients
+// 1..`clientes`, 2 to 4 lines over articles 1..`articulos` at their sale
+// price, and the totals the document window works out at 21 %.
+documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos);
+// Purchase invoice `numero` of `n` in year `ano`: from one of suppliers
+// 1..`proveedores`, with that supplier's own invoice code, 3 to 12 lines at
+// the articles' cost.
+documentos::Documento compraDelAno(int ano, int numero, int n, const QDate& hasta, int proveedores, int articulos);
+
+// Documents numbered 1 to n of one kind into one year's file, each made by
+// `documento(numero)` and written by the document storage's own row writer
+// (almacen::escribeFilas), in the caller's transaction: the headers hold
+// what the program's save puts there (the rate in Iva, the base in Importe,
+// the total in TotalMon1) and no stock moves.
+bool llenaDocumentos(db::Base& ano, int n, const std::function<documentos::Documento(int)>& documento,
+                     QString* error);
 
 }  // namespace generador

@@ -25,7 +25,7 @@ using aspectoFichas::caja;
 
 namespace {
 
-QComboBox* lista(QWidget* padre, const char* nombre, int largo) {
+QComboBox* listaAparato(QWidget* padre, const char* nombre, int largo) {
     auto* c = new QComboBox(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setEditable(true);
@@ -58,12 +58,12 @@ frmAparato::frmAparato(QWidget* padre) : QDialog(padre) {
 }
 
 void frmAparato::construye() {
-    m_cmbClientes = lista(this, "cmbClientes", 150);
+    m_cmbClientes = listaAparato(this, "cmbClientes", 150);
     m_cmbClientes->setMinimumWidth(330);
     auto* marco = new QGroupBox(QStringLiteral("Aparato"), this);
     m_txtNSerie = caja(marco, "txtNSerie", 50);
-    m_txtTipo = lista(marco, "txtTipo", 50);
-    m_txtMarca = lista(marco, "txtMarca", 50);
+    m_txtTipo = listaAparato(marco, "txtTipo", 50);
+    m_txtMarca = listaAparato(marco, "txtMarca", 50);
     m_txtModelo = caja(marco, "txtModelo", 50);
     m_txtFGarantia = caja(marco, "txtFGarantia", 10);
     m_txtFecha = caja(marco, "txtFecha", 10);

@@ -15,9 +15,9 @@ namespace {
 
 using impresion::Impresora;
 
-constexpr double kSangria = 75;      // text inset from a cell's side
-constexpr double kAltoFila = 1.4;    // times the height of "A"
-constexpr double kSangriaSup = 0.2;  // times the height of "A", header cells
+constexpr double kSangriaListado = 75;      // text inset from a cell's side
+constexpr double kAltoFilaListado = 1.4;    // times the height of "A"
+constexpr double kSangriaSupListado = 0.2;  // times the height of "A", header cells
 
 struct ColumnaImpresa {
     int columna;
@@ -92,14 +92,14 @@ void Imprime_Cabecera_Rejilla(const Rejilla& rejilla) {
     const double y0 = imp.CurrentY();
     const double th = imp.TextHeight(QStringLiteral("A"));
     for (const ColumnaImpresa& c : columnasImpresas(rejilla)) {
-        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFila * th, impresion::kColorCaraBoton,
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th, impresion::kColorCaraBoton,
                  impresion::Trazo::CajaLlena);
-        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFila * th, std::nullopt, impresion::Trazo::Caja);
-        imp.setCurrentX(c.x + kSangria);
-        imp.setCurrentY(y0 + kSangriaSup * th);
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th, std::nullopt, impresion::Trazo::Caja);
+        imp.setCurrentX(c.x + kSangriaListado);
+        imp.setCurrentY(y0 + kSangriaSupListado * th);
         imp.Print(rejilla.TextMatrix(0, c.columna));
     }
-    imp.setCurrentY(y0 + kAltoFila * th);
+    imp.setCurrentY(y0 + kAltoFilaListado * th);
 }
 
 void Imprime_Fila_Rejilla(const Rejilla& rejilla, int fila) {
@@ -111,18 +111,18 @@ void Imprime_Fila_Rejilla(const Rejilla& rejilla, int fila) {
     int lineas = 1;
     for (const ColumnaImpresa& c : columnas) {
         const QString texto = rejilla.TextMatrix(fila, c.columna);
-        imp.setCurrentX(c.x + kSangria);
-        imp.setCurrentY(y0 + kSangriaSup * th);
+        imp.setCurrentX(c.x + kSangriaListado);
+        imp.setCurrentY(y0 + kSangriaSupListado * th);
         if (vb::IsNumeric(texto)) {
-            imp.setCurrentX(c.x + c.ancho - kSangria - imp.TextWidth(texto));
+            imp.setCurrentX(c.x + c.ancho - kSangriaListado - imp.TextWidth(texto));
             imp.Print(texto);
         } else {
-            lineas = std::max(lineas, Parte_Texto(texto, c.ancho, c.x + kSangria));
+            lineas = std::max(lineas, Parte_Texto(texto, c.ancho, c.x + kSangriaListado));
         }
     }
     for (const ColumnaImpresa& c : columnas)
-        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFila * th * lineas, std::nullopt, impresion::Trazo::Caja);
-    imp.setCurrentY(y0 + kAltoFila * th * lineas);
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th * lineas, std::nullopt, impresion::Trazo::Caja);
+    imp.setCurrentY(y0 + kAltoFilaListado * th * lineas);
 }
 
 void Imprime_Fila_Rejilla(const Rejilla& rejilla) {

@@ -21,7 +21,7 @@ namespace Basico {
 
 namespace {
 
-bool falla(QString* error, const QString& texto) {
+bool fallaCompacta(QString* error, const QString& texto) {
     if (error)
         *error = texto;
     return false;
@@ -62,7 +62,7 @@ bool borraPuentesViejos(const QString& carpeta, const QString& fichero, QString*
     (void)borraProvisionales(carpeta, kPuentesAntiguos, kMinutosProvisionalAbandonado);
     const QStringList quedan = borraProvisionales(carpeta, patronesPuente(fichero), 0);
     if (!quedan.isEmpty())
-        return falla(error, QStringLiteral("No se puede borrar el fichero provisional %1").arg(quedan.first()));
+        return fallaCompacta(error, QStringLiteral("No se puede borrar el fichero provisional %1").arg(quedan.first()));
     return true;
 }
 
@@ -79,13 +79,13 @@ bool sincroniza(const QString& ruta) {
 bool copiaValida(const QString& copia, const QStringList& tablas, QString* error) {
     db::Base b;
     if (!b.abre(copia))
-        return falla(error, b.ultimoError());
+        return fallaCompacta(error, b.ultimoError());
     const QVariant r = b.consultaValor(QStringLiteral("PRAGMA integrity_check"));
     if (r.toString() != QLatin1String("ok"))
-        return falla(error, QStringLiteral("La copia compactada no es válida: ") +
+        return fallaCompacta(error, QStringLiteral("La copia compactada no es válida: ") +
                                 (r.isValid() ? r.toString() : b.ultimoError()));
     if (b.tablas() != tablas)
-        return falla(error, QStringLiteral("La copia compactada no tiene las mismas tablas"));
+        return fallaCompacta(error, QStringLiteral("La copia compactada no tiene las mismas tablas"));
     return true;
 }
 
@@ -94,21 +94,21 @@ bool copiaValida(const QString& copia, const QStringList& tablas, QString* error
 bool Compacta_Base(const QString& nombre, QString* error) {
     const QString ruta = rutaExistente(nombre);
     if (!QFileInfo(ruta).isFile())
-        return falla(error, QStringLiteral("No existe la base de datos %1").arg(nombre));
+        return fallaCompacta(error, QStringLiteral("No existe la base de datos %1").arg(nombre));
     // Beside the database: the rename stays inside one folder.
     const QString carpeta = QFileInfo(ruta).absolutePath();
 
     db::Base base;
     if (!base.abre(ruta))
-        return falla(error, base.ultimoError());
+        return fallaCompacta(error, base.ultimoError());
     // Held until this connection closes: nobody reads or writes the old file
     // while its copy is made and put in its place.
     if (!base.ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")))
-        return falla(error, base.ultimoError());
+        return fallaCompacta(error, base.ultimoError());
     if (!base.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")))
-        return falla(error, QStringLiteral("La base de datos está en uso (%1)").arg(base.ultimoError()));
+        return fallaCompacta(error, QStringLiteral("La base de datos está en uso (%1)").arg(base.ultimoError()));
     if (!base.ejecuta(QStringLiteral("COMMIT")))
-        return falla(error, base.ultimoError());
+        return fallaCompacta(error, base.ultimoError());
     const QStringList tablas = base.tablas();
 
     const QString fichero = QFileInfo(ruta).fileName();
@@ -122,12 +122,12 @@ bool Compacta_Base(const QString& nombre, QString* error) {
     if (!base.compactaA(puente)) {
         const QString e = base.ultimoError();
         descarta();
-        return falla(error, e);
+        return fallaCompacta(error, e);
     }
     QCoreApplication::processEvents();
     if (!sincroniza(puente)) {
         descarta();
-        return falla(error, QStringLiteral("No se pudo escribir la copia compactada"));
+        return fallaCompacta(error, QStringLiteral("No se pudo escribir la copia compactada"));
     }
     if (!copiaValida(puente, tablas, error)) {
         descarta();
@@ -137,12 +137,12 @@ bool Compacta_Base(const QString& nombre, QString* error) {
     // that share the old file must keep their access.
     if (!ficheros::modoDe(puente, ruta)) {
         descarta();
-        return falla(error, QStringLiteral("No se pudieron dar a la copia compactada los permisos de %1").arg(nombre));
+        return fallaCompacta(error, QStringLiteral("No se pudieron dar a la copia compactada los permisos de %1").arg(nombre));
     }
     // rename() replaces the old file in one step.
     if (std::rename(QFile::encodeName(puente).constData(), QFile::encodeName(ruta).constData()) != 0) {
         descarta();
-        return falla(error, QStringLiteral("No se pudo sustituir %1 por su copia compactada").arg(nombre));
+        return fallaCompacta(error, QStringLiteral("No se pudo sustituir %1 por su copia compactada").arg(nombre));
     }
     sincroniza(carpeta);
     base.cierra();

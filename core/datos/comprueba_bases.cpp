@@ -11,7 +11,7 @@ namespace Basico {
 
 namespace {
 
-const QString kTituloPrograma = QStringLiteral("Ostrevane");
+const QString kTituloAviso = QStringLiteral("Ostrevane");
 
 // The new year's question, after its database was made: every counter to
 // zero, or a reminder of where to do it later.
@@ -29,7 +29,7 @@ void ofreceContadoresACero(const std::function<int()>& inicioNumeracion) {
         modo != 0 || ui::dialogos().pregunta(QString::fromUtf8(kPreguntaAnoNuevo), ui::kTituloAtencion,
                                              ui::Icono::Pregunta);
     if (!aCero) {
-        ui::dialogos().mensaje(QString::fromUtf8(kAvisoContadores), ui::Icono::Ninguno, kTituloPrograma);
+        ui::dialogos().mensaje(QString::fromUtf8(kAvisoContadores), ui::Icono::Ninguno, kTituloAviso);
         return;
     }
     db::Transaccion t(ventas);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kCorrupta = 11;  // SQLITE_CORRUPT
 constexpr int kNoEsBase = 26;  // SQLITE_NOTADB
 
-bool falla(QString* error, const QString& texto) {
+bool fallaCopia(QString* error, const QString& texto) {
     if (error)
         *error = texto;
     return false;
@@ -39,11 +39,11 @@ QString noLeida(const db::Base& base, const QString& ruta) {
 bool copiaSana(const QString& copia, const QString& origen, QString* error) {
     db::Base b;
     if (!b.abre(copia))
-        return falla(error, noLeida(b, origen));
+        return fallaCopia(error, noLeida(b, origen));
     const QVariant r = b.consultaValor(QStringLiteral("PRAGMA quick_check"));
     if (r.toString() == QLatin1String("ok"))
         return true;
-    return falla(error, r.isValid() || esDano(b.ultimoCodigo()) ? danada(origen, r.isValid() ? r.toString() : b.ultimoError())
+    return fallaCopia(error, r.isValid() || esDano(b.ultimoCodigo()) ? danada(origen, r.isValid() ? r.toString() : b.ultimoError())
                                                  : noLeida(b, origen));
 }
 
@@ -55,9 +55,9 @@ bool copiaBaseComprobada(const QString& origen, const QString& destino, QString*
     if (error)
         error->clear();  // the steps below give the first reason only
     if (!QFileInfo(desde).isFile())
-        return falla(error, QStringLiteral("No existe la base de datos %1.").arg(origen));
+        return fallaCopia(error, QStringLiteral("No existe la base de datos %1.").arg(origen));
     if (QFileInfo(hasta).isDir())
-        return falla(error, QStringLiteral("%1 es una carpeta.").arg(hasta));
+        return fallaCopia(error, QStringLiteral("%1 es una carpeta.").arg(hasta));
     // The scratch copy is checked before it can take the old copy's place.
     return ficheros::reemplaza(
         hasta,
@@ -65,9 +65,9 @@ bool copiaBaseComprobada(const QString& origen, const QString& destino, QString*
             QString motivo;
             int codigo = 0;
             if (!db::copiaBytesBloqueada(desde, borrador, &motivo, &codigo))
-                return falla(error, esDano(codigo) ? danada(desde, motivo) : motivo + u'.');
+                return fallaCopia(error, esDano(codigo) ? danada(desde, motivo) : motivo + u'.');
             if (!borrador.flush())
-                return falla(error, QStringLiteral("No se pudo escribir la copia de %1 (%2).")
+                return fallaCopia(error, QStringLiteral("No se pudo escribir la copia de %1 (%2).")
                                         .arg(desde, borrador.errorString()));
             const bool sana = copiaSana(borrador.fileName(), desde, error);
             if (!sana)

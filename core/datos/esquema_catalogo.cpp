@@ -36,7 +36,7 @@ db::Tabla conIndices(db::Tabla t, const QStringList& textos) {
 
 namespace {
 
-QList<db::Tabla> tablasDe(const Cambios& cambios) {
+QList<db::Tabla> tablasDeCambios(const Cambios& cambios) {
     QList<db::Tabla> t;
     for (const Cambio& c : cambios)
         t.append(c.tabla);
@@ -48,27 +48,27 @@ QList<db::Tabla> tablasDe(const Cambios& cambios) {
 QList<ListaCatalogo> todoElCatalogo() {
     return {
         {QStringLiteral("ventasBase"), ventasBase()},
-        {QStringLiteral("ventasSeries"), tablasDe(ventasSeries())},
-        {QStringLiteral("ventasActualiza"), tablasDe(ventasActualiza())},
-        {QStringLiteral("ventasCuentaBancaria"), tablasDe(ventasCuentaBancaria())},
-        {QStringLiteral("ventasCodigoProveedor"), tablasDe(ventasCodigoProveedor())},
-        {QStringLiteral("ventasMaterial"), tablasDe(ventasMaterial())},
-        {QStringLiteral("ventasNivelPrecios"), tablasDe(ventasNivelPrecios())},
-        {QStringLiteral("ventasPreciosTicket"), tablasDe(ventasPreciosTicket())},
+        {QStringLiteral("ventasSeries"), tablasDeCambios(ventasSeries())},
+        {QStringLiteral("ventasActualiza"), tablasDeCambios(ventasActualiza())},
+        {QStringLiteral("ventasCuentaBancaria"), tablasDeCambios(ventasCuentaBancaria())},
+        {QStringLiteral("ventasCodigoProveedor"), tablasDeCambios(ventasCodigoProveedor())},
+        {QStringLiteral("ventasMaterial"), tablasDeCambios(ventasMaterial())},
+        {QStringLiteral("ventasNivelPrecios"), tablasDeCambios(ventasNivelPrecios())},
+        {QStringLiteral("ventasPreciosTicket"), tablasDeCambios(ventasPreciosTicket())},
         {QStringLiteral("ventasIndicesActualiza"), ventasIndicesActualiza()},
         {QStringLiteral("anoAntiguo"), anoAntiguo()},
         {QStringLiteral("anoActual"), anoActual()},
-        {QStringLiteral("anoSeries"), tablasDe(anoSeries())},
-        {QStringLiteral("anoActualiza"), tablasDe(anoActualiza())},
-        {QStringLiteral("anoCuentaBancaria"), tablasDe(anoCuentaBancaria())},
-        {QStringLiteral("anoMaterial"), tablasDe(anoMaterial())},
-        {QStringLiteral("anoNivelPrecios"), tablasDe(anoNivelPrecios())},
-        {QStringLiteral("anoGarantia"), tablasDe(anoGarantia())},
-        {QStringLiteral("anoAgenda"), tablasDe(anoAgenda())},
-        {QStringLiteral("anoColumnasActuales"), tablasDe(anoColumnasActuales())},
+        {QStringLiteral("anoSeries"), tablasDeCambios(anoSeries())},
+        {QStringLiteral("anoActualiza"), tablasDeCambios(anoActualiza())},
+        {QStringLiteral("anoCuentaBancaria"), tablasDeCambios(anoCuentaBancaria())},
+        {QStringLiteral("anoMaterial"), tablasDeCambios(anoMaterial())},
+        {QStringLiteral("anoNivelPrecios"), tablasDeCambios(anoNivelPrecios())},
+        {QStringLiteral("anoGarantia"), tablasDeCambios(anoGarantia())},
+        {QStringLiteral("anoAgenda"), tablasDeCambios(anoAgenda())},
+        {QStringLiteral("anoColumnasActuales"), tablasDeCambios(anoColumnasActuales())},
         {QStringLiteral("aparatos"), {aparatos()}},
-        {QStringLiteral("aparatosActualiza"), tablasDe(aparatosActualiza())},
-        {QStringLiteral("aparatosGarantia"), tablasDe(aparatosGarantia())},
+        {QStringLiteral("aparatosActualiza"), tablasDeCambios(aparatosActualiza())},
+        {QStringLiteral("aparatosGarantia"), tablasDeCambios(aparatosGarantia())},
         {QStringLiteral("cpostal"), {cpostal()}},
         {QStringLiteral("nivelesP"), {nivelesP()}},
     };

@@ -6,11 +6,11 @@ namespace esquema {
 
 namespace {
 
-Cambio crear(const QString& nombre, const QString& columnas, QList<Semilla> semillas = {}, bool seParan = true) {
+Cambio creaTabla(const QString& nombre, const QString& columnas, QList<Semilla> semillas = {}, bool seParan = true) {
     return {Cambio::Clase::CrearTabla, tabla(nombre, columnas), std::move(semillas), seParan};
 }
 
-Cambio anadir(const QString& nombre, const QString& columnas) {
+Cambio anadeColumnas(const QString& nombre, const QString& columnas) {
     return {Cambio::Clase::AnadirColumnas, tabla(nombre, columnas), {}, true};
 }
 
@@ -66,8 +66,8 @@ const QList<db::Tabla>& ventasBase() {
 
 const Cambios& ventasSeries() {
     static const Cambios cambios = {
-        anadir(QStringLiteral("Contadores"), QStringLiteral("Serie VARCHAR(30)")),
-        crear(QStringLiteral("Series"), QStringLiteral("Serie VARCHAR(30), Defecto INT, Imprimir INT"),
+        anadeColumnas(QStringLiteral("Contadores"), QStringLiteral("Serie VARCHAR(30)")),
+        creaTabla(QStringLiteral("Series"), QStringLiteral("Serie VARCHAR(30), Defecto INT, Imprimir INT"),
               {{{QStringLiteral("Serie"), QStringLiteral("Defecto"), QStringLiteral("Imprimir")},
                 {QString(""), 1, 1}}}),
     };
@@ -76,16 +76,16 @@ const Cambios& ventasSeries() {
 
 const Cambios& ventasActualiza() {
     static const Cambios cambios = {
-        crear(QStringLiteral("Ubicacion"), QStringLiteral("Nombre VARCHAR(50)")),
-        anadir(QStringLiteral("Arts"), QStringLiteral("e_maximas SINGLE, Especifica INT, Referencia VARCHAR(30), "
+        creaTabla(QStringLiteral("Ubicacion"), QStringLiteral("Nombre VARCHAR(50)")),
+        anadeColumnas(QStringLiteral("Arts"), QStringLiteral("e_maximas SINGLE, Especifica INT, Referencia VARCHAR(30), "
                                                       "Ubicacion VARCHAR(50)")),
-        anadir(QStringLiteral("Contadores"), QStringLiteral("Especial VARCHAR(20)")),
-        anadir(QStringLiteral("Vendedores"), QStringLiteral("Perfil VARCHAR(30), Password VARCHAR(30)")),
-        crear(QStringLiteral("Bancos"), QStringLiteral("Nombre VARCHAR(50)"),
+        anadeColumnas(QStringLiteral("Contadores"), QStringLiteral("Especial VARCHAR(20)")),
+        anadeColumnas(QStringLiteral("Vendedores"), QStringLiteral("Perfil VARCHAR(30), Password VARCHAR(30)")),
+        creaTabla(QStringLiteral("Bancos"), QStringLiteral("Nombre VARCHAR(50)"),
               {nombre(QStringLiteral("Caja")), nombre(QStringLiteral("Tarjeta"))}),
-        crear(QStringLiteral("FPago"), QStringLiteral("Nombre VARCHAR(50)")),
-        anadir(QStringLiteral("FPago"), QStringLiteral("Banco VARCHAR(50), Comision SINGLE")),
-        crear(QStringLiteral("Estado"), QStringLiteral("nombre VARCHAR(50)"),
+        creaTabla(QStringLiteral("FPago"), QStringLiteral("Nombre VARCHAR(50)")),
+        anadeColumnas(QStringLiteral("FPago"), QStringLiteral("Banco VARCHAR(50), Comision SINGLE")),
+        creaTabla(QStringLiteral("Estado"), QStringLiteral("nombre VARCHAR(50)"),
               {nombre(QStringLiteral("Pendiente"), QStringLiteral("nombre")),
                nombre(QStringLiteral("En curso"), QStringLiteral("nombre")),
                nombre(QStringLiteral("Finalizado"), QStringLiteral("nombre")),
@@ -109,13 +109,13 @@ const QList<FilaFija>& ventasFilasFijas() {
 
 const Cambios& ventasCuentaBancaria() {
     static const Cambios cambios = {
-        anadir(QStringLiteral("Clientes"), QStringLiteral("CCC VARCHAR(20), Banco VARCHAR(50)")),
+        anadeColumnas(QStringLiteral("Clientes"), QStringLiteral("CCC VARCHAR(20), Banco VARCHAR(50)")),
     };
     return cambios;
 }
 
 const Cambios& ventasCodigoProveedor() {
-    static const Cambios cambios = {anadir(QStringLiteral("Clientes"), QStringLiteral("CodProv VARCHAR(50)"))};
+    static const Cambios cambios = {anadeColumnas(QStringLiteral("Clientes"), QStringLiteral("CodProv VARCHAR(50)"))};
     return cambios;
 }
 
@@ -129,7 +129,7 @@ db::Columna copiaCuenta() {
 
 const Cambios& ventasMaterial() {
     static const Cambios cambios = {
-        crear(QStringLiteral("Mat_Tecn"), QStringLiteral("Fecha VARCHAR(8), CBarras VARCHAR(30), "
+        creaTabla(QStringLiteral("Mat_Tecn"), QStringLiteral("Fecha VARCHAR(8), CBarras VARCHAR(30), "
                                                          "Concepto VARCHAR(100), Uds SINGLE, Vendedor VARCHAR(50)")),
     };
     return cambios;
@@ -137,15 +137,15 @@ const Cambios& ventasMaterial() {
 
 const Cambios& ventasNivelPrecios() {
     static const Cambios cambios = {
-        anadir(QStringLiteral("Arts"), QStringLiteral("NivelPrec INT")),
-        anadir(QStringLiteral("Clientes"), QStringLiteral("NivelPrec INT")),
+        anadeColumnas(QStringLiteral("Arts"), QStringLiteral("NivelPrec INT")),
+        anadeColumnas(QStringLiteral("Clientes"), QStringLiteral("NivelPrec INT")),
     };
     return cambios;
 }
 
 const Cambios& ventasPreciosTicket() {
     static const Cambios cambios = {
-        anadir(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT")),
+        anadeColumnas(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT")),
     };
     return cambios;
 }

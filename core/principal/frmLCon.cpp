@@ -19,7 +19,7 @@ QPointer<QWidget> g_ventana;
 bool g_abierto = false;
 
 constexpr int kTwipsPorPixel = 15;
-constexpr int px(int twips) { return twips / kTwipsPorPixel; }
+constexpr int pxLCon(int twips) { return twips / kTwipsPorPixel; }
 
 QLineEdit* cajaDe(QWidget* control) {
     if (auto* l = qobject_cast<QLineEdit*>(control))
@@ -55,12 +55,12 @@ frmLCon::frmLCon(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::venta
     p.setColor(QPalette::Base, QColor(255, 255, 192));
     m_texto->setPalette(p);
     m_texto->installEventFilter(this);
-    m_texto->move(px(60), px(60));
+    m_texto->move(pxLCon(60), pxLCon(60));
 
     m_ok = aspectoDialogo::aceptar(this, QStringLiteral("cmdOk"));
     m_ok->setText(QStringLiteral("Aceptar"));
     connect(m_ok, &QPushButton::clicked, this, &frmLCon::Aceptar);
-    resize(px(7200), px(4200));
+    resize(pxLCon(7200), pxLCon(4200));
 }
 
 void frmLCon::prepara(const QString& texto) {
@@ -151,9 +151,9 @@ void frmLCon::keyPressEvent(QKeyEvent* evento) {
 
 void frmLCon::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
-    const int ancho = width() - px(195);
-    const int alto = height() - px(1080);
+    const int ancho = width() - pxLCon(195);
+    const int alto = height() - pxLCon(1080);
     if (ancho > 0 && alto > 0)
         m_texto->resize(ancho, alto);
-    m_ok->move(qMax(0, width() - px(1755)), m_texto->y() + m_texto->height() + px(100));
+    m_ok->move(qMax(0, width() - pxLCon(1755)), m_texto->y() + m_texto->height() + pxLCon(100));
 }

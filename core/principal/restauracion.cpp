@@ -24,7 +24,7 @@ namespace {
 
 const QStringList kProgramas = {arranque::kFicheroPrograma, QStringLiteral("vertula")};
 
-bool falla(QString* error, const QString& texto) {
+bool fallaRestauracion(QString* error, const QString& texto) {
     if (error)
         *error = texto;
     return false;
@@ -133,15 +133,15 @@ std::vector<Fichero> aRestaurar(const QString& origen, const QString& destino) {
 // checked, anything else copied whole.
 bool prepara(Fichero& f, Deshacer& deshacer, QString* error) {
     if (!deshacer.creaCarpeta(QFileInfo(f.destino).absolutePath()))
-        return falla(error, QStringLiteral("No se puede crear la carpeta %1.").arg(QFileInfo(f.destino).absolutePath()));
+        return fallaRestauracion(error, QStringLiteral("No se puede crear la carpeta %1.").arg(QFileInfo(f.destino).absolutePath()));
     if (QFileInfo(f.destino).isDir())
-        return falla(error, QStringLiteral("%1 es una carpeta.").arg(f.destino));
+        return fallaRestauracion(error, QStringLiteral("%1 es una carpeta.").arg(f.destino));
     f.provisional = provisionalPara(f.destino);
     if (db::esFicheroSqlite(f.origen))
         return Basico::copiaBaseComprobada(f.origen, f.provisional, error);
     if (!ficheros::copia(f.origen, f.provisional, false)) {
         QFile::remove(f.provisional);
-        return falla(error, QStringLiteral("No se pudo copiar %1 (compruebe que se puede leer y que queda espacio "
+        return fallaRestauracion(error, QStringLiteral("No se pudo copiar %1 (compruebe que se puede leer y que queda espacio "
                                            "en el disco).")
                                 .arg(f.origen));
     }
@@ -156,7 +156,7 @@ bool bloquea(const QString& ruta, std::list<db::Base>& bloqueadas, QString* erro
     db::Base& base = bloqueadas.emplace_back();
     if (!base.abre(ruta) || !base.ejecuta(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) ||
         !base.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")) || !base.ejecuta(QStringLiteral("COMMIT")))
-        return falla(error, QStringLiteral("La base de datos %1 está en uso por otro puesto (%2). Cierre el programa "
+        return fallaRestauracion(error, QStringLiteral("La base de datos %1 está en uso por otro puesto (%2). Cierre el programa "
                                            "en los demás puestos y vuelva a intentarlo.")
                                 .arg(ruta, base.ultimoTexto()));
     return true;
@@ -188,16 +188,16 @@ bool restauraCarpeta(const QString& origen, const QString& destino, QString* err
     if (restaurados)
         *restaurados = 0;
     if (!QFileInfo(origen).isDir())
-        return falla(error, QStringLiteral("No existe la carpeta %1.").arg(origen));
+        return fallaRestauracion(error, QStringLiteral("No existe la carpeta %1.").arg(origen));
     if (!QFileInfo(destino).isDir())
-        return falla(error, QStringLiteral("No existe la carpeta %1.").arg(destino));
+        return fallaRestauracion(error, QStringLiteral("No existe la carpeta %1.").arg(destino));
     if (QFileInfo(origen).canonicalFilePath() == QFileInfo(destino).canonicalFilePath() ||
         shell::estaDentroDe(destino, origen))
-        return falla(error, QStringLiteral("La copia no puede restaurarse sobre la carpeta que la contiene."));
+        return fallaRestauracion(error, QStringLiteral("La copia no puede restaurarse sobre la carpeta que la contiene."));
 
     std::vector<Fichero> lista = aRestaurar(origen, destino);
     if (lista.empty())
-        return falla(error, QStringLiteral("La carpeta %1 no tiene datos que restaurar.").arg(origen));
+        return fallaRestauracion(error, QStringLiteral("La carpeta %1 no tiene datos que restaurar.").arg(origen));
     // Declared first, so a failed swap is put back while the locks are held.
     std::list<db::Base> bloqueadas;
     Deshacer deshacer(lista);
@@ -207,7 +207,7 @@ bool restauraCarpeta(const QString& origen, const QString& destino, QString* err
     // Each scratch file takes the mode and group of the file it replaces.
     for (Fichero& f : lista)
         if (!ficheros::modoPara(f.provisional, f.destino))
-            return falla(error, QStringLiteral("No se pudieron dar los permisos de %1.").arg(f.destino));
+            return fallaRestauracion(error, QStringLiteral("No se pudieron dar los permisos de %1.").arg(f.destino));
 
     for (const Fichero& f : lista)
         if (!bloquea(f.destino, bloqueadas, error))
@@ -219,14 +219,14 @@ bool restauraCarpeta(const QString& origen, const QString& destino, QString* err
         if (QFileInfo::exists(f.destino)) {
             const QString apartado = QDir(anterior).filePath(f.relativa);
             if (!deshacer.creaCarpeta(QFileInfo(apartado).absolutePath()))
-                return falla(error, QStringLiteral("No se puede crear la carpeta %1.").arg(anterior));
+                return fallaRestauracion(error, QStringLiteral("No se puede crear la carpeta %1.").arg(anterior));
             if (!renombra(f.destino, apartado))
-                return falla(error, QStringLiteral("No se pudo apartar %1.").arg(f.destino));
+                return fallaRestauracion(error, QStringLiteral("No se pudo apartar %1.").arg(f.destino));
             f.apartado = apartado;
             conAnterior = true;
         }
         if (!renombra(f.provisional, f.destino))
-            return falla(error, QStringLiteral("No se pudo poner en su sitio %1.").arg(f.destino));
+            return fallaRestauracion(error, QStringLiteral("No se pudo poner en su sitio %1.").arg(f.destino));
         f.enSuSitio = true;
     }
     deshacer.hecho();

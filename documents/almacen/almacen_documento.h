@@ -64,6 +64,15 @@ Guardado guardaSinSerie(const documentos::Documento& doc, const Situacion& s);
 db::Resultado aplicaTercero(db::Base& base, const documentos::Documento& doc, bool proveedor,
                             documentos::Tercero& t, bool* encontrado = nullptr);
 
+// The rows of a new document with a series, as guarda() writes them (the
+// header with its totals and rates, labour, lines), under `numero` in the
+// tables of schema `esquema` of `base` ("" the main file), in the caller's
+// transaction. Only those rows: no stock moves, no counter, schedule,
+// appliance or hook; the address block is written as doc.tercero holds it.
+// For data made in bulk (the benchmark data folders). Whether every row was
+// written; the reason is base's last error.
+bool escribeFilas(db::Base& base, const QString& esquema, const documentos::Documento& doc, qint64 numero);
+
 // The sign a kind's next document takes after a save.
 int signoTrasGuardar(documentos::Tipo tipo);
 int signoTrasGuardarSinSerie(documentos::Tipo tipo, int Corrector);

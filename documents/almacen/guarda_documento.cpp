@@ -549,4 +549,15 @@ Guardado guardaSinSerie(const Documento& doc, const Situacion& s) {
     return guardaCon(doc, s, Modo{false});
 }
 
+bool escribeFilas(db::Base& base, const QString& esquema, const Documento& doc, qint64 numero) {
+    // Stock sign 0: the lines move no stock, and the header says so, so that
+    // an edit or a deletion later moves none back.
+    const int signo = 0;
+    const Sitio sitio{esquema, doc.tipo, numero, doc.serie};
+    const QString gral = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
+    return escribeCabecera(base, gral, std::nullopt, columnasCabecera(doc, doc.tercero, numero, Modo{true}, signo),
+                           QVariant()) &&
+           escribeObra(base, sitio, doc) && escribeLineas(base, sitio, doc, signo);
+}
+
 }  // namespace almacen

@@ -12,7 +12,7 @@ namespace impresionDocumento {
 
 namespace {
 
-const QString kLineas = QStringLiteral("Datos líneas");
+const QString kDatosLineas = QStringLiteral("Datos líneas");
 constexpr impresion::Color kGrisClaro = 0xC0C0C0;
 constexpr double kMedioPi = 1.5708;
 constexpr double kTresMediosPi = 4.7124;
@@ -30,9 +30,9 @@ struct Colores {
 
 Colores colores(Trabajo& t) {
     Colores c;
-    if (const auto n = fuentesImpresion::colorDeTexto(t.color(kLineas, QStringLiteral("Líneas de la tabla"))))
+    if (const auto n = fuentesImpresion::colorDeTexto(t.color(kDatosLineas, QStringLiteral("Líneas de la tabla"))))
         c.linea = impresion::Color(*n);
-    t.fuente(kLineas, QStringLiteral("Sombreado de la tabla"));
+    t.fuente(kDatosLineas, QStringLiteral("Sombreado de la tabla"));
     c.sombra = t.p.ForeColor();
     return c;
 }
@@ -98,7 +98,7 @@ void Imprime_Cabecera_Lineas(Trabajo& t, bool boColumnas_Completas) {
     double izq = L, radio = 0, fondoBanda = arriba;
     for (int i = 0; i < 6; ++i) {
         const Columna& col = columnas[i];
-        t.fuente(kLineas, col.elemento);
+        t.fuente(kDatosLineas, col.elemento);
         const bool ultima = i == 5;
         const double der = ultima ? R : izq + col.ancho;
         if (ultima)
@@ -131,7 +131,7 @@ void Imprime_Cabecera_Obra(Trabajo& t) {
     impresion::Impresora& p = t.p;
     const Colores c = colores(t);
     p.setFillStyle(impresion::Relleno::Transparente);
-    t.fuente(kLineas, QStringLiteral("Concepto (reseña)"));
+    t.fuente(kDatosLineas, QStringLiteral("Concepto (reseña)"));
     const double L = t.n("txtLinIniX");
     const double R = L + t.n("txtLinAncho");
     const double arriba = p.CurrentY();
@@ -148,7 +148,7 @@ void Imprime_Cabecera_Obra(Trabajo& t) {
     for (int i = 0; i < 5; ++i) {
         const Columna& col = columnas[i];
         if (i > 0)
-            t.fuente(kLineas, col.elemento);
+            t.fuente(kDatosLineas, col.elemento);
         const bool ultima = i == 4;
         const double der = ultima ? R : izq + col.ancho;
         if (ultima)

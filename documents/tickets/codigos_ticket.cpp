@@ -8,7 +8,7 @@
 namespace tickets {
 
 namespace {
-const QByteArray kCrLf("\r\n");
+const QByteArray kCrLfCodigos("\r\n");
 }
 
 QByteArray Convierte_Codigo(const QString& termino) {
@@ -96,7 +96,7 @@ puertos::Resultado Abre_Cajon(const QString& serie) {
     if (puerto.isEmpty())
         return {true, {}};
     if (puerto != kPuertoImpresora)
-        return enviaAPuerto(puerto, bytes + kCrLf);
+        return enviaAPuerto(puerto, bytes + kCrLfCodigos);
     // On the ticket printer: its bytes raw, to that printer and no other.
     const std::optional<AjustesTicket> a = Ajustes(serie);
     if (!a)
@@ -117,7 +117,7 @@ puertos::Resultado Corta_Papel(const QString& serie) {
     const QString puerto = Devuelve_Puerto_Cajon(serie);
     if (puerto == kPuertoImpresora || puerto.isEmpty() || bytes.isEmpty())
         return {true, {}};
-    return enviaAPuerto(puerto, bytes + kCrLf);
+    return enviaAPuerto(puerto, bytes + kCrLfCodigos);
 }
 
 }  // namespace confTicket

@@ -9,7 +9,7 @@ namespace documentos {
 
 namespace {
 
-const OrdenDocumento kOrdenes[] = {
+const OrdenDocumento kOrdenesApertura[] = {
     {"mnuReps", Tipo::Reps},           {"mnuPresups", Tipo::Pres},     {"mnuAlbs", Tipo::Alb},
     {"mnuTickets", Tipo::Ticket},      {"mnufac", Tipo::Fact},         {"mnuControlAbars", Tipo::Compras},
     {"mnualb", Tipo::ACompra},         {"mnuPedjjj", Tipo::Ped},
@@ -19,12 +19,12 @@ const OrdenDocumento kOrdenes[] = {
 
 const OrdenDocumento* ordenesDocumento(int* cuantas) {
     if (cuantas)
-        *cuantas = int(std::size(kOrdenes));
-    return kOrdenes;
+        *cuantas = int(std::size(kOrdenesApertura));
+    return kOrdenesApertura;
 }
 
 void registraAperturasDocumentos() {
-    for (const OrdenDocumento& o : kOrdenes) {
+    for (const OrdenDocumento& o : kOrdenesApertura) {
         const Tipo tipo = o.tipo;
         aperturas::registra(QLatin1String(o.clave), [tipo] { frmUniversal::Abre(tipo); });
     }

@@ -15,27 +15,27 @@
 namespace {
 
 template <class T>
-T* con(T* w, const char* nombre) {
+T* conCabecera(T* w, const char* nombre) {
     w->setObjectName(QString::fromLatin1(nombre));
     return w;
 }
 
-QLabel* etiqueta(QWidget* v, const char* nombre, const QString& texto, int x, int y, int an, int al) {
-    auto* l = con(new QLabel(texto, v), nombre);
+QLabel* etiquetaCabecera(QWidget* v, const char* nombre, const QString& texto, int x, int y, int an, int al) {
+    auto* l = conCabecera(new QLabel(texto, v), nombre);
     medidas::aspectoEtiqueta(l, al);
     medidas::coloca(l, x, y, an, al);
     return l;
 }
 
-QLineEdit* caja(QWidget* v, const char* nombre, int x, int y, int an, int al) {
-    auto* c = con(new QLineEdit(v), nombre);
+QLineEdit* cajaCabecera(QWidget* v, const char* nombre, int x, int y, int an, int al) {
+    auto* c = conCabecera(new QLineEdit(v), nombre);
     aspectoDialogo::letraAzul(c, aspectoDialogo::verdana());
     medidas::coloca(c, x, y, an, al);
     return c;
 }
 
-QPushButton* boton(QWidget* v, const char* nombre, const QString& texto, int x, int y, int an, int al) {
-    auto* b = con(new QPushButton(texto, v), nombre);
+QPushButton* botonCabecera(QWidget* v, const char* nombre, const QString& texto, int x, int y, int an, int al) {
+    auto* b = conCabecera(new QPushButton(texto, v), nombre);
     b->setAutoDefault(false);
     b->setFont(medidas::letraEtiqueta());
     b->setFocusPolicy(Qt::NoFocus);
@@ -55,41 +55,41 @@ bool esEnter(QEvent* e) {
 CabeceraUniversal::CabeceraUniversal(QWidget* v) : QObject(v) {
     // Captions whose design width is too narrow for our letter reach as far
     // as the box they name.
-    Label1 = etiqueta(v, "Label1", QStringLiteral("&Número:"), 120, 75, 765, 210);
-    txtNumero = caja(v, "txtNumero", 960, 60, 1215, 360);
-    txtNumText = caja(v, "txtNumText", 960, 60, 1215, 360);
+    Label1 = etiquetaCabecera(v, "Label1", QStringLiteral("&Número:"), 120, 75, 765, 210);
+    txtNumero = cajaCabecera(v, "txtNumero", 960, 60, 1215, 360);
+    txtNumText = cajaCabecera(v, "txtNumText", 960, 60, 1215, 360);
     txtNumText->hide();
     Label1->setBuddy(txtNumero);
-    Picture5 = boton(v, "Picture5", QStringLiteral("▲"), 2160, 60, 255, 195);
-    Picture4 = boton(v, "Picture4", QStringLiteral("▼"), 2160, 240, 255, 180);
-    cmbSerie = con(new QComboBox(v), "cmbSerie");
+    Picture5 = botonCabecera(v, "Picture5", QStringLiteral("▲"), 2160, 60, 255, 195);
+    Picture4 = botonCabecera(v, "Picture4", QStringLiteral("▼"), 2160, 240, 255, 180);
+    cmbSerie = conCabecera(new QComboBox(v), "cmbSerie");
     aspectoDialogo::letraAzul(cmbSerie, aspectoDialogo::verdana());
     medidas::coloca(cmbSerie, 2400, 60, 975, 360);
-    QLabel* label2 = etiqueta(v, "Label2", QStringLiteral("&Fecha:"), 3600, 60, 600, 210);
-    txtFecha = caja(v, "txtFecha", 4200, 60, 1455, 360);
+    QLabel* label2 = etiquetaCabecera(v, "Label2", QStringLiteral("&Fecha:"), 3600, 60, 600, 210);
+    txtFecha = cajaCabecera(v, "txtFecha", 4200, 60, 1455, 360);
     label2->setBuddy(txtFecha);
-    Picture6 = boton(v, "Picture6", QStringLiteral("…"), 5640, 90, 300, 315);
+    Picture6 = botonCabecera(v, "Picture6", QStringLiteral("…"), 5640, 90, 300, 315);
     Picture6->setToolTip(QStringLiteral("Insertar Fecha"));
-    lblCProv = etiqueta(v, "lblCProv", QStringLiteral("Có&d. Proveedor:"), 6000, 60, 1440, 240);
-    txtCProv = caja(v, "txtCProv", 7440, 60, 2175, 360);
+    lblCProv = etiquetaCabecera(v, "lblCProv", QStringLiteral("Có&d. Proveedor:"), 6000, 60, 1440, 240);
+    txtCProv = cajaCabecera(v, "txtCProv", 7440, 60, 2175, 360);
     lblCProv->setBuddy(txtCProv);
     lblCProv->hide();
     txtCProv->hide();
-    command6 = boton(v, "command6", QStringLiteral("Datos de la reparación"), 6000, 0, 2850, 930);
+    command6 = botonCabecera(v, "command6", QStringLiteral("Datos de la reparación"), 6000, 0, 2850, 930);
 
     // The client-data button lies under the box's caption: a click on the
     // caption opens the client data.
-    Command1 = boton(v, "Command1", QString(), 0, 480, 1095, 435);
+    Command1 = botonCabecera(v, "Command1", QString(), 0, 480, 1095, 435);
     Command1->setFlat(true);
-    Label3 = etiqueta(v, "Label3", QStringLiteral("C&liente:"), 240, 480, 930, 240);
+    Label3 = etiquetaCabecera(v, "Label3", QStringLiteral("C&liente:"), 240, 480, 930, 240);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cmbClientes = con(new QComboBox(v), "cmbClientes");
+    cmbClientes = conCabecera(new QComboBox(v), "cmbClientes");
     cmbClientes->setEditable(true);
     cmbClientes->setInsertPolicy(QComboBox::NoInsert);
     aspectoDialogo::letraAzul(cmbClientes, aspectoDialogo::verdana());
     medidas::coloca(cmbClientes, 1200, 480, 4335, 360);
     Label3->setBuddy(cmbClientes);
-    Command4 = boton(v, "Command4", QStringLiteral("?"), 5520, 480, 375, 375);
+    Command4 = botonCabecera(v, "Command4", QStringLiteral("?"), 5520, 480, 375, 375);
     Command4->setToolTip(QStringLiteral("Localizar Clientes"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{txtNumero, txtNumText, txtFecha, cmbClientes})

@@ -20,21 +20,21 @@ using documentos::FilaTotales;
 namespace {
 
 template <class T>
-T* con(T* w, const char* nombre) {
+T* conFinales(T* w, const char* nombre) {
     w->setObjectName(QString::fromLatin1(nombre));
     return w;
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int an, int al) {
-    auto* l = con(new QLabel(texto, padre), nombre);
+QLabel* etiquetaFinales(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int an, int al) {
+    auto* l = conFinales(new QLabel(texto, padre), nombre);
     medidas::aspectoEtiqueta(l, al);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     medidas::coloca(l, x, y, an, al);
     return l;
 }
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int x, int y, int an, int al, bool derecha = true) {
-    auto* c = con(new QLineEdit(padre), nombre);
+QLineEdit* cajaFinales(QWidget* padre, const char* nombre, int x, int y, int an, int al, bool derecha = true) {
+    auto* c = conFinales(new QLineEdit(padre), nombre);
     aspectoDialogo::letraAzul(c, aspectoDialogo::verdana());
     if (derecha)
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -42,8 +42,8 @@ QLineEdit* caja(QWidget* padre, const char* nombre, int x, int y, int an, int al
     return c;
 }
 
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int an, int al) {
-    auto* b = con(new QPushButton(texto, padre), nombre);
+QPushButton* botonFinales(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int an, int al) {
+    auto* b = conFinales(new QPushButton(texto, padre), nombre);
     b->setAutoDefault(false);
     b->setFont(medidas::letraEtiqueta());
     medidas::coloca(b, x, y, an, al);
@@ -78,46 +78,46 @@ FinalesUniversal::FinalesUniversal(QWidget* padre) : QFrame(padre) {
     setPalette(p);
     medidas::coloca(this, 0, 2640, 10815, 2895);
 
-    m_label23 = etiqueta(this, "Label23", QStringLiteral("Total Unidades:"), 0, 0, 1335, 300);
-    lblUds = etiqueta(this, "lblUds", QString(), 0, 240, 1335, 375);
-    Command3 = boton(this, "Command3", QStringLiteral("Mano Obra"), 1920, 0, 1290, 555);
-    lblMObra = etiqueta(this, "lblMObra", QString(), 1920, 525, 1335, 460);
+    m_label23 = etiquetaFinales(this, "Label23", QStringLiteral("Total Unidades:"), 0, 0, 1335, 300);
+    lblUds = etiquetaFinales(this, "lblUds", QString(), 0, 240, 1335, 375);
+    Command3 = botonFinales(this, "Command3", QStringLiteral("Mano Obra"), 1920, 0, 1290, 555);
+    lblMObra = etiquetaFinales(this, "lblMObra", QString(), 1920, 525, 1335, 460);
 
-    QLabel* label19 = etiqueta(this, "Label19", QStringLiteral("&Suma Importes"), 3195, 0, 1335, 540);
-    txtBase = caja(this, "txtBase", 3195, 525, 1332, 460);
+    QLabel* label19 = etiquetaFinales(this, "Label19", QStringLiteral("&Suma Importes"), 3195, 0, 1335, 540);
+    txtBase = cajaFinales(this, "txtBase", 3195, 525, 1332, 460);
     label19->setBuddy(txtBase);
     m_filas[0].controles = {label19, txtBase};
 
-    Label18 = etiqueta(this, "Label18", QStringLiteral("&IVA"), 4515, 0, 1680, 300);
-    QLabel* label21 = etiqueta(this, "Label21", QStringLiteral("%"), 4515, 285, 360, 285);
-    QLabel* label20 = etiqueta(this, "Label20", QStringLiteral("Importe"), 4860, 285, 1335, 285);
-    txtPorcIva = caja(this, "txtPorcIva", 4500, 525, 375, 460);
-    txtImpIva = caja(this, "txtImpIva", 4860, 525, 1332, 460);
+    Label18 = etiquetaFinales(this, "Label18", QStringLiteral("&IVA"), 4515, 0, 1680, 300);
+    QLabel* label21 = etiquetaFinales(this, "Label21", QStringLiteral("%"), 4515, 285, 360, 285);
+    QLabel* label20 = etiquetaFinales(this, "Label20", QStringLiteral("Importe"), 4860, 285, 1335, 285);
+    txtPorcIva = cajaFinales(this, "txtPorcIva", 4500, 525, 375, 460);
+    txtImpIva = cajaFinales(this, "txtImpIva", 4860, 525, 1332, 460);
     Label18->setBuddy(txtPorcIva);
     m_filas[1].controles = {Label18, label21, txtPorcIva};
     m_filas[1].importes = {label20, txtImpIva};
 
-    Label15 = etiqueta(this, "Label15", QStringLiteral("&RE"), 6180, 0, 1575, 300);
-    QLabel* label17 = etiqueta(this, "Label17", QStringLiteral("%"), 6180, 285, 360, 285);
-    QLabel* label16 = etiqueta(this, "Label16", QStringLiteral("Importe"), 6525, 285, 1230, 285);
-    txtPorcRec = caja(this, "txtPorcRec", 6180, 525, 375, 460);
-    txtImpRec = caja(this, "txtImpRec", 6525, 525, 1212, 460);
+    Label15 = etiquetaFinales(this, "Label15", QStringLiteral("&RE"), 6180, 0, 1575, 300);
+    QLabel* label17 = etiquetaFinales(this, "Label17", QStringLiteral("%"), 6180, 285, 360, 285);
+    QLabel* label16 = etiquetaFinales(this, "Label16", QStringLiteral("Importe"), 6525, 285, 1230, 285);
+    txtPorcRec = cajaFinales(this, "txtPorcRec", 6180, 525, 375, 460);
+    txtImpRec = cajaFinales(this, "txtImpRec", 6525, 525, 1212, 460);
     Label15->setBuddy(txtPorcRec);
     m_filas[2].controles = {Label15, label17, txtPorcRec};
     m_filas[2].importes = {label16, txtImpRec};
 
-    QLabel* label10 = etiqueta(this, "Label10", QStringLiteral("R&etención"), 7740, 0, 1575, 300);
-    QLabel* label14 = etiqueta(this, "Label14", QStringLiteral("%"), 7740, 285, 360, 285);
-    QLabel* label13 = etiqueta(this, "Label13", QStringLiteral("Importe"), 8085, 285, 1230, 285);
-    txtPorcRet = caja(this, "txtPorcRet", 7725, 525, 375, 460);
-    txtImpRet = caja(this, "txtImpRet", 8085, 525, 1230, 460);
+    QLabel* label10 = etiquetaFinales(this, "Label10", QStringLiteral("R&etención"), 7740, 0, 1575, 300);
+    QLabel* label14 = etiquetaFinales(this, "Label14", QStringLiteral("%"), 7740, 285, 360, 285);
+    QLabel* label13 = etiquetaFinales(this, "Label13", QStringLiteral("Importe"), 8085, 285, 1230, 285);
+    txtPorcRet = cajaFinales(this, "txtPorcRet", 7725, 525, 375, 460);
+    txtImpRet = cajaFinales(this, "txtImpRet", 8085, 525, 1230, 460);
     label10->setBuddy(txtPorcRet);
     m_filas[3].controles = {label10, label14, txtPorcRet};
     m_filas[3].importes = {label13, txtImpRet};
 
     QLabel* label22 =
-        etiqueta(this, "Label22", QString(21, QLatin1Char(' ')) + QStringLiteral("&T O T A L"), 9300, 0, 1335, 540);
-    txtTotal = caja(this, "txtTotal", 9300, 525, 1332, 460);
+        etiquetaFinales(this, "Label22", QString(21, QLatin1Char(' ')) + QStringLiteral("&T O T A L"), 9300, 0, 1335, 540);
+    txtTotal = cajaFinales(this, "txtTotal", 9300, 525, 1332, 460);
     label22->setBuddy(txtTotal);
     // The blanks push the caption to the second line: right-aligned at the
     // bottom, what shows is the caption itself.
@@ -128,46 +128,46 @@ FinalesUniversal::FinalesUniversal(QWidget* padre) : QFrame(padre) {
     txtTotal->setPalette(amarillo);
     m_filas[4].controles = {label22, txtTotal};
 
-    QLabel* label5 = etiqueta(this, "Label5", QStringLiteral("O&bservaciones:"), 3240, 1065, 1365, 210);
-    txtObservaciones = caja(this, "txtObservaciones", 4680, 1065, 6135, 360, false);
+    QLabel* label5 = etiquetaFinales(this, "Label5", QStringLiteral("O&bservaciones:"), 3240, 1065, 1365, 210);
+    txtObservaciones = cajaFinales(this, "txtObservaciones", 4680, 1065, 6135, 360, false);
     label5->setBuddy(txtObservaciones);
-    QLabel* label6 = etiqueta(this, "Label6", QStringLiteral("&Forma de Pago:"), 3240, 1470, 1425, 210);
-    txtFPago = con(new QComboBox(this), "txtFPago");
+    QLabel* label6 = etiquetaFinales(this, "Label6", QStringLiteral("&Forma de Pago:"), 3240, 1470, 1425, 210);
+    txtFPago = conFinales(new QComboBox(this), "txtFPago");
     txtFPago->setEditable(true);
     txtFPago->setInsertPolicy(QComboBox::NoInsert);
     aspectoDialogo::letraAzul(txtFPago, aspectoDialogo::verdana());
     medidas::coloca(txtFPago, 4680, 1470, 4455, 360);
     label6->setBuddy(txtFPago);
     m_observaciones = {label5, txtObservaciones, label6, txtFPago};
-    m_label24 = etiqueta(this, "Label24", QStringLiteral("Cta. bancaria:"), 3240, 1875, 1260, 210);
-    txtCCC = caja(this, "txtCCC", 4680, 1875, 4455, 360, false);
+    m_label24 = etiquetaFinales(this, "Label24", QStringLiteral("Cta. bancaria:"), 3240, 1875, 1260, 210);
+    txtCCC = cajaFinales(this, "txtCCC", 4680, 1875, 4455, 360, false);
 
     // Repair orders only; below the units total, clear of the links.
-    Command9 = boton(this, "Command9", QStringLiteral("Resguardo"), 0, 1680, 1590, 510);
+    Command9 = botonFinales(this, "Command9", QStringLiteral("Resguardo"), 0, 1680, 1590, 510);
     Command9->hide();
-    Command13 = boton(this, "Command13", QStringLiteral("Pagos y vencimientos"), 9360, 1515, 1455, 400);
+    Command13 = botonFinales(this, "Command13", QStringLiteral("Pagos y vencimientos"), 9360, 1515, 1455, 400);
     QFont pequena = medidas::letraEtiqueta();
     pequena.setBold(false);
     pequena.setPointSizeF(6.5);
     Command13->setFont(pequena);
     Command13->setToolTip(QStringLiteral("Pulse aquí para introducir distintos vencimientos y cobros fraccionados"));
-    chCobro = con(new QCheckBox(QStringLiteral("Cobrado"), this), "chCobro");
+    chCobro = conFinales(new QCheckBox(QStringLiteral("Cobrado"), this), "chCobro");
     chCobro->setFont(medidas::letraEtiqueta());
     medidas::coloca(chCobro, 9600, 1965, 1095, 255);
 
-    m_lblPaso = etiqueta(this, "lblPaso", QStringLiteral("Paso a ..."), 1680, 1245, 1455, 540);
-    QLabel* lblNumPaso = etiqueta(this, "lblNumPaso", QString(), 1680, 1725, 1455, 375);
-    cmdDestino = boton(this, "cmdDestino", QString(), 1920, 1200, 615, 495);
-    cmdOrigen = boton(this, "cmdOrigen", QString(), 1920, 1680, 615, 495);
+    m_lblPaso = etiquetaFinales(this, "lblPaso", QStringLiteral("Paso a ..."), 1680, 1245, 1455, 540);
+    QLabel* lblNumPaso = etiquetaFinales(this, "lblNumPaso", QString(), 1680, 1725, 1455, 375);
+    cmdDestino = botonFinales(this, "cmdDestino", QString(), 1920, 1200, 615, 495);
+    cmdOrigen = botonFinales(this, "cmdOrigen", QString(), 1920, 1680, 615, 495);
     // A new document has no links.
     for (QWidget* w : std::initializer_list<QWidget*>{m_lblPaso, lblNumPaso, cmdDestino, cmdOrigen})
         w->hide();
 
     using aspectoDialogo::Dibujo;
-    Command12 = boton(this, "Command12", QStringLiteral("Etiquetas"), 0, 2280, 1590, 510);
-    butEliminar = boton(this, "butEliminar", QStringLiteral("Borrar"), 2520, 2280, 1590, 510);
-    butRestaurar = boton(this, "butRestaurar", QStringLiteral("Restaurar"), 2520, 2280, 1590, 510);
-    Command2 = boton(this, "Command2", QStringLiteral("Pasar a..."), 4200, 2280, 1590, 510);
+    Command12 = botonFinales(this, "Command12", QStringLiteral("Etiquetas"), 0, 2280, 1590, 510);
+    butEliminar = botonFinales(this, "butEliminar", QStringLiteral("Borrar"), 2520, 2280, 1590, 510);
+    butRestaurar = botonFinales(this, "butRestaurar", QStringLiteral("Restaurar"), 2520, 2280, 1590, 510);
+    Command2 = botonFinales(this, "Command2", QStringLiteral("Pasar a..."), 4200, 2280, 1590, 510);
     Command26 = botonDibujo(this, Dibujo::Imprimir, "Command26", QStringLiteral("Imprimir"), 5925);
     cmdOk = botonDibujo(this, Dibujo::Aceptar, "cmdOk", QStringLiteral("Aceptar (F6)"), 7560);
     Command7 = botonDibujo(this, Dibujo::Salir, "Command7", QStringLiteral("Salir (Esc)"), 9225);

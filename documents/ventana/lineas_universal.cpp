@@ -40,21 +40,21 @@ constexpr grid::ColorVb kAzul = 0xFF0000;      // blue, packed as the grid keeps
 constexpr grid::ColorVb kResalte = 0x80FFFF;   // red 255, green 255, blue 128
 
 template <class T>
-T* con(T* w, const char* nombre) {
+T* conLineas(T* w, const char* nombre) {
     w->setObjectName(QString::fromLatin1(nombre));
     return w;
 }
 
-QLineEdit* caja(QWidget* v, const char* nombre, int x, int y, int an, int al) {
-    auto* c = con(new QLineEdit(v), nombre);
+QLineEdit* cajaLineas(QWidget* v, const char* nombre, int x, int y, int an, int al) {
+    auto* c = conLineas(new QLineEdit(v), nombre);
     aspectoDialogo::letraAzul(c, aspectoDialogo::verdana());
     medidas::coloca(c, x, y, an, al);
     return c;
 }
 
-QPushButton* boton(QWidget* v, const char* nombre, const QString& texto, const QString& ayuda, int x, int y, int an,
+QPushButton* botonLineas(QWidget* v, const char* nombre, const QString& texto, const QString& ayuda, int x, int y, int an,
                    int al) {
-    auto* b = con(new QPushButton(texto, v), nombre);
+    auto* b = conLineas(new QPushButton(texto, v), nombre);
     b->setAutoDefault(false);
     b->setFont(medidas::letraEtiqueta());
     b->setFocusPolicy(Qt::NoFocus);
@@ -83,7 +83,7 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
                               {"Label9", "&Prec. Unit.", 7520, 1430}, {"Label11", "%Dto", 8940, 495},
                               {"Label12", "&Total", 9420, 1215}};
     for (const Titulo& t : titulos) {
-        auto* l = con(new QLabel(QString::fromUtf8(t.texto), v), t.nombre);
+        auto* l = conLineas(new QLabel(QString::fromUtf8(t.texto), v), t.nombre);
         l->setFont(medidas::letraEtiqueta());
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
@@ -96,16 +96,16 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     lblExists->setToolTip(QStringLiteral("Existencias actuales"));
     lblExists->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    cmbCodigo = caja(v, "cmbCodigo", 60, 1245, 2055, 360);
-    cmbConcepto = caja(v, "cmbConcepto", 2100, 1245, 4455, 360);
-    Command5 = boton(v, "Command5", QStringLiteral("?"), QStringLiteral("Localizar Artículos"), 6560, 1250, 375, 375);
-    txtUds = caja(v, "txtUds", 6920, 1245, 615, 360);
-    txtPrecio = caja(v, "txtPrecio", 7520, 1245, 1050, 360);
-    Command8 = boton(v, "Command8", QStringLiteral("-%"),
+    cmbCodigo = cajaLineas(v, "cmbCodigo", 60, 1245, 2055, 360);
+    cmbConcepto = cajaLineas(v, "cmbConcepto", 2100, 1245, 4455, 360);
+    Command5 = botonLineas(v, "Command5", QStringLiteral("?"), QStringLiteral("Localizar Artículos"), 6560, 1250, 375, 375);
+    txtUds = cajaLineas(v, "txtUds", 6920, 1245, 615, 360);
+    txtPrecio = cajaLineas(v, "txtPrecio", 7520, 1245, 1050, 360);
+    Command8 = botonLineas(v, "Command8", QStringLiteral("-%"),
                      QStringLiteral("Cambiar precio con impuestos a precio sin impuestos"), 8560, 1250, 375, 375);
-    txtDto = caja(v, "txtDto", 8940, 1245, 495, 360);
-    txtTotal_Linea = caja(v, "txtTotal_Linea", 9420, 1240, 1215, 360);
-    Picture3 = boton(v, "Picture3", QStringLiteral("↵"), QStringLiteral("Introducir la línea"), 10620, 1280, 255, 300);
+    txtDto = cajaLineas(v, "txtDto", 8940, 1245, 495, 360);
+    txtTotal_Linea = cajaLineas(v, "txtTotal_Linea", 9420, 1240, 1215, 360);
+    Picture3 = botonLineas(v, "Picture3", QStringLiteral("↵"), QStringLiteral("Introducir la línea"), 10620, 1280, 255, 300);
     for (QLineEdit* c : {txtUds, txtPrecio, txtDto, txtTotal_Linea})
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_etiquetas[0]->setBuddy(cmbCodigo);
@@ -113,17 +113,17 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     m_etiquetas[3]->setBuddy(txtUds);
     m_etiquetas[4]->setBuddy(txtPrecio);
     m_etiquetas[6]->setBuddy(txtTotal_Linea);
-    lblSerie = con(new QLabel(QStringLiteral("&NºSerie:"), v), "lblSerie");
+    lblSerie = conLineas(new QLabel(QStringLiteral("&NºSerie:"), v), "lblSerie");
     lblSerie->setFont(medidas::letraEtiqueta());
     medidas::coloca(lblSerie, 60, 1600, 2055, 315);
-    txtSerie = caja(v, "txtSerie", 2100, 1600, 4815, 360);
+    txtSerie = cajaLineas(v, "txtSerie", 2100, 1600, 4815, 360);
     lblSerie->setBuddy(txtSerie);
 
     // The lists of codes and concepts come from the article file as typed.
     Basico::completaArticulos(cmbCodigo, Basico::ListaArticulos::Codigos);
     Basico::completaArticulos(cmbConcepto, Basico::ListaArticulos::Conceptos);
 
-    m_grid = con(new Rejilla(v), "Grid");
+    m_grid = conLineas(new Rejilla(v), "Grid");
     m_grid->setCols(8);
     m_grid->setRows(1);
     m_grid->setFixedRows(0);

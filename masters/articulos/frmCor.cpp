@@ -15,7 +15,7 @@
 
 namespace {
 
-db::Base ventas() {
+db::Base baseVentas() {
     return Basico::abreBase(QStringLiteral("Ventas.mdb"));
 }
 
@@ -87,7 +87,7 @@ void frmCor::fijaTabla(nombres::Tabla tabla) {
 void frmCor::Rellena() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_lista->clear();
-    db::Base b = ventas();
+    db::Base b = baseVentas();
     // A table that cannot be read shows an empty list.
     if (b.estaAbierta())
         m_lista->addItems(nombres::lista(b, m_tabla, false).nombres);
@@ -108,7 +108,7 @@ void frmCor::Anade() {
         m_texto->setFocus();
         return;
     }
-    db::Base b = ventas();
+    db::Base b = baseVentas();
     if (!b.estaAbierta()) {
         ui::dialogos().mensaje(db::Resultado::de(b).texto);
         return;
@@ -138,7 +138,7 @@ void frmCor::Elimina() {
     }
     const QString nombre = actual->text();
     if (ui::dialogos().pregunta(QStringLiteral("¿Está seguro de eliminar ") + nombre + u'?')) {
-        db::Base b = ventas();
+        db::Base b = baseVentas();
         const db::Resultado r = b.estaAbierta() ? nombres::borra(b, m_tabla, nombre) : db::Resultado::de(b);
         if (!r)
             ui::dialogos().mensaje(r.texto);

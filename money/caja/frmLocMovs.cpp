@@ -28,7 +28,7 @@ namespace {
 constexpr grid::ColorVb kBlanco = 0xFFFFFF;
 constexpr grid::ColorVb kAzulClaro = 0xFFC0C0;
 constexpr grid::ColorVb kAzul = 0xFF0000;
-constexpr grid::ColorVb kRojo = 0x0000FF;
+constexpr grid::ColorVb kRojoMovimientos = 0x0000FF;
 
 }  // namespace
 
@@ -159,7 +159,7 @@ void frmLocMovs::Busca_Movimientos() {
             g.setCellBackColor(fondo);
         }
         g.setCol(5);
-        g.setCellForeColor(f.salida ? kRojo : kAzul);
+        g.setCellForeColor(f.salida ? kRojoMovimientos : kAzul);
         fondo = fondo == kBlanco ? kAzulClaro : kBlanco;
     }
     g.setRedraw(true);

@@ -12,9 +12,9 @@ namespace db {
 namespace {
 
 // Closes the connection (ending its read transaction) on every way out.
-struct Conexion {
+struct ConexionDiagnostico {
     sqlite3* db = nullptr;
-    ~Conexion() { sqlite3_close_v2(db); }
+    ~ConexionDiagnostico() { sqlite3_close_v2(db); }
 };
 
 quint32 entero(const unsigned char* p) {
@@ -85,7 +85,7 @@ Diagnostico diagnostica(const QString& ruta, bool completo) {
         return de(EstadoFichero::NoExiste, QStringLiteral("no existe"));
     if (info.size() == 0)
         return de(EstadoFichero::Vacia, QStringLiteral("está vacía (0 bytes)"));
-    Conexion c;
+    ConexionDiagnostico c;
     int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &c.db, SQLITE_OPEN_READWRITE, nullptr);
     auto mensaje = [&c] { return c.db ? QString::fromUtf8(sqlite3_errmsg(c.db)) : QString(); };
     if (rc != SQLITE_OK)

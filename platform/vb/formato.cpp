@@ -317,7 +317,7 @@ QString formatoFecha(const QDate& f, const QTime& h, const QString& patron) {
 }
 
 // Day zero of the old runtime: a time alone is a time of that day.
-const QDate kDiaCero(1899, 12, 30);
+const QDate kDiaCeroFormato(1899, 12, 30);
 
 }  // namespace
 
@@ -341,15 +341,15 @@ namespace {
 
 QString formatoGeneral(QDate f, QTime h, const QString& patron) {
     if (!f.isValid())
-        f = kDiaCero;
+        f = kDiaCeroFormato;
     if (!h.isValid())
         h = QTime(0, 0);
     if (!patron.isEmpty())
         return formatoFecha(f, h, patron);
     QString r;
-    if (f != kDiaCero)
+    if (f != kDiaCeroFormato)
         r = formatoFecha(f, h, QStringLiteral("dd/mm/yyyy"));
-    if (h != QTime(0, 0) || f == kDiaCero) {
+    if (h != QTime(0, 0) || f == kDiaCeroFormato) {
         if (!r.isEmpty())
             r += u' ';
         r += formatoFecha(f, h, QStringLiteral("h:nn:ss"));
@@ -368,7 +368,7 @@ QString Format(const QDate& fecha, const QString& patron) {
 }
 
 QString Format(const QTime& hora, const QString& patron) {
-    return formatoGeneral(kDiaCero, hora, patron);
+    return formatoGeneral(kDiaCeroFormato, hora, patron);
 }
 
 }  // namespace vb

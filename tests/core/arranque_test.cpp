@@ -24,7 +24,7 @@ using prueba::Arranque;
 using prueba::bytes;
 using prueba::escribeFichero;
 
-QString canonica(const QString& ruta) {
+QString canonicaArranque(const QString& ruta) {
     return QFileInfo(ruta).canonicalFilePath();
 }
 
@@ -101,7 +101,7 @@ TEST_F(Arranque, ElFicheroDelProgramaDecideSiLaCarpetaDeDatosPasaASerLaActual) {
             EXPECT_EQ(mensajes[0].texto, arranque::kSinServidor);
             EXPECT_EQ(mensajes[0].icono, ui::Icono::Error);
         }
-        EXPECT_EQ(canonica(QDir::currentPath()), canonica(c.programa ? entorno::carpetaPrueba() : QDir::tempPath()))
+        EXPECT_EQ(canonicaArranque(QDir::currentPath()), canonicaArranque(c.programa ? entorno::carpetaPrueba() : QDir::tempPath()))
             << c.que;
         // The upgrade and the rest go on either way.
         EXPECT_TRUE(principal().isVisible()) << c.que;

@@ -80,21 +80,21 @@ const Panel kPaneles[] = {
     {"Picture1", 10720, 3900, 580, 0xFF8080, "Label1", "Imprimir por:"},
 };
 
-QColor fondo(QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor fondoBarraBotones(QWidget* w) { return w->palette().color(QPalette::Window); }
 
 TEST_F(Principal, LosPanelesYBotonesEstanDondeSeDibujaron) {
     QWidget* barra = w().Picture2();
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->objectName(), QStringLiteral("Picture2"));
     EXPECT_EQ(barra->height(), px(615));
-    EXPECT_EQ(fondo(barra), grid::colorQt(0xC0C0C0));
+    EXPECT_EQ(fondoBarraBotones(barra), grid::colorQt(0xC0C0C0));
     EXPECT_TRUE(barra->autoFillBackground());
 
     for (const Panel& p : kPaneles) {
         auto* panel = barra->findChild<QWidget*>(QString::fromUtf8(p.control));
         ASSERT_NE(panel, nullptr) << p.control;
         EXPECT_EQ(panel->geometry(), QRect(px(p.izquierda), 0, px(p.ancho), px(p.alto))) << p.control;
-        EXPECT_EQ(fondo(panel), grid::colorQt(p.color)) << p.control;
+        EXPECT_EQ(fondoBarraBotones(panel), grid::colorQt(p.color)) << p.control;
         if (p.etiqueta) {
             auto* etiqueta = panel->findChild<QLabel*>(QString::fromUtf8(p.etiqueta));
             ASSERT_NE(etiqueta, nullptr) << p.etiqueta;

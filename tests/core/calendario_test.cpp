@@ -17,11 +17,11 @@
 
 namespace {
 
-const QDate kHoy(2025, 6, 18);
+const QDate kHoyCalendario(2025, 6, 18);
 
 class Calendario : public ::testing::Test {
 protected:
-    void SetUp() override { Basico::fijaHoy(kHoy); }
+    void SetUp() override { Basico::fijaHoy(kHoyCalendario); }
     void TearDown() override { Basico::fijaHoy(QDate()); }
 
     static frmCalendar& ventana() { return ui::ventana<frmCalendar>(); }
@@ -55,7 +55,7 @@ TEST(CalendarioLogica, AbreEnLaFechaDadaOHoy) {
         {"31/02/2020", {18, 6, 2025}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(calendario::inicial(QString::fromUtf8(c.entrada), kHoy), c.esperada) << c.entrada;
+        EXPECT_EQ(calendario::inicial(QString::fromUtf8(c.entrada), kHoyCalendario), c.esperada) << c.entrada;
 }
 
 TEST(CalendarioLogica, TextoConDosDigitosYCuatroDeAno) {

@@ -22,13 +22,13 @@ QByteArray textoFichero(const QList<Registro_Conf>& registros) {
     return t;
 }
 
-void escribe(const QByteArray& contenido) {
+void escribeConfGral(const QByteArray& contenido) {
     QFile f(prueba::ruta(QStringLiteral("Conf_Gral.ini")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(contenido);
 }
 
-QByteArray lee(const QString& nombre) {
+QByteArray leeConfGral(const QString& nombre) {
     QFile f(prueba::ruta(nombre));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -86,7 +86,7 @@ TEST_F(ConfGralFichero, LosGettersAnudanLoQueDiceElFichero) {
     for (const Caso& c : casos) {
         QFile::remove(prueba::ruta(QStringLiteral("Conf_Gral.ini")));
         if (c.fichero)
-            escribe(textoFichero(*c.fichero));
+            escribeConfGral(textoFichero(*c.fichero));
         // The window's getters read the file at every call.
         EXPECT_EQ(frmConfGral::Formato_Codigo_Articulos(), c.formatoArticulos) << c.que;
         EXPECT_EQ(frmConfGral::boRepite_Conceptos_Articulos(), c.repiteConceptos) << c.que;
@@ -104,7 +104,7 @@ TEST_F(ConfGralFichero, FormatoDeClienteAcotadoConRegistrosRepetidos) {
     QList<Registro_Conf> registros = {{2, 2, "1"}, {2, 3, A}};
     for (int i = 0; i < 8000; ++i)
         registros.append({2, 4, "32767"});
-    escribe(textoFichero(registros));
+    escribeConfGral(textoFichero(registros));
     EXPECT_EQ(frmConfGral::Tipo_Codigo_Cliente(), QString(32767, u'0'));
 
     ConfGral c;
@@ -115,7 +115,7 @@ TEST_F(ConfGralFichero, FormatoDeClienteAcotadoConRegistrosRepetidos) {
 TEST_F(ConfGralFichero, SinFicheroSeGrabanLosOchoRegistrosEnSuOrden) {
     const ConfGral c = ConfGral::Carga_Conf_Gral();
     ASSERT_TRUE(c.Graba_Conf_Gral());
-    EXPECT_EQ(lee(QStringLiteral("Conf_Gral.ini")),
+    EXPECT_EQ(leeConfGral(QStringLiteral("Conf_Gral.ini")),
               QByteArray(" 1 \r\n 1 \r\nAutonumérico\r\n 1 \r\n 2 \r\n5\r\n 1 \r\n 3 \r\n0\r\n"
                          " 2 \r\n 1 \r\n0\r\n 2 \r\n 2 \r\n0\r\n 2 \r\n 3 \r\nAutonumérico\r\n"
                          " 2 \r\n 4 \r\n3\r\n 3 \r\n 1 \r\n0\r\n"));
@@ -123,7 +123,7 @@ TEST_F(ConfGralFichero, SinFicheroSeGrabanLosOchoRegistrosEnSuOrden) {
 
 TEST_F(ConfGralFichero, UnFicheroSinCodigosDeClienteLosRecibeAlFinalYLoDemasQuedaComoEstaba) {
     const QList<Registro_Conf> antes = {{1, 1, L}, {1, 2, "7"}, {9, 4, "desconocido"}, {3, 1, "1"}, {1, 2, "6"}};
-    escribe(textoFichero(antes));
+    escribeConfGral(textoFichero(antes));
     ConfGral c = ConfGral::Carga_Conf_Gral();
     QList<Registro_Conf> esperados = antes;
     esperados << Registro_Conf{2, 2, "0"} << Registro_Conf{2, 3, A} << Registro_Conf{2, 4, "3"};
@@ -143,7 +143,7 @@ TEST_F(ConfGralFichero, UnFicheroSinCodigosDeClienteLosRecibeAlFinalYLoDemasQued
 }
 
 TEST_F(ConfGralFichero, UnRegistroCortadoPorElFinDelFicheroNoCuenta) {
-    escribe(" 1 \r\n 1 \r\nLibre\r\n 1 \r\n 2 \r\n");
+    escribeConfGral(" 1 \r\n 1 \r\nLibre\r\n 1 \r\n 2 \r\n");
     EXPECT_EQ(ConfGral::Carga_Conf_Gral().Registros,
               (QList<Registro_Conf>{{1, 1, L}, {2, 2, "0"}, {2, 3, A}, {2, 4, "3"}}));
 }
@@ -168,7 +168,7 @@ TEST_F(ConfGralFichero, AceptarSinVentanaGrabaCadaFicheroODiceCualNo) {
         const db::Resultado r = Acepta_Conf_Gral({conf, c.carpeta, pagina});
         EXPECT_EQ(r.ok, c.ok) << c.que;
         // Conf_Red.ini always goes to the data folder as it was.
-        EXPECT_EQ(lee(ConfGral::kFicheroRed), (c.carpeta + QStringLiteral("\r\n")).toUtf8()) << c.que;
+        EXPECT_EQ(leeConfGral(ConfGral::kFicheroRed), (c.carpeta + QStringLiteral("\r\n")).toUtf8()) << c.que;
         // A failed accept keeps the data folder the run had.
         EXPECT_EQ(confGralEstado().RutaDef, c.ok ? c.carpeta : datos) << c.que;
         if (c.ok) {

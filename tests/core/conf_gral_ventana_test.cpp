@@ -22,7 +22,7 @@ namespace {
 using prueba::bytes;
 using prueba::escribeFichero;
 
-QString canonica(const QString& ruta) {
+QString canonicaConfGralVentana(const QString& ruta) {
     return QFileInfo(ruta).canonicalFilePath();
 }
 
@@ -211,7 +211,7 @@ TEST_F(ConfGralVentana, AceptarConOtraCarpetaDeDatos_CadaFicheroEnSuSitio) {
     EXPECT_EQ(confGralEstado().RutaDef, nueva + u'/');
     EXPECT_EQ(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), nueva + QStringLiteral("/Ventas.mdb"));
     // Files opened by bare name follow the data folder too.
-    EXPECT_EQ(canonica(QDir::currentPath()), canonica(nueva));
+    EXPECT_EQ(canonicaConfGralVentana(QDir::currentPath()), canonicaConfGralVentana(nueva));
 }
 
 TEST_F(ConfGralVentana, UnFicheroQueNoSePuedeGrabarSeDiceYLaVentanaSigueAbierta) {

@@ -31,13 +31,13 @@ protected:
     QString copias;
 };
 
-void escribe(const QString& ruta, const QByteArray& datos) {
+void escribeCopiaBases(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
 }
 
-QByteArray lee(const QString& ruta) {
+QByteArray leeCopiaBases(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -60,10 +60,10 @@ TEST_F(CopiaBases, PasoDeCopia_CadaModoYFase) {
         const QString nombre = QString::fromLatin1(c.fichero);
         const QString enDatos = prueba::ruta(nombre);
         const QString enCopias = QDir(copias).filePath(nombre);
-        escribe(c.haciaFuera ? enDatos : enCopias, "nuevo");
-        escribe(c.haciaFuera ? enCopias : enDatos, "viejo y más largo");
+        escribeCopiaBases(c.haciaFuera ? enDatos : enCopias, "nuevo");
+        escribeCopiaBases(c.haciaFuera ? enCopias : enDatos, "viejo y más largo");
         EXPECT_EQ(copiaBases::Paso_Copia({c.modo, c.fase, 2015}, QStringLiteral("C:"), copias), QString());
-        EXPECT_EQ(lee(c.haciaFuera ? enCopias : enDatos), QByteArray("nuevo"));
+        EXPECT_EQ(leeCopiaBases(c.haciaFuera ? enCopias : enDatos), QByteArray("nuevo"));
         auto& d = entorno::dialogos();
         ASSERT_EQ(d.llamadas().size(), 1u);
         EXPECT_EQ(d.llamadas()[0].texto, QString::fromUtf8(c.mensaje));

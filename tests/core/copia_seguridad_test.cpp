@@ -25,14 +25,14 @@ using prueba::CarpetaDatos;
 using ui::Clase;
 using ui::Icono;
 
-void escribe(const QString& ruta, const QByteArray& datos) {
+void escribeCopiaSeguridad(const QString& ruta, const QByteArray& datos) {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
 }
 
-QByteArray lee(const QString& ruta) {
+QByteArray leeCopiaSeguridad(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -48,8 +48,8 @@ protected:
         QDir().mkpath(programa);
         QDir().mkpath(copias);
         confGralEstado().fijaCarpetaPrograma(programa);
-        escribe(en(QStringLiteral("ostrevane")), "programa");
-        escribe(en(QStringLiteral("Listados/SelImpArts.Ini")), "listado");
+        escribeCopiaSeguridad(en(QStringLiteral("ostrevane")), "programa");
+        escribeCopiaSeguridad(en(QStringLiteral("Listados/SelImpArts.Ini")), "listado");
         db::Base b = db::Base::crea(en(QStringLiteral("Ventas.mdb")));
         EXPECT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Arts (Codigo TEXT)")));
         EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Arts VALUES ('A1')")));
@@ -80,8 +80,8 @@ TEST_F(CopiaSeguridad, CopiaLaCarpetaDelProgramaEnOstrevane) {
     copiaSeguridad::Copia_Seguridad();
     const QString destino = QDir(copias).filePath(QStringLiteral("Ostrevane"));
     EXPECT_EQ(copSec(), (QStringList{programa, destino, ""}));
-    EXPECT_EQ(lee(QDir(destino).filePath(QStringLiteral("ostrevane"))), QByteArray("programa"));
-    EXPECT_EQ(lee(QDir(destino).filePath(QStringLiteral("Listados/SelImpArts.Ini"))), QByteArray("listado"));
+    EXPECT_EQ(leeCopiaSeguridad(QDir(destino).filePath(QStringLiteral("ostrevane"))), QByteArray("programa"));
+    EXPECT_EQ(leeCopiaSeguridad(QDir(destino).filePath(QStringLiteral("Listados/SelImpArts.Ini"))), QByteArray("listado"));
     EXPECT_FALSE(QFile::exists(QDir(destino).filePath(QStringLiteral("CopSec.ini"))));  // the copier's own
     db::Base copia(QDir(destino).filePath(QStringLiteral("Ventas.mdb")));
     EXPECT_EQ(prueba::textos(copia, QStringLiteral("SELECT Codigo FROM Arts")), QStringList{"A1"});
@@ -96,17 +96,17 @@ TEST_F(CopiaSeguridad, UnaBaseDanadaNoSustituyeASuCopiaAnterior) {
     eligira(copias);
     copiaSeguridad::Copia_Seguridad();
     const QString anterior = QDir(copias).filePath(QStringLiteral("Ostrevane/Ventas.mdb"));
-    const QByteArray buena = lee(anterior);
+    const QByteArray buena = leeCopiaSeguridad(anterior);
     ASSERT_FALSE(buena.isEmpty());
-    QByteArray danada = lee(en(QStringLiteral("Ventas.mdb")));
+    QByteArray danada = leeCopiaSeguridad(en(QStringLiteral("Ventas.mdb")));
     ASSERT_GE(danada.size(), 4096 * 2);
     danada.replace(4096, 4096, QByteArray(4096, '\x5a'));  // the page of Arts
-    escribe(en(QStringLiteral("Ventas.mdb")), danada);
+    escribeCopiaSeguridad(en(QStringLiteral("Ventas.mdb")), danada);
     entorno::dialogos().reinicia();
 
     eligira(copias);
     copiaSeguridad::Copia_Seguridad();
-    EXPECT_EQ(lee(anterior), buena);
+    EXPECT_EQ(leeCopiaSeguridad(anterior), buena);
     auto mensajes = entorno::dialogos().de(Clase::Mensaje);
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("dañada"))) << mensajes[0].texto.toStdString();
@@ -163,7 +163,7 @@ TEST_F(CopiaSeguridad, DestinoConUnaSolaBarra) {
 }
 
 TEST_F(CopiaSeguridad, RestaurarDeUnaCarpetaQueNoEsCopiaNoTocaNada) {
-    escribe(en(QStringLiteral("CopSec.ini")), "anterior\r\n");
+    escribeCopiaSeguridad(en(QStringLiteral("CopSec.ini")), "anterior\r\n");
     struct Caso {
         const char* que;
         const char* fichero;
@@ -176,7 +176,7 @@ TEST_F(CopiaSeguridad, RestaurarDeUnaCarpetaQueNoEsCopiaNoTocaNada) {
         SCOPED_TRACE(c.que);
         entorno::dialogos().reinicia();
         const QString falsa = prueba::ruta(QStringLiteral("falsa-") + QString::fromUtf8(c.fichero));
-        escribe(QDir(falsa).filePath(QString::fromUtf8(c.fichero)), c.contenido);
+        escribeCopiaSeguridad(QDir(falsa).filePath(QString::fromUtf8(c.fichero)), c.contenido);
         eligira(falsa);
         EXPECT_FALSE(copiaSeguridad::Restaura_Copia());
         auto mensajes = entorno::dialogos().de(Clase::Mensaje);
@@ -184,7 +184,7 @@ TEST_F(CopiaSeguridad, RestaurarDeUnaCarpetaQueNoEsCopiaNoTocaNada) {
         EXPECT_EQ(mensajes[0].texto, copiaSeguridad::kNoEsCopia);
         EXPECT_EQ(mensajes[0].icono, Icono::Error);
         EXPECT_EQ(mensajes[0].titulo, QStringLiteral("Atención"));
-        EXPECT_EQ(lee(en(QStringLiteral("CopSec.ini"))), QByteArray("anterior\r\n"));
+        EXPECT_EQ(leeCopiaSeguridad(en(QStringLiteral("CopSec.ini"))), QByteArray("anterior\r\n"));
         db::Base b(en(QStringLiteral("Ventas.mdb")));
         EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Codigo FROM Arts")), QStringList{"A1"});
         EXPECT_EQ(terminado, 0);
@@ -241,14 +241,14 @@ TEST_F(CopiaSeguridad, RestaurarCierraLasVentanasCopiaYArrancaDeNuevo) {
 
 // Every file of a folder, subfolders included, with its bytes; CopSec.ini,
 // the order the command writes, aside.
-QMap<QString, QByteArray> contenido(const QString& carpeta) {
+QMap<QString, QByteArray> contenidoCopiaSeguridad(const QString& carpeta) {
     QMap<QString, QByteArray> r;
     QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString ruta = it.next();
         const QString relativa = QDir(carpeta).relativeFilePath(ruta);
         if (relativa != QStringLiteral("CopSec.ini"))
-            r[relativa] = QFileInfo(ruta).isDir() ? QByteArray("<carpeta>") : lee(ruta);
+            r[relativa] = QFileInfo(ruta).isDir() ? QByteArray("<carpeta>") : leeCopiaSeguridad(ruta);
     }
     return r;
 }
@@ -258,14 +258,14 @@ TEST_F(CopiaSeguridad, RestauracionQueFallaAMitad_LaCarpetaQuedaComoEstaba) {
     copiaSeguridad::Copia_Seguridad();
     const QString copia = QDir(copias).filePath(QStringLiteral("Ostrevane"));
     // Data the backup has and the folder lacks, before and after the file that fails.
-    escribe(QDir(copia).filePath(QStringLiteral("A.ini")), "a");
-    escribe(QDir(copia).filePath(QStringLiteral("Antes/Z.ini")), "z");
+    escribeCopiaSeguridad(QDir(copia).filePath(QStringLiteral("A.ini")), "a");
+    escribeCopiaSeguridad(QDir(copia).filePath(QStringLiteral("Antes/Z.ini")), "z");
     {
         db::Base b(en(QStringLiteral("Ventas.mdb")));
         EXPECT_TRUE(b.ejecuta(QStringLiteral("UPDATE Arts SET Codigo = 'B2'")));
     }
     const QString grande = QDir(copia).filePath(QStringLiteral("Listados/Grande.bmp"));
-    escribe(grande, QByteArray(256 * 1024, 'g'));
+    escribeCopiaSeguridad(grande, QByteArray(256 * 1024, 'g'));
     struct Caso {
         const char* que;
         bool ilegible;  // else the disk fills up
@@ -274,7 +274,7 @@ TEST_F(CopiaSeguridad, RestauracionQueFallaAMitad_LaCarpetaQuedaComoEstaba) {
         SCOPED_TRACE(c.que);
         entorno::dialogos().reinicia();
         shell::LanzadorGrabacion::Con grabacion;
-        const auto antes = contenido(programa);
+        const auto antes = contenidoCopiaSeguridad(programa);
         eligira(copia);
         {
             std::optional<prueba::LimiteFicheros> lleno;
@@ -288,7 +288,7 @@ TEST_F(CopiaSeguridad, RestauracionQueFallaAMitad_LaCarpetaQuedaComoEstaba) {
             copiaSeguridad::Restaura_Copia();
             QFile::setPermissions(grande, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
-        EXPECT_EQ(contenido(programa), antes);
+        EXPECT_EQ(contenidoCopiaSeguridad(programa), antes);
         auto mensajes = entorno::dialogos().de(Clase::Mensaje);
         ASSERT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(mensajes[0].icono, Icono::Error);
@@ -305,21 +305,21 @@ TEST_F(CopiaSeguridad, UnProgramaDeLaCopiaNiSeCopiaNiSeArranca) {
     copiaSeguridad::Copia_Seguridad();
     const QString copia = QDir(copias).filePath(QStringLiteral("Ostrevane"));
     // Planted programs: the program's own name, one with run bits, one by content.
-    escribe(QDir(copia).filePath(QStringLiteral("ostrevane")), "#!/bin/sh\ntouch plantado\n");
-    escribe(QDir(copia).filePath(QStringLiteral("herramienta")), "binario");
+    escribeCopiaSeguridad(QDir(copia).filePath(QStringLiteral("ostrevane")), "#!/bin/sh\ntouch plantado\n");
+    escribeCopiaSeguridad(QDir(copia).filePath(QStringLiteral("herramienta")), "binario");
     QFile::setPermissions(QDir(copia).filePath(QStringLiteral("herramienta")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    escribe(QDir(copia).filePath(QStringLiteral("Listados/lanza.dat")), QByteArray("\x7f" "ELF\x02\x01\x01", 7));
-    escribe(QDir(copia).filePath(QStringLiteral("Listados/Nuevo.Ini")), "dato");
+    escribeCopiaSeguridad(QDir(copia).filePath(QStringLiteral("Listados/lanza.dat")), QByteArray("\x7f" "ELF\x02\x01\x01", 7));
+    escribeCopiaSeguridad(QDir(copia).filePath(QStringLiteral("Listados/Nuevo.Ini")), "dato");
     entorno::dialogos().reinicia();
     shell::LanzadorGrabacion::Con grabacion;
     eligira(copia);
     EXPECT_TRUE(copiaSeguridad::Restaura_Copia());
 
-    EXPECT_EQ(lee(en(QStringLiteral("ostrevane"))), QByteArray("programa"));
+    EXPECT_EQ(leeCopiaSeguridad(en(QStringLiteral("ostrevane"))), QByteArray("programa"));
     EXPECT_FALSE(QFile::exists(en(QStringLiteral("herramienta"))));
     EXPECT_FALSE(QFile::exists(en(QStringLiteral("Listados/lanza.dat"))));
-    EXPECT_EQ(lee(en(QStringLiteral("Listados/Nuevo.Ini"))), QByteArray("dato"));  // data comes back
+    EXPECT_EQ(leeCopiaSeguridad(en(QStringLiteral("Listados/Nuevo.Ini"))), QByteArray("dato"));  // data comes back
     ASSERT_EQ(grabacion->arrancados().size(), 1u);
     EXPECT_EQ(grabacion->arrancados()[0].programa, QCoreApplication::applicationFilePath());
     EXPECT_EQ(terminado, 1);

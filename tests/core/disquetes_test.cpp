@@ -14,7 +14,7 @@ using prueba::CarpetaDatos;
 using ui::Clase;
 using ui::Icono;
 
-QByteArray bytes(qsizetype n, quint32 semilla) {
+QByteArray bytesDisquetes(qsizetype n, quint32 semilla) {
     QByteArray b(n, Qt::Uninitialized);
     QRandomGenerator g(semilla);
     for (qsizetype i = 0; i < n; ++i)
@@ -22,12 +22,12 @@ QByteArray bytes(qsizetype n, quint32 semilla) {
     return b;
 }
 
-QByteArray lee(const QString& ruta) {
+QByteArray leeDisquetes(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void escribe(const QString& ruta, const QByteArray& datos) {
+void escribeDisquetes(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
@@ -62,7 +62,7 @@ protected:
 
     // Copies `datos` out as Ventas.mdb on blank disks, answering every prompt.
     void copiaFuera(const QByteArray& datos, int partes) {
-        escribe(prueba::ruta(QStringLiteral("Ventas.mdb")), datos);
+        escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), datos);
         auto& d = entorno::dialogos();
         d.responde(true);
         for (int i = 1; i <= partes; ++i)
@@ -87,8 +87,8 @@ protected:
 };
 
 TEST_F(Disquetes, CopiaFuera_UnaParteYNumPartesPorDisco) {
-    const QByteArray datos = bytes(2500000, 1);
-    escribe(prueba::ruta(QStringLiteral("Ventas.mdb")), datos);
+    const QByteArray datos = bytesDisquetes(2500000, 1);
+    escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), datos);
     auto& d = entorno::dialogos();
     d.responde(true);
     for (int i = 1; i <= 3; ++i)
@@ -109,17 +109,17 @@ TEST_F(Disquetes, CopiaFuera_UnaParteYNumPartesPorDisco) {
     for (int i = 1; i <= 3; ++i) {
         const QDir disco_(disco(i));
         EXPECT_EQ(disco_.entryList(QDir::Files), (QStringList{QStringLiteral("%1.par").arg(i), "Num_Parts"})) << i;
-        const QByteArray parte = lee(disco_.filePath(QStringLiteral("%1.par").arg(i)));
+        const QByteArray parte = leeDisquetes(disco_.filePath(QStringLiteral("%1.par").arg(i)));
         EXPECT_EQ(parte.size(), tamanos[i - 1]);
         unidas += parte;
-        EXPECT_EQ(lee(disco_.filePath(QStringLiteral("Num_Parts"))), QByteArray(" 3 \r\nGral\r\n"));
+        EXPECT_EQ(leeDisquetes(disco_.filePath(QStringLiteral("Num_Parts"))), QByteArray(" 3 \r\nGral\r\n"));
     }
     EXPECT_EQ(unidas, datos);
     EXPECT_TRUE(d.seMostro(QStringLiteral("La Base de Datos Actual, fue copiada correctamente.")));
 }
 
 TEST_F(Disquetes, CopiaFuera_NoOCancelarTerminanConElMensajeDeFallo) {
-    escribe(prueba::ruta(QStringLiteral("2015.mdb")), bytes(1000000, 2));  // two parts, the second empty
+    escribeDisquetes(prueba::ruta(QStringLiteral("2015.mdb")), bytesDisquetes(1000000, 2));  // two parts, the second empty
     auto& d = entorno::dialogos();
     d.responde(false);
     disquetes::frmDir_Copiar(unidad, 2015);
@@ -135,7 +135,7 @@ TEST_F(Disquetes, CopiaFuera_NoOCancelarTerminanConElMensajeDeFallo) {
         return QVariant(false);  // Cancel at disk 2
     });
     disquetes::frmDir_Copiar(unidad, 2015);
-    EXPECT_EQ(lee(QDir(disco(1)).filePath(QStringLiteral("Num_Parts"))), QByteArray(" 2 \r\n2015\r\n"));
+    EXPECT_EQ(leeDisquetes(QDir(disco(1)).filePath(QStringLiteral("Num_Parts"))), QByteArray(" 2 \r\n2015\r\n"));
     EXPECT_EQ(d.de(Clase::AceptarCancelar)[0].texto, QStringLiteral("Introduzca el diskette 1"));
     const auto mensajes = d.de(Clase::Mensaje);
     ASSERT_EQ(mensajes.size(), 1u);
@@ -144,13 +144,13 @@ TEST_F(Disquetes, CopiaFuera_NoOCancelarTerminanConElMensajeDeFallo) {
 }
 
 TEST_F(Disquetes, CopiaFuera_UnFalloEnElUltimoDiscoSeAvisaYNoComoExito) {
-    escribe(prueba::ruta(QStringLiteral("2015.mdb")), bytes(10, 3));
+    escribeDisquetes(prueba::ruta(QStringLiteral("2015.mdb")), bytesDisquetes(10, 3));
     auto& d = entorno::dialogos();
     d.responde(true);
     d.respondeCon([this] {
         // The drive is gone when the part is written.
         QDir(unidad).removeRecursively();
-        escribe(unidad, "no es una carpeta");
+        escribeDisquetes(unidad, "no es una carpeta");
         return QVariant(true);
     });
     disquetes::frmDir_Copiar(unidad, 2015);
@@ -162,9 +162,9 @@ TEST_F(Disquetes, CopiaFuera_UnFalloEnElUltimoDiscoSeAvisaYNoComoExito) {
 }
 
 TEST_F(Disquetes, Restaura_JuntaLasPartesDeCadaDisco) {
-    const QByteArray datos = bytes(2500000, 4);
+    const QByteArray datos = bytesDisquetes(2500000, 4);
     copiaFuera(datos, 3);
-    escribe(prueba::ruta(QStringLiteral("Ventas.mdb")), bytes(3000000, 5));  // larger, to be replaced
+    escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), bytesDisquetes(3000000, 5));  // larger, to be replaced
     for (int i = 1; i <= 3; ++i)
         QFile::remove(prueba::ruta(Particion::nombreParte(i)));
 
@@ -182,17 +182,17 @@ TEST_F(Disquetes, Restaura_JuntaLasPartesDeCadaDisco) {
     // The first disk, once in, is not asked for again.
     EXPECT_EQ(modales(), (QStringList{"Introduzca el diskette nº 1", "Introduzca el diskette nº 2",
                                       "Introduzca el diskette nº 3"}));
-    EXPECT_EQ(lee(prueba::ruta(QStringLiteral("Ventas.mdb"))), datos);
+    EXPECT_EQ(leeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb"))), datos);
     EXPECT_TRUE(d.seMostro(QStringLiteral("La Base de Datos Actual, fue restaurada correctamente.")));
 }
 
 TEST_F(Disquetes, Restaura_UnDiscoDeOtraCopiaNoPasaYCancelarNoTocaLaBase) {
     // A year copy in the drive while the master database is expected.
     QDir().mkpath(disco(1));
-    escribe(QDir(disco(1)).filePath(QStringLiteral("1.par")), "parte");
-    escribe(QDir(disco(1)).filePath(QStringLiteral("Num_Parts")), " 1 \r\n2015\r\n");
+    escribeDisquetes(QDir(disco(1)).filePath(QStringLiteral("1.par")), "parte");
+    escribeDisquetes(QDir(disco(1)).filePath(QStringLiteral("Num_Parts")), " 1 \r\n2015\r\n");
     inserta(1);
-    escribe(prueba::ruta(QStringLiteral("Ventas.mdb")), "la base de siempre");
+    escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), "la base de siempre");
 
     auto& d = entorno::dialogos();
     d.responde(true);
@@ -201,13 +201,13 @@ TEST_F(Disquetes, Restaura_UnDiscoDeOtraCopiaNoPasaYCancelarNoTocaLaBase) {
     disquetes::frmDir_RestauraBase(unidad);
     EXPECT_EQ(modales(), (QStringList{"Introduzca el diskette nº 1", "Introduzca el diskette nº 1",
                                       "Introduzca el diskette nº 1"}));
-    EXPECT_EQ(lee(prueba::ruta(QStringLiteral("Ventas.mdb"))), QByteArray("la base de siempre"));
+    EXPECT_EQ(leeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb"))), QByteArray("la base de siempre"));
     EXPECT_TRUE(d.seMostro(QStringLiteral("No se restauró correctamente la base.")));
 }
 
 TEST_F(Disquetes, Restaura_CancelarEnElSegundoDiscoDejaLaBase) {
-    copiaFuera(bytes(1500000, 6), 2);
-    escribe(prueba::ruta(QStringLiteral("Ventas.mdb")), "sin cambios");
+    copiaFuera(bytesDisquetes(1500000, 6), 2);
+    escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), "sin cambios");
     auto& d = entorno::dialogos();
     d.respondeCon([this] {
         inserta(1);
@@ -215,14 +215,14 @@ TEST_F(Disquetes, Restaura_CancelarEnElSegundoDiscoDejaLaBase) {
     });
     d.responde(false);
     disquetes::MDIPrinc_RestauraBase(unidad);
-    EXPECT_EQ(lee(prueba::ruta(QStringLiteral("Ventas.mdb"))), QByteArray("sin cambios"));
+    EXPECT_EQ(leeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb"))), QByteArray("sin cambios"));
     EXPECT_TRUE(d.de(Clase::Mensaje).empty());  // this member has no messages of its own
 }
 
 TEST_F(Disquetes, RestauraAno_UnFalloAlUnirSeAvisaComoError) {
     QDir().mkpath(disco(1));
-    escribe(QDir(disco(1)).filePath(QStringLiteral("1.par")), "parte");
-    escribe(QDir(disco(1)).filePath(QStringLiteral("Num_Parts")), " 1 \r\n2015\r\n");
+    escribeDisquetes(QDir(disco(1)).filePath(QStringLiteral("1.par")), "parte");
+    escribeDisquetes(QDir(disco(1)).filePath(QStringLiteral("Num_Parts")), " 1 \r\n2015\r\n");
     QDir().mkpath(prueba::ruta(QStringLiteral("2015.mdb")));  // cannot be written as a file
     auto& d = entorno::dialogos();
     d.respondeCon([this] {

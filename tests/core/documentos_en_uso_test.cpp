@@ -16,7 +16,7 @@ namespace {
 using documentosEnUso::Pagina;
 using prueba::Principal;
 
-void escribe(const QString& nombre, const QString& texto) {
+void escribeDocumentosEnUso(const QString& nombre, const QString& texto) {
     ASSERT_TRUE(ficheros::escribeTexto(entorno::ruta(nombre), texto));
 }
 
@@ -41,7 +41,7 @@ class ConfDocs : public Principal, public ::testing::WithParamInterface<CasoConf
 
 TEST_P(ConfDocs, LosLectoresContestanComoDiceElFichero) {
     const CasoConfDocs& c = GetParam();
-    if (c.fichero) escribe(QStringLiteral("ConfDocs.ini"), *c.fichero);
+    if (c.fichero) escribeDocumentosEnUso(QStringLiteral("ConfDocs.ini"), *c.fichero);
     QList<bool> acceso;
     for (const QString& t : kTipos) acceso << documentosEnUso::Acceso_A_Documento(t);
     EXPECT_EQ(acceso, c.acceso);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Principal, ElNombreDelFicheroNoDistingueMayusculas) {
-    escribe(QStringLiteral("confdocs.INI"), lineas({"0", "1", "1", "1", "1", "1", "1"}));
+    escribeDocumentosEnUso(QStringLiteral("confdocs.INI"), lineas({"0", "1", "1", "1", "1", "1", "1"}));
     EXPECT_FALSE(documentosEnUso::Acceso_A_Documento(QStringLiteral("Reps")));
     EXPECT_EQ(documentosEnUso::Devuelve_Inicio_Numeracion(), 1);
 }
@@ -139,7 +139,7 @@ TEST_P(LineaApagada, OcultaSusOrdenesYSeparadoresYNadaMas) {
     const int linea = GetParam();
     QStringList valores(7, QStringLiteral(" 1 "));
     valores[linea - 1] = QStringLiteral(" 0 ");
-    escribe(QStringLiteral("ConfDocs.ini"), valores.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    escribeDocumentosEnUso(QStringLiteral("ConfDocs.ini"), valores.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     w();  // made first: it listens to what the kinds in use say
     documentosEnUso::Inicializa_Acceso_A_Documentos();
     QStringList esperado = kLinea[linea];
@@ -150,7 +150,7 @@ TEST_P(LineaApagada, OcultaSusOrdenesYSeparadoresYNadaMas) {
     esperado.sort();
     EXPECT_EQ(hecho, esperado);
     // Switched on again: everything back.
-    escribe(QStringLiteral("ConfDocs.ini"), lineas({"1", "1", "1", "1", "1", "1", "0"}));
+    escribeDocumentosEnUso(QStringLiteral("ConfDocs.ini"), lineas({"1", "1", "1", "1", "1", "1", "0"}));
     documentosEnUso::Inicializa_Acceso_A_Documentos();
     EXPECT_TRUE(prueba::ocultos(w(), todos()).isEmpty());
 }
@@ -164,7 +164,7 @@ TEST_F(Principal, SinFicheroNadaCambia) {
 }
 
 TEST_F(Principal, UnFicheroVacioDejaSoloLosTickets) {
-    escribe(QStringLiteral("ConfDocs.ini"), QString());
+    escribeDocumentosEnUso(QStringLiteral("ConfDocs.ini"), QString());
     w();  // made first: it listens to what the kinds in use say
     documentosEnUso::Inicializa_Acceso_A_Documentos();
     QStringList esperado = todos();
@@ -178,7 +178,7 @@ TEST_F(Principal, UnFicheroVacioDejaSoloLosTickets) {
 // Kinds switched back on do not bring back what the profile denies: the
 // filter runs after them.
 TEST_F(Principal, ElPerfilSeAplicaDespuesDeLosTiposEnUso) {
-    escribe(QStringLiteral("ConfDocs.ini"), lineas({"1", "1", "1", "1", "1", "1", "0"}));
+    escribeDocumentosEnUso(QStringLiteral("ConfDocs.ini"), lineas({"1", "1", "1", "1", "1", "1", "0"}));
     Basico::Perfil_Actual = QStringLiteral("1011111111");
     w().Muestra_Opciones();
     documentosEnUso::Inicializa_Acceso_A_Documentos();

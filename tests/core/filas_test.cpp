@@ -32,7 +32,7 @@ void llena(Rejilla& r, const QStringList& filas, int fijas = 0) {
     r.setFixedRows(fijas);
 }
 
-QStringList contenido(const Rejilla& r) {
+QStringList contenidoFilas(const Rejilla& r) {
     QStringList filas;
     for (int f = 0; f < r.Rows(); ++f) {
         QStringList celdas;
@@ -59,7 +59,7 @@ TEST(FilasRejilla, BorraFila) {
         Rejilla r;
         llena(r, c.antes);
         Basico::Borra_Fila(r, c.fila);
-        EXPECT_EQ(contenido(r), c.despues) << c.fila;
+        EXPECT_EQ(contenidoFilas(r), c.despues) << c.fila;
     }
 }
 
@@ -85,7 +85,7 @@ TEST(FilasRejilla, InsertaFila) {
         Rejilla r;
         llena(r, c.antes);
         Basico::Inserta_Fila(r, c.fila);
-        EXPECT_EQ(contenido(r), c.despues) << c.fila;
+        EXPECT_EQ(contenidoFilas(r), c.despues) << c.fila;
         EXPECT_EQ(r.Row(), c.fila);
     }
 }
@@ -94,19 +94,19 @@ TEST(FilasRejilla, NumeraFilas) {
     Rejilla r;
     llena(r, {"x|a", "x|b", "x|c", "x|d"});
     Basico::Numera_Filas(r, 0);
-    EXPECT_EQ(contenido(r), (QStringList{"1|a", "2|b", "3|c", "4|d"}));
+    EXPECT_EQ(contenidoFilas(r), (QStringList{"1|a", "2|b", "3|c", "4|d"}));
     llena(r, {"Nº|Fecha", "x|b", "x|c", "x|d"});
     Basico::Numera_Filas(r, 1);
-    EXPECT_EQ(contenido(r), (QStringList{"Nº|Fecha", "1|b", "2|c", "3|d"}));
+    EXPECT_EQ(contenidoFilas(r), (QStringList{"Nº|Fecha", "1|b", "2|c", "3|d"}));
 }
 
 TEST(FilasRejilla, BorraFilaRejilla_DejaLaColumnaCero) {
     Rejilla r;
     llena(r, {"Nº|Código|Uds", "1|A|2", "2|B|3", "3|C|4"}, 1);
     Basico::Borra_Fila_Rejilla(r, 1);
-    EXPECT_EQ(contenido(r), (QStringList{"Nº|Código|Uds", "1|B|3", "2|C|4"}));
+    EXPECT_EQ(contenidoFilas(r), (QStringList{"Nº|Código|Uds", "1|B|3", "2|C|4"}));
     Basico::Borra_Fila_Rejilla(r, 2);
-    EXPECT_EQ(contenido(r), (QStringList{"Nº|Código|Uds", "1|B|3"}));
+    EXPECT_EQ(contenidoFilas(r), (QStringList{"Nº|Código|Uds", "1|B|3"}));
 }
 
 TEST(CentradoYResalte, CentraFormulario_DebajoDeLaBarra) {

@@ -17,7 +17,7 @@ using fuentesImpresion::Letra_Elemento;
 
 const QString kFact = QStringLiteral("tlConfImpFactA.ini");
 
-QString leido(const QString& nombre) { return ficheros::leeTexto(entorno::ruta(nombre)); }
+QString leidoFuentesImpresion(const QString& nombre) { return ficheros::leeTexto(entorno::ruta(nombre)); }
 
 // A file whose entry n has size n, so a lookup tells which entry it found.
 void escribeNumerado(const QString& nombre, QList<Entrada> entradas = fuentesImpresion::Valores_Iniciales()) {
@@ -91,7 +91,7 @@ TEST(FuentesImpresion, GrabarEnSeguidaEscribe462LineasYSeReleeIgual) {
     const QList<Entrada> iniciales = fuentesImpresion::Lee_Fuentes(kFact, &existia);
     EXPECT_FALSE(existia);
     ASSERT_TRUE(fuentesImpresion::Graba_Fuentes(kFact, iniciales));
-    const QString texto = leido(kFact);
+    const QString texto = leidoFuentesImpresion(kFact);
     EXPECT_EQ(texto.count(QStringLiteral("\r\n")), 462);
     EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
     const QStringList lineas = texto.split(QStringLiteral("\r\n"));

@@ -32,8 +32,8 @@ const QString kFichero = QStringLiteral("tlConfImpFactA.ini");
 
 frmFuentes& fuentes() { return ui::ventana<frmFuentes>(); }
 frmFuente& chooser() { return ui::ventana<frmFuente>(); }
-QColor fondo(QWidget* w) { return w->palette().color(QPalette::Window); }
-QString leido(const QString& nombre) { return ficheros::leeTexto(entorno::ruta(nombre)); }
+QColor fondoFuentesVentanas(QWidget* w) { return w->palette().color(QPalette::Window); }
+QString leidoFuentesVentanas(const QString& nombre) { return ficheros::leeTexto(entorno::ruta(nombre)); }
 
 // A family installed here, for the tests that need a real one.
 QString instalada() {
@@ -52,24 +52,24 @@ TEST(frmFuentesVentana, SinFicheroMuestraLosDefectosYGuardarEscribe462Lineas) {
         w.lstElementos()->setCurrentRow(3);
         EXPECT_EQ(w.Elemento_Actual(), 4);
         EXPECT_EQ(w.txtTamano()->text(), QStringLiteral("18"));
-        EXPECT_EQ(fondo(w.lblColor()), QColor(0, 0, 255));
+        EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(0, 0, 255));
         EXPECT_EQ(w.lblMuestra()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         EXPECT_FALSE(w.chNegrita()->isChecked());
         for (int fila : {10, 11}) {
             w.lstElementos()->setCurrentRow(fila);
             EXPECT_EQ(w.txtTamano()->text(), QStringLiteral("12"));
             EXPECT_TRUE(w.chNegrita()->isChecked());
-            EXPECT_EQ(fondo(w.lblColor()), QColor(0, 0, 0));
+            EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(0, 0, 0));
         }
         w.lstElementos()->setCurrentRow(37);
-        EXPECT_EQ(fondo(w.lblColor()), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(0xC0, 0xC0, 0xC0));
         w.show();
         QTest::keyClick(w.lstElementos(), Qt::Key_F6);
         EXPECT_FALSE(w.isVisible());
         return w.respuesta();
     });
     frmFuentes::Entrar(QStringLiteral("ConfImpFactA.ini"));
-    EXPECT_EQ(leido(kFichero).count(QStringLiteral("\r\n")), 462);
+    EXPECT_EQ(leidoFuentesVentanas(kFichero).count(QStringLiteral("\r\n")), 462);
 }
 
 TEST(frmFuentesVentana, UnMarcadorEscondeLosControlesYUnElementoLosVuelveAMostrar) {
@@ -106,7 +106,7 @@ TEST(frmFuentesVentana, LosCambiosSeGuardanEnSuEntradaYEscNoGuarda) {
             // The colour window answers pure red.
             entorno::dialogos().responde(255);
             w.cmdColor()->click();
-            EXPECT_EQ(fondo(w.lblColor()), QColor(255, 0, 0));
+            EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(255, 0, 0));
             // Entry 2 is untouched by it.
             w.lstElementos()->setCurrentRow(1);
             EXPECT_EQ(w.txtTamano()->text(), QStringLiteral("10"));
@@ -120,7 +120,7 @@ TEST(frmFuentesVentana, LosCambiosSeGuardanEnSuEntradaYEscNoGuarda) {
     edita(false);
     EXPECT_FALSE(ficheros::existe(entorno::ruta(kFichero)));
     edita(true);
-    const QStringList lineas = leido(kFichero).split(QStringLiteral("\r\n"));
+    const QStringList lineas = leidoFuentesVentanas(kFichero).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lineas.mid(0, 7), (QStringList{QStringLiteral("Datos empresa"), familia, QStringLiteral(" 14.5 "),
                                              QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
                                              QStringLiteral("255")}));
@@ -135,7 +135,7 @@ TEST(frmFuentesVentana, ElColorCerradoSinClicNoCambiaNada) {
         w.lstElementos()->setCurrentRow(3);
         entorno::dialogos().responde(QVariant());
         w.cmdColor()->click();
-        EXPECT_EQ(fondo(w.lblColor()), QColor(0, 0, 255));
+        EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(0, 0, 255));
         EXPECT_EQ(w.entradas()[3].letra.Color, QStringLiteral("16711680"));
         return w.respuesta();
     });

@@ -17,7 +17,7 @@ using prueba::CarpetaDatos;
 
 class Libreta : public CarpetaDatos {};
 
-QByteArray lee(const QString& nombre) {
+QByteArray leeLibreta(const QString& nombre) {
     QFile f(prueba::ruta(nombre));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -41,9 +41,9 @@ TEST_F(Libreta, CadaTextoVuelveEntero) {
 
 TEST_F(Libreta, FormaDelFichero) {
     libreta::Graba(QString());
-    EXPECT_EQ(lee(QStringLiteral("libreta.txt")), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(leeLibreta(QStringLiteral("libreta.txt")), QByteArray("\"\"\r\n"));
     libreta::Graba(QStringLiteral("uno\ndos"));
-    EXPECT_EQ(lee(QStringLiteral("libreta.txt")), QByteArray("\"uno\r\ndos\"\r\n"));
+    EXPECT_EQ(leeLibreta(QStringLiteral("libreta.txt")), QByteArray("\"uno\r\ndos\"\r\n"));
     // An older file reads as before.
     EXPECT_EQ(libreta::textoDeFichero(QStringLiteral("\"nota vieja\"\r\n")), QStringLiteral("nota vieja"));
     EXPECT_EQ(libreta::textoDeFichero(QString()), QString());
@@ -66,14 +66,14 @@ TEST_F(Libreta, VentanaSinFicheroAbreVaciaYGuardarLoCrea) {
 
 TEST_F(Libreta, EscTrasEditarDejaElFichero) {
     libreta::Graba(QStringLiteral("lo que había"));
-    const QByteArray antes = lee(QStringLiteral("libreta.txt"));
+    const QByteArray antes = leeLibreta(QStringLiteral("libreta.txt"));
     frmLibreta::Muestra();
     frmLibreta& w = ui::ventana<frmLibreta>();
     w.Text1()->setPlainText(QStringLiteral("cambiado"));
     w.Text1()->setFocus();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w.Text1(), &esc);
-    EXPECT_EQ(lee(QStringLiteral("libreta.txt")), antes);
+    EXPECT_EQ(leeLibreta(QStringLiteral("libreta.txt")), antes);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using prueba::CarpetaDatos;
 
 class Particion_ : public CarpetaDatos {};
 
-QByteArray bytes(qsizetype n, quint32 semilla = 7) {
+QByteArray bytesParticion(qsizetype n, quint32 semilla = 7) {
     QByteArray b(n, Qt::Uninitialized);
     QRandomGenerator g(semilla);
     for (qsizetype i = 0; i < n; ++i)
@@ -44,7 +44,7 @@ TEST_F(Particion_, PartesPorLongitud) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.longitud);
-        const QByteArray datos = bytes(c.longitud);
+        const QByteArray datos = bytesParticion(c.longitud);
         escribe(QStringLiteral("Ventas.mdb"), datos);
         EXPECT_EQ(Particion::Divide_Fichero(QStringLiteral("Ventas.mdb"), c.tamanoParte), c.partes.size());
         QByteArray unidas;
@@ -57,7 +57,7 @@ TEST_F(Particion_, PartesPorLongitud) {
 }
 
 TEST_F(Particion_, UnirDevuelveElFicheroByteAByte) {
-    const QByteArray datos = bytes(2500000);
+    const QByteArray datos = bytesParticion(2500000);
     escribe(QStringLiteral("2015.mdb"), datos);
     ASSERT_EQ(Particion::Divide_Fichero(QStringLiteral("2015.mdb"), Particion::kTamanoParte), 3);
     QFile::remove(prueba::ruta(QStringLiteral("2015.mdb")));
@@ -66,14 +66,14 @@ TEST_F(Particion_, UnirDevuelveElFicheroByteAByte) {
 }
 
 TEST_F(Particion_, UnaParteViejaMasLargaNoDejaNadaDeSiYUnirSobreOtroMasLargoLoAjusta) {
-    escribe(QStringLiteral("2.par"), bytes(50, 1));  // from an earlier, longer copy
-    escribe(QStringLiteral("Ventas.mdb"), bytes(15));
+    escribe(QStringLiteral("2.par"), bytesParticion(50, 1));  // from an earlier, longer copy
+    escribe(QStringLiteral("Ventas.mdb"), bytesParticion(15));
     ASSERT_EQ(Particion::Divide_Fichero(QStringLiteral("Ventas.mdb"), 10), 2);
     EXPECT_EQ(tamano(QStringLiteral("2.par")), 5);
 
-    escribe(QStringLiteral("Ventas.mdb"), bytes(100, 3));  // larger database in place
+    escribe(QStringLiteral("Ventas.mdb"), bytesParticion(100, 3));  // larger database in place
     ASSERT_TRUE(Particion::Une_Fichero(QStringLiteral("Ventas.mdb"), 2, 10));
-    EXPECT_EQ(lee(QStringLiteral("Ventas.mdb")), bytes(15));
+    EXPECT_EQ(lee(QStringLiteral("Ventas.mdb")), bytesParticion(15));
 }
 
 TEST_F(Particion_, SoloLosPrimerosBytesDeCadaParteSalvoLaUltima) {

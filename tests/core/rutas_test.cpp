@@ -9,7 +9,7 @@ using prueba::CarpetaDatos;
 
 class Rutas : public CarpetaDatos {};
 
-void escribe(const QString& nombre, const QByteArray& datos) {
+void escribeRutas(const QString& nombre, const QByteArray& datos) {
     QFile f(prueba::ruta(nombre));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
@@ -89,7 +89,7 @@ TEST_F(Rutas, RutaFicheroLocal_PuertosYRutasCompletasPasanTalCual) {
         EXPECT_EQ(Basico::Ruta_Fichero_Local(QString::fromUtf8(c.nombre)), QString::fromUtf8(c.ruta)) << c.nombre;
 
     // With local opening on, every name stays bare.
-    escribe(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
+    escribeRutas(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
     EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("Ticket.ini"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(Rutas, RutaFicheroLocal_TraduceLasRutasCompletasComoRutaFichero) {
     };
     for (bool local : {false, true}) {
         if (local)
-            escribe(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
+            escribeRutas(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
         for (const Caso& c : casos) {
             const QString nombre = QString::fromUtf8(c.nombre);
             EXPECT_EQ(Basico::Ruta_Fichero_Local(nombre), QString::fromUtf8(c.ruta)) << c.nombre << " " << local;
@@ -142,13 +142,13 @@ TEST_F(Rutas, AbreEnLocal_SoloUnUnoEnLaPrimeraLinea) {
         for (const QString& f : QDir::current().entryList({QStringLiteral("*.ini")}, QDir::Files))
             QFile::remove(f);
         if (c.fichero)
-            escribe(QString::fromUtf8(c.fichero), c.contenido);
+            escribeRutas(QString::fromUtf8(c.fichero), c.contenido);
         EXPECT_EQ(Basico::Abre_En_Local(), c.local) << (c.fichero ? c.contenido : "no file");
     }
 }
 
 TEST_F(Rutas, FicherosDeDatos_SeEncuentranSinDistinguirMayusculas) {
-    escribe(QStringLiteral("Ventas.mdb"), "x");
+    escribeRutas(QStringLiteral("Ventas.mdb"), "x");
     EXPECT_TRUE(Basico::existeEnDatos(QStringLiteral("ventas.mdb")));
     EXPECT_EQ(Basico::rutaExistente(QStringLiteral("VENTAS.MDB")), prueba::ruta(QStringLiteral("Ventas.mdb")));
     EXPECT_FALSE(Basico::existeEnDatos(QStringLiteral("Compras.mdb")));

@@ -59,7 +59,7 @@ QStringList enMemoria() {
     return r;
 }
 
-QStringList leido(int numero, const QString& tipo, const QString& serie) {
+QStringList leidoVencimientos(int numero, const QString& tipo, const QString& serie) {
     Basico::reiniciaEstado();
     const db::Resultado r = Basico::Lee_Vencimientos(numero, 2026, tipo, serie);
     EXPECT_TRUE(r) << r.completo().toStdString();
@@ -107,7 +107,7 @@ TEST_F(Vencimientos, FacturaSieteSerieA_SeGuardaYSeLeeEnOrdenDeFecha) {
                                    "ORDER BY Fecha")),
               (QStringList{"7|1|20260210|Banco Norte|2.5|Fact|A", "7|1|20260220|Caja|5|Fact|A"}));
 
-    EXPECT_EQ(leido(7, QStringLiteral("Fact"), QStringLiteral("A")),
+    EXPECT_EQ(leidoVencimientos(7, QStringLiteral("Fact"), QStringLiteral("A")),
               (QStringList{"V 01/02/2026 10.50", "V 15/03/2026 3.46", "C 10/02/2026 Banco Norte 2.50",
                            "C 20/02/2026 Caja 5.00"}));
     EXPECT_DOUBLE_EQ(Basico::Suma_Importes(), 7.5);
@@ -141,22 +141,22 @@ TEST_F(Vencimientos, MismoNumeroEnOtraClaseOSerie_QuedaAparte) {
                 ? QStringList{"V 05/04/2026 111.00"}
                 : QStringList{QStringLiteral("V 01/04/2026 %1").arg(Basico::Formato_Importe(d.importe)),
                               QStringLiteral("C 02/04/2026 Caja %1").arg(Basico::Formato_Importe(d.importe / 2))};
-        EXPECT_EQ(leido(7, tipo, serie), esperado) << d.tipo << " " << d.serie;
+        EXPECT_EQ(leidoVencimientos(7, tipo, serie), esperado) << d.tipo << " " << d.serie;
         EXPECT_EQ(Basico::Corrector_Vencimientos(tipo), d.corrector) << d.tipo;
         EXPECT_EQ(filas(QStringLiteral("SELECT DISTINCT Corrector FROM Vencimientos WHERE Nombre_Form = ?"), {tipo}),
                   QStringList{QString::number(d.corrector)})
             << d.tipo;
     }
     // Another number of the same kind and series has nothing.
-    EXPECT_EQ(leido(8, QStringLiteral("Fact"), QStringLiteral("A")), QStringList());
+    EXPECT_EQ(leidoVencimientos(8, QStringLiteral("Fact"), QStringLiteral("A")), QStringList());
 }
 
 TEST_F(Vencimientos, ComillasEnSerieYBanco_VanYVuelven) {
     fijaPlazos({{"01/05/2026", 12}}, {{"02/05/2026", "Banco d'Ávila", 12}});
     ASSERT_TRUE(graba(3, QStringLiteral("Fact"), QStringLiteral("O'Hara")));
-    EXPECT_EQ(leido(3, QStringLiteral("Fact"), QStringLiteral("O'Hara")),
+    EXPECT_EQ(leidoVencimientos(3, QStringLiteral("Fact"), QStringLiteral("O'Hara")),
               (QStringList{"V 01/05/2026 12.00", "C 02/05/2026 Banco d'Ávila 12.00"}));
-    EXPECT_EQ(leido(3, QStringLiteral("Fact"), QStringLiteral("O")), QStringList());
+    EXPECT_EQ(leidoVencimientos(3, QStringLiteral("Fact"), QStringLiteral("O")), QStringList());
 }
 
 TEST_F(Vencimientos, CalendarioVacio_BorraLasFilas) {
@@ -167,7 +167,7 @@ TEST_F(Vencimientos, CalendarioVacio_BorraLasFilas) {
     ASSERT_TRUE(graba(4, QStringLiteral("Alb"), QString()));
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM Vencimientos ORDER BY Fecha")), (QStringList{"5", "5"}));
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM Cobros")), QStringList{"5"});
-    EXPECT_EQ(leido(4, QStringLiteral("Alb"), QString()), QStringList());
+    EXPECT_EQ(leidoVencimientos(4, QStringLiteral("Alb"), QString()), QStringList());
 }
 
 TEST_F(Vencimientos, SerieEnBlanco_QuitaTambienLasFilasSinSerie) {
@@ -221,7 +221,7 @@ TEST_F(Vencimientos, UnFallo_NoPierdeLoGuardadoYSeAvisa) {
         QString error;
         EXPECT_FALSE(graba(7, QStringLiteral("Fact"), QStringLiteral("A"), &error)) << c.que;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.que << ": " << error.toStdString();
-        EXPECT_EQ(leido(7, QStringLiteral("Fact"), QStringLiteral("A")), guardado) << c.que;
+        EXPECT_EQ(leidoVencimientos(7, QStringLiteral("Fact"), QStringLiteral("A")), guardado) << c.que;
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(Vencimientos, Lectura_NulosYTablaQueFalta) {
         ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Vencimientos (ID, Corrector, Fecha, Importe, Nombre_Form, "
                                              "Serie) VALUES (2, 1, '20260301', 4, 'Fact', '')")));
     }
-    EXPECT_EQ(leido(2, QStringLiteral("Fact"), QString()), (QStringList{"V 01/03/2026 4.00", "C   0.00"}));
+    EXPECT_EQ(leidoVencimientos(2, QStringLiteral("Fact"), QString()), (QStringList{"V 01/03/2026 4.00", "C   0.00"}));
 
     // Without Vencimientos the collections are still read; the answer says
     // that something could not be.

@@ -17,12 +17,12 @@ namespace {
 using prueba_db::columna;
 using prueba_db::nueva;
 
-QByteArray contenido(const QString& ruta) {
+QByteArray contenidoDbBase(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void escribe(const QString& ruta, const QByteArray& datos) {
+void escribeDbBase(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
@@ -62,17 +62,17 @@ TEST(DbFicheros, CrearEsExclusivo_NuncaSobrescribeUnFicheroExistente) {
         ASSERT_TRUE(base.ejecuta(QStringLiteral("CREATE TABLE Arts (CBarras TEXT)")));
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts VALUES (?)"), {QStringLiteral("007")}));
     }
-    const QByteArray antes = contenido(ruta);
+    const QByteArray antes = contenidoDbBase(ruta);
     db::Base otra = db::Base::crea(ruta);
     EXPECT_FALSE(otra.estaAbierta());
     EXPECT_TRUE(otra.ultimoError().contains(QStringLiteral("Ya existe")));
-    EXPECT_EQ(contenido(ruta), antes);
+    EXPECT_EQ(contenidoDbBase(ruta), antes);
 
     // Not even a file that is not a database is touched.
     const QString texto = entorno::ruta(QStringLiteral("notas.mdb"));
-    escribe(texto, "no soy una base de datos");
+    escribeDbBase(texto, "no soy una base de datos");
     EXPECT_FALSE(db::Base::crea(texto).estaAbierta());
-    EXPECT_EQ(contenido(texto), QByteArray("no soy una base de datos"));
+    EXPECT_EQ(contenidoDbBase(texto), QByteArray("no soy una base de datos"));
 
     db::Base reabierta(ruta);
     ASSERT_TRUE(reabierta.estaAbierta());
@@ -86,7 +86,7 @@ TEST(DbFicheros, UnaBaseNueva_EsUnFicheroSqliteConDiarioDeRetroceso) {
         ASSERT_TRUE(base.estaAbierta()) << base.ultimoError().toStdString();
         EXPECT_EQ(base.ruta(), ruta);
     }
-    EXPECT_TRUE(contenido(ruta).startsWith("SQLite format 3"));
+    EXPECT_TRUE(contenidoDbBase(ruta).startsWith("SQLite format 3"));
     db::Base base(ruta);
     ASSERT_TRUE(base.estaAbierta());
     EXPECT_EQ(base.consultaValor(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
@@ -95,12 +95,12 @@ TEST(DbFicheros, UnaBaseNueva_EsUnFicheroSqliteConDiarioDeRetroceso) {
 
 TEST(DbFicheros, UnFicheroQueNoEsSqlite_NoSeAbre) {
     const QString ruta = entorno::ruta(QStringLiteral("Blanco.mdb"));
-    escribe(ruta, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'x'));
-    const QByteArray antes = contenido(ruta);
+    escribeDbBase(ruta, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'x'));
+    const QByteArray antes = contenidoDbBase(ruta);
     db::Base base(ruta);
     EXPECT_FALSE(base.estaAbierta());
     EXPECT_TRUE(base.ultimoError().contains(QStringLiteral("no es una base de datos válida"))) << base.ultimoError().toStdString();
-    EXPECT_EQ(contenido(ruta), antes);
+    EXPECT_EQ(contenidoDbBase(ruta), antes);
 }
 
 TEST(DbFicheros, MoverLaBase_PasaLaConexion) {
@@ -429,10 +429,10 @@ TEST_F(DbSentencias, Compactar_CopiaLasFilasYNoPisaUnDestinoExistente) {
         EXPECT_EQ(copia.consultaValor(QStringLiteral("SELECT Nombre FROM t WHERE Valor = 9")).toString(),
                   QStringLiteral("fila 9"));
     }
-    const QByteArray antes = contenido(puente);
+    const QByteArray antes = contenidoDbBase(puente);
     EXPECT_FALSE(base.compactaA(puente));
     EXPECT_TRUE(base.ultimoError().contains(QStringLiteral("Ya existe")));
-    EXPECT_EQ(contenido(puente), antes);
+    EXPECT_EQ(contenidoDbBase(puente), antes);
 
     db::Transaccion t(base);
     EXPECT_FALSE(base.compactaA(entorno::ruta(QStringLiteral("Otro.mdb"))));

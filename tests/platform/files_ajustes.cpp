@@ -12,12 +12,12 @@ using namespace ficheros;
 
 namespace {
 
-QByteArray leeCrudo(const QString& ruta) {
+QByteArray leeCrudoFilesAjustes(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void escribeCrudo(const QString& ruta, const QByteArray& datos) {
+void escribeCrudoFilesAjustes(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
@@ -41,7 +41,7 @@ TEST(FilesAjustes, PrintFormOnDisk) {
         e.finLinea();
         EXPECT_TRUE(e.cierra());
     }
-    EXPECT_EQ(leeCrudo(ruta), QByteArray(" 1 \r\n 2 \r\nAutonum\xC3\xA9rico\r\n-3 \r\n 12.5 \r\n 0.25 \r\n\r\n 1  2 \r\n"));
+    EXPECT_EQ(leeCrudoFilesAjustes(ruta), QByteArray(" 1 \r\n 2 \r\nAutonum\xC3\xA9rico\r\n-3 \r\n 12.5 \r\n 0.25 \r\n\r\n 1  2 \r\n"));
 
     LectorAjustes l(ruta);
     ASSERT_TRUE(l.abierto());
@@ -70,7 +70,7 @@ TEST(FilesAjustes, WriteFormRoundTrip) {
         e.escribe({QDate(2024, 3, 4), QStringLiteral("")});
         EXPECT_TRUE(e.cierra());
     }
-    EXPECT_EQ(leeCrudo(ruta),
+    EXPECT_EQ(leeCrudoFilesAjustes(ruta),
               QString::fromUtf8("\"Peña, José María\",5,-2.5,#TRUE#,#FALSE#,\"línea 1\r\nlínea 2\",,0.1\r\n"
                                 "#2024-03-04#,\"\"\r\n")
                   .toUtf8());
@@ -135,7 +135,7 @@ TEST(FilesAjustes, NumbersReadTheLeadingNumber) {
 
 TEST(FilesAjustes, ReadsWindows1252Files) {
     const QString ruta = entorno::ruta("ConfImpRec.ini");
-    escribeCrudo(ruta, QByteArray("Pe\xF1" "a\r\nC/ Mayor, 5\r\n\x80", 20));
+    escribeCrudoFilesAjustes(ruta, QByteArray("Pe\xF1" "a\r\nC/ Mayor, 5\r\n\x80", 20));
     LectorAjustes l(entorno::ruta("confimprec.INI"));
     ASSERT_TRUE(l.abierto());
     EXPECT_EQ(l.leeTexto(), QString::fromUtf8("Peña"));
@@ -155,36 +155,36 @@ TEST(FilesAjustes, MissingFileReadsAsEnded) {
 
 TEST(FilesAjustes, AppendKeepsWhatWasThere) {
     const QString ruta = entorno::ruta("pregs.ini");
-    escribeCrudo(ruta, QByteArray("Pe\xF1" "a\r\n", 6));  // an older single-byte file
+    escribeCrudoFilesAjustes(ruta, QByteArray("Pe\xF1" "a\r\n", 6));  // an older single-byte file
     {
         EscritorAjustes e(entorno::ruta("PREGS.ini"), EscritorAjustes::Modo::Anade);
         e.imprime(QString::fromUtf8("¿Seguro?"));
         e.imprime("1");
     }  // closed by the destructor
-    EXPECT_EQ(leeCrudo(ruta), QString::fromUtf8("Peña\r\n¿Seguro?\r\n1\r\n").toUtf8());
+    EXPECT_EQ(leeCrudoFilesAjustes(ruta), QString::fromUtf8("Peña\r\n¿Seguro?\r\n1\r\n").toUtf8());
     {
         EscritorAjustes e(entorno::ruta("nuevo.ini"), EscritorAjustes::Modo::Anade);
         e.imprime("x");
     }
-    EXPECT_EQ(leeCrudo(entorno::ruta("nuevo.ini")), "x\r\n");
+    EXPECT_EQ(leeCrudoFilesAjustes(entorno::ruta("nuevo.ini")), "x\r\n");
 }
 
 TEST(FilesAjustes, ReplaceIsAtomicAndDiscardable) {
     const QString ruta = entorno::ruta("orvi.ini");
-    escribeCrudo(ruta, "IVA\r\n");
+    escribeCrudoFilesAjustes(ruta, "IVA\r\n");
     {
         EscritorAjustes e(entorno::ruta("ORVI.INI"));
         e.imprime("RE");
         e.descarta();
     }
-    EXPECT_EQ(leeCrudo(ruta), "IVA\r\n");
+    EXPECT_EQ(leeCrudoFilesAjustes(ruta), "IVA\r\n");
     {
         EscritorAjustes e(entorno::ruta("ORVI.INI"));
         e.imprime("RE");
         EXPECT_TRUE(e.cierra());
         EXPECT_TRUE(e.cierra());
     }
-    EXPECT_EQ(leeCrudo(ruta), "RE\r\n");
+    EXPECT_EQ(leeCrudoFilesAjustes(ruta), "RE\r\n");
     EscritorAjustes sinCarpeta(entorno::ruta("falta/a.ini"));
     sinCarpeta.imprime("x");
     EXPECT_FALSE(sinCarpeta.cierra());

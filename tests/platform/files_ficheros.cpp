@@ -17,18 +17,18 @@ using namespace ficheros;
 
 namespace {
 
-void escribeCrudo(const QString& ruta, const QByteArray& datos) {
+void escribeCrudoFilesFicheros(const QString& ruta, const QByteArray& datos) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(datos);
 }
 
-QByteArray leeCrudo(const QString& ruta) {
+QByteArray leeCrudoFilesFicheros(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList contenido(const QString& carpeta) {
+QStringList contenidoFilesFicheros(const QString& carpeta) {
     return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
@@ -36,9 +36,9 @@ QStringList contenido(const QString& carpeta) {
 
 TEST(FilesNombres, FindsAFileThatDiffersInCase) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/Ventas.mdb", "x");
+    escribeCrudoFilesFicheros(c + "/Ventas.mdb", "x");
     QDir(c).mkdir("Datos");
-    escribeCrudo(c + "/Datos/Conf_Gral.ini", "y");
+    escribeCrudoFilesFicheros(c + "/Datos/Conf_Gral.ini", "y");
 
     EXPECT_EQ(buscaNombre(c + "/ventas.mdb"), c + "/Ventas.mdb");
     EXPECT_EQ(buscaNombre(c + "/VENTAS.MDB"), c + "/Ventas.mdb");
@@ -57,57 +57,57 @@ TEST(FilesNombres, FindsAFileThatDiffersInCase) {
 
 TEST(FilesNombres, AccentedNamesMatchIgnoringCase) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + QString::fromUtf8("/Año_Peña.ini"), "x");
+    escribeCrudoFilesFicheros(c + QString::fromUtf8("/Año_Peña.ini"), "x");
     EXPECT_EQ(buscaNombre(c + QString::fromUtf8("/AÑO_PEÑA.INI")), c + QString::fromUtf8("/Año_Peña.ini"));
 }
 
 TEST(FilesNombres, ExactNameWinsOverOthers) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/a.ini", "1");
-    escribeCrudo(c + "/A.ini", "2");
+    escribeCrudoFilesFicheros(c + "/a.ini", "1");
+    escribeCrudoFilesFicheros(c + "/A.ini", "2");
     EXPECT_EQ(buscaNombre(c + "/A.ini"), c + "/A.ini");
     EXPECT_EQ(leeBytes(c + "/a.INI"), "2");  // first in name order: "A.ini"
 }
 
 TEST(FilesOperaciones, CopyReplacesTheExistingNameCaseAside) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/Ventas.mdb", "nuevo");
-    escribeCrudo(c + "/Copia.vrq", "viejo");
+    escribeCrudoFilesFicheros(c + "/Ventas.mdb", "nuevo");
+    escribeCrudoFilesFicheros(c + "/Copia.vrq", "viejo");
 
     EXPECT_FALSE(copia(c + "/ventas.mdb", c + "/copia.VRQ", false));
-    EXPECT_EQ(leeCrudo(c + "/Copia.vrq"), "viejo");
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/Copia.vrq"), "viejo");
     EXPECT_TRUE(copia(c + "/ventas.mdb", c + "/copia.VRQ"));
-    EXPECT_EQ(leeCrudo(c + "/Copia.vrq"), "nuevo");
-    EXPECT_EQ(contenido(c), (QStringList{"Copia.vrq", "Ventas.mdb"}));
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/Copia.vrq"), "nuevo");
+    EXPECT_EQ(contenidoFilesFicheros(c), (QStringList{"Copia.vrq", "Ventas.mdb"}));
 
     EXPECT_FALSE(copia(c + "/falta.mdb", c + "/x.mdb"));
     EXPECT_FALSE(copia(c + "/Ventas.mdb", c + "/VENTAS.mdb"));  // the same file
-    EXPECT_EQ(leeCrudo(c + "/Ventas.mdb"), "nuevo");
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/Ventas.mdb"), "nuevo");
 }
 
 TEST(FilesOperaciones, DeleteAndRename) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/copia.ini", "a");
-    escribeCrudo(c + "/pregs.ini", "b");
+    escribeCrudoFilesFicheros(c + "/copia.ini", "a");
+    escribeCrudoFilesFicheros(c + "/pregs.ini", "b");
 
     EXPECT_FALSE(renombra(c + "/COPIA.ini", c + "/Pregs.ini"));  // the target exists
     EXPECT_TRUE(borra(c + "/PREGS.INI"));
     EXPECT_FALSE(borra(c + "/pregs.ini"));
     EXPECT_TRUE(renombra(c + "/COPIA.ini", c + "/pregs.ini"));
-    EXPECT_EQ(contenido(c), QStringList{"pregs.ini"});
+    EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"pregs.ini"});
     EXPECT_TRUE(renombra(c + "/pregs.ini", c + "/Pregs.ini"));  // a change of case only
-    EXPECT_EQ(contenido(c), QStringList{"Pregs.ini"});
+    EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"Pregs.ini"});
 
     QDir(c).mkdir("sub");
     EXPECT_TRUE(renombra(c + "/pregs.ini", c + "/SUB/p.ini"));
-    EXPECT_EQ(leeCrudo(c + "/sub/p.ini"), "a");
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/sub/p.ini"), "a");
     EXPECT_FALSE(renombra(c + "/ninguno", c + "/otro"));
 }
 
 TEST(FilesOperaciones, ListsFilesByPatternCaseAside) {
     const QString c = entorno::carpetaPrueba();
     for (const char* n : {"b.BMP", "a.bmp", "c.jpg", "d.txt"})
-        escribeCrudo(c + "/" + n, "");
+        escribeCrudoFilesFicheros(c + "/" + n, "");
     QDir(c).mkdir("e.bmp");
     EXPECT_EQ(listaFicheros(c, {"*.bmp"}), (QStringList{"a.bmp", "b.BMP"}));
     EXPECT_EQ(listaFicheros(c, {"*.bmp", "*.JPG"}), (QStringList{"a.bmp", "b.BMP", "c.jpg"}));
@@ -115,16 +115,16 @@ TEST(FilesOperaciones, ListsFilesByPatternCaseAside) {
 
 TEST(FilesAtomico, ReplacesWholeAndLeavesNoTemporary) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/Conf.ini", "viejo");
+    escribeCrudoFilesFicheros(c + "/Conf.ini", "viejo");
     EXPECT_TRUE(escribeAtomico(c + "/conf.ini", "nuevo"));
-    EXPECT_EQ(leeCrudo(c + "/Conf.ini"), "nuevo");
-    EXPECT_EQ(contenido(c), QStringList{"Conf.ini"});
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/Conf.ini"), "nuevo");
+    EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"Conf.ini"});
     EXPECT_FALSE(escribeAtomico(c + "/falta/a.ini", "x"));
 }
 
 TEST(FilesAtomico, FailedWriteKeepsTheOldFile) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/Conf.ini", "viejo");
+    escribeCrudoFilesFicheros(c + "/Conf.ini", "viejo");
     // Writes beyond this size fail (EFBIG) for root too.
     rlimit antes{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
@@ -137,16 +137,16 @@ TEST(FilesAtomico, FailedWriteKeepsTheOldFile) {
     std::signal(SIGXFSZ, senal);
 
     EXPECT_FALSE(escrito);
-    EXPECT_EQ(leeCrudo(c + "/Conf.ini"), "viejo");
-    EXPECT_EQ(contenido(c), QStringList{"Conf.ini"});
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/Conf.ini"), "viejo");
+    EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"Conf.ini"});
 }
 
 TEST(FilesTexto, Utf8OrWindows1252) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudo(c + "/ansi.txt", QByteArray("Pe\xF1" "a", 4));
-    escribeCrudo(c + "/utf8.txt", "Pe\xC3\xB1" "a");
-    escribeCrudo(c + "/bom.txt", "\xEF\xBB\xBFPe\xC3\xB1" "a");
-    escribeCrudo(c + "/cortado.txt", QByteArray("Caf\xE9", 4));  // ends inside a would-be sequence
+    escribeCrudoFilesFicheros(c + "/ansi.txt", QByteArray("Pe\xF1" "a", 4));
+    escribeCrudoFilesFicheros(c + "/utf8.txt", "Pe\xC3\xB1" "a");
+    escribeCrudoFilesFicheros(c + "/bom.txt", "\xEF\xBB\xBFPe\xC3\xB1" "a");
+    escribeCrudoFilesFicheros(c + "/cortado.txt", QByteArray("Caf\xE9", 4));  // ends inside a would-be sequence
     const QString pena = QString::fromUtf8("Peña");
     EXPECT_EQ(leeTexto(c + "/ansi.txt"), pena);
     EXPECT_EQ(leeTexto(c + "/UTF8.txt"), pena);
@@ -157,7 +157,7 @@ TEST(FilesTexto, Utf8OrWindows1252) {
     EXPECT_FALSE(ok);
 
     EXPECT_TRUE(escribeTexto(c + "/salida.txt", pena));
-    EXPECT_EQ(leeCrudo(c + "/salida.txt"), "Pe\xC3\xB1" "a");
+    EXPECT_EQ(leeCrudoFilesFicheros(c + "/salida.txt"), "Pe\xC3\xB1" "a");
 }
 
 // A new file is for every account of the folder: 0666 less the umask, never
@@ -173,7 +173,7 @@ TEST(FilesModos, NuevosConLaUmaskYSustitutosConElModoYGrupoDelViejo) {
         const QString c = entorno::carpetaPrueba() + QStringLiteral("/m%1").arg(caso.mascara);
         ASSERT_TRUE(QDir().mkpath(c));
         prueba::ConUmask umask(caso.mascara);
-        escribeCrudo(c + "/origen.dat", "datos");
+        escribeCrudoFilesFicheros(c + "/origen.dat", "datos");
 
         EXPECT_TRUE(escribeAtomico(c + "/Nuevo.ini", "x"));
         EXPECT_EQ(prueba::modo(c + "/Nuevo.ini"), caso.nuevo);
@@ -196,6 +196,6 @@ TEST(FilesModos, NuevosConLaUmaskYSustitutosConElModoYGrupoDelViejo) {
             EXPECT_EQ(prueba::grupo(c + "/Nuevo.ini"), g1);
             EXPECT_EQ(prueba::grupo(c + "/Copia.dat"), g2);
         }
-        EXPECT_EQ(leeCrudo(c + "/Nuevo.ini"), "y");
+        EXPECT_EQ(leeCrudoFilesFicheros(c + "/Nuevo.ini"), "y");
     }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QDate kHoy(2026, 12, 17);
+const QDate kHoyDatosAveria(2026, 12, 17);
 
 class DatosAveria : public prueba::FicheroAveria {};
 
@@ -19,9 +19,9 @@ TEST(GarantiaAveria, UnaFechaPosteriorAHoyMarcaLaGarantia) {
     };
     for (const Caso& c : {Caso{"18/12/2026", true}, Caso{"17/12/2026", false}, Caso{"01/01/2020", false},
                           Caso{"", false}, Caso{"31/02/2027", false}, Caso{"mañana", false}, Caso{"1/1/2027", true}})
-        EXPECT_EQ(datosAveria::enGarantia(QString::fromUtf8(c.fecha), kHoy), c.garantia) << c.fecha;
-    EXPECT_TRUE(datosAveria::enGarantiaGuardada(QStringLiteral("20261218"), kHoy));
-    EXPECT_FALSE(datosAveria::enGarantiaGuardada(QStringLiteral("20261217"), kHoy));
+        EXPECT_EQ(datosAveria::enGarantia(QString::fromUtf8(c.fecha), kHoyDatosAveria), c.garantia) << c.fecha;
+    EXPECT_TRUE(datosAveria::enGarantiaGuardada(QStringLiteral("20261218"), kHoyDatosAveria));
+    EXPECT_FALSE(datosAveria::enGarantiaGuardada(QStringLiteral("20261217"), kHoyDatosAveria));
 }
 
 TEST_F(DatosAveria, SoloUnaFilaDelNumeroDeSerieRellenaElAparatoYSuCliente) {
@@ -32,7 +32,7 @@ TEST_F(DatosAveria, SoloUnaFilaDelNumeroDeSerieRellenaElAparatoYSuCliente) {
 
     datosAveria::Edicion e;
     e.reparacion.FGarantia = QStringLiteral("01/01/2000");
-    datosAveria::aplicaSerie(e, datosAveria::buscaSerie(QStringLiteral("s-1")).aparato, kHoy);
+    datosAveria::aplicaSerie(e, datosAveria::buscaSerie(QStringLiteral("s-1")).aparato, kHoyDatosAveria);
     EXPECT_EQ(e.Cliente_Prov, QStringLiteral("Ana"));
     EXPECT_EQ(e.reparacion.marca, QStringLiteral("Bosch"));
     EXPECT_EQ(e.reparacion.FGarantia, QStringLiteral("01/01/2027"));
@@ -43,14 +43,14 @@ TEST_F(DatosAveria, SoloUnaFilaDelNumeroDeSerieRellenaElAparatoYSuCliente) {
     const datosAveria::Busqueda dos = datosAveria::buscaSerie(QStringLiteral("DOBLE"));
     EXPECT_TRUE(dos.resultado.ok);
     EXPECT_FALSE(dos.aparato);
-    datosAveria::aplicaSerie(e, dos.aparato, kHoy);
+    datosAveria::aplicaSerie(e, dos.aparato, kHoyDatosAveria);
     EXPECT_EQ(e.Cliente_Prov, QString());
     EXPECT_EQ(e.reparacion.marca, QStringLiteral("Bosch")) << "the boxes keep what they show";
-    datosAveria::aplicaSerie(e, datosAveria::buscaSerie(QStringLiteral("NADA")).aparato, kHoy);
+    datosAveria::aplicaSerie(e, datosAveria::buscaSerie(QStringLiteral("NADA")).aparato, kHoyDatosAveria);
     EXPECT_EQ(e.Cliente_Prov, QString());
 
     // A Null warranty leaves the date and the tick.
-    datosAveria::aplicaSerie(e, datosAveria::buscaSerie(QStringLiteral("SIN")).aparato, kHoy);
+    datosAveria::aplicaSerie(e, datosAveria::buscaSerie(QStringLiteral("SIN")).aparato, kHoyDatosAveria);
     EXPECT_EQ(e.Cliente_Prov, QStringLiteral("Eva"));
     EXPECT_EQ(e.reparacion.FGarantia, QStringLiteral("01/01/2027"));
     EXPECT_EQ(e.reparacion.EsGarantia, 1);

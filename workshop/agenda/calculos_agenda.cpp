@@ -7,9 +7,9 @@ namespace agenda {
 
 namespace {
 
-QString dosCifras(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString dosCifrasAgenda(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-qint64 digitos(const QString& t) {
+qint64 digitosAgenda(const QString& t) {
     qint64 n = 0;
     for (const QChar c : t)
         if (c.isDigit() && n < 100000000)
@@ -18,11 +18,11 @@ qint64 digitos(const QString& t) {
 }
 
 // A duration text as hours and minutes, read as the list's texts are.
-std::pair<int, int> partesDuracion(const QString& texto) {
+std::pair<int, int> partesDuracionAgenda(const QString& texto) {
     const int h = int(texto.indexOf(u'h'));
     if (h < 0)
-        return {0, int(digitos(texto))};
-    return {int(digitos(texto.left(h))), int(digitos(texto.mid(h + 1)))};
+        return {0, int(digitosAgenda(texto))};
+    return {int(digitosAgenda(texto.left(h))), int(digitosAgenda(texto.mid(h + 1)))};
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ qint64 Minutos_Duracion(const QString& texto) {
     const QString horas = p < 0 ? QString() : texto.left(p + 1);
     const qsizetype desde = p < 0 ? 0 : p + 1;
     const QString minutos = q < 0 ? QString() : texto.mid(desde, q - desde);
-    return digitos(horas) * 60 + digitos(minutos);
+    return digitosAgenda(horas) * 60 + digitosAgenda(minutos);
 }
 
 const QStringList& duraciones() {
@@ -63,7 +63,7 @@ const QStringList& horasDelDia() {
         QStringList r;
         for (int h = 0; h < 24; ++h)
             for (int m = 0; m <= 55; m += 5)
-                r << dosCifras(h) + u':' + dosCifras(m);
+                r << dosCifrasAgenda(h) + u':' + dosCifrasAgenda(m);
         return r;
     }();
     return l;
@@ -73,16 +73,16 @@ std::optional<int> minutosDeHora(const QString& hora) {
     const qsizetype dp = hora.indexOf(u':');
     if (dp < 0)
         return std::nullopt;
-    return int(digitos(hora.left(dp)) * 60 + digitos(hora.mid(dp + 1)));
+    return int(digitosAgenda(hora.left(dp)) * 60 + digitosAgenda(hora.mid(dp + 1)));
 }
 
-QString horaDeMinutos(int minutos) { return dosCifras(minutos / 60) + u':' + dosCifras(minutos % 60); }
+QString horaDeMinutos(int minutos) { return dosCifrasAgenda(minutos / 60) + u':' + dosCifrasAgenda(minutos % 60); }
 
 std::optional<QString> horaFin(const QString& inicio, const QString& duracion) {
     const auto s = minutosDeHora(inicio);
     if (!s)
         return std::nullopt;
-    const auto [h, m] = partesDuracion(duracion);
+    const auto [h, m] = partesDuracionAgenda(duracion);
     const QString fin = horaDeMinutos(*s + h * 60 + m);
     if (!horasDelDia().contains(fin))
         return std::nullopt;
@@ -93,7 +93,7 @@ std::optional<QString> horaInicio(const QString& fin, const QString& duracion) {
     const auto e = minutosDeHora(fin);
     if (!e)
         return std::nullopt;
-    const auto [h, m] = partesDuracion(duracion);
+    const auto [h, m] = partesDuracionAgenda(duracion);
     const int s = *e - h * 60 - m;
     if (s < 0)
         return std::nullopt;
@@ -121,10 +121,10 @@ FilasDiarias filasDiarias(const QString& hora, int duracion) {
     // Whole minutes never fall on a half: rounding to the nearest is plain.
     const int n = int(std::lround(duracion / 5.0));
     f.avanzaColor = n != 0;
-    const int valor = int(digitos(hora));
+    const int valor = int(digitosAgenda(hora));
     f.rejilla = valor >= 1400 ? 2 : 1;
-    const int hh = int(digitos(hora.left(2)));
-    const int mm = int(digitos(hora.mid(2, 2)));
+    const int hh = int(digitosAgenda(hora.left(2)));
+    const int mm = int(digitosAgenda(hora.mid(2, 2)));
     const int base = f.rejilla == 1 ? 6 * 60 : 14 * 60;
     const int minutos = hh * 60 + mm - base;
     if (hora.size() < 4 || minutos < 0 || minutos >= 96 * 5 || minutos % 5 != 0 || mm > 59)
@@ -141,8 +141,8 @@ QString etiquetaDiaria(int rejilla, int fila) {
 
 FilasSemanales filasSemanales(const QString& hora, int duracion) {
     FilasSemanales f;
-    const int hh = int(digitos(hora.left(2)));
-    const int mm = int(digitos(hora.mid(2, 2)));
+    const int hh = int(digitosAgenda(hora.left(2)));
+    const int mm = int(digitosAgenda(hora.mid(2, 2)));
     f.fila = 4 * hh + mm / 15 + 1;
     f.filas = std::max(0, duracion / 15);
     if (f.fila > 96)
@@ -152,7 +152,7 @@ FilasSemanales filasSemanales(const QString& hora, int duracion) {
     return f;
 }
 
-QString horaSemanal(int fila) { return dosCifras((fila - 1) / 4) + u':' + dosCifras(15 * ((fila - 1) % 4)); }
+QString horaSemanal(int fila) { return dosCifrasAgenda((fila - 1) / 4) + u':' + dosCifrasAgenda(15 * ((fila - 1) % 4)); }
 
 QStringList trozosNombre(const QString& nombre, int filas, int anchoColumna,
                          const std::function<int(const QString&)>& ancho) {

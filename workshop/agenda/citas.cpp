@@ -15,20 +15,20 @@ namespace agenda {
 
 namespace {
 
-QString fechaTabla(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+QString fechaCita(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-bool existeAno(int ano) { return ficheros::existe(Basico::Ruta_Fichero(Basico::nombreBaseAno(ano))); }
+bool existeAnoCita(int ano) { return ficheros::existe(Basico::Ruta_Fichero(Basico::nombreBaseAno(ano))); }
 
-db::Resultado ilegible(const QString& fichero, const db::Base& b) {
+db::Resultado citaIlegible(const QString& fichero, const db::Base& b) {
     return db::Resultado::fallo(QStringLiteral("No se puede leer %1; la agenda de ese día no se muestra.").arg(fichero),
                                 b.ultimoError());
 }
 
 // The minutes of the day of a stored "hhmm".
-int minutos(const QString& hora) { return hora.left(2).toInt() * 60 + hora.mid(2, 2).toInt(); }
+int minutosCita(const QString& hora) { return hora.left(2).toInt() * 60 + hora.mid(2, 2).toInt(); }
 
 // A column of `tabla` qualified with the alias of its year file.
-QString en(int ano, const QString& tabla) { return QStringLiteral("a%1.%2").arg(ano).arg(tabla); }
+QString tablaDelAno(int ano, const QString& tabla) { return QStringLiteral("a%1.%2").arg(ano).arg(tabla); }
 
 }  // namespace
 
@@ -36,11 +36,11 @@ db::Resultado citasDelDia(const QDate& dia, const QString& tecnico, const QStrin
                           QList<CitaDelDia>* citas) {
     citas->clear();
     const QString fichero = Basico::nombreBaseAno(dia.year());
-    if (!existeAno(dia.year()))
+    if (!existeAnoCita(dia.year()))
         return db::Resultado::bien();  // viewing never creates a year database
     db::Base b = Basico::abreBase(fichero);
     if (!b.estaAbierta())
-        return ilegible(fichero, b);
+        return citaIlegible(fichero, b);
     if (!b.existeTabla(QStringLiteral("Cita"))) {
         // A year made before the agenda: the table is made, as the login does.
         esquema::aplica(b, esquema::anoAgenda());
@@ -48,7 +48,7 @@ db::Resultado citasDelDia(const QDate& dia, const QString& tecnico, const QStrin
             return db::Resultado::bien();
     }
     QString sql = QStringLiteral("SELECT ID, Nombre, Hora, Duracion FROM Cita WHERE Fecha = ?");
-    db::Parametros p{fechaTabla(dia)};
+    db::Parametros p{fechaCita(dia)};
     if (!tecnico.isEmpty()) {
         sql += QStringLiteral(" AND Tecnico = ?");
         p << tecnico;
@@ -63,24 +63,24 @@ db::Resultado citasDelDia(const QDate& dia, const QString& tecnico, const QStrin
     });
     if (!ok) {
         citas->clear();
-        return ilegible(fichero, b);
+        return citaIlegible(fichero, b);
     }
     return db::Resultado::bien();
 }
 
 db::Resultado cargaCita(int ano, qint64 id, std::optional<Cita>* cita) {
     cita->reset();
-    if (id < 0 || !existeAno(ano))
+    if (id < 0 || !existeAnoCita(ano))
         return db::Resultado::bien();
     const QString fichero = Basico::nombreBaseAno(ano);
     db::Base b = Basico::abreBase(fichero);
     if (!b.estaAbierta())
-        return ilegible(fichero, b);
+        return citaIlegible(fichero, b);
     if (!b.existeTabla(QStringLiteral("Cita")))
         return db::Resultado::bien();
     const db::Filas filas = b.consulta(QStringLiteral("SELECT * FROM Cita WHERE ID = ?"), {id});
     if (b.ultimoCodigo() != 0 && filas.isEmpty())
-        return ilegible(fichero, b);
+        return citaIlegible(fichero, b);
     if (filas.isEmpty())
         return db::Resultado::bien();
     const db::Fila& f = filas.first();
@@ -110,15 +110,15 @@ db::Resultado guardaCita(Cita& cita, const PreguntaSolape& pregunta, Guardado* h
         return db::Resultado::fallo(QStringLiteral("La fecha no es válida."));
     const int ano = cita.fecha.year();
     const QString fichero = Basico::nombreBaseAno(ano);
-    if (!existeAno(ano)) {
+    if (!existeAnoCita(ano)) {
         QString error;
-        if (!Basico::Crea_Base_Ano(ano, &error) && !existeAno(ano))
+        if (!Basico::Crea_Base_Ano(ano, &error) && !existeAnoCita(ano))
             return db::Resultado::fallo(error.isEmpty() ? QStringLiteral("No se pudo crear %1.").arg(fichero) : error);
     }
     // Stored in this year: it keeps its row; otherwise it is new here, and a
     // row it had in the year it was loaded from goes.
     const bool guardadaAqui = cita.id >= 0 && cita.ano == ano;
-    const bool mueve = cita.id >= 0 && cita.ano != 0 && cita.ano != ano && existeAno(cita.ano);
+    const bool mueve = cita.id >= 0 && cita.ano != 0 && cita.ano != ano && existeAnoCita(cita.ano);
     {
         // A year file made before the agenda gets its table first (the
         // login's own step: safe to run any number of times).
@@ -135,25 +135,25 @@ db::Resultado guardaCita(Cita& cita, const PreguntaSolape& pregunta, Guardado* h
     if (!u.activa())
         return u.inicio();
     db::Base& b = u.base();
-    const QString cita_ = en(ano, QStringLiteral("Cita"));
+    const QString cita_ = tablaDelAno(ano, QStringLiteral("Cita"));
 
     // The overlaps, in minutes of the day, never wrapped past midnight.
     {
         const db::Filas otras = b.consulta(
             QStringLiteral("SELECT Nombre, Hora, Duracion FROM %1 WHERE Tecnico = ? AND Fecha = ? AND ID <> ?").arg(cita_),
-            {cita.tecnico, fechaTabla(cita.fecha), guardadaAqui ? cita.id : qint64(-1)});
+            {cita.tecnico, fechaCita(cita.fecha), guardadaAqui ? cita.id : qint64(-1)});
         if (b.fallosSinTolerar() > 0)
             return db::Resultado::de(b, QStringLiteral("No se pudo comprobar si la cita se solapa con otra"));
         for (const db::Fila& f : otras) {
             const Solape s{f.texto(QStringLiteral("Nombre")), f.texto(QStringLiteral("Hora")),
                            int(f.valor(QStringLiteral("Duracion")).toLongLong())};
-            if (seSolapan(minutos(cita.hora), cita.duracion, minutos(s.hora), s.duracion) && !pregunta(s))
+            if (seSolapan(minutosCita(cita.hora), cita.duracion, minutosCita(s.hora), s.duracion) && !pregunta(s))
                 return db::Resultado::bien();  // the user stopped: nothing written
         }
     }
 
     const db::Parametros valores{cita.nombre,   cita.tecnico,        cita.telefono, cita.motivo,
-                                 fechaTabla(cita.fecha), cita.hora, cita.duracion, cita.cif,
+                                 fechaCita(cita.fecha), cita.hora, cita.duracion, cita.cif,
                                  cita.direccion, cita.poblacion, cita.provincia, cita.cpostal};
     qint64 id = cita.id;
     bool escrita = false;
@@ -177,7 +177,7 @@ db::Resultado guardaCita(Cita& cita, const PreguntaSolape& pregunta, Guardado* h
                        db::Parametros{id} + valores))
             return db::Resultado::de(b, QStringLiteral("No se pudo guardar la cita"));
     }
-    if (mueve && !b.ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(en(cita.ano, QStringLiteral("Cita"))),
+    if (mueve && !b.ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(tablaDelAno(cita.ano, QStringLiteral("Cita"))),
                             {cita.id}))
         return db::Resultado::de(b, QStringLiteral("No se pudo quitar la cita de su año anterior"));
     if (db::Resultado r = u.confirma(); !r)
@@ -193,12 +193,12 @@ db::Resultado guardaCita(Cita& cita, const PreguntaSolape& pregunta, Guardado* h
 }
 
 db::Resultado eliminaCita(int ano, qint64 id) {
-    if (id < 0 || !existeAno(ano))
+    if (id < 0 || !existeAnoCita(ano))
         return db::Resultado::bien();
     Basico::UnidadTrabajo u({Basico::UnidadTrabajo::ano(ano)});
     if (!u.activa())
         return u.inicio();
-    if (!u.base().ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(en(ano, QStringLiteral("Cita"))), {id}))
+    if (!u.base().ejecuta(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(tablaDelAno(ano, QStringLiteral("Cita"))), {id}))
         return db::Resultado::de(u.base(), QStringLiteral("No se pudo eliminar la cita"));
     if (db::Resultado r = u.confirma(); !r)
         return r;

@@ -33,7 +33,7 @@
 
 namespace {
 
-QPointer<frmAgenda> s_abierta;
+QPointer<frmAgenda> s_agendaAbierta;
 
 const QString kSeparador = QStringLiteral("--------------");
 
@@ -43,27 +43,27 @@ struct TipoAtajo {
     const char* codigo;
     int signo;
 };
-constexpr TipoAtajo kTipos[] = {
+constexpr TipoAtajo kTiposAtajo[] = {
     {"Reparación", "Reps", 1},     {"Factura", "Fact", 1},        {"Presupuesto", "Pres", 0},
     {"Ticket o Fact.Simp.", "Ticket", 1}, {"Albarán o nota de entrega", "Alb", 1}, {"Recibo", "Rec", 0},
     {"Pedido", "Ped", 0},           {"Albarán de compra", "ACompra", -1}, {"Factura de compra", "Compras", -1},
 };
 
-const TipoAtajo* tipoDe(const QString& texto) {
-    for (const TipoAtajo& t : kTipos)
+const TipoAtajo* tipoAtajo(const QString& texto) {
+    for (const TipoAtajo& t : kTiposAtajo)
         if (texto == QString::fromUtf8(t.texto))
             return &t;
     return nullptr;
 }
 
-QPushButton* botonTexto(QWidget* padre, const QString& texto, const QString& nombre) {
+QPushButton* botonAgenda(QWidget* padre, const QString& texto, const QString& nombre) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
     b->setAutoDefault(false);
     return b;
 }
 
-QComboBox* lista(QWidget* padre, const QString& nombre) {
+QComboBox* listaAgenda(QWidget* padre, const QString& nombre) {
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);
     c->setFont(aspectoDialogo::verdana());
@@ -72,12 +72,12 @@ QComboBox* lista(QWidget* padre, const QString& nombre) {
 }
 
 // Verdana 9.75 pt, the grids' letter, measures the weekly pieces of a name.
-int anchoTexto(const QString& t) {
+int anchoEnAgenda(const QString& t) {
     static const QFont f(QStringLiteral("Verdana"), 10);
     return QFontMetrics(f).horizontalAdvance(t) * 15 + 60;  // twips, with the border
 }
 
-void rellenaLista(QComboBox* c, const QString& tabla) {
+void rellenaListaAgenda(QComboBox* c, const QString& tabla) {
     const QString antes = c->currentText();
     c->clear();
     c->addItem(QString());
@@ -96,24 +96,24 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     setWindowTitle(QStringLiteral("Agenda"));
     aspectoDialogo::marcoFijo(this, Qt::Window);
     aspectoDialogo::fondoAzulVioleta(this);
-    s_abierta = this;
+    s_agendaAbierta = this;
 
     // The date, view and filters.
     m_fecha = new QLineEdit(this);
     m_fecha->setObjectName(QStringLiteral("txtFecha"));
     m_fecha->setFont(aspectoDialogo::verdana());
     m_fecha->setFixedWidth(1455 / 15);
-    auto* antes = botonTexto(this, QStringLiteral("▼"), QStringLiteral("Picture4"));
-    auto* despues = botonTexto(this, QStringLiteral("▲"), QStringLiteral("Picture5"));
-    auto* calendario = botonTexto(this, QStringLiteral("..."), QStringLiteral("Picture6"));
+    auto* antes = botonAgenda(this, QStringLiteral("▼"), QStringLiteral("Picture4"));
+    auto* despues = botonAgenda(this, QStringLiteral("▲"), QStringLiteral("Picture5"));
+    auto* calendario = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Picture6"));
     calendario->setToolTip(QStringLiteral("Insertar Fecha"));
-    m_vista = lista(this, QStringLiteral("cmbVista"));
+    m_vista = listaAgenda(this, QStringLiteral("cmbVista"));
     m_vista->addItems({QStringLiteral("Diaria"), QStringLiteral("Semanal")});
-    m_tecnico = lista(this, QStringLiteral("cmbTecnico"));
-    m_cliente = lista(this, QStringLiteral("cmbCliente"));
-    m_locTecnico = botonTexto(this, QStringLiteral("🔍"), QStringLiteral("Command4"));
+    m_tecnico = listaAgenda(this, QStringLiteral("cmbTecnico"));
+    m_cliente = listaAgenda(this, QStringLiteral("cmbCliente"));
+    m_locTecnico = botonAgenda(this, QStringLiteral("🔍"), QStringLiteral("Command4"));
     m_locTecnico->setToolTip(QStringLiteral("Localizar técnicos"));
-    auto* locCliente = botonTexto(this, QStringLiteral("🔍"), QStringLiteral("Command3"));
+    auto* locCliente = botonAgenda(this, QStringLiteral("🔍"), QStringLiteral("Command3"));
     locCliente->setToolTip(QStringLiteral("Localizar clientes"));
     auto etiqueta = [this](const QString& t, QWidget* socio) {
         auto* l = new QLabel(t, this);
@@ -122,9 +122,9 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
         return l;
     };
     m_etiquetaTecnico = etiqueta(QStringLiteral("&Dependiente:"), m_tecnico);
-    m_documento = lista(this, QStringLiteral("cmbDocumento"));
-    auto* localizar = botonTexto(this, QStringLiteral("Localizar"), QStringLiteral("command10"));
-    auto* nuevo = botonTexto(this, QStringLiteral("Nuevo"), QStringLiteral("command6"));
+    m_documento = listaAgenda(this, QStringLiteral("cmbDocumento"));
+    auto* localizar = botonAgenda(this, QStringLiteral("Localizar"), QStringLiteral("command10"));
+    auto* nuevo = botonAgenda(this, QStringLiteral("Nuevo"), QStringLiteral("command6"));
 
     auto* arriba = new QGridLayout;
     auto* flechas = new QVBoxLayout;
@@ -176,10 +176,10 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     }
     m_alIniciar = new QCheckBox(QStringLiteral("&Mostrar la agenda al iniciar el programa"), this);
     m_alIniciar->setObjectName(QStringLiteral("chMostrar"));
-    auto* locClientes = botonTexto(this, QStringLiteral("Localizar clientes"), QStringLiteral("Picture3"));
-    auto* altaClientes = botonTexto(this, QStringLiteral("Alta de clientes"), QStringLiteral("Command9"));
-    auto* consultar = botonTexto(this, QStringLiteral("Consultar cita"), QStringLiteral("Command1"));
-    auto* dar = botonTexto(this, QStringLiteral("Dar cita"), QStringLiteral("Command8"));
+    auto* locClientes = botonAgenda(this, QStringLiteral("Localizar clientes"), QStringLiteral("Picture3"));
+    auto* altaClientes = botonAgenda(this, QStringLiteral("Alta de clientes"), QStringLiteral("Command9"));
+    auto* consultar = botonAgenda(this, QStringLiteral("Consultar cita"), QStringLiteral("Command1"));
+    auto* dar = botonAgenda(this, QStringLiteral("Dar cita"), QStringLiteral("Command8"));
     auto* salir = aspectoDialogo::salir(this, QStringLiteral("Command7"));
     auto* abajo = new QGridLayout;
     abajo->addWidget(ayuda1, 0, 0);
@@ -237,7 +237,7 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
 
 frmAgenda::~frmAgenda() = default;
 
-frmAgenda* frmAgenda::abierta() { return s_abierta; }
+frmAgenda* frmAgenda::abierta() { return s_agendaAbierta; }
 
 Rejilla* frmAgenda::rejilla(int n) const { return n == 3 ? m_semana : m_dia[n - 1]; }
 
@@ -326,7 +326,7 @@ void frmAgenda::configuraRejillas() {
 void frmAgenda::Rellena_Tecnicos() {
     const bool r = m_refrescar, f = m_filtrar;
     m_refrescar = m_filtrar = false;
-    rellenaLista(m_tecnico, QStringLiteral("Vendedores"));
+    rellenaListaAgenda(m_tecnico, QStringLiteral("Vendedores"));
     const bool hay = m_tecnico->count() > 1;
     m_tecnico->setVisible(hay);
     m_etiquetaTecnico->setVisible(hay);
@@ -338,7 +338,7 @@ void frmAgenda::Rellena_Tecnicos() {
 void frmAgenda::Rellena_Clientes() {
     const bool r = m_refrescar, f = m_filtrar;
     m_refrescar = m_filtrar = false;
-    rellenaLista(m_cliente, QStringLiteral("Clientes"));
+    rellenaListaAgenda(m_cliente, QStringLiteral("Clientes"));
     m_refrescar = r;
     m_filtrar = f;
 }
@@ -349,14 +349,14 @@ void frmAgenda::rellenaDocumentos() {
     const bool compras = frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Compras);
     if (ventas) {
         for (int i = 0; i < 6; ++i)
-            m_documento->addItem(QString::fromUtf8(kTipos[i].texto));
+            m_documento->addItem(QString::fromUtf8(kTiposAtajo[i].texto));
         m_documento->setCurrentIndex(0);
         if (compras)
             m_documento->addItem(kSeparador);
     }
     if (compras) {
         for (int i = 6; i < 9; ++i)
-            m_documento->addItem(QString::fromUtf8(kTipos[i].texto));
+            m_documento->addItem(QString::fromUtf8(kTiposAtajo[i].texto));
         if (!ventas)
             m_documento->setCurrentIndex(2);
     }
@@ -431,7 +431,7 @@ void frmAgenda::Muestra() {
         if (db::Resultado r = agenda::leeSemana(lunes, m_tecnico->currentText(), m_cliente->currentText(), &semana);
             !r && aviso.isEmpty())
             aviso = r.texto;
-        m_vistaSemanal = agenda::componeSemanal(lunes, semana, m_semana->ColWidth(1), anchoTexto);
+        m_vistaSemanal = agenda::componeSemanal(lunes, semana, m_semana->ColWidth(1), anchoEnAgenda);
         pintaSemanal(m_vistaSemanal);
     }
     m_refrescar = true;
@@ -544,7 +544,7 @@ void frmAgenda::Siguiente() {
 }
 
 void frmAgenda::Nuevo_Documento() {
-    const TipoAtajo* t = tipoDe(m_documento->currentText());
+    const TipoAtajo* t = tipoAtajo(m_documento->currentText());
     if (!t) {
         ui::dialogos().mensaje(QStringLiteral("Seleccione el documento a crear."), ui::Icono::Aviso);
         return;
@@ -576,7 +576,7 @@ void frmAgenda::Nuevo_Documento() {
 }
 
 void frmAgenda::Localizar_Documento() {
-    if (!tipoDe(m_documento->currentText())) {
+    if (!tipoAtajo(m_documento->currentText())) {
         ui::dialogos().mensaje(QStringLiteral("Seleccione el documento a localizar."), ui::Icono::Aviso);
         return;
     }

@@ -28,12 +28,12 @@
 
 namespace {
 
-QPointer<frmCitas> s_abierta;
+QPointer<frmCitas> s_citasAbierta;
 
-constexpr QRgb kFrente = qRgb(128, 128, 255);
-constexpr QRgb kFondo = qRgb(224, 224, 224);
+constexpr QRgb kFrenteCita = qRgb(128, 128, 255);
+constexpr QRgb kFondoCita = qRgb(224, 224, 224);
 
-QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo) {
+QLineEdit* cajaCita(QWidget* padre, const QString& nombre, int maximo) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(nombre);
     if (maximo > 0)
@@ -41,7 +41,7 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo) {
     return c;
 }
 
-QComboBox* combo(QWidget* padre, const QString& nombre, bool editable, int maximo = 0) {
+QComboBox* comboCita(QWidget* padre, const QString& nombre, bool editable, int maximo = 0) {
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);
     c->setEditable(editable);
@@ -50,7 +50,7 @@ QComboBox* combo(QWidget* padre, const QString& nombre, bool editable, int maxim
     return c;
 }
 
-QString dosPuntos(const QString& hhmm) { return hhmm.left(2) + u':' + hhmm.mid(2, 2); }
+QString horaConDosPuntos(const QString& hhmm) { return hhmm.left(2) + u':' + hhmm.mid(2, 2); }
 
 }  // namespace
 
@@ -59,17 +59,17 @@ frmCitas::frmCitas(QWidget* padre) : QWidget(padre) {
     setWindowTitle(QStringLiteral("Gestión de Citas"));
     aspectoDialogo::marcoFijo(this, Qt::Window);
     aspectoDialogo::fondoAzulVioleta(this);
-    s_abierta = this;
+    s_citasAbierta = this;
 
-    m_tecnico = combo(this, QStringLiteral("cmbTecnico"), true, agenda::kMaxTecnico);
-    m_fecha = caja(this, QStringLiteral("txtFecha"), 10);
+    m_tecnico = comboCita(this, QStringLiteral("cmbTecnico"), true, agenda::kMaxTecnico);
+    m_fecha = cajaCita(this, QStringLiteral("txtFecha"), 10);
     auto* calendario = new QPushButton(QStringLiteral("..."), this);
     calendario->setObjectName(QStringLiteral("Picture6"));
     calendario->setToolTip(QStringLiteral("Insertar Fecha"));
     calendario->setAutoDefault(false);
-    m_horaIni = combo(this, QStringLiteral("cmbHoraIni"), false);
-    m_duracion = combo(this, QStringLiteral("cmbDuracion"), false);
-    m_horaFin = combo(this, QStringLiteral("cmbHoraFin"), false);
+    m_horaIni = comboCita(this, QStringLiteral("cmbHoraIni"), false);
+    m_duracion = comboCita(this, QStringLiteral("cmbDuracion"), false);
+    m_horaFin = comboCita(this, QStringLiteral("cmbHoraFin"), false);
 
     auto* cabecera = new QGridLayout;
     auto etiqueta = [this](const QString& t, QWidget* socio) {
@@ -106,22 +106,22 @@ frmCitas::frmCitas(QWidget* padre) : QWidget(padre) {
     m_paginas = new QStackedWidget(this);
     auto* basicos = new QWidget(m_paginas);
     basicos->setObjectName(QStringLiteral("pctFrame0"));
-    m_clienteB = combo(basicos, QStringLiteral("cmbClientesB"), true, agenda::kMaxNombre);
-    m_telefonoB = caja(basicos, QStringLiteral("txtTelefonoB"), 50);
-    m_motivo = caja(basicos, QStringLiteral("txtMotivo"), 0);
+    m_clienteB = comboCita(basicos, QStringLiteral("cmbClientesB"), true, agenda::kMaxNombre);
+    m_telefonoB = cajaCita(basicos, QStringLiteral("txtTelefonoB"), 50);
+    m_motivo = cajaCita(basicos, QStringLiteral("txtMotivo"), 0);
     auto* fb = new QFormLayout(basicos);
     fb->addRow(etiqueta(QStringLiteral("&Cliente:"), m_clienteB), m_clienteB);
     fb->addRow(etiqueta(QStringLiteral("Teléfono/s:"), m_telefonoB), m_telefonoB);
     fb->addRow(etiqueta(QStringLiteral("M&otivo cita:"), m_motivo), m_motivo);
     auto* cliente = new QWidget(m_paginas);
     cliente->setObjectName(QStringLiteral("pctFrame1"));
-    m_cliente = combo(cliente, QStringLiteral("cmbClientes"), true, agenda::kMaxNombre);
-    m_nif = caja(cliente, QStringLiteral("txtNif"), 25);
-    m_calle = caja(cliente, QStringLiteral("txtCalle"), 100);
-    m_poblacion = caja(cliente, QStringLiteral("txtPoblacion"), 30);
-    m_provincia = caja(cliente, QStringLiteral("txtProvincia"), 30);
-    m_cpostal = caja(cliente, QStringLiteral("txtCPostal"), 10);
-    m_tfno = caja(cliente, QStringLiteral("txtTfno"), 25);
+    m_cliente = comboCita(cliente, QStringLiteral("cmbClientes"), true, agenda::kMaxNombre);
+    m_nif = cajaCita(cliente, QStringLiteral("txtNif"), 25);
+    m_calle = cajaCita(cliente, QStringLiteral("txtCalle"), 100);
+    m_poblacion = cajaCita(cliente, QStringLiteral("txtPoblacion"), 30);
+    m_provincia = cajaCita(cliente, QStringLiteral("txtProvincia"), 30);
+    m_cpostal = cajaCita(cliente, QStringLiteral("txtCPostal"), 10);
+    m_tfno = cajaCita(cliente, QStringLiteral("txtTfno"), 25);
     auto* fc = new QFormLayout(cliente);
     fc->addRow(etiqueta(QStringLiteral("&Nombre:"), m_cliente), m_cliente);
     fc->addRow(etiqueta(QStringLiteral("CIF/NIF:"), m_nif), m_nif);
@@ -135,7 +135,7 @@ frmCitas::frmCitas(QWidget* padre) : QWidget(padre) {
     for (QWidget* p : {basicos, cliente}) {
         p->setAutoFillBackground(true);
         QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, QColor(kFrente));
+        pal.setColor(QPalette::Window, QColor(kFrenteCita));
         p->setPalette(pal);
     }
 
@@ -183,7 +183,7 @@ frmCitas::frmCitas(QWidget* padre) : QWidget(padre) {
     connect(salir, &QPushButton::clicked, this, [this] { teclaCerrar(); });
 }
 
-frmCitas* frmCitas::abierta() { return s_abierta; }
+frmCitas* frmCitas::abierta() { return s_citasAbierta; }
 
 bool frmCitas::fija(QComboBox* lista, const QString& texto) {
     const int i = lista->findText(texto);
@@ -241,7 +241,7 @@ void frmCitas::Muestra_Pestana(int indice) {
     m_paginas->setCurrentIndex(indice);
     for (int i = 0; i < 2; ++i) {
         QPalette p = m_pestana[i]->palette();
-        p.setColor(QPalette::Window, QColor(i == indice ? kFrente : kFondo));
+        p.setColor(QPalette::Window, QColor(i == indice ? kFrenteCita : kFondoCita));
         m_pestana[i]->setPalette(p);
     }
 }
@@ -275,7 +275,7 @@ void frmCitas::Muestra() {
     m_telefonoB->setText(c->telefono);
     m_motivo->setText(c->motivo);
     m_fecha->setText(c->fecha.toString(QStringLiteral("dd/MM/yyyy")));
-    fija(m_horaIni, dosPuntos(c->hora));
+    fija(m_horaIni, horaConDosPuntos(c->hora));
     fija(m_duracion, agenda::Texto_Duracion(c->duracion));
     Calcula_Hora_Fin();
     m_nif->setText(c->cif);
@@ -391,11 +391,11 @@ void frmCitas::Graba_Cita() {
     const db::Resultado r = agenda::guardaCita(
         c,
         [&](const agenda::Solape& s) {
-            const int ini = agenda::minutosDeHora(dosPuntos(s.hora)).value_or(0);
+            const int ini = agenda::minutosDeHora(horaConDosPuntos(s.hora)).value_or(0);
             const int fin = (ini + s.duracion) % (24 * 60);
             return ui::dialogos().pregunta(
                 QStringLiteral("La cita a dar de alta se solapa con otra cita dada a: ") + s.nombre +
-                QStringLiteral(" el ") + fechaTecleada + QStringLiteral(" en el horario ") + dosPuntos(s.hora) +
+                QStringLiteral(" el ") + fechaTecleada + QStringLiteral(" en el horario ") + horaConDosPuntos(s.hora) +
                 QStringLiteral(" a ") + agenda::horaDeMinutos(fin) + QStringLiteral("\r\n¿Desea no obstante darla de alta?"));
         },
         &hecho);

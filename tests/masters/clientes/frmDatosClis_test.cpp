@@ -14,7 +14,7 @@ namespace {
 using prueba::FicheroClientes;
 
 // What the document window will do: keep what it is handed.
-class DocumentoFalso : public ReceptorDatosCliente {
+class DocumentoFalsoDatos : public ReceptorDatosCliente {
 public:
     void recibeDatosCliente(const DatosClienteDocumento& d) override { recibidos.push_back(d); }
     std::vector<DatosClienteDocumento> recibidos;
@@ -22,7 +22,7 @@ public:
 
 class CajaClientes : public FicheroClientes {
 protected:
-    DocumentoFalso documento;
+    DocumentoFalsoDatos documento;
 
     static DatosClienteDocumento datos(const char* nombre, const char* calle) {
         DatosClienteDocumento d;

@@ -29,7 +29,7 @@ namespace {
 using Boton = localizador::Ventana::Boton;
 
 // What the document window will do with a client chosen in the locator.
-struct DocumentoFalso : ReceptorCliente {
+struct DocumentoFalsoLocalizador : ReceptorCliente {
     std::vector<clientes::Cliente> recibidos;
     void recibeCliente(const clientes::Cliente& c) override { recibidos.push_back(c); }
 };
@@ -127,7 +127,7 @@ TEST_F(Localizadores, FiltrosDeClientes) {
 }
 
 TEST_F(Localizadores, ElSegundoDeDosDelMismoNombreLlegaEntero) {
-    DocumentoFalso documento;
+    DocumentoFalsoLocalizador documento;
     clientesLocalizador::Adaptador adaptador(documento);
     frmLocClientes& w = frmLocClientes::Entrar(QStringLiteral("Nombre"), 1, &adaptador);
     w.buscaRepetido(QStringLiteral("Ana Pérez"));

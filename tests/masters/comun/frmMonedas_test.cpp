@@ -19,7 +19,7 @@ using prueba::caja;
 using prueba::reescribe;
 using monedas::kFicheroMonedas;
 
-QString leeMonedas() {
+QString leeMonedasFrmMonedas() {
     return ficheros::leeTexto(prueba::ruta(kFicheroMonedas));
 }
 
@@ -57,7 +57,7 @@ TEST_F(VentanaMonedas, MuestraLaMoneda1YGuardaConF6) {
 
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(leeMonedas(),
+    EXPECT_EQ(leeMonedasFrmMonedas(),
               QStringLiteral("Dólar, USA\r\nDólar, USA\r\n 2 \r\n 1 \r\n4\r\n4\r\n3\r\n3\r\n$\r\n$\r\n"));
     // The formatters take the new decimals at once; the globals keep their
     // start-up values until the next start.
@@ -101,7 +101,7 @@ TEST_F(VentanaMonedas, EscCierraSinEscribir) {
     QTest::keyClick(caja(w, "txtNombre"), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_EQ(leeMonedas(), texto);
+    EXPECT_EQ(leeMonedasFrmMonedas(), texto);
 }
 
 TEST_F(VentanaMonedas, PrimerArranqueSinFichero) {
@@ -110,7 +110,7 @@ TEST_F(VentanaMonedas, PrimerArranqueSinFichero) {
     EXPECT_EQ(cajas(w), QStringLiteral("Euro|€|2|2"));
     w.show();
     w.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
-    EXPECT_EQ(leeMonedas(), QStringLiteral("Euro\r\nEuro\r\n 2 \r\n 1 \r\n2\r\n2\r\n2\r\n2\r\n€\r\n€\r\n"));
+    EXPECT_EQ(leeMonedasFrmMonedas(), QStringLiteral("Euro\r\nEuro\r\n 2 \r\n 1 \r\n2\r\n2\r\n2\r\n2\r\n€\r\n€\r\n"));
     // Nothing held the currencies yet: they are set from what was saved.
     EXPECT_EQ(Basico::Nombre_Moneda1, QStringLiteral("Euro"));
     EXPECT_EQ(Basico::Simbolo_Moneda2, QStringLiteral("€"));

@@ -17,7 +17,7 @@ void escribeMonedas(const QString& texto) {
     ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(kFicheroMonedas), texto));
 }
 
-QString leeMonedas() {
+QString leeMonedasMonedas() {
     return ficheros::leeTexto(prueba::ruta(kFicheroMonedas));
 }
 
@@ -113,18 +113,18 @@ TEST_F(Monedas, UnCambioDelFicheroValeEnLaSiguienteLlamada) {
 TEST_F(Monedas, FicheroDeOchoLineasPasaADiez) {
     escribeMonedas(QStringLiteral("Pesetas\r\nx\r\n1\r\n166\r\n0\r\n2\r\n1\r\n2\r\n"));
     EXPECT_EQ(Formato_Moneda_Articulo(QStringLiteral("2"), 3.14159), QStringLiteral("3"));
-    EXPECT_EQ(leeMonedas(),
+    EXPECT_EQ(leeMonedasMonedas(),
               QStringLiteral("Pesetas\r\nPesetas\r\n 2 \r\n 1 \r\n0\r\n0\r\n1\r\n1\r\n\r\n\r\n"));
-    const QString diez = leeMonedas();
+    const QString diez = leeMonedasMonedas();
     Actualiza();
-    EXPECT_EQ(leeMonedas(), diez) << "once only";
+    EXPECT_EQ(leeMonedasMonedas(), diez) << "once only";
 
     for (const char* texto : {"a\r\nb\r\n 1 \r\n 1 \r\n2\r\n2\r\n2\r\n2\r\n€\r\n",
                               "a\r\nb\r\n 1 \r\n 1 \r\n2\r\n2\r\n2\r\n2\r\n€\r\n€\r\nextra\r\n",
                               "a\r\nb\r\n 1 \r\n"}) {
         escribeMonedas(QString::fromUtf8(texto));
         Actualiza();
-        EXPECT_EQ(leeMonedas(), QString::fromUtf8(texto)) << texto;
+        EXPECT_EQ(leeMonedasMonedas(), QString::fromUtf8(texto)) << texto;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(Monedas, EstableceValores) {
 
 TEST_F(Monedas, GuardaDiezLineas) {
     ASSERT_TRUE(AjustesMonedas::deUnaMoneda(QStringLiteral("Euro"), QStringLiteral("€"), 3, 2).guarda());
-    EXPECT_EQ(leeMonedas(), QStringLiteral("Euro\r\nEuro\r\n 2 \r\n 1 \r\n3\r\n3\r\n2\r\n2\r\n€\r\n€\r\n"));
+    EXPECT_EQ(leeMonedasMonedas(), QStringLiteral("Euro\r\nEuro\r\n 2 \r\n 1 \r\n3\r\n3\r\n2\r\n2\r\n€\r\n€\r\n"));
     AjustesMonedas a;
     ASSERT_TRUE(a.carga());
     EXPECT_EQ(a.lineas, 10);

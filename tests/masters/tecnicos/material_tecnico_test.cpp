@@ -15,7 +15,7 @@ namespace {
 
 using namespace frmMatTecn;
 
-const QDate kHoy(2026, 12, 17);
+const QDate kHoyMaterialTecnico(2026, 12, 17);
 
 class Material : public prueba::FicheroClientes {
 protected:
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(prueba::tieneColumna(v, QStringLiteral("Mat_Tecn"), QStringLiteral("Uds")));
     }
     static QStringList usados() {
-        db::Base b = prueba::abre(Basico::nombreBaseAno(kHoy.year()));
+        db::Base b = prueba::abre(Basico::nombreBaseAno(kHoyMaterialTecnico.year()));
         return prueba::textos(b, QStringLiteral("SELECT Vendedor || '|' || FEntrega || '|' || FDevolucion || '|' || "
                                                 "CBarras || '|' || printf('%g', Uds) FROM Mat_Usado ORDER BY rowid"));
     }
@@ -34,12 +34,12 @@ protected:
 
 TEST_F(Material, EntregaUsoYDevolucionSeGuardanJuntos) {
     // The year file is gone: the save makes it, with its table.
-    QFile::remove(Basico::rutaExistente(Basico::nombreBaseAno(kHoy.year())));
+    QFile::remove(Basico::rutaExistente(Basico::nombreBaseAno(kHoyMaterialTecnico.year())));
     MaterialTecnico m;
     ASSERT_TRUE(m.carga(QStringLiteral("Pepe")).ok);
     EXPECT_TRUE(m.lineas().isEmpty());
     m.inserta(-1, QStringLiteral("05/03/2026"), QStringLiteral("A1"), QStringLiteral("Cable"), QStringLiteral("3"));
-    ASSERT_TRUE(m.guarda(kHoy).ok);
+    ASSERT_TRUE(m.guarda(kHoyMaterialTecnico).ok);
     EXPECT_FLOAT_EQ(Devuelve_Existencias_Entregadas_Tecnicos_Articulo(QStringLiteral("A1")), 3.0f);
 
     ASSERT_TRUE(m.carga(QStringLiteral("Pepe")).ok);
@@ -49,7 +49,7 @@ TEST_F(Material, EntregaUsoYDevolucionSeGuardanJuntos) {
     EXPECT_TRUE(m.devuelve(0, QStringLiteral("1")));
     EXPECT_FALSE(m.usa(0, QStringLiteral("2"))) << "more than held";
     EXPECT_FALSE(m.devuelve(0, QStringLiteral("-1")));
-    ASSERT_TRUE(m.guarda(kHoy).ok);
+    ASSERT_TRUE(m.guarda(kHoyMaterialTecnico).ok);
 
     ASSERT_TRUE(m.carga(QStringLiteral("Pepe")).ok);
     ASSERT_EQ(m.lineas().size(), 1);
@@ -65,7 +65,7 @@ TEST_F(Material, UsosDelMismoLoteSeSumanYLasLineasNuevasNoSeAnotan) {
     m.inserta(-1, QStringLiteral("05/03/2016"), QStringLiteral("C3"), QStringLiteral("Llave"), QStringLiteral("2,5"));
     EXPECT_TRUE(m.usa(1, QStringLiteral("1"))) << "a line added now";
     EXPECT_TRUE(m.usos().isEmpty());
-    ASSERT_TRUE(m.guarda(kHoy).ok);
+    ASSERT_TRUE(m.guarda(kHoyMaterialTecnico).ok);
     ASSERT_TRUE(m.carga(QStringLiteral("Eva")).ok);
     ASSERT_EQ(m.lineas().size(), 2);
     EXPECT_EQ(m.lineas()[0].fecha, QStringLiteral("05/03/2016")) << "newest first";
@@ -76,7 +76,7 @@ TEST_F(Material, UsosDelMismoLoteSeSumanYLasLineasNuevasNoSeAnotan) {
     EXPECT_EQ(m.lineas().size(), 1) << "a line with nothing left goes";
     ASSERT_EQ(m.usos().size(), 1);
     EXPECT_DOUBLE_EQ(m.usos()[0].uds, 3);
-    ASSERT_TRUE(m.guarda(kHoy).ok);
+    ASSERT_TRUE(m.guarda(kHoyMaterialTecnico).ok);
     EXPECT_EQ(usados(), QStringList{QStringLiteral("Eva|20160120|20261217|B2|3")});
 }
 
@@ -101,11 +101,11 @@ TEST_F(Material, UnGuardadoFallidoDejaLasFilasComoEstaban) {
     MaterialTecnico m;
     ASSERT_TRUE(m.carga(QStringLiteral("Pepe")).ok);
     m.inserta(-1, QStringLiteral("05/03/2026"), QStringLiteral("A1"), QString(), QStringLiteral("3"));
-    ASSERT_TRUE(m.guarda(kHoy).ok);
+    ASSERT_TRUE(m.guarda(kHoyMaterialTecnico).ok);
     ASSERT_TRUE(m.carga(QStringLiteral("Pepe")).ok);
     m.inserta(-1, QStringLiteral("06/03/2026"), QStringLiteral("B2"), QString(), QStringLiteral("1"));
     rechazaEscrituras(QStringLiteral("Mat_Tecn"));
-    EXPECT_FALSE(m.guarda(kHoy).ok);
+    EXPECT_FALSE(m.guarda(kHoyMaterialTecnico).ok);
     EXPECT_EQ(columna(QStringLiteral("Mat_Tecn"), QStringLiteral("CBarras")), QStringList{QStringLiteral("A1")});
 }
 

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QDate kHoy(2026, 12, 17);
+const QDate kHoyMaterialVentanas(2026, 12, 17);
 
 template <class T>
 T* abierta() {
@@ -45,7 +45,7 @@ class VentanasMaterial : public prueba::FicheroClientes {
 protected:
     void SetUp() override {
         FicheroClientes::SetUp();
-        Basico::fijaHoy(kHoy);
+        Basico::fijaHoy(kHoyMaterialVentanas);
         aperturas::borraTodo();
         db::Base v = ventas();
         esquema::aplica(v, esquema::ventasMaterial());

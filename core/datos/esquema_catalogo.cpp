@@ -27,9 +27,10 @@ db::Tabla conIndices(db::Tabla t, const QStringList& textos, const QStringList& 
     const QString numero = QStringLiteral("Numero");
     if (tiene(numero))
         pon(numero, {numero});
+    // A date kept as text ("yyyyMMdd", written by us) is indexed byte for byte.
     for (const char* clave : {"ID", "CInt", "Fecha", "Codigo"})
         if (tiene(QString::fromLatin1(clave)))
-            pon(QString::fromLatin1(clave), {QString::fromLatin1(clave)});
+            pon(QString::fromLatin1(clave), {QString::fromLatin1(clave)}, qstrcmp(clave, "Fecha") == 0);
     for (const QString& texto : textos)
         pon(texto, {texto});
     for (const QString& texto : exactos)

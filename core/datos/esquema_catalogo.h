@@ -124,8 +124,8 @@ QList<ListaCatalogo> todoElCatalogo();
 db::Tabla tabla(const QString& nombre, const QString& columnasJet);
 // The table with the indexes of the keys documents and masters are looked
 // up by, for those of its columns that it has: Numero (a document is found
-// by number and series; a number has few series), ID, CInt, Fecha and
-// Codigo; then one index for each text key of `textos` (what the lookups
+// by number and series; a number has few series), ID, CInt, Fecha (byte
+// for byte where it is text) and Codigo; then one index for each text key of `textos` (what the lookups
 // and locators search by; through its key column), and one byte for byte
 // for each text of `exactos` that only our code writes. Named
 // "ix_<table>_<column>".

@@ -6,6 +6,7 @@
 #include "platform/db/transaccion.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace db {
 
@@ -26,31 +27,30 @@ QString asignaciones(const ClavesTabla& t, const QString& origen) {
     return partes.join(QStringLiteral(", "));
 }
 
-// Whether a name given to an unqualified table reaches this schema's table:
-// SQLite looks in temp, main, then the attached files in their order.
-bool primeraConNombre(Base& base, const QString& esquema, const QString& tabla) {
-    const Filas lista = base.consulta(QStringLiteral("PRAGMA database_list"));
-    if (!lista.ok)
-        return false;
+// The tables that a bare name finds before this schema's: SQLite looks in
+// temp, main, then the attached files in their order. Folded names.
+QSet<QString> tablasAntes(Base& base, const QString& esquema, bool* bien) {
+    QSet<QString> r;
     QStringList antes{QStringLiteral("temp")};
-    for (const Fila& f : lista) {
-        const QString nombre = f.texto(QStringLiteral("name"));
-        if (nombre.compare(esquema, Qt::CaseInsensitive) == 0)
-            break;
-        if (nombre != QLatin1String("temp"))
-            antes.append(nombre);
+    if (esquema.compare(QLatin1String("main"), Qt::CaseInsensitive) != 0) {
+        const Filas lista = base.consulta(QStringLiteral("PRAGMA database_list"));
+        *bien = lista.ok;
+        for (const Fila& f : lista) {
+            const QString nombre = f.texto(QStringLiteral("name"));
+            if (nombre.compare(esquema, Qt::CaseInsensitive) == 0)
+                break;
+            if (nombre != QLatin1String("temp"))
+                antes.append(nombre);
+        }
     }
     for (const QString& otro : antes) {
-        if (otro.compare(esquema, Qt::CaseInsensitive) == 0)
-            continue;
-        const QVariant hay = base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + comillas(otro) +
-                                                    QStringLiteral(".sqlite_schema WHERE type IN ('table', 'view') "
-                                                                   "AND name = ? COLLATE NOCASE)"),
-                                                {tabla});
-        if (!hay.isValid() || hay.toBool())
-            return false;
+        const Filas f = base.consulta(QStringLiteral("SELECT name FROM ") + comillas(otro) +
+                                      QStringLiteral(".sqlite_schema WHERE type IN ('table', 'view')"));
+        *bien = *bien && f.ok;
+        for (const Fila& t : f)
+            r.insert(pliega(t.texto(QStringLiteral("name"))));
     }
-    return true;
+    return r;
 }
 
 void olvidaTabla(Base& base, const QString& esquema, const QString& tabla) {
@@ -88,17 +88,26 @@ QList<ClavesTabla> clavesDe(Base& base, const QString& esquema) {
 }
 
 bool vigilaClaves(Base& base, const QString& esquema) {
+    const QList<ClavesTabla> claves = clavesDe(base, esquema);
+    if (claves.isEmpty())
+        return true;  // a file without keys (a year file) costs this one read
     bool bien = true;
-    for (const ClavesTabla& t : clavesDe(base, esquema)) {
-        olvidaTabla(base, esquema, t.tabla);
-        if (!primeraConNombre(base, esquema, t.tabla))
+    const QSet<QString> antes = tablasAntes(base, esquema, &bien);
+    // A new connection has none of ours yet: nothing to drop.
+    const bool hayDisparadores =
+        base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.sqlite_schema WHERE type = 'trigger')"))
+            .toBool();
+    for (const ClavesTabla& t : claves) {
+        if (hayDisparadores)
+            olvidaTabla(base, esquema, t.tabla);
+        if (antes.contains(pliega(t.tabla)))
             continue;  // mended at the next start instead
         QStringList columnas;
         for (const QString& c : t.columnas)
             columnas.append(comillas(c));
         const QString destino = comillas(esquema) + u'.' + comillas(t.tabla);
         // The statement names the table bare (a trigger's may not name a
-        // schema), which primeraConNombre() made sure reaches this one.
+        // schema), which reaches this one as no schema before holds the name.
         const QString cuerpo = QStringLiteral(" BEGIN UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") +
                                asignaciones(t, QStringLiteral("NEW.")) + QStringLiteral(" WHERE rowid = NEW.rowid; END");
         bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "alta") +

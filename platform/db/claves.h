@@ -38,11 +38,11 @@ struct ClavesTabla {
 QList<ClavesTabla> clavesDe(Base& base, const QString& esquema = QStringLiteral("main"));
 
 // Installs (anew) the TEMP triggers that keep the keys of the schema's
-// tables. A table whose name an earlier schema also holds (two year files
-// attached at once) is left without them: a trigger's statement cannot name
-// its schema, so it would reach the other table. False when a trigger could
-// not be made; the failure is not recorded on the connection (nothing a
-// caller's unit of work should stop for: the start mends the keys).
+// tables. A table whose name an earlier schema also holds (two copies of one
+// file attached at once) is left without them: a trigger's statement cannot
+// name its schema, so it would reach the other table. False when a trigger
+// could not be made (recorded as any failed statement; Base opens and
+// attaches outside a unit of work, and the start mends what was missed).
 bool vigilaClaves(Base& base, const QString& esquema = QStringLiteral("main"));
 // Drops the schema's triggers (before it is detached).
 void olvidaClaves(Base& base, const QString& esquema);

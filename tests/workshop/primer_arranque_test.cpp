@@ -211,9 +211,10 @@ void comoEnLaVersionAnterior(const QString& fichero) {
             const QString nombre = f.texto(QStringLiteral("name"));
             const QString tabla = f.texto(QStringLiteral("tbl_name"));
             sql << QStringLiteral("DROP INDEX \"%1\"").arg(nombre);
+            const QString columna = f.texto(QStringLiteral("sql")).section(u'"', -2, -2);  // ("Col" COLLATE BINARY)
             antiguos << (nombre.endsWith(QLatin1String("_Numero"))
                              ? QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (\"Numero\", es_clave(\"Serie\"))").arg(nombre, tabla)
-                             : QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (es_clave(\"Envio\"))").arg(nombre, tabla));
+                             : QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (es_clave(\"%3\"))").arg(nombre, tabla, columna));
         }
     }
     for (const QString& s : sql)

@@ -9,6 +9,7 @@
 #include "documents/ventana/aperturas_documentos.h"
 #include "documents/impresion/aperturas_impresion.h"
 #include "documents/numeracion/menu_numeracion.h"
+#include "documents/tickets/aperturas_tickets.h"
 #include "masters/articulos/aperturas_articulos.h"
 #include "masters/clientes/aperturas_clientes.h"
 #include "masters/articulos/aperturas_localizador.h"
@@ -17,6 +18,7 @@
 #include "masters/comun/frmImpu.h"
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
+#include "money/caja/aperturas_caja.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
 
@@ -29,6 +31,7 @@ void enlazaCarpetas() {
     documentos::registraAperturasNumeracion();
     documentos::registraAperturasDisenos();
     documentos::registraAperturasDocumentos();
+    tickets::registraAperturasTickets();
     registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.
@@ -39,6 +42,7 @@ void enlazaCarpetas() {
     aperturasReparaciones::registraAperturasReparaciones();
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
+    aperturasCaja::registraAperturasCaja();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

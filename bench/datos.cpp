@@ -5,6 +5,7 @@
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
+#include "bench/generador_caja.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "platform/db/transaccion.h"
@@ -62,7 +63,7 @@ int datos(const QStringList& args) {
         reloj.restart();
         if (filas(ventas, QStringLiteral("Arts")) == 0 && !generador::llenaArticulos(ventas, t.articulos, &fallo))
             return error(fallo);
-        if (!generador::llenaNombres(ventas, &fallo))
+        if (!generador::llenaNombres(ventas, &fallo) || !generador::llenaBancos(ventas, &fallo))
             return error(fallo);
         bench::informa(QStringLiteral("articulos"), ms(reloj));
         reloj.restart();
@@ -94,6 +95,8 @@ int datos(const QStringList& args) {
             if (!tr.commit())
                 return error(base.ultimoError());
         }
+        if (!generador::llenaCaja(base, ano, hasta, &fallo))
+            return error(fallo);
         bench::informa(QStringLiteral("facturas_") + QString::number(ano), ms(reloj));
     }
     bench::informa(QStringLiteral("facturas"), ms(facturas));

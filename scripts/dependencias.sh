@@ -9,6 +9,7 @@ paquetes=(
   libsqlite3-dev sqlite3
   libxlsxwriter-dev liborcus-dev libfreexl-dev
   libsodium-dev
+  libcups2-dev
   libgtest-dev
   fonts-liberation
   poppler-utils python3

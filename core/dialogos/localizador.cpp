@@ -1,5 +1,6 @@
 #include "core/dialogos/localizador.h"
 
+#include "core/datos/bases.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/indice_texto.h"
@@ -32,6 +33,8 @@ struct Parte {
 // Whether an index serves an alternative for this text: the key column of
 // a text key, the trigram index for a text of three characters or more.
 bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
+    if (c.modo == Modo::Numero)
+        return true;  // compared as it stands, with or without an index
     if (c.modo == Modo::Contiene)
         return d.textos && d.textos->columnas.contains(c.columna, Qt::CaseInsensitive) && db::sirveIndiceTexto(texto);
     return d.claves.contains(c.columna, Qt::CaseInsensitive);
@@ -66,6 +69,8 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
         if (indices)
             return {db::expresionClave(c.columna) + QStringLiteral(" = ?"), {db::pliega(texto)}};
         return {db::comillas(c.columna) + QStringLiteral(" = ?"), {texto}};
+    case Modo::Numero:
+        return {db::comillas(c.columna) + QStringLiteral(" = ?"), {qlonglong(vb::Val(texto))}};
     }
     return {};
 }
@@ -173,6 +178,14 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         donde.append(p.sql);
         s->valores += p.valores;
     }
+    if (!d.columnaFecha.isEmpty() && b.desde.isValid() && b.hasta.isValid()) {
+        const bool dia = d.formaFecha == Descripcion::FormaFecha::Dia;
+        donde.append(db::comillas(d.columnaFecha) + QStringLiteral(" >= ? AND ") + db::comillas(d.columnaFecha) +
+                     (dia ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")));
+        s->valores.append(b.desde.toString(dia ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd")));
+        s->valores.append(dia ? b.hasta.toString(QStringLiteral("yyyyMMdd"))
+                              : b.hasta.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    }
     s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
              db::comillas(d.tabla);
     if (!donde.isEmpty())
@@ -196,6 +209,32 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
     });
     if (!ok)
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
+    *tabla = std::move(t);
+    return db::Resultado::bien();
+}
+
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
+    *tabla = {};
+    Sentencia s;
+    if (db::Resultado r = componeSentencia(d, b, &s); !r)
+        return r;
+    Tabla t;
+    t.columnas = int(b.columnas.size());
+    for (const Columna& c : b.columnas)
+        t.nombres.append(c.campo);
+    if (!b.desde.isValid() || !b.hasta.isValid())
+        return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene fechas."));
+    for (int ano : Basico::anosConBase(b.desde.year(), b.hasta.year())) {
+        const QString fichero = Basico::nombreBaseAno(ano);
+        db::Base base = Basico::abreBase(fichero);
+        const bool ok = base.estaAbierta() && base.paraCada(s.sql, s.valores, [&t, ano](const db::Cursor& c) {
+            for (int i = 0; i < t.columnas; ++i)
+                t.celdas.push_back(textoCelda(c, i));
+            t.anos.push_back(ano);
+        });
+        if (!ok)
+            return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
+    }
     *tabla = std::move(t);
     return db::Resultado::bien();
 }

@@ -58,12 +58,14 @@
 #include "platform/db/resultado.h"
 #include "platform/db/valores.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <deque>
+#include <vector>
 
 namespace db {
 class Base;
@@ -77,8 +79,9 @@ namespace localizador {
 // (the card, a document's entry row) act differently on each.
 enum class Via { Selecciona, AbreFicha };
 
-// How a box's text is matched against one column.
-enum class Modo { Contiene, Empieza, Igual };
+// How a box's text is matched against one column. Numero: the text read as
+// a whole number, "Col = ?" (an option's code, such as a direction).
+enum class Modo { Contiene, Empieza, Igual, Numero };
 
 struct Condicion {
     QString columna;
@@ -135,6 +138,14 @@ struct Descripcion {
     // button. Both take the row's key.
     std::function<db::Resultado(const QVariant& clave)> elimina;
     std::function<void(const QVariant& clave, Via via)> abreFicha;
+
+    // A table kept in every year file (movements, document headers,
+    // receipts): `columnaFecha` names its date column, and a search runs
+    // over the year files of its date range (buscaEnAnos). Empty for a
+    // table of one file.
+    QString columnaFecha;
+    enum class FormaFecha { Dia, Fecha };  // "yyyymmdd" text, or a stored date
+    FormaFecha formaFecha = FormaFecha::Dia;
 };
 
 // What one search asks: the grid columns (usually the description's, as
@@ -144,6 +155,9 @@ struct Busqueda {
     QList<Columna> columnas;
     QStringList textos;
     QString orden;
+    // A table of the year files: both ends included.
+    QDate desde;
+    QDate hasta;
 };
 
 // The statement of a search with its bound values.
@@ -167,10 +181,19 @@ struct Tabla {
     std::deque<QString> celdas;  // grows without moving what it holds
     int filas() const { return columnas > 0 ? int(celdas.size() / size_t(columnas)) : 0; }
     const QString& celda(int fila, int columna) const { return celdas[size_t(fila) * size_t(columnas) + size_t(columna)]; }
+    std::vector<int> anos;  // a search of the year files: the year file of each row
 };
 
 // The search of the window. On a failure `tabla` is left empty.
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla);
+
+// The search of a table kept in every year file: from the year of `desde`
+// to that of `hasta`, ascending, each year file that exists is opened and
+// the one statement (with the whole date range) runs in it; the rows come
+// year after year. A missing year is passed over; one whose file does not
+// open or read stops the search with a message naming the file, and
+// `tabla` is left empty.
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla);
 
 // The listing hand-over: the caption and value of every filled box that has
 // a listing caption, in the description's order (at most five, as a

@@ -49,3 +49,14 @@ QString numeroPlano(double valor);
 QString ficheroAno(int ano);
 
 }  // namespace almacen::interno
+
+namespace almacen::interno {
+
+// Drops the cached opening balances that a save (`nuevo`, the document as it
+// will be stored) or a deletion (`nuevo` null) of the document `numero` of
+// `tipo`, stored in the year `anoGuardado` (0 or `numero` < 0: not stored
+// yet), makes wrong (core/basico/saldos_cache.h). Inside the caller's unit.
+db::Resultado olvidaSaldos(db::Base& base, const documentos::Documento* nuevo, int anoGuardado,
+                           documentos::Tipo tipo, qint64 numero);
+
+}  // namespace almacen::interno

@@ -60,6 +60,7 @@ Eliminado elimina(Tipo tipo, int Corrector, int ano, const QString& serie, qint6
         return e;
     }
     db::Base& b = u.base();
+    if (auto r = interno::olvidaSaldos(b, nullptr, ano, tipo, numero); !r) { e.resultado = r; return e; }
     const QString kNoEliminado = QStringLiteral("No se ha eliminado el documento");
     const interno::Sitio sitio{tablas::alias(ano), tipo, numero, serie};
     QList<QVariant> v;

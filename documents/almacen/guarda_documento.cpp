@@ -365,6 +365,7 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
         return g;
     }
     db::Base& b = u.base();
+    if (auto r = interno::olvidaSaldos(b, &doc, almacenado ? s.Ano_Actual : 0, doc.tipo, s.ID_Actual); !r) { g.resultado = r; return g; }
     const QString codigo = documentos::codigo(doc.tipo);
     Sitio sitio{tablas::alias(ano), doc.tipo, 0, modo.conSerie ? std::optional<QString>(doc.serie) : std::nullopt};
     std::optional<qint64> fila;

@@ -28,6 +28,11 @@ void registraAperturasDocumentos() {
         const Tipo tipo = o.tipo;
         aperturas::registra(QLatin1String(o.clave), [tipo] { frmUniversal::Abre(tipo); });
     }
+    // The accept of a ticket: the end-of-sale dialog over the open window.
+    aperturas::registra(frmUniversal::kAbreTicket, [] {
+        if (frmUniversal* w = frmUniversal::abierta())
+            w->Fin_Venta();
+    });
 }
 
 }  // namespace documentos

@@ -15,7 +15,8 @@ struct OrdenDocumento {
 // The eight commands in menu order.
 const OrdenDocumento* ordenesDocumento(int* cuantas);
 
-// Registers the eight openers under their menu keys; called once at start-up.
+// Registers the eight openers under their menu keys, and the ticket's
+// end of sale (frmUniversal::kAbreTicket); called once at start-up.
 void registraAperturasDocumentos();
 
 }  // namespace documentos

@@ -20,6 +20,9 @@
 #include "documents/documento/listas_documento.h"
 #include "documents/ventana/medidas_ventana.h"
 #include "documents/diseno/valores_diseno.h"
+#include "documents/numeracion/series.h"
+#include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/fin_venta.h"
 #include "platform/grid/rejilla.h"
 #include "masters/clientes/frmDatosClis.h"
 #include "masters/clientes/localizador_clientes.h"
@@ -59,7 +62,6 @@ QSize tamanoCliente(const QWidget* w) {
 
 }  // namespace
 
-const QString frmUniversal::kClienteTicket = QStringLiteral("VENTAS CONTADO");
 
 EstadoUniversal& frmUniversal::estado() {
     static EstadoUniversal e;
@@ -127,12 +129,18 @@ frmUniversal::frmUniversal(QWidget* padre) : QWidget(padre) {
     m_boActivado = false;
     e.boActuaSerie = false;
     m_finales->fijaNombresImpuestos(Basico::Nombres_Impuestos[1], Basico::Nombres_Impuestos[2]);
-    // Tickets print without the tax breakdown unless their settings say so.
-    e.documento.Desglose = 0;
+    // The end-of-sale choices last remembered; the breakdown is the
+    // document's until a stored one brings its own.
+    tickets::finVenta().boImprimir = tickets::Lee_Imprimir();
+    tickets::finVenta().boDesglosa = tickets::Lee_Desglose();
+    e.documento.Desglose = tickets::finVenta().boDesglosa ? 1 : 0;
     Rellena_Clientes();
     Dimensiona_Rejilla();
     Basico::Centra_Formulario(this);
-    m_diseno = diseno::ValoresDiseno::deFichero(ficheroDiseno(tipo())).tabla();
+    // Tickets have no layout of their own: "ConfImpTicket.ini" is the blank
+    // series' ticket settings, so the window reads the model layout.
+    m_diseno = diseno::ValoresDiseno::deFichero(tipo() == Tipo::Ticket ? diseno::kModelo : ficheroDiseno(tipo()))
+                   .tabla();
     Visualiza_Finales();
     e.Nuevo_Documento();
     m_lineas->reinicia();
@@ -388,7 +396,10 @@ void frmUniversal::muestraNuevo() {
     c->txtNumText->setText(almacen::nuevo(tipo(), e.Corrector, e.documento.serie, e.documento.numero).numeroTexto);
     c->txtCProv->clear();
     c->txtFecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
-    c->cmbClientes->setEditText(tipo() == Tipo::Ticket ? kClienteTicket : QString());
+    if (tipo() != Tipo::Ticket)
+        c->cmbClientes->setEditText(QString());
+    else if (const std::optional<QString> cliente = tickets::confTicket::Devuelve_Cliente_Defecto(series::serieDefecto()))
+        c->cmbClientes->setEditText(*cliente);
     FinalesUniversal* f = m_finales;
     f->txtFPago->setEditText(QString());
     f->txtCCC->clear();

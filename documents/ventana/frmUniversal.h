@@ -82,6 +82,8 @@ public:
     // The print command: the number refreshed, the save a new document is
     // offered, the print; the document counts as printed only when it was.
     void Imprimir();
+    // The end of a ticket's sale: the dialog over the document shown.
+    void Fin_Venta();
     // "Resguardo" (repair orders): the waiver question and the receipt.
     void Imprime_Resguardo();
     // The labour lines of the document shown again, with the totals.
@@ -104,8 +106,6 @@ public:
     static const QString kAbrePagos;
     static const QString kAbreTicket;
     static const QString kAbreManoObra;  // "Mano Obra" and a click on its total
-    // The default ticket client while tickets have no settings of their own.
-    static const QString kClienteTicket;
 
     CabeceraUniversal& cabecera() const { return *m_cabecera; }
     LineasUniversal& lineas() const { return *m_lineas; }

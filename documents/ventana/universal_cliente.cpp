@@ -12,6 +12,8 @@
 #include "documents/ventana/finales_universal.h"
 #include "documents/ventana/lineas_universal.h"
 #include "documents/documento/tercero_documento.h"
+#include "documents/numeracion/series.h"
+#include "documents/tickets/ajustes_ticket.h"
 #include "masters/clientes/frmDatosClis.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
@@ -26,6 +28,13 @@
 #include <QPushButton>
 
 using namespace documentos;
+
+namespace {
+// The default client of new tickets is no client to add.
+bool esClienteTicket(const QString& nombre) {
+    return nombre == tickets::confTicket::Devuelve_Cliente_Defecto(series::serieDefecto()).value_or(QString());
+}
+}  // namespace
 
 void frmUniversal::entraCliente() {
     QComboBox* c = m_cabecera->cmbClientes;
@@ -75,7 +84,7 @@ void frmUniversal::Fija_Datos_Cliente() {
                 // through recibeAparato.
                 (void)receptorAparato::pideAparato(nombre, *this);
             }
-        } else if (!compra && !(tipo() == Tipo::Ticket && nombre == kClienteTicket)) {
+        } else if (!compra && !(tipo() == Tipo::Ticket && esClienteTicket(nombre))) {
             if (frmYesNoMem::Pregunta(QStringLiteral("Dicho cliente no existe, ¿desea darlo de alta ahora?"),
                                       QStringLiteral("Atención"), 1) == 1)
                 Muestra_Datos_Cliente(false);

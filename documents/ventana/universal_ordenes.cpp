@@ -13,6 +13,9 @@
 #include "documents/impresion/impresion_documento.h"
 #include "documents/impresion/impresion_resguardo.h"
 #include "documents/ventana/lineas_universal.h"
+#include "documents/tickets/despacho_ticket.h"
+#include "documents/tickets/fin_venta.h"
+#include "documents/tickets/frmTicket.h"
 #include "core/dialogos/frmYesNoMem.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/ui/dialogos.h"
@@ -38,7 +41,6 @@ namespace {
 
 const QString kTicketSinVenta = QStringLiteral(
     "Los tickets se aceptan en la ventana de fin de venta, que todavía no está disponible.");
-const QString kTicketSinImpresion = QStringLiteral("La impresión de tickets todavía no está disponible.");
 
 bool permiso10() {
     return frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Modificar_Documentos);
@@ -62,8 +64,6 @@ void porApertura(QPushButton* b, const QString& clave, QObject* dueno) {
 void frmUniversal::conectaOrdenes() {
     FinalesUniversal* f = m_finales;
     CabeceraUniversal* c = m_cabecera;
-    // Tickets print through their end-of-sale window, which comes later.
-    f->Command26->setEnabled(tipo() != Tipo::Ticket);
     connect(f->Command26, &QPushButton::clicked, this, &frmUniversal::Imprimir);
     connect(f->Command9, &QPushButton::clicked, this, &frmUniversal::Imprime_Resguardo);
     porApertura(c->command6, kAbreDatosReparacion, this);
@@ -94,10 +94,14 @@ void frmUniversal::conectaOrdenes() {
 void frmUniversal::Finalizar() {
     EstadoUniversal& e = estado();
     if (tipo() == Tipo::Ticket) {
+        // A sale under way (its save, print or cut pending) takes no second one.
+        if (tickets::imprimiendo())
+            return;
         // A ticket is accepted only through its end-of-sale window.
-        if (!aperturas::abre(kAbreTicket))
+        if (!aperturas::existe(kAbreTicket)) {
             ui::dialogos().mensaje(kTicketSinVenta, ui::Icono::Informacion);
-        return;
+            return;
+        }
     }
     CabeceraUniversal* c = m_cabecera;
     const qint64 numero =
@@ -122,6 +126,11 @@ void frmUniversal::Finalizar() {
             l->Introduce_Linea();
     }
     QApplication::processEvents();
+    if (tipo() == Tipo::Ticket) {
+        tickets::finVenta().boDesglosa = e.documento.Desglose == 1;
+        (void)aperturas::abre(kAbreTicket);
+        return;
+    }
     if (!EsCompra(e.Nombre_Form) && !e.documento.boImpreso && e.ID_Actual == -1) {
         if (frmYesNoMem::Pregunta(QStringLiteral("No se han impreso los datos. ¿Desea imprimirlos ahora?"),
                                   ui::kTituloAtencion, 1) == 1)
@@ -152,10 +161,41 @@ bool frmUniversal::guarda(qint64* numero, int* ano) {
     return true;
 }
 
+void frmUniversal::Fin_Venta() {
+    EstadoUniversal& e = estado();
+    tickets::Venta venta;
+    venta.documento = &e.documento;
+    venta.guarda = [this]() -> std::optional<Documento> {
+        EstadoUniversal& e = estado();
+        qint64 numero = -1;
+        int ano = 0;
+        if (!guarda(&numero, &ano))
+            return std::nullopt;  // said why; the ticket stays on screen
+        // What prints is what storage holds, under the number it took.
+        const almacen::Carga stored = almacen::carga(tipo(), e.Corrector, ano, e.documento.serie, numero);
+        Documento d = stored.encontrado ? stored.doc : e.documento;
+        if (!stored.encontrado)
+            d.numero = numero;
+        e.ID_Actual = -1;
+        m_cabecera->txtNumero->clear();
+        Muestra();
+        if (e.boActuaSerie)
+            m_cabecera->txtNumero->setText(QString::number(almacen::Siguiente_Numero(tipo(), e.documento.serie)));
+        return d;
+    };
+    (void)frmTicket::Entrar(venta);
+}
+
 void frmUniversal::Imprimir() {
     EstadoUniversal& e = estado();
     if (tipo() == Tipo::Ticket) {
-        ui::dialogos().mensaje(kTicketSinImpresion, ui::Icono::Informacion);
+        // A reprint of the ticket shown, with nothing tendered.
+        if (tickets::imprimiendo())
+            return;
+        const puertos::Resultado r = tickets::Imprimir_Ticket(e.documento, {});
+        if (!r)
+            ui::dialogos().mensaje(tickets::avisoImpresion(r), ui::Icono::Aviso);
+        e.documento.boImpreso = true;
         return;
     }
     const qint64 numero =

@@ -43,6 +43,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     // The document window's repair-data and labour commands.
     ordenes.insert(frmUniversal::kAbreDatosReparacion);
     ordenes.insert(frmUniversal::kAbreManoObra);
+    // The ticket's accept: the end-of-sale dialog.
+    ordenes.insert(frmUniversal::kAbreTicket);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -59,6 +61,14 @@ TEST_F(Enlace, LasOrdenesQueElPrimerArranqueNecesitaEstanEnlazadas) {
 TEST_F(Enlace, LosDatosDeReparacionYLaManoDeObraDeLaVentanaDeDocumentos) {
     for (const QString& k : {frmUniversal::kAbreDatosReparacion, frmUniversal::kAbreManoObra})
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
+TEST_F(Enlace, ElFinDeVentaDeTicketsYElCajon_DeLaVentanaElMenuYLaBarra) {
+    for (const QString& k : {frmUniversal::kAbreTicket, QStringLiteral("mnuAbreCajon")})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+    const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butCajon"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(QString::fromUtf8(boton->orden), QStringLiteral("mnuAbreCajon"));
 }
 
 TEST_F(Enlace, LasRevisionesYElHistorialDeAparatos_DelMenuYDelArranque) {

@@ -321,9 +321,11 @@ TEST_F(UniversalAlmacen, UnTicketNoSeAceptaSinSuVentanaDeFinDeVenta) {
     w.Finalizar();
     EXPECT_EQ(errores(), QStringList{ok->toolTip()});
     EXPECT_EQ(delAno(QStringLiteral("SELECT COUNT(*) FROM GralTicket")).toInt(), 0);
-    // The commands whose windows come later stay disabled.
-    for (QPushButton* b : {w.finales().Command26, w.finales().Command2, w.finales().Command12, w.finales().Command13})
+    // The commands whose windows come later stay disabled; the print
+    // button reprints the ticket shown.
+    for (QPushButton* b : {w.finales().Command2, w.finales().Command12, w.finales().Command13})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w.finales().Command26->isEnabled());
 }
 
 TEST_F(NavegacionUniversal, OtraSerieHaceDelGuardadoUnoNuevoDeEsaSerie) {

@@ -1,0 +1,413 @@
+#include "documents/tickets/ajustes_ticket.h"
+
+#include "core/datos/rutas.h"
+#include "documents/numeracion/series.h"
+#include "platform/files/escritor_ajustes.h"
+#include "platform/files/ficheros.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/vb/numeros.h"
+
+namespace tickets {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A count or number line: the leading number, blanks trimmed, rounded.
+int entero(const QString& linea) {
+    return vb::CLng(vb::Val(linea.trimmed()));
+}
+
+QStringList lineasDe(const QString& ruta, bool* ok = nullptr) {
+    ficheros::LectorAjustes f(ruta);
+    if (ok)
+        *ok = f.abierto();
+    return f.abierto() ? f.leeLineasHastaFin() : QStringList();
+}
+
+bool escribeLineas(const QString& ruta, const QStringList& lineas) {
+    if (ruta.isEmpty())
+        return false;
+    ficheros::EscritorAjustes f(ruta);
+    for (const QString& l : lineas)
+        f.imprime(l);
+    return f.cierra();
+}
+
+// Reads a count and that many lines, joined by CR LF.
+QString leeBloque(const QStringList& l, qsizetype& i) {
+    const int n = i < l.size() ? entero(l.at(i)) : 0;
+    ++i;
+    QStringList partes;
+    for (int k = 0; k < n && i < l.size(); ++k, ++i)
+        partes.append(l.at(i));
+    return partes.join(kCrLf);
+}
+
+void anadeBloque(QStringList& l, const QString& texto) {
+    const QStringList partes = lineasGrabadas(texto);
+    l.append(QString::number(partes.size()));
+    l.append(partes);
+}
+
+bool existe(const QString& ruta) {
+    return !ruta.isEmpty() && ficheros::existe(ruta);
+}
+
+}  // namespace
+
+QString nombreFichero(const QString& raiz, const QString& serie) {
+    if (!series::nombreSeguro(serie))
+        return QString();
+    return raiz + serie + QStringLiteral(".ini");
+}
+
+QString rutaFichero(const QString& raiz, const QString& serie) {
+    const QString nombre = nombreFichero(raiz, serie);
+    if (nombre.isEmpty())
+        return QString();
+    if (raiz == kClienteDef)
+        return ficheros::buscaNombre(nombre);
+    return ficheros::buscaNombre(Basico::Ruta_Fichero_Local(nombre));
+}
+
+QStringList lineasGrabadas(const QString& texto) {
+    QStringList r;
+    QString actual;
+    for (const QChar c : texto) {
+        if (c == u'\r') {
+            r.append(actual);
+            actual.clear();
+        } else if (c != u'\n') {
+            actual.append(c);
+        }
+    }
+    if (!actual.isEmpty())
+        r.append(actual);
+    return r;
+}
+
+AjustesTicket AjustesTicket::porDefecto(const QStringList& impresoras) {
+    AjustesTicket a;
+    a.nombreEmpresa = QStringLiteral("M I   E M P R E S A");
+    a.datosEmpresa = QStringLiteral("C.I.F.: XXXXXXXX\r\nC/ Mayor, 1\r\nTfno.: 900 000 000");
+    a.resNumero = QStringLiteral("N. Ticket: ");
+    a.resFecha = QStringLiteral("Fecha: ");
+    a.resDescripcion = QStringLiteral("Descripción");
+    a.resCantidad = QStringLiteral("Cantidad");
+    a.resImporte = QStringLiteral("Importe");
+    a.resTotal = QStringLiteral("TOTAL TICKET: ");
+    a.resEntregado = QStringLiteral("Entregado:");
+    a.resDevolucion = QStringLiteral("Devolución:");
+    a.moneda2 = 1;
+    a.mensaje = QStringLiteral("IVA INCLUIDO\r\nGRACIAS POR SU VISITA");
+    a.Opcion = impresoras.isEmpty() ? 2 : 1;
+    a.Impresora = impresoras.isEmpty() ? QStringLiteral("LPT1 (Paralelo)") : impresoras.first();
+    a.Caracteres = 30;
+    a.Apertura = kAperturaGenerica;
+    a.Puerto_Cajon = kConectadoImpresora;
+    a.Tipo_Apertura = 0;
+    a.Lineas_Finales = 0;
+    a.lineasImpresora = 7;
+    a.ultimaLinea = 0;
+    return a;
+}
+
+std::optional<AjustesTicket> AjustesTicket::lee(const QString& ruta) {
+    bool ok = false;
+    const QStringList l = lineasDe(ruta, &ok);
+    if (!ok)
+        return std::nullopt;
+    AjustesTicket a;
+    qsizetype i = 0;
+    auto linea = [&]() { return i < l.size() ? l.at(i++) : (++i, QString()); };
+    a.nombreEmpresa = linea();
+    a.datosEmpresa = leeBloque(l, i);
+    a.resNumero = linea();
+    a.resFecha = linea();
+    a.resDescripcion = linea();
+    a.resCantidad = linea();
+    a.resImporte = linea();
+    a.resTotal = linea();
+    a.resEntregado = linea();
+    a.resDevolucion = linea();
+    a.moneda2 = entero(linea());
+    a.mensaje = leeBloque(l, i);
+    a.lineasImpresora = int(std::max<qsizetype>(0, l.size() - i));
+    a.Opcion = entero(linea());
+    a.Impresora = linea();
+    a.Caracteres = entero(linea());
+    a.Apertura = linea().trimmed();
+    a.Puerto_Cajon = linea().trimmed();
+    a.Tipo_Apertura = entero(linea());
+    a.Lineas_Finales = entero(linea());
+    a.ultimaLinea = l.isEmpty() ? 0 : entero(l.last());
+    return a;
+}
+
+bool AjustesTicket::graba(const QString& ruta) const {
+    QStringList l;
+    l << nombreEmpresa;
+    anadeBloque(l, datosEmpresa);
+    l << resNumero << resFecha << resDescripcion << resCantidad << resImporte << resTotal << resEntregado
+      << resDevolucion << QString::number(moneda2);
+    anadeBloque(l, mensaje);
+    l << QString::number(Opcion) << Impresora << QString::number(Caracteres) << Apertura << Puerto_Cajon
+      << QString::number(Tipo_Apertura) << QString::number(Lineas_Finales);
+    return escribeLineas(ruta, l);
+}
+
+CodigosTicket CodigosTicket::porDefecto() {
+    return {kInicioEstandar, kSinCorte, kSinVisor};
+}
+
+CodigosTicket CodigosTicket::lee(const QString& ruta) {
+    const QStringList l = lineasDe(ruta);
+    CodigosTicket c;
+    c.Inicio = l.value(0);
+    c.Corte = l.value(1).trimmed();
+    c.Visor = l.value(2).trimmed();
+    return c;
+}
+
+bool CodigosTicket::graba(const QString& ruta) const {
+    return escribeLineas(ruta, {Inicio, Corte, Visor});
+}
+
+EstadoTicket& estado() {
+    static EstadoTicket e;
+    return e;
+}
+
+QStringList impresorasInstaladas() {
+    return impresion::impresora().impresoras();
+}
+
+namespace confTicket {
+
+namespace {
+
+// Sets aside a settings file that is a layout copy; true when the file
+// (still) is one, so it must not be read as settings.
+bool esCopiaDiseno(const QString& serie) {
+    const QString ruta = rutaFichero(kConfImpTicket, serie);
+    if (!existe(ruta))
+        return false;
+    ficheros::LectorAjustes f(ruta);
+    if (!f.leeLinea().trimmed().startsWith(QStringLiteral("[*1*]")))
+        return false;
+    const QString aparte = rutaFichero(kConfImpTicket + serie + QStringLiteral("Diseno"), QString());
+    return !ficheros::renombra(ruta, aparte);
+}
+
+AjustesTicket ajustesODefecto(const QString& serie) {
+    return Ajustes(serie).value_or(AjustesTicket{});
+}
+
+}  // namespace
+
+void Crea_Ticket(const QString& serie) {
+    const QString destino = rutaFichero(kConfImpTicket, serie);
+    if (destino.isEmpty())
+        return;
+    const QString modelo = rutaFichero(kConfImpTicket, QString());
+    if (!serie.isEmpty() && !esCopiaDiseno(QString()) && existe(modelo)) {
+        if (ficheros::copia(modelo, destino)) {
+            const QString codigos = rutaFichero(kCodTicket, QString());
+            if (existe(codigos))
+                (void)ficheros::copia(codigos, rutaFichero(kCodTicket, serie));
+        }
+        return;
+    }
+    if (AjustesTicket::porDefecto(impresorasInstaladas()).graba(destino))
+        (void)CodigosTicket::porDefecto().graba(rutaFichero(kCodTicket, serie));
+}
+
+void Asegura_Fichero_Serie(const QString& serie) {
+    if (esCopiaDiseno(serie))
+        return;  // could not be set aside: left as it is, defaults apply
+    if (!existe(rutaFichero(kConfImpTicket, serie)))
+        Crea_Ticket(serie);
+}
+
+std::optional<AjustesTicket> Ajustes(const QString& serie) {
+    Asegura_Fichero_Serie(serie);
+    if (esCopiaDiseno(serie))
+        return std::nullopt;
+    const QString ruta = rutaFichero(kConfImpTicket, serie);
+    return ruta.isEmpty() ? std::nullopt : AjustesTicket::lee(ruta);
+}
+
+CodigosTicket Codigos(const QString& serie) {
+    Asegura_Fichero_Serie(serie);
+    const QString ruta = rutaFichero(kCodTicket, serie);
+    return ruta.isEmpty() ? CodigosTicket{} : CodigosTicket::lee(ruta);
+}
+
+std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie) {
+    estado().SerieT = serie;
+    const QString ruta = rutaFichero(kClienteDef, serie);
+    if (ruta.isEmpty())
+        return std::nullopt;
+    if (!existe(ruta) && !escribeLineas(ruta, {kClienteVentas}))
+        return std::nullopt;
+    bool ok = false;
+    const QStringList l = lineasDe(ruta, &ok);
+    if (!ok)
+        return std::nullopt;
+    return l.value(0);
+}
+
+bool Imprime_Datos_Cliente(const QString& serie) {
+    const QString ruta = rutaFichero(kClienteDef, serie);
+    if (!existe(ruta))
+        return false;
+    const QStringList l = lineasDe(ruta);
+    return l.size() < 2 || entero(l.at(1)) == 1;
+}
+
+namespace {
+int tipoConceptos() {
+    const QString ruta = rutaFichero(kConfConc, estado().SerieT);
+    return existe(ruta) ? entero(lineasDe(ruta).value(0)) : 0;
+}
+}  // namespace
+
+bool Ticket_Ampliado() {
+    return tipoConceptos() != 0;
+}
+
+bool Imprime_Codigo() {
+    return tipoConceptos() == 2;
+}
+
+bool Es_Impresion_Grafica(const QString& serie) {
+    const QString ruta = rutaFichero(kFuentesTicket, serie);
+    return existe(ruta) && entero(lineasDe(ruta).value(0)) == 1;
+}
+
+QString Devuelve_Impresora(const QString& serie) {
+    const AjustesTicket a = ajustesODefecto(serie);
+    return a.Opcion == 1 ? a.Impresora : QString();
+}
+
+void Lee_Fuentes_Ticket(const QString& serie) {
+    EstadoTicket& e = estado();
+    const QString ruta = rutaFichero(kFuentesTicket, serie);
+    if (!existe(ruta)) {
+        e.Letras_Ticket.fill(FuenteTicket{});
+        return;
+    }
+    const QStringList l = lineasDe(ruta);
+    e.Impresora_Grafica = entero(l.value(0));
+    int i = 1;
+    for (int k = 1; k <= 13; ++k) {
+        FuenteTicket& f = e.Letras_Ticket[k];
+        f.Negrita = entero(l.value(i++)) == 1;
+        f.Cursiva = entero(l.value(i++)) == 1;
+        f.Nombre = l.value(i++);
+        f.Tamano = vb::Val(l.value(i++).trimmed());
+        f.Subrayada = entero(l.value(i++)) == 1;
+    }
+}
+
+int Devuelve_Caracteres_Ticket(const QString& serie) {
+    const QString ruta = rutaFichero(kConfImpTicket, serie);
+    if (!existe(ruta))
+        return 0;
+    const std::optional<AjustesTicket> a = AjustesTicket::lee(ruta);
+    return a && a->lineasImpresora >= 3 ? a->Caracteres : 0;
+}
+
+int Devuelve_Caracteres_Ticket_Ant() {
+    return Devuelve_Caracteres_Ticket(series::serieDefecto());
+}
+
+QString Devuelve_Resena_Dependiente(const QString& Cadena) {
+    const qsizetype i = Cadena.indexOf(u'^');
+    return i < 0 ? QString() : Cadena.left(i);
+}
+
+QString Devuelve_Mensaje(const QString& Cadena) {
+    const qsizetype i = Cadena.indexOf(u'^');
+    return i < 0 ? Cadena : Cadena.mid(i + 1);
+}
+
+int Devuelve_Margen_Ticket(const QString& serie) {
+    const QString ruta = rutaFichero(kCarTicket, serie);
+    if (ruta.isEmpty())
+        return 0;
+    if (!existe(ruta)) {
+        (void)escribeLineas(ruta, {QStringLiteral("25"), QStringLiteral("3")});
+        return 3;
+    }
+    const QStringList l = lineasDe(ruta);
+    if (l.size() < 2) {
+        (void)escribeLineas(ruta, {l.value(0), QStringLiteral("3")});
+        return 3;
+    }
+    return entero(l.at(1));
+}
+
+namespace {
+// The display setting split into its port choice and width.
+std::pair<QString, QString> visor(const QString& serie) {
+    estado().SerieT = serie;
+    const QString v = Codigos(serie).Visor;
+    const qsizetype i = v.indexOf(u'^');
+    return {i < 0 ? v : v.left(i), i < 0 ? QString() : v.mid(i + 1)};
+}
+}  // namespace
+
+QString Puerto_Visor(const QString& serie) {
+    const QString eleccion = visor(serie).first.trimmed();
+    if (eleccion.isEmpty() || eleccion == kSinVisor)
+        return QString();
+    return eleccion.section(u' ', 0, 0);
+}
+
+int Caracteres_Visor(const QString& serie) {
+    const auto [eleccion, ancho] = visor(serie);
+    if (eleccion.trimmed() == kSinVisor || ancho.isNull())
+        return 20;
+    return entero(ancho);
+}
+
+QString Devuelve_Nombre_Empresa() {
+    const QString ruta = rutaFichero(kConfImpTicket, series::serieDefecto());
+    return existe(ruta) ? lineasDe(ruta).value(0) : QString();
+}
+
+QString Devuelve_Datos_Empresa() {
+    const QString ruta = rutaFichero(kConfImpTicket, series::serieDefecto());
+    if (!existe(ruta))
+        return QString();
+    const std::optional<AjustesTicket> a = AjustesTicket::lee(ruta);
+    QString r;
+    if (a && !a->datosEmpresa.isEmpty())
+        for (const QString& l : a->datosEmpresa.split(kCrLf))
+            r += l + kCrLf;
+    return r;
+}
+
+QString Impresora_Tickets() {
+    return Devuelve_Impresora(series::serieDefecto());
+}
+
+QString Devuelve_Puerto_Impresora() {
+    const QString serie = series::serieDefecto();
+    estado().SerieT = serie;
+    const AjustesTicket a = ajustesODefecto(serie);
+    return a.Opcion == 1 ? QString() : a.Impresora.section(u' ', 0, 0);
+}
+
+bool Puerto_LPT1() {
+    const QString serie = series::serieDefecto();
+    estado().SerieT = serie;
+    return ajustesODefecto(serie).Opcion != 1;
+}
+
+}  // namespace confTicket
+
+}  // namespace tickets

@@ -1,0 +1,163 @@
+#pragma once
+// The ticket settings of each series and the services every ticket print,
+// the end of a sale, the drawer commands and the document window ask.
+//
+// Six plain-text files per series, each named by a stem, the series and
+// ".ini" (the stem alone for the blank series):
+//   ConfImpTicket  texts of the ticket and the seven printer lines
+//   ConfConc       how article lines print (0, 1 or 2)
+//   Fuentes_Ticket graphic flag and the 13 element fonts
+//   CarTicket      an unused width and the left margin of text tickets
+//   Cliente_Def    the default client of new tickets (current folder)
+//   CodTicket      initialisation formula, cut formula, display setting
+// All but Cliente_Def go through Basico::Ruta_Fichero_Local. A series that
+// cannot be part of a file name (series::nombreSeguro) has no files: its
+// services answer their defaults and nothing is written.
+//
+// The services are plain functions; those without a series work on the
+// current series of the one state object (estado().SerieT), and those that
+// no caller needs a series for take the default series.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace tickets {
+
+inline const QString kConfImpTicket = QStringLiteral("ConfImpTicket");
+inline const QString kConfConc = QStringLiteral("ConfConc");
+inline const QString kFuentesTicket = QStringLiteral("Fuentes_Ticket");
+inline const QString kCarTicket = QStringLiteral("CarTicket");
+inline const QString kClienteDef = QStringLiteral("Cliente_Def");
+inline const QString kCodTicket = QStringLiteral("CodTicket");
+
+inline const QString kSinApertura = QStringLiteral("Sin apertura de cajón");
+inline const QString kSinCorte = QStringLiteral("Sin corte de papel");
+inline const QString kSinVisor = QStringLiteral("Sin Visor");
+inline const QString kConectadoImpresora = QStringLiteral("Conectado a la impresora");
+inline const QString kAperturaGenerica =
+    QStringLiteral("chr(27) + chr(112) + chr(0) + chr(60) + chr(240)        // generica");
+inline const QString kInicioEstandar = QStringLiteral("chr(27) + chr(24) ; (Impresora estándar)");
+inline const QString kClienteVentas = QStringLiteral("VENTAS CONTADO");
+// The drawer port of a drawer that hangs on the ticket printer.
+inline const QString kPuertoImpresora = QStringLiteral("Impresora");
+
+// "ConfImpTicket" + "B" -> "ConfImpTicketB.ini"; "" when the series
+// cannot be part of a file name.
+QString nombreFichero(const QString& raiz, const QString& serie);
+// Its path: Cliente_Def by bare name in the current folder, the others
+// through Ruta_Fichero_Local; "" for an unsafe series.
+QString rutaFichero(const QString& raiz, const QString& serie);
+
+// The lines of a multi-line text as the settings files store them: each CR
+// ends a line (an empty one too), LF is dropped, a last unfinished line
+// counts when it is not empty.
+QStringList lineasGrabadas(const QString& texto);
+
+// The settings file (stem ConfImpTicket) of one series.
+struct AjustesTicket {
+    QString nombreEmpresa;
+    QString datosEmpresa;  // lines joined by CR LF
+    QString resNumero, resFecha, resDescripcion, resCantidad, resImporte, resTotal, resEntregado, resDevolucion;
+    int moneda2 = 1;
+    QString mensaje;  // attendant caption, "^", final message; lines joined by CR LF
+    // The printer lines.
+    int Opcion = 0;
+    QString Impresora;
+    int Caracteres = 0;
+    QString Apertura;     // "" when the file stops before it
+    QString Puerto_Cajon; // "" when the file stops before it
+    int Tipo_Apertura = 0;
+    int Lineas_Finales = 0;
+    int lineasImpresora = 0;  // how many printer lines the file holds
+    int ultimaLinea = 0;      // the number on the file's last line (the feed count)
+
+    // A new file's lines; Opcion and Impresora from the installed printers.
+    static AjustesTicket porDefecto(const QStringList& impresoras);
+    // None when the file is missing or unreadable.
+    static std::optional<AjustesTicket> lee(const QString& ruta);
+    // Written whole (CR LF lines); false when it could not be written.
+    bool graba(const QString& ruta) const;
+};
+
+// The sixth file (stem CodTicket): what the printer dialog edits beside
+// the printer lines.
+struct CodigosTicket {
+    QString Inicio;  // line 1: initialisation formula
+    QString Corte;   // line 2: cut formula, or "Sin corte de papel"
+    QString Visor;   // line 3: "COM1 (Serie 1)^20", or "Sin Visor"
+
+    static CodigosTicket porDefecto();
+    // A missing file reads as three empty lines: no bytes, no cut, no display.
+    static CodigosTicket lee(const QString& ruta);
+    bool graba(const QString& ruta) const;
+};
+
+struct FuenteTicket {
+    QString Nombre = QStringLiteral("Courier New");
+    bool Negrita = false;
+    bool Cursiva = false;
+    bool Subrayada = false;
+    double Tamano = 10;
+    bool operator==(const FuenteTicket&) const = default;
+};
+
+// The one state of the ticket settings for the whole run.
+struct EstadoTicket {
+    QString SerieT;
+    int Impresora_Grafica = 0;
+    std::array<FuenteTicket, 14> Letras_Ticket{};  // elements 1 to 13
+};
+EstadoTicket& estado();
+
+// The installed printers as the ticket settings see them (the printer in
+// force's list).
+QStringList impresorasInstaladas();
+
+namespace confTicket {
+
+// Creates the settings file of the series: a copy of the blank series' file
+// (with its CodTicket file) when that exists, else the default lines.
+void Crea_Ticket(const QString& serie);
+// Creates it when missing. A file that is a copy of a print layout (it
+// starts with "[*1*]", made by an older document window) is first set
+// aside as "<stem><series>Diseno.ini" and counts as missing.
+void Asegura_Fichero_Serie(const QString& serie);
+// The settings of the series after Asegura_Fichero_Serie; none when they
+// cannot be read.
+std::optional<AjustesTicket> Ajustes(const QString& serie);
+CodigosTicket Codigos(const QString& serie);
+
+// Sets SerieT; creates the default-client file with "VENTAS CONTADO" when
+// missing; its line 1 (none when the file cannot be read or made).
+std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie);
+bool Imprime_Datos_Cliente(const QString& serie);
+// Concept type of SerieT: 1 or 2 (expanded), 2 (with the code).
+bool Ticket_Ampliado();
+bool Imprime_Codigo();
+bool Es_Impresion_Grafica(const QString& serie);
+// Printer line 2 when printer line 1 is 1, else "" (creates the file).
+QString Devuelve_Impresora(const QString& serie);
+void Lee_Fuentes_Ticket(const QString& serie);
+// Printer line 3; 0 when missing; creates nothing.
+int Devuelve_Caracteres_Ticket(const QString& serie);
+int Devuelve_Caracteres_Ticket_Ant();
+QString Devuelve_Resena_Dependiente(const QString& Cadena);
+QString Devuelve_Mensaje(const QString& Cadena);
+// Left margin (CarTicket line 2); creates or completes the file.
+int Devuelve_Margen_Ticket(const QString& serie);
+QString Puerto_Visor(const QString& serie);
+int Caracteres_Visor(const QString& serie);
+// The default series' company name and data lines (each + CR LF).
+QString Devuelve_Nombre_Empresa();
+QString Devuelve_Datos_Empresa();
+// The services the old program gave no series: the default series.
+QString Impresora_Tickets();
+QString Devuelve_Puerto_Impresora();
+bool Puerto_LPT1();
+
+}  // namespace confTicket
+
+}  // namespace tickets

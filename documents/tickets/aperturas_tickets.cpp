@@ -1,0 +1,19 @@
+#include "documents/tickets/aperturas_tickets.h"
+
+#include "core/datos/aperturas.h"
+#include "documents/numeracion/series.h"
+#include "documents/tickets/codigos_ticket.h"
+#include "documents/tickets/fin_venta.h"
+
+namespace tickets {
+
+void registraAperturasTickets() {
+    // Until a document window reads the end-of-sale settings, the dialog
+    // offers printing.
+    finVenta().boImprimir = true;
+    // A drawer that does not open says nothing: the cashier sees it, and a
+    // message box at the till would only hold the sale up.
+    aperturas::registra(QStringLiteral("mnuAbreCajon"), [] { (void)confTicket::Abre_Cajon(series::serieDefecto()); });
+}
+
+}  // namespace tickets

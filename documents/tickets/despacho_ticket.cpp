@@ -1,0 +1,78 @@
+#include "documents/tickets/despacho_ticket.h"
+
+#include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/codigos_ticket.h"
+
+#include <QTimer>
+
+namespace tickets {
+
+namespace {
+
+class TemporizadorQt : public Temporizador {
+public:
+    void tras(int ms, std::function<void()> accion) override { QTimer::singleShot(ms, std::move(accion)); }
+};
+
+Temporizador*& instalado() {
+    static Temporizador* t = nullptr;
+    return t;
+}
+
+int& enCurso() {
+    static int n = 0;
+    return n;
+}
+
+}  // namespace
+
+Temporizador& temporizador() {
+    static TemporizadorQt qt;
+    Temporizador* t = instalado();
+    return t ? *t : qt;
+}
+
+Temporizador* instalaTemporizador(Temporizador* nuevo) {
+    Temporizador* antes = instalado();
+    instalado() = nuevo;
+    return antes;
+}
+
+QString avisoImpresion(const puertos::Resultado& r) {
+    return r.motivo == kSinGrafica ? kSinGrafica : QStringLiteral("No se ha podido imprimir el ticket: ") + r.motivo;
+}
+
+bool imprimiendo() {
+    return enCurso() > 0;
+}
+
+void marcaEnCurso(bool si) {
+    enCurso() += si ? 1 : -1;
+    if (enCurso() < 0)
+        enCurso() = 0;
+}
+
+puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras) {
+    const QString serie = doc.serie;
+    (void)confTicket::Devuelve_Impresora(serie);  // makes sure the settings exist
+    estado().SerieT = serie;
+    puertos::Resultado r;
+    if (confTicket::Es_Impresion_Grafica(serie)) {
+        r = {false, kSinGrafica};
+    } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras)) {
+        r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, serie)
+                           : Imprime_LPT1(t->texto, t->impresora, serie, t->serieDefecto);
+    } else {
+        r = {false, QStringLiteral("no se pueden leer los ajustes de tickets de la serie")};
+    }
+    // The cut follows whatever the body did, as the cashier expects paper
+    // to be cut after every sale.
+    marcaEnCurso(true);
+    temporizador().tras(kEsperaCorteMs, [serie] {
+        (void)confTicket::Corta_Papel(serie);
+        marcaEnCurso(false);
+    });
+    return r;
+}
+
+}  // namespace tickets

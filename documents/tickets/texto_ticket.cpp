@@ -1,0 +1,256 @@
+#include "documents/tickets/texto_ticket.h"
+
+#include "core/basico/conversiones.h"
+#include "core/basico/estado.h"
+#include "core/datos/bases.h"
+#include "documents/numeracion/series.h"
+#include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/codigos_ticket.h"
+#include "masters/comun/monedas.h"
+#include "platform/db/base.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/vb/ansi.h"
+#include "platform/vb/numeros.h"
+
+namespace tickets {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString corta(const QString& t, int c) {
+    return c > 0 && t.size() > c ? t.left(c) : t;
+}
+QString aDerecha(const QString& t, int w) {
+    return t.size() >= w ? t : QString(w - t.size(), u' ') + t;
+}
+QString rellena(const QString& t, int w) {
+    return t.size() >= w ? t : t + QString(w - t.size(), u' ');
+}
+// The caption filled so that the figure ends at column c.
+QString linea(const QString& rotulo, const QString& cifra, int c) {
+    return rellena(rotulo, c - int(cifra.size())) + cifra;
+}
+QString enTrozos(const QString& t, int c) {
+    if (c < 1)
+        return t;
+    QStringList trozos;
+    for (qsizetype i = 0; i < t.size(); i += c)
+        trozos.append(t.mid(i, c));
+    return trozos.join(kCrLf);
+}
+double valor(const QString& t) {
+    return vb::Val(t);
+}
+
+}  // namespace
+
+QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracteres, const QString& tipo) {
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!ventas.estaAbierta())
+        return enTrozos(cliente, caracteres);
+    return Devuelve_Datos_Cliente_Para_Imprimir(ventas, series::serieDefecto(ventas), cliente, caracteres, tipo);
+}
+
+QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
+                                             int caracteres, const QString& tipo) {
+    QString r = enTrozos(cliente, caracteres);
+    if (!ventas.estaAbierta())
+        return r;
+    const db::Filas filas = ventas.consulta(
+        QStringLiteral("SELECT Dni, Calle, CPostal, Población, Provincia FROM Clientes WHERE Nombre = ? LIMIT 1"),
+        {cliente});
+    if (!filas.ok || filas.isEmpty())
+        return r;
+    if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(serieDefecto))
+        return r;
+    const db::Fila& f = filas.first();
+    r += kCrLf;
+    if (!f.esNulo(QStringLiteral("Dni")))
+        r += f.texto(QStringLiteral("Dni")) + kCrLf;
+    if (!f.esNulo(QStringLiteral("Calle")))
+        r += enTrozos(f.texto(QStringLiteral("Calle")), caracteres);
+    QString postal = f.texto(QStringLiteral("CPostal"));
+    const bool hayPoblacion = !f.esNulo(QStringLiteral("Población"));
+    if (hayPoblacion)
+        postal += u' ' + f.texto(QStringLiteral("Población"));
+    r += kCrLf + postal + kCrLf;
+    if (hayPoblacion && !f.esNulo(QStringLiteral("Provincia")) &&
+        f.texto(QStringLiteral("Provincia")) != f.texto(QStringLiteral("Población")))
+        r += f.texto(QStringLiteral("Provincia"));
+    return r;
+}
+
+std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras) {
+    const QString serie = doc.serie;
+    const bool ampliado = confTicket::Ticket_Ampliado();
+    const bool conCodigo = confTicket::Imprime_Codigo();
+    const std::optional<AjustesTicket> ajustes = confTicket::Ajustes(serie);
+    if (!ajustes)
+        return std::nullopt;
+    const AjustesTicket& a = *ajustes;
+    const int c = confTicket::Devuelve_Caracteres_Ticket(serie);
+    const QString& mt = Basico::Moneda_Trabajo;
+    const double tasa = doc.porcIva * 0.01 + 1;
+    const bool desglose = doc.Desglose != 0;
+    // One connection for the series and the client.
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
+
+    QString t = corta(a.nombreEmpresa, c);
+    if (!a.datosEmpresa.isEmpty()) {
+        QStringList datos = a.datosEmpresa.split(kCrLf);
+        for (QString& d : datos)
+            d = corta(d, c);
+        t += kCrLf + datos.join(kCrLf);
+    }
+    t += kCrLf + corta(a.resNumero, c) + u' ' + QString::number(doc.numero);
+    if (ventas.estaAbierta() && series::imprimeSerie(ventas, serie))
+        t += u' ' + serie;
+    t += kCrLf + corta(a.resFecha, c) + u' ' + doc.fecha + QStringLiteral("; ");
+    t += kCrLf + kCrLf;
+    if (!doc.tercero.Nombre.trimmed().isEmpty())
+        t += Devuelve_Datos_Cliente_Para_Imprimir(ventas, defecto, doc.tercero.Nombre, c, doc.codigoTipo()) + kCrLf +
+             kCrLf;
+
+    QString c1 = corta(a.resDescripcion, c);
+    const QString c2 = corta(a.resCantidad, c);
+    const QString c3 = corta(a.resImporte, c);
+    const int l23 = int(c2.size() + c3.size());
+    if (c1.size() + l23 + 2 < c) {
+        c1 = rellena(c1, c - l23 - 2);
+    } else if (c1.size() + l23 + 2 > c) {
+        while (c1.size() + l23 + 2 >= c && c1.size() > 1)
+            c1.chop(1);
+    }
+    const QString col1 = c1 + u'|', col2 = c2 + u'|', col3 = c3;
+    const int w1 = int(col1.size()), w2 = int(col2.size()), w3 = int(col3.size());
+    t += col1 + col2 + col3;
+
+    double base = 0;
+    for (const documentos::LineaArticulo& l : doc.lineas) {
+        if (!ampliado) {
+            t += kCrLf + (l.concepto.size() >= w1 ? l.concepto.left(w1) : rellena(l.concepto, w1));
+        } else {
+            const QString texto = (conCodigo ? l.codigo + u' ' : QString()) + l.concepto;
+            t += kCrLf + texto.left(w1 + w2 + w3);
+            const QString precio =
+                desglose ? monedas::Formato_Moneda_Articulo(mt, valor(l.precio) / tasa) : l.precio;
+            t += kCrLf + aDerecha(precio + QStringLiteral(" x"), w1);
+        }
+        t += l.unidades.size() >= w2 ? l.unidades.left(w2) : aDerecha(l.unidades, w2 - 1);
+        const double unidades = valor(l.unidades), precio = valor(l.precio);
+        QString importe;
+        if (vb::IsNumeric(l.total)) {
+            if (desglose) {
+                const double neto = valor(l.total) / tasa;
+                base += neto;
+                importe = monedas::Formato_Moneda_Articulo(mt, neto);
+            } else {
+                importe = monedas::Formato_Moneda_Articulo(mt, precio * unidades);
+            }
+        } else {
+            importe = l.total;
+        }
+        t += aDerecha(importe, w3 + 1);
+        if (valor(l.descuento.trimmed()) != 0) {
+            const QString rotulo = rellena(QStringLiteral("Dto. ") + l.descuento + QStringLiteral("%:"), w1 + w2);
+            t += kCrLf + rotulo +
+                 aDerecha(monedas::Formato_Moneda_Articulo(mt, valor(l.total) - precio * unidades), w3);
+        }
+        if (!l.serie.isEmpty())
+            t += kCrLf + QStringLiteral("Nº: ") + l.serie;
+    }
+    t += kCrLf;
+
+    const QString textoTotal = figuras.total.value_or(doc.totales.textoTotal);
+    if (doc.Desglose == 1) {
+        // Every figure in the working currency.
+        const double total = valor(textoTotal);
+        const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
+        base = valor(textoBase);
+        t += kCrLf + linea(QStringLiteral("BASE:"), textoBase, c);
+        const QString rotulo = Basico::Nombres_Impuestos[1] + QStringLiteral(" (") + Basico::Numero_SQL(doc.porcIva) +
+                               QStringLiteral(" %):");
+        t += kCrLf + linea(rotulo, monedas::Formato_Moneda_Final(mt, total - base), c) + kCrLf;
+        t += kCrLf + linea(a.resTotal, monedas::Formato_Moneda_Final(mt, total), c);
+    } else {
+        t += kCrLf + linea(a.resTotal, textoTotal, c);
+    }
+    if (figuras.entregado > 0) {
+        t += kCrLf + kCrLf + linea(a.resEntregado, monedas::Formato_Moneda_Final(mt, figuras.entregado), c);
+        t += kCrLf + linea(a.resDevolucion, monedas::Formato_Moneda_Final(mt, valor(figuras.cambio)), c);
+    }
+    if (!a.mensaje.isEmpty())
+        t += kCrLf + kCrLf + confTicket::Devuelve_Mensaje(a.mensaje);
+    for (int i = 0; i < a.ultimaLinea; ++i)
+        t += kCrLf;
+    t += kCrLf;
+    return TicketTexto{t, a.Opcion, a.Impresora, defecto};
+}
+
+namespace {
+// The records of a ticket text: each CR ends one, LF is dropped, and the
+// last character only ends the last record.
+QStringList registros(const QString& texto) {
+    QStringList r;
+    QString actual;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar ch = texto.at(i);
+        if (ch == u'\r' || i == texto.size() - 1) {
+            r.append(actual);
+            actual.clear();
+        } else if (ch != u'\n') {
+            actual.append(ch);
+        }
+    }
+    return r;
+}
+}  // namespace
+
+QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& inicio) {
+    const QByteArray blancos(std::max(0, margen), ' ');
+    QByteArray r;
+    bool primero = true;
+    for (const QString& reg : registros(texto)) {
+        r += blancos;
+        if (primero)
+            r += inicio;
+        primero = false;
+        r += vb::aAnsi(reg) + "\r\n";
+    }
+    return r;
+}
+
+puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
+                                const std::optional<QString>& serieDefecto) {
+    const QByteArray inicio =
+        confTicket::Devuelve_Inicializa_Impresora(serieDefecto ? *serieDefecto : series::serieDefecto());
+    const int margen = confTicket::Devuelve_Margen_Ticket(serie);
+    return enviaAPuerto(puerto, registrosPuerto(texto, margen, inicio));
+}
+
+puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie) {
+    const QString blancos(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
+    impresion::Impresora& p = impresion::impresora();
+    const QString antes = p.DeviceName();
+    const impresion::Destino destinoAntes = p.destino();
+    const QString pdfAntes = p.rutaPdf();
+    (void)p.eligeImpresora(impresora);
+    (void)p.setFontName(QStringLiteral("Courier New"));
+    (void)p.setFontSize(10);
+    for (const QString& reg : registros(texto))
+        p.Print(blancos + reg);
+    const bool ok = p.EndDoc();
+    // The output choice of the main window comes back as it was.
+    (void)p.eligeImpresora(antes);
+    if (destinoAntes == impresion::Destino::VistaPrevia)
+        p.usaVistaPrevia();
+    else if (destinoAntes == impresion::Destino::FicheroPdf)
+        p.usaFicheroPdf(pdfAntes);
+    if (!ok)
+        return {false, QStringLiteral("la impresora %1 no admitió el ticket").arg(impresora)};
+    return {true, {}};
+}
+
+}  // namespace tickets

@@ -1,0 +1,63 @@
+#pragma once
+// The text ticket: the whole ticket of a document as fixed-width lines
+// (the series' characters per line), composed from the document value and
+// the sale's figures, never from a window: company lines, number and date,
+// the client lines, a caption line of three columns, the document lines,
+// the totals (with the tax breakdown when the document asks for it), the
+// amount tendered and the change, the final message and the feed lines.
+//
+// It goes out through one of two channels: a printer installed in the
+// system (our printer layer, Courier New 10) or a printer port, where each
+// line is one record behind the left margin, the default series'
+// initialisation bytes in front of the first line, text as Windows-1252
+// and control bytes raw.
+
+#include "documents/documento/documento.h"
+#include "platform/ports/puertos.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace db {
+class Base;
+}
+
+namespace tickets {
+
+// What the end of a sale adds to the document.
+struct FigurasVenta {
+    double entregado = 0;       // 0: no tendered and change lines
+    std::optional<QString> total;  // the total the cashier saw; else the document's
+    QString cambio;             // the change shown
+};
+
+struct TicketTexto {
+    QString texto;   // lines joined by CR LF, ending with CR LF
+    int opcion = 0;  // printer kind: 1 installed printer, else a port
+    QString impresora;  // the printer entry (device name or port choice)
+    QString serieDefecto;  // read once for the whole print
+};
+
+// The client lines of a ticket: the name in pieces of `caracteres`, then,
+// when the client is on file (looked up by name) and its data are printed,
+// tax number, street, postal line and province.
+QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracteres, const QString& tipo);
+// The same on an open Ventas.mdb, with the default series already read.
+QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
+                                             int caracteres, const QString& tipo);
+
+// The ticket of the document, read from its series' settings.
+std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras);
+
+// The port channel's bytes: one record per line (margin, line, CR LF), the
+// initialisation bytes after the first record's margin.
+QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& inicio);
+
+// The two channels (margin of the ticket's series; the initialisation of
+// the default series, read when not given).
+puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
+                                const std::optional<QString>& serieDefecto = std::nullopt);
+puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie);
+
+}  // namespace tickets

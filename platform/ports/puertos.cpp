@@ -1,0 +1,235 @@
+#include "platform/ports/puertos.h"
+
+#include "platform/files/lector_ajustes.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace puertos {
+
+namespace {
+
+QString etiqueta(const Destino& d) {
+    return QStringLiteral("%1 (%2)").arg(d.nombre, d.ruta);
+}
+
+QString porQue(int error) {
+    switch (error) {
+    case ENOENT:
+        return QStringLiteral("el dispositivo no existe");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hay permiso para escribir en él");
+    case ENXIO:
+        return QStringLiteral("no hay nadie conectado al otro lado");
+    case EBUSY:
+        return QStringLiteral("está ocupado");
+    case ENODEV:
+        return QStringLiteral("el dispositivo no está conectado");
+    case EIO:
+        return QStringLiteral("error de entrada/salida");
+    case EPIPE:
+        return QStringLiteral("se cerró mientras se escribía");
+    default:
+        return QStringLiteral("error del sistema %1").arg(error);
+    }
+}
+
+Resultado falla(const Destino& d, const QString& motivo) {
+    return {false, QStringLiteral("%1: %2").arg(etiqueta(d), motivo)};
+}
+
+// Raw 8N1 at the asked speed; the common speeds only (9600 otherwise).
+void ajustaSerie(int fd, int velocidad) {
+    termios t{};
+    if (tcgetattr(fd, &t) != 0)
+        return;
+    cfmakeraw(&t);
+    speed_t v = B9600;
+    switch (velocidad) {
+    case 1200: v = B1200; break;
+    case 2400: v = B2400; break;
+    case 4800: v = B4800; break;
+    case 19200: v = B19200; break;
+    case 38400: v = B38400; break;
+    case 57600: v = B57600; break;
+    case 115200: v = B115200; break;
+    default: break;
+    }
+    cfsetispeed(&t, v);
+    cfsetospeed(&t, v);
+    t.c_cflag &= ~(PARENB | CSTOPB | CSIZE);
+    t.c_cflag |= CS8 | CLOCAL;
+    (void)tcsetattr(fd, TCSANOW, &t);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+class ColaCups : public Cola {
+public:
+    Resultado envia(const QString& impresora, const QByteArray& bytes, const QString& titulo) override {
+        const QByteArray nombre = impresora.toUtf8();
+        const QByteArray t = titulo.toUtf8();
+        const int trabajo = cupsCreateJob(CUPS_HTTP_DEFAULT, nombre.constData(), t.constData(), 0, nullptr);
+        if (trabajo == 0)
+            return fallo(impresora);
+        if (cupsStartDocument(CUPS_HTTP_DEFAULT, nombre.constData(), trabajo, t.constData(), CUPS_FORMAT_RAW, 1) !=
+            HTTP_STATUS_CONTINUE) {
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, nombre.constData(), trabajo, 0);
+            return fallo(impresora);
+        }
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE) {
+            (void)cupsFinishDocument(CUPS_HTTP_DEFAULT, nombre.constData());
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, nombre.constData(), trabajo, 0);
+            return fallo(impresora);
+        }
+        if (cupsFinishDocument(CUPS_HTTP_DEFAULT, nombre.constData()) != IPP_STATUS_OK)
+            return fallo(impresora);
+        return {true, {}};
+    }
+
+private:
+    static Resultado fallo(const QString& impresora) {
+        return {false, QStringLiteral("la impresora %1 no admitió el trabajo (%2)")
+                           .arg(impresora, QString::fromUtf8(cupsLastErrorString()))};
+    }
+};
+
+Cola*& colaInstalada() {
+    static Cola* c = nullptr;
+    return c;
+}
+
+}  // namespace
+
+QList<Entrada> leeFichero(const QString& fichero) {
+    QList<Entrada> r;
+    ficheros::LectorAjustes f(fichero);
+    while (f.abierto() && !f.fin()) {
+        ficheros::LectorAjustes linea = ficheros::LectorAjustes::deTexto(f.leeLinea());
+        Entrada e;
+        e.nombre = linea.leeTexto().trimmed();
+        e.ruta = linea.leeTexto().trimmed();
+        if (!linea.fin())
+            e.velocidad = linea.leeEntero();
+        if (!e.nombre.isEmpty() && !e.ruta.isEmpty())
+            r.append(e);
+    }
+    return r;
+}
+
+std::optional<Destino> resuelve(const QString& nombre, const QList<Entrada>& entradas, QString* motivo) {
+    const QString n = nombre.trimmed();
+    for (const Entrada& e : entradas) {
+        if (e.nombre.compare(n, Qt::CaseInsensitive) == 0)
+            return Destino{n, e.ruta, e.velocidad > 0 ? e.velocidad : 9600};
+    }
+    static const QRegularExpression patron(QStringLiteral("^(LPT([1-3])|COM([1-6])|ESDPRT00([1-3]))$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = patron.match(n);
+    if (m.hasMatch()) {
+        if (!m.captured(3).isEmpty())
+            return Destino{n, QStringLiteral("/dev/ttyS%1").arg(m.captured(3).toInt() - 1), 9600};
+        const QString lp = !m.captured(2).isEmpty() ? m.captured(2) : m.captured(4);
+        return Destino{n, QStringLiteral("/dev/usb/lp%1").arg(lp.toInt() - 1), 9600};
+    }
+    if (motivo)
+        *motivo = QStringLiteral("Puerto desconocido: %1").arg(n);
+    return std::nullopt;
+}
+
+Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs) {
+    const QByteArray ruta = destino.ruta.toLocal8Bit();
+    // Looked at before opening: a plain file is never opened for writing.
+    struct stat st{};
+    if (::stat(ruta.constData(), &st) != 0)
+        return falla(destino, porQue(errno));
+    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+        return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
+    // Non-blocking: a FIFO nobody reads fails at once instead of hanging the
+    // till; never O_CREAT or O_TRUNC.
+    Descriptor d(::open(ruta.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (d.fd() < 0)
+        return falla(destino, porQue(errno));
+    // Checked again on what was opened, in case the name changed meanwhile.
+    if (::fstat(d.fd(), &st) != 0 || (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)))
+        return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
+    if (::isatty(d.fd()))
+        ajustaSerie(d.fd(), destino.velocidad);
+
+    QElapsedTimer reloj;
+    reloj.start();
+    qsizetype hecho = 0;
+    while (hecho < bytes.size()) {
+        const qint64 queda = limiteMs - reloj.elapsed();
+        if (queda <= 0)
+            return falla(destino, QStringLiteral("no admitió los datos en %1 s").arg(limiteMs / 1000.0));
+        pollfd p{d.fd(), POLLOUT, 0};
+        const int listo = ::poll(&p, 1, int(queda));
+        if (listo < 0) {
+            if (errno == EINTR)
+                continue;
+            return falla(destino, porQue(errno));
+        }
+        if (listo == 0)
+            continue;  // the limit is checked at the top
+        if (p.revents & (POLLERR | POLLHUP))
+            return falla(destino, porQue(EPIPE));
+        const ssize_t n = ::write(d.fd(), bytes.constData() + hecho, size_t(bytes.size() - hecho));
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EINTR)
+                continue;
+            return falla(destino, porQue(errno));
+        }
+        hecho += n;
+    }
+    return {true, {}};
+}
+
+Resultado envia(const QString& nombre, const QByteArray& bytes, const QString& ficheroPuertos, int limiteMs) {
+    QString motivo;
+    const std::optional<Destino> d = resuelve(nombre, leeFichero(ficheroPuertos), &motivo);
+    if (!d)
+        return {false, motivo};
+    return escribe(*d, bytes, limiteMs);
+}
+
+Cola& cola() {
+    static ColaCups cups;
+    Cola* c = colaInstalada();
+    return c ? *c : cups;
+}
+
+Cola* instalaCola(Cola* nueva) {
+    Cola* antes = colaInstalada();
+    colaInstalada() = nueva;
+    return antes;
+}
+
+Resultado ColaGrabacion::envia(const QString& impresora, const QByteArray& bytes, const QString& titulo) {
+    if (falla)
+        return {false, QStringLiteral("la impresora %1 no admitió el trabajo").arg(impresora)};
+    trabajos.append({impresora, bytes, titulo});
+    return {true, {}};
+}
+
+}  // namespace puertos

@@ -1,0 +1,90 @@
+#pragma once
+// The printer ports of receipt printers, cash drawers and customer
+// displays, and the raw print queues of installed printers.
+//
+// A port name (LPT1-LPT3, COM1-COM6, ESDPRT001-ESDPRT003, or any name the
+// ports file adds) stands for a device. The ports file (Puertos.ini), one
+// line per port, maps a name to its device and, for a serial line, its
+// speed:
+//     "LPT1","/dev/usb/lp0"
+//     "COM2","/dev/ttyUSB0",9600
+// Names are compared case aside. A name the file does not list falls back
+// to /dev/usb/lp0-lp2 (LPT1-3 and ESDPRT001-003) or /dev/ttyS0-S5 (COM1-6,
+// 9600 8N1); any other name is unknown.
+//
+// A device is opened write-only and never created or truncated; only a
+// character device or a FIFO is written (a name mapped to a plain file is
+// refused and the file left alone). Serial settings are applied only to a
+// terminal. A write gives up after the time limit; the device is always
+// closed. Every failure carries a Spanish reason naming the port and path.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace puertos {
+
+struct Resultado {
+    bool ok = false;
+    QString motivo;  // Spanish, names the port and the path ("" when ok)
+    explicit operator bool() const { return ok; }
+};
+
+struct Destino {
+    QString nombre;  // the port name as asked
+    QString ruta;    // the device
+    int velocidad = 9600;
+};
+
+// One line of the ports file.
+struct Entrada {
+    QString nombre;
+    QString ruta;
+    int velocidad = 0;  // 0: not given
+};
+
+// The lines of a ports file (missing file: none). Lines without a name and
+// a path are skipped.
+QList<Entrada> leeFichero(const QString& fichero);
+
+// The device of a port name: the file's entry, else the fallback; none for
+// an unknown name ("Puerto desconocido: <name>" in *motivo).
+std::optional<Destino> resuelve(const QString& nombre, const QList<Entrada>& entradas, QString* motivo = nullptr);
+
+inline constexpr int kLimiteEscrituraMs = 5000;
+
+// Writes the bytes to the device.
+Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs = kLimiteEscrituraMs);
+
+// resuelve and escribe with the ports file at that path.
+Resultado envia(const QString& nombre, const QByteArray& bytes, const QString& ficheroPuertos,
+                int limiteMs = kLimiteEscrituraMs);
+
+// The raw print queue of the installed printers: bytes sent to a printer's
+// queue as they are, without a driver in between.
+class Cola {
+public:
+    virtual ~Cola() = default;
+    virtual Resultado envia(const QString& impresora, const QByteArray& bytes, const QString& titulo) = 0;
+};
+
+// The queue in force: libcups unless a test installed another.
+Cola& cola();
+// Installs a queue (nullptr: back to libcups); returns the one before.
+Cola* instalaCola(Cola* nueva);
+
+// For tests: records every job instead of printing it.
+class ColaGrabacion : public Cola {
+public:
+    struct Trabajo {
+        QString impresora;
+        QByteArray bytes;
+        QString titulo;
+    };
+    Resultado envia(const QString& impresora, const QByteArray& bytes, const QString& titulo) override;
+    QList<Trabajo> trabajos;
+    bool falla = false;  // every job refused
+};
+
+}  // namespace puertos

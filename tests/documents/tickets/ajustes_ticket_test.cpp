@@ -1,0 +1,167 @@
+// The ticket settings of a series: file names, the new file (copy of the
+// blank series' one, or the defaults), a layout copy set aside, the
+// multi-line texts, the margin, the display, the default client.
+
+#include "documents/tickets/ajustes_ticket.h"
+#include "platform/files/ficheros.h"
+#include "tests/documents/tickets_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tickets;
+using prueba::Tickets;
+
+class Ajustes : public Tickets {};
+
+TEST_F(Ajustes, NombresDeLaSerieEnBlancoYDeOtra) {
+    struct Caso {
+        QString raiz, serie, nombre;
+    } casos[] = {
+        {kConfImpTicket, "", "ConfImpTicket.ini"}, {kConfConc, "", "ConfConc.ini"},
+        {kFuentesTicket, "", "Fuentes_Ticket.ini"}, {kCarTicket, "", "CarTicket.ini"},
+        {kClienteDef, "", "Cliente_Def.ini"},      {kCodTicket, "", "CodTicket.ini"},
+        {kConfImpTicket, "B", "ConfImpTicketB.ini"}, {kCodTicket, "B", "CodTicketB.ini"},
+        {kConfImpTicket, "../x", ""},             {kConfImpTicket, "a/b", ""},
+        {kCarTicket, "C:", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(nombreFichero(c.raiz, c.serie), c.nombre) << c.raiz.toStdString() << c.serie.toStdString();
+}
+
+TEST_F(Ajustes, SinModeloNiImpresorasLasLineasPorDefecto) {
+    confTicket::Crea_Ticket(QString());
+    const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Opcion, 2);
+    EXPECT_EQ(a->Impresora, QStringLiteral("LPT1 (Paralelo)"));
+    EXPECT_EQ(a->Caracteres, 30);
+    EXPECT_EQ(a->nombreEmpresa, QStringLiteral("M I   E M P R E S A"));
+    EXPECT_EQ(a->lineasImpresora, 7);
+    EXPECT_EQ(entorno::lee("CodTicket.ini"),
+              QByteArray("chr(27) + chr(24) ; (Impresora estándar)\r\nSin corte de papel\r\nSin Visor\r\n"));
+    // With printers installed: the first one.
+    ASSERT_TRUE(ficheros::borra(entorno::ruta("ConfImpTicket.ini")));
+    impresora().grabacion().fijaImpresoras({"TM-T20", "Otra"});
+    EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QStringLiteral("TM-T20"));
+}
+
+TEST_F(Ajustes, UnaSerieNuevaCopiaElModeloConSusCodigos) {
+    ajustes("", lineasConImpresora({{1, "1"}, {2, "TM-T20"}}));
+    codigos("", "chr(27) + \"@\"", "chr(29) + chr(86) + chr(1) + chr(0)", "COM1 (Serie 1)^20");
+    EXPECT_EQ(confTicket::Devuelve_Impresora(QStringLiteral("B")), QStringLiteral("TM-T20"));
+    EXPECT_EQ(entorno::lee("ConfImpTicketB.ini"), entorno::lee("ConfImpTicket.ini"));
+    EXPECT_EQ(entorno::lee("CodTicketB.ini"), entorno::lee("CodTicket.ini"));
+}
+
+TEST_F(Ajustes, UnaCopiaDeDisenoSeApartaYCuentaComoQueFalta) {
+    entorno::escribe("ConfImpTicket.ini", "[*1*]\r\n0\r\n[*2*]\r\n");
+    EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), 0);  // reads, creates nothing
+    EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QString());
+    EXPECT_EQ(entorno::lee("ConfImpTicketDiseno.ini"), QByteArray("[*1*]\r\n0\r\n[*2*]\r\n"));
+    const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Impresora, QStringLiteral("LPT1 (Paralelo)"));
+    EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), 30);
+}
+
+TEST_F(Ajustes, UnaSerieQueNoPuedeSerNombreDeFicheroNoEscribeNada) {
+    const QString serie = QStringLiteral("../fuera");
+    EXPECT_EQ(confTicket::Devuelve_Impresora(serie), QString());
+    EXPECT_FALSE(confTicket::Devuelve_Cliente_Defecto(serie));
+    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(serie), 0);
+    EXPECT_EQ(ficheros::listaFicheros(entorno::carpetaPrueba(), {"*.ini"}), QStringList{});
+}
+
+TEST_F(Ajustes, LasLineasDeUnTextoDeVariasLineas) {
+    struct Caso {
+        QString texto;
+        QStringList lineas;
+    } casos[] = {
+        {"A\r\n\r\nB", {"A", "", "B"}},
+        {"A\r\n", {"A"}},
+        {"A\r\n\r\n", {"A", ""}},
+        {"", {}},
+        {"Le atendió:^GRACIAS", {"Le atendió:^GRACIAS"}},
+        {"A\nB", {"AB"}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(lineasGrabadas(c.texto), c.lineas) << c.texto.toStdString();
+    // Written as count and lines, read back the same.
+    AjustesTicket a = AjustesTicket::porDefecto({});
+    a.datosEmpresa = QStringLiteral("A\r\n\r\nB");
+    a.mensaje = QStringLiteral("Le atendió:^GRACIAS");
+    ASSERT_TRUE(a.graba(entorno::ruta("ConfImpTicket.ini")));
+    EXPECT_TRUE(entorno::lee("ConfImpTicket.ini").startsWith("M I   E M P R E S A\r\n3\r\nA\r\n\r\nB\r\n"));
+    const auto b = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->datosEmpresa, a.datosEmpresa);
+    EXPECT_EQ(b->mensaje, a.mensaje);
+    EXPECT_EQ(confTicket::Devuelve_Resena_Dependiente(b->mensaje), QStringLiteral("Le atendió:"));
+    EXPECT_EQ(confTicket::Devuelve_Mensaje(b->mensaje), QStringLiteral("GRACIAS"));
+    EXPECT_EQ(confTicket::Devuelve_Resena_Dependiente("GRACIAS"), QString());
+    EXPECT_EQ(confTicket::Devuelve_Mensaje("GRACIAS"), QStringLiteral("GRACIAS"));
+}
+
+TEST_F(Ajustes, ElMargen) {
+    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("25\r\n3\r\n"));
+    entorno::escribe("CarTicket.ini", "40\r\n");
+    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("40\r\n3\r\n"));
+    entorno::escribe("CarTicketB.ini", "25\r\n2\r\n");
+    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket("B"), 2);
+}
+
+TEST_F(Ajustes, ElVisor) {
+    ajustes("", lineasConImpresora({}));
+    struct Caso {
+        const char* visor;
+        const char* puerto;
+        int ancho;
+    } casos[] = {
+        {"COM2 (Serie 2)^40", "COM2", 40},
+        {"Sin Visor^20", "", 20},
+        {"COM1 (Serie 1)", "COM1", 20},
+        {"", "", 20},
+    };
+    for (const Caso& c : casos) {
+        codigos("", "", "", QString::fromUtf8(c.visor));
+        EXPECT_EQ(confTicket::Puerto_Visor(QString()), QString::fromUtf8(c.puerto)) << c.visor;
+        EXPECT_EQ(confTicket::Caracteres_Visor(QString()), c.ancho) << c.visor;
+    }
+}
+
+TEST_F(Ajustes, ElClientePorDefectoYSusDatos) {
+    EXPECT_FALSE(confTicket::Imprime_Datos_Cliente("B"));
+    EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("VENTAS CONTADO"));
+    EXPECT_EQ(estado().SerieT, QStringLiteral("B"));
+    EXPECT_TRUE(confTicket::Imprime_Datos_Cliente("B"));
+    entorno::escribe("Cliente_DefB.ini", "MOSTRADOR\r\n0\r\n");
+    EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("MOSTRADOR"));
+    EXPECT_FALSE(confTicket::Imprime_Datos_Cliente("B"));
+}
+
+TEST_F(Ajustes, TipoDeConceptosYFuentes) {
+    estado().SerieT = "B";
+    EXPECT_FALSE(confTicket::Ticket_Ampliado());
+    entorno::escribe("ConfConcB.ini", "2\r\n");
+    EXPECT_TRUE(confTicket::Ticket_Ampliado());
+    EXPECT_TRUE(confTicket::Imprime_Codigo());
+    entorno::escribe("ConfConcB.ini", "1\r\n");
+    EXPECT_TRUE(confTicket::Ticket_Ampliado());
+    EXPECT_FALSE(confTicket::Imprime_Codigo());
+    EXPECT_FALSE(confTicket::Es_Impresion_Grafica("B"));
+    QByteArray f = "1\r\n";
+    for (int k = 1; k <= 13; ++k)
+        f += k == 6 ? "1\r\n0\r\nArial\r\n8.5\r\n1\r\n" : "0\r\n0\r\nCourier New\r\n10\r\n0\r\n";
+    entorno::escribe("Fuentes_TicketB.ini", f);
+    EXPECT_TRUE(confTicket::Es_Impresion_Grafica("B"));
+    confTicket::Lee_Fuentes_Ticket("B");
+    EXPECT_EQ(estado().Impresora_Grafica, 1);
+    EXPECT_EQ(estado().Letras_Ticket[6], (FuenteTicket{"Arial", true, false, true, 8.5}));
+    EXPECT_EQ(estado().Letras_Ticket[13], FuenteTicket{});
+}
+
+}  // namespace

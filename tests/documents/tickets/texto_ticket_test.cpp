@@ -1,0 +1,188 @@
+// The text ticket against golden files, byte for byte: the column widths
+// at 32 and 25 characters, the port records with margin and the default
+// series' initialisation bytes, Windows-1252 text, the breakdown, no
+// tendered lines for 0, the client block; and the printer channel.
+
+#include "documents/tickets/texto_ticket.h"
+#include "core/basico/estado.h"
+#include "tests/documents/tickets_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/printer/impresora_actual.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace tickets;
+using documentos::Documento;
+using documentos::LineaArticulo;
+
+// Compares with tests/documents/tickets/datos/<name>; with
+// OSTREVANE_GRABA_DORADOS set, writes the file instead.
+void comparaConDorado(const QByteArray& bytes, const char* nombre) {
+    const QString ruta = entorno::fuente(QStringLiteral("tests/documents/tickets/datos/") + QString::fromLatin1(nombre));
+    if (qEnvironmentVariableIsSet("OSTREVANE_GRABA_DORADOS")) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return;
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+    const QByteArray esperado = f.readAll();
+    EXPECT_EQ(bytes, esperado) << nombre << "\n" << bytes.toStdString();
+}
+
+LineaArticulo linea(const char* codigo, const char* concepto, const char* unidades, const char* precio,
+                    const char* dto, const char* total, const char* serie = "") {
+    LineaArticulo l;
+    l.codigo = QString::fromUtf8(codigo);
+    l.concepto = QString::fromUtf8(concepto);
+    l.unidades = QString::fromUtf8(unidades);
+    l.precio = QString::fromUtf8(precio);
+    l.descuento = QString::fromUtf8(dto);
+    l.total = QString::fromUtf8(total);
+    l.serie = QString::fromUtf8(serie);
+    return l;
+}
+
+class TextoTicket : public prueba::Tickets {
+protected:
+    void SetUp() override {
+        Tickets::SetUp();
+        Basico::Moneda_Trabajo = QStringLiteral("1");
+        Basico::Nombres_Impuestos[1] = QStringLiteral("IVA");
+        Basico::Tipos_Impuestos[1] = 21;
+    }
+    static Documento venta() {
+        Documento d;
+        d.tipo = documentos::Tipo::Ticket;
+        d.numero = 17;
+        d.fecha = QStringLiteral("10/05/2026");
+        d.tercero.Nombre = QStringLiteral("VENTAS CONTADO");
+        d.porcIva = 21;
+        d.lineas = {linea("P1", "Plancha de vapor", "1", "10.00", "", "10.00"),
+                    linea("S1", "Secador de pelo profesional", "2", "20.00", "10", "36.00", "SN-123"),
+                    linea("", "Portes", "", "", "", "")};
+        d.totales.textoTotal = QStringLiteral("46.00");
+        return d;
+    }
+    static QByteArray texto(const Documento& d, const FigurasVenta& f = {}) {
+        const std::optional<TicketTexto> t = componeTicket(d, f);
+        EXPECT_TRUE(t);
+        return t ? t->texto.toUtf8() : QByteArray();
+    }
+};
+
+TEST_F(TextoTicket, A32Caracteres) {
+    ajustes("", lineasConImpresora({{3, "32"}}));
+    comparaConDorado(texto(venta(), {20, QStringLiteral("46.00"), QString()}), "c32.txt");
+    // The widths: caption line 32, a line 16 + 8 + 8, the discount 25 + 7.
+    const QStringList l = QString::fromUtf8(texto(venta())).split(QStringLiteral("\r\n"));
+    const qsizetype i = l.indexOf(QStringLiteral("Descripción    |Cantidad|Importe"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(l.at(i + 1).size(), 32);
+    EXPECT_EQ(l.at(i + 3), QStringLiteral("Dto. 10%:                  -4.00"));
+}
+
+TEST_F(TextoTicket, A25CaracteresElRotuloSeCorta) {
+    ajustes("", lineasConImpresora({{3, "25"}}));
+    const QByteArray t = texto(venta());
+    comparaConDorado(t, "c25.txt");
+    EXPECT_TRUE(t.contains("\r\nDescrip|Cantidad|Importe\r\n"));
+}
+
+TEST_F(TextoTicket, AlPuertoConMargenYElInicioDeLaSeriePorDefecto) {
+    fijaSeries({"|0|0", "B|1|0"});
+    puertosFifo({"LPT1"});
+    ajustes("", lineasConImpresora({{3, "32"}}));
+    codigos("B", "chr(27) + \"@\"; (Epson)", kSinCorte, kSinVisor);
+    entorno::escribe("CarTicket.ini", "25\r\n2\r\n");
+    Documento d = venta();
+    const std::optional<TicketTexto> t = componeTicket(d, {20, QStringLiteral("46.00"), QStringLiteral("0.00")});
+    ASSERT_TRUE(t);
+    const puertos::Resultado r = Imprime_LPT1(t->texto, QStringLiteral("LPT1 (Paralelo 1)"), QString());
+    ASSERT_TRUE(r) << r.motivo.toStdString();
+    const QByteArray b = recibido("LPT1");
+    comparaConDorado(b, "margen2.bin");
+    EXPECT_TRUE(b.startsWith("  \x1b@M I   E M P R E S A\r\n  C.I.F."));
+    EXPECT_TRUE(b.endsWith("\r\n  \r\n"));
+    EXPECT_TRUE(b.contains("  N\xba: SN-123\r\n"));         // "º" one byte
+    EXPECT_TRUE(b.contains("  Devoluci\xf3n:"));             // "ó" one byte
+}
+
+TEST_F(TextoTicket, ConDesglose) {
+    ajustes("", lineasConImpresora({{3, "32"}}));
+    Documento d = venta();
+    d.Desglose = 1;
+    const QByteArray t = texto(d);
+    comparaConDorado(t, "desglose.txt");
+    EXPECT_TRUE(t.contains("\r\nBASE:                      38.02\r\nIVA (21 %):                 7.98\r\n"));
+}
+
+TEST_F(TextoTicket, SinEntregadoNiClienteNiMensaje) {
+    ajustes("", lineasConImpresora({{3, "32"}}));
+    Documento d = venta();
+    d.tercero.Nombre.clear();
+    const QByteArray t = texto(d);
+    comparaConDorado(t, "entregado0.txt");
+    EXPECT_FALSE(t.contains("Entregado"));
+    EXPECT_FALSE(t.contains("Devoluci"));
+}
+
+TEST_F(TextoTicket, ElBloqueDelCliente) {
+    ajustes("", lineasConImpresora({{3, "20"}}));
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Dni, Calle, CPostal, Población, "
+                                             "Provincia) VALUES (1, ?, '12345678Z', ?, '28001', 'Madrid', 'Madrid')"),
+                              {QStringLiteral("O'Brien Electrodomésticos S.L."),
+                               QStringLiteral("Calle de Alcalá, 123, 4º B")}))
+            << v.ultimoError().toStdString();
+    }
+    Documento d = venta();
+    d.tercero.Nombre = QStringLiteral("O'Brien Electrodomésticos S.L.");
+    // The default series prints the client's data only when its setting says so.
+    entorno::escribe("Cliente_Def.ini", "VENTAS CONTADO\r\n0\r\n");
+    EXPECT_TRUE(texto(d).contains("\r\nO'Brien Electrodomés\r\nticos S.L.\r\n\r\nDe|"));
+    entorno::escribe("Cliente_Def.ini", "VENTAS CONTADO\r\n1\r\n");
+    const QByteArray t = texto(d);
+    comparaConDorado(t, "cliente.txt");
+    EXPECT_FALSE(t.contains("Madrid\r\nMadrid")) << "no province equal to the town";
+    EXPECT_TRUE(t.contains("O'Brien Electrodomés\r\nticos S.L.\r\n12345678Z\r\nCalle de Alcalá, 123\r\n, 4º B\r\n28001 Madrid\r\n\r\n"));
+}
+
+TEST_F(TextoTicket, EnUnaImpresoraDelSistema) {
+    impresora().grabacion().fijaImpresoras({"Otra", "TM-T20"}, "Otra");
+    ajustes("", lineasConImpresora({{1, "1"}, {2, "TM-T20"}, {3, "32"}}));
+    entorno::escribe("CarTicket.ini", "25\r\n1\r\n");
+    (void)impresion::impresora().eligeImpresora("Otra");
+    const std::optional<TicketTexto> t = componeTicket(venta(), {});
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(Imprime_Printer_Windows(t->texto, t->impresora, QString()));
+    const QString volcado = impresora().volcado().join(u'\n');
+    EXPECT_TRUE(volcado.contains(QStringLiteral("TM-T20"))) << volcado.toStdString();
+    EXPECT_TRUE(volcado.contains(QStringLiteral("Courier New"))) << volcado.toStdString();
+    EXPECT_TRUE(volcado.contains(QStringLiteral(" M I   E M P R E S A"))) << volcado.toStdString();
+    EXPECT_EQ(impresion::impresora().DeviceName(), QStringLiteral("Otra"));
+}
+
+TEST(RegistrosPuerto, MargenInicioYLineasVacias) {
+    struct Caso {
+        const char* texto;
+        int margen;
+        QByteArray inicio, bytes;
+    } casos[] = {
+        {"A\r\nB\r\n", 2, "\x1b@", "  \x1b@A\r\n  B\r\n  \r\n"},
+        {"A\r\n\r\nB\r\n", 0, "", "A\r\n\r\nB\r\n\r\n"},
+        {"A\r\n", -3, "", "A\r\n\r\n"},
+        {"Línea larga que no se corta\r\n", 1, "", " L\xednea larga que no se corta\r\n \r\n"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(registrosPuerto(QString::fromUtf8(c.texto), c.margen, c.inicio), c.bytes) << c.texto;
+}
+
+}  // namespace

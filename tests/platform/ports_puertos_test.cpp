@@ -1,0 +1,147 @@
+// Ports: names through the ports file, only devices and FIFOs written,
+// never created or truncated, a time limit, a pty set to 8N1.
+
+#include "platform/ports/puertos.h"
+#include "tests/common/entorno_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+using puertos::Entrada;
+
+struct CasoNombre {
+    const char* nombre;
+    const char* ruta;  // "" unknown
+    int velocidad;
+};
+
+TEST(Puertos, NombresPorElFicheroYPorDefecto) {
+    entorno::escribe(QStringLiteral("Puertos.ini"),
+                     "\"LPT1\",\"/dev/usb/lp7\"\r\n\"COM2\",\"/dev/ttyUSB0\",19200\r\n\"CAJON\",\"/tmp/cajon\"\r\n\r\n");
+    const QList<Entrada> e = puertos::leeFichero(entorno::ruta(QStringLiteral("Puertos.ini")));
+    ASSERT_EQ(e.size(), 3);
+    const CasoNombre casos[] = {
+        {"LPT1", "/dev/usb/lp7", 9600},  {"lpt1", "/dev/usb/lp7", 9600},  {"LPT2", "/dev/usb/lp1", 9600},
+        {"LPT3", "/dev/usb/lp2", 9600},  {"ESDPRT001", "/dev/usb/lp0", 9600}, {"ESDPRT003", "/dev/usb/lp2", 9600},
+        {"COM1", "/dev/ttyS0", 9600},    {"COM2", "/dev/ttyUSB0", 19200}, {"COM6", "/dev/ttyS5", 9600},
+        {"cajon", "/tmp/cajon", 9600},   {"COM7", "", 0},                 {"LPT4", "", 0},
+        {"Ventas.mdb", "", 0},           {"../Ventas.mdb", "", 0},         {"", "", 0},
+    };
+    for (const CasoNombre& c : casos) {
+        QString motivo;
+        const auto d = puertos::resuelve(QString::fromUtf8(c.nombre), e, &motivo);
+        if (*c.ruta == 0) {
+            EXPECT_FALSE(d) << c.nombre;
+            EXPECT_EQ(motivo, QStringLiteral("Puerto desconocido: ") + QString::fromUtf8(c.nombre));
+        } else {
+            ASSERT_TRUE(d) << c.nombre;
+            EXPECT_EQ(d->ruta, QString::fromUtf8(c.ruta)) << c.nombre;
+            EXPECT_EQ(d->velocidad, c.velocidad) << c.nombre;
+        }
+    }
+    EXPECT_TRUE(puertos::leeFichero(entorno::ruta(QStringLiteral("NoHay.ini"))).isEmpty());
+}
+
+QString fifo(const char* nombre) {
+    const QString r = entorno::ruta(QString::fromUtf8(nombre));
+    EXPECT_EQ(::mkfifo(r.toLocal8Bit().constData(), 0600), 0);
+    return r;
+}
+
+QByteArray leeTodo(int fd) {
+    QByteArray r;
+    char b[4096];
+    ssize_t n;
+    while ((n = ::read(fd, b, sizeof b)) > 0)
+        r.append(b, n);
+    return r;
+}
+
+TEST(Puertos, UnFifoConLectorRecibeLosBytesExactos) {
+    const QString r = fifo("lp0");
+    const int lector = ::open(r.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    const QByteArray bytes("\x1b\x70\x00\x19\xfa\r\n", 7);
+    const puertos::Resultado res = puertos::escribe({"LPT1", r, 9600}, bytes);
+    EXPECT_TRUE(res) << res.motivo.toStdString();
+    EXPECT_EQ(leeTodo(lector), bytes);
+    ::close(lector);
+}
+
+TEST(Puertos, RechazaLoQueNoEsUnPuertoYNoLoToca) {
+    entorno::escribe(QStringLiteral("Ventas.mdb"), "datos");
+    const QString fichero = entorno::ruta(QStringLiteral("Ventas.mdb"));
+    entorno::escribe(QStringLiteral("Puertos.ini"), ("\"LPT1\",\"" + fichero + "\"\r\n").toUtf8());
+    const puertos::Resultado res =
+        puertos::envia(QStringLiteral("LPT1"), "XYZ", entorno::ruta(QStringLiteral("Puertos.ini")));
+    EXPECT_FALSE(res);
+    EXPECT_EQ(res.motivo, QStringLiteral("LPT1 (%1): no es un puerto ni un dispositivo").arg(fichero));
+    EXPECT_EQ(entorno::lee(QStringLiteral("Ventas.mdb")), QByteArray("datos"));
+
+    // A device that is not there is never created.
+    const QString falta = entorno::ruta(QStringLiteral("lp9"));
+    const puertos::Resultado r2 = puertos::escribe({"LPT2", falta, 9600}, "X");
+    EXPECT_FALSE(r2);
+    EXPECT_EQ(r2.motivo, QStringLiteral("LPT2 (%1): el dispositivo no existe").arg(falta));
+    EXPECT_FALSE(QFile::exists(falta));
+}
+
+TEST(Puertos, UnFifoSinLectorFallaEnseguidaYDiceElPuerto) {
+    const QString r = fifo("lp1");
+    const puertos::Resultado res = puertos::escribe({"LPT2", r, 9600}, "hola");
+    EXPECT_FALSE(res);
+    EXPECT_EQ(res.motivo, QStringLiteral("LPT2 (%1): no hay nadie conectado al otro lado").arg(r));
+}
+
+TEST(Puertos, UnLectorQueNoLeeAgotaElPlazo) {
+    const QString r = fifo("lp2");
+    const int lector = ::open(r.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    const QByteArray mucho(1 << 20, 'x');  // more than the pipe holds
+    const puertos::Resultado res = puertos::escribe({"COM1", r, 9600}, mucho, 200);
+    EXPECT_FALSE(res);
+    EXPECT_EQ(res.motivo, QStringLiteral("COM1 (%1): no admitió los datos en 0.2 s").arg(r));
+    ::close(lector);
+}
+
+TEST(Puertos, UnTerminalQuedaEn8N1YRecibeLosBytes) {
+    int maestro = -1, esclavo = -1;
+    char nombre[256];
+    ASSERT_EQ(::openpty(&maestro, &esclavo, nombre, nullptr, nullptr), 0);
+    const QByteArray bytes("\x1b\x70\x01\x19\xfa\r\n", 7);
+    const puertos::Resultado res = puertos::escribe({"COM2", QString::fromLocal8Bit(nombre), 4800}, bytes);
+    EXPECT_TRUE(res) << res.motivo.toStdString();
+    termios t{};
+    ASSERT_EQ(::tcgetattr(esclavo, &t), 0);
+    EXPECT_EQ(::cfgetospeed(&t), speed_t(B4800));
+    EXPECT_EQ(t.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB), tcflag_t(0));
+    EXPECT_EQ(t.c_oflag & OPOST, tcflag_t(0));  // raw: CR LF pass unchanged
+    ::fcntl(maestro, F_SETFL, O_NONBLOCK);
+    EXPECT_EQ(leeTodo(maestro), bytes);
+    ::close(esclavo);
+    ::close(maestro);
+}
+
+TEST(Puertos, LaColaDeGrabacionGuardaLosTrabajos) {
+    puertos::ColaGrabacion cola;
+    puertos::Cola* antes = puertos::instalaCola(&cola);
+    EXPECT_TRUE(puertos::cola().envia(QStringLiteral("TM-T20"), "\x1b\x70", QStringLiteral("Cajón")));
+    cola.falla = true;
+    EXPECT_FALSE(puertos::cola().envia(QStringLiteral("TM-T20"), "x", QString()));
+    puertos::instalaCola(antes);
+    ASSERT_EQ(cola.trabajos.size(), 1);
+    EXPECT_EQ(cola.trabajos.first().impresora, QStringLiteral("TM-T20"));
+    EXPECT_EQ(cola.trabajos.first().bytes, QByteArray("\x1b\x70"));
+}
+
+}  // namespace

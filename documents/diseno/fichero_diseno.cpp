@@ -10,18 +10,21 @@
 #include "platform/vb/numeros.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace diseno {
 
 namespace {
 
 // Lines end at CR LF or at a lone CR; a lone LF stays inside its line. A
-// last line without its end still counts.
+// last line without its end still counts. Reading stops after kMaxLineas
+// lines or at a line longer than kMaxLargoLinea (a file that is no layout):
+// what was read before stays, so such a file reads as incomplete.
 QStringList lineasDe(const QString& texto) {
     QStringList r;
     QString actual;
     bool pendiente = false;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
+    for (qsizetype i = 0; i < texto.size() && r.size() < kMaxLineas; ++i) {
         const QChar c = texto[i];
         if (c == u'\r') {
             r.append(actual);
@@ -29,14 +32,26 @@ QStringList lineasDe(const QString& texto) {
             pendiente = false;
             if (i + 1 < texto.size() && texto[i + 1] == u'\n')
                 ++i;
+        } else if (actual.size() >= kMaxLargoLinea) {
+            return r;
         } else {
             actual.append(c);
             pendiente = true;
         }
     }
-    if (pendiente)
+    if (pendiente && r.size() < kMaxLineas)
         r.append(actual);
     return r;
+}
+
+// The text of a layout file or companion; `ok` false when it cannot be read
+// or is larger than any layout (it is then not read at all).
+QString leeAcotado(const QString& ruta, bool* ok) {
+    if (QFileInfo(ruta).size() > kMaxBytes) {
+        *ok = false;
+        return QString();
+    }
+    return ficheros::leeTexto(ruta, ok);
 }
 
 bool esMarcador(const QString& linea) {
@@ -75,6 +90,13 @@ bool LineasDiseno::fija(int i, const QString& texto) {
 int LineasDiseno::indiceDe(const QString& caja) const {
     const QList<const DefLinea*> lineas = lineasDeCaja(caja);
     return lineas.isEmpty() ? 0 : indice(*lineas.front(), n(), m());
+}
+
+QString LineasDiseno::empresa() const {
+    QStringList lineas;
+    for (int i = 8; i < 8 + n() && existe(i); ++i)
+        lineas.append(texto(i));
+    return lineas.join(QStringLiteral("\r\n"));
 }
 
 int LineasDiseno::n() const {
@@ -176,6 +198,12 @@ bool LineasDiseno::completa() const {
     return i == m_lineas.size();
 }
 
+QString avisoDanado(const QString& fichero) {
+    return QStringLiteral("El diseño de impresión ") + fichero +
+           QStringLiteral(" está dañado o incompleto, así que el documento no se imprime. Ábralo en la configuración "
+                          "de impresión y pulse \"Restaurar configuración de impresión inicial\".");
+}
+
 QString nombreCompanero(const QString& fichero) {
     return fichero.left(std::max<qsizetype>(0, fichero.size() - 3)) + QStringLiteral("pre");
 }
@@ -191,6 +219,47 @@ QString rutaModelo(const QString& nombre) {
     return ficheros::existe(programa) ? programa : QString();
 }
 
+QString tituloImpreso(const QString& fichero) {
+    // The document kinds' codes: none is the start of another, so the
+    // series that follows the code cannot be mistaken for part of it.
+    static const struct {
+        const char* codigo;
+        const char* titulo;
+    } kTitulos[] = {
+        {"Pres", "PRESUPUESTO"},         {"Reps", "ORDEN DE REPARACIÓN"},
+        {"Alb", "ALBARÁN"},              {"Ticket", "TICKET"},
+        {"Fact", "FACTURA"},             {"Ped", "PEDIDO"},
+        {"ACompra", "ALBARÁN DE COMPRA"}, {"Compras", "FACTURA DE COMPRA"},
+    };
+    const QString prefijo = QStringLiteral("ConfImp");
+    if (!fichero.startsWith(prefijo, Qt::CaseInsensitive) || !fichero.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
+        return QString();
+    const QString resto = fichero.mid(prefijo.size());
+    for (const auto& t : kTitulos)
+        if (resto.startsWith(QLatin1String(t.codigo), Qt::CaseInsensitive))
+            return QString::fromUtf8(t.titulo);
+    return QString();
+}
+
+namespace {
+
+// A missing layout file made from the model, with its kind's printed name
+// in place of the model's.
+bool creaDesdeModelo(const QString& fichero) {
+    const QString modelo = rutaModelo(kModelo);
+    if (modelo.isEmpty())
+        return false;
+    const QString destino = Basico::Ruta_Fichero(fichero);
+    const QString titulo = tituloImpreso(fichero);
+    bool ok = false;
+    LineasDiseno t = LineasDiseno::deTexto(leeAcotado(modelo, &ok));
+    if (!ok || titulo.isEmpty() || !t.completa() || !t.fija(t.indiceDe(QStringLiteral("txtTitulo")), titulo))
+        return ficheros::copia(modelo, destino, false);
+    return escribe(destino, t.aTexto(t.texto(t.Num_Lineas_Configuracion())), nullptr);
+}
+
+}  // namespace
+
 bool lee(const QString& fichero, LineasDiseno& tabla, QString* error) {
     tabla.vacia();
     auto falla = [error](const QString& e) {
@@ -201,13 +270,15 @@ bool lee(const QString& fichero, LineasDiseno& tabla, QString* error) {
     if (!nombreValido(fichero))
         return falla(QStringLiteral("El nombre del fichero de configuración de impresión no es válido: ") + fichero);
     if (!Basico::existeEnDatos(fichero)) {
-        const QString modelo = rutaModelo(kModelo);
-        if (modelo.isEmpty() || !ficheros::copia(modelo, Basico::Ruta_Fichero(fichero), false))
+        if (!creaDesdeModelo(fichero) && !Basico::existeEnDatos(fichero))
             return falla(QStringLiteral("No existe ") + fichero +
                          QStringLiteral(" y no se pudo crear a partir del modelo ") + kModelo + u'.');
     }
     bool ok = false;
-    const QString texto = ficheros::leeTexto(Basico::rutaExistente(fichero), &ok);
+    const QString ruta = Basico::rutaExistente(fichero);
+    if (QFileInfo(ruta).size() > kMaxBytes)
+        return falla(avisoDanado(fichero));
+    const QString texto = ficheros::leeTexto(ruta, &ok);
     if (!ok)
         return falla(QStringLiteral("No se pudo leer el fichero ") + fichero + u'.');
     tabla = LineasDiseno::deTexto(texto);
@@ -273,11 +344,19 @@ bool Restaura_Configuracion_Inicial(const QString& fichero, QString* error) {
     return true;
 }
 
+QString Texto_Empresa(const QString& fichero) {
+    const QString ruta = nombreValido(fichero) && Basico::existeEnDatos(fichero) ? Basico::rutaExistente(fichero)
+                                                                                : rutaModelo(kModelo);
+    bool ok = false;
+    const LineasDiseno t = LineasDiseno::deTexto(ruta.isEmpty() ? QString() : leeAcotado(ruta, &ok));
+    return ok ? t.empresa() : QString();
+}
+
 bool Imprime_Totales_En_Vertical(const QString& fichero) {
     if (!nombreValido(fichero) || !Basico::existeEnDatos(fichero))
         return false;
     bool ok = false;
-    const QStringList lineas = lineasDe(ficheros::leeTexto(Basico::rutaExistente(fichero), &ok));
+    const QStringList lineas = lineasDe(leeAcotado(Basico::rutaExistente(fichero), &ok));
     if (!ok)
         return false;
     for (qsizetype i = 0; i < lineas.size(); ++i)
@@ -292,7 +371,7 @@ Companero leeCompanero(const QString& fichero) {
     if (!nombreValido(fichero) || !Basico::existeEnDatos(nombre))
         return c;
     bool ok = false;
-    const QStringList lineas = lineasDe(ficheros::leeTexto(Basico::rutaExistente(nombre), &ok));
+    const QStringList lineas = lineasDe(leeAcotado(Basico::rutaExistente(nombre), &ok));
     c.existe = true;
     if (!lineas.isEmpty())
         c.linea1 = lineas[0];

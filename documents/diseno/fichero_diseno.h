@@ -48,6 +48,9 @@ public:
     int indiceDe(const QString& caja) const;
     QString lineaDe(const QString& caja) const { return texto(indiceDe(caja)); }
 
+    // The company text (records 8 to n + 7), CR LF between lines.
+    QString empresa() const;
+
     // n (record 7) and m (record n + 52), whole counts.
     int n() const;
     int m() const;
@@ -71,6 +74,9 @@ public:
     // map in order, with n + m at most 255. A table that does not would put
     // every later line at the wrong index; it is never written.
     bool completa() const;
+    // Complete and holding all eight sections (files that end after
+    // section 6 or 7 are completed when read): what a print needs.
+    bool entera() const { return m_ultimaSeccion == 8 && completa(); }
 
     bool operator==(const LineasDiseno&) const = default;
 
@@ -78,6 +84,16 @@ private:
     QList<Linea> m_lineas;
     int m_ultimaSeccion = 0;
 };
+
+// What a layout reader takes at most: a complete layout holds 8 markers
+// and at most 255 + 102 values, of captions and texts a line each.
+inline constexpr int kMaxLineas = 400;
+inline constexpr int kMaxLargoLinea = 4000;
+inline constexpr qint64 kMaxBytes = qint64(kMaxLineas) * kMaxLargoLinea;
+
+// Why a layout that is not complete does not print: names the file and the
+// designer's restore.
+QString avisoDanado(const QString& fichero);
 
 // "ConfImpFactA.pre" for "ConfImpFactA.ini": the name without its last
 // three characters, then "pre".
@@ -87,10 +103,15 @@ QString nombreCompanero(const QString& fichero);
 // series check lets through.
 bool nombreValido(const QString& fichero);
 
+// The printed name ("Nombre Impreso:") a kind's layout file takes when it
+// is first made from the model: "PRESUPUESTO" for ConfImpPres.ini and its
+// series (ConfImpPresA.ini); "" for a name that is no kind's layout file.
+QString tituloImpreso(const QString& fichero);
+
 // Reads the layout file of the data folder into `tabla`; a missing file is
-// first copied from the model layout (data folder, else program folder).
-// False, with an empty table and the reason, when the name is not valid or
-// the file cannot be read.
+// first made from the model layout (data folder, else program folder) with
+// its kind's printed name. False, with an empty table and the reason, when
+// the name is not valid or the file cannot be read.
 bool lee(const QString& fichero, LineasDiseno& tabla, QString* error = nullptr);
 
 // What the designer's save hands the writer besides the table.
@@ -116,6 +137,10 @@ QString Fichero_Serie(const QString& base, const QString& serie, QString* error 
 // Copies the initial layout over the layout file; false with the reason
 // when the initial layout is missing or the copy fails.
 bool Restaura_Configuracion_Inicial(const QString& fichero, QString* error = nullptr);
+
+// The company text of a layout file as it stands, or of the model when
+// the file does not exist yet (nothing is created); "" when neither reads.
+QString Texto_Empresa(const QString& fichero);
 
 // Print-time questions, read from the files (never from a table).
 bool Imprime_Totales_En_Vertical(const QString& fichero);

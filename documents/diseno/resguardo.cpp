@@ -1,6 +1,7 @@
 #include "documents/diseno/resguardo.h"
 
 #include "core/datos/rutas.h"
+#include "documents/diseno/fichero_diseno.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/printer/impresora.h"
@@ -78,6 +79,12 @@ int Resguardo::copias() const {
     return vb::CLng(numero(QStringLiteral("txtCopias")));
 }
 
+bool Resguardo::copiasEnRango() const {
+    bool ok = false;
+    const int n = vb::CLng(numero(QStringLiteral("txtCopias")), &ok);
+    return ok && n <= kMaxCopias;
+}
+
 const QStringList& valoresDefecto() {
     // An A4 sheet: logo and company text on top, the client below them,
     // the fault block under the client, texts wrapped within 18 cm.
@@ -114,8 +121,11 @@ Resguardo Lee_Resguardo(bool* ok, QString* error) {
     // A file cut short (the two lines written above, or an older one) takes
     // the rest of the default layout: empty sizes would put every block in
     // the corner and wrap the fault texts at no width at all.
+    const int empresa = int(cajas().indexOf(QStringLiteral("resEmpresa")));
     for (int i = 0; i < kLineas - 1; ++i) {
-        if (i >= lineas.size())
+        if (i >= lineas.size() && i == empresa)
+            r.valores[i] = diseno::Texto_Empresa(kDisenoFacturas);  // the shop's name and address
+        else if (i >= lineas.size())
             r.valores[i] = valoresDefecto()[i];
         else
             r.valores[i] = conSaltos(i) ? QString(lineas[i]).replace(u'^', QStringLiteral("\r\n")) : lineas[i];

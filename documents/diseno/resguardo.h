@@ -20,6 +20,8 @@ class Impresora;
 namespace resguardo {
 
 inline const QString kFichero = QStringLiteral("Resguardo.ini");
+// The layout whose company text a receipt without one of its own takes.
+inline const QString kDisenoFacturas = QStringLiteral("ConfImpFact.ini");
 inline const QString kRenunciaDefecto =
     QStringLiteral("El cliente renuncia al presupuesto previo. FIRMA CONFORME:");
 inline const QString kPieDefecto = QStringLiteral("ESTA REPARACIÓN TIENE UNA GARANTIA DE TRES MESES");
@@ -40,7 +42,12 @@ struct Resguardo {
     // The copies to print: the box's number rounded, halves to the even
     // neighbour (2.5 gives 2, 3.5 gives 4); 0 or less prints none.
     int copias() const;
+    // Whether the copies are a number the five-character box can hold
+    // (rounded, at most kMaxCopias): a file edited outside may say more.
+    bool copiasEnRango() const;
 };
+
+inline constexpr int kMaxCopias = 99999;
 
 // The complete layout a file takes for the lines it lacks, in file order.
 const QStringList& valoresDefecto();
@@ -49,8 +56,9 @@ const QStringList& valoresDefecto();
 // false with the reason when it cannot be written.
 bool Inicializa_Resguardo(QString* error = nullptr);
 // Reads the file (creating it first); a line the file lacks takes its
-// default value, and the copies read "1" unless the stored number is above
-// 1 (then that number, decimals kept).
+// default value (the company text: the invoice layout's), and the copies
+// read "1" unless the stored number is above 1 (then that number, decimals
+// kept).
 Resguardo Lee_Resguardo(bool* ok = nullptr, QString* error = nullptr);
 // Writes the 25 lines (written beside the file, then renamed); false with
 // the reason, and the old file stays.

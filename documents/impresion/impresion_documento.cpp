@@ -209,6 +209,10 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     const diseno::ValoresDiseno valores = diseno::ValoresDiseno::deFichero(fichero, &leido, &error);
     if (!leido)
         return fallo(error.isEmpty() ? QStringLiteral("No se pudo leer el diseño ") + fichero + u'.' : error);
+    // An empty, cut or foreign file would put every value at the wrong
+    // place: a page of fragments is no print.
+    if (!valores.tabla().entera())
+        return fallo(diseno::avisoDanado(fichero));
 
     Trabajo t(doc, valores);
     t.fichero = fichero;
@@ -221,11 +225,15 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
 
     if (!t.fallado()) {
         const bool tablas = t.n("txtLinAlto") > kAltoMinimoTabla;
+        // The article table prints whenever there are lines (or nothing at
+        // all), the labour table whenever there is labour; the layout only
+        // orders them.
         const bool articulos = !doc.lineas.isEmpty() || !t.tieneObra();
+        const bool obraPrimero = t.v.indice(QStringLiteral("optMostrarMObra")) == 0;
         if (!tablas) {
             t.imprimeBloques();
-        } else if (t.v.indice(QStringLiteral("optMostrarMObra")) == 0) {
-            if (t.tieneObra() && Imprime_Obra(t) && articulos)
+        } else if (obraPrimero && t.tieneObra()) {
+            if (Imprime_Obra(t) && articulos)
                 Imprime_Lineas(t);
         } else if ((!articulos || Imprime_Lineas(t)) && t.tieneObra()) {
             Imprime_Obra(t);

@@ -288,6 +288,13 @@ Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) 
         avisa(error);
     if (const db::Resultado c = refrescaCliente(doc); !c)
         avisa(c.texto + QStringLiteral("; el resguardo lleva los que tiene el documento."));
+    if (!r.copiasEnRango()) {
+        avisa(QStringLiteral("El número de copias de ") + resguardo::kFichero + QStringLiteral(" (") +
+              r.valor(QStringLiteral("txtCopias")) + QStringLiteral(") no es válido: debe estar entre 1 y ") +
+              QString::number(resguardo::kMaxCopias) +
+              QStringLiteral(". Corríjalo en la configuración de resguardos; no se ha impreso el resguardo."));
+        return res;
+    }
     const QImage logo = resguardo::cargaLogo(r.valor(QStringLiteral("lblRuta")), QImage());
     res.trabajos = imprime(doc, r, d, Imprimir_Renuncia, logo);
     if (res.trabajos < r.copias())

@@ -247,15 +247,16 @@ QList<Basico::Linea_Obra> Agrupa_Mano_Obra(const QList<Basico::Linea_Obra>& line
 bool Imprime_Lineas(Trabajo& t) {
     impresion::Impresora& p = t.p;
     const Medidas m(t);
-    const bool inicio = t.v.indice(QStringLiteral("optMostrarMObra")) == 0;
-    bool sigueObra = false;
-    if (!t.tieneObra() || !inicio) {
+    // First on the page: the blocks, and the labour table follows below.
+    const bool primera = !t.tablaImpresa;
+    const bool sigueObra = primera && t.tieneObra();
+    if (primera) {
         t.imprimeBloques();
         p.setCurrentY(m.T);
-        sigueObra = t.tieneObra();
     } else {
         pasaSiNoCabe(t, m);
     }
+    t.tablaImpresa = true;
     Imprime_Cabecera_Lineas(t, !sigueObra);
     // A row that fails right after a page break can never fit: stop.
     bool trasSalto = false;
@@ -286,13 +287,15 @@ bool Imprime_Lineas(Trabajo& t) {
 bool Imprime_Obra(Trabajo& t) {
     impresion::Impresora& p = t.p;
     const Medidas m(t);
-    const bool inicio = t.v.indice(QStringLiteral("optMostrarMObra")) == 0;
-    if (inicio || t.manoObra() == t.base()) {
+    // Whether the article table came first decides, not what its rows add
+    // up to: lines at 0.00 still printed their rows and the blocks.
+    if (!t.tablaImpresa) {
         t.imprimeBloques();
         p.setCurrentY(m.T);
     } else {
         pasaSiNoCabe(t, m);
     }
+    t.tablaImpresa = true;
     Imprime_Cabecera_Obra(t);
     // A row that fails right after a page break can never fit: stop.
     bool trasSalto = false;

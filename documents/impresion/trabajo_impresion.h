@@ -43,6 +43,9 @@ public:
     bool muestraPrecios = true;
     QList<Basico::Linea_Obra> obra;  // Lineas_Obra_Impresion
     double Borde_Derecho_Tabla = 0;
+    // A table has been printed on this run: the next one continues below
+    // it instead of printing the page blocks again.
+    bool tablaImpresa = false;
     QStringList fallos;
     QStringList avisos;  // printed, but the user should know (a block that did not fit)
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <cerrno>
 #include <exception>
 #include <memory>
@@ -10,7 +11,12 @@
 #include <string>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
+#include <orcus/zip_archive.hpp>
+#include <orcus/zip_archive_stream.hpp>
+#include <orcus/spreadsheet/factory.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
+#include <orcus/spreadsheet/styles.hpp>
+#include <orcus/string_pool.hpp>
 
 namespace hoja {
 
@@ -170,15 +176,268 @@ public:
     ss::iface::import_sheet* get_sheet(ss::sheet_t indice) override {
         return indice >= 0 && size_t(indice) < m_hojas.size() ? m_hojas[size_t(indice)].get() : nullptr;
     }
+    // The .ods reader files its number and date styles here (it does not
+    // check for a missing store); nothing reads them back.
+    ss::iface::import_styles* get_styles() override { return &m_importaEstilos; }
     void finalize() override {}
 
 private:
+    orcus::string_pool m_cadenas;
+    ss::styles m_estilos;
+    ss::import_styles m_importaEstilos{m_estilos, m_cadenas};
     std::vector<Fila>* m_filas;
     Compartidas m_compartidas;
     Referencias m_referencias;
     std::vector<std::unique_ptr<Hoja>> m_hojas;
     std::vector<std::string> m_nombres;
 };
+
+// --- .xlsx ---------------------------------------------------------------------
+//
+// The library's .xlsx filter reads neither a sheet its workbook names by an
+// absolute part name ("/xl/worksheets/sheet1.xml", as openpyxl writes) nor
+// inline-string cells (libxlsxwriter's constant-memory mode): the package is
+// read here, through the library's zip reader, with the values a cell last
+// showed.
+
+constexpr int kMaxFilas = 1048576;  // what a sheet holds
+
+// A fault of the package, told in Spanish.
+struct ErrorLibro : std::runtime_error {
+    explicit ErrorLibro(const QString& motivo) : std::runtime_error(motivo.toStdString()) {}
+};
+constexpr int kMaxColumnas = 16384;
+
+const QString kRelaciones = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString kRelacionesEstrictas = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships");
+
+class Paquete {
+public:
+    explicit Paquete(const QByteArray& datos)
+        : m_flujo(reinterpret_cast<const uint8_t*>(datos.constData()), size_t(datos.size())), m_zip(&m_flujo) {
+        m_zip.load();
+    }
+    // A part by its name (no leading "/"); empty and false when missing.
+    bool parte(const QString& nombre, QByteArray* datos) const {
+        std::vector<unsigned char> buf;
+        const std::string n = nombre.toStdString();
+        if (!m_zip.read_file_entry(n, buf))
+            return false;
+        // The zip reader ends what it gives with a NUL of its own.
+        if (!buf.empty() && buf.back() == 0)
+            buf.pop_back();
+        *datos = QByteArray(reinterpret_cast<const char*>(buf.data()), qsizetype(buf.size()));
+        return true;
+    }
+
+private:
+    orcus::zip_archive_stream_blob m_flujo;
+    orcus::zip_archive m_zip;
+};
+
+// A relationship's target as a part name: an absolute one from the
+// package's root, a relative one from the folder of the part that names it.
+QString resuelve(const QString& carpeta, const QString& destino) {
+    QStringList partes;
+    const QString completo = destino.startsWith(u'/') ? destino.mid(1) : carpeta + destino;
+    for (const QString& p : completo.split(u'/')) {
+        if (p == QStringLiteral("..")) {
+            if (!partes.isEmpty())
+                partes.removeLast();
+        } else if (!p.isEmpty() && p != QStringLiteral("."))
+            partes.append(p);
+    }
+    return partes.join(u'/');
+}
+
+QString carpetaDe(const QString& parte) {
+    const qsizetype barra = parte.lastIndexOf(u'/');
+    return barra < 0 ? QString() : parte.left(barra + 1);
+}
+
+struct Relacion {
+    QString id, tipo, destino;
+};
+
+// The relationships of a part ("xl/workbook.xml": "xl/_rels/workbook.xml.rels").
+std::vector<Relacion> relacionesDe(const Paquete& p, const QString& parte) {
+    std::vector<Relacion> r;
+    QByteArray datos;
+    const QString carpeta = carpetaDe(parte);
+    if (!p.parte(carpeta + QStringLiteral("_rels/") + parte.mid(carpeta.size()) + QStringLiteral(".rels"), &datos))
+        return r;
+    QXmlStreamReader x(datos);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement() || x.name() != QStringLiteral("Relationship"))
+            continue;
+        const QXmlStreamAttributes a = x.attributes();
+        if (a.value(QStringLiteral("TargetMode")) != QStringLiteral("External"))
+            r.push_back({a.value(QStringLiteral("Id")).toString(), a.value(QStringLiteral("Type")).toString(),
+                         resuelve(carpeta, a.value(QStringLiteral("Target")).toString())});
+    }
+    return r;
+}
+
+const Relacion* porTipo(const std::vector<Relacion>& r, const QString& final) {
+    for (const Relacion& x : r)
+        if (x.tipo.endsWith(final))
+            return &x;
+    return nullptr;
+}
+
+void fallaXml(const QXmlStreamReader& x, const QString& parte) {
+    if (x.hasError())
+        throw ErrorLibro(QStringLiteral("la parte %1 no es XML válido (línea %2)").arg(parte).arg(x.lineNumber()));
+}
+
+// The text of an <si> or <is>: its <t> runs, phonetic runs left out.
+QString textoRico(QXmlStreamReader& x) {
+    QString t;
+    const QString fin = x.name().toString();
+    int fonetico = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            if (x.name() == QStringLiteral("rPh"))
+                ++fonetico;
+            else if (x.name() == QStringLiteral("t") && fonetico == 0)
+                t += x.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (x.isEndElement()) {
+            if (x.name() == QStringLiteral("rPh"))
+                --fonetico;
+            else if (x.name() == fin)
+                break;
+        }
+    }
+    return t;
+}
+
+std::vector<QString> compartidasDe(const Paquete& p, const QString& parte) {
+    std::vector<QString> r;
+    QByteArray datos;
+    if (parte.isEmpty() || !p.parte(parte, &datos))
+        return r;
+    QXmlStreamReader x(datos);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QStringLiteral("si"))
+            r.push_back(textoRico(x));
+    }
+    fallaXml(x, parte);
+    return r;
+}
+
+// "C7" as (6, 2); false when it is no cell reference.
+bool celdaDe(QStringView ref, int* fila, int* col) {
+    qsizetype i = 0;
+    long long c = 0, f = 0;
+    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z' && c <= kMaxColumnas; ++i)
+        c = c * 26 + (ref[i].unicode() - u'A' + 1);
+    const qsizetype letras = i;
+    for (; i < ref.size() && ref[i] >= u'0' && ref[i] <= u'9' && f <= kMaxFilas; ++i)
+        f = f * 10 + (ref[i].unicode() - u'0');
+    if (letras == 0 || i == letras || i != ref.size() || c > kMaxColumnas || f < 1 || f > kMaxFilas)
+        return false;
+    *col = int(c - 1);
+    *fila = int(f - 1);
+    return true;
+}
+
+void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vector<QString>& compartidas,
+                 Hoja& hoja) {
+    QXmlStreamReader x(datos);
+    int fila = -1, col = -1;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QStringLiteral("row")) {
+            bool ok = false;
+            const int r = x.attributes().value(QStringLiteral("r")).toInt(&ok);
+            fila = ok && r >= 1 && r <= kMaxFilas ? r - 1 : fila + 1;
+            col = -1;
+        } else if (x.name() == QStringLiteral("c")) {
+            const QXmlStreamAttributes a = x.attributes();
+            int f = fila, c = col + 1;
+            if (a.hasAttribute(QStringLiteral("r")) && !celdaDe(a.value(QStringLiteral("r")), &f, &c))
+                throw ErrorLibro(QStringLiteral("referencia de celda no válida en %1: %2")
+                                     .arg(parte, a.value(QStringLiteral("r")).toString()));
+            fila = std::max(f, 0);
+            col = c;
+            const QString tipo = a.value(QStringLiteral("t")).toString();
+            QString valor;
+            bool hayValor = false;
+            while (!x.atEnd()) {
+                x.readNext();
+                if (x.isEndElement() && x.name() == QStringLiteral("c"))
+                    break;
+                if (!x.isStartElement())
+                    continue;
+                if (x.name() == QStringLiteral("v")) {
+                    valor = x.readElementText();
+                    hayValor = true;
+                } else if (x.name() == QStringLiteral("is")) {
+                    valor = textoRico(x);
+                    hayValor = true;
+                }
+            }
+            if (!hayValor || col >= kMaxColumnas)
+                continue;
+            if (tipo == QStringLiteral("s")) {
+                bool ok = false;
+                const qlonglong i = valor.toLongLong(&ok);
+                if (ok && i >= 0 && size_t(i) < compartidas.size())
+                    hoja.pon(fila, col, compartidas[size_t(i)]);
+            } else if (tipo == QStringLiteral("inlineStr") || tipo == QStringLiteral("str") ||
+                       tipo == QStringLiteral("e") || tipo == QStringLiteral("d")) {
+                hoja.pon(fila, col, valor);
+            } else if (tipo == QStringLiteral("b")) {
+                hoja.pon(fila, col, valor.trimmed() == QStringLiteral("0") ? 0 : 1);
+            } else if (!valor.isEmpty()) {
+                bool ok = false;
+                const double n = valor.toDouble(&ok);
+                hoja.pon(fila, col, ok ? Celda(n) : Celda(valor));
+            }
+        }
+    }
+    fallaXml(x, parte);
+}
+
+// The first sheet of an .xlsx package into `filas`.
+void leeXlsx(const QByteArray& contenido, std::vector<Fila>* filas) {
+    const Paquete p(contenido);
+    const std::vector<Relacion> raiz = relacionesDe(p, QString());
+    const Relacion* documento = porTipo(raiz, QStringLiteral("/officeDocument"));
+    const QString libro = documento ? documento->destino : QStringLiteral("xl/workbook.xml");
+    QByteArray datos;
+    if (!p.parte(libro, &datos))
+        throw ErrorLibro(QStringLiteral("falta la parte %1").arg(libro));
+    QString id;
+    {
+        QXmlStreamReader x(datos);
+        while (!x.atEnd() && id.isEmpty()) {
+            x.readNext();
+            if (x.isStartElement() && x.name() == QStringLiteral("sheet"))
+                for (const QXmlStreamAttribute& a : x.attributes())
+                    if (a.name() == QStringLiteral("id") &&
+                        (a.namespaceUri() == kRelaciones || a.namespaceUri() == kRelacionesEstrictas))
+                        id = a.value().toString();
+        }
+        fallaXml(x, libro);
+    }
+    const std::vector<Relacion> relaciones = relacionesDe(p, libro);
+    const Relacion* compartidas = porTipo(relaciones, QStringLiteral("/sharedStrings"));
+    Compartidas vacias;
+    Hoja hoja(vacias, filas);
+    for (const Relacion& r : relaciones)
+        if (!id.isEmpty() && r.id == id) {
+            if (!p.parte(r.destino, &datos))
+                throw ErrorLibro(QStringLiteral("falta la hoja %1").arg(r.destino));
+            leeHojaXlsx(datos, r.destino, compartidasDe(p, compartidas ? compartidas->destino : QString()), hoja);
+            return;
+        }
+}
 
 }  // namespace
 
@@ -196,17 +455,19 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
     const auto* datos = reinterpret_cast<const unsigned char*>(contenido.constData());
     std::vector<Fila> leidas;
     Fabrica fabrica(&leidas);
+    // Whatever the libraries throw comes back as a message: the detail of
+    // our own reading is Spanish, the library's is not shown.
     try {
-        std::unique_ptr<orcus::iface::import_filter> filtro;
         if (orcus::orcus_xlsx::detect(datos, size_t(contenido.size())))
-            filtro = std::make_unique<orcus::orcus_xlsx>(&fabrica);
+            leeXlsx(contenido, &leidas);
         else if (orcus::orcus_ods::detect(datos, size_t(contenido.size())))
-            filtro = std::make_unique<orcus::orcus_ods>(&fabrica);
+            orcus::orcus_ods(&fabrica).read_stream(std::string_view(contenido.constData(), size_t(contenido.size())));
         else
             return falla(QStringLiteral("%1 no es un libro de hojas de cálculo (.xlsx u .ods).").arg(ruta));
-        filtro->read_stream(std::string_view(contenido.constData(), size_t(contenido.size())));
-    } catch (const std::exception& e) {
-        return falla(QStringLiteral("No se pudo leer el libro %1: %2").arg(ruta, QString::fromUtf8(e.what())));
+    } catch (const ErrorLibro& e) {
+        return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, QString::fromUtf8(e.what())));
+    } catch (...) {
+        return falla(QStringLiteral("No se pudo leer el libro %1: está dañado o no es un libro válido.").arg(ruta));
     }
     for (Fila& f : leidas)
         while (!f.empty() && f.back().vacia())

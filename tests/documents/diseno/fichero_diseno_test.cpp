@@ -24,6 +24,71 @@ TEST_F(FicheroDiseno, ElModeloEnviadoEstaCompletoYSeReescribeIgual) {
     EXPECT_EQ(prueba::modeloEnviado().toUtf8(), leeDatos(QStringLiteral("ConfImp.ini")));
 }
 
+// Every kind's first copy of the model carries its own printed name; the
+// rest of the model is copied as it is, and a shop's own file is kept.
+TEST_F(FicheroDiseno, LaPrimeraCopiaDeCadaTipoLlevaSuTitulo) {
+    struct Caso {
+        const char *fichero, *titulo;
+    };
+    const Caso casos[] = {
+        {"ConfImpPres.ini", "PRESUPUESTO"},          {"ConfImpReps.ini", "ORDEN DE REPARACIÓN"},
+        {"ConfImpAlb.ini", "ALBARÁN"},               {"ConfImpFact.ini", "FACTURA"},
+        {"ConfImpPed.ini", "PEDIDO"},                {"ConfImpACompra.ini", "ALBARÁN DE COMPRA"},
+        {"ConfImpCompras.ini", "FACTURA DE COMPRA"}, {"ConfImpPresB.ini", "PRESUPUESTO"},
+        {"ConfImpAlbAlb.ini", "ALBARÁN"},            {"ConfImpTicket.ini", "TICKET"},
+    };
+    const LineasDiseno modelo = LineasDiseno::deTexto(prueba::modeloEnviado());
+    const int titulo = modelo.indiceDe(QStringLiteral("txtTitulo"));
+    for (const Caso& c : casos) {
+        const QString fichero = QString::fromUtf8(c.fichero);
+        LineasDiseno t;
+        ASSERT_TRUE(lee(fichero, t)) << c.fichero;
+        EXPECT_EQ(t.texto(titulo), QString::fromUtf8(c.titulo)) << c.fichero;
+        LineasDiseno esperada = modelo;
+        esperada.fija(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(t, esperada) << c.fichero;
+        EXPECT_EQ(LineasDiseno::deTexto(QString::fromUtf8(leeDatos(fichero))), esperada) << c.fichero;
+    }
+    EXPECT_EQ(tituloImpreso(QStringLiteral("ConfImp.ini")), QString());
+    EXPECT_EQ(tituloImpreso(QStringLiteral("Resguardo.ini")), QString());
+
+    const QByteArray propio = prueba::modeloEnviado().replace(QStringLiteral("FACTURA"), QStringLiteral("NOTA")).toUtf8();
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpAlbX.ini"), propio));
+    LineasDiseno t;
+    ASSERT_TRUE(lee(QStringLiteral("ConfImpAlbX.ini"), t));
+    EXPECT_EQ(t.texto(titulo), QStringLiteral("NOTA")) << "a shop's layout is left alone";
+    EXPECT_EQ(leeDatos(QStringLiteral("ConfImpAlbX.ini")), propio);
+}
+
+// The readers take no more than a layout can hold: a file of endless
+// lines, or of one endless line, reads as far as the bound and no further.
+TEST_F(FicheroDiseno, LosLectoresTomanLoQueCabeEnUnDiseno) {
+    QString muchas = QStringLiteral("[*1*]\r\n");
+    for (int i = 0; i < 5 * kMaxLineas; ++i)
+        muchas += QStringLiteral("7\r\n");
+    const LineasDiseno t = LineasDiseno::deTexto(muchas);
+    EXPECT_EQ(t.Num_Lineas_Configuracion(), kMaxLineas - 1);
+    EXPECT_FALSE(t.entera());
+
+    const QString modelo = prueba::modeloEnviado();
+    const qsizetype cabecera = modelo.indexOf(QStringLiteral("[*2*]"));
+    const LineasDiseno larga =
+        LineasDiseno::deTexto(modelo.left(cabecera) + QString(kMaxLargoLinea + 1, u'x') + modelo.mid(cabecera));
+    EXPECT_EQ(larga.Num_Lineas_Configuracion(), LineasDiseno::deTexto(modelo.left(cabecera)).Num_Lineas_Configuracion());
+    EXPECT_FALSE(larga.entera());
+    EXPECT_TRUE(LineasDiseno::deTexto(modelo).entera());
+
+    // A file larger than any layout is not read at all, and says why.
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), QByteArray(int(kMaxBytes) + 1, 'x')));
+    LineasDiseno leida;
+    QString error;
+    EXPECT_FALSE(lee(QStringLiteral("ConfImpFact.ini"), leida, &error));
+    EXPECT_EQ(error, avisoDanado(QStringLiteral("ConfImpFact.ini")));
+    EXPECT_EQ(leida.Num_Lineas_Configuracion(), 0);
+    // The print-time questions read nothing of it either.
+    EXPECT_FALSE(Imprime_Totales_En_Vertical(QStringLiteral("ConfImpFact.ini")));
+}
+
 TEST_F(FicheroDiseno, CompletaLosFicherosQueAcabanEnLaSeccionSeisOSiete) {
     const LineasDiseno completa = prueba::tablaCon(3, 2);
     struct Caso {

@@ -10,6 +10,7 @@
 #include "tests/documents/diseno_prueba.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,11 +73,38 @@ TEST_F(Resguardo, SinFicheroSeCreaConDosLineasYAlGrabarTiene25) {
     EXPECT_EQ(caja(w, "txtCopias")->text(), QStringLiteral("1"));
     QTest::keyClick(caja(w, "h_logo"), Qt::Key_F6);
     EXPECT_EQ(abierto(), nullptr);
-    const QStringList esperadas = resguardo::valoresDefecto();
+    QStringList esperadas = resguardo::valoresDefecto();
     ASSERT_EQ(esperadas.size(), 25);
+    // The company text comes from the invoice layout (here the model's).
+    esperadas[9] = diseno::Texto_Empresa(resguardo::kDisenoFacturas).replace(QStringLiteral("\r\n"), QStringLiteral("^"));
     EXPECT_EQ(lineas(), esperadas);
     EXPECT_EQ(resguardo::Renuncia(), QStringLiteral("El cliente renuncia al presupuesto previo. FIRMA CONFORME:"));
     EXPECT_EQ(resguardo::Pie(), resguardo::kPieDefecto);
+}
+
+// A receipt without a company text of its own carries the shop's name and
+// address from the invoice layout (the model's until the shop has one);
+// one the shop emptied stays empty, and no layout file is made for it.
+TEST_F(Resguardo, ElTextoDeEmpresaVieneDelDisenoDeFacturas) {
+    ASSERT_TRUE(QFile::copy(prueba::fuente(QStringLiteral("share/ModeloConfImp.ini")),
+                            prueba::ruta(QStringLiteral("ModeloConfImp.ini"))));
+    const QString delModelo = diseno::LineasDiseno::deTexto(prueba::modeloEnviado()).empresa();
+    ASSERT_TRUE(delModelo.contains(QStringLiteral("\r\n")));
+    EXPECT_EQ(resguardo::Lee_Resguardo().valor(QStringLiteral("resEmpresa")), delModelo);
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("ConfImpFact.ini"))));
+
+    diseno::LineasDiseno factura = prueba::tablaCon(0, 0).reconstruida(
+        QStringLiteral("Taller Pérez\r\nC/ Sol, 3 - Getafe"), QString());
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), factura.aTexto(QStringLiteral("0")).toUtf8()));
+    const resguardo::Resguardo r = resguardo::Lee_Resguardo();
+    EXPECT_EQ(r.valor(QStringLiteral("resEmpresa")), QStringLiteral("Taller Pérez\r\nC/ Sol, 3 - Getafe"));
+    ASSERT_TRUE(resguardo::Graba_Resguardo(r));
+    EXPECT_EQ(lineas().value(9), QStringLiteral("Taller Pérez^C/ Sol, 3 - Getafe"));
+
+    resguardo::Resguardo vacio = r;
+    vacio.fija(QStringLiteral("resEmpresa"), QString());
+    ASSERT_TRUE(resguardo::Graba_Resguardo(vacio));
+    EXPECT_EQ(resguardo::Lee_Resguardo().valor(QStringLiteral("resEmpresa")), QString()) << "the shop's own choice";
 }
 
 TEST_F(Resguardo, CopiasQueNoPasanDeUnoSonUna) {

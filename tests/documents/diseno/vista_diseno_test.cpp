@@ -34,7 +34,7 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
         double x, y;
         bool visible;
     };
-    // Model with n = 0: title at 13 @ 11, 0.8 @ 7.2; client starts at 11.
+    // Model with n = 0: title at 11 @ 11, 0.8 @ 7.2; client starts at 11.
     const Caso casos[] = {
         {12, "2.5@12", "lblTelefono", 12, 7.2, true},
         {12, "2.5&12", "lblTitulo", 2.5, 0.8, true},
@@ -45,9 +45,9 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
         {24, "8.2", "lblNombre", 11, 8.2, true},
         {24, "8.2@x", "lblNombre", 11, 8.2, true},
         {30, "7@", "lblCif", 11, 7, false},
-        {44, "2", "lblTipo", 1, 8, false},
-        {51, "2", "lblReparacion", 1, 10, false},
-        {51, "0", "lblAveria", 1, 9, true},
+        {44, "2", "lblTipo", 1, 4.8, false},
+        {51, "2", "lblReparacion", 1, 10.7, false},
+        {51, "0", "lblAveria", 1, 8.4, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
@@ -134,9 +134,9 @@ TEST_F(VistaDisenoPrueba, DibujaEnCentimetrosSobreLaImpresoraDePrueba) {
         if (op.tipo == impresion::TipoOperacion::Imagen)
             logoDibujado = std::abs(op.x - 1 * cm) < 1 && std::abs(op.ancho - 4 * cm) < 1;
         if (op.tipo == impresion::TipoOperacion::Texto && op.texto == QStringLiteral("FACTURA"))
-            tituloDibujado = std::abs(op.x - 13.1 * cm) < 1;
+            tituloDibujado = std::abs(op.x - 11.1 * cm) < 1;
         if (op.tipo == impresion::TipoOperacion::Caja)
-            marcoTabla = marcoTabla || (std::abs(op.y - 10.6 * cm) < 1 && std::abs(op.x2 - 19.5 * cm) < 1);
+            marcoTabla = marcoTabla || (std::abs(op.y - 12.2 * cm) < 1 && std::abs(op.x2 - 19.5 * cm) < 1);
     }
     EXPECT_TRUE(logoDibujado);
     EXPECT_TRUE(tituloDibujado);

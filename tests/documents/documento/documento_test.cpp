@@ -69,6 +69,7 @@ TEST_F(Documento, LosOchoTiposConSuTituloLadoSignoYFichero) {
         EXPECT_EQ(lado(t), c.compra ? Lado::Compra : Lado::Venta);
         EXPECT_EQ(signoMenus(t), c.signo);
         EXPECT_EQ(ficheroDiseno(t), QStringLiteral("ConfImp") + QLatin1String(c.codigo) + QStringLiteral(".ini"));
+        EXPECT_FALSE(diseno::tituloImpreso(ficheroDiseno(t)).isEmpty()) << "its layout's printed name";
     }
     // Any other text: no kind, no title, the purchase side.
     for (const char* otro : {"", "fact", "Recibo"}) {

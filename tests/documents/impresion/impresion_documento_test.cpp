@@ -119,6 +119,7 @@ TEST_F(Impresion, ElOrdenDeLasTablasSigueLaPosicionDeLaManoDeObra) {
         {"labour only, at the end", "1", 0, 1, {"Revisión 1"}},
         {"labour only, at the start", "0", 0, 1, {"Revisión 1"}},
         {"articles only", "1", 1, 0, {"Artículo número 1"}},
+        {"articles only, labour at the start", "0", 1, 0, {"Artículo número 1"}},
     };
     const QStringList buscados = {"Artículo número 1", "TOTAL Concepto", "Revisión 1", "TOTAL Mano de Obra"};
     for (const Caso& c : casos) {
@@ -132,6 +133,201 @@ TEST_F(Impresion, ElOrdenDeLasTablasSigueLaPosicionDeLaManoDeObra) {
         EXPECT_EQ(orden, c.orden) << c.que;
         EXPECT_EQ(textos().count(QStringLiteral("FACTURA")), 1) << c.que << ": the blocks once on one page";
     }
+}
+
+// A part under warranty at 0.00 with labour: the labour table continues
+// below the article rows, with no second set of blocks over them.
+TEST_F(Impresion, LineasACeroConManoDeObraNoRepitenLosBloques) {
+    for (const char* posicion : {"0", "1"}) {
+        m_impresora.grabacion().borra();
+        disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("optMostrarMObra"), QString::fromUtf8(posicion)}});
+        documentos::Documento d = factura(1, 1);
+        d.lineas[0].precio = QStringLiteral("0.00");
+        d.lineas[0].total = QStringLiteral("0.00");
+        totales(d);
+        ASSERT_TRUE(imprime(d)) << posicion;
+        const QStringList t = textos();
+        EXPECT_TRUE(t.contains(QStringLiteral("Artículo número 1"))) << posicion;
+        EXPECT_TRUE(t.contains(QStringLiteral("Revisión 1"))) << posicion;
+        EXPECT_EQ(t.count(QStringLiteral("FACTURA")), 1) << posicion << ": the blocks once";
+        EXPECT_EQ(t.count(QStringLiteral("Cliente de prueba")), 2) << posicion << ": client printed once (two passes)";
+        ASSERT_EQ(entregados().size(), 1u);
+        EXPECT_EQ(entregados().front().paginas.size(), 1u) << posicion;
+    }
+}
+
+// A layout file that ends after section 6 takes "Mostrar al Inicio" from
+// the completion step; an invoice without labour still prints its lines.
+TEST_F(Impresion, UnDisenoAntiguoConLaManoDeObraAlInicioImprimeLaFactura) {
+    QString modelo = ficheros::leeTexto(prueba::ruta(QStringLiteral("ModeloConfImp.ini")));
+    modelo.truncate(modelo.indexOf(QStringLiteral("[*7*]")));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), modelo.toUtf8()));
+    ASSERT_EQ(diseno::ValoresDiseno::deFichero(QStringLiteral("ConfImpFact.ini")).indice(QStringLiteral("optMostrarMObra")), 0);
+    const Resultado r = imprime(factura(2, 0));
+    ASSERT_TRUE(r) << r.mensaje.toStdString();
+    const QStringList t = textos();
+    for (const char* texto : {"FACTURA", "Cliente de prueba", "Concepto", "Artículo número 1", "Artículo número 2"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_EQ(t.count(QStringLiteral("FACTURA")), 1);
+}
+
+TEST_F(Impresion, UnPresupuestoDeUnaCarpetaNuevaSeTitulaPresupuesto) {
+    ASSERT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("ConfImpPres.ini"))));
+    documentos::Documento d = factura();
+    d.tipo = documentos::Tipo::Pres;
+    d.Corrector = 0;
+    ASSERT_TRUE(imprime(d));
+    const QStringList t = textos();
+    EXPECT_TRUE(t.contains(QStringLiteral("PRESUPUESTO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("FACTURA")));
+}
+
+// A layout file that is not a complete layout prints nothing and says
+// which file and how to mend it; a document is never marked printed on it.
+TEST_F(Impresion, UnDisenoDanadoNoSeImprime) {
+    const QString modelo = ficheros::leeTexto(prueba::ruta(QStringLiteral("ModeloConfImp.ini")));
+    QByteArray binario;
+    for (int i = 0; i < 3000; ++i)
+        binario.append(char((i * 37 + 11) % 256));
+    struct Caso {
+        const char* que;
+        QByteArray datos;
+    };
+    const Caso casos[] = {
+        {"empty", QByteArray()},
+        {"cut after section 4", modelo.left(modelo.indexOf(QStringLiteral("[*5*]"))).toUtf8()},
+        {"cut inside section 2", modelo.left(modelo.indexOf(QStringLiteral("Fecha:"))).toUtf8()},
+        {"binary", binario},
+        {"a line longer than any caption", (modelo.left(modelo.indexOf(QStringLiteral("[*2*]"))) +
+                                            QString(5000, u'x') + modelo.mid(modelo.indexOf(QStringLiteral("[*2*]"))))
+                                               .toUtf8()},
+        {"too large", QByteArray(int(diseno::kMaxBytes) + 1, '\r')},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), c.datos));
+        m_impresora.grabacion().borra();
+        const Resultado r = imprime(factura());
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.mensaje.contains(QStringLiteral("ConfImpFact.ini"))) << r.mensaje.toStdString();
+        EXPECT_TRUE(r.mensaje.contains(QStringLiteral("\"Restaurar configuración de impresión inicial\"")))
+            << r.mensaje.toStdString();
+        EXPECT_TRUE(entregados().empty());
+    }
+    // Restored, it prints again.
+    ASSERT_TRUE(QFile::copy(entorno::fuente(QStringLiteral("share/ConfImp.ini")), prueba::ruta(QStringLiteral("ConfImp.ini"))));
+    ASSERT_TRUE(diseno::Restaura_Configuracion_Inicial(QStringLiteral("ConfImpFact.ini")));
+    EXPECT_TRUE(imprime(factura()));
+}
+
+// The shipped model gives every block its own room: a repair order with a
+// four-line fault, accessories, a two-line repair and an RMA prints no
+// block over another, nor over the table's caption band, and the logo's
+// place holds no text.
+TEST_F(Impresion, ElModeloNoMontaUnBloqueSobreOtro) {
+    documentos::Documento d = factura(2, 1);
+    d.tipo = documentos::Tipo::Reps;
+    d.reparacion.Tipo = QStringLiteral("Lavadora");
+    d.reparacion.marca = QStringLiteral("Marca de prueba");
+    d.reparacion.Modelo = QStringLiteral("WAE-2448");
+    d.reparacion.NSerie = QStringLiteral("SN-0011223344");
+    QStringList averia, reparacion;
+    for (int i = 0; i < 30; ++i)
+        averia << QStringLiteral("averia%1").arg(i);
+    for (int i = 0; i < 20; ++i)
+        reparacion << QStringLiteral("rep%1").arg(i);
+    d.reparacion.Descripcion = averia.join(u' ');
+    d.reparacion.Accesorios = QStringLiteral("Manguera y tapa");
+    d.reparacion.Reparacion = reparacion.join(u' ');
+    d.reparacion.RMA = QStringLiteral("RMA-55");
+    ASSERT_TRUE(imprime(d));
+    ASSERT_EQ(entregados().size(), 1u);
+    const std::vector<impresion::Operacion>& ops = entregados().front().paginas.front().operaciones;
+    bool ok = false;
+    const diseno::ValoresDiseno v = diseno::ValoresDiseno::deFichero(QStringLiteral("ConfImpReps.ini"), &ok);
+    ASSERT_TRUE(ok);
+
+    struct Caja {
+        double x1, y1, x2, y2;
+    };
+    auto cm = [&v](const char* caja) { return v.numero(QLatin1String(caja)) * impresion::kTwipsPorCm; };
+    const Caja tabla{cm("txtLinIniX"), cm("txtLinIniY"), cm("txtLinIniX") + cm("txtLinAncho"),
+                     cm("txtLinIniY") + cm("txtLinAlto")};
+    QMap<QString, Caja> bloques;
+    bloques.insert(QStringLiteral("tabla"), tabla);
+    bloques.insert(QStringLiteral("logo"), {cm("txtLogoIniH"), cm("txtLogoIniY"), cm("txtLogoIniH") + cm("txtLogoAncho"),
+                                            cm("txtLogoIniY") + cm("txtLogoAlto")});
+    auto suma = [&bloques](const QString& nombre, const Caja& c) {
+        auto i = bloques.find(nombre);
+        if (i == bloques.end())
+            bloques.insert(nombre, c);
+        else
+            *i = {std::min(i->x1, c.x1), std::min(i->y1, c.y1), std::max(i->x2, c.x2), std::max(i->y2, c.y2)};
+    };
+    auto caja = [](const impresion::Operacion& op) {
+        if (op.tipo == impresion::TipoOperacion::Texto)
+            return Caja{op.x, op.y, op.x + op.ancho, op.y + op.alto};
+        return Caja{std::min(op.x, op.x2), std::min(op.y, op.y2), std::max(op.x, op.x2), std::max(op.y, op.y2)};
+    };
+    const QStringList empresa = v.texto(QStringLiteral("txtEmpresa")).split(QStringLiteral("\r\n"));
+    const QHash<QString, QString> fijos = {
+        {"ORDEN DE REPARACIÓN", "título"}, {"Número:", "número"},    {"125", "número"},
+        {"Fecha:", "fecha"},                {d.fecha, "fecha"},       {"Tipo:", "tipo"},
+        {"Lavadora", "tipo"},               {"Marca:", "marca"},      {"Marca de prueba", "marca"},
+        {"Modelo:", "modelo"},              {"WAE-2448", "modelo"},   {"N. Serie:", "serie"},
+        {"SN-0011223344", "serie"},         {"Avería:", "avería"},    {"Accesorios entregados:", "avería"},
+        {"Manguera y tapa", "avería"},      {"Reparación:", "reparación"}, {"RMA:", "reparación"},
+        {"RMA-55", "reparación"},           {v.texto(QStringLiteral("txtPie")).trimmed(), "pie"},
+    };
+    // The client block runs from its first value to its last, frame included.
+    qsizetype primeroCliente = -1, ultimoCliente = -1;
+    for (qsizetype i = 0; i < qsizetype(ops.size()); ++i) {
+        const QString t = ops[size_t(i)].texto.trimmed();
+        if (t == QStringLiteral("Cliente de prueba") && primeroCliente < 0)
+            primeroCliente = i;
+        if (t == QStringLiteral("910000001/600000001"))
+            ultimoCliente = i;
+    }
+    ASSERT_GE(primeroCliente, 0);
+    int lineasAveria = 0, lineasReparacion = 0;
+    QStringList sueltos;
+    for (qsizetype i = 0; i < qsizetype(ops.size()); ++i) {
+        const impresion::Operacion& op = ops[size_t(i)];
+        const QString t = op.texto.trimmed();
+        if (i >= primeroCliente && i <= ultimoCliente) {
+            suma(QStringLiteral("cliente"), caja(op));
+            continue;
+        }
+        if (op.tipo != impresion::TipoOperacion::Texto || t.isEmpty())
+            continue;
+        const Caja c = caja(op);
+        if (fijos.contains(t)) {
+            suma(fijos.value(t), c);
+        } else if (empresa.contains(t)) {
+            suma(QStringLiteral("empresa"), c);
+        } else if (t.startsWith(QStringLiteral("averia"))) {
+            suma(QStringLiteral("avería"), c);
+            ++lineasAveria;
+        } else if (t.startsWith(QStringLiteral("rep"))) {
+            suma(QStringLiteral("reparación"), c);
+            ++lineasReparacion;
+        } else if (c.y1 >= tabla.y2) {
+            suma(QStringLiteral("cierre"), c);
+        } else if (!(c.x1 >= tabla.x1 && c.x2 <= tabla.x2 && c.y1 >= tabla.y1 && c.y2 <= tabla.y2)) {
+            sueltos << t;
+        }
+    }
+    EXPECT_EQ(lineasAveria, 4) << "the case the model must hold";
+    EXPECT_EQ(lineasReparacion, 2);
+    EXPECT_EQ(sueltos, QStringList()) << "every other text inside the table";
+    EXPECT_EQ(bloques.size(), 15) << QStringList(bloques.keys()).join(u',').toStdString();
+    const QStringList nombres = bloques.keys();
+    for (qsizetype i = 0; i < nombres.size(); ++i)
+        for (qsizetype j = i + 1; j < nombres.size(); ++j) {
+            const Caja &a = bloques[nombres[i]], &b = bloques[nombres[j]];
+            EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
+                << nombres[i].toStdString() << " over " << nombres[j].toStdString();
+        }
 }
 
 TEST_F(Impresion, UnNombreSinFichaSeImprimeSinLaDireccionAnterior) {

@@ -105,6 +105,23 @@ TEST_F(ImpresionResguardo, CadaCopiaEsUnTrabajoRedondeandoAlPar) {
     }
 }
 
+// Copies the box cannot hold (a file edited outside): nothing printed,
+// and the user is told why instead of a silent nothing.
+TEST_F(ImpresionResguardo, CopiasFueraDeRangoNoSeImprimenYSeDice) {
+    for (const char* linea : {"100000", "1e12", "99999999999"}) {
+        SCOPED_TRACE(linea);
+        QStringList lineas = resguardo::valoresDefecto();
+        lineas.back() = QLatin1String(linea);
+        ASSERT_TRUE(prueba::escribeFichero(resguardo::kFichero, (lineas.join("\r\n") + "\r\n").toUtf8()));
+        m_impresora.grabacion().borra();
+        const impresionResguardo::Resultado r = impresionResguardo::Imprime_Resguardo(m_doc, true);
+        EXPECT_EQ(r.trabajos, 0);
+        EXPECT_TRUE(r.aviso.contains(QStringLiteral("copias"))) << r.aviso.toStdString();
+        EXPECT_TRUE(r.aviso.contains(resguardo::kFichero)) << r.aviso.toStdString();
+        EXPECT_TRUE(m_impresora.grabacion().documentos().empty());
+    }
+}
+
 TEST_F(ImpresionResguardo, LasCopiasDelFicheroGuardanSusDecimales) {
     struct Caso {
         const char* linea;

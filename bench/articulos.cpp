@@ -53,10 +53,10 @@ int ejecuta(const QStringList& args) {
                        articulos::Comprobacion c{QStringLiteral("NUEVO-1"), muestra.concepto, {}, -1, false};
                        (void)articulos::Valida(v, c);
                    }));
-    std::printf("# SELECT Concepto FROM Arts WHERE es_clave(CBarras) = '%s' LIMIT 1\n", qPrintable(muestra.barras));
+    std::printf("# SELECT Concepto FROM Arts WHERE CBarras_clave = '%s' LIMIT 1\n", qPrintable(muestra.barras));
     bench::informa(QStringLiteral("concepto_de_codigo"),
                    bench::medianaMs(veces, [&] { (void)articulos::Devuelve_Concepto(muestra.barras); }));
-    std::printf("# SELECT CBarras FROM Arts WHERE es_clave(Referencia) = '%s' LIMIT 1\n",
+    std::printf("# SELECT CBarras FROM Arts WHERE Referencia_clave = '%s' LIMIT 1\n",
                 qPrintable(muestra.codigo));
     bench::informa(QStringLiteral("codigo_de_referencia"),
                    bench::medianaMs(veces, [&] { (void)articulos::Devuelve_Segun_Referencia(muestra.codigo); }));

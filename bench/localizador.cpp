@@ -2,8 +2,9 @@
 // search (localizador::busca with the article description, as frmLocArts
 // runs it) over a data folder with N generated articles. One line per
 // search: "NAME: MEDIAN_MS ms, ROWS rows | SQL", the SQL with its values
-// written in; where it calls our es_clave(), which the sqlite3 shell lacks,
-// a second line gives the form the shell can run on the same file.
+// written in, which the sqlite3 shell runs as it is on the same file; and a
+// line with the same search without the indexes (the whole table read),
+// whose rows must be the same (else the run fails).
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -14,6 +15,7 @@
 #include "masters/articulos/localizador_articulos.h"
 #include "platform/db/base.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -55,7 +57,14 @@ int buscaArticulos(const QStringList& args) {
         {"codigo_prefijo", {QString(), QStringLiteral("TOR-0001")}},
         {"marca", {QString(), QString(), QStringLiteral("Peñalara")}},
         {"dos_filtros", {QStringLiteral("tornillo"), QString(), QStringLiteral("Ferrotec")}},
+        // Beyond the five: a brand in another case, and a text too short
+        // for the trigram index (it scans).
+        {"marca_otro_caso", {QString(), QString(), QStringLiteral("PEÑALARA")}},
+        {"concepto_corto", {QStringLiteral("ÑA")}},
     };
+    localizador::Descripcion sinIndices = d;
+    sinIndices.claves.clear();
+    sinIndices.textos = nullptr;
     for (const Caso& c : casos) {
         const localizador::Busqueda b{columnas, c.textos, articulosLocalizador::kOrdenConcepto};
         localizador::Sentencia s;
@@ -67,8 +76,17 @@ int buscaArticulos(const QStringList& args) {
         if (!ok)
             return error(ventas.ultimoError());
         std::printf("%s: %.1f ms, %d rows | %s\n", c.nombre, ms, t.filas(), qPrintable(s.conLiterales()));
-        if (s.paraShell() != s.conLiterales())
-            std::printf("  sqlite3: %s\n", qPrintable(s.paraShell()));
+        // The same search without the indexes (the scan) finds the same rows.
+        localizador::Tabla barrido;
+        if (!localizador::busca(ventas, sinIndices, b, &barrido).ok)
+            return error(ventas.ultimoError());
+        const double msBarrido =
+            bench::medianaMs(std::min(veces, 3), [&] { (void)localizador::busca(ventas, sinIndices, b, &barrido); });
+        const bool iguales = barrido.celdas == t.celdas;
+        std::printf("  recorrido: %.1f ms, %d rows, %s\n", msBarrido, barrido.filas(),
+                    iguales ? "las mismas filas" : "FILAS DISTINTAS");
+        if (!iguales)
+            return error(QStringLiteral("la búsqueda por los índices no da las filas del recorrido"));
         std::fflush(stdout);
     }
     bench::informaDialogos();

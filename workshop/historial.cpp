@@ -3,7 +3,6 @@
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "platform/db/base.h"
-#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/valores.h"
 
@@ -22,11 +21,12 @@ Lista busca(const QString& cliente, const QString& serie) {
     QStringList condiciones{QStringLiteral("NSerie IS NOT NULL AND NSerie <> ''")};
     db::Parametros p;
     if (!cliente.isEmpty()) {
-        condiciones << db::expresionClave(QStringLiteral("Cliente")) + QStringLiteral(" = ?");
+        // Compared by the column's collation (year files have no key columns).
+        condiciones << QStringLiteral("Cliente = ?");
         p << db::pliega(cliente);
     }
     if (!serie.isEmpty()) {
-        condiciones << db::expresionClave(QStringLiteral("NSerie")) + QStringLiteral(" = ?");
+        condiciones << QStringLiteral("NSerie = ?");
         p << db::pliega(serie);
     }
     const QString sql = QStringLiteral("SELECT Fecha, Averia, Reparacion, Numero FROM GralReps WHERE ") +

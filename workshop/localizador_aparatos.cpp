@@ -11,6 +11,7 @@ localizador::Descripcion descripcion() {
     localizador::Descripcion d;
     d.fichero = aparatos::kFichero;
     d.tabla = aparatos::kTabla;
+    d.claves = {QStringLiteral("NSerie")};
     d.clave = QStringLiteral("rowid");
     // The serial may be empty: the question names no appliance.
     d.columnaNombre = QString();

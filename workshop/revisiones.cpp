@@ -4,7 +4,6 @@
 #include "core/datos/reloj.h"
 #include "masters/aparatos/aparatos.h"
 #include "platform/db/base.h"
-#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "workshop/avisos_revisiones.h"
 
@@ -47,7 +46,7 @@ Lista busca(const Filtro& filtro) {
         p << *fin;
     }
     if (!filtro.cliente.isEmpty()) {
-        condiciones << db::expresionClave(QStringLiteral("Cliente")) + QStringLiteral(" = ?");
+        condiciones << QStringLiteral("Cliente = ?");  // unindexed: the column's collation
         p << db::pliega(filtro.cliente);
     }
     db::Base b = Basico::abreBase(aparatos::kFichero);

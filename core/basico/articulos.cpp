@@ -29,7 +29,7 @@ Sugerencias buscaArticulos(db::Base& ventas, ListaArticulos lista, const QString
     if (prefijo.isEmpty()) {
         sql += col + QStringLiteral(" <> ''");
     } else {
-        // The range lets the es_clave index serve the search (LIKE is our
+        // The range lets the key column's index serve the search (LIKE is our
         // own function, which no index serves); the LIKE keeps the answer
         // exactly what the database's own matching gives.
         const db::RangoPrefijo rango = db::rangoPrefijo(col, prefijo);

@@ -5,6 +5,7 @@
 #include "core/datos/pasos_actualizacion.h"
 #include "core/datos/reloj.h"
 #include "core/datos/paso_series.h"
+#include "platform/db/claves.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/tecleado.h"
@@ -245,7 +246,8 @@ bool actualizaBaseVentas(db::Base& ventas) {
     aplica(ventas, ventasPreciosTicket());
     const bool indices = creaIndices(ventas, ventasBase()).isEmpty();
     const bool posteriores = creaIndices(ventas, ventasIndicesActualiza()).isEmpty();
-    return indices && posteriores && pendientes(ventas, completoVentas()).isEmpty();
+    const bool textos = db::creaIndiceTexto(ventas, textosArticulos()).isEmpty();
+    return indices && posteriores && textos && pendientes(ventas, completoVentas()).isEmpty();
 }
 
 bool Actualiza_Base_Ano(db::Base& base) {
@@ -267,6 +269,10 @@ bool Actualiza_Base_Aparatos(db::Base& base) {
     aplica(base, aparatosGarantia());
     static const Cambios completo = comoColumnas({aparatos()}) + aparatosActualiza() + aparatosGarantia();
     return creaIndices(base, {aparatos()}).isEmpty() && pendientes(base, completo).isEmpty();
+}
+
+bool actualizaBaseCPostal(db::Base& base) {
+    return creaIndices(base, {cpostal()}).isEmpty() && pendientes(base, comoColumnas({cpostal()})).isEmpty();
 }
 
 bool actualizaBaseNiveles(db::Base& niveles) {
@@ -302,8 +308,15 @@ InformeActualizacion Actualiza() {
         QCoreApplication::processEvents();
     };
 
-    unidad(kVentas, actualizaBaseVentas, filasVentas);
-    unidad(QStringLiteral("Aparatos.mdb"), Actualiza_Base_Aparatos);
+    // A current file still gets the keys that another tool left stale
+    // (db/claves.h): one read per keyed table when none is.
+    auto claves = [](db::Base& b) { (void)db::renuevaClaves(b); };  // failed: the next start
+    unidad(kVentas, actualizaBaseVentas, [&claves](db::Base& b) {
+        filasVentas(b);
+        claves(b);
+    });
+    unidad(QStringLiteral("Aparatos.mdb"), Actualiza_Base_Aparatos, claves);
+    unidad(QStringLiteral("CPostal.mdb"), actualizaBaseCPostal, claves);
     unidad(QStringLiteral("NivelesP.mdb"), actualizaBaseNiveles);
     const int ano = Basico::anoActual();
     for (int a : Basico::anosConBase(kPrimerAnoCompleto, ano))

@@ -1,7 +1,9 @@
 #pragma once
 // The schema upgrade run at every login (the main window's Actualiza):
-// brings Ventas.mdb, Aparatos.mdb, NivelesP.mdb and every year database up
-// to the column set the rest of the system reads and writes.
+// brings Ventas.mdb, Aparatos.mdb, CPostal.mdb, NivelesP.mdb and every year
+// database up to the column set the rest of the system reads and writes.
+// In a file already current, the text keys that another tool left stale
+// are mended (db::renuevaClaves).
 //
 // Each of those files is upgraded as one unit of work: its version is read
 // in one statement and a file that records kVersionEsquema already is
@@ -73,6 +75,7 @@ bool Actualiza_Base_Ano(db::Base& base);
 bool Actualiza_Base_Aparatos(db::Base& base);
 bool actualizaBaseVentas(db::Base& ventas);
 bool actualizaBaseNiveles(db::Base& niveles);
+bool actualizaBaseCPostal(db::Base& base);
 
 // The message for a file another station holds.
 QString avisoOcupada(const QString& fichero);

@@ -155,9 +155,9 @@ const QList<db::Tabla>& anoActual() {
         // also by their link text, which names the document they were
         // passed into (a document's origins are found by it).
         for (db::Tabla& entrada : t)
-            entrada = conIndices(entrada, entrada.nombre.startsWith(QLatin1String("Gral"))
-                                              ? QStringList{QStringLiteral("Envio")}
-                                              : QStringList{});
+            entrada = conIndices(entrada, {},
+                                 entrada.nombre.startsWith(QLatin1String("Gral")) ? QStringList{QStringLiteral("Envio")}
+                                                                                  : QStringList{});
         return t;
     }();
     return tablas;

@@ -12,25 +12,29 @@ db::Tabla tabla(const QString& nombre, const QString& columnasJet) {
     return t;
 }
 
-db::Tabla conIndices(db::Tabla t, const QStringList& textos) {
+db::Tabla conIndices(db::Tabla t, const QStringList& textos, const QStringList& exactos) {
     auto tiene = [&t](const QString& nombre) {
         for (const db::Columna& c : t.columnas)
             if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
                 return true;
         return false;
     };
-    auto pon = [&t](const QString& nombre, const QStringList& columnas) {
-        t.indices.append({QStringLiteral("ix_") + t.nombre + u'_' + nombre, columnas});
+    auto pon = [&t](const QString& nombre, const QStringList& columnas, bool exacto = false) {
+        t.indices.append({QStringLiteral("ix_") + t.nombre + u'_' + nombre, columnas, false, exacto});
     };
+    // A number has few series: the number alone finds a document, and the
+    // year files need no key columns.
     const QString numero = QStringLiteral("Numero");
-    const QString serie = QStringLiteral("Serie");
     if (tiene(numero))
-        pon(numero, tiene(serie) ? QStringList{numero, serie} : QStringList{numero});
+        pon(numero, {numero});
+    // A date kept as text ("yyyyMMdd", written by us) is indexed byte for byte.
     for (const char* clave : {"ID", "CInt", "Fecha", "Codigo"})
         if (tiene(QString::fromLatin1(clave)))
-            pon(QString::fromLatin1(clave), {QString::fromLatin1(clave)});
+            pon(QString::fromLatin1(clave), {QString::fromLatin1(clave)}, qstrcmp(clave, "Fecha") == 0);
     for (const QString& texto : textos)
         pon(texto, {texto});
+    for (const QString& texto : exactos)
+        pon(texto, {texto}, true);
     return t;
 }
 

@@ -6,6 +6,7 @@
 // other folders all work from these lists; esquema_aplica.h runs them.
 
 #include "platform/db/esquema.h"
+#include "platform/db/indice_texto.h"
 #include "platform/db/valores.h"
 
 #include <QList>
@@ -18,7 +19,7 @@ namespace esquema {
 // of this catalogue: the login upgrade passes over a file that has it.
 // RAISE IT BY ONE WITH EVERY CHANGE TO THE CATALOGUE (a table, a column, an
 // index, a step), so that the next login upgrades every file again.
-inline constexpr int kVersionEsquema = 4;
+inline constexpr int kVersionEsquema = 5;
 
 // A row that goes into a table when the step that lists it has just made
 // the table.
@@ -76,6 +77,9 @@ const Cambios& ventasPreciosTicket();   // Arts.PVPTickets1, PVPTickets2
 // entry declares only those columns): Arts.Referencia, which the article
 // lookups and the locator search by.
 const QList<db::Tabla>& ventasIndicesActualiza();
+// The trigram index of the texts the article locator searches anywhere in
+// (concept, brand, supplier reference), made by the login upgrade.
+const db::IndiceTexto& textosArticulos();
 
 // ---- Year databases --------------------------------------------------------
 // What the two creators make, in their order.
@@ -119,10 +123,12 @@ QList<ListaCatalogo> todoElCatalogo();
 // A table from Jet SQL column text ("Numero Long, Fecha Date, ...").
 db::Tabla tabla(const QString& nombre, const QString& columnasJet);
 // The table with the indexes of the keys documents and masters are looked
-// up by, for those of its columns that it has: Numero (with Serie after it
-// when the table has one: a document is found by number and series), ID,
-// CInt, Fecha and Codigo; then one index for each text key of `textos`
-// (what the lookups and locators search by). Named "ix_<table>_<column>".
-db::Tabla conIndices(db::Tabla tabla, const QStringList& textos = {});
+// up by, for those of its columns that it has: Numero (a document is found
+// by number and series; a number has few series), ID, CInt, Fecha (byte
+// for byte where it is text) and Codigo; then one index for each text key of `textos` (what the lookups
+// and locators search by; through its key column), and one byte for byte
+// for each text of `exactos` that only our code writes. Named
+// "ix_<table>_<column>".
+db::Tabla conIndices(db::Tabla tabla, const QStringList& textos = {}, const QStringList& exactos = {});
 
 }  // namespace esquema

@@ -150,6 +150,12 @@ const Cambios& ventasPreciosTicket() {
     return cambios;
 }
 
+const db::IndiceTexto& textosArticulos() {
+    static const db::IndiceTexto i{QStringLiteral("Arts"), QStringLiteral("Arts_texto"),
+                                   {QStringLiteral("Concepto"), QStringLiteral("Marca"), QStringLiteral("Referencia")}};
+    return i;
+}
+
 const QList<db::Tabla>& ventasIndicesActualiza() {
     static const QList<db::Tabla> tablas = {
         conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")), {QStringLiteral("Referencia")}),

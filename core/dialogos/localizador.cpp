@@ -3,10 +3,10 @@
 #include "core/datos/bases.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
+#include "platform/db/indice_texto.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/numeros.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace localizador {
@@ -24,36 +24,55 @@ bool esDe(const Descripcion& d, const QString& columna) {
     return d.otrasColumnas.contains(columna, Qt::CaseInsensitive) || columna.compare(d.clave, Qt::CaseInsensitive) == 0;
 }
 
-// One alternative of a box, appended to `partes` with its values. In a box
-// that scans anyway (one of its alternatives is a LIKE), an equal key is
-// compared through the column's own collation, which matches exactly as
-// es_clave() does and costs no call of ours on every row.
-void condicion(const Condicion& c, const QString& texto, bool barre, QStringList& partes, db::Parametros& valores) {
+// One condition of the statement with the values it binds.
+struct Parte {
+    QString sql;
+    db::Parametros valores;
+};
+
+// Whether an index serves an alternative for this text: the key column of
+// a text key, the trigram index for a text of three characters or more.
+bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
+    if (c.modo == Modo::Numero)
+        return true;  // compared as it stands, with or without an index
+    if (c.modo == Modo::Contiene)
+        return d.textos && d.textos->columnas.contains(c.columna, Qt::CaseInsensitive) && db::sirveIndiceTexto(texto);
+    return d.claves.contains(c.columna, Qt::CaseInsensitive);
+}
+
+Parte contiene(const Condicion& c, const QString& texto) {
+    return {db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike,
+            {QLatin1Char('%') + db::literalLike(texto) + QLatin1Char('%')}};
+}
+
+// One alternative of a box. `indices`: every alternative of the box has an
+// index, so the indexed forms are written (the database joins them);
+// otherwise the box scans anyway and each is compared as it stands: an
+// equal key through the column's own collation, which matches exactly as
+// the key does and costs no call of ours on every row.
+Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, bool indices) {
     switch (c.modo) {
-    case Modo::Contiene:
-        partes.append(db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike);
-        valores.append(QLatin1Char('%') + db::literalLike(texto) + QLatin1Char('%'));
-        break;
-    case Modo::Empieza: {
-        const db::RangoPrefijo r = db::rangoPrefijo(c.columna, texto);
-        partes.append(r.sql);
-        valores += r.valores;
-        break;
+    case Modo::Contiene: {
+        Parte p = contiene(c, texto);
+        if (!indices)
+            return p;
+        const db::FiltroTexto f = db::filtroTexto(*d.textos, {{c.columna, texto}});
+        return {u'(' + f.sql + QStringLiteral(" AND ") + p.sql + u')', db::Parametros{f.consulta} + p.valores};
     }
-    case Modo::Igual:
-        if (barre) {
-            partes.append(db::comillas(c.columna) + QStringLiteral(" = ?"));
-            valores.append(texto);
-        } else {
-            partes.append(db::expresionClave(c.columna) + QStringLiteral(" = ?"));
-            valores.append(db::pliega(texto));
+    case Modo::Empieza:
+        if (indices) {
+            const db::RangoPrefijo r = db::rangoPrefijo(c.columna, texto);
+            return {r.sql, r.valores};
         }
-        break;
+        return {db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike, {db::literalLike(texto) + u'%'}};
+    case Modo::Igual:
+        if (indices)
+            return {db::expresionClave(c.columna) + QStringLiteral(" = ?"), {db::pliega(texto)}};
+        return {db::comillas(c.columna) + QStringLiteral(" = ?"), {texto}};
     case Modo::Numero:
-        partes.append(db::comillas(c.columna) + QStringLiteral(" = ?"));
-        valores.append(qlonglong(vb::Val(texto)));
-        break;
+        return {db::comillas(c.columna) + QStringLiteral(" = ?"), {qlonglong(vb::Val(texto))}};
     }
+    return {};
 }
 
 QString literal(const QVariant& v) {
@@ -105,12 +124,6 @@ QString Sentencia::conLiterales() const {
     return r;
 }
 
-QString Sentencia::paraShell() const {
-    static const QRegularExpression clave(QStringLiteral("es_clave\\((\"[^\"]+\")\\)"));
-    QString r = conLiterales();
-    return r.replace(clave, QStringLiteral("\\1"));
-}
-
 db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* s) {
     *s = {};
     // Only names the description lists become SQL text.
@@ -124,35 +137,59 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     }
     if (seleccion.isEmpty())
         return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene columnas."));
-    QStringList condiciones;
+    QList<Parte> condiciones;
+    // The contains searches of one-column boxes that the trigram index
+    // serves, asked of it at once (each keeps its exact LIKE).
+    QList<std::pair<QString, QString>> enIndice;
     for (int i = 0; i < d.filtros.size(); ++i) {
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
             continue;
         const QList<Condicion>& lista = d.filtros.at(i).alternativas;
-        const bool barre = lista.size() > 1 && std::any_of(lista.cbegin(), lista.cend(), [](const Condicion& c) {
-                               return c.modo == Modo::Contiene;
-                           });
-        QStringList alternativas;
+        const bool indices = std::all_of(lista.cbegin(), lista.cend(), [&](const Condicion& c) {
+            return indexada(d, c, texto);
+        });
+        if (lista.size() == 1 && lista.first().modo == Modo::Contiene && indices) {
+            enIndice.append({lista.first().columna, texto});
+            condiciones.append(contiene(lista.first(), texto));
+            continue;
+        }
+        QList<Parte> alternativas;
         for (const Condicion& c : lista)
-            condicion(c, texto, barre, alternativas, s->valores);
-        if (alternativas.size() == 1)
+            alternativas.append(condicion(d, c, texto, indices));
+        if (alternativas.size() == 1) {
             condiciones.append(alternativas.first());
-        else if (!alternativas.isEmpty())
-            condiciones.append(u'(' + alternativas.join(QStringLiteral(" OR ")) + u')');
+        } else if (!alternativas.isEmpty()) {
+            Parte o;
+            for (const Parte& p : alternativas) {
+                o.sql += (o.sql.isEmpty() ? QString() : QStringLiteral(" OR ")) + p.sql;
+                o.valores += p.valores;
+            }
+            o.sql = u'(' + o.sql + u')';
+            condiciones.append(o);
+        }
+    }
+    if (!enIndice.isEmpty()) {
+        const db::FiltroTexto f = db::filtroTexto(*d.textos, enIndice);
+        condiciones.prepend({f.sql, {f.consulta}});
+    }
+    QStringList donde;
+    for (const Parte& p : condiciones) {
+        donde.append(p.sql);
+        s->valores += p.valores;
     }
     if (!d.columnaFecha.isEmpty() && b.desde.isValid() && b.hasta.isValid()) {
         const bool dia = d.formaFecha == Descripcion::FormaFecha::Dia;
-        condiciones.append(db::comillas(d.columnaFecha) + QStringLiteral(" >= ? AND ") + db::comillas(d.columnaFecha) +
-                           (dia ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")));
+        donde.append(db::comillas(d.columnaFecha) + QStringLiteral(" >= ? AND ") + db::comillas(d.columnaFecha) +
+                     (dia ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")));
         s->valores.append(b.desde.toString(dia ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd")));
         s->valores.append(dia ? b.hasta.toString(QStringLiteral("yyyyMMdd"))
                               : b.hasta.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
     }
     s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
              db::comillas(d.tabla);
-    if (!condiciones.isEmpty())
-        s->sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    if (!donde.isEmpty())
+        s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
     s->sql += QStringLiteral(" ORDER BY ") + db::comillas(b.orden);
     return db::Resultado::bien();
 }

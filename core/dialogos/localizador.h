@@ -38,14 +38,18 @@
 // description does not list. What the user types is only ever bound:
 //   Contiene  "Col LIKE ? ESCAPE '\'" with "%" + db::literalLike(text) + "%"
 //             (the typed "%", "_", "\" and Jet's "*", "?", "#", "[" are
-//             literal); scans, as LIKE always does here.
-//   Empieza   db::rangoPrefijo(Col, text): served by an es_clave(Col) index.
-//   Igual     "es_clave(Col) = ?" with db::pliega(text): served by the same
-//             index. Both ignore case for every Spanish letter. Beside a
-//             Contiene of the same box (which scans) it is written
-//             "Col = ?", the column's collation matching exactly alike.
-// Declare the es_clave index of every column searched by Empieza or Igual in
-// the schema catalogue (core/datos/esquema_catalogo.h, conIndices).
+//             literal); scans, as LIKE does here, unless the description
+//             names a trigram index of the column (`textos`).
+//   Empieza   db::rangoPrefijo(Col, text) on a column of `claves`, served by
+//             its key column's index; "Col LIKE ?" with the text and "%"
+//             on any other (a scan).
+//   Igual     "Col_clave = ?" with db::pliega(text) on a column of `claves`,
+//             served by the same index; "Col = ?" (the column's collation,
+//             matching exactly alike) on any other, and beside a Contiene of
+//             the same box, which scans anyway.
+// All ignore case for every Spanish letter. List in `claves` only columns
+// the schema catalogue indexes as text keys (core/datos/esquema_catalogo.h,
+// conIndices), as only those have a key column.
 //
 // A box is used when its text is not empty; a text of blanks is a text and
 // is looked for as typed. The boxes' conditions are joined by AND; with none
@@ -65,6 +69,7 @@
 
 namespace db {
 class Base;
+struct IndiceTexto;
 }
 
 namespace localizador {
@@ -118,6 +123,10 @@ struct Descripcion {
     QList<Columna> columnas;  // the grid's columns in the usual options
     QStringList otrasColumnas;  // columns the window's options may show instead
     QList<Filtro> filtros;
+    // Text columns with a key column (claves.h), for Empieza and Igual.
+    QStringList claves = {};
+    // A trigram index of some columns (indice_texto.h), for Contiene.
+    const db::IndiceTexto* textos = nullptr;
     // The column that names a row in the delete question ("%1"); empty when
     // the question names none and any row with a key may be deleted.
     QString columnaNombre;
@@ -158,10 +167,6 @@ struct Sentencia {
     // The same statement with each value written in as an SQL literal, to
     // run in the sqlite3 shell (the benchmark prints it).
     QString conLiterales() const;
-    // The same for the sqlite3 shell, which lacks es_clave(): each
-    // es_clave("Col") is written as "Col", compared by the column's own
-    // NOCASE (ASCII letters only, there).
-    QString paraShell() const;
 };
 
 // The statement, or a failure when the order or a column is not the

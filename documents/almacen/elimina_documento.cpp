@@ -12,7 +12,6 @@
 #include "documents/documento/tablas_documento.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/db/base.h"
-#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
 namespace almacen {
@@ -119,9 +118,8 @@ Eliminado elimina(Tipo tipo, int Corrector, int ano, const QString& serie, qint6
     for (const Enlace& x : e.origenesLiberados)
         if (!b.ejecuta(QStringLiteral("UPDATE ") +
                            tablas::en(tablas::alias(x.ano), tablas::nombre(QStringLiteral("Gral"), *x.tipo)) +
-                           QStringLiteral(" SET Envio = '' WHERE ") + db::expresionClave(QStringLiteral("Envio")) +
-                           QStringLiteral(" = ? AND Envio = ? AND Numero = ? AND Serie = ?"),
-                       {db::pliega(enlace), enlace, x.numero.toLongLong(), x.serie})) {
+                           QStringLiteral(" SET Envio = '' WHERE Envio COLLATE BINARY = ? AND Numero = ? AND Serie = ?"),
+                       {enlace, x.numero.toLongLong(), x.serie})) {
             e.resultado = db::Resultado::de(b, kNoEliminado);
             return e;
         }

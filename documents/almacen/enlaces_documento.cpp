@@ -7,7 +7,6 @@
 #include "core/datos/rutas.h"
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
-#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
 #include <QDate>
@@ -105,9 +104,9 @@ bool pruebaTipo(db::Base& base, const QString& esquema, int ano, Tipo k, const Q
     if (!tablas::existe(base, esquema, tabla))
         return true;
     const db::Filas f = base.consulta(QStringLiteral("SELECT Numero, Serie FROM ") + tablas::en(esquema, tabla) +
-                                          QStringLiteral(" WHERE ") + db::expresionClave(QStringLiteral("Envio")) +
-                                          QStringLiteral(" = ? AND Envio = ? ORDER BY rowid"),
-                                      {db::pliega(enlace), enlace});
+                                          // Our own link text, in one spelling: its index is byte for byte.
+                                          QStringLiteral(" WHERE Envio COLLATE BINARY = ? ORDER BY rowid"),
+                                      {enlace});
     if (!f.ok)
         return false;
     for (const db::Fila& r : f)

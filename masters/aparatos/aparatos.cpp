@@ -67,6 +67,14 @@ Lectura carga(qlonglong id) {
 
 namespace {
 
+// "Col = ?" for a text column (a constant of ours), bound to pliega(value):
+// the serial number through its indexed key column, the others by their
+// own collation, which matches alike.
+QString igual(const QString& columna) {
+    return (columna == QLatin1String("NSerie") ? db::expresionClave(columna) : db::comillas(columna)) +
+           QStringLiteral(" = ?");
+}
+
 // The rows whose text key `columna` (a constant of ours) equals `valor`.
 DeCliente donde(const QString& columna, const QString& valor, const QString& orden, const QString& error) {
     DeCliente d;
@@ -75,8 +83,8 @@ DeCliente donde(const QString& columna, const QString& valor, const QString& ord
         d.resultado = db::Resultado::de(b, QStringLiteral("No se pudo abrir Aparatos.mdb"));
         return d;
     }
-    const db::Filas f = b.consulta(QStringLiteral("SELECT rowid AS Id, * FROM Aparatos WHERE ") + db::expresionClave(columna) +
-                                       QStringLiteral(" = ? ORDER BY ") + orden,
+    const db::Filas f = b.consulta(QStringLiteral("SELECT rowid AS Id, * FROM Aparatos WHERE ") + igual(columna) +
+                                       QStringLiteral(" ORDER BY ") + orden,
                                    {db::pliega(valor)});
     if (!f.ok) {
         d.resultado = db::Resultado::de(b, error);
@@ -153,7 +161,7 @@ Guardado guarda(db::Base& b, const Ficha& c, qlonglong id) {
 
     if (nuevo) {
         // The same appliance: the same client, agreeing on every filled field.
-        QStringList condiciones{db::expresionClave(QStringLiteral("Cliente")) + QStringLiteral(" = ?")};
+        QStringList condiciones{igual(QStringLiteral("Cliente"))};
         db::Parametros p{db::pliega(c.Cliente)};
         for (const auto& [columna, valor] : {std::pair{QStringLiteral("NSerie"), c.NSerie},
                                              {QStringLiteral("Tipo"), c.Tipo},
@@ -161,7 +169,7 @@ Guardado guarda(db::Base& b, const Ficha& c, qlonglong id) {
                                              {QStringLiteral("Modelo"), c.Modelo}}) {
             if (valor.isEmpty())
                 continue;
-            condiciones << db::expresionClave(columna) + QStringLiteral(" = ?");
+            condiciones << igual(columna);
             p << db::pliega(valor);
         }
         const db::Filas f = b.consulta(

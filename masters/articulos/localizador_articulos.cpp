@@ -1,5 +1,6 @@
 #include "masters/articulos/localizador_articulos.h"
 
+#include "core/datos/esquema_catalogo.h"
 #include "core/datos/rutas.h"
 #include "masters/articulos/articulo.h"
 #include "masters/articulos/frmArts.h"
@@ -42,6 +43,8 @@ localizador::Descripcion descripcion() {
     localizador::Descripcion d;
     d.tabla = QStringLiteral("Arts");
     d.clave = QStringLiteral("CInt");
+    d.claves = {QStringLiteral("CBarras")};
+    d.textos = &esquema::textosArticulos();
     d.ordenes = {kOrdenConcepto, kOrdenCodigo};
     d.columnas = columnas(false, false, QStringLiteral("1"));
     d.filtros = {

@@ -6,8 +6,10 @@
 // search with the same description and columns.
 //
 // Boxes: concept (contains), code or supplier reference (the code equal,
-// through the es_clave index of CBarras, or the reference containing the
-// text), brand, family and supplier (each contains).
+// through the key column of CBarras, or the reference containing the
+// text), brand, family and supplier (each contains). Concept, brand and
+// reference are searched through the articles' trigram index
+// (esquema::textosArticulos).
 
 #include "core/dialogos/localizador.h"
 

@@ -12,6 +12,7 @@ using localizador::Modo;
 localizador::Descripcion descripcion(bool conCodigos) {
     localizador::Descripcion d;
     d.tabla = clientes::kTabla;
+    d.claves = {QStringLiteral("Dni")};
     d.clave = QStringLiteral("Codigo");
     d.columnaNombre = QStringLiteral("Nombre");
     d.ordenes = {kOrdenNombre, kOrdenPoblacion, kOrdenProvincia};

@@ -12,6 +12,7 @@ using localizador::Modo;
 localizador::Descripcion descripcion() {
     localizador::Descripcion d;
     d.tabla = proveedores::kTabla;
+    d.claves = {QStringLiteral("Cif")};
     d.clave = QStringLiteral("Proveedor");
     d.columnaNombre = QStringLiteral("Proveedor");
     d.ordenes = {kOrdenNombre, kOrdenPoblacion, kOrdenProvincia};

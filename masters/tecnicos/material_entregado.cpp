@@ -2,7 +2,6 @@
 
 #include "core/datos/bases.h"
 #include "platform/db/base.h"
-#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/numeros.h"
 
@@ -11,7 +10,7 @@ namespace frmMatTecn {
 float Devuelve_Existencias_Entregadas_Tecnicos_Articulo(db::Base& ventas, const QString& codigo) {
     // The code compared as the article file compares its codes: case aside.
     const QVariant suma = ventas.consultaValor(QStringLiteral("SELECT sum(Uds) AS Suma FROM Mat_Tecn WHERE ") +
-                                                   db::expresionClave(QStringLiteral("CBarras")) + QStringLiteral(" = ?"),
+                                                   QStringLiteral("CBarras = ?"),  // unindexed: the column's collation
                                                {db::pliega(codigo)});
     return suma.isValid() ? suma.toFloat() : 0.0f;
 }

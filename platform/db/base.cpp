@@ -1,5 +1,6 @@
 #include "platform/db/base.h"
 
+#include "platform/db/claves.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
@@ -422,6 +423,9 @@ bool Base::abre(const QString& ruta) {
         m_codigo = codigo;
         return false;
     }
+    // Our writes keep the text keys (claves.h); a failure here only leaves
+    // them for the next start to mend.
+    (void)vigilaClaves(*this);
     return true;
 }
 
@@ -761,14 +765,18 @@ bool Base::adjunta(const QString& ruta, const QString& alias) {
         return fallaCon(SQLITE_MISUSE, QStringLiteral("Alias de base de datos no válido: %1").arg(alias));
     if (!QFileInfo(ruta).isFile())
         return fallaCon(SQLITE_CANTOPEN, QStringLiteral("No existe la base de datos %1").arg(ruta));
-    return ejecuta(QStringLiteral("ATTACH DATABASE ? AS ") + comillas(alias), {ruta}) &&
-           ejecuta(QStringLiteral("PRAGMA ") + comillas(alias) + QStringLiteral(".journal_mode = DELETE"));
+    if (!ejecuta(QStringLiteral("ATTACH DATABASE ? AS ") + comillas(alias), {ruta}) ||
+        !ejecuta(QStringLiteral("PRAGMA ") + comillas(alias) + QStringLiteral(".journal_mode = DELETE")))
+        return false;
+    (void)vigilaClaves(*this, alias);  // as in abre()
+    return true;
 }
 
 bool Base::separa(const QString& alias) {
     limpiaError();
     if (!aliasValido(alias))
         return fallaCon(SQLITE_MISUSE, QStringLiteral("Alias de base de datos no válido: %1").arg(alias));
+    olvidaClaves(*this, alias);
     return ejecuta(QStringLiteral("DETACH DATABASE ") + comillas(alias));
 }
 

@@ -26,9 +26,10 @@
 // catalogue (esquema.h) are declared COLLATE NOCASE, so "=" and ORDER BY on
 // them ignore case; other SQLite tools still read the file, with SQLite's
 // ASCII-only NOCASE. Therefore a text column is never indexed directly: a
-// text key is indexed as es_clave(column), our function giving the fold our
-// NOCASE compares by, which another tool lacks, so it can read the file but
-// never write a row into such an index out of order (esquema.h).
+// text key is indexed through a key column holding the fold our NOCASE
+// compares by, in SQLite's own BINARY order, which every tool keeps alike
+// (esquema.h, claves.h). Opening or attaching a file installs the TEMP
+// triggers that keep those keys for this connection's writes.
 //
 // SQL text holds only constant pieces of our code (or names checked with
 // nombreTabla()/nombreColumna() and quoted with comillas()); every value

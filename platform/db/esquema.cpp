@@ -1,6 +1,7 @@
 #include "platform/db/esquema.h"
 
 #include "platform/db/base.h"
+#include "platform/db/claves.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
@@ -217,16 +218,48 @@ Fallos anadirColumnasQueFalten(Base& base, const Tabla& tabla) {
     return fallos;
 }
 
+namespace {
+
+// The catalogue's entry for a column of the table; null when it has none.
+const Columna* columnaDe(const Tabla& tabla, const QString& nombre) {
+    const QString buscado = pliega(nombreSinComillas(nombre));
+    const auto c = std::find_if(tabla.columnas.cbegin(), tabla.columnas.cend(), [&](const Columna& col) {
+        return pliega(nombreSinComillas(col.nombre)) == buscado;
+    });
+    return c == tabla.columnas.cend() ? nullptr : &*c;
+}
+
+// The text columns of an index that go in through their key columns.
+QStringList conClave(const Tabla& tabla, const Indice& indice) {
+    QStringList r;
+    if (indice.exacto)
+        return r;
+    for (const QString& nombre : indice.columnas)
+        if (const Columna* c = columnaDe(tabla, nombre); c && esTexto(c->tipo))
+            r.append(nombreSinComillas(c->nombre));
+    return r;
+}
+
+// "CREATE [UNIQUE] INDEX "name" ON ...": what the file records for an
+// index made by sqlIndice() (SQLite keeps the text without IF NOT EXISTS).
+QString definicionGuardada(const QString& sql) {
+    return QString(sql).replace(QStringLiteral("INDEX IF NOT EXISTS "), QStringLiteral("INDEX "));
+}
+
+}  // namespace
+
 QString sqlIndice(const Tabla& tabla, const Indice& indice) {
     QStringList partes;
     for (const QString& nombre : indice.columnas) {
-        const QString buscado = pliega(nombreSinComillas(nombre));
-        const auto c = std::find_if(tabla.columnas.cbegin(), tabla.columnas.cend(), [&](const Columna& col) {
-            return pliega(nombreSinComillas(col.nombre)) == buscado;
-        });
-        if (c == tabla.columnas.cend())
+        const Columna* c = columnaDe(tabla, nombre);
+        if (!c)
             return QString();
-        partes.append(esTexto(c->tipo) ? expresionClave(c->nombre) : comillas(c->nombre));
+        if (!esTexto(c->tipo))
+            partes.append(comillas(c->nombre));
+        else if (indice.exacto)
+            partes.append(comillas(c->nombre) + QStringLiteral(" COLLATE BINARY"));
+        else
+            partes.append(expresionClave(c->nombre));
     }
     if (partes.isEmpty() || nombreSinComillas(indice.nombre).isEmpty())
         return QString();
@@ -244,18 +277,60 @@ Fallos creaIndices(Base& base, const Tabla& tabla) {
     QSet<QString> presentes;
     for (const InfoColumna& c : base.columnas(tabla.nombre))
         presentes.insert(pliega(c.nombre));
+    QList<const Indice*> validos;
+    ClavesTabla claves{nombreSinComillas(tabla.nombre), {}};
+    bool nuevas = false;
     for (const Indice& i : tabla.indices) {
         const QString sql = sqlIndice(tabla, i);
         const bool enFichero = std::all_of(i.columnas.cbegin(), i.columnas.cend(), [&](const QString& c) {
             return presentes.contains(pliega(nombreSinComillas(c)));
         });
-        if (sql.isEmpty() || !enFichero)
+        if (sql.isEmpty() || !enFichero) {
             fallos.append({sql.isEmpty() ? i.nombre : sql,
                            QStringLiteral("El índice %1 nombra una columna que no tiene la tabla %2")
                                .arg(i.nombre, nombreSinComillas(tabla.nombre))});
-        else if (!base.ejecuta(sql))
+            continue;
+        }
+        validos.append(&i);
+        // The key columns it needs, made where the file lacks them.
+        for (const QString& c : conClave(tabla, i)) {
+            if (!claves.columnas.contains(c, Qt::CaseInsensitive))
+                claves.columnas.append(c);
+            if (presentes.contains(pliega(columnaClave(c))))
+                continue;
+            const QString alta = QStringLiteral("ALTER TABLE ") + comillas(tabla.nombre) +
+                                 QStringLiteral(" ADD COLUMN ") + comillas(columnaClave(c)) + QStringLiteral(" TEXT");
+            if (base.ejecuta(alta)) {
+                presentes.insert(pliega(columnaClave(c)));
+                nuevas = true;
+            } else {
+                fallos.append({alta, base.ultimoError()});
+            }
+        }
+    }
+    // Keys filled before their indexes are built (once, over full columns);
+    // on a file whose keys are all right this only reads.
+    if (!claves.columnas.isEmpty() && !base.ejecuta(sqlRenuevaClaves(claves)))
+        fallos.append({sqlRenuevaClaves(claves), base.ultimoError()});
+    for (const Indice* i : validos) {
+        const QString sql = sqlIndice(tabla, *i);
+        // An index of this name made by an older rule (on es_clave(), which
+        // other tools lack) is made again in today's form.
+        const QVariant guardada = base.consultaValor(
+            QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'index' AND name = ? COLLATE NOCASE"),
+            {nombreSinComillas(i->nombre)});
+        nuevas = nuevas || !guardada.isValid() || guardada.toString() != definicionGuardada(sql);
+        if (guardada.isValid() && guardada.toString() != definicionGuardada(sql) &&
+            !base.ejecuta(QStringLiteral("DROP INDEX ") + comillas(i->nombre))) {
+            fallos.append({QStringLiteral("DROP INDEX ") + comillas(i->nombre), base.ultimoError()});
+            continue;
+        }
+        if (!base.ejecuta(sql))
             fallos.append({sql, base.ultimoError()});
     }
+    // This connection's own writes keep the new keys from now on.
+    if (nuevas && !claves.columnas.isEmpty() && !vigilaClaves(base))
+        fallos.append({QString(), base.ultimoError()});
     return fallos;
 }
 

@@ -18,20 +18,24 @@
 // enforced, as SQLite never does.
 //
 // Indexes are part of each table's entry and are made with CREATE INDEX IF
-// NOT EXISTS at creation and at upgrade (creaIndices). THE RULE FOR TEXT
-// INDEXES: a text column is never indexed directly. Our connections replace
-// SQLite's NOCASE with a Spanish-aware collation, so a plain index on a
-// COLLATE NOCASE column would be ordered by our rule when we write and by
-// SQLite's ASCII rule when another tool writes: a row with "Ñ" written by the
-// sqlite3 shell would land out of order and corrupt the index for us. A text
-// key is indexed as an expression on es_clave(x), our deterministic,
-// innocuous function that gives the very fold our NOCASE compares by
-// (funciones_sqlite.h). Another tool still reads such a file, and any write
-// it tries on that table fails ("unknown function: es_clave()") instead of
-// misplacing a row. A query that wants the index writes
-// "es_clave(Col) = ?" with pliega(value), or db::rangoPrefijo() for a
-// prefix; "Col = ?" and LIKE scan. Number and Date columns (BINARY) are
-// indexed as they are.
+// NOT EXISTS at creation and at upgrade (creaIndices); an index of the same
+// name in another form is made again. THE RULE FOR TEXT INDEXES: every index
+// of the file needs nothing of ours, so that any SQLite tool (the stock
+// sqlite3 shell, a browser) checks the file and writes into it, and orders
+// each index exactly as we do. So no index calls a function of ours or uses
+// a collation of ours, and none is ordered by NOCASE, which our connections
+// replace with a Spanish-aware collation (a row with "Ñ" written by another
+// tool would land out of our order and corrupt the index for us). A text
+// column C is therefore never indexed as it is:
+// - a text key is indexed through its key column "C_clave" (claves.h): TEXT
+//   in SQLite's own BINARY order, holding pliega(C), made and filled by
+//   creaIndices and kept by our connections. A lookup writes
+//   ""C_clave" = ?" (expresionClave) with pliega(value), or
+//   db::rangoPrefijo() for a prefix; "C = ?" and LIKE do not use it.
+// - a text that only our code writes, in one spelling (a document's link
+//   text), may be indexed as "C" COLLATE BINARY (Indice::exacto) and looked
+//   up as ""C" COLLATE BINARY = ?".
+// Number and Date columns (BINARY) are indexed as they are.
 
 #include "platform/db/valores.h"
 
@@ -53,11 +57,13 @@ struct Columna {
 };
 
 // An index over columns of its table, named as the table declares them;
-// text columns go in as es_clave(column), always (the rule above).
+// text columns go in through their key columns, or byte for byte when
+// `exacto` (the rule above).
 struct Indice {
     QString nombre;
     QStringList columnas;
     bool unico = false;
+    bool exacto = false;
 };
 
 struct Tabla {
@@ -112,9 +118,11 @@ Fallos crearTabla(Base& base, const Tabla& tabla, bool* creada = nullptr);
 // ALTER TABLE ... ADD COLUMN for every catalogue column the table lacks
 // (names compared without regard to case). A missing table is one failure.
 Fallos anadirColumnasQueFalten(Base& base, const Tabla& tabla);
-// CREATE INDEX IF NOT EXISTS for each of the table's indexes; an index
-// naming a column that the entry does not declare, or that the file lacks,
-// is one failure.
+// CREATE INDEX IF NOT EXISTS for each of the table's indexes, with the key
+// columns they need (added where missing, their stale keys filled, and
+// kept by this connection from then on); an index of the same name in
+// another form is dropped first. An index naming a column that the entry
+// does not declare, or that the file lacks, is one failure.
 Fallos creaIndices(Base& base, const Tabla& tabla);
 // The statement that makes one index (for the failure texts and tests).
 QString sqlIndice(const Tabla& tabla, const Indice& indice);

@@ -1,5 +1,6 @@
 #include "platform/db/funciones_sqlite.h"
 
+#include "platform/db/claves.h"
 #include "platform/db/patron_like.h"
 #include "platform/db/texto_es.h"
 
@@ -113,8 +114,8 @@ void funcionUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultadoTexto(ctx, textoDe(argv[0]).toUpper());
 }
 
-// es_clave(x): the fold our NOCASE compares by, so an index on it orders
-// rows exactly as our "=" matches them.
+// es_clave(x): the fold our NOCASE compares by, the value of a key column
+// (claves.h), so its index orders rows exactly as our "=" matches them.
 void funcionClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return;
@@ -148,8 +149,7 @@ int registraFuncionesEspanol(sqlite3* db) {
         rc = sqlite3_create_function(db, "lower", 1, marcas, nullptr, funcionLower, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "upper", 1, marcas, nullptr, funcionUpper, nullptr, nullptr);
-    // Innocuous: an index or a view of the file may call it, and it reads
-    // nothing but its argument.
+    // Innocuous: it reads nothing but its argument (our TEMP triggers call it).
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "es_clave", 1, marcas | SQLITE_INNOCUOUS, nullptr, funcionClave, nullptr,
                                      nullptr);
@@ -157,7 +157,7 @@ int registraFuncionesEspanol(sqlite3* db) {
 }
 
 QString expresionClave(const QString& columna) {
-    return QStringLiteral("es_clave(") + comillas(columna) + QLatin1Char(')');
+    return comillas(columnaClave(columna));
 }
 
 RangoPrefijo rangoPrefijo(const QString& columna, const QString& prefijo) {

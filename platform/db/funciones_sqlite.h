@@ -1,7 +1,7 @@
 #pragma once
 // Registers our Spanish text rules on one SQLite connection: the NOCASE
 // collation, like() with 2 and 3 arguments, lower() and upper(), and
-// es_clave(), the key of every text index (esquema.h).
+// es_clave(), which gives the key that a text index holds (claves.h).
 
 #include "platform/db/valores.h"
 
@@ -14,16 +14,16 @@ namespace db {
 // SQLite result code of the first registration that failed, else SQLITE_OK.
 int registraFuncionesEspanol(sqlite3* db);
 
-// "es_clave("Col")": the indexed form of a text column, for a name our
-// code checked. A lookup that wants the index writes
-// "es_clave("Col") = ?" and binds pliega(value).
+// ""Col_clave"": the indexed form of a text column (its key column,
+// claves.h), for a name our code checked. A lookup that wants the index
+// writes ""Col_clave" = ?" and binds pliega(value).
 QString expresionClave(const QString& columna);
 
-// A prefix search that an index on es_clave(columna) serves: the condition
-// "es_clave("Col") >= ? AND es_clave("Col") < ?" and its two values
-// (the folded prefix, and the same followed by U+10FFFF). LIKE never uses
-// an index here, as like() is ours; a search for text anywhere in the
-// column scans.
+// A prefix search that the index of the key column serves: the condition
+// ""Col_clave" >= ? AND "Col_clave" < ?" and its two values (the folded
+// prefix, and the same followed by U+10FFFF). LIKE never uses an index
+// here, as like() is ours; a search for text anywhere in the column scans,
+// unless a trigram index serves it (indice_texto.h).
 struct RangoPrefijo {
     QString sql;
     Parametros valores;

@@ -224,12 +224,12 @@ TEST_F(Actualiza, VersionPorFichero_ElQueEstaAlDiaSePasaPorAlto) {
     // An appliance file without its table can never be complete.
     prueba::creaBase(QStringLiteral("Aparatos.mdb"), {esquema::tabla(QStringLiteral("Otra"), QStringLiteral("A Long"))});
     QFile::copy(prueba::fuente(QStringLiteral("share/Blanco.mdb")), prueba::ruta(QStringLiteral("Blanco.mdb")));
-    ASSERT_TRUE(Basico::Crea_CPostal());  // not a file of the upgrade; made current
+    ASSERT_TRUE(Basico::Crea_CPostal());  // made current
     EXPECT_EQ(version(QStringLiteral("CPostal.mdb")), esquema::kVersionEsquema);
 
     esquema::InformeActualizacion informe = esquema::Actualiza();
     EXPECT_EQ(informe.actualizadas, (QStringList{"Ventas.mdb", "2004.mdb", "2005.mdb"}));
-    EXPECT_TRUE(informe.alDia.isEmpty());
+    EXPECT_EQ(informe.alDia, QStringList{"CPostal.mdb"});
     EXPECT_TRUE(informe.avisos.isEmpty());
     for (const char* f : {"Ventas.mdb", "2004.mdb", "2005.mdb"})
         EXPECT_EQ(version(QString::fromUtf8(f)), esquema::kVersionEsquema) << f;
@@ -238,7 +238,7 @@ TEST_F(Actualiza, VersionPorFichero_ElQueEstaAlDiaSePasaPorAlto) {
         db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
         EXPECT_EQ(prueba::faltan(b, prueba::esquemaCompletoAno()), QStringList());
         EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_DetFact_Numero'")),
-                  QStringList{"CREATE INDEX \"ix_DetFact_Numero\" ON \"DetFact\" (\"Numero\", es_clave(\"Serie\"))"});
+                  QStringList{"CREATE INDEX \"ix_DetFact_Numero\" ON \"DetFact\" (\"Numero\")"});
         // A file passed over is not even looked at: a table dropped since
         // stays dropped until the version says otherwise.
         ASSERT_TRUE(b.ejecuta(QStringLiteral("DROP TABLE Cita")));
@@ -248,7 +248,7 @@ TEST_F(Actualiza, VersionPorFichero_ElQueEstaAlDiaSePasaPorAlto) {
     }
 
     informe = esquema::Actualiza();
-    EXPECT_EQ(informe.alDia, (QStringList{"Ventas.mdb", "2004.mdb", "2005.mdb"}));
+    EXPECT_EQ(informe.alDia, (QStringList{"Ventas.mdb", "CPostal.mdb", "2004.mdb", "2005.mdb"}));
     EXPECT_TRUE(informe.actualizadas.isEmpty());  // the incomplete file is tried again, and again incomplete
     EXPECT_FALSE(prueba::abre(QStringLiteral("2005.mdb")).existeTabla(QStringLiteral("Cita")));
 
@@ -257,7 +257,7 @@ TEST_F(Actualiza, VersionPorFichero_ElQueEstaAlDiaSePasaPorAlto) {
     ASSERT_TRUE(Basico::Crea_Base_Ano(2003));
     informe = esquema::Actualiza();
     EXPECT_EQ(informe.actualizadas, QStringList{"2005.mdb"});
-    EXPECT_EQ(informe.alDia, (QStringList{"Ventas.mdb", "2003.mdb", "2004.mdb"}));
+    EXPECT_EQ(informe.alDia, (QStringList{"Ventas.mdb", "CPostal.mdb", "2003.mdb", "2004.mdb"}));
     EXPECT_TRUE(prueba::abre(QStringLiteral("2005.mdb")).existeTabla(QStringLiteral("Cita")));
 }
 

@@ -56,7 +56,8 @@ TEST(Catalogo, ConjuntosDeColumnasDeLasBasesDeAno) {
 }
 
 // The keys are indexed wherever the full tables have them, and a text
-// column only ever through es_clave().
+// column only ever through its key column, or byte for byte: never by
+// NOCASE nor by anything of ours.
 TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
     QList<db::Tabla> tablas = esquema::anoActual() + esquema::ventasBase();
     tablas += {esquema::aparatos(), esquema::cpostal(), esquema::nivelesP(), esquema::anoAgenda().first().tabla};
@@ -72,7 +73,9 @@ TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
             ASSERT_FALSE(sql.isEmpty()) << i.nombre.toStdString();
             for (const db::Columna& c : t.columnas) {
                 if (i.columnas.contains(c.nombre) && db::esTexto(c.tipo)) {
-                    EXPECT_TRUE(sql.contains(QStringLiteral("es_clave(\"%1\")").arg(c.nombre))) << sql.toStdString();
+                    EXPECT_TRUE(sql.contains(QStringLiteral("\"%1_clave\"").arg(c.nombre)) ||
+                                sql.contains(QStringLiteral("\"%1\" COLLATE BINARY").arg(c.nombre)))
+                        << sql.toStdString();
                 }
             }
         }
@@ -84,12 +87,13 @@ TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
             }
         }
     }
-    // A document is found by number and series; an article by code and name.
+    // A document is found by its number (few series share one); an article
+    // by code and name.
     const db::Tabla* fact = busca(esquema::anoActual(), QStringLiteral("GralFact"));
     ASSERT_NE(fact, nullptr);
     EXPECT_EQ(db::sqlIndice(*fact, fact->indices.first()),
               QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_GralFact_Numero\" ON \"GralFact\" "
-                             "(\"Numero\", es_clave(\"Serie\"))"));
+                             "(\"Numero\")"));
     const db::Tabla* arts = busca(esquema::ventasBase(), QStringLiteral("Arts"));
     ASSERT_NE(arts, nullptr);
     QStringList indicesArts;

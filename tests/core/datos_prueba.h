@@ -129,8 +129,9 @@ inline void creaBase(const QString& nombre, const QList<db::Tabla>& tablas) {
     db::Base b = db::Base::crea(ruta(nombre));
     ASSERT_TRUE(b.estaAbierta()) << b.ultimoError().toStdString();
     db::Transaccion tr(b);
-    for (const db::Tabla& t : tablas)
-        ASSERT_TRUE(db::crearTabla(b, t).isEmpty()) << t.nombre.toStdString();
+    // As the creators make them: with their indexes and key columns.
+    const db::Fallos f = esquema::creaTablas(b, tablas);
+    ASSERT_TRUE(f.isEmpty()) << f.first().sql.toStdString() << ": " << f.first().error.toStdString();
     ASSERT_TRUE(tr.commit());
 }
 

@@ -59,6 +59,7 @@ public:
         localizador::Descripcion d;
         d.tabla = QStringLiteral("Arts");
         d.clave = QStringLiteral("CInt");
+        d.claves = {QStringLiteral("CBarras")};
         d.ordenes = {QStringLiteral("Concepto"), QStringLiteral("CBarras")};
         d.columnas = {{QStringLiteral("CInt"), QString(), 0},
                       {QStringLiteral("CBarras"), QStringLiteral("Código"), 1500},

@@ -72,9 +72,8 @@ TEST_F(LocalizadorBusca, CodigoExactoYPrefijo_ConElIndiceDeLaClave) {
     for (const db::Fila& f : v.consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.valores))
         plan.append(f.texto(QStringLiteral("detail")));
     EXPECT_TRUE(plan.join(u'|').contains(QStringLiteral("ix_Arts_CBarras"))) << plan.join(u'|').toStdString();
-    // The shell lacks es_clave(): its form compares the column itself.
-    EXPECT_TRUE(s.conLiterales().contains(QStringLiteral("es_clave(\"CBarras\") >= 'xto'")));
-    EXPECT_TRUE(s.paraShell().contains(QStringLiteral("WHERE \"CBarras\" >= 'xto' AND \"CBarras\" < '")));
+    // The key column: the sqlite3 shell runs the same statement.
+    EXPECT_TRUE(s.conLiterales().contains(QStringLiteral("WHERE \"CBarras_clave\" >= 'xto' AND \"CBarras_clave\" < '")));
 }
 
 TEST_F(LocalizadorBusca, Sentencia_ConValoresLigadosYSuFormaLiteral) {
@@ -89,7 +88,6 @@ TEST_F(LocalizadorBusca, Sentencia_ConValoresLigadosYSuFormaLiteral) {
               QStringLiteral("SELECT \"CInt\", \"CBarras\", \"Concepto\", \"Existencias\" FROM \"Arts\" WHERE "
                              "\"Concepto\" LIKE '%o''donnell%' ESCAPE '\\' AND (\"CBarras\" = 'A1' OR "
                              "\"Referencia\" LIKE '%A1%' ESCAPE '\\') ORDER BY \"Concepto\""));
-    EXPECT_EQ(s.paraShell(), s.conLiterales());
     // The literal form runs and finds what the bound one finds.
     db::Base v = ventas();
     EXPECT_EQ(v.consulta(s.conLiterales()).size(), v.consulta(s.sql, s.valores).size());

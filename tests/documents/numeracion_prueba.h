@@ -28,6 +28,7 @@ protected:
             db::Base v = ventas();
             ASSERT_TRUE(v.estaAbierta());
             esquema::actualizaVentas(v);
+            ASSERT_TRUE(esquema::creaIndices(v, esquema::ventasIndicesActualiza()).isEmpty());
         }));
     }
 

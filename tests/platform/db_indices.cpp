@@ -1,6 +1,8 @@
-// Indexes of the catalogue: text keys through es_clave(), what another
-// SQLite tool can and cannot do with such a file, and the prefix range.
+// Indexes of the catalogue: text keys through their key columns, kept by
+// our connections and mended after another SQLite tool wrote the text; the
+// conversion of the older es_clave() indexes; the prefix range.
 
+#include "platform/db/claves.h"
 #include "platform/db/esquema.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
@@ -36,10 +38,11 @@ public:
     }
     ~ConexionAjena() { sqlite3_close_v2(m_db); }
     // The first column of the first row, or the error text.
-    QString ejecuta(const char* sql) {
+    QString ejecuta(const QString& texto) {
+        const QByteArray sql = texto.toUtf8();
         sqlite3_stmt* s = nullptr;
         QString resultado;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
             return QString::fromUtf8(sqlite3_errmsg(m_db));
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_ROW)
@@ -54,12 +57,14 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-TEST(DbIndices, Texto_SeIndexaPlegadoYNumeroTalCual) {
-    const db::Tabla t = articulos();
+TEST(DbIndices, Texto_SeIndexaPorSuColumnaClaveYNumeroTalCual) {
+    db::Tabla t = articulos();
     EXPECT_EQ(db::sqlIndice(t, t.indices.at(0)),
               QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_Arts_CInt\" ON \"Arts\" (\"CInt\")"));
     EXPECT_EQ(db::sqlIndice(t, t.indices.at(1)),
-              QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_Arts_Concepto\" ON \"Arts\" (es_clave(\"Concepto\"))"));
+              QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_Arts_Concepto\" ON \"Arts\" (\"Concepto_clave\")"));
+    EXPECT_EQ(db::sqlIndice(t, {QStringLiteral("ix_Arts_Exacto"), {QStringLiteral("Concepto")}, false, true}),
+              QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_Arts_Exacto\" ON \"Arts\" (\"Concepto\" COLLATE BINARY)"));
     // A column the entry does not declare makes no statement.
     EXPECT_TRUE(db::sqlIndice(t, {QStringLiteral("ix_Arts_Otra"), {QStringLiteral("Otra")}}).isEmpty());
 
@@ -68,6 +73,13 @@ TEST(DbIndices, Texto_SeIndexaPlegadoYNumeroTalCual) {
     EXPECT_TRUE(db::aseguraTabla(base, t).isEmpty());  // again: nothing fails
     EXPECT_EQ(columna(base, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index' ORDER BY name")),
               (QStringList{"ix_Arts_CInt", "ix_Arts_Concepto"}));
+    // The key column is plain TEXT: SQLite's own BINARY order.
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT type FROM pragma_table_info('Arts') WHERE name = 'Concepto_clave'")),
+              QStringList{"TEXT"});
+    const QList<db::ClavesTabla> claves = db::clavesDe(base);
+    ASSERT_EQ(claves.size(), 1);
+    EXPECT_EQ(claves.first().tabla, QStringLiteral("Arts"));
+    EXPECT_EQ(claves.first().columnas, QStringList{"Concepto"});
 
     // An index on a column that the file lacks is one failure.
     db::Tabla sinColumna = t;
@@ -76,7 +88,7 @@ TEST(DbIndices, Texto_SeIndexaPlegadoYNumeroTalCual) {
     EXPECT_EQ(db::creaIndices(base, sinColumna).size(), 1);
 }
 
-TEST(DbIndices, Clave_PliegaComoNocaseYLaConsultaUsaElIndice) {
+TEST(DbIndices, Clave_LaGuardanNuestrasEscriturasPliegaComoNocaseYUsaElIndice) {
     db::Base base = prueba_db::nueva();
     ASSERT_TRUE(db::aseguraTabla(base, articulos()).isEmpty());
     const QStringList conceptos = {"Peña", "PEÑAS", "Pena", "Pañal", "peñón", "Pez", "ÁRBOL", "árbol grande", "Arbol"};
@@ -84,17 +96,24 @@ TEST(DbIndices, Clave_PliegaComoNocaseYLaConsultaUsaElIndice) {
     for (const QString& c : conceptos)
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (?, ?)"), {++n, c}));
     EXPECT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (99, NULL)")));
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Concepto_clave FROM Arts WHERE CInt IN (1, 7, 99) ORDER BY CInt")),
+              (QStringList{"peña", "árbol", "<null>"}));
+    // A change of the text changes its key in the same statement; one of
+    // another column leaves it.
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'PEZ ESPADA' WHERE CInt = 6")));
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("UPDATE Arts SET Precio = 3 WHERE CInt = 6")));
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Concepto_clave FROM Arts WHERE CInt = 6")), QStringList{"pez espada"});
+    EXPECT_EQ(base.cambios(), 1);  // the trigger's own write is not counted
 
-    EXPECT_EQ(columna(base, QStringLiteral("SELECT es_clave(NULL) IS NULL")), QStringList{"1"});
     // The same rows as our NOCASE "=" finds.
+    const QString porClave = QStringLiteral("SELECT CInt FROM Arts WHERE ") + db::expresionClave(QStringLiteral("Concepto")) +
+                             QStringLiteral(" = ? ORDER BY CInt");
     for (const QString& buscado : {QStringLiteral("PEÑA"), QStringLiteral("árbol"), QStringLiteral("pena")}) {
         SCOPED_TRACE(buscado.toStdString());
-        EXPECT_EQ(columna(base, QStringLiteral("SELECT CInt FROM Arts WHERE es_clave(Concepto) = ? ORDER BY CInt"),
-                          {db::pliega(buscado)}),
+        EXPECT_EQ(columna(base, porClave, {db::pliega(buscado)}),
                   columna(base, QStringLiteral("SELECT CInt FROM Arts WHERE Concepto = ? ORDER BY CInt"), {buscado}));
     }
-    EXPECT_TRUE(plan(base, QStringLiteral("SELECT CInt FROM Arts WHERE es_clave(Concepto) = ?"), {QStringLiteral("x")})
-                    .contains(QLatin1String("USING INDEX ix_Arts_Concepto")));
+    EXPECT_TRUE(plan(base, porClave, {QStringLiteral("x")}).contains(QLatin1String("USING INDEX ix_Arts_Concepto")));
 
     struct Caso {
         const char* prefijo;
@@ -103,7 +122,7 @@ TEST(DbIndices, Clave_PliegaComoNocaseYLaConsultaUsaElIndice) {
     const QList<Caso> casos = {
         {"peñ", {"Peña", "PEÑAS", "peñón"}},
         {"PEN", {"Pena"}},
-        {"pe", {"Peña", "PEÑAS", "Pena", "peñón", "Pez"}},
+        {"pe", {"Peña", "PEÑAS", "Pena", "peñón", "PEZ ESPADA"}},
         {"Á", {"ÁRBOL", "árbol grande"}},
         {"árbol ", {"árbol grande"}},
         {"x", {}},
@@ -121,32 +140,86 @@ TEST(DbIndices, Clave_PliegaComoNocaseYLaConsultaUsaElIndice) {
                      .contains(QLatin1String("INDEX")));
 }
 
-TEST(DbIndices, OtraHerramienta_LeeElFicheroPeroNoEscribeEnElIndice) {
+TEST(DbIndices, OtraHerramienta_EscribeYSuClaveSeRenuevaSinRomperElIndice) {
     {
         db::Base base = prueba_db::nueva();
         ASSERT_TRUE(db::aseguraTabla(base, articulos()).isEmpty());
-        ASSERT_TRUE(db::aseguraTabla(base, {QStringLiteral("Notas"), db::columnasJet(QStringLiteral("ID Long"))}).isEmpty());
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (1, 'Ñandú')")));
     }
     const QString ruta = entorno::ruta(QStringLiteral("Prueba.mdb"));
     {
         ConexionAjena shell(ruta);
-        EXPECT_EQ(shell.ejecuta("SELECT Concepto FROM Arts WHERE CInt = 1"), QStringLiteral("Ñandú"));
-        EXPECT_EQ(shell.ejecuta("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"), QStringLiteral("2"));
-        EXPECT_EQ(shell.ejecuta("PRAGMA quick_check"), QStringLiteral("ok"));
-        EXPECT_EQ(shell.ejecuta("INSERT INTO Arts (CInt, Concepto) VALUES (2, 'ÑU')"),
-                  QStringLiteral("unknown function: es_clave()"));
-        EXPECT_EQ(shell.ejecuta("UPDATE Arts SET Concepto = 'ñu' WHERE CInt = 1"),
-                  QStringLiteral("unknown function: es_clave()"));
-        // A table without a text index takes its writes.
-        EXPECT_EQ(shell.ejecuta("INSERT INTO Notas (ID) VALUES (7)"), QString());
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (2, 'ÑU')")), QString());
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'Ñandúes' WHERE CInt = 1")), QString());
+        // Keys it writes wrong are mended too.
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto, Concepto_clave) VALUES (3, 'Zz', 'a')")),
+                  QString());
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
     db::Base base(ruta);
     ASSERT_TRUE(base.estaAbierta());
-    EXPECT_EQ(columna(base, QStringLiteral("SELECT CInt FROM Arts WHERE es_clave(Concepto) = ?"), {db::pliega("ÑANDÚ")}),
-              QStringList{"1"});
-    EXPECT_EQ(columna(base, QStringLiteral("SELECT count(*) FROM Arts")), QStringList{"1"});
+    const QString porClave =
+        QStringLiteral("SELECT group_concat(CInt) FROM Arts WHERE ") + db::expresionClave(QStringLiteral("Concepto")) +
+        QStringLiteral(" = ?");
+    EXPECT_EQ(columna(base, porClave, {db::pliega("ñu")}), QStringList{"<null>"});  // stale until mended
+    EXPECT_TRUE(db::renuevaClaves(base));
+    EXPECT_EQ(columna(base, porClave, {db::pliega("ñu")}), QStringList{"2"});
+    EXPECT_EQ(columna(base, porClave, {db::pliega("ÑANDÚES")}), QStringList{"1"});
+    EXPECT_EQ(columna(base, porClave, {db::pliega("zz")}), QStringList{"3"});
     EXPECT_EQ(columna(base, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+    const QStringList escritas = columna(base, QStringLiteral("SELECT total_changes()"));
+    EXPECT_TRUE(db::renuevaClaves(base));  // nothing stale: only read
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT total_changes()")), escritas);
+}
+
+TEST(DbIndices, FicheroAntiguo_SuIndiceConEsClaveSeRehaceYOtraHerramientaLoComprueba) {
+    const QString ruta = entorno::ruta(QStringLiteral("Prueba.mdb"));
+    {
+        db::Base base = prueba_db::nueva();
+        ASSERT_TRUE(db::crearTabla(base, articulos()).isEmpty());
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("CREATE INDEX \"ix_Arts_Concepto\" ON \"Arts\" (es_clave(\"Concepto\"))")));
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (1, 'Ñandú'), (2, 'ñu')")));
+    }
+    EXPECT_EQ(ConexionAjena(ruta).ejecuta(QStringLiteral("PRAGMA integrity_check")),
+              QStringLiteral("unknown function: es_clave()"));
+    {
+        db::Base base(ruta);
+        EXPECT_TRUE(db::creaIndices(base, articulos()).isEmpty());
+        EXPECT_EQ(columna(base, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_Arts_Concepto'")),
+                  QStringList{"CREATE INDEX \"ix_Arts_Concepto\" ON \"Arts\" (\"Concepto_clave\")"});
+        EXPECT_EQ(columna(base, QStringLiteral("SELECT Concepto_clave FROM Arts ORDER BY CInt")),
+                  (QStringList{"ñandú", "ñu"}));
+        // This connection keeps the new keys at once.
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (3, 'ÁRBOL')")));
+        EXPECT_EQ(columna(base, QStringLiteral("SELECT Concepto_clave FROM Arts WHERE CInt = 3")), QStringList{"árbol"});
+    }
+    ConexionAjena shell(ruta);
+    EXPECT_EQ(shell.ejecuta(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(shell.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (4, 'x')")), QString());
+}
+
+TEST(DbIndices, Adjunta_SusEscriturasGuardanLaClaveSalvoSiOtraTablaSeLlamaIgual) {
+    for (const char* nombre : {"Uno.mdb", "Dos.mdb"}) {
+        db::Base b = prueba_db::nueva(QString::fromLatin1(nombre));
+        ASSERT_TRUE(db::aseguraTabla(b, articulos()).isEmpty());
+    }
+    db::Base principal = prueba_db::nueva();
+    ASSERT_TRUE(principal.adjunta(entorno::ruta(QStringLiteral("Uno.mdb")), QStringLiteral("uno")));
+    ASSERT_TRUE(principal.adjunta(entorno::ruta(QStringLiteral("Dos.mdb")), QStringLiteral("dos")));
+    ASSERT_TRUE(principal.ejecuta(QStringLiteral("INSERT INTO uno.Arts (CInt, Concepto) VALUES (1, 'ÑU')")));
+    // A name the bare trigger statement would take to uno's table: dos's
+    // keys wait for the start, and uno's rows are left alone.
+    ASSERT_TRUE(principal.ejecuta(QStringLiteral("INSERT INTO dos.Arts (CInt, Concepto) VALUES (1, 'OTRO')")));
+    EXPECT_EQ(columna(principal, QStringLiteral("SELECT Concepto_clave FROM uno.Arts")), QStringList{"ñu"});
+    EXPECT_EQ(columna(principal, QStringLiteral("SELECT Concepto_clave FROM dos.Arts")), QStringList{"<null>"});
+    // Detached and attached again: its triggers go and come back.
+    ASSERT_TRUE(principal.separa(QStringLiteral("dos")));
+    ASSERT_TRUE(principal.separa(QStringLiteral("uno")));
+    EXPECT_EQ(columna(principal, QStringLiteral("SELECT count(*) FROM temp.sqlite_schema")), QStringList{"0"});
+    ASSERT_TRUE(principal.adjunta(entorno::ruta(QStringLiteral("Uno.mdb")), QStringLiteral("uno")));
+    ASSERT_TRUE(principal.ejecuta(QStringLiteral("UPDATE uno.Arts SET Concepto = 'Ñandú'")));
+    EXPECT_EQ(columna(principal, QStringLiteral("SELECT Concepto_clave FROM uno.Arts")), QStringList{"ñandú"});
 }
 
 }  // namespace

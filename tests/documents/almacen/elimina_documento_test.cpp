@@ -196,8 +196,8 @@ TEST_F(Elimina, LosOrigenesSeBuscanPorIndice) {
     for (const QString& k : {QStringLiteral("Pres"), QStringLiteral("Ticket"), QStringLiteral("Ped")}) {
         QString plan;
         for (const db::Fila& f : b.consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT Numero FROM Gral") + k +
-                                                QStringLiteral(" WHERE es_clave(\"Envio\") = ? AND Envio = ?"),
-                                            {QStringLiteral("fact7"), QStringLiteral("Fact7")}))
+                                                QStringLiteral(" WHERE Envio COLLATE BINARY = ?"),
+                                            {QStringLiteral("Fact7")}))
             plan += f.texto(QStringLiteral("detail"));
         EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX"))) << plan.toStdString();
     }

@@ -1,0 +1,57 @@
+#pragma once
+// Key columns of the text indexes (the rule is in esquema.h): a text column
+// C that is looked up by is indexed through "C_clave", a plain TEXT column
+// (SQLite's own BINARY order) holding pliega(C). Any SQLite tool orders
+// that index alike, so the stock sqlite3 shell checks the file and writes
+// into it.
+//
+// Who keeps the key right:
+// - Our connections: TEMP triggers (vigilaClaves), living in the
+//   connection only and never in the file, set the key of every row that
+//   our code inserts or whose text it changes, in the same statement. Base
+//   installs them when it opens a file and when it attaches one, and the
+//   schema code when it makes a key column.
+// - Another tool writes the text alone: the row's key stays stale (Null
+//   for a new row) until renuevaClaves() mends it, which the login runs at
+//   every start, one statement per table that reads without locking when
+//   nothing is stale.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+class Base;
+
+// "Concepto" -> "Concepto_clave": the key column of a text column (bare name).
+QString columnaClave(const QString& columna);
+
+// One table's key columns, named by their text columns.
+struct ClavesTabla {
+    QString tabla;
+    QStringList columnas;
+};
+
+// The indexed key columns of the tables of one schema of the connection
+// ("main" or an attached alias), read from its index definitions.
+QList<ClavesTabla> clavesDe(Base& base, const QString& esquema = QStringLiteral("main"));
+
+// Installs (anew) the TEMP triggers that keep the keys of the schema's
+// tables. A table whose name an earlier schema also holds (two copies of one
+// file attached at once) is left without them: a trigger's statement cannot
+// name its schema, so it would reach the other table. False when a trigger
+// could not be made (recorded as any failed statement; Base opens and
+// attaches outside a unit of work, and the start mends what was missed).
+bool vigilaClaves(Base& base, const QString& esquema = QStringLiteral("main"));
+// Drops the schema's triggers (before it is detached).
+void olvidaClaves(Base& base, const QString& esquema);
+
+// The one statement that brings a table's stale keys up to date.
+QString sqlRenuevaClaves(const ClavesTabla& claves);
+// Every stale key of the main file mended, in one transaction taken only
+// when a key is stale (otherwise only read). False when the file could not
+// be read or written (tried again at the next start).
+bool renuevaClaves(Base& base);
+
+}  // namespace db

@@ -5,6 +5,7 @@
 #include "tests/masters/articulos_prueba.h"
 
 #include "core/datos/aperturas.h"
+#include "core/dialogos/ventana_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/spreadsheet/programa_hojas.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +103,21 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     w.Recalcula();
     EXPECT_EQ(columna(g, 1), (QStringList{"A10", "B1", "B2", "B3", ""}));
     EXPECT_EQ(columna(g, 3), (QStringList{"4", "1", "3", "0", ""}));
+    // The bands go on from the list of three before: this one starts light blue.
+    Rejilla& rg = *w.findChild<Rejilla*>("Grid");
+    const grid::ColorVb esperados[] = {consulta::kBandaAzul, consulta::kBandaBlanca, consulta::kBandaAzul};
+    for (int f = 1; f <= 3; ++f) {
+        rg.setRow(f);
+        rg.setCol(2);
+        EXPECT_EQ(rg.CellBackColor(), esperados[f - 1]) << f;
+    }
+
+    // Esc closes it, the focus in a filter box.
+    QPointer<frmInv> abierta(&w);
+    w.findChild<QComboBox*>("cmbFamilia")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!abierta || !abierta->isVisible());
 }
 
 }  // namespace

@@ -111,11 +111,15 @@ void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente
     t.Movil = f.Movil;
 }
 
-documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento) {
+documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento,
+                                  const QString& nombreCopia) {
     if (cajaCliente.isEmpty())
         return {};
-    if (cajaCliente == delDocumento.Nombre)
-        return delDocumento;
+    if (cajaCliente == nombreCopia) {
+        documentos::Tercero t = delDocumento;
+        t.Nombre = cajaCliente;
+        return t;
+    }
     documentos::Tercero t;
     t.Nombre = cajaCliente;
     aplicaCliente(t, buscaCliente(cajaCliente));

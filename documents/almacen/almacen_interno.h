@@ -34,6 +34,10 @@ bool mueveStock(db::Base& base, const QString& codigo, double delta);
 // a line without code or units giving nothing) and are deleted.
 bool devuelveLineas(db::Base& base, const Sitio& s, int Corrector, bool devolverStock);
 
+// The stock sign the document's header was saved with; none for a header
+// saved before the sign was kept (or no header): the caller's sign holds.
+std::optional<int> signoGuardado(db::Base& base, const Sitio& s, bool* ok);
+
 // Deletes the document's rows of table Obra<kind> / Gral<kind>.
 bool borra(db::Base& base, const Sitio& s, const QString& raiz);
 

@@ -146,14 +146,20 @@ Carga carga(Tipo tipo, int Corrector, int ano, const QString& serie, qint64 nume
         l.serie = r.texto(QStringLiteral("NSerie"));
         d.lineas.append(l);
     }
-    if (!obra.ok || !det.ok)
-        c.resultado = db::Resultado::de(b, QStringLiteral("No se pudieron leer todas las líneas del documento"));
+    if (!obra.ok || !det.ok) {
+        // Shown as stored, the next save would delete the lines not read and
+        // give their stock back: the document is not shown at all.
+        c.resultado = db::Resultado::de(b, kLeidoEnParte);
+        return noEncontrado();
+    }
 
     // The schedule goes through the shared module's arrays; the document
     // keeps its own copy.
     const QList<Basico::Linea_Obra> manoObra = d.manoObra;
-    if (auto r = Basico::Lee_Vencimientos(b, int(numero), documentos::codigo(tipo), serie.trimmed()); !r && c.resultado)
-        c.resultado = r;
+    if (auto r = Basico::Lee_Vencimientos(b, int(numero), documentos::codigo(tipo), serie.trimmed()); !r) {
+        c.resultado = db::Resultado::fallo(kLeidoEnParte, r.completo());
+        return noEncontrado();
+    }
     d.recogeDeBasico();
     d.manoObra = manoObra;
     calculaTotales(d);

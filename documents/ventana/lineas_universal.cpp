@@ -368,10 +368,9 @@ bool LineasUniversal::Comprueba_Articulo(int fila) {
     return true;
 }
 
-void LineasUniversal::Introduce_Linea() {
+bool LineasUniversal::Introduce_Linea() {
     QList<LineaArticulo>& lineas = m_estado.documento.lineas;
     const int fila = m_filaEditada >= 0 && m_filaEditada < lineas.size() ? m_filaEditada : int(lineas.size());
-    const bool tarjeta = Comprueba_Articulo(fila);
     const QString codigo = cmbCodigo->text(), precio = txtPrecio->text();
     FilaEntrada f;
     f.codigo = codigo;
@@ -381,6 +380,16 @@ void LineasUniversal::Introduce_Linea() {
     f.descuento = txtDto->text();
     f.total = txtTotal_Linea->text();
     f.serie = txtSerie->text();
+    if (const RechazoEntrada r = compruebaEntrada(f); r.caja != CajaEntrada::Ninguna) {
+        ui::dialogos().mensaje(r.texto, ui::Icono::Aviso);
+        QLineEdit* caja = r.caja == CajaEntrada::Unidades ? txtUds
+                          : r.caja == CajaEntrada::Precio  ? txtPrecio
+                          : r.caja == CajaEntrada::Descuento ? txtDto
+                                                              : txtTotal_Linea;
+        caja->setFocus();
+        return false;
+    }
+    const bool tarjeta = Comprueba_Articulo(fila);
     introduceLinea(lineas, m_filaEditada, lineaDeEntrada(f, Basico::Moneda_Trabajo));
     muestraLineas();
     m_filaEditada = -1;
@@ -391,9 +400,10 @@ void LineasUniversal::Introduce_Linea() {
         frmArts& card = ui::ventana<frmArts>();
         card.activateWindow();
         card.setFocus();
-        return;
+        return true;
     }
     revisaPrecioCompra(codigo, precio);
+    return true;
 }
 
 void LineasUniversal::revisaPrecioCompra(const QString& codigo, const QString& precio) {

@@ -401,6 +401,12 @@ void frmClientes::avisa(clientes::Aviso aviso) {
 }
 
 void frmClientes::Graba() {
+    // A discount that is no number between 0 and 100 is refused, not stored as 0.
+    if (!vb::LeeDescuento(m_txtDto->text())) {
+        ui::dialogos().mensaje(vb::kDescuentoNoValido, ui::Icono::Aviso);
+        m_txtDto->setFocus();
+        return;
+    }
     // The account boxes show the padded parts, as they are stored.
     if (partes() != m_partesMostradas) {
         cuentaBancaria::Partes p = partes();

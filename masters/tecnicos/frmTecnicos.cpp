@@ -187,6 +187,15 @@ frmTecnicos* frmTecnicos::Nuevo() {
 frmTecnicos* frmTecnicos::Abre(const QString& codigo) {
     if (sinPermiso())
         return nullptr;
+    // A card with unsaved changes (or a password typed) is replaced only
+    // when the user agrees, as the client card does.
+    if (frmTecnicos* w = abierta();
+        w && !(w->ficha() == w->m_mostrado && w->m_txtPassword->text().isEmpty() &&
+               w->m_txtRePassword->text().isEmpty()) &&
+        !ui::dialogos().pregunta(QStringLiteral("La ficha del técnico tiene cambios sin guardar.\n"
+                                                "¿Desea descartarlos para abrir el técnico elegido?"),
+                                 ui::kTituloAtencion, ui::Icono::Aviso))
+        return w;
     delete abierta();  // made anew for the chosen technician
     frmTecnicos& w = ui::ventana<frmTecnicos>();
     w.m_codigo = codigo;

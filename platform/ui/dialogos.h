@@ -30,6 +30,13 @@ public:
     // Yes/No question; true for Yes.
     virtual bool pregunta(const QString& texto, const QString& titulo = kTituloAtencion,
                           Icono icono = Icono::Pregunta) = 0;
+    // The same with No as the default button (Enter answers No), for a
+    // question whose Yes loses work; a scripted service answers it as any
+    // question.
+    virtual bool preguntaNo(const QString& texto, const QString& titulo = kTituloAtencion,
+                            Icono icono = Icono::Pregunta) {
+        return pregunta(texto, titulo, icono);
+    }
     // A message with "Aceptar" and "Cancelar"; true for Aceptar (Esc cancels).
     virtual bool aceptaCancela(const QString& texto, const QString& titulo = kTituloAtencion,
                                Icono icono = Icono::Aviso) = 0;

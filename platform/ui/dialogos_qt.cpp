@@ -30,14 +30,26 @@ void DialogosQt::mensaje(const QString& texto, Icono icono, const QString& titul
     caja.exec();
 }
 
-bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono icono) {
-    QMessageBox caja(iconoQt(icono), titulo, texto, QMessageBox::NoButton, padre());
+namespace {
+
+bool siNo(QWidget* padre, const QString& texto, const QString& titulo, QMessageBox::Icon icono, bool siPorDefecto) {
+    QMessageBox caja(icono, titulo, texto, QMessageBox::NoButton, padre);
     QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
     QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    caja.setDefaultButton(si);
+    caja.setDefaultButton(siPorDefecto ? si : no);
     caja.setEscapeButton(no);
     caja.exec();
     return caja.clickedButton() == si;
+}
+
+}  // namespace
+
+bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono icono) {
+    return siNo(padre(), texto, titulo, iconoQt(icono), true);
+}
+
+bool DialogosQt::preguntaNo(const QString& texto, const QString& titulo, Icono icono) {
+    return siNo(padre(), texto, titulo, iconoQt(icono), false);
 }
 
 bool DialogosQt::aceptaCancela(const QString& texto, const QString& titulo, Icono icono) {

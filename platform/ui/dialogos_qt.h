@@ -8,6 +8,7 @@ class DialogosQt : public Dialogos {
 public:
     void mensaje(const QString& texto, Icono icono, const QString& titulo) override;
     bool pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+    bool preguntaNo(const QString& texto, const QString& titulo, Icono icono) override;
     bool aceptaCancela(const QString& texto, const QString& titulo, Icono icono) override;
     int tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) override;
     QString entrada(const QString& texto, const QString& titulo, const QString& inicial) override;

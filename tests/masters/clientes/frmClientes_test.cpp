@@ -197,6 +197,22 @@ TEST_F(FichaClientes, ElDescuentoSeLeeConComaOPunto) {
     EXPECT_EQ(texto("txtDto"), QStringLiteral("12.5"));
 }
 
+TEST_F(FichaClientes, UnDescuentoQueNoEsUnNumeroDe0A100NoSeGuarda) {
+    configura(true, 5);
+    frmClientes::Nuevo();
+    escribe("txtNombre", QStringLiteral("Con descuento"));
+    for (const char* dto : {"xyz", "150", "-3", "10 %"}) {
+        SCOPED_TRACE(dto);
+        entorno::dialogos().reinicia();
+        prueba::reescribe(caja(ficha(), "txtDto"), QString::fromUtf8(dto));
+        ficha().Graba();
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{QStringLiteral("El descuento ha de ser un número entre 0 y 100.")});
+        EXPECT_EQ(ficha().focusWidget(), caja(ficha(), "txtDto"));
+        EXPECT_EQ(texto("txtNombre"), QStringLiteral("Con descuento")) << "the card keeps what was typed";
+    }
+    EXPECT_TRUE(columna(QStringLiteral("Clientes"), QStringLiteral("Dto")).isEmpty());
+}
+
 TEST_F(FichaClientes, CodigosTecleadosAMano) {
     configura(true, 0);
     frmClientes::Nuevo();

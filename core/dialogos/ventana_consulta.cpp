@@ -1,5 +1,6 @@
 #include "core/dialogos/ventana_consulta.h"
 
+#include "core/basico/listados.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 
@@ -54,10 +55,9 @@ const Ventana* ventana(const QString& nombre) { return busca(kVentanas, nombre);
 const Impresion* impresion(const QString& nombre) { return busca(kImpresiones, nombre); }
 
 QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy) {
-    QString t = QStringLiteral("Ostrevane - ") + caption;
     if (i.fechaEnTitulo)
-        t += QStringLiteral(" - ") + hoy.toString(QStringLiteral("dd/MM/yyyy"));
-    return t + QStringLiteral(" - Pág. ");
+        return Basico::tituloListado(caption, hoy);
+    return QStringLiteral("Ostrevane - ") + caption + QStringLiteral(" - Pág. ");
 }
 
 void imprimeFiltro(const QString& etiqueta, const QString& valor, double x) {

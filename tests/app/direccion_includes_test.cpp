@@ -37,6 +37,7 @@ const QList<QStringList> kCapas = {
     {"money/deudas"},
     {"money/informes"},
     {"reports"},
+    {"reports/existencias"},
     {"ribbon"},
     {"app"},
 };

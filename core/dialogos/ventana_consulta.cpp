@@ -1,0 +1,98 @@
+#include "core/dialogos/ventana_consulta.h"
+
+#include "core/basico/listados.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+
+#include <iterator>
+
+namespace consulta {
+
+namespace {
+
+using C = Colocacion;
+using B = Banda;
+using E = Esc;
+
+const Ventana kVentanas[] = {
+    {"frmInv", C::Centrada, false, false, E::AlSoltar, true, B::Continua},
+    {"frmMovArt", C::LlenaMenosBarra, true, false, E::AlPulsar, false, B::No},
+    {"frmHistVentas", C::Centrada, true, false, E::AlPulsar, false, B::No},
+    {"frmPedsAl", C::Centrada, false, false, E::AlPulsar, false, B::No},
+    {"frmPeds", C::Centrada, false, false, E::AlSoltar, false, B::Reinicia},
+    {"frmEditPed", C::Centrada, false, false, E::AlSoltar, false, B::No},
+    {"frmEst", C::Centrada, true, true, E::AlSoltar, true, B::Continua},
+    {"frmEstArts", C::Centrada, true, true, E::AlSoltar, true, B::Continua},
+    {"frmEstAp", C::LlenaMenosBarra, true, false, E::AlSoltar, true, B::No},
+    {"frmReps", C::Llena, true, false, E::Ambos, true, B::No},
+    {"frmHoras", C::Centrada, true, false, E::AlPulsar, false, B::No},
+};
+
+const Impresion kImpresiones[] = {
+    {"frmInv", true, true, 400, true},
+    {"frmMovArt", false, true, 300, false},
+    {"frmHistVentas", true, true, 400, false},
+    {"frmPedsAl", true, false, 400, false},
+    {"frmPeds", true, false, 400, false},
+    {"frmEst", false, true, 400, true},
+    {"frmEstArts", false, true, 400, true},
+    {"frmEstAp", true, true, 400, true},
+    {"frmReps", true, false, 400, false},
+    {"frmHoras", true, false, 400, false},
+};
+
+template <class T, std::size_t N>
+const T* busca(const T (&tabla)[N], const QString& nombre) {
+    for (const T& t : tabla)
+        if (nombre == QLatin1String(t.nombre))
+            return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+const Ventana* ventana(const QString& nombre) { return busca(kVentanas, nombre); }
+const Impresion* impresion(const QString& nombre) { return busca(kImpresiones, nombre); }
+
+QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy) {
+    if (i.fechaEnTitulo)
+        return Basico::tituloListado(caption, hoy);
+    return QStringLiteral("Ostrevane - ") + caption + QStringLiteral(" - Pág. ");
+}
+
+void imprimeFiltro(const QString& etiqueta, const QString& valor, double x) {
+    impresion::Impresora& imp = impresion::impresora();
+    imp.setCurrentX(x);
+    imp.setFontBold(true);
+    imp.PrintSeguido(etiqueta);
+    imp.setFontBold(false);
+    imp.Print(valor);
+}
+
+void imprimeTotales(const QString& texto, double margen) {
+    impresion::Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    imp.setCurrentX(imp.ScaleWidth() - margen - imp.TextWidth(texto));
+    imp.Print(texto);
+}
+
+void pintaBanda(Rejilla& g, int fila, int& bandera) {
+    const int filaActual = g.Row();
+    const int colActual = g.Col();
+    g.setRow(fila);
+    for (int c = 1; c < g.Cols(); ++c) {
+        g.setCol(c);
+        g.setCellBackColor(bandera == 1 ? kBandaBlanca : kBandaAzul);
+    }
+    g.setRow(filaActual);
+    g.setCol(colActual);
+    bandera = -bandera;
+}
+
+void reponeSeleccion(Rejilla& g, int fila) {
+    g.setRow(fila);
+    g.setCol(g.Cols() - 1);
+    g.setColSel(1);
+}
+
+}  // namespace consulta

@@ -1,0 +1,66 @@
+#pragma once
+// The frame the stock and statistics query windows share: what differs
+// between them is data (one row per window in the two tables below), what
+// they do alike is here once: the page title, the bold-label filter lines,
+// the right-aligned totals line, the banded rows, the selection put back
+// after a print.
+
+#include "platform/grid/colores_vb.h"
+
+#include <QDate>
+#include <QString>
+
+class Rejilla;
+
+namespace consulta {
+
+enum class Colocacion { Centrada, LlenaMenosBarra, Llena };
+enum class Banda { No, Continua, Reinicia };  // continued across lists, or restarted at each
+enum class Esc { AlPulsar, AlSoltar, Ambos };
+
+// Opening, keys and rows of one window.
+struct Ventana {
+    const char* nombre;        // "frmInv"
+    Colocacion colocacion;
+    bool conFechas;            // a date range, first of month to today
+    bool compruebaFechas;      // the date check runs before the computation
+    Esc esc;
+    bool enterRecalcula;       // releasing Enter anywhere recomputes
+    Banda banda;
+};
+
+// Printing and export of one window. Every title begins "Ostrevane - ".
+struct Impresion {
+    const char* nombre;
+    bool fechaEnTitulo;
+    bool reponeSeleccion;      // the selected row is selected again after a print
+    double margenTotales;      // a totals line ends this far before the printable width
+    bool exporta;
+};
+
+// The row of a window; nullptr when it is not one of the frame's.
+const Ventana* ventana(const QString& nombre);
+const Impresion* impresion(const QString& nombre);
+
+// "Ostrevane - <caption> - dd/mm/yyyy - Pág. " (without the date where the
+// window prints none), to be followed by the page number.
+QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy);
+
+// One filter line on the printer in force: the label in bold at `x`
+// twips, the value in regular weight right after it.
+void imprimeFiltro(const QString& etiqueta, const QString& valor, double x = 1000);
+// A bold line ending `margen` twips before the printable width.
+void imprimeTotales(const QString& texto, double margen);
+
+// White and light blue (192, 192, 255).
+inline constexpr grid::ColorVb kBandaBlanca = 0xFFFFFFu;
+inline constexpr grid::ColorVb kBandaAzul = 192u + 192u * 256u + 255u * 65536u;
+// Gives columns 1 to the last of `fila` the colour of `bandera` (1 white,
+// -1 light blue) and turns the flag over. The grid's current cell is kept.
+void pintaBanda(Rejilla& g, int fila, int& bandera);
+
+// After a print: the saved row current again, the selection from the last
+// column back to column 1.
+void reponeSeleccion(Rejilla& g, int fila);
+
+}  // namespace consulta

@@ -1,0 +1,244 @@
+#include "reports/existencias/frmInv.h"
+
+#include "core/basico/articulos.h"
+#include "core/basico/exporta.h"
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "masters/comun/tablas_nombres.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNombre = QStringLiteral("frmInv");
+
+}  // namespace
+
+frmInv::frmInv(QWidget* padre) : QWidget(padre) {
+    setObjectName(kNombre);
+    setWindowTitle(QStringLiteral("Inventario"));
+    aspectoFichas::fondo(this);
+
+    m_cmbConcepto = aspectoFichas::comboEditable(this, "cmbConcepto");
+    m_cmbCodigo = aspectoFichas::comboEditable(this, "cmbCodigo");
+    m_cmbMarca = aspectoFichas::comboEditable(this, "cmbMarca");
+    m_cmbFamilia = aspectoFichas::comboEditable(this, "cmbFamilia");
+    m_cmbProveedor = aspectoFichas::comboEditable(this, "cmbProveedor");
+    // The code and concept lists come from the database as the user types.
+    Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
+    Basico::completaArticulos(m_cmbCodigo->lineEdit(), Basico::ListaArticulos::Codigos);
+
+    auto* filtros = new QGridLayout;
+    const struct {
+        const char* etiqueta;
+        QComboBox* caja;
+    } cajas[] = {{"Co&ncepto:", m_cmbConcepto}, {"&Código:", m_cmbCodigo}, {"&Marca:", m_cmbMarca},
+                 {"&Familia:", m_cmbFamilia},   {"Pro&veedor:", m_cmbProveedor}};
+    int n = 0;
+    for (const auto& c : cajas) {
+        filtros->addWidget(aspectoFichas::etiqueta(this, QString::fromUtf8(c.etiqueta), c.caja), n, 0);
+        filtros->addWidget(c.caja, n, 1);
+        c.caja->installEventFilter(this);
+        c.caja->lineEdit()->installEventFilter(this);
+        ++n;
+    }
+
+    m_grid = new Rejilla(this);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setMinimumSize(560, 300);
+    m_grid->installEventFilter(this);
+
+    m_lblUnidades = new QLabel(this);
+    m_lblUnidades->setObjectName(QStringLiteral("lblUnidades"));
+    m_lblTotal = new QLabel(this);
+    m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    auto* totales = new QHBoxLayout;
+    totales->addStretch(1);
+    totales->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Unidades:")));
+    totales->addWidget(m_lblUnidades);
+    totales->addSpacing(24);
+    totales->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Total:")));
+    totales->addWidget(m_lblTotal);
+
+    auto* recalcula = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("command3"));
+    recalcula->setToolTip(QStringLiteral("Calcular"));
+    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* exporta = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("command8"));
+    exporta->setToolTip(QStringLiteral("Exportar"));
+    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("command5"));
+    connect(recalcula, &QPushButton::clicked, this, &frmInv::Recalcula);
+    connect(imprime, &QPushButton::clicked, this, &frmInv::Imprime_Listado);
+    connect(exporta, &QPushButton::clicked, this, &frmInv::Exporta_Listado);
+    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(filtros);
+    todo->addWidget(m_grid, 1);
+    todo->addLayout(totales);
+    todo->addLayout(aspectoDialogo::filaBotones({recalcula, imprime, exporta, cierra}));
+    Prepara_Rejilla();
+}
+
+void frmInv::Muestra(bool todos, inventario::Orden orden) {
+    frmInv& w = ui::ventana<frmInv>();
+    w.boTodos = todos;
+    w.Orden = orden;
+    if (w.m_cargada) {
+        aspectoFichas::presenta(&w);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    w.m_cargada = true;
+    w.m_banda = 1;
+    w.Actualiza_Listas();
+    aspectoFichas::presenta(&w);
+    w.Calcula_Inventario();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmInv::Actualiza_Listas() {
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    const struct {
+        QComboBox* caja;
+        nombres::Tabla tabla;
+        bool sinVacios;
+    } listas[] = {{m_cmbMarca, nombres::Tabla::Marca, true},
+                  {m_cmbFamilia, nombres::Tabla::Familia, true},
+                  {m_cmbProveedor, nombres::Tabla::Proveedores, false}};
+    for (const auto& l : listas) {
+        l.caja->clear();
+        if (v.estaAbierta())
+            l.caja->addItems(nombres::lista(v, l.tabla, l.sinVacios).nombres);
+        l.caja->setCurrentIndex(-1);
+        l.caja->setEditText(QString());
+    }
+}
+
+void frmInv::Prepara_Rejilla() {
+    Rejilla& g = *m_grid;
+    g.Clear();
+    g.setCols(6);
+    g.setRows(2);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    const int anchos[] = {300, 1800, 3000, 1300, 1300, 1300};
+    const char* titulos[] = {"", "Código", "Concepto", "Existencias", "P. Coste", "Total"};
+    for (int c = 0; c < 6; ++c) {
+        g.setColWidth(c, anchos[c]);
+        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
+    }
+}
+
+inventario::Filtros frmInv::filtros() const {
+    return {m_cmbConcepto->currentText(), m_cmbCodigo->currentText(), m_cmbMarca->currentText(),
+            m_cmbFamilia->currentText(), m_cmbProveedor->currentText()};
+}
+
+void frmInv::Calcula_Inventario() {
+    m_calculando = true;
+    const inventario::Resultado r = inventario::calcula(filtros(), Orden, boTodos);
+    Rejilla& g = *m_grid;
+    for (const inventario::Fila& f : r.filas) {
+        const int fila = g.Rows() - 1;
+        g.setTextMatrix(fila, 1, f.codigo);
+        g.setTextMatrix(fila, 2, f.concepto);
+        g.setTextMatrix(fila, 3, f.existencias);
+        g.setTextMatrix(fila, 4, f.coste);
+        g.setTextMatrix(fila, 5, f.total);
+        g.setRows(g.Rows() + 1);
+        consulta::pintaBanda(g, fila, m_banda);
+    }
+    m_lblUnidades->setText(r.textoUnidades());
+    m_lblTotal->setText(r.textoTotal());
+    if (g.Rows() > 2) {
+        g.setRow(1);
+        g.setCol(5);
+        g.setColSel(1);
+    }
+    m_calculando = false;
+    if (!r.resultado)
+        ui::dialogos().mensaje(r.resultado.completo(), ui::Icono::Aviso);
+}
+
+void frmInv::Recalcula() {
+    if (m_calculando)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Prepara_Rejilla();
+    Calcula_Inventario();
+    m_cmbConcepto->setFocus();
+    QApplication::restoreOverrideCursor();
+}
+
+QString frmInv::unidades() const { return m_lblUnidades->text(); }
+QString frmInv::total() const { return m_lblTotal->text(); }
+
+void frmInv::Imprime_Listado() {
+    if (m_calculando)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const consulta::Impresion& datos = *consulta::impresion(kNombre);
+    const int fila = m_grid->Row();
+    emit avisosPrincipal::avisos().fijaImpresora();
+    impresion::Impresora& imp = impresion::impresora();
+    int pagina = 0;
+    const QString titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
+    Basico::empiezaListado(pagina, titulo, {});
+    const inventario::Filtros f = filtros();
+    const std::pair<const char*, QString> lineas[] = {{"Concepto: ", f.concepto},
+                                                      {"Código: ", f.codigo},
+                                                      {"Marca: ", f.marca},
+                                                      {"Familia: ", f.familia},
+                                                      {"Proveedor: ", f.proveedor}};
+    for (const auto& [etiqueta, valor] : lineas)
+        if (!valor.isEmpty())
+            consulta::imprimeFiltro(QString::fromUtf8(etiqueta), valor);
+    imp.Print();
+    imp.Print();
+    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
+    consulta::reponeSeleccion(*m_grid, fila);
+    imp.Print();
+    consulta::imprimeTotales(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
+                             datos.margenTotales);
+    imp.EndDoc();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmInv::Exporta_Listado() {
+    if (!m_calculando)
+        Basico::Exporta_Rejilla(*m_grid);
+}
+
+bool frmInv::enterPasaDeCampo(QWidget* campo) const {
+    Q_UNUSED(campo);
+    return true;
+}
+
+bool frmInv::eventFilter(QObject* objeto, QEvent* evento) {
+    // Enter released anywhere in the window recomputes (its press has
+    // already moved the focus along the boxes).
+    if (evento->type() == QEvent::KeyRelease) {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            Recalcula();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The inventory: the articles of Arts with their stock, cost and the value of
+// that stock at cost, filtered and in one of the five orders of the
+// "&Inventario" menu. Plain computation; the window (frmInv) only shows it.
+
+#include "platform/db/base.h"
+#include "platform/db/resultado.h"
+
+#include <QList>
+#include <QString>
+
+namespace inventario {
+
+// The orders of the menu entries. A fixed list: the ORDER BY text is ours,
+// never a caller's.
+enum class Orden { Codigos, Conceptos, Existencias, Precio, ValorTotal };
+
+// "CBarras", "Concepto", "Existencias Desc", "PVPMon1 Desc" (PVPMon2 when the
+// working currency is not "1"), "PVPMon1*Existencias Desc". The price and
+// value orders sort by the sale price, which the list does not show.
+QString textoOrden(Orden orden, const QString& monedaTrabajo);
+
+// The typed filters; an empty one does not filter. The code matches whole;
+// the others match any part of the text, taken literally ("50%" finds only
+// "50%").
+struct Filtros {
+    QString concepto = {};
+    QString codigo = {};
+    QString marca = {};
+    QString familia = {};
+    QString proveedor = {};
+};
+
+struct Fila {
+    QString codigo;       // CBarras, empty when Null
+    QString concepto;     // Concepto, empty when Null
+    QString existencias;  // "0" at zero or below, "2.5" with a point, empty when Null
+    QString coste;        // the cost in the article format of the currency, empty when Null
+    QString total;        // the stock (0 at zero or below) times the cost as shown
+};
+
+struct Resultado {
+    db::Resultado resultado;
+    QList<Fila> filas;
+    double unidades = 0;  // the stock shown, added up
+    double total = 0;     // the values, added up
+    QString textoUnidades() const;  // general format with a point ("0" when none)
+    QString textoTotal() const;     // the final format of the working currency
+};
+
+// The statement and its bound values (for the benchmark and the tests).
+struct Consulta {
+    QString sql;
+    db::Parametros valores;
+};
+Consulta consulta(const Filtros& filtros, Orden orden, const QString& monedaTrabajo);
+
+// With `todos` every article that passes the filters, otherwise only those
+// with stock above 0. One query over Arts, one pass over its rows.
+Resultado calcula(db::Base& ventas, const Filtros& filtros, Orden orden, bool todos);
+// The same on Ventas.mdb of the data folder.
+Resultado calcula(const Filtros& filtros, Orden orden, bool todos);
+
+}  // namespace inventario

@@ -16,7 +16,7 @@ namespace {
 
 using prueba_db::columna;
 
-db::Tabla articulos() {
+db::Tabla tablaArticulosIndices() {
     return {QStringLiteral("Arts"), db::columnasJet(QStringLiteral("CInt Long, Concepto VarChar(255), Precio Double")),
             {{QStringLiteral("ix_Arts_CInt"), {QStringLiteral("CInt")}},
              {QStringLiteral("ix_Arts_Concepto"), {QStringLiteral("Concepto")}}}};
@@ -58,7 +58,7 @@ private:
 };
 
 TEST(DbIndices, Texto_SeIndexaPorSuColumnaClaveYNumeroTalCual) {
-    db::Tabla t = articulos();
+    db::Tabla t = tablaArticulosIndices();
     EXPECT_EQ(db::sqlIndice(t, t.indices.at(0)),
               QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_Arts_CInt\" ON \"Arts\" (\"CInt\")"));
     EXPECT_EQ(db::sqlIndice(t, t.indices.at(1)),
@@ -90,7 +90,7 @@ TEST(DbIndices, Texto_SeIndexaPorSuColumnaClaveYNumeroTalCual) {
 
 TEST(DbIndices, Clave_LaGuardanNuestrasEscriturasPliegaComoNocaseYUsaElIndice) {
     db::Base base = prueba_db::nueva();
-    ASSERT_TRUE(db::aseguraTabla(base, articulos()).isEmpty());
+    ASSERT_TRUE(db::aseguraTabla(base, tablaArticulosIndices()).isEmpty());
     const QStringList conceptos = {"Peña", "PEÑAS", "Pena", "Pañal", "peñón", "Pez", "ÁRBOL", "árbol grande", "Arbol"};
     int n = 0;
     for (const QString& c : conceptos)
@@ -143,7 +143,7 @@ TEST(DbIndices, Clave_LaGuardanNuestrasEscriturasPliegaComoNocaseYUsaElIndice) {
 TEST(DbIndices, OtraHerramienta_EscribeYSuClaveSeRenuevaSinRomperElIndice) {
     {
         db::Base base = prueba_db::nueva();
-        ASSERT_TRUE(db::aseguraTabla(base, articulos()).isEmpty());
+        ASSERT_TRUE(db::aseguraTabla(base, tablaArticulosIndices()).isEmpty());
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (1, 'Ñandú')")));
     }
     const QString ruta = entorno::ruta(QStringLiteral("Prueba.mdb"));
@@ -177,7 +177,7 @@ TEST(DbIndices, FicheroAntiguo_SuIndiceConEsClaveSeRehaceYOtraHerramientaLoCompr
     const QString ruta = entorno::ruta(QStringLiteral("Prueba.mdb"));
     {
         db::Base base = prueba_db::nueva();
-        ASSERT_TRUE(db::crearTabla(base, articulos()).isEmpty());
+        ASSERT_TRUE(db::crearTabla(base, tablaArticulosIndices()).isEmpty());
         ASSERT_TRUE(base.ejecuta(QStringLiteral("CREATE INDEX \"ix_Arts_Concepto\" ON \"Arts\" (es_clave(\"Concepto\"))")));
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (1, 'Ñandú'), (2, 'ñu')")));
     }
@@ -185,7 +185,7 @@ TEST(DbIndices, FicheroAntiguo_SuIndiceConEsClaveSeRehaceYOtraHerramientaLoCompr
               QStringLiteral("unknown function: es_clave()"));
     {
         db::Base base(ruta);
-        EXPECT_TRUE(db::creaIndices(base, articulos()).isEmpty());
+        EXPECT_TRUE(db::creaIndices(base, tablaArticulosIndices()).isEmpty());
         EXPECT_EQ(columna(base, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_Arts_Concepto'")),
                   QStringList{"CREATE INDEX \"ix_Arts_Concepto\" ON \"Arts\" (\"Concepto_clave\")"});
         EXPECT_EQ(columna(base, QStringLiteral("SELECT Concepto_clave FROM Arts ORDER BY CInt")),
@@ -202,7 +202,7 @@ TEST(DbIndices, FicheroAntiguo_SuIndiceConEsClaveSeRehaceYOtraHerramientaLoCompr
 TEST(DbIndices, Adjunta_SusEscriturasGuardanLaClaveSalvoSiOtraTablaSeLlamaIgual) {
     for (const char* nombre : {"Uno.mdb", "Dos.mdb"}) {
         db::Base b = prueba_db::nueva(QString::fromLatin1(nombre));
-        ASSERT_TRUE(db::aseguraTabla(b, articulos()).isEmpty());
+        ASSERT_TRUE(db::aseguraTabla(b, tablaArticulosIndices()).isEmpty());
     }
     db::Base principal = prueba_db::nueva();
     ASSERT_TRUE(principal.adjunta(entorno::ruta(QStringLiteral("Uno.mdb")), QStringLiteral("uno")));

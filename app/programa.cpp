@@ -6,6 +6,7 @@
 #include "masters/comun/actualiza_maestros.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/ui/teclas.h"
+#include "platform/ui/traducciones.h"
 #include "workshop/actualiza_taller.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ void prepara() {
     // The program ends by its own steps only: a cancelled login, or the
     // main window's close with its question and shutdown copy.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Without the catalogue Qt's own buttons stay in English; nothing else changes.
+    (void)ui::instalaTraduccionesQt();
     ui::instalaFiltroTeclas();
     // The later folders' steps of the login upgrade, and its tax reload.
     maestros::registraActualizaciones();

@@ -3,7 +3,8 @@
 // login with its upgrade; no technicians, no login window), the main
 // window's load, its showing and its first activation with the start-up
 // windows. Each run is a fresh process (this program started again with
-// --hijo), so nothing a run loaded is still warm in the next.
+// --hijo), so nothing a run loaded is still warm in the next; each ends
+// with the program's shutdown copy, as a session closed by the user does.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -57,6 +58,12 @@ int unaVez(const QString& carpeta) {
         return 1;
     }
     bench::informa(kLinea, ms);
+    // The end of a session, as the program closes: its shutdown copy.
+    QString error;
+    if (!arranque::Copia_Cierre(&error)) {
+        std::fprintf(stderr, "arranque: %s\n", qPrintable(error));
+        return 1;
+    }
     return 0;
 }
 

@@ -34,6 +34,10 @@ QString opcion(const QStringList& args, const QString& nombre, const QString& de
 // The same as a whole number; false (with a line on stderr) when it is not one.
 bool opcionEntera(const QStringList& args, const QString& nombre, int defecto, int* valor);
 
+// Makes `n` other small files in `carpeta` ("otro_00001.txt" ...), the
+// ones missing: a data folder that holds more than the program's own.
+bool creaFicheros(const QString& carpeta, int n);
+
 // The scripted dialog service in place of the real one: a measured run never
 // waits for a person. Every message it was asked to show goes to stderr.
 void instalaDialogos();

@@ -5,6 +5,8 @@
 #include "platform/ui/dialogos_guion.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <algorithm>
@@ -57,6 +59,20 @@ bool opcionEntera(const QStringList& args, const QString& nombre, int defecto, i
         std::fprintf(stderr, "--%s: se esperaba un número entero, no \"%s\"\n", qPrintable(nombre),
                      qPrintable(texto));
     return ok && *valor >= 0;
+}
+
+bool creaFicheros(const QString& carpeta, int n) {
+    const QDir dir(carpeta);
+    for (int i = 1; i <= n; ++i) {
+        QFile f(dir.filePath(QStringLiteral("otro_%1.txt").arg(i, 5, 10, QLatin1Char('0'))));
+        if (f.exists())
+            continue;
+        if (!f.open(QIODevice::WriteOnly) || f.write("otro\n") != 5) {
+            std::fprintf(stderr, "no se pudo crear %s\n", qPrintable(f.fileName()));
+            return false;
+        }
+    }
+    return true;
 }
 
 void instalaDialogos() {

@@ -6,6 +6,7 @@ set -euo pipefail
 paquetes=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev
+  qt6-translations-l10n
   libsqlite3-dev sqlite3
   libxlsxwriter-dev liborcus-dev libfreexl-dev
   libsodium-dev

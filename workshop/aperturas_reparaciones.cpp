@@ -22,8 +22,10 @@ void abreDatosAveria() {
     if (doc.reparacion.Tecnico.isEmpty())
         doc.reparacion.Tecnico = Basico::Usuario_Actual;
     datosAveria::Averia a = datosAveria::deDocumento(doc);
-    a.tercero = datosAveria::bloqueInicial(w->cabecera().cmbClientes->currentText(), doc.tercero);
-    if (const std::optional<frmAveria::Resultado> r = frmAveria::Entrar(a, doc.tercero.Nombre)) {
+    // The document's copy of the client is that of clienteAplicado; the
+    // name in the box alone may be a client typed and never copied.
+    a.tercero = datosAveria::bloqueInicial(w->cabecera().cmbClientes->currentText(), doc.tercero, doc.clienteAplicado);
+    if (const std::optional<frmAveria::Resultado> r = frmAveria::Entrar(a, doc.clienteAplicado)) {
         datosAveria::aDocumento(r->datos, doc);
         w->Muestra_Datos_Averia(r->Cliente_Prov);
     }

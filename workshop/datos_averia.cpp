@@ -70,23 +70,8 @@ void aplicaSerie(Edicion& e, const std::optional<aparatos::Aparato>& aparato, co
 }
 
 Comprobacion compruebaCliente(const QString& nombre) {
-    Comprobacion c;
-    if (nombre.isEmpty())
-        return c;
-    db::Base b = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (!b.estaAbierta()) {
-        c.resultado = db::Resultado::de(b, QStringLiteral("No se pudo abrir Ventas.mdb"));
-        return c;
-    }
-    const db::Filas f = b.consulta(QStringLiteral("SELECT 1 FROM Clientes WHERE ") +
-                                       db::expresionClave(QStringLiteral("Nombre")) + QStringLiteral(" = ? LIMIT 1"),
-                                   {db::pliega(nombre)});
-    if (!f.ok) {
-        c.resultado = db::Resultado::de(b, QStringLiteral("No se pudo buscar el cliente"));
-        return c;
-    }
-    c.alta = f.isEmpty() ? Alta::Nueva : Alta::Ninguna;
-    return c;
+    const clientes::NombreNuevo n = clientes::esNombreNuevo(nombre);
+    return {n.resultado, n.nuevo ? Alta::Nueva : Alta::Ninguna};
 }
 
 std::optional<clientes::Cliente> buscaCliente(const QString& nombre) {
@@ -111,11 +96,15 @@ void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente
     t.Movil = f.Movil;
 }
 
-documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento) {
+documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento,
+                                  const QString& nombreCopia) {
     if (cajaCliente.isEmpty())
         return {};
-    if (cajaCliente == delDocumento.Nombre)
-        return delDocumento;
+    if (cajaCliente == nombreCopia) {
+        documentos::Tercero t = delDocumento;
+        t.Nombre = cajaCliente;
+        return t;
+    }
     documentos::Tercero t;
     t.Nombre = cajaCliente;
     aplicaCliente(t, buscaCliente(cajaCliente));

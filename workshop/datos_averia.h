@@ -75,9 +75,12 @@ std::optional<clientes::Cliente> buscaCliente(const QString& nombre);
 // the name emptied.
 void aplicaCliente(documentos::Tercero& t, const std::optional<clientes::Cliente>& c);
 // The client block the dialog opens with: all empty for an empty client
-// box; the document's own copy while the box shows the document's client;
-// otherwise the details of the client of that name (empty when none).
-documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento);
+// box; the document's own copy while the box shows the client that copy
+// is of (`nombreCopia`, the document's clienteAplicado); otherwise the
+// details of the client of that name (empty when none). The box's text is
+// no guide to the copy: a client typed in the window has no copy yet.
+documentos::Tercero bloqueInicial(const QString& cajaCliente, const documentos::Tercero& delDocumento,
+                                  const QString& nombreCopia);
 // Adds the typed client with the next code, in one unit of work.
 db::Resultado anadeCliente(const documentos::Tercero& t);
 

@@ -10,8 +10,8 @@
 // Entry point for the document window's repair-data button and for
 // "Aparato nuevo" of the appliance chooser:
 //     datosAveria::Averia a = datosAveria::deDocumento(doc);
-//     a.tercero = datosAveria::bloqueInicial(<the client box's text>, doc.tercero);
-//     if (auto r = frmAveria::Entrar(a, doc.tercero.Nombre)) {
+//     a.tercero = datosAveria::bloqueInicial(<the client box's text>, doc.tercero, doc.clienteAplicado);
+//     if (auto r = frmAveria::Entrar(a, doc.clienteAplicado)) {
 //         datosAveria::aDocumento(r->datos, doc);
 //         if (!r->Cliente_Prov.isEmpty()) ... the client box takes it
 //     }

@@ -236,6 +236,12 @@ void frmInsObra::fijaEntrada(const lineasObra::FilaObra& f) {
 }
 
 void frmInsObra::Introduce_Linea_Obra() {
+    if (const std::optional<lineasObra::RechazoObra> r = lineasObra::compruebaFila(entrada())) {
+        ui::dialogos().mensaje(r->texto, ui::Icono::Aviso);
+        QLineEdit* const cajas[] = {m_txtUds, m_txtPrecio, m_txtDto, m_txtTotal_Linea};
+        cajas[int(r->caja)]->setFocus();
+        return;
+    }
     if (m_filaModificar >= 0 && m_filaModificar < m_filas.size())
         m_filas[m_filaModificar] = entrada();
     else

@@ -19,27 +19,6 @@
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha = false) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    if (derecha) {
-        c->setAlignment(Qt::AlignRight);
-        c->setMinimumWidth(100);
-    }
-    aspectoFichas::letraCaja(c);
-    return c;
-}
-
-QComboBox* lista(QWidget* padre, const char* nombre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    aspectoFichas::letraCaja(c);
-    return c;
-}
-
 void rellena(QComboBox* c, const QStringList& nombres) {
     const QString texto = c->currentText();
     c->clear();
@@ -55,9 +34,12 @@ frmNAveria::frmNAveria(QWidget* padre) : QDialog(padre) {
     aspectoFichas::fondo(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
+    using aspectoFichas::caja;
+    using aspectoFichas::cajaImporte;
+    using aspectoFichas::comboEditable;
     m_txtNSerie = caja(this, "txtNSerie", 50);
-    m_txtTipo = lista(this, "txtTipo");
-    m_txtMarca = lista(this, "txtMarca");
+    m_txtTipo = comboEditable(this, "txtTipo");
+    m_txtMarca = comboEditable(this, "txtMarca");
     m_txtModelo = caja(this, "txtModelo", 50);
     m_txtCodSintoma = caja(this, "txtCodSintoma", 20);
     m_txtCondicion = caja(this, "txtCondicion", 20);
@@ -66,10 +48,12 @@ frmNAveria::frmNAveria(QWidget* padre) : QDialog(padre) {
     m_txtSeccion = caja(this, "txtSeccion", 50);
     m_txtDefecto = caja(this, "txtDefecto", 50);
     m_txtAccesorios = caja(this, "txtAccesorios", 255);
-    m_cmbTecnico = lista(this, "cmbTecnico");
-    m_txtFAprox = caja(this, "txtFAprox", 20, true);
-    m_txtFReparacion = caja(this, "txtFReparacion", 20, true);
-    m_txtFEntrega = caja(this, "txtFEntrega", 20, true);
+    m_cmbTecnico = comboEditable(this, "cmbTecnico");
+    m_txtFAprox = cajaImporte(this, "txtFAprox", 20);
+    m_txtFReparacion = cajaImporte(this, "txtFReparacion", 20);
+    m_txtFEntrega = cajaImporte(this, "txtFEntrega", 20);
+    for (QLineEdit* c : {m_txtFAprox, m_txtFReparacion, m_txtFEntrega})
+        c->setMinimumWidth(100);
 
     using aspectoFichas::etiqueta;
     auto* aparato = new QGroupBox(QStringLiteral("Aparato"), this);

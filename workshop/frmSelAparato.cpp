@@ -2,6 +2,7 @@
 
 #include "core/basico/filas.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
-constexpr int px(int twips) { return twips / kTwipsPorPixel; }
+using aspectoFichas::px;
 
 QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto) {
     auto* b = new QPushButton(texto, padre);

@@ -21,6 +21,18 @@ QString celda(double valor, bool comoPrecio, const QString& moneda) {
 
 }  // namespace
 
+std::optional<RechazoObra> compruebaFila(const FilaObra& f) {
+    if (!vb::LeeTecleado(f.horas))
+        return RechazoObra{CajaObra::Horas, vb::AvisoTecleado(QStringLiteral("Horas"))};
+    if (!vb::LeeTecleado(f.precio))
+        return RechazoObra{CajaObra::Precio, vb::AvisoTecleado(QStringLiteral("Precio"))};
+    if (!vb::LeeDescuento(f.dto))
+        return RechazoObra{CajaObra::Dto, vb::kDescuentoNoValido};
+    if (!vb::LeeTecleado(f.total))
+        return RechazoObra{CajaObra::Total, vb::AvisoTecleado(QStringLiteral("Total"))};
+    return std::nullopt;
+}
+
 QString totalLinea(const QString& horas, const QString& precio, const QString& dto, const QString& moneda) {
     const QString h = horas.isEmpty() ? QStringLiteral("0") : horas;
     return documentos::Calcula_Total_Linea(h, precio, dto, moneda).value_or(QString());

@@ -24,6 +24,16 @@ struct FilaObra {
     bool operator==(const FilaObra&) const = default;
 };
 
+// Why a row cannot be entered: the box at fault (Horas, Precio, Dto, Total)
+// and its message; nothing when every amount is one the column holds and
+// the discount lies between 0 and 100 (vb::LeeTecleado, empty boxes 0).
+enum class CajaObra { Horas, Precio, Dto, Total };
+struct RechazoObra {
+    CajaObra caja;
+    QString texto;
+};
+std::optional<RechazoObra> compruebaFila(const FilaObra& fila);
+
 // The line total box: hours x price less the discount, in the price format
 // of `moneda`; an empty box counts 0.
 QString totalLinea(const QString& horas, const QString& precio, const QString& dto, const QString& moneda);

@@ -36,6 +36,7 @@ struct Linea_Obra {
     double Precio = 0;  // per hour
     double Dto = 0;     // percent
     double Total = 0;
+    bool operator==(const Linea_Obra&) const = default;
 };
 
 // One row of a column listing: Textos(1..15) one per column, 0 unused;

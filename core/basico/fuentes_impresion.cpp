@@ -7,6 +7,8 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
+#include <QHash>
+
 namespace fuentesImpresion {
 
 namespace {
@@ -38,15 +40,42 @@ Entrada registro(const QStringList& lineas, qsizetype i) {
     return e;
 }
 
+// What a round (a print run) read of each file: whether it was there, and
+// its lines. Every element of a print asks for its font: the file is read
+// once per run, not once per element.
+struct Leido {
+    bool hay = false;
+    QStringList lineas;
+};
+struct Memoria {
+    quint64 ronda = 0;
+    QHash<QString, Leido> ficheros;
+};
+
 QStringList lineasDe(const QString& fichero, bool* existia) {
+    static Memoria memoria;
+    const quint64 ronda = ficheros::rondaActual();
+    if (ronda != 0) {
+        if (memoria.ronda != ronda)
+            memoria = Memoria{ronda, {}};
+        if (const auto it = memoria.ficheros.constFind(fichero); it != memoria.ficheros.constEnd()) {
+            if (existia)
+                *existia = it->hay;
+            return it->lineas;
+        }
+    }
+    Leido leido;
     const QString ruta = ficheros::buscaNombre(fichero);
-    const bool hay = !fichero.isEmpty() && ficheros::existe(ruta);
+    leido.hay = !fichero.isEmpty() && ficheros::existe(ruta);
+    if (leido.hay) {
+        ficheros::LectorAjustes lector(ruta);
+        leido.lineas = lector.leeLineasHastaFin();
+    }
     if (existia)
-        *existia = hay;
-    if (!hay)
-        return {};
-    ficheros::LectorAjustes lector(ruta);
-    return lector.leeLineasHastaFin();
+        *existia = leido.hay;
+    if (ronda != 0)
+        memoria.ficheros.insert(fichero, leido);
+    return leido.lineas;
 }
 
 QString sinGuionesNiBlancos(QString t) {

@@ -6,7 +6,7 @@
 // text (decimal digits, or "&H" and hexadecimal digits; red + 256 green +
 // 65536 blue). Section markers ("---- Datos cliente ---...") are entries
 // too. The window (frmFuentes) writes it; the printing reads it afresh at
-// every lookup.
+// every lookup, but once per print run (ficheros::Ronda).
 
 #include "core/basico/estado.h"
 

@@ -161,17 +161,21 @@ db::Resultado Graba_Vencimientos(db::Base& base, int numero, const QString& tipo
                           {numero, corrector, fechasC[i - 1], Bancos_Cobro[i], Redondea_Importe(Importes_Cobro[i]),
                            tipo, serie}))
             return db::Resultado::de(base, fallo);
-    if (auto r = t.commit(); !r)
-        return db::Resultado::fallo(fallo + QStringLiteral(": ") + r.texto, r.detalle);
+    if (auto r = t.commit(); !r) {
+        r.texto = fallo + QStringLiteral(": ") + r.texto;
+        return r;
+    }
     return db::Resultado::bien();
 }
 
 db::Resultado Graba_Vencimientos(int numero, int ano, const QString& tipo, const QString& serie) {
     const QString nombre = nombreBaseAno(ano);
     UnidadTrabajo u(nombre, {});
-    if (!u.base().estaAbierta())
-        return db::Resultado::fallo(QStringLiteral("No se puede abrir la base de datos %1: %2").arg(nombre, u.inicio().texto),
-                                    u.inicio().detalle);
+    if (!u.base().estaAbierta()) {
+        db::Resultado r = u.inicio();
+        r.texto = QStringLiteral("No se puede abrir la base de datos %1: %2").arg(nombre, r.texto);
+        return r;
+    }
     if (!u.activa())
         return u.inicio();
     if (auto r = Graba_Vencimientos(u.base(), numero, tipo, serie); !r)

@@ -7,6 +7,7 @@
 #include "core/datos/paso_series.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
+#include "platform/vb/tecleado.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -157,6 +158,24 @@ void actualizaAno(db::Base& base) {
     for (const QString& tipo : tiposNombreObra())
         Actualiza_Nombre_Obra(tipo, base);
     aplica(base, anoColumnasActuales());
+    unidadesConPunto(base);
+}
+
+void unidadesConPunto(db::Base& base) {
+    for (const QString& tipo : tiposActuales()) {
+        const QString tabla = QStringLiteral("Det") + tipo;
+        if (!base.existeTabla(tabla))
+            continue;
+        const QString t = db::comillas(base.nombreTabla(tabla));
+        QList<std::pair<qint64, QString>> cambios;
+        for (const db::Fila& f :
+             base.consulta(QStringLiteral("SELECT rowid, Cantidad FROM ") + t + QStringLiteral(" WHERE instr(Cantidad, ',') > 0")))
+            if (const std::optional<double> v = vb::LeeTecleado(f.valor(1).toString(), std::nullopt))
+                cambios.append({f.valor(0).toLongLong(), vb::NumeroPlano(*v)});
+        for (const auto& [fila, cantidad] : cambios)
+            (void)base.ejecuta(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Cantidad = ? WHERE rowid = ?"),
+                               {cantidad, fila});
+    }
 }
 
 void Actualiza_Nombre_Obra(const QString& tipo, db::Base& base) {

@@ -61,6 +61,10 @@ void actualizaVentas(db::Base& ventas);
 void filasVentas(db::Base& ventas);
 // The year statements and labour-name conversions of one year database.
 void actualizaAno(db::Base& base);
+// Units of the article lines stored as typed with a decimal comma ("2,5")
+// rewritten as every SQL reader reads a number ("2.5"), in the open year
+// database; a text that is no number is left as it is.
+void unidadesConPunto(db::Base& base);
 
 // The full current schema on one open file, every step's part with its
 // indexes; whether the file now holds all of it (then it may be marked

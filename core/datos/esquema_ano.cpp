@@ -19,7 +19,7 @@ const QString kCabeceraAntigua = QStringLiteral(
     "Tecnico VARCHAR(100)");
 const QString kCabeceraActual = kCabeceraAntigua + QStringLiteral(
     ", CProv VARCHAR(50), NumeroT VARCHAR(50), Estado VARCHAR(50), CCC VARCHAR(50), Serie VARCHAR(50), "
-    "Desglose INT");
+    "Desglose INT, Signo INT");
 
 const QString kLineasAntiguas = QStringLiteral(
     "Numero Long, CBarras VarChar(50), Concepto Memo, Cantidad VarChar(15), PVPMon1 VarChar(15), "

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace Basico {
 
@@ -18,8 +19,38 @@ const QStringList kPequenas = {QStringLiteral("Aparatos.mdb"), QStringLiteral("C
 
 }  // namespace
 
+QString huellaVentas() {
+    struct stat info {};
+    if (::stat(QFile::encodeName(rutaExistente(QStringLiteral("Ventas.mdb"))).constData(), &info) != 0)
+        return QString();
+    // The change time moves with every write and cannot be set back.
+    return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")
+        .arg(qulonglong(info.st_dev))
+        .arg(qulonglong(info.st_ino))
+        .arg(qlonglong(info.st_size))
+        .arg(qlonglong(info.st_mtim.tv_sec))
+        .arg(qlonglong(info.st_mtim.tv_nsec))
+        .arg(qlonglong(info.st_ctim.tv_sec))
+        .arg(qlonglong(info.st_ctim.tv_nsec));
+}
+
+bool anotaVentasComprobada(const QString& antes) {
+    if (antes.isEmpty() || huellaVentas() != antes)
+        return false;
+    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), antes + u'\n');
+}
+
 db::Diagnostico diagnosticaVentas() {
-    return db::diagnostica(rutaExistente(QStringLiteral("Ventas.mdb")), true);
+    const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
+    const QString marca = rutaExistente(kVentasComprobada);
+    bool anotada = false;
+    if (QFileInfo(marca).isFile()) {
+        anotada = ficheros::leeTexto(marca).trimmed() == huellaVentas();
+        // Used once: a session that does not end cleanly leaves none.
+        if (!ficheros::borra(marca))
+            anotada = false;
+    }
+    return db::diagnostica(ruta, !anotada);
 }
 
 QString apartaDanada(const QString& ruta, QString* error) {

@@ -14,8 +14,23 @@
 
 namespace Basico {
 
-// Ventas.mdb of the data folder, every page checked.
+// Ventas.mdb of the data folder before anything writes into it: every page
+// checked, unless the session before ended with a shutdown copy that
+// checked this very file (anotaVentasComprobada) and it has not changed
+// since (same file, size and times), when its header, size and schema are
+// checked. The record serves one start only: after a session that did not
+// end cleanly the next start checks every page again.
 db::Diagnostico diagnosticaVentas();
+
+// What identifies Ventas.mdb as it is now (device, file, size, change
+// times); "" when it is missing.
+QString huellaVentas();
+// The shutdown copy has just checked Ventas.mdb, which was `antes` when it
+// began: when the file is still that one (nothing wrote into it meanwhile),
+// records so for the next start. Whether it recorded it.
+bool anotaVentasComprobada(const QString& antes);
+// The file of that record, in the data folder.
+inline const QString kVentasComprobada = QStringLiteral("Ventas.mdb.comprobada");
 
 // "2026.mdb.dañada-20260302-101500": the name a damaged file is set aside
 // under, beside it.

@@ -228,6 +228,7 @@ void Ventana::rellenaListas() {
 }
 
 void Ventana::Entrar(const QString& orden, int mision, Receptor* receptor) {
+    const QString ordenAnterior = m_orden;
     m_orden = orden;
     m_mision = mision;
     m_receptor = mision != 0 ? receptor : nullptr;
@@ -237,6 +238,10 @@ void Ventana::Entrar(const QString& orden, int mision, Receptor* receptor) {
         boton(Boton::AbrirFicha)->hide();
         boton(Boton::Elegir)->show();
     }
+    // The first opening lists every row; a window already open keeps the
+    // user's list, unless the opener asks for another order.
+    const bool busca = !m_abierta || orden != ordenAnterior;
+    m_abierta = true;
     if (!isVisible()) {
         QWidget* w = parentWidget() ? parentWidget() : this;
         if (QWidget* area = ui::areaMdi()) {
@@ -246,7 +251,8 @@ void Ventana::Entrar(const QString& orden, int mision, Receptor* receptor) {
         Basico::Centra_Formulario(this);
         show();
     }
-    (void)Localizar();
+    if (busca)
+        (void)Localizar();
     activateWindow();
     if (!m_cajas.isEmpty())
         m_cajas.first()->setFocus();
@@ -328,24 +334,15 @@ void Ventana::llena(const Tabla& tabla, const QList<Columna>& columnas) {
 }
 
 void Ventana::pinta() {
+    // Every row, white and light blue by turns; the turn carries over to the
+    // next search as if each row had been painted in order.
     Rejilla& r = *m_rejilla;
-    const int fila = r.Row();
-    const int col = r.Col();
-    const int filaSel = r.RowSel();
-    const int colSel = r.ColSel();
-    const int ultima = qMin(r.Rows() - 1, kFilasPintadas);
-    for (int f = 1; f <= ultima; ++f) {
-        r.setRow(f);
-        for (int c = 1; c < r.Cols(); ++c) {
-            r.setCol(c);
-            r.setCellBackColor(m_fase == 1 ? kColorFilaBlanca : kColorFilaAzul);
-        }
+    if (m_fase == 1)
+        r.setBandas(kColorFilaBlanca, kColorFilaAzul);
+    else
+        r.setBandas(kColorFilaAzul, kColorFilaBlanca);
+    if ((r.Rows() - 1) % 2 != 0)
         m_fase = -m_fase;
-    }
-    r.setRow(fila);
-    r.setCol(col);
-    r.setRowSel(filaSel);
-    r.setColSel(colSel);
 }
 
 void Ventana::vaciaResultado() {
@@ -394,12 +391,15 @@ void Ventana::entrega(Via via) {
             m_descripcion.abreFicha(e.clave, via);
         return;
     }
+    // With no window waiting for the choice any more (it closed) the locator
+    // stays open: closing would only lose the user's search.
     Receptor* receptor = Receptor::vive(m_receptor) ? m_receptor : nullptr;
+    if (!receptor)
+        return;
     const int mision = m_mision;
     // The locator closes after a hand-back, whatever the receiver does.
     ui::cierra(this);
-    if (receptor)
-        receptor->recibe(mision, via, e);
+    receptor->recibe(mision, via, e);
 }
 
 void Ventana::Selecciona() {
@@ -421,7 +421,7 @@ void Ventana::Borra() {
             columnaClave = i + 1;
     }
     const int fila = r.Row();
-    ui::dialogos().pitido();
+    ui::dialogos().pitido();  // once, before the warning or the question
     const QString nombre = r.TextMatrix(fila, columnaNombre);
     const QString clave = r.TextMatrix(fila, columnaClave);
     const bool conNombre = !m_descripcion.columnaNombre.isEmpty();
@@ -429,7 +429,6 @@ void Ventana::Borra() {
         ui::dialogos().mensaje(m_descripcion.sinBorrado, ui::Icono::Aviso);
         return;
     }
-    ui::dialogos().pitido();
     const QString& pregunta = m_descripcion.preguntaBorrado;
     if (!ui::dialogos().pregunta(conNombre && pregunta.contains(QLatin1String("%1")) ? pregunta.arg(nombre) : pregunta))
         return;

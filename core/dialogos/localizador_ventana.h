@@ -9,16 +9,19 @@
 // Opening: Entrar(orden, mision, receptor). Mission 0 browses and opens
 // cards (the open-card button shows, the choose button hides); any other
 // mission hands the chosen row to `receptor`, the window that asked, and
-// closes (the choose button shows, the open-card button hides). The
-// mission is the caller's own code and travels back with the choice.
+// closes (the choose button shows, the open-card button hides); when that
+// window has closed meanwhile, the locator stays open. The mission is the
+// caller's own code and travels back with the choice. The first opening
+// lists every row; opening the window again keeps the user's list (a new
+// order searches again).
 //
 // Keys: Enter anywhere runs the search and puts the focus in the first box;
 // F6 chooses; Esc closes. A double click on the grid opens the card while
 // that button shows, else chooses.
 //
 // Grid: row 0 the headers, column 0 a narrow fixed column, then the
-// columns of the search. Rows 1 to 201 are painted white and light blue in
-// turn; the turn carries over from one search to the next.
+// columns of the search. Every row is painted white and light blue in turn;
+// the turn carries over from one search to the next.
 //
 // The listing and label buttons open windows of a later folder through the
 // opener registry (core/datos/aperturas.h): they are disabled until their
@@ -51,10 +54,9 @@ struct Traspaso {
 };
 const Traspaso& traspaso();
 
-// Colours of the painted rows and how many are painted.
+// Colours of the painted rows.
 inline constexpr unsigned kColorFilaBlanca = 0xFFFFFF;
 inline constexpr unsigned kColorFilaAzul = 0xFFC0C0;  // RGB 192, 192, 255
-inline constexpr int kFilasPintadas = 201;
 
 class Ventana : public QWidget, public ui::ConTeclas {
     Q_OBJECT
@@ -136,6 +138,7 @@ private:
     int m_mision = 0;
     Receptor* m_receptor = nullptr;
     int m_fase = 1;
+    bool m_abierta = false;  // Entrar has run once
     QList<Columna> m_columnas;  // of the grid as it stands
     QList<QComboBox*> m_cajas;
     QGridLayout* m_panel = nullptr;

@@ -9,6 +9,7 @@
 #include "core/basico/estado.h"
 #include "core/principal/frmAcceso.h"
 #include "core/basico/impuestos.h"
+#include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
@@ -178,8 +179,13 @@ bool muestraConsejo() {
 }
 
 bool Copia_Cierre(QString* error) {
-    return Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
-                                       Basico::Ruta_Fichero(kCopiaCierre), error);
+    const QString antes = Basico::huellaVentas();
+    if (!Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
+                                     Basico::Ruta_Fichero(kCopiaCierre), error))
+        return false;
+    // The copy checked every page: the next start need not do it again.
+    (void)Basico::anotaVentasComprobada(antes);  // without the record the next start checks it all
+    return true;
 }
 
 void terminaPrograma() {

@@ -115,7 +115,9 @@ bool muestraConsejo();
 // Ventas.mdb copied over dll.vrq of the data folder, under a read lock,
 // through a scratch file that is checked before it replaces the old copy
 // (Basico::copiaBaseComprobada): a damaged database or a failure leaves the
-// old copy whole. Whether it was copied; else the reason in Spanish.
+// old copy whole. A copy made of a file nothing wrote into meanwhile is
+// recorded (Basico::anotaVentasComprobada), so the next start need not check
+// every page again. Whether it was copied; else the reason in Spanish.
 bool Copia_Cierre(QString* error = nullptr);
 // Leaves the program now (the place in Enganches, else the event loop).
 void terminaPrograma();

@@ -51,6 +51,9 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
     m_clientes->setObjectName(QStringLiteral("cmbClientes"));
     m_clientes->setEditable(true);
     m_clientes->setInsertPolicy(QComboBox::NoInsert);
+    m_clientes->installEventFilter(this);
+    if (m_clientes->lineEdit())
+        m_clientes->lineEdit()->installEventFilter(this);
     m_lblCliente->setBuddy(m_clientes);
     m_locCliente = new QToolButton(m_fraDocumento);
     m_locCliente->setObjectName(QStringLiteral("cmdLocCliente"));
@@ -271,16 +274,27 @@ void frmAsistente::Rellena_Clientes() {
     const QString tipo = tipoElegido();
     const QString tecleado = m_clientes->currentText();
     m_clientes->clear();
+    m_pendientes.reset();
     if (asistente::esCompra(tipo)) {
         m_lblCliente->setText(QStringLiteral("&Proveedor:"));
-        m_clientes->addItems(asistente::nombres(true));
+        m_pendientes = true;
     } else {
         m_lblCliente->setText(QStringLiteral("&Cliente:"));
         if (!tipo.isEmpty())
-            m_clientes->addItems(asistente::nombres(false));
+            m_pendientes = false;
     }
     m_clientes->setEditText(tecleado);
     Habilita_Botones();
+}
+
+void frmAsistente::aseguraClientes() {
+    if (!m_pendientes)
+        return;
+    const bool proveedores = *m_pendientes;
+    m_pendientes.reset();
+    const QString tecleado = m_clientes->currentText();
+    m_clientes->addItems(asistente::nombres(proveedores));
+    m_clientes->setEditText(tecleado);
 }
 
 void frmAsistente::Fija_Cliente(const QString& nombre) {
@@ -328,5 +342,9 @@ void frmAsistente::Localizar() {
 bool frmAsistente::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == m_documento && evento->type() == QEvent::FocusOut)
         Rellena_Clientes();
+    if (m_clientes && (objeto == m_clientes || objeto == m_clientes->lineEdit()) &&
+        (evento->type() == QEvent::FocusIn || evento->type() == QEvent::MouseButtonPress ||
+         evento->type() == QEvent::KeyPress))
+        aseguraClientes();
     return QWidget::eventFilter(objeto, evento);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -35,14 +36,20 @@ public:
     // The buttons.
     void Crear();
     void Localizar();
-    // The client box for the kind of the list's text.
+    // The client box for the kind of the list's text. Its list of names is
+    // read when the box is first looked at (its focus, a click on it, or
+    // cmbClientes()), not for a window nobody has used yet: a shop has
+    // 20,000 clients.
     void Rellena_Clientes();
     // Greys each button that has nothing to open (asistente::puedeCrear ...,
     // the menu keys' openers), as the menus grey their entries.
     void Habilita_Botones();
 
     QComboBox* cmbDocumento() const { return m_documento; }
-    QComboBox* cmbClientes() const { return m_clientes; }
+    QComboBox* cmbClientes() {
+        aseguraClientes();
+        return m_clientes;
+    }
     QLabel* lblCliente() const { return m_lblCliente; }
     QCheckBox* Check1() const { return m_check; }
     QGroupBox* fraDocumento() const { return m_fraDocumento; }
@@ -65,6 +72,8 @@ private:
     void Oculta_Por_Permisos();
     void Rellena_Documentos();
     QString tipoElegido() const;
+    // Reads the names Rellena_Clientes left pending into the box.
+    void aseguraClientes();
 
     QGroupBox* m_fraDocumento = nullptr;
     QGroupBox* m_fraCaja = nullptr;
@@ -72,6 +81,8 @@ private:
     QGroupBox* m_fraUtilidades = nullptr;
     QComboBox* m_documento = nullptr;
     QComboBox* m_clientes = nullptr;
+    // The list the box still lacks: of suppliers (true) or clients.
+    std::optional<bool> m_pendientes;
     QLabel* m_lblCliente = nullptr;
     QToolButton* m_locCliente = nullptr;
     QAbstractButton* m_crear = nullptr;

@@ -30,4 +30,11 @@ Comprobacion comprueba(const documentos::Documento& doc, qint64 ID_Actual, bool 
     return {};
 }
 
+bool hayTecleado(const documentos::Documento& a, const documentos::Documento& b) {
+    return !(a.tercero.Nombre == b.tercero.Nombre && a.lineas == b.lineas && a.manoObra == b.manoObra &&
+             a.reparacion == b.reparacion && a.garantia == b.garantia && a.observaciones == b.observaciones &&
+             a.formaPago == b.formaPago && a.cuenta == b.cuenta && a.fecha == b.fecha &&
+             a.codigoProveedor == b.codigoProveedor && a.cobrado == b.cobrado && a.calendario == b.calendario);
+}
+
 }  // namespace aceptacion

@@ -24,4 +24,12 @@ struct Comprobacion {
 // holds permission 10.
 Comprobacion comprueba(const documentos::Documento& doc, qint64 ID_Actual, bool permiso10);
 
+// Whether the user typed anything into the document since the window showed
+// it as `mostrado`: its party, lines, labour, repair data, remarks, payment
+// or dates differ. Closing such a window asks kPreguntaSalir first (No by
+// default).
+bool hayTecleado(const documentos::Documento& mostrado, const documentos::Documento& actual);
+inline const QString kPreguntaSalir =
+    QStringLiteral("Se perderán los datos introducidos. ¿Desea salir sin grabar?");
+
 }  // namespace aceptacion

@@ -21,6 +21,12 @@ class Base;
 namespace almacen {
 
 inline const QString kSinPermiso = QStringLiteral("No tiene permiso para variar o eliminar el presente documento.");
+inline const QString kLeidoEnParte = QStringLiteral(
+    "No se pudo leer el documento entero; no se muestra para que ningún guardado pierda lo que no se leyó.");
+inline const QString kNumeroFueraDeRango =
+    QStringLiteral("El número de documento ha de estar entre 1 y 2147483647; el documento no se ha guardado.");
+inline const QString kRMAFueraDeRango =
+    QStringLiteral("El número de RMA no puede pasar de 2147483647; el documento no se ha guardado.");
 
 // What the window knows of the document on screen besides its contents.
 struct Situacion {
@@ -89,6 +95,9 @@ struct Carga {
 // The stored document `numero` of the series in the year `ano`. Not found
 // (or the file missing): a new document under that number, ID_Actual -1, so
 // a later save adds it rather than overwriting anything.
+// A header whose lines, labour or schedule could not be read counts as not
+// found, with kLeidoEnParte: never shown as stored, so no save can delete
+// what was not read.
 Carga carga(documentos::Tipo tipo, int Corrector, int ano, const QString& serie, qint64 numero);
 
 // A new empty document: the number given (0 too), or the counter's next

@@ -17,6 +17,15 @@ QString donde(const Sitio& s, QList<QVariant>& valores) {
     return QStringLiteral(" WHERE Numero = ? AND Serie = ?");
 }
 
+db::Filas cabecera(db::Base& base, const Sitio& s, const QString& columnas) {
+    QList<QVariant> valores;
+    const QString condicion = donde(s, valores);
+    return base.consulta(QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") +
+                             tablas::en(s.esquema, tablas::nombre(QStringLiteral("Gral"), s.tipo)) + condicion +
+                             QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                         valores);
+}
+
 bool mueveStock(db::Base& base, const QString& codigo, double delta) {
     if (delta == 0)
         return true;
@@ -64,11 +73,22 @@ bool borraCalendario(db::Base& base, const Sitio& s) {
     return true;
 }
 
+std::optional<int> signoGuardado(db::Base& base, const Sitio& s, bool* ok) {
+    QList<QVariant> v;
+    const QString condicion = donde(s, v);
+    const db::Filas f = base.consulta(QStringLiteral("SELECT Signo FROM ") +
+                                          tablas::en(s.esquema, tablas::nombre(QStringLiteral("Gral"), s.tipo)) +
+                                          condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                      v);
+    *ok = f.ok;
+    if (!f.ok || f.isEmpty() || f.first().esNulo(0))
+        return std::nullopt;
+    const int signo = int(f.first().valor(0).toLongLong());
+    return signo >= -1 && signo <= 1 ? std::optional<int>(signo) : std::nullopt;
+}
+
 QString numeroPlano(double valor) {
-    QString t = QString::number(valor, 'f', 6);
-    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
-        t.chop(1);
-    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    return vb::NumeroPlano(valor);
 }
 
 QString ficheroAno(int ano) {

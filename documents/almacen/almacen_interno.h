@@ -3,6 +3,7 @@
 // connection: the year's tables are reached through their file's alias.
 
 #include "documents/documento/documento.h"
+#include "platform/db/fila.h"
 #include "platform/db/resultado.h"
 
 #include <QString>
@@ -25,6 +26,12 @@ struct Sitio {
 // " WHERE Numero = ? [AND Serie = ?]" and its values.
 QString donde(const Sitio& s, QList<QVariant>& valores);
 
+// The first header row (in rowid order) of the document at `s`: the
+// columns asked for ("rowid, Envio", "*"), an empty ok result when there is
+// none. The one lookup the save, the load, the deletion and the small
+// lookups make of a stored document's header.
+db::Filas cabecera(db::Base& base, const Sitio& s, const QString& columnas);
+
 // Adds `delta` to the stock of the first article with that code when its
 // stock is tracked; a Null stock counts as 0. No article, or an untracked
 // one, moves nothing.
@@ -33,6 +40,10 @@ bool mueveStock(db::Base& base, const QString& codigo, double delta);
 // The document's stored lines give their stock back (stock + sign x units,
 // a line without code or units giving nothing) and are deleted.
 bool devuelveLineas(db::Base& base, const Sitio& s, int Corrector, bool devolverStock);
+
+// The stock sign the document's header was saved with; none for a header
+// saved before the sign was kept (or no header): the caller's sign holds.
+std::optional<int> signoGuardado(db::Base& base, const Sitio& s, bool* ok);
 
 // Deletes the document's rows of table Obra<kind> / Gral<kind>.
 bool borra(db::Base& base, const Sitio& s, const QString& raiz);

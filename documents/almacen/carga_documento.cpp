@@ -9,12 +9,14 @@
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "core/principal/documentos_en_uso.h"
+#include "documents/almacen/almacen_interno.h"
 #include "documents/documento/calculos_documento.h"
 #include "documents/numeracion/contadores.h"
 #include "documents/numeracion/numeros_texto.h"
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/tecleado.h"
 
 namespace almacen {
@@ -90,6 +92,8 @@ Documento nuevo(Tipo tipo, int Corrector, const QString& serie, std::optional<qi
 }
 
 Carga carga(Tipo tipo, int Corrector, int ano, const QString& serie, qint64 numero) {
+    // The currency file of every amount is looked at once per load.
+    const ficheros::Ronda ronda;
     Carga c;
     auto noEncontrado = [&] {
         c.encontrado = false;
@@ -107,10 +111,7 @@ Carga carga(Tipo tipo, int Corrector, int ano, const QString& serie, qint64 nume
     }
     const QList<QVariant> clave = {numero, serie};
     const QString donde = QStringLiteral(" WHERE Numero = ? AND Serie = ? ORDER BY rowid");
-    const db::Filas cab = b.consulta(
-        QStringLiteral("SELECT * FROM ") + db::comillas(tablas::nombre(QStringLiteral("Gral"), tipo)) + donde +
-            QStringLiteral(" LIMIT 1"),
-        clave);
+    const db::Filas cab = interno::cabecera(b, {QString(), tipo, numero, serie}, QStringLiteral("*"));
     if (!cab.ok)
         c.resultado = db::Resultado::de(b, QStringLiteral("No se pudo leer el documento"));
     if (cab.isEmpty())
@@ -146,14 +147,20 @@ Carga carga(Tipo tipo, int Corrector, int ano, const QString& serie, qint64 nume
         l.serie = r.texto(QStringLiteral("NSerie"));
         d.lineas.append(l);
     }
-    if (!obra.ok || !det.ok)
-        c.resultado = db::Resultado::de(b, QStringLiteral("No se pudieron leer todas las líneas del documento"));
+    if (!obra.ok || !det.ok) {
+        // Shown as stored, the next save would delete the lines not read and
+        // give their stock back: the document is not shown at all.
+        c.resultado = db::Resultado::de(b, kLeidoEnParte);
+        return noEncontrado();
+    }
 
     // The schedule goes through the shared module's arrays; the document
     // keeps its own copy.
     const QList<Basico::Linea_Obra> manoObra = d.manoObra;
-    if (auto r = Basico::Lee_Vencimientos(b, int(numero), documentos::codigo(tipo), serie.trimmed()); !r && c.resultado)
-        c.resultado = r;
+    if (auto r = Basico::Lee_Vencimientos(b, int(numero), documentos::codigo(tipo), serie.trimmed()); !r) {
+        c.resultado = db::Resultado::fallo(kLeidoEnParte, r.completo());
+        return noEncontrado();
+    }
     d.recogeDeBasico();
     d.manoObra = manoObra;
     calculaTotales(d);

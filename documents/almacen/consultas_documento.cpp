@@ -4,6 +4,7 @@
 
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
+#include "documents/almacen/almacen_interno.h"
 #include "documents/numeracion/contadores.h"
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
@@ -22,10 +23,7 @@ std::optional<db::Fila> cabecera(const QString& NForm, qint64 ID, int Ano, const
     if (!tipo || !Basico::existeEnDatos(Basico::nombreBaseAno(Ano)))
         return std::nullopt;
     db::Base b = Basico::abreBase(Basico::nombreBaseAno(Ano));
-    const db::Filas f = b.consulta(QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ") +
-                                       db::comillas(tablas::nombre(QStringLiteral("Gral"), *tipo)) +
-                                       QStringLiteral(" WHERE Numero = ? AND Serie = ? ORDER BY rowid LIMIT 1"),
-                                   {ID, Serie});
+    const db::Filas f = interno::cabecera(b, {QString(), *tipo, ID, Serie}, columnas);
     if (!f.ok || f.isEmpty())
         return std::nullopt;
     return f.first();

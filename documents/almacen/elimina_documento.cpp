@@ -64,17 +64,19 @@ Eliminado elimina(Tipo tipo, int Corrector, int ano, const QString& serie, qint6
     if (auto r = interno::olvidaSaldos(b, nullptr, ano, tipo, numero); !r) { e.resultado = r; return e; }
     const QString kNoEliminado = QStringLiteral("No se ha eliminado el documento");
     const interno::Sitio sitio{tablas::alias(ano), tipo, numero, serie};
-    QList<QVariant> v;
-    const QString condicion = interno::donde(sitio, v);
-    const db::Filas cab = b.consulta(QStringLiteral("SELECT Envio FROM ") +
-                                         tablas::en(sitio.esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
-                                         condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                     v);
+    const db::Filas cab = interno::cabecera(b, sitio, QStringLiteral("Envio, Signo"));
     if (!cab.ok) {
         e.resultado = db::Resultado::de(b, kNoEliminado);
         return e;
     }
     bool devolver = devuelveSegunDestino(cab.isEmpty() ? QVariant() : cab.first().valor(0));
+    // The lines give back what they took: by the sign the document was
+    // saved with, whichever window opened it (an older header has none).
+    if (!cab.isEmpty() && !cab.first().esNulo(1)) {
+        const int guardado = int(cab.first().valor(1).toLongLong());
+        if (guardado >= -1 && guardado <= 1)
+            Corrector = guardado;
+    }
 
     // Origins across series, tickets among them; the first year and kind
     // that holds any decides.

@@ -3,11 +3,14 @@
 #include "documents/almacen/enlaces_documento.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+
+#include <QDate>
 
 namespace enlaces {
 
@@ -154,6 +157,32 @@ std::optional<Enlace> origenMostrado(db::Base& delAno, Tipo tipo, qint64 numero,
             return lista.first();
     }
     return std::nullopt;
+}
+
+bool ubicaDestino(Enlace& destino, int anoOrigen, const QString& fechaOrigen) {
+    if (!destino.abre())
+        return false;
+    const QDate desde = QDate::fromString(fechaOrigen.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    // Stored dates are ISO texts: the day alone sorts before any time of it.
+    const QString minimo = desde.isValid() ? desde.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    const QString tabla = tablas::nombre(QStringLiteral("Gral"), *destino.tipo);
+    for (int y = anoOrigen; y <= qMax(anoOrigen, Basico::anoActual()); ++y) {
+        if (!Basico::existeEnDatos(Basico::nombreBaseAno(y)))
+            continue;
+        db::Base b = Basico::abreBase(Basico::nombreBaseAno(y));
+        if (!b.estaAbierta() || !b.existeTabla(tabla))
+            continue;
+        const db::Filas f = b.consulta(QStringLiteral("SELECT Serie FROM ") + db::comillas(b.nombreTabla(tabla)) +
+                                           QStringLiteral(" WHERE Numero = ? AND (? = '' OR Fecha >= ?) "
+                                                          "ORDER BY Fecha, rowid LIMIT 1"),
+                                       {destino.numero.toLongLong(), minimo, minimo});
+        if (!f.ok || f.isEmpty())
+            continue;
+        destino.ano = y;
+        destino.serie = f.first().esNulo(0) ? QString("") : f.first().valor(0).toString();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace enlaces

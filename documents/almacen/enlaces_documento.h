@@ -74,4 +74,11 @@ Origenes buscaOrigenes(db::Base& base, documentos::Tipo tipo, qint64 numero, con
 // yields nothing. `delAno`, already open on the year `ano`, serves that year.
 std::optional<Enlace> origenMostrado(db::Base& delAno, documentos::Tipo tipo, qint64 numero, int ano);
 
+// Where the destination of a link is: a later document, so the first year
+// from `anoOrigen` to this year whose header of that kind and number is
+// dated on or after the source's date (`fechaOrigen`, "dd/mm/yyyy"); that
+// header's year and series go into `destino`. False, and `destino`
+// unchanged, when no year holds one (or the link opens nothing).
+bool ubicaDestino(Enlace& destino, int anoOrigen, const QString& fechaOrigen);
+
 }  // namespace enlaces

@@ -22,6 +22,7 @@
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -59,23 +60,44 @@ int signoTrasGuardarSinSerie(Tipo tipo, int Corrector) {
 
 qint64 numeroLibre(db::Base& base, const QString& esquema, Tipo tipo, const std::optional<QString>& serie, qint64 desde,
                    bool* ok) {
-    // The numbers taken from `desde` up, in order: the first gap is the answer.
+    // Through the (Numero, Serie) index, never over the rest of the year:
+    // each number from `desde` is looked up by itself (the number shown is
+    // nearly always free), and a longer run of taken numbers is walked in
+    // one pass of the index up to its first gap.
+    constexpr int kPasos = 16;
     const QString tabla = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo));
-    QList<QVariant> valores = {desde};
-    QString sql = QStringLiteral("SELECT DISTINCT Numero FROM ") + tabla + QStringLiteral(" WHERE Numero >= ?");
-    if (serie) {
-        sql += QStringLiteral(" AND Serie = ?");
-        valores.append(*serie);
-    }
-    const db::Filas f = base.consulta(sql + QStringLiteral(" ORDER BY Numero"), valores);
+    const QString conSerie = serie ? QStringLiteral(" AND Serie = ?") : QString();
+    auto valores = [&serie](qint64 n) {
+        QList<QVariant> v = {n};
+        if (serie)
+            v.append(*serie);
+        return v;
+    };
     if (ok)
-        *ok = f.ok;
+        *ok = true;
     qint64 n = desde;
-    for (const db::Fila& r : f) {
-        if (r.entero(QStringLiteral("Numero")) != n)
-            break;
-        ++n;
+    const QString uno = QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE Numero = ?") + conSerie +
+                        QStringLiteral(" LIMIT 1");
+    for (int paso = 0; paso < kPasos; ++paso, ++n) {
+        const db::Filas f = base.consulta(uno, valores(n));
+        if (!f.ok || f.isEmpty()) {
+            if (ok)
+                *ok = f.ok;
+            return n;
+        }
     }
+    const bool recorrido =
+        base.paraCada(QStringLiteral("SELECT Numero FROM ") + tabla + QStringLiteral(" WHERE Numero >= ?") + conSerie +
+                          QStringLiteral(" ORDER BY Numero"),
+                      valores(n), [&n](const db::Cursor& c) {
+                          const qint64 v = c.entero(0);
+                          if (v > n)
+                              return false;  // the gap
+                          n = v + 1;         // the next one, or a repeat of the last
+                          return true;
+                      });
+    if (ok)
+        *ok = recorrido;
     return n;
 }
 
@@ -143,7 +165,7 @@ struct Columna {
     QVariant valor;
 };
 
-QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero& t, qint64 n, Modo modo) {
+QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero& t, qint64 n, Modo modo, int signo) {
     const documentos::DatosReparacion& r = doc.reparacion;
     const documentos::DatosGarantia& g = doc.garantia;
     bool fechaOk = false;
@@ -200,6 +222,9 @@ QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero&
     };
     if (modo.conSerie)
         c.append({"Desglose", doc.Desglose});
+    // The stock sign its lines moved stock with: an edit or a deletion
+    // moves it back by this one.
+    c.append({"Signo", signo});
     return c;
 }
 
@@ -249,7 +274,7 @@ bool escribeObra(db::Base& base, const Sitio& s, const Documento& doc) {
     return true;
 }
 
-bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc) {
+bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc, int signo) {
     const QString tabla = tablas::en(s.esquema, tablas::nombre(QStringLiteral("Det"), s.tipo));
     const QString sql = QStringLiteral("INSERT INTO ") + tabla +
                         QStringLiteral(" (CBarras, Concepto, Cantidad, PVPMon1, PVPMon2, Dto, Numero, Serie, "
@@ -258,11 +283,14 @@ bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc) {
                                  : QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?)"));
     for (const documentos::LineaArticulo& l : doc.lineas) {
         const double unidades = l.unidadesValor();
-        if (unidades != 0 && !interno::mueveStock(base, l.codigo, -doc.Corrector * unidades))
+        if (unidades != 0 && !interno::mueveStock(base, l.codigo, -signo * unidades))
             return false;
         const auto [pvp1, pvp2] = importesLinea(l.precio);
         const auto [tot1, tot2] = importesLinea(l.total);
-        QList<QVariant> v = {textoONulo(l.codigo), textoONulo(l.concepto), textoONulo(l.unidades), pvp1, pvp2,
+        // Units are stored as every SQL reader reads a number ("2.5", not
+        // the "2,5" typed); a text line keeps none.
+        const QVariant cantidad = l.unidades.trimmed().isEmpty() ? QVariant() : QVariant(interno::numeroPlano(unidades));
+        QList<QVariant> v = {textoONulo(l.codigo), textoONulo(l.concepto), cantidad, pvp1, pvp2,
                              s.serie ? QVariant(interno::numeroPlano(l.descuentoValor())) : QVariant(l.descuento),
                              s.numero, s.serie ? QVariant(*s.serie) : QVariant(l.serie), tot1, tot2};
         if (s.serie)
@@ -280,12 +308,7 @@ bool grabaAparato(db::Base& base, const Documento& doc) {
 
 // The first header row of the document, if any.
 std::optional<qint64> filaCabecera(db::Base& base, const Sitio& s, bool* ok) {
-    QList<QVariant> v;
-    const QString condicion = interno::donde(s, v);
-    const db::Filas f = base.consulta(QStringLiteral("SELECT rowid, Envio FROM ") +
-                                          tablas::en(s.esquema, tablas::nombre(QStringLiteral("Gral"), s.tipo)) +
-                                          condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                      v);
+    const db::Filas f = interno::cabecera(base, s, QStringLiteral("rowid"));
     *ok = f.ok;
     if (!f.ok || f.isEmpty())
         return std::nullopt;
@@ -300,14 +323,18 @@ db::Resultado falla(const QString& texto) {
     return db::Resultado::fallo(texto);
 }
 
-// Headers of that number in the year, whatever their series.
-qint64 cabecerasDelNumero(db::Base& base, const QString& esquema, Tipo tipo, qint64 n, bool* ok) {
-    const QVariant v = base.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") +
-                                              tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
-                                              QStringLiteral(" WHERE Numero = ?"),
-                                          {n});
-    *ok = v.isValid();
-    return v.toLongLong();
+// Whether the headers of that number in the year, whatever their series,
+// are more than the document's own: two or more, or one of another series
+// than `serie` (a Null series is the blank one).
+bool otrosDelNumero(db::Base& base, const QString& esquema, Tipo tipo, qint64 n, const QString& serie, bool* ok) {
+    const db::Filas f = base.consulta(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(Serie, '') <> ?), 0) FROM ") +
+                                          tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
+                                          QStringLiteral(" WHERE Numero = ?"),
+                                      {serie, n});
+    *ok = f.ok && !f.isEmpty();
+    if (!*ok)
+        return false;
+    return f.first().valor(0).toLongLong() > 1 || f.first().valor(1).toLongLong() > 0;
 }
 
 mdOnline::Claves claves(const Sitio& s) {
@@ -318,6 +345,8 @@ mdOnline::Claves claves(const Sitio& s) {
 }
 
 Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
+    // The currency file of every amount is looked at once per save.
+    const ficheros::Ronda ronda;
     Guardado g;
     g.Corrector = doc.Corrector;
     bool fechaOk = false;
@@ -332,6 +361,18 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     }
     const int ano = fecha.date().year();
     const bool almacenado = s.ID_Actual >= 0;
+    // Numbers live in Long columns and counters: nothing outside 1 ... the
+    // largest Long is stored (it could never be loaded, edited or deleted).
+    // A new document without a number (0) takes the first free one from 1.
+    const qint64 numero = almacenado ? s.ID_Actual : (doc.numero == 0 ? 1 : doc.numero);
+    if (numero < 1 || numero > vb::kMaximoNumeroDocumento) {
+        g.resultado = falla(kNumeroFueraDeRango);
+        return g;
+    }
+    if (modo.conSerie && vb::Val(doc.reparacion.RMA) > double(vb::kMaximoNumeroDocumento)) {
+        g.resultado = falla(kRMAFueraDeRango);
+        return g;
+    }
     if (almacenado &&
         !frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Modificar_Documentos)) {
         g.resultado = falla(kSinPermiso);
@@ -371,14 +412,19 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     std::optional<qint64> fila;
     QVariant envio;
     bool ok = true;
+    int signo = doc.Corrector;
     if (!almacenado) {
-        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, doc.numero, &ok);
+        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, numero, &ok);
+        if (ok && sitio.numero > vb::kMaximoNumeroDocumento) {
+            g.resultado = falla(kNumeroFueraDeRango);
+            return g;
+        }
     } else {
         sitio.numero = s.ID_Actual;
         // Known by number alone, it must be the only document of that number.
         const QString esquemaActual = mueve ? tablas::alias(s.Ano_Actual) : sitio.esquema;
-        if (!modo.conSerie && cabecerasDelNumero(b, esquemaActual, doc.tipo, sitio.numero, &ok) > 1) {
-            g.resultado = falla(QStringLiteral("Hay documentos de varias series con el número %1; "
+        if (!modo.conSerie && otrosDelNumero(b, esquemaActual, doc.tipo, sitio.numero, doc.serie, &ok)) {
+            g.resultado = falla(QStringLiteral("Hay documentos de otras series con el número %1; "
                                                "este guardado no puede distinguirlos y no se ha guardado.")
                                     .arg(sitio.numero));
             return g;
@@ -395,16 +441,20 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
                 return g;
             }
         }
+        if (ok) {
+            // The stock the stored lines took moves back by the sign they
+            // were saved with, whichever window opened the document.
+            Sitio guardado = sitio;
+            guardado.esquema = esquemaActual;
+            if (const std::optional<int> sg = interno::signoGuardado(b, guardado, &ok))
+                signo = *sg;
+        }
         if (ok && mueve) {
             Sitio viejo = sitio;
             viejo.esquema = tablas::alias(s.Ano_Actual);
-            QList<QVariant> v;
-            const QString condicion = interno::donde(viejo, v);
-            envio = b.consultaValor(QStringLiteral("SELECT Envio FROM ") +
-                                        tablas::en(viejo.esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo)) +
-                                        condicion + QStringLiteral(" ORDER BY rowid LIMIT 1"),
-                                    v);
-            ok = interno::devuelveLineas(b, viejo, doc.Corrector, true) &&
+            const db::Filas cab = interno::cabecera(b, viejo, QStringLiteral("Envio"));
+            envio = cab.isEmpty() ? QVariant() : cab.first().valor(0);
+            ok = cab.ok && interno::devuelveLineas(b, viejo, signo, true) &&
                  interno::borra(b, viejo, QStringLiteral("Obra")) && interno::borra(b, viejo, QStringLiteral("Gral")) &&
                  (!modo.conSerie || interno::borraCalendario(b, viejo));
         } else if (ok) {
@@ -452,7 +502,7 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
         }
     }
     const QString gral = tablas::en(sitio.esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
-    if (!escribeCabecera(b, gral, fila, columnasCabecera(doc, tercero, n, modo), envio)) {
+    if (!escribeCabecera(b, gral, fila, columnasCabecera(doc, tercero, n, modo, signo), envio)) {
         g.resultado = falloDe(b);
         return g;
     }
@@ -460,7 +510,7 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
         mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Gral") + codigo, claves(sitio));
 
     if (!interno::borra(b, sitio, QStringLiteral("Obra")) || !escribeObra(b, sitio, doc) ||
-        !interno::devuelveLineas(b, sitio, doc.Corrector, true) || !escribeLineas(b, sitio, doc)) {
+        !interno::devuelveLineas(b, sitio, signo, true) || !escribeLineas(b, sitio, doc, signo)) {
         g.resultado = falloDe(b);
         return g;
     }

@@ -8,6 +8,20 @@
 
 namespace documentos {
 
+RechazoEntrada compruebaEntrada(const FilaEntrada& f) {
+    if (!f.unidades.trimmed().isEmpty()) {
+        if (!vb::LeeTecleado(f.unidades))
+            return {CajaEntrada::Unidades, kUnidadesNoValidas};
+        if (!vb::LeeTecleado(f.precio))
+            return {CajaEntrada::Precio, vb::AvisoTecleado(QStringLiteral("Precio"))};
+        if (!vb::LeeDescuento(f.descuento))
+            return {CajaEntrada::Descuento, vb::kDescuentoNoValido};
+    }
+    if (!vb::LeeTecleado(f.total))
+        return {CajaEntrada::Total, vb::AvisoTecleado(QStringLiteral("Total"))};
+    return {};
+}
+
 LineaArticulo lineaDeEntrada(const FilaEntrada& f, const QString& moneda) {
     LineaArticulo l;
     l.codigo = f.codigo;

@@ -18,6 +18,20 @@ struct FilaEntrada {
     bool controlStock = false;
 };
 
+// Why the entry row cannot become a line: the box at fault and the message.
+// Units, price, discount and total are read with the one reader of typed
+// amounts (vb::LeeTecleado); an amount that is not a finite number the
+// column holds, or a discount outside 0 ... 100, is refused. A row without
+// units is a text line: only its total, when typed, is read.
+enum class CajaEntrada { Ninguna, Unidades, Precio, Descuento, Total };
+struct RechazoEntrada {
+    CajaEntrada caja = CajaEntrada::Ninguna;
+    QString texto;
+    bool operator==(const RechazoEntrada&) const = default;
+};
+inline const QString kUnidadesNoValidas = QStringLiteral("Las unidades introducidas no son válidas.");
+RechazoEntrada compruebaEntrada(const FilaEntrada& f);
+
 // The line the row gives: with units, the price and total formatted in
 // the article-price format of `moneda`; without, no price and the total
 // box's text unchanged.

@@ -1,5 +1,7 @@
 #include "documents/impresion/impresion_documento.h"
 
+#include "platform/files/ficheros.h"
+
 #include "core/basico/fuentes_impresion.h"
 #include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
@@ -12,6 +14,7 @@
 #include "documents/impresion/trabajo_impresion.h"
 #include "masters/articulos/consultas_articulos.h"
 #include "documents/documento/ficha_tercero.h"
+#include "platform/files/ficheros.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
@@ -188,6 +191,8 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     if (s_enCurso)
         return fallo(QStringLiteral("Ya se está imprimiendo un documento. Espere a que termine."));
     BloqueoImpresion bloqueo;
+    // The settings files every element asks for are read once per run.
+    const ficheros::Ronda ronda;
     const QString fichero = ficheroDiseno(doc.codigoTipo(), doc.serie);
     if (fichero.isEmpty())
         return fallo(QStringLiteral("La serie \"") + doc.serie +

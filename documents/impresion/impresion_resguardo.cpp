@@ -7,6 +7,7 @@
 #include "documents/diseno/resguardo.h"
 #include "documents/diseno/valores_diseno.h"
 #include "platform/db/base.h"
+#include "platform/files/ficheros.h"
 #include "platform/printer/impresora.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -269,6 +270,8 @@ db::Resultado refrescaCliente(documentos::Documento& doc) {
 }
 
 Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) {
+    // The settings files every element asks for are read once per run.
+    const ficheros::Ronda ronda;
     Resultado res;
     auto avisa = [&res](const QString& texto) {
         if (!res.aviso.isEmpty())

@@ -30,6 +30,9 @@ struct EstadoUniversal {
     bool boTicket = false;
 
     Documento documento;
+    // The document as the window last showed it (new or loaded): what the
+    // user typed since is what differs from it.
+    Documento mostrado;
 
     // The menus' hand-over: a new document of the kind, the current year,
     // the kind's own stock sign.

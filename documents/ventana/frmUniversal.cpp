@@ -9,6 +9,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/principal/documentos_en_uso.h"
+#include "documents/almacen/aceptacion_documento.h"
 #include "documents/almacen/almacen_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/documento/calculos_documento.h"
@@ -28,6 +29,7 @@
 #include "masters/clientes/localizador_clientes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
+#include "platform/vb/tecleado.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,7 +170,7 @@ void frmUniversal::conecta() {
         d.porcRetencion = m_finales->porcRetencion();
         Actualiza_Final();
     });
-    connect(f->Command7, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    connect(f->Command7, &QPushButton::clicked, this, &frmUniversal::Salir);
     // Restore: the document shown again, without a question (a new one is
     // cleared and keeps its number).
     connect(f->butRestaurar, &QPushButton::clicked, this, &frmUniversal::Muestra);
@@ -182,7 +184,9 @@ void frmUniversal::conecta() {
 
     // The header's and the panel's boxes are the document's fields.
     Documento& d = estado().documento;
-    connect(c->txtNumero, &QLineEdit::textChanged, this, [&d](const QString& t) { d.numero = t.toLongLong(); });
+    connect(c->txtNumero, &QLineEdit::textChanged, this, [&d](const QString& t) {
+        d.numero = vb::LeeNumeroDocumento(t).value_or(0);
+    });
     connect(c->txtNumText, &QLineEdit::textChanged, this, [&d](const QString& t) { d.numeroTexto = t; });
     connect(c->txtFecha, &QLineEdit::textChanged, this, [&d](const QString& t) { d.fecha = t; });
     connect(c->txtCProv, &QLineEdit::textChanged, this, [&d](const QString& t) { d.codigoProveedor = t; });
@@ -392,7 +396,7 @@ void frmUniversal::muestraNuevo() {
     CabeceraUniversal* c = m_cabecera;
     if (c->txtNumero->text().isEmpty())
         c->txtNumero->setText(QString::number(contadores::ultimoNumero(e.Nombre_Form, e.documento.serie) + 1));
-    e.documento.numero = c->txtNumero->text().toLongLong();
+    e.documento.numero = vb::LeeNumeroDocumento(c->txtNumero->text()).value_or(0);
     c->txtNumText->setText(almacen::nuevo(tipo(), e.Corrector, e.documento.serie, e.documento.numero).numeroTexto);
     c->txtCProv->clear();
     c->txtFecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
@@ -424,6 +428,7 @@ void frmUniversal::muestraNuevo() {
     d.numeroTexto = c->txtNumText->text();
     d.tercero.Nombre = c->cmbClientes->currentText();
     e.Cliente_Entrada.clear();
+    e.mostrado = e.documento;
     c->cmbClientes->setFocus();
 }
 
@@ -468,5 +473,18 @@ void frmUniversal::muestraAlmacenado(const almacen::Carga& carga) {
         f->cmdOrigen->show();
     }
     e.Cliente_Entrada = d.tercero.Nombre;
+    e.mostrado = e.documento;
     c->cmbClientes->setFocus();
+}
+
+bool frmUniversal::hayTecleado() const {
+    const EstadoUniversal& e = estado();
+    return aceptacion::hayTecleado(e.mostrado, e.documento) || !m_lineas->cmbCodigo->text().isEmpty() ||
+           !m_lineas->cmbConcepto->text().isEmpty();
+}
+
+void frmUniversal::Salir() {
+    if (hayTecleado() && !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
+        return;
+    ui::cierra(this);
 }

@@ -114,6 +114,17 @@ public:
     bool activado() const { return m_boActivado; }
 
     void teclaAceptar() override { Finalizar(); }
+    // Esc and "Salir": a window holding what the user typed and did not
+    // save asks before it closes (No by default); one with nothing typed
+    // closes at once.
+    void teclaCerrar() override { Salir(); }
+    void Salir();
+    bool hayTecleado() const;
+    // The number box refused when it holds no document number (1 ... the
+    // largest Long): the message shown, the focus back in the box.
+    bool compruebaNumero();
+    inline static const QString kNumeroNoValido =
+        QStringLiteral("El número de documento ha de ser un número entero entre 1 y 2147483647.");
     bool enterPasaDeCampo(QWidget* campo) const override;
     void recibeDatosCliente(const DatosClienteDocumento& datos) override;
     void recibeCliente(const clientes::Cliente& cliente) override;
@@ -138,6 +149,8 @@ private:
     void muestraAlmacenado(const almacen::Carga& c);
     void muestraNuevo();
     void dejaNumero();
+    // Previous (-1) or next (+1) of the number in the box.
+    void vecino(int paso);
     void dejaNumeroTexto();
     void sigueEnlace(const std::optional<enlaces::Enlace>& enlace);
     void abreLocalizadorTerceros();

@@ -131,12 +131,17 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     m_grid->setForeColor(kAzul);
     m_grid->setBackColorSel(kResalte);
     m_grid->setForeColorSel(0);
-    m_grid->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab after the entry row; Enter acts on the selected line
+    // as a click does.
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    m_grid->focusProxy()->setFocusPolicy(Qt::StrongFocus);
+    m_grid->focusProxy()->installEventFilter(this);
     medidas::coloca(m_grid, 60, 1920, 10815, 705);
 
     QWidget* orden[] = {cmbCodigo, cmbConcepto, txtUds, txtPrecio, txtDto, txtTotal_Linea, txtSerie};
     for (size_t i = 1; i < std::size(orden); ++i)
         QWidget::setTabOrder(orden[i - 1], orden[i]);
+    QWidget::setTabOrder(txtSerie, m_grid);
     for (QWidget* w : orden)
         w->installEventFilter(this);
 
@@ -368,10 +373,9 @@ bool LineasUniversal::Comprueba_Articulo(int fila) {
     return true;
 }
 
-void LineasUniversal::Introduce_Linea() {
+bool LineasUniversal::Introduce_Linea() {
     QList<LineaArticulo>& lineas = m_estado.documento.lineas;
     const int fila = m_filaEditada >= 0 && m_filaEditada < lineas.size() ? m_filaEditada : int(lineas.size());
-    const bool tarjeta = Comprueba_Articulo(fila);
     const QString codigo = cmbCodigo->text(), precio = txtPrecio->text();
     FilaEntrada f;
     f.codigo = codigo;
@@ -381,6 +385,16 @@ void LineasUniversal::Introduce_Linea() {
     f.descuento = txtDto->text();
     f.total = txtTotal_Linea->text();
     f.serie = txtSerie->text();
+    if (const RechazoEntrada r = compruebaEntrada(f); r.caja != CajaEntrada::Ninguna) {
+        ui::dialogos().mensaje(r.texto, ui::Icono::Aviso);
+        QLineEdit* caja = r.caja == CajaEntrada::Unidades ? txtUds
+                          : r.caja == CajaEntrada::Precio  ? txtPrecio
+                          : r.caja == CajaEntrada::Descuento ? txtDto
+                                                              : txtTotal_Linea;
+        caja->setFocus();
+        return false;
+    }
+    const bool tarjeta = Comprueba_Articulo(fila);
     introduceLinea(lineas, m_filaEditada, lineaDeEntrada(f, Basico::Moneda_Trabajo));
     muestraLineas();
     m_filaEditada = -1;
@@ -391,9 +405,10 @@ void LineasUniversal::Introduce_Linea() {
         frmArts& card = ui::ventana<frmArts>();
         card.activateWindow();
         card.setFocus();
-        return;
+        return true;
     }
     revisaPrecioCompra(codigo, precio);
+    return true;
 }
 
 void LineasUniversal::revisaPrecioCompra(const QString& codigo, const QString& precio) {
@@ -407,12 +422,17 @@ void LineasUniversal::revisaPrecioCompra(const QString& codigo, const QString& p
 }
 
 void LineasUniversal::cambioCelda() {
+    // Moving through the lines by keyboard only selects; a click, or Enter
+    // on the selected line, acts on it.
+    if (!m_clicRejilla)
+        return;
     const int fila = m_grid->Row();
     QList<LineaArticulo>& lineas = m_estado.documento.lineas;
-    if (fila >= 0 && fila < lineas.size() && m_clicRejilla) {
+    if (fila >= 0 && fila < lineas.size()) {
         m_clicRejilla = false;
         m_filaEditada = fila;
-        if (ui::dialogos().pregunta(kBorrar, ui::kTituloAtencion, ui::Icono::Aviso)) {
+        // No by default: Enter on the question keeps the line.
+        if (ui::dialogos().pregunta(kBorrar, ui::kTituloAtencion, ui::Icono::Aviso, ui::PorDefecto::No)) {
             borraLinea(lineas, fila);
             m_filaEditada = -1;
             muestraLineas();
@@ -500,6 +520,16 @@ bool LineasUniversal::enter(QObject* o) {
 bool LineasUniversal::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
+        if (o == m_grid->focusProxy()) {
+            // A key moves the selection only; a click left pending on the
+            // current line (no change followed) does not act later.
+            m_clicRejilla = false;
+            if (k != Qt::Key_Return && k != Qt::Key_Enter)
+                return false;
+            m_clicRejilla = true;
+            cambioCelda();
+            return true;
+        }
         if (k == Qt::Key_Return || k == Qt::Key_Enter)
             return enter(o);
     } else if (e->type() == QEvent::FocusOut) {

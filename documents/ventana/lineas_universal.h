@@ -59,7 +59,9 @@ public:
     void Quita_Impuestos_Precio();
     // The entry row into the document: a new line, or back into the line
     // being edited.
-    void Introduce_Linea();
+    // False when a typed amount was refused (the message shown, the focus
+    // on its box): nothing entered.
+    bool Introduce_Linea();
     // Whether the row names an article the file lacks and the user agreed
     // to create it: the article card then opened for line `fila`.
     bool Comprueba_Articulo(int fila);

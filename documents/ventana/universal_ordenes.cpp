@@ -46,9 +46,10 @@ bool permiso10() {
     return frmVendedores::Tiene_Permiso(Basico::Perfil_Actual, frmVendedores::Permiso_Modificar_Documentos);
 }
 
-// The number box's value: the number its text starts with, 0 for none.
-qint64 numeroEnCaja(const QLineEdit* caja) {
-    return qint64(vb::ValTecleado(caja->text()));
+// The number box's value, when it holds a document number (1 ... the
+// largest Long); none for any other text.
+std::optional<qint64> numeroEnCaja(const QLineEdit* caja) {
+    return vb::LeeNumeroDocumento(caja->text());
 }
 
 // A command whose window is registered later: enabled once it is there.
@@ -80,10 +81,8 @@ void frmUniversal::conectaOrdenes() {
     }
     connect(f->cmdOk, &QPushButton::clicked, this, &frmUniversal::Finalizar);
     connect(f->butEliminar, &QPushButton::clicked, this, &frmUniversal::Elimina_Documento);
-    connect(c->Picture4, &QPushButton::clicked, this,
-            [this] { Muestra_Por_Numero(numeroEnCaja(m_cabecera->txtNumero) - 1); });
-    connect(c->Picture5, &QPushButton::clicked, this,
-            [this] { Muestra_Por_Numero(numeroEnCaja(m_cabecera->txtNumero) + 1); });
+    connect(c->Picture4, &QPushButton::clicked, this, [this] { vecino(-1); });
+    connect(c->Picture5, &QPushButton::clicked, this, [this] { vecino(+1); });
     connect(f->cmdOrigen, &QPushButton::clicked, this, [this] { sigueEnlace(m_origen); });
     connect(f->cmdDestino, &QPushButton::clicked, this, [this] { sigueEnlace(m_destino); });
     connect(c->Command4, &QPushButton::clicked, this, &frmUniversal::abreLocalizadorTerceros);
@@ -104,6 +103,8 @@ void frmUniversal::Finalizar() {
         }
     }
     CabeceraUniversal* c = m_cabecera;
+    if (!compruebaNumero())
+        return;
     const qint64 numero =
         almacen::Refresca_Numero(tipo(), e.documento.numero, e.documento.serie, e.Ano_Actual, e.ID_Actual);
     if (numero != e.documento.numero)
@@ -122,8 +123,9 @@ void frmUniversal::Finalizar() {
     if (!l->cmbCodigo->text().isEmpty() || !l->cmbConcepto->text().isEmpty()) {
         if (ui::dialogos().pregunta(
                 QStringLiteral("Existe un concepto no introducido. ¿Desea introducirlo antes de continuar?"),
-                ui::kTituloAtencion, ui::Icono::Informacion))
-            l->Introduce_Linea();
+                ui::kTituloAtencion, ui::Icono::Informacion) &&
+            !l->Introduce_Linea())
+            return;  // a typed amount was refused: nothing is saved
     }
     QApplication::processEvents();
     if (tipo() == Tipo::Ticket) {
@@ -274,8 +276,28 @@ void frmUniversal::Muestra_Por_Numero(qint64 numero) {
     }
 }
 
+bool frmUniversal::compruebaNumero() {
+    if (numeroEnCaja(m_cabecera->txtNumero))
+        return true;
+    ui::dialogos().mensaje(kNumeroNoValido, ui::Icono::Aviso);
+    m_cabecera->txtNumero->setFocus();
+    return false;
+}
+
+void frmUniversal::vecino(int paso) {
+    if (!compruebaNumero())
+        return;
+    const qint64 n = *numeroEnCaja(m_cabecera->txtNumero) + paso;
+    // No document lies before 1 or past the largest number.
+    if (n < 1 || n > vb::kMaximoNumeroDocumento)
+        return;
+    Muestra_Por_Numero(n);
+}
+
 void frmUniversal::dejaNumero() {
-    Muestra_Por_Numero(numeroEnCaja(m_cabecera->txtNumero));
+    if (!compruebaNumero())
+        return;
+    Muestra_Por_Numero(*numeroEnCaja(m_cabecera->txtNumero));
 }
 
 void frmUniversal::dejaNumeroTexto() {
@@ -294,8 +316,12 @@ void frmUniversal::dejaNumeroTexto() {
 void frmUniversal::sigueEnlace(const std::optional<enlaces::Enlace>& enlace) {
     if (!enlace || !enlace->abre())
         return;
-    const enlaces::Enlace destino = *enlace;
+    enlaces::Enlace destino = *enlace;
     EstadoUniversal& e = estado();
+    // A passed-on document's destination is a later one: found in its own
+    // year and series, not under the same number of this window's year.
+    if (!destino.ano && &enlace == &m_destino)
+        (void)enlaces::ubicaDestino(destino, e.Ano_Actual, e.documento.fecha);
     m_finales->cmdOrigen->hide();
     m_finales->cmdDestino->hide();
     e.Nombre_Form = codigo(*destino.tipo);

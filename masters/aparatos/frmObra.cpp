@@ -5,6 +5,7 @@
 #include "masters/aparatos/mano_obra.h"
 #include "masters/articulos/precios_articulo.h"
 #include "platform/ui/dialogos.h"
+#include "platform/vb/tecleado.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
@@ -85,6 +86,8 @@ void frmObra::construye() {
     connect(m_command6, &QPushButton::clicked, this, [this] { Limpia(); });
     for (QLineEdit* c : {m_txtNombre, m_txtPVPMon1, m_txtPVPMon1Iva, m_txtPVPMon2, m_txtPVPMon2Iva})
         c->installEventFilter(this);
+    for (QLineEdit* c : {m_txtPVPMon1, m_txtPVPMon1Iva, m_txtPVPMon2, m_txtPVPMon2Iva})
+        connect(c, &QLineEdit::textEdited, this, [this, c] { m_pendiente = c; });
 }
 
 QLineEdit* frmObra::precioTrabajo() const {
@@ -164,6 +167,7 @@ manoObra::Cajas frmObra::cajas() const {
 }
 
 void frmObra::fijaCajas(const manoObra::Cajas& c) {
+    m_pendiente = nullptr;
     m_txtPVPMon1->setText(c.pvp1);
     m_txtPVPMon1Iva->setText(c.pvp1Iva);
     m_txtPVPMon2->setText(c.pvp2);
@@ -171,6 +175,8 @@ void frmObra::fijaCajas(const manoObra::Cajas& c) {
 }
 
 void frmObra::recalcula(QLineEdit* dejada) {
+    if (dejada == m_pendiente)
+        m_pendiente = nullptr;
     using manoObra::Caja;
     const Caja c = dejada == m_txtPVPMon1      ? Caja::PVP1
                    : dejada == m_txtPVPMon1Iva ? Caja::PVP1Iva
@@ -180,11 +186,20 @@ void frmObra::recalcula(QLineEdit* dejada) {
 }
 
 void frmObra::Graba() {
-    // A price being typed counts as left before anything is read.
-    QWidget* foco = QApplication::focusWidget();
-    for (QLineEdit* c : {m_txtPVPMon1, m_txtPVPMon1Iva, m_txtPVPMon2, m_txtPVPMon2Iva})
-        if (foco == c)
-            recalcula(c);
+    // A price typed counts as left before anything is read, wherever the
+    // focus went meanwhile.
+    if (m_pendiente)
+        recalcula(m_pendiente);
+    const std::pair<QLineEdit*, const char*> precios[] = {{m_txtPVPMon1, "PVP moneda 1"},
+                                                          {m_txtPVPMon1Iva, "PVP moneda 1 con IVA"},
+                                                          {m_txtPVPMon2, "PVP moneda 2"},
+                                                          {m_txtPVPMon2Iva, "PVP moneda 2 con IVA"}};
+    for (const auto& [caja, nombre] : precios)
+        if (!vb::LeeTecleado(caja->text())) {
+            ui::dialogos().mensaje(vb::AvisoTecleado(QString::fromUtf8(nombre)), ui::Icono::Aviso);
+            caja->setFocus();
+            return;
+        }
     m_txtNombre->setFocus();
 
     const manoObra::Valores v{m_txtNombre->text(), precios::valor(m_txtPVPMon1->text()),

@@ -57,6 +57,8 @@ private:
     QLineEdit* m_txtPVPMon1Iva = nullptr;
     QLineEdit* m_txtPVPMon2 = nullptr;
     QLineEdit* m_txtPVPMon2Iva = nullptr;
+    // The price box typed into since its partners were last worked out.
+    QLineEdit* m_pendiente = nullptr;
     QLabel* m_label4 = nullptr;
     QLabel* m_label5 = nullptr;
     QPushButton* m_command6 = nullptr;  // Restaurar

@@ -111,14 +111,23 @@ Resultado aplica(db::Base& base, const Actualizacion& a, const DecimalesPrecios&
     if (!f)
         return {db::Resultado::fallo(kFactorExcesivo)};
     const Sentencia s = componeSQL(a, *f);
-    if (!base.ejecuta(s.sql, s.valores))
+    // The rows whose sale price changes: their till prices follow, in this
+    // same unit, or tickets would sell at the old price.
+    const db::Filas cambiadas = base.consulta(s.sql + QStringLiteral(" RETURNING rowid"), s.valores);
+    if (!cambiadas.ok)
         return {db::Resultado::de(base, QStringLiteral("No se pudieron actualizar los precios"))};
     Resultado r;
-    r.cambiados = base.cambios();
+    r.cambiados = int(cambiadas.size());
+    QList<qint64> venta;
+    if (a.regla != Regla::Compra)
+        for (const db::Fila& fila : cambiadas)
+            venta.append(fila.valor(0).toLongLong());
     if (!base.nombreTabla(QStringLiteral("NivelesP")).isEmpty())
         if (r.resultado = Revisa_Precios(base, decimales.trabajo); !r.resultado)
             return r;
-    r.resultado = Revisa_Precios_Niveles(base, decimales);
+    if (r.resultado = Revisa_Precios_Niveles(base, decimales, &venta); !r.resultado)
+        return r;
+    r.resultado = Revisa_Precios_Ticket(base, venta, decimales);
     return r;
 }
 

@@ -133,6 +133,10 @@ db::Resultado escribe(Basico::UnidadTrabajo& u, const Articulo& a, bool esNuevo,
     db::Base& b = u.base();
     const bool niveles = numNiveles >= 2 && conNiveles(b);
     const QMap<int, PrecioNivel> conPrecio = nivelesConPrecio(a, numNiveles);
+    // Level prices with nowhere to go are not dropped in silence: the
+    // article is not saved and the card keeps them.
+    if (numNiveles >= 2 && !niveles && !conPrecio.isEmpty())
+        return db::Resultado::fallo(kSinNivelesP);
     const int nivelPrec = conPrecio.isEmpty() ? 0 : 1;
     const Columnas c = columnas(a, nivelPrec, esNuevo);
     bool ok;

@@ -71,6 +71,10 @@ struct Articulo {
 inline const QString kNoEncontrado = QStringLiteral("No se encontró el artículo.");
 inline const QString kYaNoExiste =
     QStringLiteral("El artículo ya no existe (otro puesto lo ha borrado): no se ha guardado.");
+// Level prices typed while NivelesP.mdb is missing: refused, not dropped.
+inline const QString kSinNivelesP = QStringLiteral(
+    "No se encuentra NivelesP.mdb: los precios de los niveles no se pueden guardar y el artículo no se ha "
+    "guardado.");
 
 // Loads the article of internal number cint (Arts only; a.niveles is left
 // empty). Not found: ok false with kNoEncontrado, `a` untouched.

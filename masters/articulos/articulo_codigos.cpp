@@ -77,10 +77,16 @@ QString Valida(db::Base& ventas, const Comprobacion& c) {
         if (*concepto)
             mensaje = kConceptoRepetido;
     }
-    for (const QString& p : c.precios)
-        if (!p.trimmed().isEmpty() && !vb::EsNumeroTecleado(p))
-            mensaje = kPrecioNoValido;
+    if (precioNoValido(c.precios) >= 0)
+        mensaje = kPrecioNoValido;
     return mensaje;
+}
+
+int precioNoValido(const QStringList& precios) {
+    for (int i = 0; i < precios.size(); ++i)
+        if (!vb::LeeTecleado(precios.at(i)))
+            return i;
+    return -1;
 }
 
 }  // namespace articulos

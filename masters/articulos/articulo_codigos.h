@@ -50,5 +50,8 @@ inline const QString kPrecioNoValido = QStringLiteral("Alguno de los precios no 
 // number (which replaces the concept's message). Letter case aside. A
 // failed read refuses the save with its own text.
 QString Valida(db::Base& ventas, const Comprobacion& c);
+// The first price box (its index in Comprobacion::precios) that is neither
+// empty nor an amount the column holds (vb::LeeTecleado); -1 for none.
+int precioNoValido(const QStringList& precios);
 
 }  // namespace articulos

@@ -2,6 +2,7 @@
 
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/etiqueta_pulsable.h"
+#include "masters/comun/aspecto_fichas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,20 +25,18 @@ T* con(T* w, const char* nombre) {
     return w;
 }
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, bool derecha = false) {
-    auto* c = con(new QLineEdit(padre), nombre);
-    c->setMaxLength(largo);
-    if (derecha) {
-        c->setAlignment(Qt::AlignRight);
-        c->setFixedWidth(90);
-    }
+using aspectoFichas::cajaSimple;
+
+// A figure box: right-aligned, of a fixed width.
+QLineEdit* cifra(QWidget* padre, const char* nombre) {
+    QLineEdit* c = cajaSimple(padre, nombre);
+    c->setAlignment(Qt::AlignRight);
+    c->setFixedWidth(90);
     return c;
 }
 
 QComboBox* lista(QWidget* padre, const char* nombre) {
-    auto* c = con(new QComboBox(padre), nombre);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox* c = aspectoFichas::comboSimple(padre, nombre);
     c->setMinimumWidth(200);
     return c;
 }
@@ -53,8 +52,8 @@ QGroupBox* marcoPrecios(QWidget* padre, const char* titulo, const char* nombre, 
                         QLineEdit*& con_, const char* nombreCon, QLabel*& moneda, const char* nombreMoneda,
                         const QString& textoMoneda) {
     auto* marco = con(new QGroupBox(QString::fromUtf8(titulo), padre), nombre);
-    sin = caja(marco, nombreSin, 32767, true);
-    con_ = caja(marco, nombreCon, 32767, true);
+    sin = cifra(marco, nombreSin);
+    con_ = cifra(marco, nombreCon);
     moneda = con(new QLabel(textoMoneda, marco), nombreMoneda);
     moneda->setBuddy(sin);
     auto* g = new QGridLayout(marco);
@@ -70,14 +69,15 @@ QGroupBox* marcoPrecios(QWidget* padre, const char* titulo, const char* nombre, 
 }  // namespace
 
 void FormularioArticulo::construye(QWidget* v) {
-    codigo = caja(v, "codigo", 20);
-    txtReferencia = caja(v, "txtReferencia", 20);
-    concepto = caja(v, "concepto", 100);
+    codigo = cajaSimple(v, "codigo", 20);
+    txtReferencia = cajaSimple(v, "txtReferencia", 20);
+    concepto = cajaSimple(v, "concepto", 100);
     marca = lista(v, "marca");
     familia = lista(v, "familia");
     proveedor = lista(v, "proveedor");
     cmbUbicacion = lista(v, "cmbUbicacion");
     observaciones = con(new QPlainTextEdit(v), "observaciones");
+    observaciones->setTabChangesFocus(true);  // Tab moves on, as in every other box
     observaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     observaciones->setFixedHeight(54);
 
@@ -114,9 +114,9 @@ void FormularioArticulo::construye(QWidget* v) {
 
     // Stock.
     auto* stock = con(new QGroupBox(QStringLiteral("Existencias"), v), "Frame3");
-    actuales = caja(stock, "actuales", 32767, true);
-    minimas = caja(stock, "minimas", 32767, true);
-    maximas = caja(stock, "maximas", 32767, true);
+    actuales = cifra(stock, "actuales");
+    minimas = cifra(stock, "minimas");
+    maximas = cifra(stock, "maximas");
     control = con(new QCheckBox(QStringLiteral("Control de Almacén"), stock), "control");
     Label3 = con(new EtiquetaPulsable(stock), "Label3");
     Label3->setText(QStringLiteral("Pulse aquí para ver detalladas las existencias de este artículo "

@@ -18,6 +18,7 @@
 #include "masters/articulos/receptor_articulo.h"
 #include "masters/comun/tablas_nombres.h"
 #include "platform/ui/dialogos.h"
+#include "platform/vb/tecleado.h"
 #include "platform/vb/numeros.h"
 #include "platform/ui/ventanas.h"
 
@@ -120,12 +121,8 @@ void frmArts::conecta() {
     // cmdOk (no hand-back, no fresh code proposal, the card stays open).
     connect(m_f.cmdAdd, &QPushButton::clicked, this, [this] {
         const bool edicion = enEdicion();
-        if (QWidget* f = QApplication::focusWidget())
-            salePrecio(f);
-        if (const QString m = Valida(); !m.isEmpty()) {
-            ui::dialogos().mensaje(m, ui::Icono::Aviso);
+        if (!recogeCajas())
             return;
-        }
         if (!alta())
             return;
         if (!edicion)
@@ -135,6 +132,8 @@ void frmArts::conecta() {
             modoNuevo();
     });
     connect(m_f.cmbNivelP, &QComboBox::currentIndexChanged, this, [this] { Muestra_Nivel(); });
+    for (QLineEdit* c : {m_f.puc, m_f.puciva, m_f.PVP, m_f.pvpIva})
+        connect(c, &QLineEdit::textEdited, this, [this, c] { m_precioPendiente = c; });
     for (QLineEdit* c : {m_f.puc, m_f.puciva, m_f.PVP, m_f.pvpIva, m_f.concepto, m_f.maximas})
         c->installEventFilter(this);
     m_f.observaciones->installEventFilter(this);
@@ -176,8 +175,37 @@ frmArts& frmArts::Entrar() {
     return w;
 }
 
+namespace {
+
+// A card with unsaved changes is replaced only when the user agrees.
+bool dejaCambios(const frmArts& w) {
+    return !w.hayCambios() ||
+           ui::dialogos().pregunta(QStringLiteral("La ficha del artículo tiene cambios sin guardar.\n"
+                                                  "¿Desea descartarlos para abrir el artículo elegido?"),
+                                   ui::kTituloAtencion, ui::Icono::Aviso);
+}
+
+}  // namespace
+
+QStringList frmArts::textosCajas() const {
+    QStringList t = {m_f.codigo->text(),          m_f.txtReferencia->text(),     m_f.concepto->text(),
+                     m_f.cmbUbicacion->currentText(), m_f.marca->currentText(),  m_f.familia->currentText(),
+                     m_f.proveedor->currentText(), m_f.observaciones->toPlainText(), m_f.actuales->text(),
+                     m_f.minimas->text(),          m_f.maximas->text(),           m_f.PVP->text(),
+                     m_f.puc->text(),              m_f.puciva->text(),            m_f.pvpIva->text(),
+                     m_f.control->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                     m_f.chEspecifica->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
+    return t + m_pBase + m_pBaseImp;
+}
+
+bool frmArts::hayCambios() const {
+    return textosCajas() != m_mostrado;
+}
+
 frmArts& frmArts::Abre(qint64 cint) {
     // Loaded afresh: Muestra fills only the boxes whose columns hold a value.
+    if (g_tarjeta && !dejaCambios(*g_tarjeta))
+        return *g_tarjeta;
     if (g_tarjeta) {
         frmArts* vieja = g_tarjeta;
         ui::cierra(vieja);
@@ -193,6 +221,8 @@ frmArts& frmArts::MuestraEnTarjeta(qint64 cint) {
     if (!g_tarjeta)
         return Abre(cint);
     frmArts& w = *g_tarjeta;
+    if (!dejaCambios(w))
+        return w;
     w.Restaura();
     w.modoEdicion();
     w.Muestra(cint);
@@ -311,6 +341,7 @@ void frmArts::Muestra(qint64 codigoPrivado) {
     salePrecio(m_f.PVP);
     salePrecio(m_f.puc);
     m_f.codigo->setFocus();
+    m_mostrado = textosCajas();
 }
 
 void frmArts::Muestra_Existencias_Tecnicos() {
@@ -335,6 +366,10 @@ void frmArts::Restaura() {
     m_original = articulos::Articulo{};
     m_existenciasMostradas.clear();
     m_f.Label3->hide();
+    m_precioPendiente = nullptr;
+    // A new article converts at the first tax rate, not at the last one shown.
+    m_tasa = Basico::Tipos_Impuestos[1];
+    m_mostrado = textosCajas();
 }
 
 void frmArts::AsignaCodigo() {
@@ -444,16 +479,35 @@ void frmArts::trasGuardarOBorrar(bool proponeCodigo) {
     Restaura();
 }
 
-void frmArts::Aceptar() {
-    if (QWidget* f = QApplication::focusWidget())
-        salePrecio(f);
-    const bool edicion = enEdicion();
+bool frmArts::recogeCajas() {
+    if (m_precioPendiente)
+        salePrecio(m_precioPendiente);
     // Edits are checked too: a code or concept must not be emptied or
     // repeated. A refused card stays open with what was typed.
     if (const QString m = Valida(); !m.isEmpty()) {
         ui::dialogos().mensaje(m, ui::Icono::Aviso);
-        return;
+        QLineEdit* const cajas[] = {m_f.PVP, m_f.puc, m_f.puciva, m_f.pvpIva};
+        if (const int i = articulos::precioNoValido({m_f.PVP->text(), m_f.puc->text(), m_f.puciva->text(),
+                                                     m_f.pvpIva->text()});
+            m == articulos::kPrecioNoValido && i >= 0)
+            cajas[i]->setFocus();
+        return false;
     }
+    const std::pair<QLineEdit*, const char*> existencias[] = {
+        {m_f.actuales, "Existencias actuales"}, {m_f.minimas, "Existencias mínimas"}, {m_f.maximas, "Existencias máximas"}};
+    for (const auto& [caja, nombre] : existencias)
+        if (!vb::LeeTecleado(caja->text())) {
+            ui::dialogos().mensaje(vb::AvisoTecleado(QString::fromUtf8(nombre)), ui::Icono::Aviso);
+            caja->setFocus();
+            return false;
+        }
+    return true;
+}
+
+void frmArts::Aceptar() {
+    const bool edicion = enEdicion();
+    if (!recogeCajas())
+        return;
     const precios::Cajas cajas = cajasPrecio();
     const QString codigo = m_f.codigo->text();
     if (!alta())
@@ -530,6 +584,8 @@ void frmArts::Guarda_Nivel() {
 }
 
 void frmArts::salePrecio(QWidget* caja) {
+    if (caja == m_precioPendiente)
+        m_precioPendiente = nullptr;
     if (caja == m_f.puc)
         m_f.puciva->setText(precios::pucConImpuestos(m_f.puc->text(), m_tasa));
     else if (caja == m_f.puciva)

@@ -73,6 +73,9 @@ public:
     const QString& Formato_Codigo() const { return m_formatoCodigo; }
     int Num_Niveles() const { return m_numNiveles; }
     bool enEdicion() const;
+    // Whether the boxes differ from the article as last shown (loaded or
+    // cleared): what a locator replacing the card asks about first.
+    bool hayCambios() const;
     // The tax rate of the conversions (percent).
     double tasa() const { return m_tasa; }
     // The prices of each level as the card holds them (1 to N).
@@ -92,6 +95,10 @@ private:
     void ordenDeFoco();
     // A price box left: its partner rewritten, sale prices kept in the level.
     void salePrecio(QWidget* caja);
+    // What a save reads first: the pending price converted, the price and
+    // stock boxes checked (the message shown and the focus on the box at
+    // fault when one is refused).
+    bool recogeCajas();
     void Muestra_Nivel();
     void Guarda_Nivel();
     // The line of the units technicians hold, shown when there are any.
@@ -117,6 +124,12 @@ private:
     QString m_formatoCodigo;
     int m_numNiveles = 1;
     double m_tasa = 0;
+    // The price box typed into since its partner was last worked out: a
+    // save converts it first, whether or not the box was left.
+    QWidget* m_precioPendiente = nullptr;
+    // Every box's text (and the level prices) as last shown.
+    QStringList textosCajas() const;
+    QStringList m_mostrado;
     QStringList m_pBase;     // index 0 unused
     QStringList m_pBaseImp;  // index 0 unused
     // The article shown, as loaded, and the stock box as it showed it.

@@ -72,6 +72,10 @@ void frmLocArts::Abre() {
     Entrar(al::kOrdenConcepto, 0);
 }
 
+void frmLocArts::Listado(const QString& orden) {
+    Entrar(orden, 0).ocultaBotonesFicha();
+}
+
 frmLocArts& frmLocArts::Entrar(const QString& orden, int mision, localizador::Receptor* receptor) {
     frmLocArts& w = ui::ventana<frmLocArts>();
     w.localizador::Ventana::Entrar(orden, mision, receptor);

@@ -28,6 +28,9 @@ public:
 
     // The single instance, opened for browsing (the menu and button bar).
     static void Abre();
+    // The single instance for an article listing: that order, browsing,
+    // without the delete and open-card buttons.
+    static void Listado(const QString& orden);
     // The single instance, opened with an order and a mission.
     static frmLocArts& Entrar(const QString& orden, int mision, localizador::Receptor* receptor = nullptr);
 

@@ -7,6 +7,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_ajustes.h"
 #include "masters/articulos/revision_precios.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "platform/db/base.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -47,15 +48,6 @@ QCheckBox* casilla(QWidget* padre, const char* nombre, const QString& texto) {
     return c;
 }
 
-QComboBox* combo(QWidget* padre, const char* nombre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(260);
-    return c;
-}
-
 }  // namespace
 
 frmPrecios::frmPrecios(QWidget* padre) : QWidget(padre) {
@@ -72,11 +64,13 @@ void frmPrecios::construye() {
         QStringLiteral(" Actualizar los precios de los artículos que cumplan con las siguientes condiciones:"), this);
     auto* g = new QGridLayout(condiciones);
     m_chMarca = casilla(condiciones, "chMarca", QStringLiteral("&Marca"));
-    m_cmbMarca = combo(condiciones, "cmbMarca");
+    m_cmbMarca = aspectoFichas::comboSimple(condiciones, "cmbMarca");
     m_chFamilia = casilla(condiciones, "chFamilia", QStringLiteral("&Familia:"));
-    m_cmbFamilia = combo(condiciones, "cmbFamilia");
+    m_cmbFamilia = aspectoFichas::comboSimple(condiciones, "cmbFamilia");
     m_chProveedor = casilla(condiciones, "chProveedor", QStringLiteral("&Proveedor:"));
-    m_cmbProveedor = combo(condiciones, "cmbProveedor");
+    m_cmbProveedor = aspectoFichas::comboSimple(condiciones, "cmbProveedor");
+    for (QComboBox* c : {m_cmbMarca, m_cmbFamilia, m_cmbProveedor})
+        c->setMinimumWidth(260);
     m_chTodos = casilla(condiciones, "chTodos", QStringLiteral("&Todos los artículos"));
     m_chNo = casilla(condiciones, "chNo",
                      QStringLiteral("Actualizar sólo aquellos artículos cuyo precio de venta no haya sido "

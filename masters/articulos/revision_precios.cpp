@@ -26,7 +26,7 @@ QVariant redondeado(const db::Cursor& c, int i, int decimales) {
 
 // Reads every row, rounds the columns and writes back the rows that change.
 db::Resultado revisa(db::Base& base, const QString& tabla, const QStringList& columnas, const QList<int>& decimales,
-                     bool conCodigo) {
+                     bool conCodigo, const QList<int>& vigiladas = {}, QList<qint64>* cambiadas = nullptr) {
     QString sql = QStringLiteral("SELECT rowid");
     for (const QString& c : columnas)
         sql += QStringLiteral(", ") + c;
@@ -37,11 +37,16 @@ db::Resultado revisa(db::Base& base, const QString& tabla, const QStringList& co
     const bool leido = base.paraCada(sql, {}, [&](const db::Cursor& c) {
         Cambio cambio{c.valor(0), {}, conCodigo ? c.texto(int(columnas.size()) + 1) : QString()};
         bool cambia = false;
+        bool vigilada = false;
         for (int i = 0; i < columnas.size(); ++i) {
             const QVariant nuevo = redondeado(c, i + 1, decimales.at(i));
-            cambia = cambia || (nuevo.isValid() && nuevo.toDouble() != c.real(i + 1));
+            const bool esta = nuevo.isValid() && nuevo.toDouble() != c.real(i + 1);
+            cambia = cambia || esta;
+            vigilada = vigilada || (esta && vigiladas.contains(i));
             cambio.valores.append(nuevo);
         }
+        if (vigilada && cambiadas)
+            cambiadas->append(c.valor(0).toLongLong());
         if (cambia)
             cambios.push_back(std::move(cambio));
     });
@@ -79,11 +84,39 @@ db::Resultado Revisa_Precios(db::Base& base, int decimales) {
                   {decimales, decimales}, false);
 }
 
-db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& d) {
+db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& d, QList<qint64>* ventaCambiada) {
     return revisa(base, QStringLiteral("Arts"),
                   {QStringLiteral("PUCMon1"), QStringLiteral("PUCMon2"), QStringLiteral("PVPMon1"),
                    QStringLiteral("PVPMon2")},
-                  {d.moneda1, d.moneda2, d.moneda1, d.moneda2}, true);
+                  {d.moneda1, d.moneda2, d.moneda1, d.moneda2}, true, {2, 3}, ventaCambiada);
+}
+
+db::Resultado Revisa_Precios_Ticket(db::Base& base, const QList<qint64>& filas, const DecimalesPrecios& d) {
+    const QString falla = QStringLiteral("No se pudieron poner al día los precios de los tickets");
+    for (const qint64 fila : filas) {
+        const db::Filas f =
+            base.consulta(QStringLiteral("SELECT PVPMon1, PVPMon2, Iva, CBarras FROM Arts WHERE rowid = ?"), {fila});
+        if (!f.ok)
+            return db::Resultado::de(base, falla);
+        if (f.isEmpty())
+            continue;
+        const db::Fila& a = f.first();
+        const double tasa = a.esNulo(2) ? 0 : a.valor(2).toDouble();
+        const auto ticket = [&](int columna, int decimales) -> QVariant {
+            if (a.esNulo(columna))
+                return QVariant();
+            const double p = a.valor(columna).toDouble();
+            return redondeaPrecio(p * tasa / 100 + p, decimales);
+        };
+        const QVariant t1 = ticket(0, d.moneda1), t2 = ticket(1, d.moneda2);
+        if (!base.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = COALESCE(?, PVPTickets1), "
+                                         "PVPTickets2 = COALESCE(?, PVPTickets2) WHERE rowid = ?"),
+                          {t1, t2, fila}))
+            return db::Resultado::de(base, falla);
+        mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), QStringLiteral("Arts"),
+                                  {{QStringLiteral("CBarras"), a.valor(3).toString()}});
+    }
+    return db::Resultado::bien();
 }
 
 }  // namespace precios

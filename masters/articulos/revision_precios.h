@@ -13,6 +13,7 @@
 
 #include "platform/db/resultado.h"
 
+#include <QList>
 #include <QString>
 
 namespace db {
@@ -38,7 +39,15 @@ double redondeaPrecio(double precio, int decimales);
 // PBase and PBaseImp of every NivelesP row (the table reached by name on
 // `base`: NivelesP.mdb attached, or opened itself).
 db::Resultado Revisa_Precios(db::Base& base, int decimales);
-// PUCMon1, PUCMon2, PVPMon1, PVPMon2 of every Arts row.
-db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& decimales);
+// PUCMon1, PUCMon2, PVPMon1, PVPMon2 of every Arts row. The rows whose
+// sale price the rounding changed are added to `ventaCambiada` (rowids)
+// when one is given.
+db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& decimales,
+                                     QList<qint64>* ventaCambiada = nullptr);
+// The till prices (PVPTickets1, PVPTickets2) of the articles `filas`
+// (rowids of Arts) worked out again from their sale prices as the article
+// card does: the price plus the article's tax (Iva), rounded to the article
+// decimals of its currency. A Null sale price leaves its till price alone.
+db::Resultado Revisa_Precios_Ticket(db::Base& base, const QList<qint64>& filas, const DecimalesPrecios& decimales);
 
 }  // namespace precios

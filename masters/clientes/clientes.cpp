@@ -296,16 +296,24 @@ Alta anadeRapido(const Cliente& c) {
     return a;
 }
 
-bool esNuevoRapido(const QString& nombre, const QString& calle) {
+NombreNuevo esNombreNuevo(const QString& nombre) {
+    NombreNuevo r;
+    if (nombre.isEmpty())
+        return r;
     db::Base ventas = Basico::abreBase(kVentas);
-    if (!ventas.estaAbierta())
-        return true;
-    const db::Filas f = ventas.consulta(QStringLiteral("SELECT Calle FROM Clientes WHERE ") +
-                                            porClave(QStringLiteral("Nombre")) + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+    if (!ventas.estaAbierta()) {
+        r.resultado = db::Resultado::de(ventas, QStringLiteral("No se pudo abrir Ventas.mdb"));
+        return r;
+    }
+    const db::Filas f = ventas.consulta(QStringLiteral("SELECT 1 FROM Clientes WHERE ") + porClave(QStringLiteral("Nombre")) +
+                                            QStringLiteral(" LIMIT 1"),
                                         {db::pliega(nombre)});
-    if (!f.ok || f.isEmpty())
-        return true;
-    return !f.first().esNulo(0) && f.first().valor(0).toString() != calle;
+    if (!f.ok) {
+        r.resultado = db::Resultado::de(ventas, QStringLiteral("No se pudo buscar el cliente"));
+        return r;
+    }
+    r.nuevo = f.isEmpty();
+    return r;
 }
 
 // --- Lookups -----------------------------------------------------------------------

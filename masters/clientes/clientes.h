@@ -111,10 +111,14 @@ struct Alta {
     QString codigo;
 };
 Alta anadeRapido(const Cliente& cliente);
-// Whether the box's name and street make a new client: no client has the
-// name, or the first that has it holds another street (compared exactly;
-// a Null street never makes one new). True when the table cannot be read.
-bool esNuevoRapido(const QString& nombre, const QString& calle);
+// Whether a name typed in a document's client box makes a new client: only
+// a name that no client has (case aside); an empty name never does. The
+// same rule for every dialog that offers to add the client.
+struct NombreNuevo {
+    db::Resultado resultado;  // not ok: the table could not be read
+    bool nuevo = false;
+};
+NombreNuevo esNombreNuevo(const QString& nombre);
 
 // --- Lookups -----------------------------------------------------------------------
 // The first row whose Nombre equals `nombre` (case aside): its Codigo, Null

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using aspectoFichas::caja;
@@ -83,7 +84,7 @@ void frmClientes::construye() {
     m_txtBanco = caja(this, "txtBanco", 20, aspectoFichas::kAzulOscuro);
     m_txtCodProv = caja(this, "txtCodProv", 50);
     for (QLineEdit* c : {m_txtNif, m_txtProvincia, m_txtTfno1, m_txtTfno2, m_txtMovil, m_txtFax, m_txtCPostal})
-        c->setMinimumWidth(130);
+        c->setMinimumWidth(100);  // nine digits and more in view; the card fits 800x600
     m_txtObservaciones = new QPlainTextEdit(this);
     m_txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     m_txtObservaciones->setFixedHeight(48);
@@ -171,7 +172,8 @@ void frmClientes::construye() {
         botones->addWidget(b);
 
     auto* todo = new QVBoxLayout(this);
-    todo->addLayout(g);
+    // On a small screen the boxes scroll; the buttons stay in view.
+    todo->addWidget(aspectoFichas::zonaDesplazable(this, g), 1);
     todo->addLayout(botones);
 
     // Tab (and Enter) order.
@@ -401,6 +403,12 @@ void frmClientes::avisa(clientes::Aviso aviso) {
 }
 
 void frmClientes::Graba() {
+    // A discount that is no number between 0 and 100 is refused, not stored as 0.
+    if (!vb::LeeDescuento(m_txtDto->text())) {
+        ui::dialogos().mensaje(vb::kDescuentoNoValido, ui::Icono::Aviso);
+        m_txtDto->setFocus();
+        return;
+    }
     // The account boxes show the padded parts, as they are stored.
     if (partes() != m_partesMostradas) {
         cuentaBancaria::Partes p = partes();

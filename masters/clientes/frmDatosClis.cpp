@@ -167,7 +167,12 @@ void frmDatosClis::buscaNombre() {
 
 void frmDatosClis::Acepta() {
     const DatosClienteDocumento d = datos();
-    if (!d.Nombre.isEmpty() && clientes::esNuevoRapido(d.Nombre, d.Calle)) {
+    const clientes::NombreNuevo n = clientes::esNombreNuevo(d.Nombre);
+    if (!n.resultado)
+        ui::dialogos().mensaje(QStringLiteral("No se pudo comprobar si el cliente existe; no se da de alta.\n") +
+                                   n.resultado.completo(),
+                               ui::Icono::Aviso);
+    else if (n.nuevo) {
         const bool alta = !m_confirmar ||
                           ui::dialogos().pregunta(QStringLiteral("El cliente introducido no existe, ¿desea darlo de alta?"));
         if (alta) {

@@ -1,8 +1,8 @@
 #pragma once
 // The quick client box "Datos del Cliente": the document window's way to
 // type or pick its client by name with the tax id, the address and three
-// telephones. On acceptance a client the file lacks (or holds with another
-// street) is added, after a question when asked for; then the texts go to
+// telephones. On acceptance a name no client has (clientes::esNombreNuevo)
+// is added, after a question when asked for; then the texts go to
 // the receiver that opened the box, whatever was decided. Closing without
 // accepting hands nothing back.
 

@@ -46,6 +46,10 @@ std::optional<ReglaPrecioTicket> reglaPrecioTicketVigente();
 // The login step itself.
 void Actualiza_PVP_Tickets();
 
+// Warns, at each login, of technicians whose names repeat case and blanks
+// aside (tecnicos::nombresRepetidos): the login and the material confuse them.
+void avisaTecnicosRepetidos();
+
 // Fills the login upgrade's places for the three steps above, and gives the
 // till-price step its source (reglaPrecioTicketVigente).
 void registraActualizaciones();

@@ -4,20 +4,62 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/ui/ventanas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace aspectoFichas {
 
 namespace {
 
 constexpr int kLado = 24;
+
+// What the frame of a child window and a row of picture buttons take
+// around the scrolled boxes.
+constexpr int kHolguraAncho = 24;
+constexpr int kHolguraAlto = 110;
+
+// As large as its boxes ask, but no larger than the MDI area leaves.
+class Zona : public QScrollArea {
+public:
+    explicit Zona(QWidget* padre) : QScrollArea(padre) {
+        // Whatever brings a box the focus (Tab, Enter, a lookup) shows it.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+            if (!ahora || !widget() || !widget()->isAncestorOf(ahora))
+                return;
+            // The whole box, not only its cursor (ensureWidgetVisible's aim).
+            const QRect r(ahora->mapTo(widget(), QPoint(0, 0)), ahora->size());
+            ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
+        });
+    }
+    QSize sizeHint() const override {
+        QSize s = widget() ? widget()->sizeHint() : QSize();
+        s += QSize(2 * frameWidth(), 2 * frameWidth());
+        QMdiArea* area = ui::areaMdi();
+        if (!area)
+            return s;
+        const QSize libre = area->viewport()->size() - QSize(kHolguraAncho, kHolguraAlto);
+        if (s.width() > libre.width()) {
+            s.setWidth(qMax(100, libre.width()));
+            s.rheight() += horizontalScrollBar()->sizeHint().height();
+        }
+        if (s.height() > libre.height()) {
+            s.setHeight(qMax(60, libre.height()));
+            s.rwidth() = qMin(s.width() + verticalScrollBar()->sizeHint().width(), qMax(100, libre.width()));
+        }
+        return s;
+    }
+    QSize minimumSizeHint() const override { return {100, 60}; }
+};
 
 }  // namespace
 
@@ -61,11 +103,16 @@ QIcon icono(Boton clase) {
     return QIcon(p);
 }
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color) {
+QLineEdit* cajaSimple(QWidget* padre, const char* nombre, int largo) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     if (largo > 0)
         c->setMaxLength(largo);
+    return c;
+}
+
+QLineEdit* caja(QWidget* padre, const char* nombre, int largo, QRgb color) {
+    QLineEdit* c = cajaSimple(padre, nombre, largo);
     letraCaja(c, color);
     return c;
 }
@@ -115,17 +162,37 @@ QLineEdit* cajaImporte(QWidget* padre, const char* nombre, int largo) {
     return c;
 }
 
-QComboBox* comboEditable(QWidget* padre, const char* nombre) {
+QComboBox* comboSimple(QWidget* padre, const char* nombre) {
     auto* c = new QComboBox(padre);
     c->setObjectName(QString::fromLatin1(nombre));
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    letraCaja(c);
+    return c;
+}
+
+QComboBox* comboEditable(QWidget* padre, const char* nombre, QRgb color) {
+    QComboBox* c = comboSimple(padre, nombre);
+    letraCaja(c, color);
     return c;
 }
 
 QHBoxLayout* filaDerecha(QWidget* w) {
     return aspectoDialogo::filaBotones({w});
+}
+
+QScrollArea* zonaDesplazable(QWidget* ventana, QLayout* contenido) {
+    auto* zona = new Zona(ventana);
+    zona->setObjectName(QStringLiteral("zonaCajas"));
+    zona->setFrameShape(QFrame::NoFrame);
+    zona->setWidgetResizable(true);
+    auto* cajas = new QWidget(zona);
+    cajas->setLayout(contenido);
+    contenido->setContentsMargins(0, 0, 0, 0);
+    zona->setWidget(cajas);
+    // The window's ground shows through.
+    zona->viewport()->setAutoFillBackground(false);
+    cajas->setAutoFillBackground(false);
+    return zona;
 }
 
 void presenta(QWidget* ventana) {

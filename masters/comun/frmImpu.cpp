@@ -2,6 +2,7 @@
 
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_ajustes.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
@@ -14,19 +15,14 @@
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int ancho) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setFixedWidth(ancho);
-    return c;
-}
-
 QGroupBox* marcoImpuesto(QWidget* padre, const QString& titulo, QLineEdit*& nombre, const char* nombreCaja,
                          QLineEdit*& tasa, const char* nombreTasa) {
     auto* marco = new QGroupBox(titulo, padre);
     auto* g = new QGridLayout(marco);
-    nombre = caja(marco, nombreCaja, 120);
-    tasa = caja(marco, nombreTasa, 60);
+    nombre = aspectoFichas::cajaSimple(marco, nombreCaja);
+    nombre->setFixedWidth(120);
+    tasa = aspectoFichas::cajaSimple(marco, nombreTasa);
+    tasa->setFixedWidth(60);
     tasa->setAlignment(Qt::AlignRight);
     g->addWidget(new QLabel(QStringLiteral("Nombre:"), marco), 0, 0);
     g->addWidget(nombre, 0, 1);
@@ -48,7 +44,8 @@ frmImpu::frmImpu(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::venta
                                     "txtTasaImp2"));
 
     auto* retencion = new QGridLayout;
-    m_retencion = caja(this, "txtRet", 60);
+    m_retencion = aspectoFichas::cajaSimple(this, "txtRet");
+    m_retencion->setFixedWidth(60);
     m_retencion->setAlignment(Qt::AlignRight);
     retencion->addWidget(new QLabel(QStringLiteral("Retención IRPF:"), this), 0, 0);
     retencion->addWidget(m_retencion, 0, 1);

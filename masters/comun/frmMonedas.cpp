@@ -2,6 +2,7 @@
 
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_ajustes.h"
+#include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
@@ -20,15 +21,9 @@ const QString kAyuda = QStringLiteral(
     "Decimales en totales de Factura: número de decimales con los que desea trabajar en los totales finales de la "
     "Factura o Documento.");
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int ancho) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setFixedWidth(ancho);
-    return c;
-}
-
 QLineEdit* cajaDecimales(QWidget* padre, const char* nombre) {
-    QLineEdit* c = caja(padre, nombre, 40);
+    QLineEdit* c = aspectoFichas::cajaSimple(padre, nombre);
+    c->setFixedWidth(40);
     // A count of decimals, read as its leading number (monedas::leeDecimales):
     // letters are kept out, so nothing typed turns into 0 unseen, but a
     // decimal sign goes in as typed, so "2,5" is read as 2 and never has its
@@ -49,8 +44,10 @@ frmMonedas::frmMonedas(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     auto* gm = new QGridLayout(moneda);
     auto* titulo = new QLabel(QStringLiteral("Moneda:"), moneda);
     gm->addWidget(titulo, 0, 0, 1, 2);
-    m_nombre = caja(moneda, "txtNombre", 160);
-    m_simbolo = caja(moneda, "txtSimbolo", 60);
+    m_nombre = aspectoFichas::cajaSimple(moneda, "txtNombre");
+    m_nombre->setFixedWidth(160);
+    m_simbolo = aspectoFichas::cajaSimple(moneda, "txtSimbolo");
+    m_simbolo->setFixedWidth(60);
     gm->addWidget(new QLabel(QStringLiteral("Nombre:"), moneda), 1, 0);
     gm->addWidget(m_nombre, 1, 1);
     gm->addWidget(new QLabel(QStringLiteral("Símbolo:"), moneda), 2, 0);

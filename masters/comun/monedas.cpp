@@ -59,6 +59,7 @@ Huella huellaActual() {
 
 struct Cache {
     bool valida = false;
+    quint64 ronda = 0;  // the round it was last checked in
     Huella huella;
     AjustesMonedas ajustes;
 };
@@ -158,7 +159,12 @@ void Actualiza() {
 
 const AjustesMonedas& vigentes() {
     Cache& c = cache();
+    // Within one print run or save the file is looked at once.
+    const quint64 ronda = ficheros::rondaActual();
+    if (c.valida && ronda != 0 && c.ronda == ronda)
+        return c.ajustes;
     const Huella ahora = huellaActual();
+    c.ronda = ronda;
     if (c.valida && c.huella == ahora)
         return c.ajustes;
     Actualiza();

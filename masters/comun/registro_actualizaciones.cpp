@@ -5,7 +5,10 @@
 namespace maestros {
 
 void registraActualizaciones() {
-    esquema::registraPaso(esquema::kPasoMaterialTecnicos, [] { Actualiza_Material_Tecnicos(); });
+    esquema::registraPaso(esquema::kPasoMaterialTecnicos, [] {
+        Actualiza_Material_Tecnicos();
+        avisaTecnicosRepetidos();
+    });
     esquema::registraPaso(esquema::kPasoNivelPrecios, [] { Actualiza_Nivel_Precios(); });
     esquema::registraPaso(esquema::kPasoPreciosTicket, [] { Actualiza_PVP_Tickets(); });
     fijaFuentePrecioTicket(&reglaPrecioTicketVigente);

@@ -24,7 +24,8 @@ namespace frmMatTecn {
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
+using aspectoFichas::px;
+
 constexpr int kAncho = 10215;
 constexpr int kTopCajas = 405;
 constexpr int kAltoCaja = 345;
@@ -44,6 +45,13 @@ const QString kDevuelto = QStringLiteral("Indicar\nmaterial devuelto");
 const QString kUsado = QStringLiteral("Indicar material usado");
 const QString kModificar = QStringLiteral("Modificar el registro");
 
+// A control of the entry row: at its left and width in twips.
+template <class T>
+T* enFila(T* w, int x, int ancho) {
+    w->setGeometry(px(x), px(kTopCajas), px(ancho), px(kAltoCaja));
+    return w;
+}
+
 QPushButton* botonPequeno(QWidget* padre, const QString& nombre, const QString& texto, const QString& ayuda,
                           int x, int ancho) {
     auto* b = new QPushButton(texto, padre);
@@ -52,26 +60,8 @@ QPushButton* botonPequeno(QWidget* padre, const QString& nombre, const QString& 
     b->setAutoDefault(false);
     // A click takes the focus, so the box left does its lookup first.
     b->setFocusPolicy(Qt::ClickFocus);
-    b->setGeometry(px(x), px(kTopCajas), px(ancho), px(kAltoCaja));
+    enFila(b, x, ancho);
     return b;
-}
-
-QComboBox* combo(QWidget* padre, const QString& nombre, int x, int ancho) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    aspectoFichas::letraCaja(c, aspectoFichas::kAzulOscuro);
-    c->setGeometry(px(x), px(kTopCajas), px(ancho), px(kAltoCaja));
-    return c;
-}
-
-QLineEdit* caja(QWidget* padre, const QString& nombre, int x, int ancho) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    aspectoFichas::letraCaja(c, aspectoFichas::kAzul);
-    c->setGeometry(px(x), px(kTopCajas), px(ancho), px(kAltoCaja));
-    return c;
 }
 
 void etiqueta(QWidget* padre, const QString& texto, QWidget* caja, int x, int ancho) {
@@ -87,10 +77,11 @@ Ventana::Ventana(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_DeleteOnClose);
     aspectoFichas::fondo(this);
 
-    m_fecha = caja(this, QStringLiteral("txtFecha"), kFechaX, kFechaAncho);
-    m_codigo = combo(this, QStringLiteral("cmbCodigo"), kCodigoX, kCodigoAncho);
-    m_concepto = combo(this, QStringLiteral("cmbConcepto"), kConceptoX, kConceptoAncho);
-    m_uds = caja(this, QStringLiteral("txtUds"), kUdsX, kUdsAncho);
+    m_fecha = enFila(aspectoFichas::caja(this, "txtFecha"), kFechaX, kFechaAncho);
+    m_codigo = enFila(aspectoFichas::comboEditable(this, "cmbCodigo", aspectoFichas::kAzulOscuro), kCodigoX, kCodigoAncho);
+    m_concepto =
+        enFila(aspectoFichas::comboEditable(this, "cmbConcepto", aspectoFichas::kAzulOscuro), kConceptoX, kConceptoAncho);
+    m_uds = enFila(aspectoFichas::caja(this, "txtUds"), kUdsX, kUdsAncho);
     etiqueta(this, QStringLiteral("&Fecha entrega"), m_fecha, kFechaX, kFechaAncho);
     etiqueta(this, QStringLiteral("&Código"), m_codigo, kCodigoX, kCodigoAncho);
     etiqueta(this, QStringLiteral("C&oncepto"), m_concepto, kConceptoX, kConceptoAncho);

@@ -27,15 +27,6 @@ const char* const kPermisos[frmVendedores::kNumPermisos] = {
     "Gestión de clientes", "Listados y estadísticas", "Administrar", "Utilidades",
     "Modificar/eliminar documentos guardados"};
 
-QLineEdit* caja(QWidget* padre, const char* nombre, int largo) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    if (largo > 0)
-        c->setMaxLength(largo);
-    aspectoFichas::letraCaja(c);
-    return c;
-}
-
 bool sinPermiso() {
     if (tecnicos::puedeAdministrar())
         return false;
@@ -60,6 +51,7 @@ frmTecnicos* frmTecnicos::abierta() {
 }
 
 void frmTecnicos::construye() {
+    using aspectoFichas::caja;
     m_txtCodigo = caja(this, "txtCodigo", 25);
     m_txtCodigo->hide();
     m_txtNombre = caja(this, "txtNombre", 100);
@@ -187,6 +179,15 @@ frmTecnicos* frmTecnicos::Nuevo() {
 frmTecnicos* frmTecnicos::Abre(const QString& codigo) {
     if (sinPermiso())
         return nullptr;
+    // A card with unsaved changes (or a password typed) is replaced only
+    // when the user agrees, as the client card does.
+    if (frmTecnicos* w = abierta();
+        w && !(w->ficha() == w->m_mostrado && w->m_txtPassword->text().isEmpty() &&
+               w->m_txtRePassword->text().isEmpty()) &&
+        !ui::dialogos().pregunta(QStringLiteral("La ficha del técnico tiene cambios sin guardar.\n"
+                                                "¿Desea descartarlos para abrir el técnico elegido?"),
+                                 ui::kTituloAtencion, ui::Icono::Aviso))
+        return w;
     delete abierta();  // made anew for the chosen technician
     frmTecnicos& w = ui::ventana<frmTecnicos>();
     w.m_codigo = codigo;
@@ -302,10 +303,17 @@ void frmTecnicos::Aceptar() {
 }
 
 void frmTecnicos::Restaurar() {
-    const QString codigo = m_txtCodigo->text();
+    // The boxes are emptied; the code, the rights ticked and the passwords
+    // typed stay for the next technician.
     tecnicos::Tecnico vacio;
-    vacio.Codigo = codigo;
+    vacio.Codigo = m_txtCodigo->text();
+    for (int i = 0; i < frmVendedores::kNumPermisos; ++i)
+        vacio.Permisos[i] = m_chPermisos[i]->isChecked();
+    const QString password = m_txtPassword->text();
+    const QString repetido = m_txtRePassword->text();
     muestraTecnico(vacio);
+    m_txtPassword->setText(password);
+    m_txtRePassword->setText(repetido);
     m_txtNombre->setFocus();
 }
 
@@ -332,12 +340,11 @@ void frmTecnicos::Localiza_Codigo() {
     const QString codigo = m_txtCPostal->text();
     if (codigo.size() != 5 || !vb::IsNumeric(codigo))
         return;
+    // Only a code found fills the boxes: an unknown code, or a CPostal.mdb
+    // that cannot be read, leaves what the user typed.
     const std::optional<codigosPostales::Poblacion> p = codigosPostales::busca(codigo);
-    if (!p) {
-        m_txtPoblacion->clear();
-        m_txtProvincia->clear();
+    if (!p)
         return;
-    }
     if (p->poblacion.isValid())
         m_txtPoblacion->setText(p->poblacion.toString());
     if (p->provincia.isValid())

@@ -38,7 +38,7 @@ public:
     void Muestra();
     // Check and save; messages for what was refused or failed.
     void Aceptar();
-    // "Restaurar": the boxes emptied, the code kept.
+    // "Restaurar": the boxes emptied; the code, the rights and the passwords kept.
     void Restaurar();
     // "Borrar": asks, then deletes the technician the card was opened on.
     void Borrar();

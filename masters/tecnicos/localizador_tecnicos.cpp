@@ -31,8 +31,8 @@ localizador::Descripcion descripcion() {
         filtrosPersonas::nif(QStringLiteral("Dni")),
     };
     d.sinEleccion = QStringLiteral("Ha de seleccionar algún técnico.");
-    d.sinBorrado = QStringLiteral("Ha de seleccionar el técnico a eliminar.");
-    d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el técnico %1 ?");
+    d.sinBorrado = QStringLiteral("Ha de seleccionar el Técnico a eliminar.");
+    d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el Técnico %1 ?");
     d.elimina = [](const QVariant& codigo) {
         const tecnicos::Borrado b = tecnicos::elimina(codigo.toString());
         if (b.aviso != tecnicos::Aviso::Ninguno)

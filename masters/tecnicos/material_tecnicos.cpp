@@ -5,6 +5,8 @@
 #include "core/datos/bases.h"
 #include "core/datos/esquema_aplica.h"
 #include "core/datos/reloj.h"
+#include "masters/tecnicos/tecnicos.h"
+#include "platform/ui/dialogos.h"
 
 namespace maestros {
 
@@ -17,6 +19,13 @@ void Actualiza_Material_Tecnicos() {
     // Only years whose file exists: opening never makes one.
     Basico::recorreAnos(Basico::Primer_Ano(), Basico::anoActual() + 10,
                         [](int, db::Base& b) { esquema::aplica(b, esquema::anoMaterial()); });
+}
+
+void avisaTecnicosRepetidos() {
+    // A list that cannot be read warns of nothing: the login goes on.
+    const tecnicos::Repetidos r = tecnicos::nombresRepetidos();
+    if (const QString aviso = tecnicos::avisoRepetidos(r.grupos); r.resultado && !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
 }
 
 }  // namespace maestros

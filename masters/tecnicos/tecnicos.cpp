@@ -1,6 +1,5 @@
 #include "masters/tecnicos/tecnicos.h"
 
-#include "core/ajustes/frmConfGral.h"
 #include "core/basico/estado.h"
 #include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
@@ -306,9 +305,9 @@ Guardado guarda(const Tecnico& t, const QString& codigoOriginal, const Claves& c
         return falloLectura();
     if (!sesionAdministra(b, ok))
         return rechaza(Aviso::SinPermiso);
-    if (nuevo && !frmConfGral::boRepite_Clientes() && existentes > 0 && !t.Nombre.isEmpty()) {
+    if (nuevo && existentes > 0 && !t.Nombre.trimmed().isEmpty()) {
         const db::Filas f = b.consulta(
-            QStringLiteral("SELECT 1 FROM Vendedores WHERE Nombre = ? COLLATE BINARY LIMIT 1"), {t.Nombre});
+            QStringLiteral("SELECT 1 FROM Vendedores WHERE trim(Nombre) = ? COLLATE NOCASE LIMIT 1"), {t.Nombre.trimmed()});
         if (!f.ok)
             return falloLectura();
         if (!f.isEmpty())
@@ -467,6 +466,44 @@ QStringList nombres() {
     (void)b.paraCada(QStringLiteral("SELECT Nombre FROM Vendedores WHERE Nombre IS NOT NULL ORDER BY rowid"), {},
                      [&](const db::Cursor& c) { r << c.texto(0); });
     return r;
+}
+
+Repetidos nombresRepetidos() {
+    Repetidos r;
+    db::Base b = Basico::abreBase(kVentas);
+    if (!b.estaAbierta()) {
+        r.resultado = db::Resultado::de(b, QStringLiteral("No se pudo leer la lista de técnicos"));
+        return r;
+    }
+    // A handful of rows: grouped here by the same fold the save compares with.
+    QList<QPair<QString, QStringList>> grupos;
+    const bool ok = b.paraCada(
+        QStringLiteral("SELECT Nombre, (SELECT min(o.rowid) FROM Vendedores o "
+                       "WHERE trim(o.Nombre) = trim(v.Nombre) COLLATE NOCASE) FROM Vendedores v "
+                       "WHERE Nombre IS NOT NULL AND trim(Nombre) <> '' ORDER BY 2, rowid"),
+        {}, [&](const db::Cursor& c) {
+            const QString primera = c.texto(1);
+            if (grupos.isEmpty() || grupos.last().first != primera)
+                grupos.append({primera, {}});
+            grupos.last().second.append(c.texto(0));
+        });
+    if (!ok) {
+        r.resultado = db::Resultado::de(b, QStringLiteral("No se pudo leer la lista de técnicos"));
+        return r;
+    }
+    for (const auto& g : grupos)
+        if (g.second.size() > 1)
+            r.grupos.append(g.second.join(QStringLiteral(" / ")));
+    return r;
+}
+
+QString avisoRepetidos(const QStringList& grupos) {
+    if (grupos.isEmpty())
+        return QString();
+    return QStringLiteral("Hay técnicos con el mismo nombre (sin contar mayúsculas ni espacios):\n") +
+           grupos.join(QLatin1Char('\n')) +
+           QStringLiteral("\nEl programa los confunde al entrar y con el material entregado: elimine los sobrantes o "
+                          "délos de alta de nuevo con un nombre distinto.");
 }
 
 }  // namespace tecnicos

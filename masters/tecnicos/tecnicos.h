@@ -128,8 +128,9 @@ struct Guardado {
 };
 // The check, in the order of the card's messages, and the write in one unit
 // of work: a new technician when `codigoOriginal` is empty, else the row of
-// that code. Repeated names are refused for a new technician only when the
-// general configuration forbids repeated client names (exact comparison).
+// that code. A new technician's name must not repeat another's, case and
+// surrounding blanks aside, whatever the general configuration allows for
+// clients: the login and the material handed out find a technician by name.
 // An edit with both password boxes empty keeps the stored password.
 Guardado guarda(const Tecnico& tecnico, const QString& codigoOriginal, const Claves& claves);
 
@@ -144,5 +145,15 @@ Borrado elimina(const QString& codigo);
 
 // Names of every technician, in the table's order (Nulls left out).
 QStringList nombres();
+
+// The technicians whose names repeat, case and surrounding blanks aside: one
+// entry per name, its spellings joined by " / " in the table's order.
+struct Repetidos {
+    db::Resultado resultado;
+    QStringList grupos;
+};
+Repetidos nombresRepetidos();
+// The warning the login upgrade shows for them; empty when there are none.
+QString avisoRepetidos(const QStringList& grupos);
 
 }  // namespace tecnicos

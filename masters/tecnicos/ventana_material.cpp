@@ -25,24 +25,14 @@
 
 namespace {
 
-constexpr int kTwipsPorPixel = 15;
 constexpr int kAnchoRejilla = 8925;
-
-QComboBox* combo(QWidget* padre, const QString& nombre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    aspectoFichas::letraCaja(c, aspectoFichas::kAzulOscuro);
-    return c;
-}
 
 QPushButton* botonLocalizador(QWidget* padre, const QString& nombre, const QString& ayuda) {
     auto* b = new QPushButton(aspectoFichas::icono(aspectoFichas::Boton::Localizar), QString(), padre);
     b->setObjectName(nombre);
     b->setToolTip(ayuda);
     b->setAutoDefault(false);
-    b->setFixedSize(375 / kTwipsPorPixel, 375 / kTwipsPorPixel);
+    b->setFixedSize(aspectoFichas::px(375), aspectoFichas::px(375));
     b->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192);"));
     return b;
 }
@@ -60,8 +50,8 @@ VentanaMaterial::VentanaMaterial(const QString& nombre, const QString& titulo, i
     tahoma.setPointSizeF(9.75);
     setFont(tahoma);
 
-    m_concepto = combo(this, QStringLiteral("cmbConcepto"));
-    m_tecnico = combo(this, QStringLiteral("cmbTecnico"));
+    m_concepto = aspectoFichas::comboEditable(this, "cmbConcepto", aspectoFichas::kAzulOscuro);
+    m_tecnico = aspectoFichas::comboEditable(this, "cmbTecnico", aspectoFichas::kAzulOscuro);
     Basico::completaArticulos(m_concepto->lineEdit(), Basico::ListaArticulos::Conceptos);
     QPushButton* command5 = botonLocalizador(this, QStringLiteral("Command5"), QStringLiteral("Localizar Artículos"));
     QPushButton* command4 = botonLocalizador(this, QStringLiteral("Command4"), QString());
@@ -87,7 +77,7 @@ VentanaMaterial::VentanaMaterial(const QString& nombre, const QString& titulo, i
     QFont letraRejilla(QStringLiteral("Tahoma"));
     letraRejilla.setPointSizeF(8.25);
     m_grid->setFont(letraRejilla);
-    m_grid->setFixedSize(kAnchoRejilla / kTwipsPorPixel, 3855 / kTwipsPorPixel);
+    m_grid->setFixedSize(aspectoFichas::px(kAnchoRejilla), aspectoFichas::px(3855));
 
     auto* buscar = new QHBoxLayout;
     buscar->addStretch(1);

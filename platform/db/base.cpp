@@ -3,8 +3,11 @@
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -107,6 +110,25 @@ bool soloEspacios(const char* p) {
     return p == nullptr || QString::fromUtf8(p).trimmed().isEmpty();
 }
 
+// Whether running the statement may change what the connection's schema
+// facts say: DDL (and anything else that writes outside the tables' rows),
+// a file attached or detached, a rollback that may undo DDL.
+bool tocaEsquema(const QString& sql, sqlite3_stmt* s) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace())
+        ++i;
+    const QStringView resto = QStringView(sql).mid(i);
+    auto empieza = [&resto](const char* palabra) { return resto.startsWith(QLatin1String(palabra), Qt::CaseInsensitive); };
+    if (empieza("ATTACH") || empieza("DETACH") || empieza("ROLLBACK"))
+        return true;
+    if (sqlite3_stmt_readonly(s))
+        return false;
+    for (const char* datos : {"INSERT", "UPDATE", "DELETE", "REPLACE", "PRAGMA", "WITH"})
+        if (empieza(datos))
+            return false;
+    return true;
+}
+
 bool aliasValido(const QString& alias) {
     if (alias.isEmpty() || alias.front().isDigit())
         return false;
@@ -117,6 +139,82 @@ bool aliasValido(const QString& alias) {
 }
 
 }  // namespace
+
+// The connection's prepared statements by SQL text and its schema facts.
+struct Base::Guardadas {
+    static constexpr int kMaximo = 64;
+    struct Entrada {
+        sqlite3_stmt* s = nullptr;
+        quint64 uso = 0;
+        bool prestada = false;
+        bool esquema = false;  // running it forgets the schema facts
+    };
+    QHash<QString, Entrada> porTexto;
+    QHash<sqlite3_stmt*, QString> texto;
+    quint64 reloj = 0;
+    // Lent out when the connection closed: finalised when given back.
+    QSet<sqlite3_stmt*> huerfanas;
+
+    std::optional<QHash<QString, QString>> tablas;  // folded name -> name
+    QHash<QString, QList<InfoColumna>> columnas;     // by the table's name
+
+    bool devuelve(sqlite3_stmt* s) {
+        if (huerfanas.remove(s)) {
+            sqlite3_finalize(s);
+            return true;
+        }
+        const auto t = texto.constFind(s);
+        if (t == texto.constEnd())
+            return false;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        porTexto[*t].prestada = false;
+        return true;
+    }
+
+    void guarda(const QString& sql, sqlite3_stmt* s, bool esquema) {
+        if (porTexto.size() >= kMaximo) {
+            auto viejo = porTexto.end();
+            for (auto it = porTexto.begin(); it != porTexto.end(); ++it)
+                if (!it->prestada && (viejo == porTexto.end() || it->uso < viejo->uso))
+                    viejo = it;
+            if (viejo == porTexto.end())
+                return;  // every one lent out: this one is not kept
+            texto.remove(viejo->s);
+            sqlite3_finalize(viejo->s);
+            porTexto.erase(viejo);
+        }
+        porTexto.insert(sql, Entrada{s, ++reloj, true, esquema});
+        texto.insert(s, sql);
+    }
+
+    void vacia() {
+        for (const Entrada& e : std::as_const(porTexto)) {
+            if (e.prestada)
+                huerfanas.insert(e.s);
+            else
+                sqlite3_finalize(e.s);
+        }
+        porTexto.clear();
+        texto.clear();
+        tablas.reset();
+        columnas.clear();
+    }
+};
+
+void Base::Devuelve::operator()(sqlite3_stmt* s) const {
+    if (s && !(cache && cache->devuelve(s)))
+        sqlite3_finalize(s);
+}
+
+void Base::olvidaEsquema() {
+    if (m_cache) {
+        m_cache->tablas.reset();
+        m_cache->columnas.clear();
+    }
+}
+
+Base::Base() = default;
 
 Base::Base(const QString& ruta) {
     // The caller checks estaAbierta() and ultimoError().
@@ -147,6 +245,7 @@ Base& Base::operator=(Base&& otra) noexcept {
         m_codigoCierre = otra.m_codigoCierre;
         m_errorCierre = std::move(otra.m_errorCierre);
         m_textoCierre = std::move(otra.m_textoCierre);
+        m_cache = std::move(otra.m_cache);
     }
     return *this;
 }
@@ -191,6 +290,16 @@ bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
     if ((m_codigo & 0xFF) == SQLITE_READONLY && m_db && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_DBMOVED)
         m_error = QStringLiteral("Otro puesto ha sustituido la base de datos (compactándola o restaurando una copia); "
                                  "inténtelo de nuevo");
+    else if ((m_codigo & 0xFF) == SQLITE_READONLY && m_db)
+        // A unit of work spans several files: say which one refused.
+        for (int i = 0; const char* nombre = sqlite3_db_name(m_db, i); ++i)
+            if (sqlite3_db_readonly(m_db, nombre) == 1) {
+                const char* fichero = sqlite3_db_filename(m_db, nombre);
+                if (fichero && *fichero) {
+                    m_error = QStringLiteral("La base de datos %1 es de sólo lectura").arg(QString::fromUtf8(fichero));
+                    break;
+                }
+            }
     m_texto = m_error;
     if (!detalle.isEmpty())
         m_error += QStringLiteral(" (") + detalle + QLatin1Char(')');
@@ -198,6 +307,8 @@ bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
         m_error += QStringLiteral(". Instrucción: ") + sql.simplified();
     m_ultimoFallo = m_error;
     ++m_fallos;
+    // A failed statement may have ended the transaction, and with it DDL.
+    olvidaEsquema();
     return false;
 }
 
@@ -315,6 +426,8 @@ bool Base::abre(const QString& ruta) {
 }
 
 void Base::cierra() {
+    if (m_cache)
+        m_cache->vacia();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -332,6 +445,7 @@ bool Base::ejecutaGuion(const QString& sql) {
         return fallaCon(SQLITE_MISUSE, kNoAbierta);
     if (m_cerrada)
         return fallaCerrada();
+    olvidaEsquema();
     const QByteArray utf8 = sql.toUtf8();
     const char* resto = utf8.constData();
     while (resto && *resto) {
@@ -353,55 +467,78 @@ bool Base::ejecutaGuion(const QString& sql) {
     return true;
 }
 
-sqlite3_stmt* Base::prepara(const QString& sql, const Parametros& params) {
+Base::Prestada Base::prepara(const QString& sql, const Parametros& params) {
     limpiaError();
     if (!m_db) {
         falla(SQLITE_MISUSE, QStringLiteral("la base de datos no está abierta"), sql);
-        return nullptr;
+        return {};
     }
     if (m_cerrada) {
         fallaCerrada();
-        return nullptr;
+        return {};
     }
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt* crudo = nullptr;
-    const char* resto = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &crudo, &resto);
-    Sentencia s(crudo);
-    if (rc != SQLITE_OK) {
-        falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
-        return nullptr;
-    }
-    if (!s) {
-        falla(SQLITE_MISUSE, QStringLiteral("instrucción vacía"), sql);
-        return nullptr;
-    }
-    if (!soloEspacios(resto)) {
-        sqlite3_stmt* otro = nullptr;
-        sqlite3_prepare_v2(m_db, resto, -1, &otro, nullptr);
-        Sentencia segunda(otro);
-        if (segunda) {
-            falla(SQLITE_MISUSE, QStringLiteral("se esperaba una sola instrucción"), sql);
-            return nullptr;
+    if (!m_cache)
+        m_cache = std::make_unique<Guardadas>();
+    Guardadas& cache = *m_cache;
+    Prestada s;
+    const auto guardada = cache.porTexto.find(sql);
+    if (guardada != cache.porTexto.end() && !guardada->prestada) {
+        guardada->prestada = true;
+        guardada->uso = ++cache.reloj;
+        if (guardada->esquema)
+            olvidaEsquema();
+        s = Prestada(guardada->s, Devuelve{&cache});
+    } else {
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* crudo = nullptr;
+        const char* resto = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &crudo, &resto);
+        Sentencia nueva(crudo);
+        if (rc != SQLITE_OK) {
+            falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
+            return {};
         }
+        if (!nueva) {
+            falla(SQLITE_MISUSE, QStringLiteral("instrucción vacía"), sql);
+            return {};
+        }
+        if (!soloEspacios(resto)) {
+            sqlite3_stmt* otro = nullptr;
+            sqlite3_prepare_v2(m_db, resto, -1, &otro, nullptr);
+            Sentencia segunda(otro);
+            if (segunda) {
+                falla(SQLITE_MISUSE, QStringLiteral("se esperaba una sola instrucción"), sql);
+                return {};
+            }
+        }
+        const bool esquema = tocaEsquema(sql, nueva.get());
+        if (esquema)
+            olvidaEsquema();
+        // The same text lent out already (a query inside a walk over its
+        // own rows) gets a statement of its own, finalised after this use.
+        const bool guardar = guardada == cache.porTexto.end();
+        sqlite3_stmt* hecha = nueva.release();
+        if (guardar)
+            cache.guarda(sql, hecha, esquema);
+        s = Prestada(hecha, Devuelve{guardar && cache.texto.contains(hecha) ? &cache : nullptr});
     }
     const int esperados = sqlite3_bind_parameter_count(s.get());
     if (esperados != params.size()) {
         falla(SQLITE_RANGE,
               QStringLiteral("la instrucción lleva %1 parámetros y se dieron %2").arg(esperados).arg(params.size()),
               sql);
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < esperados; ++i)
         if (!enlaza(s.get(), i + 1, params.at(i))) {
             falla(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
-            return nullptr;
+            return {};
         }
-    return s.release();
+    return s;
 }
 
 std::optional<bool> Base::devuelveFilas(const QString& sql) {
-    const Sentencia s(prepara(sql, {}));
+    const Prestada s = prepara(sql, {});
     if (!s)
         return std::nullopt;
     return sqlite3_column_count(s.get()) > 0;
@@ -415,7 +552,7 @@ Filas Base::consulta(const QString& sql, const Parametros& params) {
         resultado.filas.clear();
         return resultado;
     };
-    Sentencia s(prepara(sql, params));
+    const Prestada s = prepara(sql, params);
     if (!s)
         return fracaso();
     const int n = sqlite3_column_count(s.get());
@@ -439,7 +576,7 @@ Filas Base::consulta(const QString& sql, const Parametros& params) {
 }
 
 bool Base::recorre(const QString& sql, const Parametros& params, const std::function<bool(const Cursor&)>& fn) {
-    Sentencia s(prepara(sql, params));
+    const Prestada s = prepara(sql, params);
     if (!s)
         return false;
     QStringList nombres;
@@ -492,7 +629,24 @@ double Cursor::real(int i) const {
 
 Resultado Resultado::de(const Base& base) {
     const QString texto = base.ultimoTexto().isEmpty() ? QStringLiteral("Error en la base de datos") : base.ultimoTexto();
-    return fallo(texto, base.ultimoError());
+    Resultado r = fallo(texto, base.ultimoError());
+    // A detail that only repeats the sentence with SQLite's own words for the
+    // code (and the statement) tells the user nothing: it goes to the log. One
+    // that says more (a trigger's reason) stays in the message.
+    const QString generico = base.ultimoTexto() + QStringLiteral(" (") +
+                             QString::fromUtf8(sqlite3_errstr(base.ultimoCodigo())) + QLatin1Char(')');
+    r.detalleTecnico = r.detalle == generico || r.detalle.startsWith(generico + QStringLiteral(". Instrucción: "));
+    return r;
+}
+
+QString Resultado::completo() const {
+    if (detalle.isEmpty() || detalle == texto)
+        return texto;
+    if (detalleTecnico) {
+        qWarning().noquote() << texto << "--" << detalle;
+        return texto;
+    }
+    return texto + QStringLiteral("\n\n") + detalle;
 }
 
 Resultado Resultado::de(const Base& base, const QString& queSeHacia) {
@@ -532,17 +686,27 @@ QStringList Base::tablas() {
 }
 
 QString Base::nombreTabla(const QString& tabla) {
-    const QString buscado = pliega(nombreSinComillas(tabla));
-    // Main first, then the attached files in the order SQLite resolves an
-    // unqualified name: a unit of work reaches its year database's tables
-    // by their own names.
-    const Filas filas = consulta(QStringLiteral(
-        "SELECT l.name FROM pragma_database_list AS d JOIN pragma_table_list AS l ON l.schema = d.name "
-        "WHERE l.type = 'table' AND l.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY d.seq"));
-    for (const Fila& f : filas)
-        if (pliega(f.valor(0).toString()) == buscado)
-            return f.valor(0).toString();
-    return QString();
+    if (!m_cache)
+        m_cache = std::make_unique<Guardadas>();
+    if (!m_cache->tablas) {
+        // Main first, then the attached files in the order SQLite resolves
+        // an unqualified name: a unit of work reaches its year database's
+        // tables by their own names. The first of a name wins.
+        const Filas filas = consulta(QStringLiteral(
+            "SELECT l.name FROM pragma_database_list AS d JOIN pragma_table_list AS l ON l.schema = d.name "
+            "WHERE l.type = 'table' AND l.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY d.seq"));
+        if (!filas.ok)
+            return QString();
+        QHash<QString, QString> porNombre;
+        for (const Fila& f : filas) {
+            const QString nombre = f.valor(0).toString();
+            const QString clave = pliega(nombre);
+            if (!porNombre.contains(clave))
+                porNombre.insert(clave, nombre);
+        }
+        m_cache->tablas = std::move(porNombre);
+    }
+    return m_cache->tablas->value(pliega(nombreSinComillas(tabla)));
 }
 
 QList<InfoColumna> Base::columnas(const QString& tabla) {
@@ -550,8 +714,12 @@ QList<InfoColumna> Base::columnas(const QString& tabla) {
     const QString real = nombreTabla(tabla);
     if (real.isEmpty())
         return lista;
+    if (const auto guardada = m_cache->columnas.constFind(real); guardada != m_cache->columnas.constEnd())
+        return *guardada;
     const Filas filas = consulta(
         QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid"), {real});
+    if (!filas.ok)
+        return lista;
     const QByteArray tablaUtf8 = real.toUtf8();
     for (const Fila& f : filas) {
         InfoColumna c{f.texto(QStringLiteral("name")), f.texto(QStringLiteral("type")), QStringLiteral("BINARY"),
@@ -564,6 +732,7 @@ QList<InfoColumna> Base::columnas(const QString& tabla) {
             c.colacion = QString::fromUtf8(colacion);
         lista.append(c);
     }
+    m_cache->columnas.insert(real, lista);
     return lista;
 }
 

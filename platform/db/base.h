@@ -34,6 +34,13 @@
 // nombreTabla()/nombreColumna() and quoted with comillas()); every value
 // travels as a bound "?" parameter.
 //
+// Costs that do not grow with use: each connection keeps the statements it
+// prepared (a small cache by SQL text, reset and rebound on reuse) and the
+// schema facts it read (table names, columns), read again only after a
+// statement of its own that can change them (CREATE, DROP, ALTER, ATTACH,
+// DETACH, ROLLBACK, a script) or a failure. A schema change made by another
+// connection is seen by the next connection: every action opens its own.
+//
 // Move-only. A Transaccion keeps a pointer to its Base: the Base
 // must outlive them and not be moved while they exist.
 
@@ -43,6 +50,7 @@
 #include "platform/db/valores.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -71,7 +79,7 @@ public:
     static int esperaPorDefecto();
     static void fijaEsperaPorDefecto(int ms);
 
-    Base() = default;
+    Base();
     // Opens an existing file; check estaAbierta() / ultimoError().
     explicit Base(const QString& ruta);
     ~Base();
@@ -179,9 +187,21 @@ private:
     bool fallaCerrada();
     void limpiaError();
     bool recorre(const QString& sql, const Parametros& params, const std::function<bool(const Cursor&)>& fn);
+    // A prepared statement lent from the cache (or made for this use
+    // only); it goes back reset when the handle ends.
+    struct Guardadas;
+    struct Devuelve {
+        Guardadas* cache = nullptr;
+        void operator()(struct sqlite3_stmt* s) const;
+    };
+    using Prestada = std::unique_ptr<struct sqlite3_stmt, Devuelve>;
     // Prepares one statement with its parameters bound; null (and the
     // failure recorded) when it cannot.
-    struct sqlite3_stmt* prepara(const QString& sql, const Parametros& params);
+    Prestada prepara(const QString& sql, const Parametros& params);
+    // The user tables of every file of the connection, main first and then
+    // the attached ones in the order SQLite resolves unqualified names.
+    const QStringList& tablasResueltas();
+    void olvidaEsquema();
 
     sqlite3* m_db = nullptr;
     QString m_ruta;
@@ -197,6 +217,7 @@ private:
     int m_codigoCierre = 0;
     QString m_errorCierre;
     QString m_textoCierre;
+    std::unique_ptr<Guardadas> m_cache;
 };
 
 }  // namespace db

@@ -16,6 +16,9 @@ struct [[nodiscard]] Resultado {
     bool ok = true;
     QString texto;
     QString detalle;
+    // The detail is only SQLite's generic words and the statement: for the
+    // log, never for the user's message.
+    bool detalleTecnico = false;
 
     explicit operator bool() const { return ok; }
 
@@ -28,8 +31,9 @@ struct [[nodiscard]] Resultado {
     // The same, with a lead-in of the caller's ("No se pudo guardar la serie").
     static Resultado de(const Base& base, const QString& queSeHacia);
 
-    // The text with the detail after it, for a plain message.
-    QString completo() const { return detalle.isEmpty() || detalle == texto ? texto : texto + QStringLiteral("\n\n") + detalle; }
+    // What a plain message shows: the text, with the detail after it unless
+    // the detail is technical; a technical detail goes to the log instead.
+    QString completo() const;
 };
 
 }  // namespace db

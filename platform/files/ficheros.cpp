@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,19 +22,87 @@ namespace ficheros {
 
 namespace {
 
-bool mismoNombre(const QString& a, const QString& b) {
-    return a.normalized(QString::NormalizationForm_C)
-               .compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive) == 0;
+// What a folder held when it was last listed: its entries by their name
+// folded (NFC, case folded), the first in name order for each, and the
+// folder's identity and change time then. A lookup of a name the folder
+// lacks answers from here instead of listing the folder again; any entry
+// made, removed or renamed in the folder changes its time, and with it the
+// listing is read anew.
+struct Listado {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    qint64 segundos = 0;
+    qint64 nanos = 0;
+    QHash<QString, QString> entradas;
+};
+
+QString plegado(const QString& nombre) {
+    // Most names are plain ASCII, already in NFC: skip the normalisation.
+    for (QChar c : nombre)
+        if (c.unicode() >= 0x80)
+            return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return nombre.toLower();
+}
+
+QMutex& cerrojoListados() {
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, Listado>& listados() {
+    static QHash<QString, Listado> l;
+    return l;
 }
 
 // The entry of `carpeta` whose name equals `nombre` case aside, or "".
 QString entradaParecida(const QString& carpeta, const QString& nombre) {
-    const QStringList entradas =
-        QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& e : entradas)
-        if (mismoNombre(e, nombre))
-            return e;
-    return QString();
+    const QString clave = QFileInfo(carpeta).absoluteFilePath();
+    struct stat info {};
+    if (::stat(QFile::encodeName(clave).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return QString();
+    const QMutexLocker cerrojo(&cerrojoListados());
+    QHash<QString, Listado>& todos = listados();
+    auto it = todos.find(clave);
+    if (it == todos.end() || it->dispositivo != info.st_dev || it->nodo != info.st_ino ||
+        it->segundos != qint64(info.st_mtim.tv_sec) || it->nanos != qint64(info.st_mtim.tv_nsec)) {
+        Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), {}};
+        // The names alone, straight from the folder (no sort, no stat of
+        // each entry): a shared folder may hold thousands of other files.
+        if (DIR* carpetaAbierta = ::opendir(QFile::encodeName(clave).constData())) {
+            while (const dirent* e = ::readdir(carpetaAbierta)) {
+                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                    continue;
+                const QString n = QFile::decodeName(e->d_name);
+                const QString k = plegado(n);
+                const auto sitio = l.entradas.find(k);
+                if (sitio == l.entradas.end())
+                    l.entradas.insert(k, n);
+                else if (n < *sitio)
+                    *sitio = n;  // the first in name order
+            }
+            ::closedir(carpetaAbierta);
+        }
+        if (todos.size() >= 64)
+            todos.clear();
+        it = todos.insert(clave, std::move(l));
+    }
+    return it->entradas.value(plegado(nombre));
+}
+
+std::atomic<int> g_rondas{0};
+std::atomic<quint64> g_ronda{0};
+std::atomic<quint64> g_ultimaRonda{0};
+
+// Our own change to a folder drops its listing at once, whatever its time
+// says (a coarse clock may not have moved), and starts a new round.
+void olvidaListado(const QString& ruta) {
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    {
+        const QMutexLocker cerrojo(&cerrojoListados());
+        listados().remove(carpeta);
+    }
+    if (g_rondas.load() > 0)
+        g_ronda.store(++g_ultimaRonda);
 }
 
 bool mismoFichero(const QString& a, const QString& b) {
@@ -66,6 +139,20 @@ mode_t umaskActual() {
 }
 
 }  // namespace
+
+Ronda::Ronda() {
+    if (g_rondas.fetch_add(1) == 0)
+        g_ronda.store(++g_ultimaRonda);
+}
+
+Ronda::~Ronda() {
+    if (g_rondas.fetch_sub(1) == 1)
+        g_ronda.store(0);
+}
+
+quint64 rondaActual() {
+    return g_ronda.load();
+}
 
 bool modoNuevo(const QString& ruta) {
     return !ruta.isEmpty() && ::chmod(QFile::encodeName(ruta).constData(), 0666 & ~umaskActual()) == 0;
@@ -115,12 +202,23 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
                     QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
         return falla(QStringLiteral("No se pudo sustituir %1.").arg(destino));
     temporal.setAutoRemove(false);  // its name is gone
+    olvidaListado(info.absoluteFilePath());
     return true;
 }
 
 QString buscaNombre(const QString& ruta) {
     if (ruta.isEmpty() || QFileInfo::exists(ruta))
         return ruta;
+    // Most often only the last name differs (or is missing) in a folder
+    // written as it is: one look in that folder's listing.
+    if (const qsizetype barra = ruta.lastIndexOf(u'/'); barra > 0 && barra + 1 < ruta.size()) {
+        const QString carpeta = ruta.left(barra);
+        const QString nombre = ruta.mid(barra + 1);
+        if (nombre != u"." && nombre != u".." && QFileInfo(carpeta).isDir()) {
+            const QString hallada = entradaParecida(carpeta, nombre);
+            return hallada.isEmpty() ? ruta : carpeta + u'/' + hallada;
+        }
+    }
     const QStringList partes = ruta.split(u'/');
     QString actual = ruta.startsWith(u'/') ? QStringLiteral("/") : QString();
     bool perdido = false;  // past the first component that matches nothing
@@ -215,7 +313,10 @@ bool copia(const QString& origen, const QString& destino, bool sobrescribe) {
 
 bool borra(const QString& ruta) {
     const QString real = buscaNombre(ruta);
-    return QFileInfo(real).isFile() && QFile::remove(real);
+    const bool borrado = QFileInfo(real).isFile() && QFile::remove(real);
+    if (borrado)
+        olvidaListado(real);
+    return borrado;
 }
 
 bool renombra(const QString& origen, const QString& destino) {
@@ -231,7 +332,12 @@ bool renombra(const QString& origen, const QString& destino) {
         if (hasta == desde)
             return true;
     }
-    return QFile::rename(desde, hasta);
+    const bool hecho = QFile::rename(desde, hasta);
+    if (hecho) {
+        olvidaListado(desde);
+        olvidaListado(hasta);
+    }
+    return hecho;
 }
 
 QStringList listaFicheros(const QString& carpeta, const QStringList& patrones) {

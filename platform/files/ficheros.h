@@ -19,8 +19,25 @@ namespace ficheros {
 // without regard to case (an exact match wins; among several others, the
 // first in name order). Components that match nothing are kept as given, so
 // the result also names where a new file goes: "datos/Nuevo.ini" with a
-// folder "Datos" gives "Datos/Nuevo.ini".
+// folder "Datos" gives "Datos/Nuevo.ini". A folder is listed once and its
+// listing kept until the folder changes (an entry made, removed or renamed
+// in it changes its time), so a name the folder lacks costs no listing.
 QString buscaNombre(const QString& ruta);
+
+// One user action's reading of its settings files (a print run, a save):
+// while a Ronda is alive, a reader that would look a file up again for each
+// element (the print's font file, the currency file of every amount) looks
+// it up once and keeps what it read. A file written through this layer
+// meanwhile starts a new round. Nested rounds share the outer one.
+class Ronda {
+public:
+    Ronda();
+    ~Ronda();
+    Ronda(const Ronda&) = delete;
+    Ronda& operator=(const Ronda&) = delete;
+};
+// The round in force: 0 when none, else a number no earlier round had.
+quint64 rondaActual();
 
 // A regular file (or a folder) of that name exists, case aside.
 bool existe(const QString& ruta);

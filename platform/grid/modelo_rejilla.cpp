@@ -52,7 +52,11 @@ QVariant ModeloRejilla::valor(int f, int c, int rol, const QString& texto) const
         const AspectoPropio* a = aspectoPropio(f, c);
         if (a && a->fondo)
             return colorQt(*a->fondo);
-        return fija ? QVariant(colorQt(m_fondoFijas)) : QVariant();
+        if (fija)
+            return colorQt(m_fondoFijas);
+        if (m_bandas)
+            return colorQt((f - m_filasFijas) % 2 == 0 ? m_bandas->primera : m_bandas->segunda);
+        return QVariant();
     }
     case Qt::ForegroundRole: {
         const AspectoPropio* a = aspectoPropio(f, c);
@@ -224,6 +228,11 @@ void ModeloRejilla::fijaAlineacion(int columna, bool fija, int codigo) {
 void ModeloRejilla::fijaColoresFijas(ColorVb fondo, ColorVb texto) {
     m_fondoFijas = fondo;
     m_textoFijas = texto;
+    marcaTodo();
+}
+
+void ModeloRejilla::fijaBandas(std::optional<Bandas> bandas) {
+    m_bandas = bandas;
     marcaTodo();
 }
 

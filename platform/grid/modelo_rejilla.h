@@ -78,6 +78,13 @@ public:
     ColorVb fondoFijas() const { return m_fondoFijas; }
     ColorVb textoFijas() const { return m_textoFijas; }
     void fijaColoresFijas(ColorVb fondo, ColorVb texto);
+    // Rows below the fixed ones in two colours by turns, the first of them
+    // in `primera`; a cell's own background still wins. Nothing: no bands.
+    struct Bandas {
+        ColorVb primera;
+        ColorVb segunda;
+    };
+    void fijaBandas(std::optional<Bandas> bandas);
     // The grid's font, on which a cell's own font name, size or bold apply.
     void fijaFuente(const QFont& fuente);
     QFont fuenteDe(int fila, int columna) const;
@@ -109,6 +116,7 @@ private:
     std::vector<int> m_alineacionFija;
     ColorVb m_fondoFijas = kCaraBoton;
     ColorVb m_textoFijas = kTextoBoton;
+    std::optional<Bandas> m_bandas;
     QFont m_fuente;
 
     // Cells changed since the last announcement (fila0 > fila1: none).

@@ -169,6 +169,11 @@ public:
     void setBackColorFixed(ColorVb color);
     ColorVb ForeColorFixed() const;
     void setForeColorFixed(ColorVb color);
+    // Every row below the fixed ones painted in two colours by turns, the
+    // first in `primera`, at no cost per row (a cell's own background still
+    // wins); quitaBandas() goes back to the grid's background.
+    void setBandas(ColorVb primera, ColorVb segunda);
+    void quitaBandas();
     // Off while a window fills many cells; turning it on draws once.
     bool Redraw() const { return m_redibuja; }
     void setRedraw(bool redibuja);

@@ -130,6 +130,10 @@ Rejilla::ColorVb Rejilla::ForeColorFixed() const { return m_modelo->textoFijas()
 
 void Rejilla::setForeColorFixed(ColorVb color) { m_modelo->fijaColoresFijas(BackColorFixed(), color); }
 
+void Rejilla::setBandas(ColorVb primera, ColorVb segunda) { m_modelo->fijaBandas(grid::ModeloRejilla::Bandas{primera, segunda}); }
+
+void Rejilla::quitaBandas() { m_modelo->fijaBandas(std::nullopt); }
+
 // ---------------------------------------------------------------------------
 // What a cell is drawn with: what the model gives the views for it, with the
 // grid's palette and font where the cell has nothing of its own.

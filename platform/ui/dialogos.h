@@ -20,6 +20,9 @@ enum class Clase { Mensaje, Pregunta, AceptarCancelar, TresOpciones, Entrada, Fi
 
 inline const QString kTituloAtencion = QStringLiteral("Atención");
 
+// The button of a question that Enter presses.
+enum class PorDefecto { Si, No };
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -27,9 +30,15 @@ public:
     // Message box with one OK button.
     virtual void mensaje(const QString& texto, Icono icono = Icono::Aviso,
                          const QString& titulo = kTituloAtencion) = 0;
-    // Yes/No question; true for Yes.
+    // Yes/No question; true for Yes. Enter answers the default button: Yes,
+    // or No for a question whose Yes would destroy something.
     virtual bool pregunta(const QString& texto, const QString& titulo = kTituloAtencion,
-                          Icono icono = Icono::Pregunta) = 0;
+                          Icono icono = Icono::Pregunta, PorDefecto defecto = PorDefecto::Si) = 0;
+    // The same with No as the default button (Enter answers No), for a
+    // question whose Yes loses work.
+    bool preguntaNo(const QString& texto, const QString& titulo = kTituloAtencion, Icono icono = Icono::Pregunta) {
+        return pregunta(texto, titulo, icono, PorDefecto::No);
+    }
     // A message with "Aceptar" and "Cancelar"; true for Aceptar (Esc cancels).
     virtual bool aceptaCancela(const QString& texto, const QString& titulo = kTituloAtencion,
                                Icono icono = Icono::Aviso) = 0;

@@ -57,8 +57,10 @@ void DialogosGuion::mensaje(const QString& texto, Icono icono, const QString& ti
     m_llamadas.push_back({Clase::Mensaje, texto, titulo, icono, {}, false});
 }
 
-bool DialogosGuion::pregunta(const QString& texto, const QString& titulo, Icono icono) {
-    return siguiente(Clase::Pregunta, texto, titulo, icono).toBool();
+bool DialogosGuion::pregunta(const QString& texto, const QString& titulo, Icono icono, PorDefecto defecto) {
+    const bool si = siguiente(Clase::Pregunta, texto, titulo, icono).toBool();
+    m_llamadas.back().defecto = defecto;
+    return si;
 }
 
 bool DialogosGuion::aceptaCancela(const QString& texto, const QString& titulo, Icono icono) {

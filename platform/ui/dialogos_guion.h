@@ -17,6 +17,7 @@ struct Llamada {
     Icono icono = Icono::Ninguno;
     QVariant respuesta;
     bool sinGuion = false;  // no answer was prepared for it
+    PorDefecto defecto = PorDefecto::Si;  // of a question: what Enter would answer
 };
 
 class DialogosGuion : public Dialogos {
@@ -39,7 +40,7 @@ public:
     void reinicia();
 
     void mensaje(const QString& texto, Icono icono, const QString& titulo) override;
-    bool pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+    bool pregunta(const QString& texto, const QString& titulo, Icono icono, PorDefecto defecto) override;
     bool aceptaCancela(const QString& texto, const QString& titulo, Icono icono) override;
     int tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) override;
     QString entrada(const QString& texto, const QString& titulo, const QString& inicial) override;

@@ -30,11 +30,11 @@ void DialogosQt::mensaje(const QString& texto, Icono icono, const QString& titul
     caja.exec();
 }
 
-bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono icono) {
+bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono icono, PorDefecto defecto) {
     QMessageBox caja(iconoQt(icono), titulo, texto, QMessageBox::NoButton, padre());
     QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
     QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    caja.setDefaultButton(si);
+    caja.setDefaultButton(defecto == PorDefecto::No ? no : si);
     caja.setEscapeButton(no);
     caja.exec();
     return caja.clickedButton() == si;

@@ -7,7 +7,7 @@ namespace ui {
 class DialogosQt : public Dialogos {
 public:
     void mensaje(const QString& texto, Icono icono, const QString& titulo) override;
-    bool pregunta(const QString& texto, const QString& titulo, Icono icono) override;
+    bool pregunta(const QString& texto, const QString& titulo, Icono icono, PorDefecto defecto) override;
     bool aceptaCancela(const QString& texto, const QString& titulo, Icono icono) override;
     int tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) override;
     QString entrada(const QString& texto, const QString& titulo, const QString& inicial) override;

@@ -96,4 +96,52 @@ bool EsNumeroTecleado(const QString& texto) {
     return lee(texto).completa;
 }
 
+std::optional<double> LeeTecleado(const QString& texto, std::optional<double> vacio) {
+    if (texto.trimmed().isEmpty())
+        return vacio;
+    const Lectura l = lee(texto);
+    if (!l.completa || !std::isfinite(l.valor) || std::abs(l.valor) >= kMaximoTecleado)
+        return std::nullopt;
+    return l.valor;
+}
+
+std::optional<double> LeeTecleadoEntre(const QString& texto, double minimo, double maximo,
+                                       std::optional<double> vacio) {
+    const std::optional<double> v = LeeTecleado(texto, vacio);
+    if (!v || *v < minimo || *v > maximo)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> LeeDescuento(const QString& texto) {
+    return LeeTecleadoEntre(texto, 0, 100);
+}
+
+std::optional<qint64> LeeNumeroDocumento(const QString& texto) {
+    QString s;
+    for (QChar c : texto)
+        if (!esBlanco(c))
+            s.append(c);
+    if (s.isEmpty() || s.size() > 10)
+        return std::nullopt;
+    for (QChar c : s)
+        if (!(c.isDigit() && c.unicode() < 128))
+            return std::nullopt;
+    const qint64 n = s.toLongLong();
+    if (n < 1 || n > kMaximoNumeroDocumento)
+        return std::nullopt;
+    return n;
+}
+
+QString AvisoTecleado(const QString& caja) {
+    return QStringLiteral("El valor de «%1» no es un número válido.").arg(caja);
+}
+
+QString NumeroPlano(double valor) {
+    QString t = QString::number(valor, 'f', 6);
+    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
+        t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
 }  // namespace vb

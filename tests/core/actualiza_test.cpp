@@ -176,6 +176,30 @@ TEST_F(Actualiza, NombresDeManoDeObra_NuncaSeCortan) {
     EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("ObraAlb"), QStringLiteral("Puente")));
 }
 
+TEST_F(Actualiza, UnidadesConComa_PasanANumeroConPunto) {
+    // Lines saved as typed by an older version; the header lacks the sign.
+    prueba::creaBase(QStringLiteral("2005.mdb"),
+                     {esquema::tabla(QStringLiteral("GralFact"), QStringLiteral("Numero Long")),
+                      esquema::tabla(QStringLiteral("DetFact"), QStringLiteral("Numero Long, Cantidad VarChar(15)")),
+                      esquema::tabla(QStringLiteral("DetAlb"), QStringLiteral("Numero Long, Cantidad VarChar(15)"))});
+    {
+        db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
+        for (const char* c : {"2,5", "7", "1.234,5", "1.5", "caja"})
+            EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO DetFact (Numero, Cantidad) VALUES (1, ?)"),
+                                  {QString::fromUtf8(c)}));
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO DetAlb (Numero, Cantidad) VALUES (1, '0,25')")));
+    }
+    esquema::Actualiza();
+    db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
+    EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Cantidad FROM DetFact ORDER BY rowid")),
+              (QStringList{"2.5", "7", "1234.5", "1.5", "caja"}))
+        << "a text that is no number is left as it is";
+    EXPECT_EQ(prueba::textos(b, QStringLiteral("SELECT Cantidad FROM DetAlb")), QStringList{"0.25"});
+    EXPECT_DOUBLE_EQ(b.consultaValor(QStringLiteral("SELECT SUM(Cantidad) FROM DetFact WHERE Cantidad <> 'caja'")).toDouble(),
+                     1245.5);
+    EXPECT_TRUE(prueba::tieneColumna(b, QStringLiteral("GralFact"), QStringLiteral("Signo")));
+}
+
 TEST_F(Actualiza, PasosDeOtrasCarpetas_EnSuSitioYEnOrden) {
     QStringList orden;
     for (const QString& p : esquema::pasosExternos())

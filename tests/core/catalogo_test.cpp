@@ -34,7 +34,7 @@ TEST(Catalogo, ConjuntosDeColumnasDeLasBasesDeAno) {
     };
     const Caso casos[] = {
         {&esquema::anoAntiguo(), "GralReps", 40, "Tecnico"},
-        {&esquema::anoActual(), "GralReps", 46, "Desglose"},
+        {&esquema::anoActual(), "GralReps", 47, "Signo"},
         {&esquema::anoAntiguo(), "DetFact", 9, "TotalMon2"},
         {&esquema::anoActual(), "DetPed", 11, "Serie"},
         {&esquema::anoAntiguo(), "ObraTicket", 7, "Tecnico"},

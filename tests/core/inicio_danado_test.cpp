@@ -6,6 +6,7 @@
 #include "core/datos/revision_bases.h"
 #include "core/principal/comprobacion_inicio.h"
 #include "core/principal/restauracion.h"
+#include "platform/files/ficheros.h"
 #include "platform/shell/lanzador_grabacion.h"
 #include "tests/common/modos_prueba.h"
 
@@ -104,6 +105,52 @@ TEST_F(InicioDanado, VentasDanadaSinCopiaSana_SeDiceYSeTerminaSinTocarNada) {
         EXPECT_FALSE(principal().isVisible());
         EXPECT_EQ(huellas(), antes);
     }
+}
+
+// A clean end records that its shutdown copy checked Ventas.mdb, and the
+// next start then reads only its header, size and schema. Damage done to
+// the file afterwards, in place, in a page no such read touches and with
+// its time set back, is still found before anything writes into it.
+TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
+    QString error;
+    ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+    ASSERT_EQ(ficheros::leeTexto(prueba::ruta(Basico::kVentasComprobada)).trimmed(), Basico::huellaVentas());
+    const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    qint64 pagina = 0;
+    qint64 tamano = 0;
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        pagina = v.consultaValor(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'Contadores'"))
+                     .toLongLong();
+        tamano = v.consultaValor(QStringLiteral("PRAGMA page_size")).toLongLong();
+    }
+    ASSERT_GT(pagina, 1);
+    ASSERT_GT(tamano, 0);
+    const QDateTime hora = QFileInfo(ventas).lastModified();
+    {
+        QFile f(ventas);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((pagina - 1) * tamano));
+        ASSERT_EQ(f.write(QByteArray(tamano, '\x5a')), tamano);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(ventas).lastModified(), hora);
+    QFile::remove(prueba::ruta(arranque::kCopiaCierre));
+    auto antes = huellas();
+    // The record is used up by the start that reads it, whatever it finds.
+    ASSERT_EQ(antes.remove(Basico::kVentasComprobada), 1);
+    entorno::dialogos().reinicia();
+    m_terminado = 0;
+    entorno::dialogos().responde(false);  // no backup restored now
+
+    arranque::inicia();
+
+    unMensaje(ui::Clase::Pregunta, ventas, {QStringLiteral("dañada"), QStringLiteral("copia de seguridad")});
+    EXPECT_EQ(m_terminado, 1);
+    EXPECT_FALSE(principal().isVisible());
+    EXPECT_EQ(huellas(), antes);
 }
 
 TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {

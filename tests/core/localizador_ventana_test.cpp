@@ -99,24 +99,24 @@ TEST_F(LocalizadorVentana, BusquedaDelUsuario_SinResultadoDejaUnaFilaVacia) {
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("Ha de seleccionar el artículo a eliminar.")));
 }
 
-TEST_F(LocalizadorVentana, Colores_201FilasYLaFaseSigueEntreBusquedas) {
+TEST_F(LocalizadorVentana, Colores_TodasLasFilasYLaFaseSigueEntreBusquedas) {
     {
         db::Base b = ventas();
         ASSERT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Arts")));
     }
-    anadeMuchos(250);
+    anadeMuchos(251);
     Ventana& v = abre();
     Rejilla& r = v.rejilla();
-    ASSERT_EQ(r.Rows(), 251);
+    ASSERT_EQ(r.Rows(), 252);
     auto fondo = [&r](int f) { return r.aspectoCelda(f, 2).fondo; };
     const QColor blanco(255, 255, 255);
     const QColor azul(192, 192, 255);
     EXPECT_EQ(fondo(1), blanco);
     EXPECT_EQ(fondo(2), azul);
     EXPECT_EQ(fondo(201), blanco);
-    EXPECT_NE(fondo(202), azul);
-    EXPECT_EQ(fondo(202), fondo(250));
-    // 201 rows painted: the next search starts with light blue.
+    EXPECT_EQ(fondo(202), azul) << "rows after 201 are banded too";
+    EXPECT_EQ(fondo(251), blanco);
+    // 251 rows painted: the next search starts with light blue.
     v.caja(0)->setEditText(QStringLiteral("0001"));
     ASSERT_TRUE(v.Localizar().ok);
     EXPECT_EQ(fondo(1), azul);
@@ -146,7 +146,28 @@ TEST_F(LocalizadorVentana, ReceptorDestruido_LaEleccionNoVaANingunSitio) {
     Ventana& v = abre(descripcion(), 1, receptor);
     delete receptor;
     v.Selecciona();  // must not reach freed memory
-    SUCCEED();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m_ventana.isNull()) << "no window waits for the choice: the locator stays open";
+}
+
+TEST_F(LocalizadorVentana, AbrirloDeNuevo_ConservaSuListaSalvoOtroOrden) {
+    Ventana& v = abre();
+    v.caja(0)->setEditText(QStringLiteral("Tuerca"));
+    v.buscaUsuario();
+    ASSERT_EQ(columna(v.rejilla(), 3), QStringList{"Tuerca"});
+    v.Entrar(QStringLiteral("Concepto"), 0);
+    EXPECT_EQ(columna(v.rejilla(), 3), QStringList{"Tuerca"}) << "the user's list stays";
+    v.caja(0)->setEditText(QString());
+    v.Entrar(QStringLiteral("CBarras"), 0);
+    EXPECT_EQ(columna(v.rejilla(), 2), (QStringList{"A1", "A2", "A3"})) << "another order searches again";
+}
+
+TEST_F(LocalizadorVentana, Borrar_UnSoloPitido) {
+    Ventana& v = abre();
+    v.rejilla().setRow(2);
+    entorno::dialogos().responde(false);
+    v.Borra();
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Pitido).size(), 1u);
 }
 
 TEST_F(LocalizadorVentana, ModoCero_AbreLaFichaDeLaFila) {

@@ -400,6 +400,10 @@ TEST_F(DbSentencias, OtraEstacionEscribiendo_EsperaYFallaConAviso) {
         EXPECT_FALSE(suya.activa());
         EXPECT_TRUE(otra.ultimoError().contains(QStringLiteral("ocupada por otro puesto"))) << otra.ultimoError().toStdString();
         EXPECT_EQ(suya.commit().texto, QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
+        // The user reads the sentence once; SQLite's words and the statement go to the log.
+        EXPECT_EQ(suya.commit().completo(), QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
+        EXPECT_EQ(db::Resultado::de(otra, QStringLiteral("No se pudo guardar")).completo(),
+                  QStringLiteral("No se pudo guardar: La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
         EXPECT_FALSE(otra.ejecuta(QStringLiteral("INSERT INTO t VALUES ('b', 2)")));
 
         // Fails closed: even with the lock free again, nothing of the unit
@@ -450,6 +454,57 @@ TEST_F(DbSentencias, Adjuntar_SoloFicherosQueExisten) {
     EXPECT_EQ(base.consultaValor(QStringLiteral("PRAGMA a2025.journal_mode")).toString(), QStringLiteral("delete"));
     EXPECT_TRUE(base.separa(QStringLiteral("a2025")));
     EXPECT_FALSE(base.ejecuta(QStringLiteral("SELECT Numero FROM a2025.GralFact")));
+}
+
+// What a connection keeps: statements reused with new values (one of them
+// also inside a walk over its own rows), and table and column facts that
+// follow its own schema changes, attachments and rollbacks.
+TEST_F(DbSentencias, LoGuardado_SigueLosCambiosDeLaPropiaConexion) {
+    const QString insercion = QStringLiteral("INSERT INTO t VALUES (?, ?)");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(base.ejecuta(insercion, {QStringLiteral("f%1").arg(i), i}));
+    const QString lectura = QStringLiteral("SELECT Valor FROM t WHERE Valor >= ? ORDER BY Valor");
+    QStringList pares;
+    ASSERT_TRUE(base.paraCada(lectura, {1}, [&](const db::Cursor& fuera) {
+        const db::Filas dentro = base.consulta(lectura, {fuera.entero(0)});
+        pares << QStringLiteral("%1:%2").arg(fuera.entero(0)).arg(dentro.size());
+    }));
+    EXPECT_EQ(pares, (QStringList{"1:2", "2:1"}));
+    EXPECT_EQ(base.consulta(lectura, {0}).size(), 3);
+    EXPECT_FALSE(base.ejecuta(insercion, {1}));  // the count of values is still checked
+    EXPECT_TRUE(base.ultimoError().contains(QStringLiteral("parámetros")));
+
+    EXPECT_FALSE(base.existeTabla(QStringLiteral("nueva")));
+    EXPECT_TRUE(base.nombreColumna(QStringLiteral("T"), QStringLiteral("otra")).isEmpty());
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("CREATE TABLE Nueva (a)")));
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("ALTER TABLE t ADD COLUMN Otra")));
+    EXPECT_EQ(base.nombreTabla(QStringLiteral("NUEVA")), QStringLiteral("Nueva"));
+    EXPECT_EQ(base.nombreColumna(QStringLiteral("T"), QStringLiteral("otra")), QStringLiteral("Otra"));
+    {
+        db::Transaccion tr(base);
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("CREATE TABLE Efimera (a)")));
+        EXPECT_TRUE(base.existeTabla(QStringLiteral("efimera")));
+    }  // rolled back
+    EXPECT_FALSE(base.existeTabla(QStringLiteral("efimera")));
+    ASSERT_TRUE(base.ejecutaGuion(QStringLiteral("DROP TABLE Nueva; CREATE TABLE Guion (b)")));
+    EXPECT_FALSE(base.existeTabla(QStringLiteral("nueva")));
+    EXPECT_TRUE(base.existeTabla(QStringLiteral("guion")));
+
+    const QString ruta2025 = entorno::ruta(QStringLiteral("2025.mdb"));
+    {
+        db::Base ano = db::Base::crea(ruta2025);
+        ASSERT_TRUE(ano.ejecuta(QStringLiteral("CREATE TABLE GralFact (Numero)")));
+    }
+    EXPECT_FALSE(base.existeTabla(QStringLiteral("gralfact")));
+    ASSERT_TRUE(base.adjunta(ruta2025, QStringLiteral("a2025")));
+    EXPECT_EQ(base.nombreTabla(QStringLiteral("gralfact")), QStringLiteral("GralFact"));
+    ASSERT_TRUE(base.separa(QStringLiteral("a2025")));
+    EXPECT_FALSE(base.existeTabla(QStringLiteral("gralfact")));
+    // The file it kept statements on can be closed and opened again.
+    const QString ruta = base.ruta();
+    base.cierra();
+    ASSERT_TRUE(base.abre(ruta));
+    EXPECT_EQ(base.consulta(lectura, {0}).size(), 3);
 }
 
 }  // namespace

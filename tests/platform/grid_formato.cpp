@@ -71,6 +71,24 @@ TEST_F(RejillaColores, CeldasFijas_ColorDeBotonSalvoQueSeLesDeUnoPropio) {
     EXPECT_EQ(fondo(0, 2), QColor(255, 255, 0));  // its own colour wins
 }
 
+TEST_F(RejillaColores, Bandas_TodasLasFilasPorTurnosSinPisarLasFijasNiLasPropias) {
+    const QColor blanco(255, 255, 255);
+    const QColor azul(192, 192, 255);
+    r.setRows(100001);
+    r.setBandas(0xFFFFFF, 0xFFC0C0);
+    EXPECT_EQ(fondo(1, 1), blanco);
+    EXPECT_EQ(fondo(2, 3), azul);
+    EXPECT_EQ(fondo(100000, 2), azul) << "the last row of many";
+    EXPECT_EQ(fondo(0, 2), QApplication::palette().color(QPalette::Button)) << "fixed cells keep theirs";
+    r.setRow(3);
+    r.setCol(2);
+    r.setCellBackColor(0x00FFFF);
+    EXPECT_EQ(fondo(3, 2), QColor(255, 255, 0)) << "a cell's own colour wins";
+    EXPECT_EQ(fondo(3, 1), blanco);
+    r.quitaBandas();
+    EXPECT_EQ(fondo(2, 3), r.palette().color(QPalette::Base));
+}
+
 TEST_F(RejillaColores, ColoresDeLaRejilla_VanALaPaleta) {
     r.setForeColor(0xFF0000);
     r.setBackColorSel(0x80FFFF);

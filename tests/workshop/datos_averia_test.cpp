@@ -83,13 +83,16 @@ TEST_F(DatosAveria, ElBloqueDelClienteConElQueSeAbre) {
     documentos::Tercero doc;
     doc.Nombre = QStringLiteral("Ana");
     doc.Calle = QStringLiteral("Documento 1");
-    EXPECT_EQ(datosAveria::bloqueInicial(QString(), doc), documentos::Tercero{});
-    EXPECT_EQ(datosAveria::bloqueInicial(QStringLiteral("Ana"), doc), doc) << "the document's own copy";
-    const documentos::Tercero ficha = datosAveria::bloqueInicial(QStringLiteral("ana"), doc);
+    const QString copia = QStringLiteral("Ana");
+    EXPECT_EQ(datosAveria::bloqueInicial(QString(), doc, copia), documentos::Tercero{});
+    EXPECT_EQ(datosAveria::bloqueInicial(QStringLiteral("Ana"), doc, copia), doc) << "the document's own copy";
+    // The box names the client, but the document holds no copy of it yet.
+    EXPECT_EQ(datosAveria::bloqueInicial(QStringLiteral("Ana"), doc, QString()).Calle, QStringLiteral("Ficha 2"));
+    const documentos::Tercero ficha = datosAveria::bloqueInicial(QStringLiteral("ana"), doc, copia);
     EXPECT_EQ(ficha.Nombre, QStringLiteral("ana"));
     EXPECT_EQ(ficha.Calle, QStringLiteral("Ficha 2")) << "another text: the client's record";
     EXPECT_EQ(ficha.Tfno, QStringLiteral("600"));
-    const documentos::Tercero nadie = datosAveria::bloqueInicial(QStringLiteral("Nadie"), doc);
+    const documentos::Tercero nadie = datosAveria::bloqueInicial(QStringLiteral("Nadie"), doc, copia);
     EXPECT_EQ(nadie.Nombre, QStringLiteral("Nadie"));
     EXPECT_EQ(nadie.Calle, QString());
 }

@@ -187,3 +187,28 @@ TEST_F(DialogoLineasObra, ConLaMoneda2SeTomaPVP2Hora) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FilaObra, UnaFilaConUnImporteNoValidoNoEntra) {
+    using lineasObra::CajaObra;
+    const struct {
+        lineasObra::FilaObra fila;
+        std::optional<CajaObra> caja;
+    } casos[] = {
+        {{"Revisión", "Ana", "2", "12,50", "10", "22.50"}, std::nullopt},
+        {{"Revisión", "Ana", "", "", "", ""}, std::nullopt},
+        {{"Revisión", "Ana", "abc", "12", "", ""}, CajaObra::Horas},
+        {{"Revisión", "Ana", "2", "1e20", "", ""}, CajaObra::Precio},
+        {{"Revisión", "Ana", "2", "12", "150", ""}, CajaObra::Dto},
+        {{"Revisión", "Ana", "2", "12", "", "12345678901234567890"}, CajaObra::Total},
+    };
+    for (const auto& c : casos) {
+        const std::optional<lineasObra::RechazoObra> r = lineasObra::compruebaFila(c.fila);
+        EXPECT_EQ(r.has_value(), c.caja.has_value()) << c.fila.horas.toStdString() << c.fila.precio.toStdString();
+        if (r && c.caja)
+            EXPECT_EQ(r->caja, *c.caja);
+    }
+}
+
+}  // namespace

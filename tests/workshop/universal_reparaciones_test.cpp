@@ -9,11 +9,15 @@
 #include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "core/dialogos/preguntas_recordadas.h"
+#include "documents/diseno/resguardo.h"
+#include "documents/diseno/valores_diseno.h"
+#include "documents/impresion/impresion_resguardo.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/finales_universal.h"
 #include "documents/ventana/lineas_universal.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/core/cajas_prueba.h"
 #include "workshop/aperturas_aparatos.h"
@@ -200,3 +204,61 @@ TEST_F(UniversalReparaciones, ElBotonDeDatosDeReparacionSinAceptarSoloDejaElTecn
 }
 
 }  // namespace
+
+TEST_F(UniversalReparaciones, LosDatosDeReparacionAceptadosGuardanEImprimenLaFichaDelCliente) {
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, DNI, Calle, Tfno1, Tfno2, Movil) "
+                                         "VALUES ('8', 'Carlos', '12345678Z', 'Sol 3', '910', '911', '600')")));
+    frmUniversal& w = abre(Tipo::Reps);
+    EstadoUniversal& e = frmUniversal::estado();
+    tecleaYEnter(QStringLiteral("Carlos"));  // no appliances: no chooser
+    QString nif, calle;
+    entorno::dialogos().respondeCon([&] {
+        frmAveria& d = activa<frmAveria>();
+        nif = prueba::caja(d, "txtNif")->text();
+        calle = prueba::caja(d, "txtCalle")->text();
+        prueba::caja(d, "txtNSerie")->setText(QStringLiteral("C-1"));
+        d.Aceptar();
+        return d.respuesta();
+    });
+    w.cabecera().command6->click();
+    EXPECT_EQ(nif, QStringLiteral("12345678Z")) << "the dialog shows the client's record";
+    EXPECT_EQ(calle, QStringLiteral("Sol 3"));
+    EXPECT_FALSE(entorno::dialogos().seMostro(datosAveria::kPreguntaAlta));
+
+    const qint64 numero = e.documento.numero;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    entorno::dialogos().responde(preguntas::kNo);  // print now? No
+    QTest::keyClick(foco(), Qt::Key_F6);
+    QApplication::processEvents();
+    db::Base ano = prueba::abre(QStringLiteral("2026.mdb"));
+    const db::Filas f = ano.consulta(
+        QStringLiteral("SELECT DNI, Calle, Tfno, Tfno2, Movil FROM GralReps WHERE Numero = ?"), {numero});
+    ASSERT_TRUE(f.ok);
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f.first().texto(QStringLiteral("DNI")), QStringLiteral("12345678Z"));
+    EXPECT_EQ(f.first().texto(QStringLiteral("Calle")), QStringLiteral("Sol 3"));
+    EXPECT_EQ(f.first().texto(QStringLiteral("Tfno")), QStringLiteral("910"));
+    EXPECT_EQ(f.first().texto(QStringLiteral("Tfno2")), QStringLiteral("911"));
+    EXPECT_EQ(f.first().texto(QStringLiteral("Movil")), QStringLiteral("600"));
+
+    // The receipt of the order as loaded prints what it stored.
+    w.Muestra_Por_Numero(numero);
+    ASSERT_EQ(e.ID_Actual, numero);
+    impresion::ImpresoraDePrueba impresora;
+    resguardo::Resguardo r;
+    r.valores = resguardo::valoresDefecto();
+    r.fija(QStringLiteral("txtCopias"), QStringLiteral("1"));
+    diseno::ValoresDiseno d;
+    d.fijaMarca(QStringLiteral("chCif"), true);
+    d.fijaMarca(QStringLiteral("chDireccion"), true);
+    ASSERT_EQ(impresionResguardo::imprime(e.documento, r, d, false, QImage()), 1);
+    QStringList textos;
+    for (const impresion::Pagina& p : impresora.grabacion().documentos().back().paginas)
+        for (const impresion::Operacion& op : p.operaciones)
+            if (op.tipo == impresion::TipoOperacion::Texto)
+                textos << op.texto.trimmed();
+    EXPECT_TRUE(textos.contains(QStringLiteral("12345678Z"))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Sol 3"))) << textos.join(u'|').toStdString();
+}

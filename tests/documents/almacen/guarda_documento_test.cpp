@@ -5,7 +5,10 @@
 #include "tests/documents/almacen_prueba.h"
 
 #include "core/basico/vencimientos.h"
+#include "documents/almacen/enlaces_documento.h"
 #include "documents/numeracion/contadores.h"
+#include "platform/vb/tecleado.h"
+#include "tests/common/modos_prueba.h"
 
 namespace {
 
@@ -29,6 +32,43 @@ TEST_F(Guarda, NuevoTomaElPrimerNumeroLibreDeSuSerie) {
     EXPECT_EQ(cuenta("Vencimientos", "ID = 9 AND Nombre_Form = 'Fact' AND Serie = ''"), 1);
     EXPECT_EQ(cuenta("GralFact", "Numero = 9"), 2);
     EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 9);
+}
+
+// The free number past runs longer than the few numbers looked up one by
+// one: the walk over the index must stop at the first gap of the series,
+// step over a number stored twice and over the other series' numbers.
+TEST_F(Guarda, NumeroLibreTrasUnaRachaLarga) {
+    {
+        db::Base b = deAno();
+        for (int n = 1; n <= 60; ++n)
+            if (n != 41)
+                ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, '')"), {n}));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (30, '')")));
+        for (int n = 1; n <= 80; ++n)
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, 'B')"), {n}));
+    }
+    struct Caso {
+        const char* que;
+        qint64 desde;
+        std::optional<QString> serie;
+        qint64 libre;
+    };
+    const Caso casos[] = {
+        {"desde el 1, la racha entera", 1, QString(""), 41},
+        {"desde dentro de la racha", 29, QString(""), 41},
+        {"desde el hueco", 41, QString(""), 41},
+        {"tras el hueco", 42, QString(""), 61},
+        {"libre a la primera", 70, QString(""), 70},
+        {"otra serie", 1, QString("B"), 81},
+        {"cualquier serie", 1, std::nullopt, 81},
+    };
+    db::Base b = deAno();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bool ok = false;
+        EXPECT_EQ(almacen::numeroLibre(b, QString(), Tipo::Fact, c.serie, c.desde, &ok), c.libre);
+        EXPECT_TRUE(ok);
+    }
 }
 
 TEST_F(Guarda, StockDeLasLineas) {
@@ -284,6 +324,124 @@ TEST_F(Guarda, SiFallaAMitadNingunFicheroCambia) {
         EXPECT_EQ(g.Corrector, d.Corrector);
         EXPECT_EQ(volcado(), antes);
     }
+}
+
+TEST_F(Guarda, UnNumeroOUnRMAFueraDeRangoNoSeGuarda) {
+    anadeContador(QStringLiteral("Fact"), QString(""), 12);
+    for (const qint64 n : {qint64(5000000000), qint64(2147483648), qint64(-1), qint64(-5)}) {
+        const Guardado g = guarda(documento(Tipo::Fact, n));
+        EXPECT_FALSE(g.resultado) << n;
+        EXPECT_EQ(g.resultado.texto, almacen::kNumeroFueraDeRango) << n;
+    }
+    EXPECT_EQ(cuenta("GralFact"), 0);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 12) << "the counter never jumps";
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, vb::kMaximoNumeroDocumento)).resultado) << "the largest is taken";
+    // A new document given no number (0) takes the first free one.
+    const Guardado sin = guarda(documento(Tipo::Fact, 0));
+    ASSERT_TRUE(sin.resultado);
+    EXPECT_EQ(sin.numero, 1);
+
+    documentos::Documento d = documento(Tipo::Reps, 1);
+    d.reparacion.RMA = QStringLiteral("9999999999");
+    const Guardado r = guarda(d);
+    EXPECT_FALSE(r.resultado);
+    EXPECT_EQ(r.resultado.texto, almacen::kRMAFueraDeRango);
+    EXPECT_EQ(cuenta("GralReps"), 0);
+}
+
+TEST_F(Guarda, LasUnidadesSeGuardanComoNumeroConPunto) {
+    articulo("A1", 10);
+    const Guardado g = guarda(documento(Tipo::Fact, 1, {linea("A1", "2,5"), linea("A1", "5")}));
+    ASSERT_TRUE(g.resultado) << g.resultado.completo().toStdString();
+    EXPECT_EQ(valor("SELECT group_concat(Cantidad, '|') FROM DetFact WHERE Numero = 1").toString(),
+              QStringLiteral("2.5|5"));
+    EXPECT_DOUBLE_EQ(valor("SELECT SUM(Cantidad) FROM DetFact").toDouble(), 7.5) << "as any SQL reader sums them";
+    EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 2.5);
+}
+
+TEST_F(Guarda, EditarOBorrarMueveElStockConElSignoConQueSeGuardo) {
+    // An invoice made from delivery notes takes no stock (sign 0) ...
+    articulo("A1", 10);
+    documentos::Documento d = documento(Tipo::Fact, 1, {linea("A1", "5")});
+    d.Corrector = 0;
+    const Guardado g = guarda(d);
+    ASSERT_TRUE(g.resultado);
+    EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 10);
+    // ... and opened again from the menu (sign 1) and edited to 3, it still moves none.
+    d.Corrector = 1;
+    d.lineas = {linea("A1", "3")};
+    ASSERT_TRUE(guarda(d, g.numero).resultado);
+    EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 10) << "no phantom units come back";
+    EXPECT_EQ(valor("SELECT Signo FROM GralFact WHERE Numero = 1").toInt(), 0);
+    ASSERT_TRUE(almacen::elimina(Tipo::Fact, 1, 2026, QString(""), g.numero).resultado);
+    EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 10) << "nor on deleting it";
+
+    // A header saved before the sign was kept moves by the opener's.
+    const Guardado v = guarda(documento(Tipo::Fact, 2, {linea("A1", "4")}));
+    ASSERT_TRUE(v.resultado);
+    ejecuta("UPDATE GralFact SET Signo = NULL WHERE Numero = 2");
+    ASSERT_TRUE(almacen::elimina(Tipo::Fact, 1, 2026, QString(""), v.numero).resultado);
+    EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 10);
+}
+
+TEST_F(Guarda, ElEnlaceAUnDocumentoPosteriorLlevaASuAnoYSerie) {
+    // Delivery note of 2025 passed into invoice 3 of 2026, series "B"; 2025
+    // has an invoice 3 of its own, older than the note.
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 3, {}, QString(""), "01/02/2025"), -1, 2025).resultado);
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 3, {}, QStringLiteral("B"), "10/01/2026")).resultado);
+    std::optional<enlaces::Enlace> e = enlaces::leeEnvio(QStringLiteral("Fact3"));
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(enlaces::ubicaDestino(*e, 2025, QStringLiteral("10/11/2025")));
+    EXPECT_EQ(e->ano, 2026);
+    EXPECT_EQ(e->serie, QStringLiteral("B"));
+    // A note older than both finds the 2025 invoice.
+    e = enlaces::leeEnvio(QStringLiteral("Fact3"));
+    ASSERT_TRUE(enlaces::ubicaDestino(*e, 2025, QStringLiteral("15/01/2025")));
+    EXPECT_EQ(e->ano, 2025);
+    // No such invoice anywhere: nothing changes.
+    e = enlaces::leeEnvio(QStringLiteral("Fact9"));
+    EXPECT_FALSE(enlaces::ubicaDestino(*e, 2025, QStringLiteral("10/11/2025")));
+    EXPECT_EQ(e->ano, 0);
+}
+
+TEST_F(Guarda, UnDocumentoLeidoEnParteNoSeMuestraComoGuardado) {
+    articulo("A1", 10);
+    const Guardado g = guarda(documento(Tipo::Fact, 4, {linea("A1", "3")}));
+    ASSERT_TRUE(g.resultado);
+    ASSERT_TRUE(almacen::carga(Tipo::Fact, 1, 2026, QString(""), 4).encontrado);
+    for (const char* tabla : {"DetFact", "ObraFact"}) {
+        SCOPED_TRACE(tabla);
+        ejecuta(QStringLiteral("ALTER TABLE %1 RENAME TO Apartada").arg(QLatin1String(tabla)));
+        const almacen::Carga c = almacen::carga(Tipo::Fact, 1, 2026, QString(""), 4);
+        EXPECT_FALSE(c.resultado);
+        EXPECT_TRUE(c.resultado.texto.startsWith(almacen::kLeidoEnParte)) << c.resultado.texto.toStdString();
+        EXPECT_FALSE(c.encontrado) << "never shown as stored";
+        EXPECT_EQ(c.ID_Actual, -1);
+        ejecuta(QStringLiteral("ALTER TABLE Apartada RENAME TO %1").arg(QLatin1String(tabla)));
+    }
+    EXPECT_DOUBLE_EQ(existencias("A1").toDouble(), 7);
+    EXPECT_EQ(cuenta("DetFact", "Numero = 4"), 1);
+}
+
+// A unit of work spans several files: when the year's file is read-only
+// the save says which file it could not write, and nothing changes.
+TEST_F(Guarda, UnAnoDeSoloLecturaSeNombraYNoSeGuardaNada) {
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 1, {})).resultado);
+    const QString ano = prueba::ruta(QStringLiteral("2026.mdb"));
+    const QByteArray antes = prueba::huella(QStringLiteral("2026.mdb"));
+    const QByteArray ventas = prueba::huella(QStringLiteral("Ventas.mdb"));
+    Guardado g;
+    {
+        const prueba::SoloLectura protege(ano);
+        if (!protege.hecho())
+            GTEST_SKIP() << "this file system cannot make a file read-only for this account";
+        g = guarda(documento(Tipo::Fact, 2, {}));
+    }
+    EXPECT_FALSE(g.resultado);
+    EXPECT_TRUE(g.resultado.texto.contains(ano)) << g.resultado.texto.toStdString();
+    EXPECT_TRUE(g.resultado.texto.contains(QStringLiteral("sólo lectura"))) << g.resultado.texto.toStdString();
+    EXPECT_EQ(prueba::huella(QStringLiteral("2026.mdb")), antes);
+    EXPECT_EQ(prueba::huella(QStringLiteral("Ventas.mdb")), ventas);
 }
 
 }  // namespace

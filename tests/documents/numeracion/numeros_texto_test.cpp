@@ -146,6 +146,13 @@ TEST_F(SinSerie, NumeraPorTipoYSoloReescribeSuDocumento) {
     EXPECT_EQ(cuenta("DetFact", "Numero = 7 AND Serie = 'X'"), 1);
     EXPECT_EQ(existencias("B").toDouble(), 99);
 
+    // Number 9 held by series "X" alone: not this save's either.
+    ASSERT_TRUE(guarda(documento(Tipo::Fact, 9, {linea("B", "1")}, QStringLiteral("X"))).resultado);
+    const almacen::Guardado otra = almacen::guardaSinSerie(documento(Tipo::Fact, 9), {9, 2026});
+    EXPECT_FALSE(otra.resultado);
+    EXPECT_EQ(cuenta("DetFact", "Numero = 9 AND Serie = 'X'"), 1);
+    EXPECT_EQ(existencias("B").toDouble(), 98);
+
     // Its own document is rewritten, keeping what it does not write.
     ejecuta("UPDATE GralFact SET CCC = 'ES00', RMA = '7' WHERE Numero = 8");
     d.lineas[0].unidades = QStringLiteral("1");

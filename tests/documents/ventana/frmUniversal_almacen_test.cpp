@@ -255,8 +255,9 @@ TEST_F(NavegacionUniversal, LasFlechasElNumeroYLosEnlaces) {
         const char* cliente;
     };
     const Paso pasos[] = {
-        {c.Picture4, 2, "2", "Cliente 2"}, {c.Picture4, 1, "1", "Cliente 1"}, {c.Picture4, -1, "0", ""},
-        {c.Picture5, 1, "1", "Cliente 1"}, {c.Picture5, 2, "2", "Cliente 2"}, {c.Picture5, -1, "3", ""},
+        {c.Picture4, 2, "2", "Cliente 2"}, {c.Picture4, 1, "1", "Cliente 1"},
+        {c.Picture4, 1, "1", "Cliente 1"},  // no document lies below number 1
+        {c.Picture5, 2, "2", "Cliente 2"}, {c.Picture5, -1, "3", ""},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.numero);

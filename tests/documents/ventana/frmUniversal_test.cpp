@@ -6,6 +6,7 @@
 
 #include "core/datos/aperturas.h"
 #include "core/principal/MDIPrinc.h"
+#include "documents/almacen/aceptacion_documento.h"
 #include "documents/ventana/aperturas_documentos.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/numeracion/contadores.h"
@@ -215,6 +216,35 @@ TEST_F(Universal, BorrarYEditarLineasGuardaLaNumeracion) {
     const int preguntas = int(ui::guion()->de(ui::Clase::Pregunta).size());
     pulsa(l.Grid(), 2);
     EXPECT_EQ(int(ui::guion()->de(ui::Clase::Pregunta).size()), preguntas);
+}
+
+TEST_F(Universal, LasLineasSeAlcanzanYSeEligenConElTeclado) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    for (const char* codigo : {"P1", "S1"}) {
+        l.cmbCodigo->setText(QLatin1String(codigo));
+        l.Localiza_Articulo_Codigo();
+        l.Introduce_Linea();
+    }
+    QWidget* rejilla = l.Grid().focusProxy();
+    l.Grid().setRow(0);
+    l.txtTotal_Linea->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rejilla) << "Tab after the entry row reaches the lines";
+    // Moving through the lines only selects: no question, the focus stays.
+    QTest::keyClick(rejilla, Qt::Key_Down);
+    EXPECT_EQ(l.Grid().Row(), 1);
+    EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Pregunta).empty());
+    EXPECT_EQ(QApplication::focusWidget(), rejilla);
+    // Enter acts on the selected line as a click: the delete question, No by default.
+    entorno::dialogos().responde(false);
+    QTest::keyClick(rejilla, Qt::Key_Return);
+    const auto preguntas = entorno::dialogos().de(ui::Clase::Pregunta);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, QStringLiteral("¿Desea Borrar la línea seleccionada?"));
+    EXPECT_EQ(preguntas[0].defecto, ui::PorDefecto::No);
+    EXPECT_EQ(l.Fila_Editada(), 1);
+    EXPECT_EQ(l.cmbCodigo->text(), QStringLiteral("S1"));
 }
 
 TEST_F(Universal, QuitarLosImpuestosDelPrecioTecleado) {
@@ -460,6 +490,85 @@ TEST_F(UniversalEnPrincipal, LosOchoMandatosYSusBotones) {
         EXPECT_TRUE(m.disponible(QLatin1String(boton))) << boton;
     ASSERT_TRUE(m.ejecuta(QStringLiteral("butPeds")));
     EXPECT_EQ(frmUniversal::abierta()->cabecera().Label3->text(), QStringLiteral("&Proveedor:"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Universal, EscEnUnaFacturaTecleadaPreguntaAntesDeCerrar) {
+    clienteEnFichero(QStringLiteral("Ana"));
+    QPointer<frmUniversal> w = &abre(Tipo::Fact);
+    tecleaYEnter(QStringLiteral("Ana"));
+    tecleaYEnter(QStringLiteral("p1"));
+    tecleaYEnter(QStringLiteral("2"));
+    tecleaYEnter(QString());
+    tecleaYEnter(QString());
+    tecleaYEnter(QString());  // the line is entered
+    ASSERT_EQ(frmUniversal::estado().documento.lineas.size(), 1);
+
+    entorno::dialogos().reinicia();
+    entorno::dialogos().responde(false);  // No: the window stays
+    QTest::keyClick(foco(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w) << "the typed invoice is not dropped";
+    EXPECT_TRUE(entorno::dialogos().seMostro(aceptacion::kPreguntaSalir));
+    EXPECT_EQ(frmUniversal::estado().documento.lineas.size(), 1);
+
+    entorno::dialogos().responde(true);  // Yes: leave without saving
+    QTest::keyClick(foco(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w) << "Yes leaves without saving";
+}
+
+TEST_F(Universal, UnasUnidadesOImportesNoValidosNoEntranEnLaLinea) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    const struct {
+        const char* unidades;
+        const char* precio;
+        const char* descuento;
+        QLineEdit* LineasUniversal::* caja;
+        const char* texto;
+    } casos[] = {
+        {"abc", "10", "", &LineasUniversal::txtUds, "Las unidades introducidas no son válidas."},
+        {"2", "1e20", "", &LineasUniversal::txtPrecio, "El valor de «Precio» no es un número válido."},
+        {"2", "12345678901234567890", "", &LineasUniversal::txtPrecio, "El valor de «Precio» no es un número válido."},
+        {"2", "10", "150", &LineasUniversal::txtDto, "El descuento ha de ser un número entre 0 y 100."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        entorno::dialogos().reinicia();
+        l.cmbConcepto->setText(QStringLiteral("Portes"));
+        l.txtUds->setText(QString::fromUtf8(c.unidades));
+        l.txtPrecio->setText(QString::fromUtf8(c.precio));
+        l.txtDto->setText(QString::fromUtf8(c.descuento));
+        EXPECT_FALSE(l.Introduce_Linea());
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{QString::fromUtf8(c.texto)});
+        EXPECT_TRUE(frmUniversal::estado().documento.lineas.isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), l.*(c.caja));
+        EXPECT_EQ(l.cmbConcepto->text(), QStringLiteral("Portes")) << "what was typed stays";
+    }
+}
+
+TEST_F(Universal, UnNumeroDeDocumentoFueraDeRangoSeRechaza) {
+    frmUniversal& w = abre(Tipo::Fact);
+    for (const char* numero : {"5000000000", "0", "-1", "7a"}) {
+        SCOPED_TRACE(numero);
+        entorno::dialogos().reinicia();
+        w.cabecera().txtNumero->setFocus();
+        w.cabecera().txtNumero->setText(QString::fromLatin1(numero));
+        w.lineas().cmbCodigo->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(entorno::dialogos().seMostro(frmUniversal::kNumeroNoValido));
+        EXPECT_EQ(QApplication::focusWidget(), w.cabecera().txtNumero);
+    }
+    // "Previous" of number 1 goes nowhere below it.
+    w.cabecera().txtNumero->setText(QStringLiteral("1"));
+    entorno::dialogos().reinicia();
+    w.cabecera().Picture4->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.cabecera().txtNumero->text(), QStringLiteral("1"));
 }
 
 }  // namespace

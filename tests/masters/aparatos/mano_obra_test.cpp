@@ -246,4 +246,23 @@ TEST_F(FichaManoObra, ConLaMoneda2SeEditaSuFilaYSePreguntaAntesDeSobreescribir) 
     EXPECT_EQ(filas(), QStringList{"1|revisión|30.0|15.0|36.3|18.15"});
 }
 
+TEST_F(FichaManoObra, ElGuardadoConvierteElPrecioTecleadoYRechazaElQueNoEsNumero) {
+    frmObra& f = frmObra::Nuevo();
+    QApplication::setActiveWindow(f.window());
+    prueba::reescribe(caja("txtNombre"), QStringLiteral("Revisión"));
+    caja("txtNombre")->setFocus();
+    // Typed into the price without leaving it: the save still works out the other three.
+    QTest::keyClicks(caja("txtPVPMon1"), QStringLiteral("25"));
+    f.Graba();
+    EXPECT_EQ(filas(), QStringList{"1|Revisión|25.0|12.5|30.25|15.13"});
+
+    prueba::reescribe(caja("txtNombre"), QStringLiteral("Montaje"));
+    caja("txtPVPMon1")->setText(QStringLiteral("abc"));
+    entorno::dialogos().reinicia();
+    f.Graba();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{QStringLiteral("El valor de «PVP moneda 1» no es un número válido.")});
+    EXPECT_EQ(f.focusWidget(), caja("txtPVPMon1"));
+    EXPECT_EQ(filas().size(), 1);
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "masters/articulos/articulo.h"
 #include "masters/articulos/articulo_codigos.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace articulos;
@@ -82,6 +84,20 @@ TEST_F(Articulo_, UnNivelSoloNoTocaNivelesP) {
     EXPECT_EQ(a.cint, 1);
     EXPECT_EQ(nivelesDe(1), QStringList{QStringLiteral("2:5/6")});
     EXPECT_EQ(valor(QStringLiteral("SELECT NivelPrec FROM Arts")).toInt(), 0);
+}
+
+TEST_F(Articulo_, SinNivelesPLosPreciosDeNivelNoSePierdenEnSilencio) {
+    ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("NivelesP.mdb"))));
+    Articulo a = articulo(QStringLiteral("A"), QStringLiteral("Uno"));
+    a.niveles.insert(2, {9, 10.89});
+    const db::Resultado r = guarda(a, 3);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.texto, kSinNivelesP);
+    EXPECT_EQ(a.cint, -1) << "nothing stored";
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toInt(), 0);
+    // Without level prices the article is saved as before.
+    a.niveles.clear();
+    EXPECT_TRUE(guarda(a, 3));
 }
 
 TEST_F(Articulo_, LaModificacionNoEscribeLasExistenciasQueNoCambiaron) {
@@ -212,6 +228,8 @@ TEST_F(Articulo_, ValidaEnSuOrden) {
         {"edición: concepto vaciado", "ABC", "", vacios, 1, false, kConceptoObligatorio},
         {"edición: concepto de otro", "ABC", "TUERCA", vacios, 1, false, kConceptoRepetido},
         {"edición: precio malo", "ABC", "Tornillo", {"abc"}, 1, false, kPrecioNoValido},
+        {"precio con exponente", "NUEVO", "Otro", {"1e20"}, -1, false, kPrecioNoValido},
+        {"precio de veinte cifras", "NUEVO", "Otro", {"", "", "", "12345678901234567890"}, -1, false, kPrecioNoValido},
     };
     for (const Caso& c : casos) {
         Comprobacion k{QString::fromUtf8(c.codigo), QString::fromUtf8(c.concepto), c.precios, c.propio, c.repite};

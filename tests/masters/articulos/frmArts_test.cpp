@@ -165,7 +165,9 @@ TEST_F(Tarjeta, EdicionValidadaYArticuloDesaparecido) {
     EXPECT_TRUE(w.enEdicion());  // nothing saved, the card as it was
     EXPECT_EQ(valor(QStringLiteral("SELECT CBarras FROM Arts WHERE CInt = 1")).toString(), QStringLiteral("A1"));
 
-    // The locator's selection on the open card: nothing of the first stays.
+    // The locator's selection on the open card: nothing of the first stays
+    // (the refused code typed is dropped once the user agrees).
+    entorno::dialogos().responde(true);
     frmArts& s = frmArts::MuestraEnTarjeta(2);
     EXPECT_EQ(&s, &w);
     EXPECT_EQ(f.codigo->text(), QStringLiteral("B2"));
@@ -331,6 +333,86 @@ TEST_F(Tarjeta, MuestraLasUnidadesEntregadasALosTecnicos) {
     EXPECT_EQ(detalle->cmbTecnico()->currentText(), QString());
     frmArts::MuestraEnTarjeta(2);
     EXPECT_FALSE(l->isVisible()) << "nobody holds B2";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tarjeta, ElGuardadoLeeLasCajasComoEstanYSenalaLaQueFalla) {
+    frmArts& w = frmArts::Entrar();
+    activa(w);
+    const FormularioArticulo& f = w.formulario();
+    teclea(f.concepto, QStringLiteral("Plancha"), f.marca);
+    // Typed into the sale price without leaving it (the focus is elsewhere):
+    // the save still works out its price with taxes.
+    QTest::keyClicks(f.PVP, QStringLiteral("100"));
+    ASSERT_NE(QApplication::focusWidget(), f.PVP);
+    w.Aceptar();
+    EXPECT_TRUE(entorno::dialogos().textos().isEmpty()) << entorno::dialogos().textos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT PVPMon1 || '|' || PVPTickets1 FROM Arts WHERE Concepto = 'Plancha'")).toString(),
+              QStringLiteral("100.0|121.0"));
+
+    // A price at fault keeps the card and puts the focus on that box.
+    teclea(f.concepto, QStringLiteral("Secador"), f.marca);
+    teclea(f.puc, QStringLiteral("1e20"), f.marca);
+    entorno::dialogos().reinicia();
+    w.Aceptar();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{articulos::kPrecioNoValido});
+    EXPECT_EQ(QApplication::focusWidget(), f.puc);
+    // So does a stock that is no number: never stored as 0.
+    teclea(f.puc, QStringLiteral("5"), f.marca);
+    teclea(f.actuales, QStringLiteral("xyz"), f.marca);
+    entorno::dialogos().reinicia();
+    w.Aceptar();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{QStringLiteral("El valor de «Existencias actuales» no es un número válido.")});
+    EXPECT_EQ(QApplication::focusWidget(), f.actuales);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM Arts WHERE Concepto = 'Secador'")).toInt(), 0);
+}
+
+TEST_F(Tarjeta, ElLocalizadorPreguntaAntesDeReemplazarUnaFichaCambiada) {
+    fila(1, QStringLiteral("A1"), QStringLiteral("Uno"));
+    fila(2, QStringLiteral("B2"), QStringLiteral("Dos"));
+    frmArts& w = frmArts::Abre(1);
+    activa(w);
+    frmArts::MuestraEnTarjeta(2);  // nothing typed: no question
+    EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+    EXPECT_EQ(w.formulario().concepto->text(), QStringLiteral("Dos"));
+
+    teclea(w.formulario().concepto, QStringLiteral("Dos cambiado"), w.formulario().marca);
+    entorno::dialogos().responde(false);
+    frmArts& sigue = frmArts::MuestraEnTarjeta(1);
+    EXPECT_EQ(&sigue, &w);
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Pregunta).size(), 1u);
+    EXPECT_EQ(w.formulario().concepto->text(), QStringLiteral("Dos cambiado")) << "what was typed stays";
+    entorno::dialogos().responde(true);
+    frmArts::MuestraEnTarjeta(1);
+    EXPECT_EQ(w.formulario().concepto->text(), QStringLiteral("Uno"));
+}
+
+TEST_F(Tarjeta, ArticuloNuevoTrasMostrarOtro_ConvierteAlPrimerImpuesto) {
+    fila(1, QStringLiteral("A1"), QStringLiteral("Uno"), QStringLiteral("iva"), {10.0});
+    frmArts& w = frmArts::Abre(1);
+    activa(w);
+    const FormularioArticulo& f = w.formulario();
+    teclea(f.PVP, QStringLiteral("100"), f.actuales);
+    EXPECT_EQ(f.pvpIva->text(), QStringLiteral("110.00"));  // the article's own rate
+    QTest::keyClick(f.PVP, Qt::Key_F6);
+    ASSERT_FALSE(w.enEdicion());
+    // The fresh card that follows the save: a new article at the first rate.
+    teclea(f.PVP, QStringLiteral("100"), f.actuales);
+    EXPECT_EQ(f.pvpIva->text(), QStringLiteral("121.00"));
+}
+
+TEST_F(Tarjeta, TabEnObservaciones_PasaDeCampo) {
+    frmArts& w = frmArts::Entrar();
+    activa(w);
+    const FormularioArticulo& f = w.formulario();
+    f.observaciones->setFocus();
+    QTest::keyClicks(f.observaciones, QStringLiteral("Fragil"));
+    QTest::keyClick(f.observaciones, Qt::Key_Tab);
+    EXPECT_EQ(f.observaciones->toPlainText(), QStringLiteral("Fragil"));
+    EXPECT_NE(QApplication::focusWidget(), f.observaciones);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -79,6 +80,34 @@ TEST_F(LocalizadorArticulos, AbreDesdeElMenu_TodoPorConceptoConSusColumnas) {
     EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Etiquetas)->isEnabled());
     EXPECT_TRUE(w.boton(localizador::Ventana::Boton::Imprimir)->isHidden());
     EXPECT_TRUE(w.Label2()->isHidden());
+}
+
+TEST_F(LocalizadorArticulos, ListadosDelMenu_EnSuOrdenSinBorrarNiFicha) {
+    maestros::registraAperturasLocalizadorArticulos();
+    const struct {
+        const QString& clave;
+        const char* orden;
+        QStringList codigos;
+    } casos[] = {
+        {maestros::kListaArticulosCodigos, "CBarras", {"A1", "A2"}},
+        {maestros::kListaArticulosConceptos, "Concepto", {"A2", "A1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        ASSERT_TRUE(aperturas::abre(c.clave));
+        frmLocArts& w = ui::ventana<frmLocArts>();
+        EXPECT_EQ(w.Orden(), QString::fromLatin1(c.orden));
+        EXPECT_EQ(w.iMision(), 0);
+        const Rejilla& r = w.rejilla();
+        ASSERT_EQ(r.Rows(), 3);
+        EXPECT_EQ((QStringList{r.TextMatrix(1, 2), r.TextMatrix(2, 2)}), c.codigos);
+        EXPECT_TRUE(w.boton(localizador::Ventana::Boton::Borrar)->isHidden());
+        EXPECT_TRUE(w.boton(localizador::Ventana::Boton::AbrirFicha)->isHidden());
+        EXPECT_TRUE(w.boton(localizador::Ventana::Boton::Elegir)->isHidden());
+        EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Listado)->isHidden());
+        ui::cierra(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(LocalizadorArticulos, Opciones_ColumnasYFicheros) {

@@ -81,7 +81,7 @@ TEST_F(VentanaPrecios, DiezPorCientoAUnaMarca_ExitoYSeCierra) {
     w->porcentaje(Regla::PVP)->setText(QStringLiteral("10,5"));
     w->teclaAceptar();  // F6
     EXPECT_EQ(entorno::dialogos().textos(), QStringList{precios::kActualizados});
-    EXPECT_EQ(prueba::Precios::precios(), (QStringList{"1:11.05/11.05/6/6/6/6/99", "2:20/20/12/12/12/12/99"}));
+    EXPECT_EQ(prueba::Precios::precios(), (QStringList{"1:11.05/11.05/6/6/6/6/11.05", "2:20/20/12/12/12/12/99"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 }

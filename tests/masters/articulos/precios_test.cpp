@@ -100,7 +100,7 @@ TEST_F(ActualizacionPrecios, DiezPorCientoALaMarca_SoloSusPreciosDeVenta) {
     const precios::Resultado r = aplica(a);
     ASSERT_TRUE(r.resultado.ok) << r.resultado.completo().toStdString();
     EXPECT_EQ(r.cambiados, 1);  // article 3 has a sale price of 0
-    EXPECT_EQ(precios(), (QStringList{"1:11/11/6/6/6/6/99", "2:20/20/12/12/12/12/99", "3:0/0/5/5/5/5/99",
+    EXPECT_EQ(precios(), (QStringList{"1:11/11/6/6/6/6/11", "2:20/20/12/12/12/12/99", "3:0/0/5/5/5/5/99",
                                       "4:40/40/30/30/30/30/99"}));
     EXPECT_EQ(niveles(), QStringList{"3.14/3.8"});  // rounded, never multiplied
 }
@@ -112,11 +112,11 @@ TEST_F(ActualizacionPrecios, LasCuatroReglas) {
         QString articulo1;
     };
     const Caso casos[] = {
-        {Regla::PVP, "-10", "1:9/9/6/6/6/6/99"},
-        {Regla::Compra, "10,5", "1:10/10/6.63/6.63/6.63/6.63/99"},
-        {Regla::PVPCompra, "50", "1:15/15/9/9/9/9/99"},
-        {Regla::Margen, "30", "1:7.8/7.8/6/6/6/6/99"},
-        {Regla::Compra, "-100", "1:10/10/0/0/0/0/99"},
+        {Regla::PVP, "-10", "1:9/9/6/6/6/6/9"},
+        {Regla::Compra, "10,5", "1:10/10/6.63/6.63/6.63/6.63/9"},
+        {Regla::PVPCompra, "50", "1:15/15/9/9/9/9/15"},
+        {Regla::Margen, "30", "1:7.8/7.8/6/6/6/6/7.8"},
+        {Regla::Compra, "-100", "1:10/10/0/0/0/0/7.8"},
     };
     for (const Caso& c : casos) {
         {
@@ -143,7 +143,7 @@ TEST_F(ActualizacionPrecios, SinPrecioSoloBajoElMargen_YNadaCambiadoSeDice) {
     r = aplica(a);
     ASSERT_TRUE(r.resultado.ok);
     EXPECT_EQ(r.cambiados, 1);
-    EXPECT_EQ(precios().at(2), QStringLiteral("3:6/6/5/5/5/5/99"));
+    EXPECT_EQ(precios().at(2), QStringLiteral("3:6/6/5/5/5/5/6"));
     // Again: nothing is left without a price, nothing changes.
     r = aplica(a);
     ASSERT_TRUE(r.resultado.ok);
@@ -162,7 +162,44 @@ TEST_F(ActualizacionPrecios, MarcaConApostrofoYCondicionesJuntas) {
     const precios::Resultado r = aplica(a);
     ASSERT_TRUE(r.resultado.ok);
     EXPECT_EQ(r.cambiados, 1);
-    EXPECT_EQ(precios().at(3), QStringLiteral("4:80/80/30/30/30/30/99"));
+    EXPECT_EQ(precios().at(3), QStringLiteral("4:80/80/30/30/30/30/80"));
+}
+
+TEST_F(ActualizacionPrecios, LosPreciosDeTicketSiguenALosDeVentaEnLaMismaUnidad) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET iva = 21 WHERE CInt IN (1, 2)")));
+    }
+    struct Caso {
+        Regla regla;
+        const char* porcentaje;
+        QString tickets;  // "PVPTickets1/PVPTickets2" of articles 1 and 2
+    };
+    const Caso casos[] = {
+        {Regla::PVP, "10", "13.31/13.31 26.62/26.62"},       // 11 and 22 plus 21 %
+        {Regla::Compra, "10", "13.31/13.31 26.62/26.62"},    // sale prices untouched
+        {Regla::Margen, "50", "10.89/10.89 21.78/21.78"},    // 9 and 18 plus 21 %
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porcentaje);
+        {
+            db::Base v = ventas();
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET PVPMon1 = 10 * CInt, PVPMon2 = 10 * CInt, "
+                                                 "PUCMon1 = 6 * CInt, PUCMon2 = 6 * CInt WHERE CInt IN (1, 2)")));
+        }
+        precios::Actualizacion a = todos(c.regla, c.porcentaje);
+        a.todos = false;
+        a.porProveedor = true;
+        a.proveedor = QStringLiteral("Norte S.L.");
+        ASSERT_TRUE(aplica(a).resultado.ok);
+        db::Base v = ventas();
+        EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT PVPTickets1 || '/' || PVPTickets2 FROM Arts "
+                                                  "WHERE CInt IN (1, 2) ORDER BY CInt"))
+                      .join(u' '),
+                  c.tickets);
+        EXPECT_EQ(v.consultaValor(QStringLiteral("SELECT PVPTickets1 FROM Arts WHERE CInt = 4")).toDouble(), 99)
+            << "another supplier's till price stays";
+    }
 }
 
 TEST_F(ActualizacionPrecios, RedondeoConLosDecimalesDeLaMoneda) {
@@ -178,9 +215,10 @@ TEST_F(ActualizacionPrecios, RedondeoConLosDecimalesDeLaMoneda) {
     a.marca = QStringLiteral("Ferrotec");
     ASSERT_TRUE(aplica(a).resultado.ok);
     // Another brand's prices are rounded too, with the third decimal kept;
-    // the price with taxes and the till price are not; Null stays Null.
+    // the purchase price with taxes is not; Null stays Null. The till price
+    // follows the sale price that changed (no tax rate on file: the same).
     EXPECT_EQ(precios().at(1), QStringLiteral("2:20/-/3.142/12/3.14159/12/99"));
-    EXPECT_EQ(precios().at(0), QStringLiteral("1:10.005/10.005/6/6/6/6/99"));
+    EXPECT_EQ(precios().at(0), QStringLiteral("1:10.005/10.005/6/6/6/6/10.005"));
     EXPECT_EQ(niveles(), QStringList{"3.142/3.801"});
 }
 

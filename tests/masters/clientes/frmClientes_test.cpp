@@ -12,8 +12,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -197,6 +200,22 @@ TEST_F(FichaClientes, ElDescuentoSeLeeConComaOPunto) {
     EXPECT_EQ(texto("txtDto"), QStringLiteral("12.5"));
 }
 
+TEST_F(FichaClientes, UnDescuentoQueNoEsUnNumeroDe0A100NoSeGuarda) {
+    configura(true, 5);
+    frmClientes::Nuevo();
+    escribe("txtNombre", QStringLiteral("Con descuento"));
+    for (const char* dto : {"xyz", "150", "-3", "10 %"}) {
+        SCOPED_TRACE(dto);
+        entorno::dialogos().reinicia();
+        prueba::reescribe(caja(ficha(), "txtDto"), QString::fromUtf8(dto));
+        ficha().Graba();
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{QStringLiteral("El descuento ha de ser un número entre 0 y 100.")});
+        EXPECT_EQ(ficha().focusWidget(), caja(ficha(), "txtDto"));
+        EXPECT_EQ(texto("txtNombre"), QStringLiteral("Con descuento")) << "the card keeps what was typed";
+    }
+    EXPECT_TRUE(columna(QStringLiteral("Clientes"), QStringLiteral("Dto")).isEmpty());
+}
+
 TEST_F(FichaClientes, CodigosTecleadosAMano) {
     configura(true, 0);
     frmClientes::Nuevo();
@@ -228,6 +247,52 @@ TEST_F(FichaClientes, EnterRecorreLasCajasHastaLaCuenta) {
     EXPECT_EQ(QApplication::focusWidget(), caja(w, "txtDto"));
     QTest::keyClick(caja(w, "txtDto"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), caja(w, "txtEntidad")) << "past the IBAN box";
+}
+
+}  // namespace
+
+namespace {
+
+// On an 800x600 screen the MDI area is about 790 by 480 pixels: the card
+// stays inside it, and every box reached by Tab shows in full.
+TEST_F(FichaClientes, En800x600LaFichaCabeYSusCajasSeVenAlRecorrerlas) {
+    configura(true, 5);
+    QMdiArea area;
+    area.resize(790, 480);
+    ui::fijaAreaMdi(&area);
+    area.show();
+    frmClientes::Nuevo();
+    frmClientes& w = ficha();
+    auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(marco, nullptr);
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    const QRect visible = area.viewport()->rect();
+    EXPECT_TRUE(visible.contains(marco->geometry())) << marco->width() << "x" << marco->height();
+    auto seVe = [&](QWidget* c) {
+        const QRect r(c->mapTo(area.viewport(), QPoint(0, 0)), c->size());
+        QWidget* zona = c->parentWidget();
+        while (zona && !qobject_cast<QAbstractScrollArea*>(zona))
+            zona = zona->parentWidget();
+        const QRect vista = zona ? QRect(static_cast<QAbstractScrollArea*>(zona)->viewport()->mapTo(area.viewport(), QPoint(0, 0)),
+                                         static_cast<QAbstractScrollArea*>(zona)->viewport()->size())
+                                 : visible;
+        return visible.contains(r) && vista.contains(r);
+    };
+    EXPECT_TRUE(seVe(w.findChild<QWidget*>(QStringLiteral("Command7")))) << "Salir (Esc)";
+    caja(w, "txtCodigo")->setFocus();
+    QStringList ocultas;
+    for (int i = 0; i < 24; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || !w.isAncestorOf(f))
+            break;
+        if (!seVe(f))
+            ocultas << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(ocultas.isEmpty()) << ocultas.join(u' ').toStdString();
+    ui::fijaAreaMdi(nullptr);
+    ui::destruyeTodas();
 }
 
 }  // namespace

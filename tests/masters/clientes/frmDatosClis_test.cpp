@@ -71,10 +71,10 @@ TEST_F(CajaClientes, CasosDeAlta) {
     const Caso casos[] = {
         {"", "Lo que sea", true, -1, 2},      // an empty name adds nothing
         {"ANA", "Mayor 1", true, -1, 2},      // known, same street (name case aside)
-        {"Ana", "Mayor 2", true, 0, 2},       // another street: asked, No
-        {"Ana", "Mayor 2", true, 1, 3},       // Yes: a second Ana
-        {"sin calle", "Nueva", true, -1, 3},  // a Null street never makes one new
-        {"Nadie", "", false, -1, 4},          // not asked: added at once
+        {"Ana", "Mayor 2", true, -1, 2},      // known, another street: still no new client
+        {"sin calle", "Nueva", true, -1, 2},  // known
+        {"Nadie", "", true, 0, 2},            // unknown: asked, No
+        {"Nadie", "", false, -1, 3},          // not asked: added at once
     };
     for (const Caso& c : casos) {
         if (c.respuesta >= 0)
@@ -87,7 +87,7 @@ TEST_F(CajaClientes, CasosDeAlta) {
         EXPECT_EQ(documento.recibidos[0], d);
         EXPECT_EQ(entorno::dialogos().pendientes(), 0);
     }
-    EXPECT_EQ(columna(QStringLiteral("Clientes"), QStringLiteral("Codigo")).last(), QStringLiteral("4"));
+    EXPECT_EQ(columna(QStringLiteral("Clientes"), QStringLiteral("Codigo")).last(), QStringLiteral("3"));
 }
 
 TEST_F(CajaClientes, ElNombreLlenaLasCajasYRestaurarGuardaLosTelefonos) {

@@ -264,6 +264,17 @@ TEST_F(Acceso, UnTecnicoDadoDeAltaEntraSoloConSusPermisos) {
     EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->text(), QStringLiteral("Pepe"));
     EXPECT_TRUE(f->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text().isEmpty());
     EXPECT_FALSE(f->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->isEnabled());
+    // A locator replacing a changed card asks first, as the client card does.
+    entorno::dialogos().reinicia();
+    f->findChild<QLineEdit*>(QStringLiteral("txtCalle"))->setText(QStringLiteral("Mayor 3"));
+    entorno::dialogos().responde(false);
+    EXPECT_EQ(frmTecnicos::Abre(QStringLiteral("001")), f);
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Pregunta).size(), 1u);
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txtCalle"))->text(), QStringLiteral("Mayor 3"));
+    entorno::dialogos().responde(true);
+    f = frmTecnicos::Abre(QStringLiteral("001"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->findChild<QLineEdit*>(QStringLiteral("txtCalle"))->text().isEmpty());
     delete f;
 
     destruyePrincipal();

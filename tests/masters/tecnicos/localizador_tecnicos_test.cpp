@@ -6,12 +6,15 @@
 #include "core/datos/aperturas.h"
 #include "masters/tecnicos/aperturas_tecnicos.h"
 #include "masters/tecnicos/frmLocVendedores.h"
+#include "masters/tecnicos/frmTecnicos.h"
 #include "masters/tecnicos/localizador_tecnicos.h"
 #include "masters/tecnicos/perfiles.h"
 #include "masters/tecnicos/tecnicos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -92,6 +95,47 @@ TEST_F(VentanaTecnicos, ElMenuAbreElLocalizadorConElListadoDesactivado) {
     EXPECT_TRUE(w->boton(localizador::Ventana::Boton::Imprimir)->isHidden());
     EXPECT_TRUE(w->boton(localizador::Ventana::Boton::Etiquetas)->isHidden());
     EXPECT_TRUE(aperturas::existe(aperturasTecnicos::kAltaTecnicos));
+}
+
+}  // namespace
+
+namespace {
+
+using VentanaTecnicosFicha = VentanaTecnicos;
+
+TEST_F(VentanaTecnicosFicha, RestaurarGuardaPermisosYPasswordsYElCodigoPostalNoBorraLoTecleado) {
+    frmTecnicos* f = frmTecnicos::Nuevo();
+    ASSERT_NE(f, nullptr);
+    auto caja = [f](const char* n) { return f->findChild<QLineEdit*>(QString::fromLatin1(n)); };
+    auto* ventas = f->findChild<QCheckBox*>(QStringLiteral("chPermisos0"));
+    ASSERT_TRUE(ventas && caja("txtNombre") && caja("txtPassword"));
+    caja("txtNombre")->setText(QStringLiteral("Pepe"));
+    caja("txtCalle")->setText(QStringLiteral("Mayor 1"));
+    ventas->setChecked(true);
+    caja("txtPassword")->setText(QStringLiteral("clave"));
+    caja("txtRePassword")->setText(QStringLiteral("clave"));
+    const QString codigo = f->ficha().Codigo;
+    f->Restaurar();
+    EXPECT_TRUE(caja("txtNombre")->text().isEmpty());
+    EXPECT_TRUE(caja("txtCalle")->text().isEmpty());
+    EXPECT_EQ(f->ficha().Codigo, codigo);
+    EXPECT_TRUE(ventas->isChecked());
+    EXPECT_EQ(caja("txtPassword")->text(), QStringLiteral("clave"));
+    EXPECT_EQ(caja("txtRePassword")->text(), QStringLiteral("clave"));
+
+    // A code CPostal.mdb does not know leaves the town and province typed.
+    caja("txtPoblacion")->setText(QStringLiteral("Sarria"));
+    caja("txtProvincia")->setText(QStringLiteral("Lugo"));
+    caja("txtCPostal")->setText(QStringLiteral("27600"));
+    f->Localiza_Codigo();
+    EXPECT_EQ(caja("txtPoblacion")->text(), QStringLiteral("Sarria"));
+    EXPECT_EQ(caja("txtProvincia")->text(), QStringLiteral("Lugo"));
+}
+
+TEST_F(VentanaTecnicosFicha, ElLocalizadorNombraAlTecnicoComoLaFicha) {
+    const localizador::Descripcion d = tecnicosLocalizador::descripcion();
+    EXPECT_EQ(d.sinBorrado, QStringLiteral("Ha de seleccionar el Técnico a eliminar."));
+    EXPECT_EQ(d.preguntaBorrado.arg(QStringLiteral("Ana")), QStringLiteral("¿ Está seguro de eliminar el Técnico Ana ?"));
 }
 
 }  // namespace

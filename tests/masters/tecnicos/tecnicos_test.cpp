@@ -4,8 +4,10 @@
 #include "tests/masters/clientes_prueba.h"
 
 #include "core/basico/estado.h"
+#include "masters/comun/actualiza_maestros.h"
 #include "masters/tecnicos/perfiles.h"
 #include "masters/tecnicos/tecnicos.h"
+#include "platform/ui/dialogos_guion.h"
 
 namespace {
 
@@ -109,7 +111,8 @@ TEST_F(Tecnicos, LasComprobacionesEnSuOrden) {
     };
     const Caso casos[] = {
         {"", "Ana", "x", "x", "a", "b", Aviso::NombreRepetido},  // same name, exact
-        {"", "ana", "", "", "a", "a", Aviso::CodigoVacio},         // other case: not repeated
+        {"", " ANA ", "", "", "a", "a", Aviso::NombreRepetido},    // case and blanks aside
+        {"", "Ana María", "", "", "a", "a", Aviso::CodigoVacio},   // another name
         {"002", "", "", "", "a", "a", Aviso::NombreVacio},
         {"002", "Eva", "12a", "", "a", "a", Aviso::ImporteNoValido},
         {"002", "Eva", "2,5", "31/02/2020", "a", "a", Aviso::FechaNoValida},
@@ -218,6 +221,37 @@ TEST_F(Tecnicos, ElTecnicoNuevoEntraConSusPermisos) {
     frmVendedores::iniciaSesion(QStringLiteral("Pepe"), r.perfil);
     EXPECT_FALSE(puedeAdministrar());
     EXPECT_EQ(nombres(), (QStringList{"Jefe", "Pepe"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tecnicos, NombreRepetido_AunqueLaConfiguracionPermitaClientesRepetidos) {
+    entraAdministrador();
+    fila(QStringLiteral("001"), QStringLiteral("Ana"));
+    configura(true, 0, /*repiteClientes=*/true);
+    // The login and the material find a technician by name: never two alike.
+    EXPECT_EQ(guarda(tecnico(QStringLiteral("002"), QStringLiteral("ana")), QString(), clave(QStringLiteral("a"))).aviso,
+              Aviso::NombreRepetido);
+    EXPECT_EQ(columna(kTabla, QStringLiteral("Nombre")), (QStringList{"Jefe", "Ana"}));
+}
+
+TEST_F(Tecnicos, RepetidosYaGuardados_SeListanParaElAviso) {
+    EXPECT_TRUE(nombresRepetidos().grupos.isEmpty());
+    EXPECT_TRUE(avisoRepetidos({}).isEmpty());
+    fila(QStringLiteral("001"), QStringLiteral("Ana"));
+    fila(QStringLiteral("002"), QStringLiteral("Eva"));
+    fila(QStringLiteral("003"), QStringLiteral("ANA "));
+    fila(QStringLiteral("004"), QStringLiteral("eva"));
+    fila(QStringLiteral("005"), QStringLiteral("Rosa"));
+    const Repetidos r = nombresRepetidos();
+    ASSERT_TRUE(r.resultado.ok);
+    EXPECT_EQ(r.grupos, (QStringList{"Ana / ANA ", "Eva / eva"}));
+    EXPECT_TRUE(avisoRepetidos(r.grupos).contains(QStringLiteral("Ana / ANA \nEva / eva")));
+    // The login upgrade's step shows it.
+    maestros::avisaTecnicosRepetidos();
+    EXPECT_TRUE(entorno::dialogos().seMostro(avisoRepetidos(r.grupos)));
 }
 
 }  // namespace

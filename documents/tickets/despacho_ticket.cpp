@@ -2,6 +2,7 @@
 
 #include "documents/tickets/ajustes_ticket.h"
 #include "documents/tickets/codigos_ticket.h"
+#include "documents/tickets/ticket_grafico.h"
 
 #include <QTimer>
 
@@ -39,7 +40,7 @@ Temporizador* instalaTemporizador(Temporizador* nuevo) {
 }
 
 QString avisoImpresion(const puertos::Resultado& r) {
-    return r.motivo == kSinGrafica ? kSinGrafica : QStringLiteral("No se ha podido imprimir el ticket: ") + r.motivo;
+    return QStringLiteral("No se ha podido imprimir el ticket: ") + r.motivo;
 }
 
 bool imprimiendo() {
@@ -54,11 +55,11 @@ void marcaEnCurso(bool si) {
 
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
-    (void)confTicket::Devuelve_Impresora(serie);  // makes sure the settings exist
+    const QString impresora = confTicket::Devuelve_Impresora(serie);  // makes sure the settings exist
     estado().SerieT = serie;
     puertos::Resultado r;
     if (confTicket::Es_Impresion_Grafica(serie)) {
-        r = {false, kSinGrafica};
+        r = Imprimir_Ticket_Grafico(doc, figuras, impresora);
     } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras)) {
         r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, serie)
                            : Imprime_LPT1(t->texto, t->impresora, serie, t->serieDefecto);

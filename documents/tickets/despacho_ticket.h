@@ -13,7 +13,6 @@
 
 namespace tickets {
 
-inline const QString kSinGrafica = QStringLiteral("La impresión gráfica de tickets todavía no está disponible.");
 inline constexpr int kEsperaCorteMs = 3000;
 
 // Runs a call after a time, once.
@@ -32,7 +31,7 @@ Temporizador* instalaTemporizador(Temporizador* nuevo);
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras);
 
 // What the cashier is told of a print that failed: "No se ha podido
-// imprimir el ticket: " and the reason, or the graphic-ticket notice as it is.
+// imprimir el ticket: " and the reason.
 QString avisoImpresion(const puertos::Resultado& r);
 
 // A ticket is being sold or printed: from the accept of a sale, or the

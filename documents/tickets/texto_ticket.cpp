@@ -230,24 +230,36 @@ puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, con
     return enviaAPuerto(puerto, registrosPuerto(texto, margen, inicio));
 }
 
+ImpresoraDeTicket::ImpresoraDeTicket(const QString& nombre) {
+    impresion::Impresora& p = impresion::impresora();
+    m_antes = p.DeviceName();
+    m_destino = p.destino();
+    m_pdf = p.rutaPdf();
+    (void)p.eligeImpresora(nombre);
+}
+
+ImpresoraDeTicket::~ImpresoraDeTicket() {
+    // The output choice of the main window comes back as it was.
+    impresion::Impresora& p = impresion::impresora();
+    (void)p.eligeImpresora(m_antes);
+    if (m_destino == impresion::Destino::VistaPrevia)
+        p.usaVistaPrevia();
+    else if (m_destino == impresion::Destino::FicheroPdf)
+        p.usaFicheroPdf(m_pdf);
+}
+
 puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie) {
     const QString blancos(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
-    impresion::Impresora& p = impresion::impresora();
-    const QString antes = p.DeviceName();
-    const impresion::Destino destinoAntes = p.destino();
-    const QString pdfAntes = p.rutaPdf();
-    (void)p.eligeImpresora(impresora);
-    (void)p.setFontName(QStringLiteral("Courier New"));
-    (void)p.setFontSize(10);
-    for (const QString& reg : registros(texto))
-        p.Print(blancos + reg);
-    const bool ok = p.EndDoc();
-    // The output choice of the main window comes back as it was.
-    (void)p.eligeImpresora(antes);
-    if (destinoAntes == impresion::Destino::VistaPrevia)
-        p.usaVistaPrevia();
-    else if (destinoAntes == impresion::Destino::FicheroPdf)
-        p.usaFicheroPdf(pdfAntes);
+    bool ok = false;
+    {
+        const ImpresoraDeTicket elegida(impresora);
+        impresion::Impresora& p = impresion::impresora();
+        (void)p.setFontName(QStringLiteral("Courier New"));
+        (void)p.setFontSize(10);
+        for (const QString& reg : registros(texto))
+            p.Print(blancos + reg);
+        ok = p.EndDoc();
+    }
     if (!ok)
         return {false, QStringLiteral("la impresora %1 no admitió el ticket").arg(impresora)};
     return {true, {}};

@@ -14,6 +14,7 @@
 
 #include "documents/documento/documento.h"
 #include "platform/ports/puertos.h"
+#include "platform/printer/tipos.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,6 +59,22 @@ QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& i
 // the default series, read when not given).
 puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
                                 const std::optional<QString>& serieDefecto = std::nullopt);
+// The installed printer of exactly this name made the one in force for one
+// ticket (the one in force stays when there is none); the printer and the
+// main window's output choice before it come back when this goes.
+class ImpresoraDeTicket {
+public:
+    explicit ImpresoraDeTicket(const QString& nombre);
+    ~ImpresoraDeTicket();
+    ImpresoraDeTicket(const ImpresoraDeTicket&) = delete;
+    ImpresoraDeTicket& operator=(const ImpresoraDeTicket&) = delete;
+
+private:
+    QString m_antes;
+    impresion::Destino m_destino;
+    QString m_pdf;
+};
+
 puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie);
 
 }  // namespace tickets

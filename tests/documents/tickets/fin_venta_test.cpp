@@ -132,11 +132,15 @@ TEST_F(FinVenta, UnPuertoSinLectorLoDiceConLaVentaGuardada) {
                               .arg(entorno::ruta("fifo_sin_lector"))});
 }
 
-TEST_F(FinVenta, UnaSerieGraficaTodaviaNo) {
+TEST_F(FinVenta, UnaSerieGraficaImprimeElTicketGrafico) {
     QByteArray f = "1\r\n";
     entorno::escribe("Fuentes_Ticket.ini", f);
-    EXPECT_TRUE(Finaliza_Venta(venta(), {"", "12.50", "", "Efectivo", true, false}));
-    EXPECT_EQ(entorno::dialogos().textos(), QStringList{kSinGrafica});
+    EXPECT_TRUE(Finaliza_Venta(venta(), {"20", "12.50", "7.50", "Efectivo", true, false}));
+    EXPECT_TRUE(entorno::dialogos().textos().isEmpty()) << entorno::dialogos().textos().join(u'\n').toStdString();
+    ASSERT_EQ(impresora().grabacion().documentos().size(), 1u);
+    const QString volcado = impresora().volcado().join(u'\n');
+    EXPECT_TRUE(volcado.contains(QStringLiteral("20.00\""))) << volcado.toStdString();
+    EXPECT_EQ(recibido("LPT1"), QByteArray()) << "nothing to the text ticket's port";
 }
 
 TEST_F(FinVenta, ElFicheroDeOpciones) {

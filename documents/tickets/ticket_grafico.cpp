@@ -1,0 +1,337 @@
+#include "documents/tickets/ticket_grafico.h"
+
+#include "core/basico/ajuste_texto.h"
+#include "core/basico/conversiones.h"
+#include "core/basico/estado.h"
+#include "core/basico/fuentes.h"
+#include "core/datos/bases.h"
+#include "core/datos/rutas.h"
+#include "documents/numeracion/series.h"
+#include "masters/comun/monedas.h"
+#include "platform/db/base.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/vb/numeros.h"
+
+#include <QFile>
+#include <QImage>
+#include <algorithm>
+
+namespace tickets {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kBlanco = QStringLiteral(" ");
+const QString kSangria = QStringLiteral("   ");
+
+impresion::Impresora& impresora() {
+    return impresion::impresora();
+}
+
+double ancho(const QString& t) {
+    return impresora().TextWidth(t);
+}
+
+// Element k of the series' fonts on the printer.
+void aplica(int k) {
+    const FuenteTicket& f = estado().Letras_Ticket[k];
+    Basico::Tipo_Letra l;
+    l.Nombre = f.Nombre;
+    l.Negrita = f.Negrita;
+    l.Cursiva = f.Cursiva;
+    l.Subrayada = f.Subrayada;
+    l.Tamano = f.Tamano;
+    Basico::Aplica_Fuente_Impresora(l);
+}
+
+void negrita(bool si) {
+    impresora().setFontBold(si);
+}
+
+double tasaIva() {
+    return Basico::Tipos_Impuestos[1];
+}
+
+// Caption in bold and, on the same line behind it, the value in the
+// element's own font.
+void campo(int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
+    impresion::Impresora& p = impresora();
+    aplica(e);
+    const QString s = Basico::Recorta_A_Ancho(rotulo, w);
+    negrita(true);
+    const double y = p.CurrentY();
+    p.Print(margen + s);
+    p.setCurrentY(y);
+    p.setCurrentX(ancho(margen + s + kBlanco));
+    aplica(e);
+    p.Print(valor);
+}
+
+// Caption at the left (bold as the caller set it), amount ending at the
+// ticket's right edge, on one line.
+void importe(int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
+    impresion::Impresora& p = impresora();
+    const double y = p.CurrentY();
+    p.Print(margen + rotulo);
+    aplica(e);
+    p.setCurrentY(y);
+    p.Print(Basico::Ajusta_A_Ancho(valor, ancho(margen) + w, 1));
+}
+
+QStringList lineas(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString t = QString::fromUtf8(f.readAll());
+    t.replace(kCrLf, QStringLiteral("\n"));
+    return t.split(u'\n');
+}
+
+}  // namespace
+
+LogoTicket LogoTicket::lee(const QString& serie) {
+    LogoTicket r;
+    const QString nombre = nombreFichero(kLogoTicket, serie);
+    if (nombre.isEmpty())
+        return r;
+    const QString ruta = Basico::Ruta_Fichero(nombre);
+    if (!QFile::exists(ruta))
+        return r;
+    const QStringList l = lineas(ruta);
+    r.ruta = l.value(0);
+    r.inicio = vb::Val(l.value(1));
+    r.ancho = vb::Val(l.value(2));
+    r.alto = vb::Val(l.value(3));
+    return r;
+}
+
+double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTicket& a, const TablaGrafica& t) {
+    impresion::Impresora& p = impresora();
+    const QString& margen = t.margen;
+    const QString& mt = Basico::Moneda_Trabajo;
+    const bool desglose = doc.Desglose == 1;
+    const double tasa = tasaIva() * 0.01 + 1;
+
+    aplica(5);
+    negrita(true);
+    const double wB = ancho(a.resCantidad);
+    const double wC = ancho(a.resImporte);
+    const double barra5 = ancho(QStringLiteral("|"));
+    const double wc = t.ancho - wB - wC - barra5;
+    const double m5 = ancho(margen);
+    double y = p.CurrentY();
+    p.Print(margen + a.resDescripcion);
+    p.setCurrentY(y);
+    p.setCurrentX(m5 + wc);
+    p.Print(u'|' + a.resCantidad);
+    p.setCurrentY(y);
+    p.setCurrentX(m5 + wc + wB + barra5);
+    p.Print(u'|' + a.resImporte);
+    aplica(6);
+
+    const double barra = ancho(QStringLiteral("|"));
+    const double m = ancho(margen);
+    double base = 0;
+    for (const documentos::LineaArticulo& l : doc.lineas) {
+        const double U = vb::Val(l.unidades);
+        const double P = vb::Val(l.precio);
+        if (!t.ampliado) {
+            y = p.CurrentY();
+            p.Print(Basico::Recorta_A_Ancho(margen + l.concepto, wc));
+        } else {
+            const QString prefijo = t.conCodigo ? l.codigo + kBlanco : QString();
+            p.Print(Basico::Recorta_A_Ancho(margen + prefijo + l.concepto, wc + wB + wC + 2 * barra));
+            y = p.CurrentY();
+            const QString precio = desglose ? monedas::Formato_Moneda_Articulo(mt, P / tasa) : l.precio;
+            p.Print(Basico::Ajusta_A_Ancho(precio + QStringLiteral(" x"), wc, 1));
+        }
+        p.setCurrentY(y);
+        p.setCurrentX(m + barra + wc);
+        p.Print(Basico::Ajusta_A_Ancho(l.unidades, wB, 1));
+
+        QString cifra = l.total;
+        if (vb::IsNumeric(l.total)) {
+            if (desglose) {
+                const double neto = vb::Val(l.total) / tasa;
+                base += neto;
+                cifra = monedas::Formato_Moneda_Articulo(mt, neto);
+            } else {
+                cifra = monedas::Formato_Moneda_Articulo(mt, P * U);
+            }
+        }
+        p.setCurrentY(y);
+        p.setCurrentX(m + wc + wB + barra);
+        p.Print(Basico::Ajusta_A_Ancho(cifra, barra + wC, 1));
+
+        // Taken from the total and price as shown, tax included.
+        if (vb::Val(l.descuento.trimmed()) != 0) {
+            const QString rotulo = QStringLiteral("Dto. ") + l.descuento + QStringLiteral("%:");
+            p.Print(Basico::Ajusta_A_Ancho(rotulo, barra + wc + wB + m, 1) +
+                    Basico::Ajusta_A_Ancho(monedas::Formato_Moneda_Articulo(mt, vb::Val(l.total) - P * U),
+                                           barra + wC, 1));
+        }
+        if (!l.serie.isEmpty())
+            p.Print(QStringLiteral("   Nº: ") + l.serie);
+    }
+    p.Print(kBlanco);
+    return base;
+}
+
+void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
+                                    int caracteres, const QString& tipo) {
+    impresion::Impresora& p = impresora();
+    const double limite = ancho(QStringLiteral("A")) * caracteres;
+    // Wrapped by characters on printed width; a line always takes one
+    // character, so a width under one character gives one per line.
+    const auto envuelve = [&](const QString& texto, bool tambienBlancos) {
+        QString actual;
+        for (const QChar ch : texto) {
+            if (!actual.isEmpty() && ancho(actual + ch) > limite) {
+                if (tambienBlancos || !actual.trimmed().isEmpty())
+                    p.Print(kSangria + actual);
+                actual.clear();
+            }
+            actual += ch;
+        }
+        if (tambienBlancos || !actual.trimmed().isEmpty())
+            p.Print(kSangria + actual);
+    };
+    envuelve(cliente, false);
+    if (!ventas.estaAbierta())
+        return;
+    const db::Filas filas = ventas.consulta(
+        QStringLiteral("SELECT Dni, Calle, CPostal, Población, Provincia FROM Clientes WHERE Nombre = ? LIMIT 1"),
+        {cliente});
+    if (!filas.ok || filas.isEmpty())
+        return;
+    if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(serieDefecto))
+        return;
+    const db::Fila& f = filas.first();
+    if (!f.esNulo(QStringLiteral("Dni")))
+        p.Print(kSangria + f.texto(QStringLiteral("Dni")));
+    if (!f.esNulo(QStringLiteral("Calle")))
+        envuelve(f.texto(QStringLiteral("Calle")), true);
+    QString postal = kSangria + f.texto(QStringLiteral("CPostal"));
+    const bool hayPoblacion = !f.esNulo(QStringLiteral("Población"));
+    if (hayPoblacion)
+        postal += u'-' + f.texto(QStringLiteral("Población"));
+    p.Print(postal);
+    if (!f.esNulo(QStringLiteral("Provincia")) &&
+        (!hayPoblacion || f.texto(QStringLiteral("Provincia")) != f.texto(QStringLiteral("Población"))))
+        p.Print(kSangria + f.texto(QStringLiteral("Provincia")));
+}
+
+puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
+                                           const QString& nombreImpresora) {
+    const QString serie = doc.serie;
+    estado().SerieT = serie;
+    TablaGrafica tabla;
+    tabla.ampliado = confTicket::Ticket_Ampliado();
+    tabla.conCodigo = confTicket::Imprime_Codigo();
+    confTicket::Lee_Fuentes_Ticket(serie);
+    // The settings first, so that a new series has its characters per line.
+    const AjustesTicket a = confTicket::Ajustes(serie).value_or(AjustesTicket{});
+    const int caracteres = confTicket::Devuelve_Caracteres_Ticket(serie);
+    const QString& margen = tabla.margen = QString(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
+    const QString& mt = Basico::Moneda_Trabajo;
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
+    const bool conSerie = ventas.estaAbierta() && series::imprimeSerie(ventas, serie);
+
+    bool ok = false;
+    {
+        const ImpresoraDeTicket elegida(nombreImpresora);
+        impresion::Impresora& p = impresora();
+        p.setScaleMode(impresion::Escala::Centimetros);
+        aplica(6);
+        const double w = tabla.ancho = ancho(QStringLiteral("A")) * caracteres;
+
+        const LogoTicket logo = LogoTicket::lee(serie);
+        if (!logo.ruta.isEmpty()) {
+            const QImage imagen(Basico::Ruta_Fichero_Local(logo.ruta));
+            if (!imagen.isNull())
+                (void)p.PaintPicture(imagen, logo.inicio, 0, logo.ancho, logo.alto);
+        }
+        p.setCurrentY(logo.alto);
+        p.Print(kBlanco);
+
+        aplica(1);
+        p.Print(margen + Basico::Recorta_A_Ancho(a.nombreEmpresa, w));
+        aplica(2);
+        if (!a.datosEmpresa.isEmpty())
+            for (const QString& d : a.datosEmpresa.split(kCrLf))
+                p.Print(margen + Basico::Recorta_A_Ancho(d, w));
+        p.Print(kBlanco);
+
+        const QString trasSerie = conSerie ? kBlanco + serie : QString();
+        campo(3, margen, w, a.resNumero, QString::number(doc.numero) + trasSerie);
+        campo(4, margen, w, a.resFecha, doc.fecha + QStringLiteral("; ") + trasSerie);
+
+        p.Print(kBlanco);
+        aplica(7);
+        Imprime_Datos_Clientes_Grafico(ventas, defecto, doc.tercero.Nombre, caracteres, doc.codigoTipo());
+        p.Print(kBlanco);
+
+        double base = Imprime_Tabla_Grafica(doc, a, tabla);
+
+        // Every amount in the working currency.
+        const QString textoTotal = figuras.total.value_or(doc.totales.textoTotal);
+        aplica(9);
+        if (doc.Desglose == 1) {
+            const double total = vb::Val(textoTotal);
+            const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
+            base = vb::Val(textoBase);
+            const QString tasa = Basico::Numero_SQL(tasaIva());
+            negrita(true);
+            importe(9, margen, w, QStringLiteral("BASE (") + tasa + QStringLiteral("%): "), textoBase);
+            negrita(true);
+            importe(9, margen, w, Basico::Nombres_Impuestos[1] + QStringLiteral(" (") + tasa + QStringLiteral(" %):"),
+                    monedas::Formato_Moneda_Final(mt, total - base));
+            p.Print(kBlanco);
+            negrita(true);
+            importe(9, margen, w, a.resTotal, monedas::Formato_Moneda_Final(mt, total));
+        } else {
+            negrita(true);
+            importe(9, margen, w, a.resTotal, textoTotal);
+        }
+        p.Print(kBlanco);
+
+        aplica(10);
+        negrita(false);
+        importe(10, margen, w, a.resEntregado, monedas::Formato_Moneda_Final(mt, figuras.entregado));
+        aplica(11);
+        negrita(true);
+        importe(11, margen, w, a.resDevolucion, monedas::Formato_Moneda_Final(mt, vb::Val(figuras.cambio)));
+
+        if (!a.mensaje.isEmpty()) {
+            p.Print(kBlanco);
+            QString texto;
+            for (const QString& l : a.mensaje.split(kCrLf))
+                texto += kCrLf + margen + l;
+            QString sinSaltos = texto;
+            sinSaltos.remove(kCrLf);
+            const QString rotulo = confTicket::Devuelve_Resena_Dependiente(sinSaltos);
+            if (!rotulo.trimmed().isEmpty()) {
+                const double y = p.CurrentY();
+                aplica(12);
+                negrita(true);
+                p.Print(rotulo);
+                p.setCurrentY(y);
+                p.setCurrentX(ancho(rotulo));
+                aplica(12);
+                p.Print(kBlanco + Basico::Usuario_Actual);
+            }
+            aplica(13);
+            p.Print(margen + confTicket::Devuelve_Mensaje(texto));
+        }
+        for (int i = 0; i < a.ultimaLinea; ++i)
+            p.Print(kBlanco);
+        ok = p.EndDoc();
+        p.setScaleMode(impresion::Escala::Twips);
+    }
+    if (!ok)
+        return {false, QStringLiteral("la impresora %1 no admitió el ticket").arg(nombreImpresora)};
+    return {true, {}};
+}
+
+}  // namespace tickets

@@ -209,7 +209,12 @@ int ejecuta(const QStringList& args) {
         db::Base ano = Basico::abreBase(fichero);
         if (ano.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralFact")).toLongLong() == 0) {
             db::Transaccion tr(ano);
-            if (!generador::llenaFacturas(ano, Basico::anoActual(), previas, Basico::hoy(), 1000, kArticulos, &fallo))
+            const int esteAno = Basico::anoActual();
+            const QDate hoy = Basico::hoy();
+            if (!generador::llenaDocumentos(
+                    ano, previas,
+                    [&](int n) { return generador::facturaDelAno(esteAno, n, previas, hoy, 1000, kArticulos); },
+                    &fallo))
                 return error(fallo);
             if (!tr.commit())
                 return error(ano.ultimoError());

@@ -4,7 +4,8 @@
 // year (06:00 to 21:55 by five minutes, 15 to 120 minutes long, T technicians
 // that are not in Vendedores, so no login is asked), in one transaction.
 // Prints the refresh of this week (both views, offscreen), the same for one
-// technician, the later arrow 52 times in the weekly view, and new
+// technician, the later arrow 52 times in the weekly view from the year's
+// first week, and new
 // appointments saved through the storage with the overlap test.
 
 #include "app/programa.h"
@@ -96,6 +97,8 @@ int ejecutaAgenda(const QStringList& args) {
     bench::informa(QStringLiteral("semana_tecnico"), bench::medianaMs(11, [&] { a->Muestra(); }));
     a->tecnico()->setCurrentIndex(0);
     a->vista()->setCurrentIndex(1);
+    // From the year's first week, so all 52 read this year's file.
+    a->fecha()->setText(QDate(ano, 1, 1).toString(QStringLiteral("dd/MM/yyyy")));
     QElapsedTimer reloj;
     reloj.start();
     for (int i = 0; i < 52; ++i)

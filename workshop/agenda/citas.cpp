@@ -206,6 +206,18 @@ db::Resultado eliminaCita(int ano, qint64 id) {
     return db::Resultado::bien();
 }
 
+QStringList nombresDe(const QString& tabla) {
+    QStringList nombres;
+    if (tabla != QStringLiteral("Vendedores") && tabla != QStringLiteral("Clientes"))
+        return nombres;
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (v.estaAbierta())
+        // An unreadable table leaves the list empty, as the windows expect.
+        (void)v.paraCada(QStringLiteral("SELECT DISTINCT Nombre FROM %1 WHERE Nombre IS NOT NULL ORDER BY Nombre").arg(tabla),
+                         {}, [&](const db::Cursor& r) { nombres << r.texto(0); });
+    return nombres;
+}
+
 qint64 Devuelve_Maximo_ID(const QString& nombreBase) {
     db::Base b = Basico::abreBase(nombreBase);
     if (!b.estaAbierta())

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -75,6 +76,10 @@ db::Resultado guardaCita(Cita& cita, const PreguntaSolape& pregunta, Guardado* h
 
 // Deletes the appointment `id` of the year database of `ano`.
 db::Resultado eliminaCita(int ano, qint64 id);
+
+// The distinct names of "Vendedores" or "Clientes" in order, for the
+// technician and client lists; empty when Ventas.mdb cannot be read.
+QStringList nombresDe(const QString& tabla);
 
 // The highest ID of a year database's Cita; 0 when empty or unreadable.
 qint64 Devuelve_Maximo_ID(const QString& nombreBase);

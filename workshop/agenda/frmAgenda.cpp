@@ -81,10 +81,7 @@ void rellenaListaAgenda(QComboBox* c, const QString& tabla) {
     const QString antes = c->currentText();
     c->clear();
     c->addItem(QString());
-    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (v.estaAbierta())
-        (void)v.paraCada(QStringLiteral("SELECT DISTINCT Nombre FROM %1 WHERE Nombre IS NOT NULL ORDER BY Nombre").arg(tabla),
-                         {}, [c](const db::Cursor& r) { c->addItem(r.texto(0)); });  // an unreadable list stays empty
+    c->addItems(agenda::nombresDe(tabla));
     const int i = c->findText(antes);
     c->setCurrentIndex(i >= 0 ? i : 0);
 }

@@ -202,22 +202,13 @@ void frmCitas::rellenaListas() {
     fija(m_horaIni, QStringLiteral("12:00"));
     fija(m_duracion, QStringLiteral("1h"));
     Calcula_Hora_Fin();
-    for (const auto& [caja, tabla] : {std::pair{m_tecnico, QStringLiteral("Vendedores")}}) {
-        caja->clear();
-        db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-        if (v.estaAbierta())
-            (void)v.paraCada(QStringLiteral("SELECT DISTINCT Nombre FROM %1 WHERE Nombre IS NOT NULL ORDER BY Nombre").arg(tabla),
-                             {}, [caja](const db::Cursor& r) { caja->addItem(r.texto(0)); });  // an empty list then
-    }
+    m_tecnico->clear();
+    m_tecnico->addItems(agenda::nombresDe(QStringLiteral("Vendedores")));
+    const QStringList clientes = agenda::nombresDe(QStringLiteral("Clientes"));
     m_clienteB->clear();
     m_cliente->clear();
-    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (v.estaAbierta())
-        (void)v.paraCada(QStringLiteral("SELECT DISTINCT Nombre FROM Clientes WHERE Nombre IS NOT NULL ORDER BY Nombre"), {},
-                         [this](const db::Cursor& r) {
-                             m_clienteB->addItem(r.texto(0));
-                             m_cliente->addItem(r.texto(0));
-                         });
+    m_clienteB->addItems(clientes);
+    m_cliente->addItems(clientes);
 }
 
 void frmCitas::Calcula_Hora_Fin() {

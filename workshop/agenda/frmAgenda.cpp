@@ -108,9 +108,9 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     m_vista->addItems({QStringLiteral("Diaria"), QStringLiteral("Semanal")});
     m_tecnico = listaAgenda(this, QStringLiteral("cmbTecnico"));
     m_cliente = listaAgenda(this, QStringLiteral("cmbCliente"));
-    m_locTecnico = botonAgenda(this, QStringLiteral("🔍"), QStringLiteral("Command4"));
+    m_locTecnico = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Command4"));
     m_locTecnico->setToolTip(QStringLiteral("Localizar técnicos"));
-    auto* locCliente = botonAgenda(this, QStringLiteral("🔍"), QStringLiteral("Command3"));
+    auto* locCliente = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Command3"));
     locCliente->setToolTip(QStringLiteral("Localizar clientes"));
     auto etiqueta = [this](const QString& t, QWidget* socio) {
         auto* l = new QLabel(t, this);
@@ -251,7 +251,18 @@ void frmAgenda::Entrar() {
     frmAgenda& w = ui::ventana<frmAgenda>();
     w.m_refrescar = false;
     w.m_filtrar = false;
+    // Shown and sized first: the grids' columns and first rows follow the
+    // size the window takes in the main window.
+    w.show();
+    if (QWidget* marco = w.parentWidget(); marco && ui::areaMdi()) {
+        marco->move(0, 0);
+        marco->resize(std::max(ui::areaMdi()->width(), 12675 / 15), std::max(ui::areaMdi()->height(), 6735 / 15));
+    }
+    if (w.layout())
+        w.layout()->activate();
     w.m_vista->setCurrentIndex(1);
+    if (w.layout())
+        w.layout()->activate();
     w.configuraRejillas();
     w.Rellena_Tecnicos();
     w.Rellena_Clientes();
@@ -265,11 +276,6 @@ void frmAgenda::Entrar() {
     w.m_filtrar = true;
     if (!a.existe)
         w.m_alIniciar->setChecked(true);
-    w.show();
-    if (QWidget* marco = w.parentWidget(); marco && ui::areaMdi()) {
-        marco->move(0, 0);
-        marco->resize(std::max(ui::areaMdi()->width(), 12675 / 15), std::max(ui::areaMdi()->height(), 6735 / 15));
-    }
     w.raise();
     w.activateWindow();
 }

@@ -317,7 +317,7 @@ void frmCitas::Entrar4(qint64 ID_Entrada, int Ano_Entrada, const QString& Fecha,
     const bool estaba = w.isVisible();
     if (w.cambiado() && !ui::dialogos().pregunta(QStringLiteral("Se perderán los datos introducidos. ¿Desea continuar?")))
         return;
-    w.m_huella.clear();
+    w.m_huella = huellaDe(w.deCajas());  // asked above: entra() asks no second time
     w.entra(ID_Entrada, Ano_Entrada, boRefrescaAgendaEntrada);
     w.m_fecha->setText(Fecha);
     w.m_tecnico->setEditText(Tecnico);

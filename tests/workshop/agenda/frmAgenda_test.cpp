@@ -159,6 +159,19 @@ TEST_F(VentanaAgenda, MensajesDeEntradaMalaSinGuardarNada) {
     EXPECT_EQ(prueba::cuenta(y, QStringLiteral("Cita")), 0);
 }
 
+TEST_F(VentanaAgenda, OtraCitaSobreLoTecleadoPreguntaUnaVez) {
+    frmAgenda& a = abre();
+    a.Dar_Cita();
+    frmCitas& d = dialogo();
+    a.Dar_Cita();  // nothing typed: no question
+    EXPECT_TRUE(entorno::dialogos().textos().isEmpty());
+    d.cmbClientesB()->setEditText(QStringLiteral("Eva"));
+    entorno::dialogos().responde(false);
+    a.Dar_Cita();
+    EXPECT_EQ(entorno::dialogos().textos().size(), 1);
+    EXPECT_EQ(d.cmbClientesB()->currentText(), QStringLiteral("Eva")) << "what was typed stays";
+}
+
 TEST_F(VentanaAgenda, AjustesAlCerrarYLaAgendaAlIniciar) {
     EXPECT_TRUE(frmAgenda::Inicia_Agenda());  // no file yet
     {

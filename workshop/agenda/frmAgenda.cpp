@@ -425,7 +425,7 @@ void frmAgenda::Muestra() {
     // A date box without a valid date leaves both views as they are.
     if (dia.isValid()) {
         QList<agenda::CitaDelDia> citas;
-        if (db::Resultado r = agenda::leeDia(dia, m_tecnico->currentText(), m_cliente->currentText(), &citas); !r)
+        if (db::Resultado r = agenda::citasDelDia(dia, m_tecnico->currentText(), m_cliente->currentText(), &citas); !r)
             aviso = r.texto;
         m_vistaDiaria = agenda::componeDiaria(dia.year(), citas);
         pintaDiaria(m_vistaDiaria);

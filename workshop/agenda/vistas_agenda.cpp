@@ -62,10 +62,6 @@ VistaSemanal componeSemanal(const QDate& lunes, const std::array<QList<CitaDelDi
     return v;
 }
 
-db::Resultado leeDia(const QDate& dia, const QString& tecnico, const QString& cliente, QList<CitaDelDia>* citas) {
-    return citasDelDia(dia, tecnico, cliente, citas);
-}
-
 db::Resultado leeSemana(const QDate& lunes, const QString& tecnico, const QString& cliente,
                         std::array<QList<CitaDelDia>, 7>* citas) {
     db::Resultado primero = db::Resultado::bien();

@@ -43,10 +43,9 @@ VistaSemanal componeSemanal(const QDate& lunes, const std::array<QList<CitaDelDi
 // The Monday of the week that holds `dia`.
 QDate lunesDe(const QDate& dia);
 
-// Reads the day and the week of `dia` with the filters: the day's rows,
-// the seven days' rows. A year file that exists but cannot be read is an
-// error naming it (the days read stay).
-db::Resultado leeDia(const QDate& dia, const QString& tecnico, const QString& cliente, QList<CitaDelDia>* citas);
+// The seven days' rows of the week from `lunes`, with the filters (one
+// day alone is citasDelDia). A year file that exists but cannot be read is
+// an error naming it (the days read stay).
 db::Resultado leeSemana(const QDate& lunes, const QString& tecnico, const QString& cliente,
                         std::array<QList<CitaDelDia>, 7>* citas);
 

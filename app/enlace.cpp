@@ -19,6 +19,7 @@
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
+#include "money/recibos/aperturas_recibos.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "workshop/agenda/aperturas_agenda.h"
 #include "workshop/aperturas_aparatos.h"
@@ -46,6 +47,7 @@ void enlazaCarpetas() {
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
+    aperturasRecibos::registraAperturasRecibos();
     aperturasExistencias::registraAperturasExistencias();
 
     arranque::Enganches& e = arranque::enganches();

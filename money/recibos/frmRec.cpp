@@ -33,7 +33,7 @@ const QString kPreguntaPerder =
     QStringLiteral("El recibo en pantalla tiene datos sin guardar, que se perderán. ¿Desea continuar?");
 
 // The open receipt window, when there is one.
-QPointer<frmRec>& abierta() {
+QPointer<frmRec>& reciboAbierto() {
     static QPointer<frmRec> w;
     return w;
 }
@@ -49,7 +49,7 @@ frmRec::frmRec(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmRec"));
     setWindowTitle(QStringLiteral("Recibos"));
     aspectoFichas::fondo(this);
-    abierta() = this;
+    reciboAbierto() = this;
 
     m_txtNumero = aspectoFichas::caja(this, "txtNumero", 0, aspectoFichas::kAzul);
     m_VScroll1 = new QScrollBar(Qt::Vertical, this);
@@ -125,12 +125,12 @@ frmRec::frmRec(QWidget* padre) : QWidget(padre) {
 }
 
 bool frmRec::Puede_Sustituir() {
-    frmRec* w = abierta();
+    frmRec* w = reciboAbierto();
     return !w || !w->isVisible() || !w->hayTecleado() || ui::dialogos().preguntaNo(kPreguntaPerder);
 }
 
 frmRec& frmRec::Entrar() {
-    const bool nueva = !abierta();
+    const bool nueva = !reciboAbierto();
     frmRec& w = ui::ventana<frmRec>();
     if (nueva) {
         w.Rellena_Clientes();

@@ -22,6 +22,7 @@
 #include "platform/ui/teclas.h"
 #include "platform/ui/ventanas.h"
 #include "tests/documents/pdf_prueba.h"
+#include "workshop/agenda/frmAgenda.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +89,11 @@ protected:
         EXPECT_TRUE(c) << nombre;
         return c;
     }
+    // With the variable set, the window's picture is saved there to be looked at.
+    static void captura(QWidget& w, const char* nombre) {
+        if (const QByteArray carpeta = qgetenv("OSTREVANE_CAPTURA_RECIBOS"); !carpeta.isEmpty())
+            w.grab().save(QString::fromLocal8Bit(carpeta) + u'/' + QString::fromLatin1(nombre) + QStringLiteral(".png"));
+    }
     static QVariant columna(const QString& col, qint64 numero, int ano = 2026) {
         return valor(QStringLiteral("SELECT \"%1\" FROM Recibos WHERE Numero = ?").arg(col), {numero}, ano);
     }
@@ -104,6 +110,22 @@ TEST_F(VentanasRecibos, LasOrdenesDelMenu) {
     EXPECT_EQ(caja<QComboBox>(w, "cmbNombre")->currentText(), "Ana López");
     EXPECT_EQ(caja(w, "txtNumero")->text(), "7");
     EXPECT_EQ(caja(w, "txtExpedicion")->text(), "10/05/2026");
+}
+
+TEST_F(VentanasRecibos, ElReciboDeLaAgenda) {
+    cliente("Ana López");
+    frmAgenda::Entrar();
+    frmAgenda* a = frmAgenda::abierta();
+    ASSERT_TRUE(a);
+    a->documento()->setCurrentText("Recibo");
+    a->cliente()->setCurrentText("Ana López");
+    ASSERT_EQ(a->documento()->currentText(), "Recibo");
+    ASSERT_EQ(a->cliente()->currentText(), "Ana López");
+    a->Nuevo_Documento();
+    EXPECT_EQ(caja<QComboBox>(ui::ventana<frmRec>(), "cmbNombre")->currentText(), "Ana López");
+    a->Localizar_Documento();
+    EXPECT_TRUE(ui::ventana<frmLocRecs>().isVisible());
+    EXPECT_FALSE(guion().seMostro("Los recibos todavía no están disponibles."));
 }
 
 TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
@@ -130,6 +152,7 @@ TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
     EXPECT_TRUE(cf.isVisible());
     caja(cf, "Text2")->setFocus();
     teclea("Alcalá de Henares");
+    captura(cf, "frmConfRec");
     tecla(Qt::Key_F6);
     EXPECT_EQ(recibos::Ajustes::carga(),
               (recibos::Ajustes{"Alcalá de Henares", {"Electro Pérez, S.L.", "C/ Mayor, 5"}}));
@@ -145,6 +168,7 @@ TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
     acceso(rs, Qt::Key_A);  // "Todos &Abajo"
     EXPECT_EQ(rs.elegidas().size(), 3);
     EXPECT_EQ(rs.rejillaElegidas().Rows(), 5) << "title, three invoices and the empty row";
+    captura(rs, "frmRecSer");
     guion().responde(true);
     guion().responde(QStringLiteral("30/06/2026"));
     auto* recibo = rs.findChild<QPushButton*>("Command1");
@@ -158,6 +182,8 @@ TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
     EXPECT_EQ(caja(w, "txtCuenta")->text(), "Transferencia ES12 0049");
     EXPECT_EQ(caja(w, "txtLocalidad")->text(), "Alcalá de Henares");
     EXPECT_EQ(caja(w, "txtVencimiento")->text(), "30/06/2026");
+
+    captura(w, "frmRec");
 
     // 3. F6, printed to a PDF when asked.
     const QString ruta = prueba::ruta(QStringLiteral("recibo.pdf"));
@@ -185,6 +211,7 @@ TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
     ASSERT_EQ(lr.filas().size(), 1);
     EXPECT_EQ(lr.rejilla().TextMatrix(1, 1), "31");
     EXPECT_EQ(lr.rejilla().TextMatrix(1, 4), "35.3");
+    captura(lr, "frmLocRecs");
     lr.rejilla().setRow(1);
     tecla(Qt::Key_F6);
     EXPECT_EQ(caja(w, "txtNumero")->text(), "31");

@@ -124,7 +124,10 @@ int ejecutaRecibos(const QStringList& args) {
     struct Caso {
         const char* nombre;
         QString pagador;
-    } casos[] = {{"localiza_periodo", QString()}, {"localiza_pagador", generador::cliente(1).nombre}};
+    } casos[] = {{"localiza_periodo", QString()},
+                 // the payer of this year's first receipt, so that one payer has rows
+                 {"localiza_pagador", recibos::carga(ultimo, 1).value_or(recibos::Recibo{}).Pagador.value_or(
+                                          generador::cliente(1).nombre)}};
     for (const Caso& c : casos) {
         int filas = 0;
         const double ms = bench::medianaMs(5, [&] {

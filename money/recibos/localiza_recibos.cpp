@@ -19,6 +19,16 @@ localizador::Busqueda busqueda(const QDate& desde, const QDate& hasta, const QSt
     return b;
 }
 
+// A stored date ("yyyy-mm-dd hh:mm:ss") as "dd/mm/yyyy", read by hand: a
+// list of ten years must not parse each date through the time zone.
+QString diaMostrado(const QString& guardado) {
+    if (guardado.size() >= 10 && guardado.at(4) == u'-' && guardado.at(7) == u'-' &&
+        QDate(guardado.left(4).toInt(), guardado.mid(5, 2).toInt(), guardado.mid(8, 2).toInt()).isValid())
+        return guardado.mid(8, 2) + u'/' + guardado.mid(5, 2) + u'/' + guardado.left(4);
+    const QDateTime f = db::fechaDe(guardado);
+    return f.isValid() ? f.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 }  // namespace
 
 const localizador::Descripcion& descripcion() {
@@ -53,9 +63,8 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     localizador::Tabla t;
     r.resultado = localizador::buscaEnAnos(descripcion(), busqueda(desde, hasta, pagador), &t);
     for (int i = 0; i < t.filas(); ++i) {
-        const QDateTime f = db::fechaDe(t.celda(i, 2));
         const QString importe = t.celda(i, 3);
-        r.filas.append({t.celda(i, 0), t.celda(i, 1), f.isValid() ? f.date().toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+        r.filas.append({t.celda(i, 0), t.celda(i, 1), diaMostrado(t.celda(i, 2)),
                         importe.isEmpty() ? QString() : vb::CStrPunto(float(vb::ValTecleado(importe))), t.anos.at(size_t(i))});
     }
     return r;

@@ -13,7 +13,12 @@
 #include "documents/tickets/frmLogoTicket.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "tests/documents/pdf_prueba.h"
 #include "tests/documents/tickets_prueba.h"
+#include "platform/printer/impresora_actual.h"
+
+#include <QComboBox>
+#include <QStandardPaths>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -302,6 +307,68 @@ TEST_F(ConfTicket, UnFicheroQueNoSePuedeEscribirSeNombraYNoSePierdeNada) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->nombreEmpresa, QStringLiteral("CON TILDE: CAFÉ"));
     EXPECT_EQ(a->mensaje, QStringLiteral("Le atendió: ^GRACIAS\r\nADIÓS"));
+}
+
+TEST_F(ConfTicket, DeLaVentanaAUnTicketGraficoEnPdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ajustes("", lineasConImpresora({}));
+    impresora().grabacion().fijaImpresoras({"PDF"});
+    frmConfTicket& w = abre();
+    w.txtNombre->setText(QStringLiteral("Ferretería Núñez"));
+    w.txtDependiente->setText(QStringLiteral("Le atendió:"));
+    entorno::dialogos().respondeCon([] {
+        frmConfImpTicket& d = ui::ventana<frmConfImpTicket>();
+        d.Option1->setChecked(true);
+        d.cmbPrinter->setCurrentIndex(0);
+        emit d.cmbPrinter->activated(0);
+        d.chGrafica->setChecked(true);
+        d.teclaAceptar();
+        return d.respuesta();
+    });
+    w.Command2->click();
+    w.teclaAceptar();
+    EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QStringLiteral("PDF"));
+    ASSERT_TRUE(confTicket::Es_Impresion_Grafica(QString()));
+
+    // No print queue here: the ticket goes to the Qt backend's PDF file.
+    const QString ruta = entorno::ruta("ticket.pdf");
+    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    impresion::impresora().usaFicheroPdf(ruta);
+    prueba::TemporizadorPrueba reloj;
+    Temporizador* antes = instalaTemporizador(&reloj);
+    documentos::Documento doc;
+    doc.tipo = documentos::Tipo::Ticket;
+    doc.numero = 17;
+    doc.fecha = QStringLiteral("17/12/2026");
+    doc.tercero.Nombre = QStringLiteral("VENTAS CONTADO");
+    documentos::LineaArticulo l;
+    l.concepto = QStringLiteral("Tornillos de acero");
+    l.unidades = QStringLiteral("2");
+    l.precio = QStringLiteral("6.05");
+    l.total = QStringLiteral("12.10");
+    doc.lineas = {l};  // "Tipo 1": the concept is cut at its column
+    doc.totales.textoTotal = QStringLiteral("12.10");
+    const puertos::Resultado r = Imprimir_Ticket(doc, FigurasVenta{20, QStringLiteral("12.10"), QStringLiteral("7.90")});
+    reloj.dispara();
+    instalaTemporizador(antes);
+    impresion::instalaImpresora(std::move(anterior));
+    ASSERT_TRUE(r) << r.motivo.toStdString();
+    ASSERT_TRUE(QFile::exists(ruta));
+    const QString texto = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_TICKET");
+    for (const char* t : {"Ferretería Núñez", "N. Ticket: 17", "Tornillos de", "12.10", "20", "7.90", "Le atendió:",
+                          "GRACIAS POR SU VISITA"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+}
+
+TEST_F(ConfTicket, ElAvisoDiceElFicheroYPorQue) {
+    EXPECT_EQ(avisoNoGuardado("/no/existe/ConfImpTicket.ini"),
+              QStringLiteral("No se ha podido guardar ConfImpTicket.ini: la carpeta /no/existe no existe"));
+    EXPECT_EQ(avisoNoGuardado(entorno::ruta("CodTicket.ini")),
+              QStringLiteral("No se ha podido guardar CodTicket.ini: no se ha podido escribir el fichero"));
+    EXPECT_EQ(avisoNoGuardado("LogoTicket.ini", "el nombre no es válido"),
+              QStringLiteral("No se ha podido guardar LogoTicket.ini: el nombre no es válido"));
 }
 
 }  // namespace

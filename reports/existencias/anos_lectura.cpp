@@ -3,13 +3,14 @@
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
+#include "documents/documento/tablas_documento.h"
 #include "platform/files/ficheros.h"
 
 namespace existencias {
 
 namespace {
 
-QString alias(int ano) { return QStringLiteral("a%1").arg(ano); }
+QString alias(int ano) { return tablas::alias(ano); }
 
 }  // namespace
 
@@ -49,6 +50,23 @@ bool AnosLectura::prepara(int ano, int anteriores) {
         }
     }
     return true;
+}
+
+bool tieneTablas(db::Base& base, int ano, documentos::Tipo tipo) {
+    return tablas::existe(base, alias(ano), tablas::nombre(QStringLiteral("Det"), tipo)) &&
+           tablas::existe(base, alias(ano), tablas::nombre(QStringLiteral("Gral"), tipo));
+}
+
+QString lineasDelArticulo(int ano, documentos::Tipo tipo, const QString& concepto, const QDate& primero,
+                          const QDate& ultimo, db::Parametros& valores) {
+    const QString esquema = alias(ano);
+    const QString enlace = primero.daysTo(ultimo) > 31 ? QStringLiteral(" d CROSS JOIN ") : QStringLiteral(" d JOIN ");
+    valores << concepto << primero.toString(QStringLiteral("yyyy-MM-dd"))
+            << ultimo.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    return QStringLiteral(" FROM ") + tablas::en(esquema, tablas::nombre(QStringLiteral("Det"), tipo)) + enlace +
+           tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
+           QStringLiteral(" g ON g.Numero = d.Numero AND ifnull(g.Serie, '') = ifnull(d.Serie, '')"
+                          " WHERE d.Concepto = ? AND g.Fecha >= ? AND g.Fecha < ?");
 }
 
 }  // namespace existencias

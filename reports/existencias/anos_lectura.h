@@ -7,9 +7,11 @@
 // period costs one attachment per year. A missing year holds nothing; a
 // year file that exists but cannot be attached stops the query, naming it.
 
+#include "documents/documento/documento.h"
 #include "platform/db/base.h"
 #include "platform/db/resultado.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <set>
@@ -34,5 +36,18 @@ private:
     QList<int> m_existentes;
     db::Resultado m_resultado;
 };
+
+// Whether the attached year holds the kind's header and line tables (an
+// older file may lack a kind: it holds none of it).
+bool tieneTablas(db::Base& base, int ano, documentos::Tipo tipo);
+
+// " FROM a2026.Det<k> d JOIN a2026.Gral<k> g ON <number and series> WHERE
+// d.Concepto = ? AND <g.Fecha within primero..ultimo>", with its values
+// after `valores`: the lines of one article in one year with their
+// headers. A short period reads its few headers by date and their lines by
+// number; a long one reads the year's lines once (the concept picks few)
+// and their headers by number.
+QString lineasDelArticulo(int ano, documentos::Tipo tipo, const QString& concepto, const QDate& primero,
+                          const QDate& ultimo, db::Parametros& valores);
 
 }  // namespace existencias

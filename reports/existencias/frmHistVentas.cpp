@@ -29,14 +29,14 @@
 
 namespace {
 
-const QString kNombre = QStringLiteral("frmHistVentas");
-constexpr int kMisionConcepto = 3;
+const QString kNombreHist = QStringLiteral("frmHistVentas");
+constexpr int kMisionConceptoHist = 3;
 constexpr int kMisionNombre = 4;
 
 }  // namespace
 
 frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
-    setObjectName(kNombre);
+    setObjectName(kNombreHist);
     aspectoFichas::fondo(this);
     m_cmbConcepto = aspectoFichas::comboEditable(this, "cmbConcepto");
     Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
@@ -64,7 +64,7 @@ frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
     m_txtFechaFin = fechas.final_;
 
     connect(locArt, &QPushButton::clicked, this, [this] {
-        frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConcepto, this);
+        frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConceptoHist, this);
         loc.activateWindow();
         loc.setFocus();
     });
@@ -175,7 +175,7 @@ void frmHistVentas::Calcula_Historial() {
 }
 
 void frmHistVentas::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
-    if (mision == kMisionConcepto)
+    if (mision == kMisionConceptoHist)
         m_cmbConcepto->setEditText(eleccion.texto(QStringLiteral("Concepto")));
     else if (mision == kMisionNombre)
         m_cmbCliente->setEditText(
@@ -190,7 +190,7 @@ void frmHistVentas::Imprime_Historial() {
     const int fila = m_grid->Row();
     emit avisosPrincipal::avisos().fijaImpresora();
     int pagina = 0;
-    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombre), windowTitle(), Basico::hoy());
+    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombreHist), windowTitle(), Basico::hoy());
     Basico::empiezaListado(pagina, titulo, {});
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     consulta::reponeSeleccion(*m_grid, fila);

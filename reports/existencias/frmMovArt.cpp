@@ -25,13 +25,13 @@
 
 namespace {
 
-const QString kNombre = QStringLiteral("frmMovArt");
-constexpr int kMisionConcepto = 3;
+const QString kNombreMovArt = QStringLiteral("frmMovArt");
+constexpr int kMisionConceptoMov = 3;
 
 }  // namespace
 
 frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
-    setObjectName(kNombre);
+    setObjectName(kNombreMovArt);
     setWindowTitle(QStringLiteral("Movimientos de artículos"));
     aspectoFichas::fondo(this);
 
@@ -51,7 +51,7 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
     cabecera->addWidget(busca, 0, 6, 2, 1);
     connect(busca, &QPushButton::clicked, this, &frmMovArt::Calcula_Movimientos);
     connect(localiza, &QPushButton::clicked, this, [this] {
-        frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConcepto, this);
+        frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConceptoMov, this);
         loc.activateWindow();
         loc.setFocus();
     });
@@ -168,7 +168,7 @@ QStringList frmMovArt::totales(int i) const {
 }
 
 void frmMovArt::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
-    if (mision != kMisionConcepto)
+    if (mision != kMisionConceptoMov)
         return;
     m_cmbConcepto->setEditText(eleccion.texto(QStringLiteral("Concepto")));
     activateWindow();
@@ -177,7 +177,7 @@ void frmMovArt::recibe(int mision, localizador::Via, const localizador::Eleccion
 
 void frmMovArt::Imprime_Movimientos() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const consulta::Impresion& datos = *consulta::impresion(kNombre);
+    const consulta::Impresion& datos = *consulta::impresion(kNombreMovArt);
     const int filas[] = {m_grid[0]->Row(), m_grid[1]->Row()};
     emit avisosPrincipal::avisos().fijaImpresora();
     impresion::Impresora& imp = impresion::impresora();

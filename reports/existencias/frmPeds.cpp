@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kNombre = QStringLiteral("frmPeds");
+const QString kNombrePeds = QStringLiteral("frmPeds");
 const QString kGenerado =
     QStringLiteral("El pedido fue generado con éxito. Puede además retocar dicho pedido si así lo necesita.");
 const QString kDocumentoSinGuardar = QStringLiteral(
@@ -45,7 +45,7 @@ grid::ColorVb colorDe(pedidos::Marca m) {
 }  // namespace
 
 frmPeds::frmPeds(QWidget* padre) : QWidget(padre) {
-    setObjectName(kNombre);
+    setObjectName(kNombrePeds);
     setWindowTitle(QStringLiteral("Generación automática de pedidos"));
     aspectoFichas::fondo(this);
     m_cmbProv = aspectoFichas::comboEditable(this, "cmbProv");
@@ -207,7 +207,7 @@ void frmPeds::Imprime_Lista() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit avisosPrincipal::avisos().fijaImpresora();
     int pagina = 0;
-    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombre), windowTitle(), Basico::hoy());
+    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombrePeds), windowTitle(), Basico::hoy());
     Basico::empiezaListado(pagina, titulo, {});
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     impresion::Impresora& imp = impresion::impresora();

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kNombre = QStringLiteral("frmPedsAl");
+const QString kNombrePedsAl = QStringLiteral("frmPedsAl");
 // The flag of the last Entrar: false until the first, for the whole run.
 bool g_forzada = false;
 QPointer<frmPedsAl> g_abierta;
@@ -29,7 +29,7 @@ QPointer<frmPedsAl> g_abierta;
 
 frmPedsAl::frmPedsAl(QWidget* padre) : QWidget(padre) {
     g_abierta = this;
-    setObjectName(kNombre);
+    setObjectName(kNombrePedsAl);
     setWindowTitle(QStringLiteral("Artículos bajo mínimos"));
     aspectoFichas::fondo(this);
     m_grid = new Rejilla(this);
@@ -114,7 +114,7 @@ void frmPedsAl::Imprime_Lista() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit avisosPrincipal::avisos().fijaImpresora();
     int pagina = 0;
-    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombre), windowTitle(), Basico::hoy());
+    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
     Basico::empiezaListado(pagina, titulo, {});
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     impresion::Impresora& imp = impresion::impresora();

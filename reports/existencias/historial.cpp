@@ -21,8 +21,6 @@ Tipo tipoDe(int direccion, Documento documento) {
     return documento == Documento::Factura ? Tipo::Fact : Tipo::Alb;
 }
 
-QString iso(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-
 }  // namespace
 
 QDate inicio(const QString& texto) {
@@ -52,18 +50,13 @@ Resultado calcula(db::Base& ventas, int direccion, Documento documento, const QS
             r.resultado = anos.resultado();
             return r;
         }
-        const QString esquema = tablas::alias(ano);
-        const QString det = tablas::nombre(QStringLiteral("Det"), tipo);
-        const QString gral = tablas::nombre(QStringLiteral("Gral"), tipo);
-        if (!tablas::existe(ventas, esquema, det) || !tablas::existe(ventas, esquema, gral))
+        if (!existencias::tieneTablas(ventas, ano, tipo))
             continue;
         const QDate primero = std::max(desde, QDate(ano, 1, 1));
         const QDate ultimo = std::min(hasta, QDate(ano, 12, 31));
-        QString sql = QStringLiteral("SELECT d.Numero, d.") + total + QStringLiteral(", g.Fecha, g.Cliente FROM ") +
-                      tablas::en(esquema, det) + QStringLiteral(" d JOIN ") + tablas::en(esquema, gral) +
-                      QStringLiteral(" g ON g.Numero = d.Numero AND ifnull(g.Serie, '') = ifnull(d.Serie, '')"
-                                     " WHERE d.Concepto = ? AND g.Fecha >= ? AND g.Fecha < ?");
-        db::Parametros p = {concepto, iso(primero), iso(ultimo.addDays(1))};
+        db::Parametros p;
+        QString sql = QStringLiteral("SELECT d.Numero, d.") + total + QStringLiteral(", g.Fecha, g.Cliente") +
+                      existencias::lineasDelArticulo(ano, tipo, concepto, primero, ultimo, p);
         if (!nombre.isEmpty()) {
             sql += QStringLiteral(" AND g.Cliente = ?");
             p << nombre;

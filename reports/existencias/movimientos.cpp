@@ -41,8 +41,6 @@ const QList<Clase>& clases() {
     return c;
 }
 
-QString iso(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-
 void suma(Lista& l, const Movimiento& m) {
     l.cantidad += m.cantidad;
     l.base += m.base;
@@ -89,27 +87,22 @@ Resultado calcula(db::Base& ventas, const QString& concepto, const QDate& desde,
             r.resultado = anos.resultado();
             return r;
         }
-        const QString esquema = tablas::alias(ano);
         const QDate primero = std::max(desde, QDate(ano, 1, 1));
         const QDate ultimo = std::min(hasta, QDate(ano, 12, 31));
         QList<int> anosOrigen;
         for (int y = ano; y >= ano - 3; --y)
             anosOrigen << y;
         for (const Clase& c : clases()) {
-            const QString det = tablas::nombre(QStringLiteral("Det"), c.tipo);
-            const QString gral = tablas::nombre(QStringLiteral("Gral"), c.tipo);
-            // An older file without the kind's tables holds none of it.
-            if (!tablas::existe(ventas, esquema, det) || !tablas::existe(ventas, esquema, gral))
+            if (!existencias::tieneTablas(ventas, ano, c.tipo))
                 continue;
+            db::Parametros valores;
             const QString sql = QStringLiteral("SELECT d.Numero, d.Cantidad, d.") + total +
-                                QStringLiteral(", g.Fecha, g.Cliente, g.Iva, g.Envio FROM ") +
-                                tablas::en(esquema, det) + QStringLiteral(" d JOIN ") + tablas::en(esquema, gral) +
-                                QStringLiteral(" g ON g.Numero = d.Numero AND ifnull(g.Serie, '') = ifnull(d.Serie, '')"
-                                               " WHERE d.Concepto = ? AND g.Fecha >= ? AND g.Fecha < ?"
-                                               " ORDER BY g.Fecha, d.rowid");
+                                QStringLiteral(", g.Fecha, g.Cliente, g.Iva, g.Envio") +
+                                existencias::lineasDelArticulo(ano, c.tipo, concepto, primero, ultimo, valores) +
+                                QStringLiteral(" ORDER BY g.Fecha, d.rowid");
             QList<Movimiento> deClase;
             QList<QVariant> envios;
-            const bool ok = ventas.paraCada(sql, {concepto, iso(primero), iso(ultimo.addDays(1))},
+            const bool ok = ventas.paraCada(sql, valores,
                                             [&](const db::Cursor& k) {
                                                 Movimiento m;
                                                 m.documento = QString::fromLatin1(c.documento);

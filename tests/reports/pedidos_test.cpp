@@ -170,7 +170,7 @@ TEST_F(Pedidos, PedidoComoTecleadoYGuardadoSinMoverExistencias) {
     EXPECT_EQ(g.ano, 2026);
     EXPECT_EQ(cuenta("GralPed", "Numero = ? AND Cliente = ?", {g.numero, "Suministros O'Hara"}), 1);
     EXPECT_EQ(valor("SELECT group_concat(Cantidad, '|') FROM DetPed WHERE Numero = ?", {g.numero}).toString(),
-              QStringLiteral("2,5|6"));
+              QStringLiteral("2.5|6"));  // stored as a plain number
     EXPECT_EQ(existencias("A1").toDouble(), 2.0);
     EXPECT_EQ(existencias("A2").toDouble(), 4.0);
     // A second order takes the next number.

@@ -159,6 +159,7 @@ void frmHistVentas::Calcula_Historial() {
                            historial::inicio(m_txtFechaIni->text()), historial::fin(m_txtFechaFin->text()));
     Prepara_Rejilla();
     Rejilla& g = *m_grid;
+    g.setRedraw(false);
     g.setRows(1 + int(r.filas.size()));
     int fila = 1;
     for (const historial::Fila& f : r.filas) {
@@ -168,6 +169,7 @@ void frmHistVentas::Calcula_Historial() {
         g.setTextMatrix(fila, 4, f.importe);
         ++fila;
     }
+    g.setRedraw(true);
     g.setCol(5);
     QApplication::restoreOverrideCursor();
     if (!r.resultado)

@@ -20,6 +20,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,6 +100,12 @@ void frmMovArt::Entrar() {
         for (QLabel* l : fila)
             l->clear();
     aspectoFichas::presenta(&w);
+    // The window takes the client area's top-left corner, its width and its
+    // height less the button bar.
+    if (QMdiArea* area = ui::areaMdi())
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget()))
+            marco->setGeometry(0, 0, std::max(marco->minimumSizeHint().width(), area->viewport()->width()),
+                               std::max(marco->minimumSizeHint().height(), area->viewport()->height() - ui::altoBarra()));
     w.m_cmbConcepto->setFocus();
 }
 
@@ -119,6 +127,7 @@ void frmMovArt::Prepara_Rejillas() {
 
 void frmMovArt::Llena(int i, const movimientos::Lista& lista) {
     Rejilla& g = *m_grid[i];
+    g.setRedraw(false);
     g.setRows(1 + int(lista.filas.size()));
     int fila = 1;
     for (const movimientos::Movimiento& m : lista.filas) {
@@ -134,6 +143,7 @@ void frmMovArt::Llena(int i, const movimientos::Lista& lista) {
             g.setTextMatrix(fila, c + 1, celdas[c]);
         ++fila;
     }
+    g.setRedraw(true);
     const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
     for (int k = 0; k < 4; ++k)
         m_totales[i][k]->setText(t[k]);

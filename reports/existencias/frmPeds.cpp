@@ -127,6 +127,7 @@ void frmPeds::Prepara_Rejilla() {
 void frmPeds::Muestra_Lista() {
     Prepara_Rejilla();
     Rejilla& g = *m_grid;
+    g.setRedraw(false);
     g.setRows(1 + int(m_lista.lineas.size()));
     int banda = 1;
     for (int i = 0; i < m_lista.lineas.size(); ++i) {
@@ -145,6 +146,7 @@ void frmPeds::Muestra_Lista() {
         }
     }
     g.setRow(0);
+    g.setRedraw(true);
 }
 
 void frmPeds::Lista_Articulos() {

@@ -76,6 +76,7 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
         g.setColWidth(c, anchos[c]);
         g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
     }
+    g.setRedraw(false);
     int fila = 1;
     for (const minimos::Fila& f : l.filas) {
         const QString celdas[] = {f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas};
@@ -83,6 +84,7 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
             g.setTextMatrix(fila, c + 1, celdas[c]);
         ++fila;
     }
+    g.setRedraw(true);
     w.m_check1->setChecked(marcada);
     aspectoFichas::presenta(&w);
     if (!l.resultado)

@@ -11,6 +11,7 @@
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/frmUniversal.h"
 #include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "reports/existencias/aperturas_existencias.h"
@@ -72,6 +73,17 @@ TEST_F(VentanasExistencias, Movimientos_RechazoYFechasPorDefecto) {
     EXPECT_EQ(w.rejilla(0).TextMatrix(1, 8), QStringLiteral("121.00"));
     EXPECT_EQ(w.totales(0), (QStringList{"2", "100.00", "21.00", "121.00"}));
     EXPECT_EQ(w.totales(1), (QStringList{"", "", "", ""}));
+    {
+        // Printed: no date in the title, both dates on one line, the concept,
+        // each grid with its totals line.
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        for (const char* t : {"Ostrevane - Movimientos de artículos - Pág. 1", "Fecha Inicial: ", "01/05/2026",
+                              "Fecha Final: ", "Concepto: ", "Bomba", "Total unidades: 2", "Total bases: 100.00",
+                              "Total Ivas: 21.00", "Total importes: 121.00", "Documento:"})
+            EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+    }
 
     // A start after the end: empty grids, blank totals.
     hijo<QLineEdit>(w, "txtFechaIni")->setText(QStringLiteral("10/05/2026"));
@@ -118,6 +130,14 @@ TEST_F(VentanasExistencias, BajoMinimos_AlInicioYDesdeLaBarra) {
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(w.Check1()->isChecked());
     EXPECT_EQ(w.rejilla().TextMatrix(1, 1), QStringLiteral("A1"));
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Ostrevane - Artículos bajo mínimos - 10/05/2026 - Pág. 1")))
+            << volcado.toStdString();
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Junta")));
+    }
     // Unticked and accepted: stored; the next start-up shows nothing.
     w.Check1()->setChecked(false);
     hijo<QPushButton>(w, "Command1")->click();
@@ -171,6 +191,14 @@ TEST_F(VentanasExistencias, PedidoAutomatico_TecladoYRaton) {
     ASSERT_EQ(w.lista().lineas.size(), 2);
     EXPECT_EQ(w.rejilla().TextMatrix(2, 1), QStringLiteral("A3"));
 
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Ostrevane - Generación automática de pedidos - 10/05/2026 - Pág. 1")))
+            << volcado.toStdString();
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Pedir:")));
+    }
     QPointer<frmPeds> abierta(&w);
     hijo<QPushButton>(w, "Command3")->click();
     QApplication::processEvents();

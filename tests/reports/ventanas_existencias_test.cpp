@@ -115,6 +115,26 @@ TEST_F(VentanasExistencias, Historial_DireccionYRechazo) {
     EXPECT_EQ(w.rejilla().TextMatrix(1, 4), QStringLiteral("12.00"));
 }
 
+TEST_F(VentanasExistencias, LosLocalizadoresDevuelvenSuEleccion) {
+    localizador::Eleccion articulo;
+    articulo.nombres = {QStringLiteral("CBarras"), QStringLiteral("Concepto")};
+    articulo.textos = {QStringLiteral("A1"), QStringLiteral("Motor 12\"")};
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhisto")));
+    frmMovArt& m = ui::ventana<frmMovArt>();
+    m.recibe(3, localizador::Via::Selecciona, articulo);
+    EXPECT_EQ(hijo<QComboBox>(m, "cmbConcepto")->currentText(), QStringLiteral("Motor 12\""));
+
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhiscom")));
+    frmHistVentas& h = ui::ventana<frmHistVentas>();
+    localizador::Eleccion proveedor;
+    proveedor.nombres = {QStringLiteral("Proveedor")};
+    proveedor.textos = {QStringLiteral("Zeta")};
+    h.recibe(3, localizador::Via::Selecciona, articulo);
+    h.recibe(4, localizador::Via::Selecciona, proveedor);
+    EXPECT_EQ(hijo<QComboBox>(h, "cmbConcepto")->currentText(), QStringLiteral("Motor 12\""));
+    EXPECT_EQ(hijo<QComboBox>(h, "cmbCliente")->currentText(), QStringLiteral("Zeta"));
+}
+
 TEST_F(VentanasExistencias, BajoMinimos_AlInicioYDesdeLaBarra) {
     // Nothing below minimum: nothing at start-up, nor from the bar after it.
     ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));

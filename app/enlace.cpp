@@ -7,6 +7,7 @@
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
 #include "documents/ventana/aperturas_documentos.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/impresion/aperturas_impresion.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/tickets/aperturas_tickets.h"
@@ -47,6 +48,7 @@ void enlazaCarpetas() {
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
     aperturasExistencias::registraAperturasExistencias();
+    aperturasAgrupar::registraAperturasAgrupar();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -26,6 +26,8 @@ frmImpVen::frmImpVen(QWidget* padre) : QWidget(padre) {
     Text1 = aspectoFichas::caja(this, "Text1", 0);
     Text1->setMinimumWidth(370);
     Combo1 = aspectoFichas::comboSimple(this, "Combo1");
+    // Its three entries only: a typed text would name no kind.
+    Combo1->setEditable(false);
     Combo1->addItems(importaVentas::entradasDestino());
     Combo1->setCurrentIndex(-1);
     Check1 = new QCheckBox(QStringLiteral("Imprimir las ventas importadas."), this);

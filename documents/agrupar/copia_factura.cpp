@@ -167,12 +167,17 @@ void copiaEnFactura(Documento& factura, const Origen& o, const Pendiente& fila, 
 
     if (o.obra.isEmpty())
         return;
+    auto lineaObraTexto = [&factura](const QString& nombre) {
+        Basico::Linea_Obra x;
+        x.Nombre = nombre;
+        factura.manoObra.append(x);
+    };
     if (!cabecera.isEmpty() || !aparato.isEmpty())
-        factura.manoObra.append(Basico::Linea_Obra{});
+        lineaObraTexto(QString());
     if (!cabecera.isEmpty())
-        factura.manoObra.append(Basico::Linea_Obra{cabecera});
+        lineaObraTexto(cabecera);
     if (!aparato.isEmpty())
-        factura.manoObra.append(Basico::Linea_Obra{aparato});
+        lineaObraTexto(aparato);
     for (const Origen::Obra& r : o.obra) {
         Basico::Linea_Obra x;
         x.Nombre = texto(r.Nombre);

@@ -54,6 +54,8 @@ public:
     QLabel* Label5 = nullptr;
     QPushButton* Command1 = nullptr;
 
+    void teclaAceptar() override { Acepta(); }
+
     bool enterPasaDeCampo(QWidget* campo) const override;
 
 protected:

@@ -28,6 +28,8 @@ public:
     QLabel* Label4 = nullptr;
     QPushButton* Command1 = nullptr;
 
+    void teclaAceptar() override { Imprime(); }
+
 private:
     void Rellena_Series();
     void Propone_Ultimo();

@@ -30,4 +30,6 @@ public:
     QComboBox* Combo1 = nullptr;
     QCheckBox* Check1 = nullptr;
     QPushButton* cmdOk = nullptr;
+
+    void teclaAceptar() override { Importa(); }
 };

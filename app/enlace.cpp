@@ -7,6 +7,7 @@
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
 #include "documents/ventana/aperturas_documentos.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/impresion/aperturas_impresion.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/tickets/aperturas_tickets.h"
@@ -50,6 +51,7 @@ void enlazaCarpetas() {
     aperturasCaja::registraAperturasCaja();
     aperturasRecibos::registraAperturasRecibos();
     aperturasExistencias::registraAperturasExistencias();
+    aperturasAgrupar::registraAperturasAgrupar();
     aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();

@@ -6,6 +6,7 @@
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
 #include "documents/ventana/frmUniversal.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "masters/articulos/aperturas_localizador.h"
 #include "masters/aparatos/receptor_aparato.h"
@@ -45,6 +46,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbreManoObra);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
+    // The sales import, which no menu entry shows.
+    ordenes.insert(aperturasAgrupar::kAbreImportacion);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());

@@ -102,6 +102,8 @@ QString textoCelda(const db::Cursor& c, int i) {
         return QString();
     if (c.esReal(i))
         return vb::CStr(c.real(i));
+    if (c.esEntero(i))  // its digits, without SQLite's text copy between
+        return QString::number(c.entero(i));
     return c.texto(i);
 }
 
@@ -195,10 +197,14 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
 }
 
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
-    *tabla = {};
+    // The earlier table goes only once the new one is built: freed first,
+    // its memory would go back to the system and every search of thousands
+    // of rows would fault it in again.
     Sentencia s;
-    if (db::Resultado r = componeSentencia(d, b, &s); !r)
+    if (db::Resultado r = componeSentencia(d, b, &s); !r) {
+        *tabla = {};
         return r;
+    }
     Tabla t;
     t.columnas = int(b.columnas.size());
     for (const Columna& c : b.columnas)
@@ -207,8 +213,10 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
         for (int i = 0; i < t.columnas; ++i)
             t.celdas.push_back(textoCelda(c, i));
     });
-    if (!ok)
+    if (!ok) {
+        *tabla = {};
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
+    }
     *tabla = std::move(t);
     return db::Resultado::bien();
 }

@@ -8,6 +8,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "documents/ventana/aperturas_documentos.h"
 #include "documents/impresion/aperturas_impresion.h"
+#include "documents/localizador/aperturas_localizador.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/tickets/aperturas_tickets.h"
 #include "masters/articulos/aperturas_articulos.h"
@@ -34,6 +35,7 @@ void enlazaCarpetas() {
     documentos::registraAperturasDisenos();
     documentos::registraAperturasDocumentos();
     tickets::registraAperturasTickets();
+    aperturasLocalizador::registra();
     registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.

@@ -35,9 +35,21 @@ struct Parte {
 bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
     if (c.modo == Modo::Numero)
         return true;  // compared as it stands, with or without an index
+    if (c.modo == Modo::Patron)
+        return false;  // LIKE scans
     if (c.modo == Modo::Contiene)
         return d.textos && d.textos->columnas.contains(c.columna, Qt::CaseInsensitive) && db::sirveIndiceTexto(texto);
     return d.claves.contains(c.columna, Qt::CaseInsensitive);
+}
+
+// Jet's "*" as "%", every other character taken literally.
+QString patronAsterisco(const QString& texto) {
+    const QStringList trozos = texto.split(QLatin1Char('*'));
+    QStringList r;
+    r.reserve(trozos.size());
+    for (const QString& t : trozos)
+        r.append(db::literalLike(t));
+    return r.join(QLatin1Char('%'));
 }
 
 Parte contiene(const Condicion& c, const QString& texto) {
@@ -71,6 +83,8 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
         return {db::comillas(c.columna) + QStringLiteral(" = ?"), {texto}};
     case Modo::Numero:
         return {db::comillas(c.columna) + QStringLiteral(" = ?"), {qlonglong(vb::Val(texto))}};
+    case Modo::Patron:
+        return {db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike, {patronAsterisco(texto)}};
     }
     return {};
 }
@@ -173,6 +187,8 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         const db::FiltroTexto f = db::filtroTexto(*d.textos, enIndice);
         condiciones.prepend({f.sql, {f.consulta}});
     }
+    for (const Busqueda::Otra& o : b.otras)
+        condiciones.append({o.sql, o.valores});
     QStringList donde;
     for (const Parte& p : condiciones) {
         donde.append(p.sql);
@@ -191,6 +207,8 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     if (!donde.isEmpty())
         s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
     s->sql += QStringLiteral(" ORDER BY ") + db::comillas(b.orden);
+    if (b.descendente)
+        s->sql += QStringLiteral(" DESC");
     return db::Resultado::bien();
 }
 

@@ -43,6 +43,10 @@
 //   Empieza   db::rangoPrefijo(Col, text) on a column of `claves`, served by
 //             its key column's index; "Col LIKE ?" with the text and "%"
 //             on any other (a scan).
+//   Patron    "Col LIKE ? ESCAPE '\'" with the text as a pattern of Jet's
+//             "*" alone (any run of characters; every other character,
+//             "?" and "%" too, literal): "Ana*" finds every name starting
+//             "Ana", a plain name only that whole name. Scans.
 //   Igual     "Col_clave = ?" with db::pliega(text) on a column of `claves`,
 //             served by the same index; "Col = ?" (the column's collation,
 //             matching exactly alike) on any other, and beside a Contiene of
@@ -81,7 +85,7 @@ enum class Via { Selecciona, AbreFicha };
 
 // How a box's text is matched against one column. Numero: the text read as
 // a whole number, "Col = ?" (an option's code, such as a direction).
-enum class Modo { Contiene, Empieza, Igual, Numero };
+enum class Modo { Contiene, Empieza, Igual, Numero, Patron };
 
 struct Condicion {
     QString columna;
@@ -158,6 +162,15 @@ struct Busqueda {
     // A table of the year files: both ends included.
     QDate desde;
     QDate hasta;
+    bool descendente = false;  // ORDER BY ... DESC
+    // Further conditions of the caller's own code: constant SQL text with
+    // "?" for values, which travel bound in `valores`, joined by AND after
+    // the boxes' conditions.
+    struct Otra {
+        QString sql;
+        db::Parametros valores;
+    };
+    QList<Otra> otras = {};
 };
 
 // The statement of a search with its bound values.

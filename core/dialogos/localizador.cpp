@@ -2,6 +2,7 @@
 
 #include "core/datos/bases.h"
 #include "platform/db/base.h"
+#include "platform/db/cursor.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/indice_texto.h"
 #include "platform/db/texto_es.h"
@@ -231,30 +232,38 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
     return db::Resultado::bien();
 }
 
-db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
-    *tabla = {};
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
+                          const std::function<void(const db::Cursor& fila, int ano)>& fila) {
     Sentencia s;
     if (db::Resultado r = componeSentencia(d, b, &s); !r)
         return r;
-    Tabla t;
-    t.columnas = int(b.columnas.size());
-    for (const Columna& c : b.columnas)
-        t.nombres.append(c.campo);
     if (!b.desde.isValid() || !b.hasta.isValid())
         return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene fechas."));
     for (int ano : Basico::anosConBase(b.desde.year(), b.hasta.year())) {
         const QString fichero = Basico::nombreBaseAno(ano);
         db::Base base = Basico::abreBase(fichero);
-        const bool ok = base.estaAbierta() && base.paraCada(s.sql, s.valores, [&t, ano](const db::Cursor& c) {
-            for (int i = 0; i < t.columnas; ++i)
-                t.celdas.push_back(textoCelda(c, i));
-            t.anos.push_back(ano);
-        });
+        const bool ok = base.estaAbierta() &&
+                        base.paraCada(s.sql, s.valores, [&fila, ano](const db::Cursor& c) { fila(c, ano); });
         if (!ok)
             return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
     }
-    *tabla = std::move(t);
     return db::Resultado::bien();
+}
+
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
+    *tabla = {};
+    Tabla t;
+    t.columnas = int(b.columnas.size());
+    for (const Columna& c : b.columnas)
+        t.nombres.append(c.campo);
+    const db::Resultado r = buscaEnAnos(d, b, [&t](const db::Cursor& c, int ano) {
+        for (int i = 0; i < t.columnas; ++i)
+            t.celdas.push_back(textoCelda(c, i));
+        t.anos.push_back(ano);
+    });
+    if (r)
+        *tabla = std::move(t);
+    return r;
 }
 
 QList<LineaFiltro> lineasFiltro(const Descripcion& d, const QStringList& textos) {

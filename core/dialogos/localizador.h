@@ -73,6 +73,7 @@
 
 namespace db {
 class Base;
+class Cursor;
 struct IndiceTexto;
 }
 
@@ -207,6 +208,12 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 // open or read stops the search with a message naming the file, and
 // `tabla` is left empty.
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla);
+// The same handing each row to `fila` as the database holds it, with its
+// year (a long search that reads numbers as numbers, without texts made
+// for them). After a failure the rows already handed over stand; the
+// caller drops them.
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
+                          const std::function<void(const db::Cursor& fila, int ano)>& fila);
 
 // The listing hand-over: the caption and value of every filled box that has
 // a listing caption, in the description's order (at most five, as a

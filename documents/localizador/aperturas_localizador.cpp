@@ -3,6 +3,7 @@
 #include "core/datos/aperturas.h"
 #include "core/principal/asistente.h"
 #include "documents/localizador/frmLoc.h"
+#include "documents/localizador/frmPasar.h"
 
 #include "documents/ventana/frmUniversal.h"
 
@@ -17,7 +18,7 @@ void registra() {
         if (const std::optional<documentos::Tipo> t = documentos::tipoDeCodigo(d.tipo))
             (void)frmLoc::Entrar(*t, d.corrector, d.titulo, QStringLiteral("Localización de ") + d.titulo, d.cliente);
     };
-    // PASAR
+    aperturas::registra(frmUniversal::kAbrePasar, [] { frmPasar::Entrar(); });
 }
 
 }  // namespace aperturasLocalizador

@@ -1,6 +1,7 @@
 #include "documents/localizador/localiza_documentos.h"
 
 #include "core/basico/impuestos.h"
+#include "platform/db/cursor.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/tecleado.h"
 
@@ -141,43 +142,42 @@ Resultado busca(const Filtro& f) {
     localizador::Busqueda b;
     if (!busqueda(f, &b))
         return r;  // no document carries that number
-    localizador::Tabla t;
-    r.resultado = localizador::buscaEnAnos(descripcion(f.tipo), b, &t);
-    if (!r.resultado)
-        return r;
-    const int filas = t.filas();
-    r.filas.reserve(filas);
     const int columnaTotal = f.moneda == QLatin1String("1") ? cTotal1 : cTotal2;
     int anoAnterior = 0;
     bool blanca = true;
-    for (int i = 0; i < filas; ++i) {
+    // Read straight from the rows: numbers as numbers, one text per cell.
+    r.resultado = localizador::buscaEnAnos(descripcion(f.tipo), b, [&](const db::Cursor& c, int ano) {
         Fila x;
-        const QString& numero = t.celda(i, cNumero);
-        x.numero = numero.toLongLong();
-        const QString& numeroT = t.celda(i, cNumeroT);
+        x.numero = c.entero(cNumero);
+        const QString numero = QString::number(x.numero);
+        const QString numeroT = c.texto(cNumeroT);
         x.numeroVisible = f.textoNumero && !numeroT.isEmpty() ? numeroT : numero;
-        x.serie = t.celda(i, cSerie);
-        x.fecha = fechaListada(t.celda(i, cFecha));
-        x.dni = t.celda(i, cDNI);
-        x.cliente = t.celda(i, cCliente);
-        x.ano = t.anos.at(size_t(i));
+        x.serie = c.texto(cSerie);
+        x.fecha = fechaListada(c.texto(cFecha));
+        x.dni = c.texto(cDNI);
+        x.cliente = c.texto(cCliente);
+        x.ano = ano;
         // The first document of each year file is white, then by turns.
-        blanca = x.ano != anoAnterior ? true : !blanca;
-        anoAnterior = x.ano;
+        blanca = ano != anoAnterior ? true : !blanca;
+        anoAnterior = ano;
         x.blanca = blanca;
-        const double base = t.celda(i, cImporte).toDouble();
+        const double base = c.real(cImporte);
         x.base = importe(base);
         r.base += x.base.toDouble();
-        const QString& total = t.celda(i, columnaTotal);
         // A null total lists nothing in Total and Impuestos and adds nothing.
-        if (!total.isEmpty()) {
-            const double valor = total.toDouble();
+        if (!c.esNulo(columnaTotal)) {
+            const double valor = c.real(columnaTotal);
             x.total = importe(valor);
             r.total += valor;
             x.impuestos = importe(valor - base);
             r.impuestos += x.impuestos.toDouble();
         }
         r.filas.append(std::move(x));
+    });
+    if (!r.resultado) {
+        r.filas.clear();
+        r.base = r.impuestos = r.total = 0;
+        return r;
     }
     r.textoBase = importe(r.base);
     r.textoImpuestos = importe(r.impuestos);

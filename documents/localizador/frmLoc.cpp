@@ -305,14 +305,23 @@ void frmLoc::Prepara_Rejilla() {
     for (QWidget* w : {static_cast<QWidget*>(m_etiquetasTotales[0]), static_cast<QWidget*>(lblTotBase),
                        static_cast<QWidget*>(m_etiquetasTotales[1]), static_cast<QWidget*>(lblTotImp)})
         w->setVisible(desglose);
+    ajustaCliente();
+    g.setRedraw(true);
+}
+
+void frmLoc::ajustaCliente() {
     // The client column takes what the others leave of the grid's width.
+    Rejilla& g = *m_grid;
     int otras = 0;
-    for (int c = 0; c < 10; ++c)
+    for (int c = 0; c < g.Cols(); ++c)
         if (c != 6)
             otras += g.ColWidth(c);
-    const int ancho = m_grid->width() * 15 - 300 - otras;
-    g.setColWidth(6, std::max(ancho, 2500));
-    g.setRedraw(true);
+    g.setColWidth(6, std::max(m_grid->width() * 15 - 300 - otras, 2500));
+}
+
+void frmLoc::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ajustaCliente();
 }
 
 void frmLoc::muestraTotales(const localizaDocumentos::Resultado& r) {

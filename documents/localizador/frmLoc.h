@@ -76,11 +76,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void carga();
     void Prepara_Rejilla();
+    void ajustaCliente();
     void Rellena_Listas();
     void Lee_Opcion_Desglose();
     void Guarda_Opcion_Desglose();

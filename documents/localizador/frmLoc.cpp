@@ -173,9 +173,13 @@ frmLoc::frmLoc(QWidget* padre) : QWidget(padre) {
     // Enter in a box searches (without the button's checks).
     for (QWidget* w : std::initializer_list<QWidget*>{txtFechaIni, txtFechaFin, txtNumero, txtNSerie})
         w->installEventFilter(this);
-    for (QComboBox* c : {cmbClientes, cmbTecnico, cmbEstado, cmbSerie})
+    // An editable combo box takes the keys itself and hands them to its
+    // line edit directly: both are watched.
+    for (QComboBox* c : {cmbClientes, cmbTecnico, cmbEstado, cmbSerie}) {
+        c->installEventFilter(this);
         if (c->lineEdit())
             c->lineEdit()->installEventFilter(this);
+    }
     m_grid->installEventFilter(this);
     g_abierto = this;
 }

@@ -85,8 +85,8 @@ TEST_F(VentanaLocalizador, ElMenuAbreLaBusquedaDelMesYEnterBusca) {
     EXPECT_EQ(w.grid().ColWidth(3), 0);
     // "*" and Enter in the client box.
     w.cmbClientes->setFocus();
-    QTest::keyClicks(w.cmbClientes->lineEdit(), "A*");
-    QTest::keyClick(w.cmbClientes->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(w.cmbClientes, "A*");
+    QTest::keyClick(w.cmbClientes, Qt::Key_Return);
     EXPECT_EQ(columna(w.grid(), 1), (QStringList{"1", ""}));
     // A number that is none: Enter finds nothing, the button says so.
     w.cmbClientes->setEditText("");

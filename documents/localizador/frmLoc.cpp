@@ -10,7 +10,7 @@
 #include "core/datos/rutas.h"
 #include "core/datos/titulo.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/frmCalendar.h"
+#include "core/dialogos/boton_fecha.h"
 #include "core/principal/asistente.h"
 #include "documents/localizador/abre_documento.h"
 #include "documents/localizador/lista_documentos.h"
@@ -50,16 +50,6 @@ constexpr grid::ColorVb kAzulClaro = 0xFFC0C0;  // red 192, green 192, blue 255
 QPointer<frmLoc> g_abierto;
 
 const QString kFicheroDesglose = QStringLiteral("LocTicket.ini");
-
-QPushButton* botonFecha(QWidget* padre, const QString& nombre, QLineEdit* caja) {
-    auto* b = new QPushButton(QStringLiteral("..."), padre);
-    b->setObjectName(nombre);
-    b->setToolTip(QStringLiteral("Insertar Fecha"));
-    b->setAutoDefault(false);
-    b->setFixedWidth(aspectoFichas::px(450));
-    QObject::connect(b, &QPushButton::clicked, caja, [caja] { caja->setText(frmCalendar::Devuelve_Fecha(caja->text())); });
-    return b;
-}
 
 QPushButton* botonTexto(QWidget* padre, const QString& texto, const QString& nombre) {
     auto* b = new QPushButton(texto, padre);
@@ -114,10 +104,10 @@ frmLoc::frmLoc(QWidget* padre) : QWidget(padre) {
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(etiqueta(this, QStringLiteral("Fecha Inicial:"), txtFechaIni));
     fechas->addWidget(txtFechaIni);
-    fechas->addWidget(botonFecha(this, QStringLiteral("Picture6"), txtFechaIni));
+    fechas->addWidget(tallerUi::botonFecha(this, QStringLiteral("Picture6"), txtFechaIni));
     fechas->addWidget(etiqueta(this, QStringLiteral("Fecha Final:"), txtFechaFin));
     fechas->addWidget(txtFechaFin);
-    fechas->addWidget(botonFecha(this, QStringLiteral("Picture1"), txtFechaFin));
+    fechas->addWidget(tallerUi::botonFecha(this, QStringLiteral("Picture1"), txtFechaFin));
     fechas->addWidget(etiqueta(this, QStringLiteral("&Número:"), txtNumero));
     fechas->addWidget(txtNumero);
     fechas->addWidget(cmbSerie);

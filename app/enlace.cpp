@@ -21,6 +21,7 @@
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
 #include "reports/existencias/aperturas_existencias.h"
+#include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
@@ -49,6 +50,7 @@ void enlazaCarpetas() {
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
     aperturasExistencias::registraAperturasExistencias();
+    aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -56,8 +56,8 @@ int ejecutaEtiquetas(const QStringList& args) {
             v.consulta(QStringLiteral("SELECT CBarras, Concepto FROM Arts ORDER BY CInt LIMIT ?"), {articulos});
         rejilla.setRows(int(filas.size()) + 1);
         for (int i = 0; i < filas.size(); ++i) {
-            rejilla.setTextMatrix(i + 1, 2, filas.at(i).texto(QStringLiteral("CBarras")));
-            rejilla.setTextMatrix(i + 1, 3, filas.at(i).texto(QStringLiteral("Concepto")));
+            rejilla.setTextMatrix(i + 1, 2, filas[i].texto(QStringLiteral("CBarras")));
+            rejilla.setTextMatrix(i + 1, 3, filas[i].texto(QStringLiteral("Concepto")));
         }
     }
     frmEtiquetas& w = frmEtiquetas::Entrar(rejilla);

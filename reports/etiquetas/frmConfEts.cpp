@@ -2,6 +2,8 @@
 
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/modal_unico.h"
+#include "core/datos/rutas.h"
+#include "documents/tickets/frmLogoTicket.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
@@ -158,8 +160,7 @@ QWidget* frmConfEts::cara(int k) {
     m_logo[k] = new QPushButton(QStringLiteral("Logotipo"), w);
     m_logo[k]->setObjectName(k == 0 ? QStringLiteral("Command16") : QStringLiteral("Command3"));
     m_logo[k]->setAutoDefault(false);
-    // The logo dialog is not part of this build yet.
-    m_logo[k]->setEnabled(false);
+    connect(m_logo[k], &QPushButton::clicked, this, [this, k] { abreLogo(k); });
     todo->addWidget(m_logo[k]);
     todo->addStretch(1);
     return w;
@@ -188,6 +189,13 @@ frmConfEts::frmConfEts(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
                       {"Referencia", "Referencia:"}, {"TextoL", "Texto libre:"}, {"cbarras2", "|||||||||||"},
                       {"PVP2", "P.V.P.:"}, {"concepto2", "Concepto:"}, {"Referencia2", "Referencia:"},
                       {"TextoL2", "Texto libre:"}};
+    for (const char* nombre : {"Image1", "Image2"}) {
+        auto* l = new QLabel(m_vista);
+        l->setObjectName(QString::fromUtf8(nombre));
+        l->setScaledContents(true);
+        l->hide();
+        m_marcadores.insert(l->objectName(), l);
+    }
     for (const auto& m : marcadores) {
         auto* l = new QLabel(QString::fromUtf8(m.texto), m_vista);
         l->setObjectName(QString::fromUtf8(m.nombre));
@@ -329,6 +337,32 @@ bool frmConfEts::GrabaEtiqueta() {
     return true;
 }
 
+void frmConfEts::abreLogo(int k) {
+    const etiquetas::Ficheros& f = m_config.ficheros;
+    (void)frmLogoTicket::Entrar(k == 0 ? f.FicheroLogo : f.FicheroLogo2, int(tickets::ModoLogo::Etiqueta));
+    // The dialog wrote its own file: the face's logo as it is now.
+    const etiquetas::Configuracion leida = etiquetas::carga(m_config.numero);
+    m_config.caras[size_t(k)].logo = leida.caras[size_t(k)].logo;
+    Redibuja_Etiqueta();
+}
+
+void frmConfEts::Dibuja_Logotipos(const vistaEtiqueta::Escala& e) {
+    const auto px = [](double twips) { return int(twips / 15.0 + 0.5); };
+    for (int k = 0; k < 2; ++k) {
+        QLabel* l = m_marcadores.value(k == 0 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
+        const etiquetas::Logo& g = m_config.caras[size_t(k)].logo;
+        const QPixmap foto = g.existe && !g.fichero.isEmpty() ? QPixmap(Basico::rutaExistente(g.fichero)) : QPixmap();
+        if (foto.isNull()) {
+            l->hide();
+            continue;
+        }
+        l->setPixmap(foto);
+        const QPointF p = e.situa(g.horizontal, g.vertical);
+        l->setGeometry(px(p.x()), px(p.y()), std::max(1, px(e.aVista(g.ancho))), std::max(1, px(e.aVista(g.alto))));
+        l->show();
+    }
+}
+
 void frmConfEts::Etiquetas_Dobles() {
     m_segunda->setVisible(m_doble->isChecked());
     Redibuja_Etiqueta();
@@ -382,4 +416,5 @@ void frmConfEts::Redibuja_Etiqueta() {
         }
         l->setVisible(it.visible);
     }
+    Dibuja_Logotipos(*e);
 }

@@ -6,10 +6,12 @@
 // written), writes the seven files (a message naming the one that failed,
 // and the window stays open) and closes; Esc or the close button leaves
 // without writing. "&Etiqueta doble" shows the second face's panel. The
-// preview redraws as the positions change.
+// preview redraws as the positions change. The logo buttons open the logo
+// dialog (frmLogoTicket, mode 2) on the face's own logo file.
 
 #include "platform/ui/teclas.h"
 #include "reports/etiquetas/configuracion_etiqueta.h"
+#include "reports/etiquetas/vista_etiqueta.h"
 
 #include <QDialog>
 #include <QHash>
@@ -64,6 +66,9 @@ private:
                      std::function<bool(const etiquetas::Configuracion&)> lee,
                      std::function<void(etiquetas::Configuracion&, bool)> pon);
     QWidget* cara(int k);
+    // The logo dialog on face k's logo file (mode 2), then the preview.
+    void abreLogo(int k);
+    void Dibuja_Logotipos(const vistaEtiqueta::Escala& e);
 
     etiquetas::Configuracion m_config;
     QList<Numero> m_numeros;

@@ -9,6 +9,7 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "documents/tickets/frmLogoTicket.h"
 #include "reports/etiquetas/frmConfEts.h"
 #include "reports/etiquetas/frmEtiquetas.h"
 #include "reports/etiquetas/lista_etiquetas.h"
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -163,6 +166,19 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
         EXPECT_TRUE(guion.seMostro(QStringLiteral("El valor de «Alto del código de barras» no es un número válido.")));
         EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2Dbl.eti"))));
         w.findChild<QLineEdit*>(QStringLiteral("alto_cbarras2"))->setText(QStringLiteral("9"));
+        // The first face's logo: the logo dialog on 2logo.eti, mode 2; the
+        // preview shows the picture it chose.
+        QImage foto(20, 10, QImage::Format_RGB32);
+        foto.fill(Qt::red);
+        EXPECT_TRUE(foto.save(prueba::ruta(QStringLiteral("logo.png"))));
+        guion.respondeCon([] {
+            frmLogoTicket& l = ui::ventana<frmLogoTicket>();
+            EXPECT_EQ(l.windowTitle(), QStringLiteral("Configuración del logotipo"));
+            prueba::escribeFichero(QStringLiteral("2logo.eti"), "logo.png\r\n1\r\n20\r\n2\r\n10\r\n");
+            return QVariant(true);
+        });
+        w.findChild<QPushButton*>(QStringLiteral("Command16"))->click();
+        EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Image1"))->isHidden());
         QTest::keyClick(&w, Qt::Key_F6);
         return QVariant(true);
     });

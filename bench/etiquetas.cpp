@@ -4,7 +4,8 @@
 // number, one label each, go through the label window (as the article
 // locator hands them over) and its real print run, from row F and column
 // C, to DIR/etiquetas.pdf with configuration K. Questions are answered
-// Yes; messages go to stderr.
+// Yes; messages go to stderr. Then the same run on the recording printer,
+// which shows what the PDF file itself costs.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -69,15 +70,22 @@ int ejecutaEtiquetas(const QStringList& args) {
                 qPrintable(inicio.at(1)), qPrintable(pdf));
     impresionEtiquetas::Resultado r;
     const double ms = bench::medianaMs(veces, [&] {
-        if (ui::DialogosGuion* g = ui::guion()) {
+        if (ui::DialogosGuion* g = ui::guion())
             g->responde(true);
-        }
         impresion::impresora().usaFicheroPdf(pdf);
         r = w.Imprimir(inicio.at(0).toInt(), inicio.at(1).toInt());
     });
     if (!r.impreso)
         return falloEtiquetas(QStringLiteral("no se imprimió"));
     std::printf("etiquetas: %.1f ms, %d pages, %d labels\n", ms, r.paginas, r.etiquetas);
+    // The same run on the recording printer: everything but the PDF file.
+    impresion::instalaImpresora(impresion::Impresora::deGrabacion());
+    const double msGrabacion = bench::medianaMs(veces, [&] {
+        if (ui::DialogosGuion* g = ui::guion())
+            g->responde(true);
+        r = w.Imprimir(inicio.at(0).toInt(), inicio.at(1).toInt());
+    });
+    bench::informa(QStringLiteral("etiquetas_sin_pdf"), msGrabacion);
     bench::informaDialogos();
     return 0;
 }

@@ -214,7 +214,7 @@ frmConfEts::frmConfEts(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
         if (mm)
             gp->addWidget(new QLabel(QStringLiteral("mm."), papel), f, 2);
     };
-    gp->addWidget(new QLabel(QStringLiteral("&Nº etiquetas por hoja de papel:"), papel), 0, 0, 1, 3);
+    gp->addWidget(new QLabel(QStringLiteral("Nº etiquetas por hoja de papel:"), papel), 0, 0, 1, 3);
     filaPapel(1, QStringLiteral("&Nº filas:"),
               numero(papel, QStringLiteral("filas"), QStringLiteral("Nº filas"), false,
                      [](const Configuracion& c) { return double(c.filas); }, [](Configuracion& c, double v) { c.filas = vb::CInt(v); }),
@@ -224,7 +224,7 @@ frmConfEts::frmConfEts(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
                      [](const Configuracion& c) { return double(c.columnas); },
                      [](Configuracion& c, double v) { c.columnas = vb::CInt(v); }),
               false);
-    gp->addWidget(new QLabel(QStringLiteral("&Márgenes hoja de papel:"), papel), 3, 0, 1, 3);
+    gp->addWidget(new QLabel(QStringLiteral("Márgenes hoja de papel:"), papel), 3, 0, 1, 3);
     filaPapel(4, QStringLiteral("&Superior:"),
               numero(papel, QStringLiteral("sup_margen"), QStringLiteral("Margen superior"), false,
                      [](const Configuracion& c) { return c.margenSuperior; }, [](Configuracion& c, double v) { c.margenSuperior = v; }),

@@ -8,6 +8,7 @@
 #include "documents/ventana/frmUniversal.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "masters/articulos/aperturas_localizador.h"
+#include "masters/articulos/localizador_articulos.h"
 #include "masters/aparatos/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/localizador_aparatos.h"
@@ -45,6 +46,9 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbreManoObra);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
+    // The label window, from the article locator and the document window.
+    ordenes.insert(articulosLocalizador::kAbreEtiquetas);
+    ordenes.insert(frmUniversal::kAbreEtiquetas);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -83,6 +87,11 @@ TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra
     const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butLocArts"));
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(QString::fromUtf8(boton->orden), maestros::kAbreLocalizadorArticulos);
+}
+
+TEST_F(Enlace, LasEtiquetas_DelMenuDelLocalizadorDeArticulosYDeLaVentanaDeDocumentos) {
+    for (const QString& k : {QStringLiteral("mnuConfEts"), articulosLocalizador::kAbreEtiquetas, frmUniversal::kAbreEtiquetas})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
 }
 
 TEST_F(Enlace, ElLocalizadorDeAparatos_DelMenuYLaBarra) {

@@ -10,7 +10,12 @@
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "documents/tickets/frmLogoTicket.h"
+#include "reports/etiquetas/aperturas_etiquetas.h"
 #include "reports/etiquetas/frmConfEts.h"
+#include "core/datos/aperturas.h"
+#include "core/dialogos/localizador_ventana.h"
+#include "masters/articulos/frmLocArts.h"
+#include "masters/articulos/localizador_articulos.h"
 #include "reports/etiquetas/frmEtiquetas.h"
 #include "reports/etiquetas/lista_etiquetas.h"
 
@@ -114,6 +119,20 @@ TEST_F(VentanaEtiquetas, TreintaArticulos_UnoPorDos_DesdeFila2Columna3) {
     EXPECT_TRUE(guion.seMostro(QStringLiteral("¿Desea no imprimir la etiqueta seleccionada?")));
     EXPECT_EQ(w.filas().size(), 29);
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("8410000000002"));
+}
+
+TEST_F(VentanaEtiquetas, ElBotonDeEtiquetasDelLocalizadorDeArticulos) {
+    aperturasEtiquetas::registraAperturasEtiquetas();
+    frmLocArts& loc = frmLocArts::Entrar(articulosLocalizador::kOrdenCodigo, 0);
+    QPushButton* b = loc.boton(localizador::Ventana::Boton::Etiquetas);
+    ASSERT_TRUE(b->isEnabled());
+    b->click();
+    frmEtiquetas* w = frmEtiquetas::abierta();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->filas().size(), 30);
+    EXPECT_EQ(w->filas().first(), (filasEtiquetas::Fila{"8410000000001", "Artículo 1", "1"}));
+    EXPECT_EQ(localizador::traspaso().rejilla, nullptr);
+    aperturas::borraTodo();
 }
 
 TEST_F(VentanaEtiquetas, LineasDeDocumento_YSinFicheroDeHoja) {

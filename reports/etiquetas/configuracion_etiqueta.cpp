@@ -8,6 +8,7 @@
 #include "platform/vb/tecleado.h"
 
 #include <cmath>
+#include <functional>
 
 namespace etiquetas {
 

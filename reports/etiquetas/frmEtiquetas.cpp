@@ -7,6 +7,7 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
+#include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 #include "reports/etiquetas/codigo39.h"
 #include "reports/etiquetas/configuracion_etiqueta.h"

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
+#include <array>
 #include <cmath>
 
 namespace impresionEtiquetas {

@@ -19,6 +19,7 @@
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
+#include "reports/estadisticas/aperturas_estadisticas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "workshop/agenda/aperturas_agenda.h"
 #include "workshop/aperturas_aparatos.h"
@@ -47,6 +48,7 @@ void enlazaCarpetas() {
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
     aperturasExistencias::registraAperturasExistencias();
+    aperturasEstadisticas::registraAperturasEstadisticas();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -115,8 +115,8 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
         imp.setOrientation(antes);
 }
 
-void exporta(const Ventana& v, const QList<const Rejilla*>& rejillas) {
-    Q_UNUSED(v);
+void exporta(const Ventana& v, QList<const Rejilla*> rejillas) {
+    rejillas = rejillas.mid(0, v.rejillas);
     if (rejillas.isEmpty())
         return;
     QString error;

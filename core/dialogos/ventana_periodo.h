@@ -70,6 +70,6 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
 // The export of the window's grids: each to a workbook; without a
 // spreadsheet program one warning, then for each grid ("TABLA 1", "TABLA 2"
 // where there are two) the file chooser and the comma-separated file.
-void exporta(const Ventana& v, const QList<const Rejilla*>& rejillas);
+void exporta(const Ventana& v, QList<const Rejilla*> rejillas);
 
 }  // namespace periodo

@@ -81,7 +81,7 @@ Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidad
     a.importe1 = numeroLinea(total1);
     a.importe2 = numeroLinea(total2);
     m_indice.insert(clave, int(m_articulos.size()));
-    m_articulos.append(a);
+    m_articulos.append(std::move(a));
     return &m_articulos.last();
 }
 

@@ -26,6 +26,10 @@ db::Resultado leeArticulos(MapaArticulos* m) {
     db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     if (!v.estaAbierta())
         return db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
+    const qsizetype total = v.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong();
+    m->filas.reserve(total);
+    m->porCodigo.reserve(total);
+    m->porReferencia.reserve(total);
     const bool ok = v.paraCada(
         QStringLiteral("SELECT CBarras, Referencia, Concepto, Marca, Familia, Proveedor FROM Arts"), {},
         [m](const db::Cursor& c) {
@@ -36,7 +40,7 @@ db::Resultado leeArticulos(MapaArticulos* m) {
                 *campos[i] = c.texto(2 + i);
             }
             const int n = int(m->filas.size());
-            m->filas.append(d);
+            m->filas.append(std::move(d));
             // The first article of each code and reference, as a search finds it.
             if (!c.esNulo(0))
                 if (const QString k = plegado(c.texto(0)); !m->porCodigo.contains(k))

@@ -7,6 +7,7 @@
 #include "core/datos/reloj.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/valores.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 
@@ -89,6 +90,7 @@ QString Reparaciones::textoCantidad() const { return Basico::Numero_SQL(double(f
 QString Reparaciones::textoTotal() const { return Basico::Formato_Importe(total); }
 
 Reparaciones reparaciones(const QString& tecnico, const Periodo& p) {
+    const ficheros::Ronda ronda;  // the currency settings read once
     Reparaciones r;
     const QString sql = sqlReparaciones(!tecnico.isEmpty());
     db::Parametros v = valoresPeriodo(p);

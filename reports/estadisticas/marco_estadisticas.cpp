@@ -5,6 +5,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/monedas.h"
+#include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -137,6 +138,7 @@ void preparaRejilla(Rejilla& g, const QList<std::pair<QString, int>>& columnas, 
 
 void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden, bool conMarca,
                       int* banda) {
+    const ficheros::Ronda ronda;  // the currency settings read once
     const QString moneda = Basico::Moneda_Trabajo;
     g.setRows(int(orden.size()) + 1);
     for (int i = 0; i < orden.size(); ++i) {
@@ -158,6 +160,7 @@ void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, co
 }
 
 void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda) {
+    const ficheros::Ronda ronda;
     g.setRows(int(orden.size()) + 1);
     for (int i = 0; i < orden.size(); ++i) {
         const estadisticas::ManoObra& m = lista.at(orden.at(i));

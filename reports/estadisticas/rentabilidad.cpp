@@ -4,6 +4,7 @@
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/texto_es.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/numeros.h"
 
 #include <QHash>
@@ -42,6 +43,7 @@ QString sqlVolumen(const QString& tipo, bool base, bool pago) {
 QString Volumen::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }
 
 Volumen volumen(const FiltrosVolumen& f) {
+    const ficheros::Ronda ronda;  // the currency settings read once
     Volumen r;
     // The volume of each client name (folded as the names compare).
     QHash<QString, double> porNombre;
@@ -125,11 +127,12 @@ struct Articulo {
 class Filas {
 public:
     Filas() { fila(kVarios, {}); }
-    FilaRenta& fila(const QString& nombre, const Ficha& f) {
+    // The position of the row of that name, added when missing.
+    int fila(const QString& nombre, const Ficha& f) {
         const QString clave = db::pliega(nombre);
         const auto it = m_indice.constFind(clave);
         if (it != m_indice.constEnd())
-            return m_filas[*it];
+            return *it;
         m_indice.insert(clave, int(m_filas.size()));
         FilaRenta n;
         n.nombre = nombre;
@@ -137,9 +140,9 @@ public:
         n.poblacion = f.poblacion;
         n.provincia = f.provincia;
         m_filas.append(n);
-        return m_filas.last();
+        return int(m_filas.size()) - 1;
     }
-    FilaRenta& varios() { return m_filas.first(); }
+    static constexpr int kFilaVarios = 0;
     QList<FilaRenta>& lista() { return m_filas; }
 
 private:
@@ -209,41 +212,51 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
     const db::Parametros v = valoresPeriodo(f.periodo);
     // The row of a header's party (clients and sellers), kept while its
     // lines are read.
-    auto filaCabecera = [&](const db::Cursor& c) -> FilaRenta& {
+    const int varios = Filas::kFilaVarios;
+    auto filaCabecera = [&](const db::Cursor& c) -> int {
         if (f.parte == Parte::Dependientes) {
             const QString t = c.texto(2);
-            return t.isEmpty() ? filas.varios() : filas.fila(t, {});
+            return t.isEmpty() ? varios : filas.fila(t, {});
         }
         const QString cliente = c.texto(0);
         if (cliente.isEmpty())
-            return filas.varios();
-        const QList<Ficha> candidatos = m.clientes.value(db::pliega(cliente));
+            return varios;
+        const auto candidatos = m.clientes.constFind(db::pliega(cliente));
+        if (candidatos == m.clientes.constEnd())
+            return varios;
         const Ficha* ficha = nullptr;
-        for (const Ficha& x : candidatos)
-            if (f.agrupa != Agrupa::Poblacion || db::pliega(x.provincia) == db::pliega(c.texto(1))) {
+        const QString provincia = f.agrupa == Agrupa::Poblacion ? db::pliega(c.texto(1)) : QString();
+        for (const Ficha& x : *candidatos)
+            if (f.agrupa != Agrupa::Poblacion || db::pliega(x.provincia) == provincia) {
                 ficha = &x;
                 break;
             }
         if (!ficha)
-            return filas.varios();
+            return varios;
         const QString nombre = nombreAgrupado(f.agrupa, cliente, *ficha);
-        return nombre.isEmpty() ? filas.varios() : filas.fila(nombre, *ficha);
+        return nombre.isEmpty() ? varios : filas.fila(nombre, *ficha);
     };
-    auto filaProveedor = [&](const QString& codigo) -> FilaRenta& {
-        const auto it = m.articulos.constFind(db::pliega(codigo));
+    auto filaProveedor = [&](QHash<QString, Articulo>::const_iterator it) -> int {
         if (it == m.articulos.constEnd() || it->sinProveedor || it->proveedor.isEmpty())
-            return filas.varios();
+            return varios;
         const Ficha ficha = m.proveedores.value(db::pliega(it->proveedor));
         const QString nombre = nombreAgrupado(f.agrupa, it->proveedor, ficha);
-        return nombre.isEmpty() ? filas.varios() : filas.fila(nombre, ficha);
+        return nombre.isEmpty() ? varios : filas.fila(nombre, ficha);
     };
+    // The party of a header is decided once, at its first row.
+    qint64 cabeceraActual = -1;
+    int filaActual = varios;
     r.resultado = recorreAnos(f.periodo, [&](db::Base& base, int) {
         for (const QString& tipo : kTipos) {
             const bool ticket = tipo == QLatin1String("Ticket");
             // Every sale once for every party: the supplier ranking too
             // (a delivery note invoiced is counted as its invoice).
+            cabeceraActual = -1;
             const bool ok = base.paraCada(sqlRenta(tipo, true), v, [&](const db::Cursor& c) {
-                FilaRenta* fila = f.parte == Parte::Proveedores ? nullptr : &filaCabecera(c);
+                if (f.parte != Parte::Proveedores && c.entero(8) != cabeceraActual) {
+                    cabeceraActual = c.entero(8);
+                    filaActual = filaCabecera(c);
+                }
                 if (c.esNulo(7) && c.esNulo(5) && c.esNulo(6))
                     return;  // a header without lines: its row made, nothing added
                 const QString codigo = c.texto(5);
@@ -263,10 +276,9 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
                         coste *= factor;
                     }
                 }
-                if (!fila)
-                    fila = &filaProveedor(codigo);
-                fila->importe += venta;
-                fila->coste += coste;
+                FilaRenta& fila = filas.lista()[f.parte == Parte::Proveedores ? filaProveedor(art) : filaActual];
+                fila.importe += venta;
+                fila.coste += coste;
             });
             if (!ok)
                 return false;

@@ -8,6 +8,7 @@
 
 #include "documents/documento/documento.h"
 #include "documents/almacen/enlaces_documento.h"
+#include "core/datos/unidad_trabajo.h"
 #include "platform/db/resultado.h"
 
 #include <QDateTime>
@@ -56,6 +57,16 @@ Guardado guarda(const documentos::Documento& doc, const Situacion& s);
 // row). It refuses a number that documents of another series share, so it
 // only ever rewrites its own document's rows.
 Guardado guardaSinSerie(const documentos::Documento& doc, const Situacion& s);
+
+// The save of a new document with series inside the caller's unit of work,
+// so that a document made from others (passing, grouping, import) and the
+// links it writes commit together or not at all. adjuntosNuevo() adds to
+// `adjuntos` the files the unit must attach for `doc` (its year's file,
+// made when missing, and Aparatos.mdb when it carries a serial number);
+// guardaNuevoEn() then writes on the unit's connection and commits nothing:
+// the number and year it answers hold once the caller's unit commits.
+db::Resultado adjuntosNuevo(const documentos::Documento& doc, QList<Basico::UnidadTrabajo::Adjunto>* adjuntos);
+Guardado guardaNuevoEn(db::Base& base, const documentos::Documento& doc);
 
 // The address block of `doc` in `t`: when the party box names another party
 // than the one applied, that party's record (client, or supplier when

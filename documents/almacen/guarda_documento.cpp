@@ -344,11 +344,20 @@ mdOnline::Claves claves(const Sitio& s) {
     return c;
 }
 
-Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
-    // The currency file of every amount is looked at once per save.
-    const ficheros::Ronda ronda;
-    Guardado g;
-    g.Corrector = doc.Corrector;
+// What a save settles before it opens its unit: the checks of what was
+// typed, the year file made when missing, the files the unit attaches.
+struct Preparado {
+    db::Resultado resultado;
+    int ano = 0;
+    qint64 numero = 0;  // asked for: the stored one, or where a new one starts
+    bool almacenado = false;
+    bool mueve = false;  // a stored document whose date left its year
+    bool conAparatos = false;
+    QList<Basico::UnidadTrabajo::Adjunto> adjuntos;
+};
+
+Preparado prepara(const Documento& doc, const Situacion& s, Modo modo) {
+    Preparado g;
     bool fechaOk = false;
     const QDateTime fecha = vb::CDate(doc.fecha, &fechaOk);
     if (doc.fecha.trimmed().isEmpty()) {
@@ -361,10 +370,13 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     }
     const int ano = fecha.date().year();
     const bool almacenado = s.ID_Actual >= 0;
+    g.ano = ano;
+    g.almacenado = almacenado;
     // Numbers live in Long columns and counters: nothing outside 1 ... the
     // largest Long is stored (it could never be loaded, edited or deleted).
     // A new document without a number (0) takes the first free one from 1.
     const qint64 numero = almacenado ? s.ID_Actual : (doc.numero == 0 ? 1 : doc.numero);
+    g.numero = numero;
     if (numero < 1 || numero > vb::kMaximoNumeroDocumento) {
         g.resultado = falla(kNumeroFueraDeRango);
         return g;
@@ -388,24 +400,30 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     }
     // A stored document whose date left its year moves with it; its old
     // year's file is attached second, so unqualified names reach the new one.
-    const bool mueve =
+    g.mueve =
         almacenado && s.Ano_Actual != ano && Basico::existeEnDatos(Basico::nombreBaseAno(s.Ano_Actual));
     QList<Basico::UnidadTrabajo::Adjunto> adjuntos = {Basico::UnidadTrabajo::ano(ano)};
-    if (mueve)
+    if (g.mueve)
         adjuntos.append(Basico::UnidadTrabajo::ano(s.Ano_Actual));
     // A register that is missing takes no appliance; the rest is saved. A
     // document without a serial number leaves it out of the unit.
-    const bool conAparatos =
+    g.conAparatos =
         !doc.reparacion.NSerie.isEmpty() && Basico::existeEnDatos(QStringLiteral("Aparatos.mdb"));
-    if (conAparatos)
+    if (g.conAparatos)
         adjuntos.append(Basico::UnidadTrabajo::aparatos());
+    g.adjuntos = adjuntos;
+    return g;
+}
 
-    Basico::UnidadTrabajo u(adjuntos);
-    if (!u.activa()) {
-        g.resultado = u.inicio();
-        return g;
-    }
-    db::Base& b = u.base();
+// The writes of a save on the unit's connection `b`; commits nothing. The
+// number and year are those written, kept only once the unit commits.
+Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo modo, const Preparado& p) {
+    Guardado g;
+    g.Corrector = doc.Corrector;
+    const int ano = p.ano;
+    const bool almacenado = p.almacenado;
+    const bool mueve = p.mueve;
+    const bool conAparatos = p.conAparatos;
     if (auto r = interno::olvidaSaldos(b, &doc, almacenado ? s.Ano_Actual : 0, doc.tipo, s.ID_Actual); !r) { g.resultado = r; return g; }
     const QString codigo = documentos::codigo(doc.tipo);
     Sitio sitio{tablas::alias(ano), doc.tipo, 0, modo.conSerie ? std::optional<QString>(doc.serie) : std::nullopt};
@@ -414,7 +432,7 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     bool ok = true;
     int signo = doc.Corrector;
     if (!almacenado) {
-        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, numero, &ok);
+        sitio.numero = numeroLibre(b, sitio.esquema, doc.tipo, sitio.serie, p.numero, &ok);
         if (ok && sitio.numero > vb::kMaximoNumeroDocumento) {
             g.resultado = falla(kNumeroFueraDeRango);
             return g;
@@ -530,12 +548,26 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
         g.resultado = falloDe(b);
         return g;
     }
-    g.resultado = u.confirma();
-    if (!g.resultado)
-        return g;
     g.numero = n;
     g.ano = ano;
     g.Corrector = modo.conSerie ? signoTrasGuardar(doc.tipo) : signoTrasGuardarSinSerie(doc.tipo, doc.Corrector);
+    return g;
+}
+
+Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
+    // The currency file of every amount is looked at once per save.
+    const ficheros::Ronda ronda;
+    const Preparado p = prepara(doc, s, modo);
+    if (!p.resultado)
+        return Guardado{p.resultado, 0, 0, doc.Corrector};
+    Basico::UnidadTrabajo u(p.adjuntos);
+    if (!u.activa())
+        return Guardado{u.inicio(), 0, 0, doc.Corrector};
+    Guardado g = escribe(u.base(), doc, s, modo, p);
+    if (g.resultado)
+        g.resultado = u.confirma();
+    if (!g.resultado)
+        return Guardado{g.resultado, 0, 0, doc.Corrector};
     return g;
 }
 
@@ -547,6 +579,27 @@ Guardado guarda(const Documento& doc, const Situacion& s) {
 
 Guardado guardaSinSerie(const Documento& doc, const Situacion& s) {
     return guardaCon(doc, s, Modo{false});
+}
+
+db::Resultado adjuntosNuevo(const Documento& doc, QList<Basico::UnidadTrabajo::Adjunto>* adjuntos) {
+    const Preparado p = prepara(doc, Situacion{-1, 0}, Modo{true});
+    if (p.resultado && adjuntos) {
+        for (const Basico::UnidadTrabajo::Adjunto& a : p.adjuntos)
+            if (std::none_of(adjuntos->cbegin(), adjuntos->cend(),
+                             [&](const Basico::UnidadTrabajo::Adjunto& b) { return b.alias == a.alias; }))
+                adjuntos->append(a);
+    }
+    return p.resultado;
+}
+
+Guardado guardaNuevoEn(db::Base& base, const Documento& doc) {
+    const ficheros::Ronda ronda;
+    const Preparado p = prepara(doc, Situacion{-1, 0}, Modo{true});
+    if (!p.resultado)
+        return Guardado{p.resultado, 0, 0, doc.Corrector};
+    // A new document in its own year: the counter moves as the window's save
+    // of a document of the current year moves it.
+    return escribe(base, doc, Situacion{-1, p.ano}, Modo{true}, p);
 }
 
 bool escribeFilas(db::Base& base, const QString& esquema, const Documento& doc, qint64 numero) {

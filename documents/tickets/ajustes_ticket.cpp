@@ -1,5 +1,6 @@
 #include "documents/tickets/ajustes_ticket.h"
 
+#include "core/basico/conversiones.h"
 #include "core/datos/rutas.h"
 #include "documents/numeracion/series.h"
 #include "platform/files/escritor_ajustes.h"
@@ -7,6 +8,8 @@
 #include "platform/files/lector_ajustes.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
+
+#include <QFileInfo>
 
 namespace tickets {
 
@@ -70,6 +73,21 @@ QString rutaFichero(const QString& raiz, const QString& serie) {
     if (raiz == kClienteDef)
         return ficheros::buscaNombre(nombre);
     return ficheros::buscaNombre(Basico::Ruta_Fichero_Local(nombre));
+}
+
+QString avisoNoGuardado(const QString& ruta, const QString& motivo) {
+    QString porque = motivo;
+    if (porque.isEmpty()) {
+        const QFileInfo f(ruta);
+        const QString carpeta = f.absolutePath();
+        if (!ficheros::existeCarpeta(carpeta))
+            porque = QStringLiteral("la carpeta %1 no existe").arg(carpeta);
+        else if (!ficheros::puedeEscribirEn(carpeta))
+            porque = QStringLiteral("no se puede escribir en la carpeta %1").arg(carpeta);
+        else
+            porque = QStringLiteral("no se ha podido escribir el fichero");
+    }
+    return QStringLiteral("No se ha podido guardar %1: %2").arg(QFileInfo(ruta).fileName(), porque);
 }
 
 QStringList lineasGrabadas(const QString& texto) {
@@ -175,6 +193,58 @@ bool CodigosTicket::graba(const QString& ruta) const {
     return escribeLineas(ruta, {Inicio, Corte, Visor});
 }
 
+Basico::Tipo_Letra aTipoLetra(const FuenteTicket& f) {
+    Basico::Tipo_Letra l;
+    l.Nombre = f.Nombre;
+    l.Negrita = f.Negrita;
+    l.Cursiva = f.Cursiva;
+    l.Subrayada = f.Subrayada;
+    l.Tamano = f.Tamano;
+    return l;
+}
+
+FuenteTicket deTipoLetra(const Basico::Tipo_Letra& t) {
+    FuenteTicket f;
+    f.Nombre = t.Nombre;
+    f.Negrita = t.Negrita;
+    f.Cursiva = t.Cursiva;
+    f.Subrayada = t.Subrayada;
+    f.Tamano = t.Tamano;
+    return f;
+}
+
+std::optional<FuentesTicket> FuentesTicket::lee(const QString& ruta) {
+    if (!existe(ruta))
+        return std::nullopt;
+    bool ok = false;
+    const QStringList l = lineasDe(ruta, &ok);
+    if (!ok)
+        return std::nullopt;
+    FuentesTicket r;
+    r.Impresora_Grafica = entero(l.value(0));
+    int i = 1;
+    for (int k = 1; k <= 13; ++k) {
+        FuenteTicket& f = r.Letras_Ticket[k];
+        f.Negrita = entero(l.value(i++)) == 1;
+        f.Cursiva = entero(l.value(i++)) == 1;
+        f.Nombre = l.value(i++);
+        f.Tamano = vb::Val(l.value(i++).trimmed());
+        f.Subrayada = entero(l.value(i++)) == 1;
+    }
+    return r;
+}
+
+bool FuentesTicket::graba(const QString& ruta) const {
+    auto bandera = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    QStringList l{QString::number(Impresora_Grafica)};
+    for (int k = 1; k <= 13; ++k) {
+        const FuenteTicket& f = Letras_Ticket[k];
+        l << bandera(f.Negrita) << bandera(f.Cursiva) << f.Nombre << Basico::Numero_SQL(f.Tamano)
+          << bandera(f.Subrayada);
+    }
+    return escribeLineas(ruta, l);
+}
+
 EstadoTicket& estado() {
     static EstadoTicket e;
     return e;
@@ -207,19 +277,23 @@ AjustesTicket ajustesODefecto(const QString& serie) {
 
 }  // namespace
 
+bool Copia_Modelo(const QString& serie) {
+    const QString destino = rutaFichero(kConfImpTicket, serie);
+    const QString modelo = rutaFichero(kConfImpTicket, QString());
+    if (destino.isEmpty() || serie.isEmpty() || esCopiaDiseno(QString()) || !existe(modelo))
+        return false;
+    if (ficheros::copia(modelo, destino)) {
+        const QString codigos = rutaFichero(kCodTicket, QString());
+        if (existe(codigos))
+            (void)ficheros::copia(codigos, rutaFichero(kCodTicket, serie));
+    }
+    return true;
+}
+
 void Crea_Ticket(const QString& serie) {
     const QString destino = rutaFichero(kConfImpTicket, serie);
-    if (destino.isEmpty())
+    if (destino.isEmpty() || Copia_Modelo(serie))
         return;
-    const QString modelo = rutaFichero(kConfImpTicket, QString());
-    if (!serie.isEmpty() && !esCopiaDiseno(QString()) && existe(modelo)) {
-        if (ficheros::copia(modelo, destino)) {
-            const QString codigos = rutaFichero(kCodTicket, QString());
-            if (existe(codigos))
-                (void)ficheros::copia(codigos, rutaFichero(kCodTicket, serie));
-        }
-        return;
-    }
     if (AjustesTicket::porDefecto(impresorasInstaladas()).graba(destino))
         (void)CodigosTicket::porDefecto().graba(rutaFichero(kCodTicket, serie));
 }
@@ -294,22 +368,13 @@ QString Devuelve_Impresora(const QString& serie) {
 
 void Lee_Fuentes_Ticket(const QString& serie) {
     EstadoTicket& e = estado();
-    const QString ruta = rutaFichero(kFuentesTicket, serie);
-    if (!existe(ruta)) {
+    const std::optional<FuentesTicket> f = FuentesTicket::lee(rutaFichero(kFuentesTicket, serie));
+    if (!f) {
         e.Letras_Ticket.fill(FuenteTicket{});
         return;
     }
-    const QStringList l = lineasDe(ruta);
-    e.Impresora_Grafica = entero(l.value(0));
-    int i = 1;
-    for (int k = 1; k <= 13; ++k) {
-        FuenteTicket& f = e.Letras_Ticket[k];
-        f.Negrita = entero(l.value(i++)) == 1;
-        f.Cursiva = entero(l.value(i++)) == 1;
-        f.Nombre = l.value(i++);
-        f.Tamano = vb::Val(l.value(i++).trimmed());
-        f.Subrayada = entero(l.value(i++)) == 1;
-    }
+    e.Impresora_Grafica = f->Impresora_Grafica;
+    e.Letras_Ticket = f->Letras_Ticket;
 }
 
 int Devuelve_Caracteres_Ticket(const QString& serie) {

@@ -18,6 +18,8 @@
 // current series of the one state object (estado().SerieT), and those that
 // no caller needs a series for take the default series.
 
+#include "core/basico/estado.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,11 @@ QString nombreFichero(const QString& raiz, const QString& serie);
 // Its path: Cliente_Def by bare name in the current folder, the others
 // through Ruta_Fichero_Local; "" for an unsafe series.
 QString rutaFichero(const QString& raiz, const QString& serie);
+
+// "No se ha podido guardar ConfImpTicket.ini: <reason>" for a file that
+// could not be written; the reason is the one given, else what the file's
+// folder says (missing, shut to writing) or a plain failure.
+QString avisoNoGuardado(const QString& ruta, const QString& motivo = QString());
 
 // The lines of a multi-line text as the settings files store them: each CR
 // ends a line (an empty one too), LF is dropped, a last unfinished line
@@ -104,6 +111,21 @@ struct FuenteTicket {
     bool operator==(const FuenteTicket&) const = default;
 };
 
+// A ticket font as the font chooser and the printer take it, and back.
+Basico::Tipo_Letra aTipoLetra(const FuenteTicket& f);
+FuenteTicket deTipoLetra(const Basico::Tipo_Letra& t);
+
+// The fonts file (stem Fuentes_Ticket): the graphic flag, then five lines
+// per element 1 to 13 (bold, italic, name, size, underline): 66 lines.
+struct FuentesTicket {
+    int Impresora_Grafica = 0;
+    std::array<FuenteTicket, 14> Letras_Ticket{};  // elements 1 to 13
+
+    // None when the file is missing or unreadable.
+    static std::optional<FuentesTicket> lee(const QString& ruta);
+    bool graba(const QString& ruta) const;
+};
+
 // The one state of the ticket settings for the whole run.
 struct EstadoTicket {
     QString SerieT;
@@ -118,6 +140,10 @@ QStringList impresorasInstaladas();
 
 namespace confTicket {
 
+// When the blank series' file (the model) exists and `serie` is another,
+// copies it (with its CodTicket file) to the series' file; true when there
+// was a model to copy, whether or not the copy could be made.
+bool Copia_Modelo(const QString& serie);
 // Creates the settings file of the series: a copy of the blank series' file
 // (with its CodTicket file) when that exists, else the default lines.
 void Crea_Ticket(const QString& serie);

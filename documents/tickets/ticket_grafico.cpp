@@ -12,7 +12,6 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
-#include <QFile>
 #include <QImage>
 #include <algorithm>
 
@@ -34,14 +33,7 @@ double ancho(const QString& t) {
 
 // Element k of the series' fonts on the printer.
 void aplica(int k) {
-    const FuenteTicket& f = estado().Letras_Ticket[k];
-    Basico::Tipo_Letra l;
-    l.Nombre = f.Nombre;
-    l.Negrita = f.Negrita;
-    l.Cursiva = f.Cursiva;
-    l.Subrayada = f.Subrayada;
-    l.Tamano = f.Tamano;
-    Basico::Aplica_Fuente_Impresora(l);
+    Basico::Aplica_Fuente_Impresora(aTipoLetra(estado().Letras_Ticket[k]));
 }
 
 void negrita(bool si) {
@@ -78,32 +70,7 @@ void importe(int e, const QString& margen, double w, const QString& rotulo, cons
     p.Print(Basico::Ajusta_A_Ancho(valor, ancho(margen) + w, 1));
 }
 
-QStringList lineas(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString t = QString::fromUtf8(f.readAll());
-    t.replace(kCrLf, QStringLiteral("\n"));
-    return t.split(u'\n');
-}
-
 }  // namespace
-
-LogoTicket LogoTicket::lee(const QString& serie) {
-    LogoTicket r;
-    const QString nombre = nombreFichero(kLogoTicket, serie);
-    if (nombre.isEmpty())
-        return r;
-    const QString ruta = Basico::Ruta_Fichero(nombre);
-    if (!QFile::exists(ruta))
-        return r;
-    const QStringList l = lineas(ruta);
-    r.ruta = l.value(0);
-    r.inicio = vb::Val(l.value(1));
-    r.ancho = vb::Val(l.value(2));
-    r.alto = vb::Val(l.value(3));
-    return r;
-}
 
 double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTicket& a, const TablaGrafica& t) {
     impresion::Impresora& p = impresora();

@@ -13,6 +13,7 @@
 
 #include "documents/documento/documento.h"
 #include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/logo_ticket.h"
 #include "documents/tickets/texto_ticket.h"
 #include "platform/ports/puertos.h"
 
@@ -23,19 +24,6 @@ class Base;
 }
 
 namespace tickets {
-
-inline const QString kLogoTicket = QStringLiteral("LogoTicket");
-
-// The logo of a series: "LogoTicket" + series + ".ini" in the data folder,
-// lines 1 path, 2 horizontal start, 3 width, 4 height (cm). Empty path and
-// zeros when the file is missing or the series cannot name a file.
-struct LogoTicket {
-    QString ruta;
-    double inicio = 0;
-    double ancho = 0;
-    double alto = 0;
-    static LogoTicket lee(const QString& serie);
-};
 
 // What the article table needs of the ticket.
 struct TablaGrafica {

@@ -445,3 +445,49 @@ TEST_F(Guarda, UnAnoDeSoloLecturaSeNombraYNoSeGuardaNada) {
 }
 
 }  // namespace
+
+namespace {
+
+// Documents made from others are saved inside the caller's unit: two new
+// documents of two years and a row of the caller's own commit together, or
+// nothing of them stays when the unit ends without committing.
+TEST_F(Guarda, NuevosDentroDeLaUnidadDelQueLlama) {
+    articulo("U1", 10);
+    const documentos::Documento a = documento(Tipo::Fact, 5, {linea("U1", "2")});
+    const documentos::Documento b = documento(Tipo::Alb, 3, {linea("U1", "1")}, QString(""), "03/02/2025");
+    for (const bool confirma : {false, true}) {
+        SCOPED_TRACE(confirma ? "confirmada" : "sin confirmar");
+        QList<Basico::UnidadTrabajo::Adjunto> adjuntos;
+        ASSERT_TRUE(almacen::adjuntosNuevo(a, &adjuntos));
+        ASSERT_TRUE(almacen::adjuntosNuevo(b, &adjuntos));
+        ASSERT_TRUE(almacen::adjuntosNuevo(a, &adjuntos));  // the same year is attached once
+        ASSERT_EQ(adjuntos.size(), 2);
+        Guardado ga, gb;
+        {
+            Basico::UnidadTrabajo u(adjuntos);
+            ASSERT_TRUE(u.activa()) << u.inicio().completo().toStdString();
+            ga = almacen::guardaNuevoEn(u.base(), a);
+            gb = almacen::guardaNuevoEn(u.base(), b);
+            ASSERT_TRUE(ga.resultado) << ga.resultado.completo().toStdString();
+            ASSERT_TRUE(gb.resultado) << gb.resultado.completo().toStdString();
+            ASSERT_TRUE(u.base().ejecuta(QStringLiteral("UPDATE a2026.GralFact SET Envio = ? WHERE Numero = ?"),
+                                         {QStringLiteral("Alb%1").arg(gb.numero), ga.numero}));
+            if (confirma)
+                ASSERT_TRUE(u.confirma());
+        }
+        EXPECT_EQ(ga.numero, 5);
+        EXPECT_EQ(ga.ano, 2026);
+        EXPECT_EQ(gb.ano, 2025);
+        EXPECT_EQ(cuenta("GralFact", "Numero = 5 AND Envio = 'Alb3'"), confirma ? 1 : 0);
+        EXPECT_EQ(cuenta("GralAlb", "Numero = 3", {}, 2025), confirma ? 1 : 0);
+        EXPECT_EQ(existencias("U1"), confirma ? 7.0 : 10.0);
+    }
+    // What the caller's unit cannot take is answered before it writes.
+    documentos::Documento mala = a;
+    mala.fecha = QStringLiteral("31/02/2026");
+    QList<Basico::UnidadTrabajo::Adjunto> adjuntos;
+    EXPECT_FALSE(almacen::adjuntosNuevo(mala, &adjuntos));
+    EXPECT_TRUE(adjuntos.isEmpty());
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ struct Ficha {
     QString cif, poblacion, provincia;
 };
 
-struct Articulo {
+struct DatosVenta {
     double coste = 0;
     QString proveedor;
     bool sinProveedor = true;  // Null
@@ -151,7 +151,7 @@ private:
 };
 
 struct Maestros {
-    QHash<QString, Articulo> articulos;            // by folded code, the first
+    QHash<QString, DatosVenta> articulos;            // by folded code, the first
     QHash<QString, QList<Ficha>> clientes;         // by folded name, in file order
     QHash<QString, Ficha> proveedores;             // by folded name, the first
 };
@@ -167,7 +167,7 @@ db::Resultado leeMaestros(Parte parte, Maestros* m) {
                                  return;
                              const QString k = db::pliega(c.texto(0));
                              if (!m->articulos.contains(k))
-                                 m->articulos.insert(k, Articulo{c.esNulo(1) ? 0 : c.real(1), c.texto(2), c.esNulo(2)});
+                                 m->articulos.insert(k, DatosVenta{c.esNulo(1) ? 0 : c.real(1), c.texto(2), c.esNulo(2)});
                          });
     if (ok && parte == Parte::Clientes)
         ok = v.paraCada(QStringLiteral("SELECT Nombre, Dni, Población, Provincia FROM Clientes"), {},
@@ -236,7 +236,7 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
         const QString nombre = nombreAgrupado(f.agrupa, cliente, *ficha);
         return nombre.isEmpty() ? varios : filas.fila(nombre, *ficha);
     };
-    auto filaProveedor = [&](QHash<QString, Articulo>::const_iterator it) -> int {
+    auto filaProveedor = [&](QHash<QString, DatosVenta>::const_iterator it) -> int {
         if (it == m.articulos.constEnd() || it->sinProveedor || it->proveedor.isEmpty())
             return varios;
         const Ficha ficha = m.proveedores.value(db::pliega(it->proveedor));

@@ -97,6 +97,9 @@ TEST_F(VentanasEstadisticas, Facturas_PorTeclado_ImprimeYExporta) {
     EXPECT_EQ(texto(&w, "Label11"), QStringLiteral("1.5"));
     EXPECT_EQ(texto(&w, "lblTotal"), QStringLiteral("84.50"));
     EXPECT_EQ(columna(w.rejillaObra(), 2), (QStringList{"Montaje"}));
+    // With the variable set, the window is saved as a picture to be looked at.
+    if (const QByteArray destino = qgetenv("OSTREVANE_CAPTURA_ESTADISTICA"); !destino.isEmpty())
+        w.window()->grab().save(QString::fromLocal8Bit(destino));
     // By concept, in character codes: capitals first.
     w.findChild<QRadioButton*>("optConcepto")->click();
     EXPECT_EQ(columna(w.rejilla(), 2), (QStringList{"Motor", "Tuerca", "arandela"}));
@@ -200,6 +203,10 @@ TEST_F(VentanasEstadisticas, RentabilidadDeClientes_UmbralYOrdenPorCompras) {
     EXPECT_EQ(columna(w.rejilla(), 1), (QStringList{"Bea", "Carlos", "Varios"}));
     EXPECT_EQ(columna(w.rejilla(), 6), (QStringList{"10", "4", "2"}));
     EXPECT_EQ(columna(w.rejilla(), 8), (QStringList{"43.01", "53.76", "3.22"}));
+    if (const QByteArray destino = qgetenv("OSTREVANE_CAPTURA_RENTABILIDAD"); !destino.isEmpty()) {
+        QApplication::processEvents();
+        w.window()->grab().save(QString::fromLocal8Bit(destino));
+    }
     // Printed in landscape, the orientation put back after.
     impresion::ImpresoraDePrueba impresora;
     const impresion::Orientacion antes = impresion::impresora().Orientation();

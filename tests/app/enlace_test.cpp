@@ -45,6 +45,9 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbreManoObra);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
+    // The tickets' statistics: its menu entry is never available; the
+    // ribbon opens it.
+    ordenes.insert(QStringLiteral("mnuEstTicks"));
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());

@@ -54,9 +54,11 @@ TEST_F(MarcoPeriodo, ComprobacionesDeCadaVentana) {
         const bool pasa = periodo::compruebaFechas(*v, inicio, fin);
         EXPECT_EQ(pasa, QString::fromUtf8(c.mensaje).isEmpty());
         if (!pasa) {
-            EXPECT_EQ(guion.textos(), QStringList{QString::fromUtf8(c.mensaje)});
+            const auto mensajes = guion.de(ui::Clase::Mensaje);
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_EQ(mensajes.front().texto, QString::fromUtf8(c.mensaje));
             EXPECT_EQ(guion.de(ui::Clase::Pitido).size(), c.pita ? 1u : 0u);
-            EXPECT_TRUE((c.focoEnFin ? fin : inicio)->hasFocus());
+            EXPECT_EQ(ventana.focusWidget(), c.focoEnFin ? fin : inicio);
         }
     }
 }

@@ -157,12 +157,8 @@ void frmEst::Calcula_Estadistica() {
     const estadisticas::Documentos d = estadisticas::documentos(
         {Nombre_Form, Tipo_Envio, m_cmbClientes->currentText(), marcoEstadisticas::periodo(m_fechas)});
     m_acumulados = d.acumulados;
-    const estadisticas::Totales t = estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo);
-    m_lblUnidades->setText(t.textoUnidades());
-    m_lblTotal->setText(t.textoTotal());
-    m_lblMedia->setText(t.textoArticulos());
-    m_label11->setText(t.textoHoras());
-    m_label8->setText(t.textoObra());
+    marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8},
+                                      estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo));
     Rellena_Rejillas();
     m_fechas.inicio->setFocus();
     QApplication::restoreOverrideCursor();
@@ -228,15 +224,8 @@ void frmEst::Imprime() {
     consulta::reponeSeleccion(*m_grid2, fila2);
     imp.Print();
     imp.Print();
-    // One bold line: the units at 400, the articles at 4500, the total at the right.
-    imp.setFontBold(true);
-    const double y = imp.CurrentY();
-    imp.setCurrentX(400);
-    imp.PrintSeguido(m_label7->text() + m_lblUnidades->text());
-    imp.setCurrentX(4500);
-    imp.PrintSeguido(QStringLiteral("Total Artículos: ") + m_lblMedia->text());
-    imp.setCurrentY(y);
-    consulta::imprimeTotales(QStringLiteral("Total: ") + m_lblTotal->text(), datos.margenTotales);
+    marcoEstadisticas::imprimeTotalesArticulos(m_label7->text() + m_lblUnidades->text(), m_lblMedia->text(), m_lblTotal->text(),
+                                               datos.margenTotales);
     imp.EndDoc();
 }
 

@@ -173,12 +173,8 @@ void frmEstArts::Calcula_Estadistica() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const estadisticas::Documentos d = estadisticas::articulosVendidos(filtros());
     m_acumulados = d.acumulados;
-    const estadisticas::Totales t = estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo);
-    m_lblUnidades->setText(t.textoUnidades());
-    m_lblTotal->setText(t.textoTotal());
-    m_lblMedia->setText(t.textoArticulos());
-    m_label11->setText(t.textoHoras());
-    m_label8->setText(t.textoObra());
+    marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8},
+                                      estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo));
     Rellena_Rejillas();
     if (m_fechas.inicio->isVisible())
         m_fechas.inicio->setFocus();
@@ -243,14 +239,8 @@ void frmEstArts::Imprime() {
     consulta::reponeSeleccion(*m_grid, fila);
     for (int i = 0; i < 4; ++i)
         imp.Print();
-    imp.setFontBold(true);
-    const double y = imp.CurrentY();
-    imp.setCurrentX(400);
-    imp.PrintSeguido(QStringLiteral("Unidades Vendidas:") + m_lblUnidades->text());
-    imp.setCurrentX(4500);
-    imp.PrintSeguido(QStringLiteral("Total Artículos: ") + m_lblMedia->text());
-    imp.setCurrentY(y);
-    consulta::imprimeTotales(QStringLiteral("Total: ") + m_lblTotal->text(), datos.margenTotales);
+    marcoEstadisticas::imprimeTotalesArticulos(QStringLiteral("Unidades Vendidas:") + m_lblUnidades->text(), m_lblMedia->text(), m_lblTotal->text(),
+                                               datos.margenTotales);
     imp.EndDoc();
 }
 

@@ -189,6 +189,26 @@ void imprimeFechas(const QString& etiquetaInicio, const QString& inicio, const Q
     imp.Print(fin);
 }
 
+void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t) {
+    e.unidades->setText(t.textoUnidades());
+    e.total->setText(t.textoTotal());
+    e.media->setText(t.textoArticulos());
+    e.horas->setText(t.textoHoras());
+    e.obra->setText(t.textoObra());
+}
+
+void imprimeTotalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen) {
+    impresion::Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    const double y = imp.CurrentY();
+    imp.setCurrentX(400);
+    imp.PrintSeguido(unidades);
+    imp.setCurrentX(4500);
+    imp.PrintSeguido(QStringLiteral("Total Artículos: ") + articulos);
+    imp.setCurrentY(y);
+    consulta::imprimeTotales(QStringLiteral("Total: ") + total, margen);
+}
+
 void imprimeEtiqueta(const QString& etiqueta, const QString& valor, double x) {
     consulta::imprimeFiltro(etiqueta, QStringLiteral(" ") + valor, x);
 }

@@ -63,6 +63,21 @@ void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, co
                       bool conMarca, int* banda);
 void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda);
 
+// The five totals labels of the document and article statistics.
+struct EtiquetasTotales {
+    QLabel* unidades;  // lblUnidades
+    QLabel* total;     // lblTotal
+    QLabel* media;     // lblMedia
+    QLabel* horas;     // Label11
+    QLabel* obra;      // Label8
+};
+void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t);
+
+// The totals line of the document and article statistics, bold: the units
+// (after their caption) at 400 twips, "Total Artículos: " at 4500, "Total: "
+// ending `margen` twips before the printable width.
+void imprimeTotalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen);
+
 // On the printer: "Fecha Inicial: " at 1000 twips and "Fecha Final: " at
 // 6000 on one line, each label bold and its value after it.
 void imprimeFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,

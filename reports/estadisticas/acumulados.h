@@ -52,6 +52,10 @@ bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio);
 // start, blanks ignored, with "." or "," as the decimal point; 0 when none.
 double numeroLinea(const QString& texto);
 
+// An article code as lookups compare it (case aside), for the maps of Arts
+// the computations read once.
+inline QString claveCodigo(const QString& codigo) { return codigo.toCaseFolded(); }
+
 // One entry of the article list.
 struct Articulo {
     QString codigo;

@@ -20,8 +20,6 @@ struct MapaArticulos {
     QHash<QString, int> porReferencia;  // first article of each reference
 };
 
-QString plegado(const QString& t) { return t.toCaseFolded(); }
-
 db::Resultado leeArticulos(MapaArticulos* m) {
     db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     if (!v.estaAbierta())
@@ -43,10 +41,10 @@ db::Resultado leeArticulos(MapaArticulos* m) {
             m->filas.append(std::move(d));
             // The first article of each code and reference, as a search finds it.
             if (!c.esNulo(0))
-                if (const QString k = plegado(c.texto(0)); !m->porCodigo.contains(k))
+                if (const QString k = claveCodigo(c.texto(0)); !m->porCodigo.contains(k))
                     m->porCodigo.insert(k, n);
             if (!c.esNulo(1))
-                if (const QString k = plegado(c.texto(1)); !m->porReferencia.contains(k))
+                if (const QString k = claveCodigo(c.texto(1)); !m->porReferencia.contains(k))
                     m->porReferencia.insert(k, n);
         });
     if (!ok)
@@ -149,7 +147,7 @@ Documentos articulosVendidos(const FiltrosVentas& f) {
     auto cumple = [&](const QVariant&, const QString& codigo) {
         if (!filtra)
             return true;
-        const auto it = porCodigo.constFind(plegado(codigo));
+        const auto it = porCodigo.constFind(claveCodigo(codigo));
         if (it == porCodigo.constEnd())
             return false;
         const DatosArticulo& a = m.filas.at(*it);
@@ -157,7 +155,7 @@ Documentos articulosVendidos(const FiltrosVentas& f) {
                contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
     };
     auto completa = [&](Articulo& x) {
-        const QString clave = plegado(x.codigo);
+        const QString clave = claveCodigo(x.codigo);
         const int n = porCodigo.value(clave, m.porReferencia.value(clave, -1));
         if (n < 0)
             return;

@@ -165,7 +165,7 @@ db::Resultado leeMaestros(Parte parte, Maestros* m) {
                          [m](const db::Cursor& c) {
                              if (c.esNulo(0))
                                  return;
-                             const QString k = db::pliega(c.texto(0));
+                             const QString k = claveCodigo(c.texto(0));
                              if (!m->articulos.contains(k))
                                  m->articulos.insert(k, DatosVenta{c.esNulo(1) ? 0 : c.real(1), c.texto(2), c.esNulo(2)});
                          });
@@ -261,7 +261,7 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
                     return;  // a header without lines: its row made, nothing added
                 const QString codigo = c.texto(5);
                 double venta = vb::Val(c.texto(7));
-                const auto art = m.articulos.constFind(db::pliega(codigo));
+                const auto art = m.articulos.constFind(claveCodigo(codigo));
                 double coste = (art == m.articulos.constEnd() ? 0 : art->coste) * vb::Val(c.texto(6));
                 // The document's own rates.
                 const double tasa = (c.esNulo(3) ? 0 : c.real(3)) + (c.esNulo(4) ? 0 : c.real(4));

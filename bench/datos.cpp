@@ -6,6 +6,7 @@
 #include "bench/bench.h"
 #include "bench/generador.h"
 #include "bench/generador_caja.h"
+#include "bench/generador_existencias.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "masters/comun/monedas.h"
@@ -69,7 +70,8 @@ int datos(const QStringList& args) {
         reloj.restart();
         if (filas(ventas, QStringLiteral("Arts")) == 0 && !generador::llenaArticulos(ventas, t.articulos, &fallo))
             return error(fallo);
-        if (!generador::llenaNombres(ventas, &fallo) || !generador::llenaBancos(ventas, &fallo))
+        if (!generador::llenaNombres(ventas, &fallo) || !generador::llenaBancos(ventas, &fallo) ||
+            !generador::llenaMaximas(ventas, &fallo))
             return error(fallo);
         bench::informa(QStringLiteral("articulos"), ms(reloj));
         reloj.restart();
@@ -119,6 +121,13 @@ int datos(const QStringList& args) {
             return error(base.ultimoError());
         if (!generador::llenaCaja(base, ano, hasta, &fallo))
             return error(fallo);
+        {
+            db::Transaccion existencias(base);
+            if (!generador::llenaExistencias(base, ano, facturas, compras, hasta, t, &fallo))
+                return error(fallo);
+            if (!existencias.commit())
+                return error(base.ultimoError());
+        }
         bench::informa(QStringLiteral("documentos_") + QString::number(ano), ms(reloj));
     }
     bench::informa(QStringLiteral("documentos"), ms(documentos));

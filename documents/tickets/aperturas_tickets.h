@@ -1,7 +1,8 @@
 #pragma once
 // The main window's ticket commands: "&Abrir cajón" (F2, mnuAbreCajon) and
 // the button bar's "Abrir Cajón" (butCajon), which open the cash drawer of
-// the default series. Called once at start-up.
+// the default series; "Configurar Impresiones &Tickets" (mnuConfImpTickets),
+// the ticket settings window. Called once at start-up.
 
 namespace tickets {
 

@@ -20,6 +20,9 @@ public:
     virtual QStringList impresoras() const = 0;
     // The system's default printer; empty when there is none.
     virtual QString impresoraPredeterminada() const = 0;
+    // What the system says of an installed printer (its description);
+    // empty when it says nothing.
+    virtual QString descripcion(const QString& impresora) const { return QString(); }
 
     // Whether a font family can be set on the printer.
     virtual bool conoceFuente(const QString& familia) const = 0;

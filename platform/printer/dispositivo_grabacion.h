@@ -19,6 +19,7 @@
 
 #include "platform/printer/dispositivo.h"
 
+#include <QHash>
 #include <vector>
 
 namespace impresion {
@@ -48,6 +49,8 @@ public:
     static bool esMonoespaciada(const QString& familia);
 
     QStringList impresoras() const override { return m_impresoras; }
+    QString descripcion(const QString& impresora) const override { return m_descripciones.value(impresora); }
+    void fijaDescripcion(const QString& impresora, const QString& texto) { m_descripciones[impresora] = texto; }
     QString impresoraPredeterminada() const override { return m_predeterminada; }
     bool conoceFuente(const QString& familia) const override;
     double anchoTexto(const Fuente& fuente, const QString& linea) const override;
@@ -58,6 +61,7 @@ public:
 
 private:
     QStringList m_impresoras;
+    QHash<QString, QString> m_descripciones;
     QString m_predeterminada;
     QStringList m_fuentes;
     bool m_fallar = false;

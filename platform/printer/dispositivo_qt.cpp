@@ -71,6 +71,10 @@ DispositivoQt::~DispositivoQt() = default;
 
 QStringList DispositivoQt::impresoras() const { return QPrinterInfo::availablePrinterNames(); }
 
+QString DispositivoQt::descripcion(const QString& impresora) const {
+    return QPrinterInfo::printerInfo(impresora).description();
+}
+
 QString DispositivoQt::impresoraPredeterminada() const { return QPrinterInfo::defaultPrinterName(); }
 
 bool DispositivoQt::conoceFuente(const QString& familia) const {

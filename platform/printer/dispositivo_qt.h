@@ -42,6 +42,7 @@ public:
     QString ultimoPdf() const { return m_ultimoPdf; }
 
     QStringList impresoras() const override;
+    QString descripcion(const QString& impresora) const override;
     QString impresoraPredeterminada() const override;
     bool conoceFuente(const QString& familia) const override;
     double anchoTexto(const Fuente& fuente, const QString& linea) const override;

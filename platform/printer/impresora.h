@@ -143,6 +143,12 @@ public:
 
     // --- Printers and destination -----------------------------------------
     QStringList impresoras() const { return m_dispositivo->impresoras(); }
+    // The description of an installed printer, its name when the system
+    // gives none.
+    QString descripcionImpresora(const QString& impresora) const {
+        const QString d = m_dispositivo->descripcion(impresora);
+        return d.isEmpty() ? impresora : d;
+    }
     // The chosen printer; at start the system's default one.
     QString DeviceName() const { return m_nombre; }
     // Makes the installed printer of exactly this name the destination;

@@ -1,8 +1,13 @@
 #include "reports/existencias/aperturas_existencias.h"
 
 #include "core/datos/aperturas.h"
+#include "core/principal/arranque.h"
 #include "platform/ui/dialogos.h"
+#include "reports/existencias/frmHistVentas.h"
 #include "reports/existencias/frmInv.h"
+#include "reports/existencias/frmMovArt.h"
+#include "reports/existencias/frmPeds.h"
+#include "reports/existencias/frmPedsAl.h"
 
 namespace aperturasExistencias {
 
@@ -33,6 +38,13 @@ void registraAperturasExistencias() {
                 QStringLiteral("¿ Desea inventariar también los artículos con existencias nulas ?"));
             frmInv::Muestra(todos, orden);
         });
+    aperturas::registra(QStringLiteral("mnuHisVentas"), [] { frmHistVentas::Entrar(1); });
+    aperturas::registra(QStringLiteral("mnuhiscom"), [] { frmHistVentas::Entrar(-1); });
+    aperturas::registra(QStringLiteral("mnuhisto"), [] { frmMovArt::Entrar(); });
+    aperturas::registra(QStringLiteral("mnuConAlm"), [] { frmPedsAl::Entrar(true); });
+    aperturas::registra(QStringLiteral("butMinimos"), [] { frmPedsAl::Boton(); });
+    aperturas::registra(arranque::kAbreMinimos, [] { frmPedsAl::Entrar(false); });
+    aperturas::registra(QStringLiteral("mnuPed"), [] { frmPeds::Entrar(); });
 }
 
 }  // namespace aperturasExistencias

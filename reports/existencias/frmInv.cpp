@@ -154,16 +154,21 @@ void frmInv::Calcula_Inventario() {
     m_calculando = true;
     const inventario::Resultado r = inventario::calcula(filtros(), Orden, boTodos);
     Rejilla& g = *m_grid;
+    // The rows made at once and the view told once: a full list is
+    // 100,000 rows.
+    g.setRedraw(false);
+    int fila = g.Rows() - 1;
+    g.setRows(g.Rows() + int(r.filas.size()));
     for (const inventario::Fila& f : r.filas) {
-        const int fila = g.Rows() - 1;
         g.setTextMatrix(fila, 1, f.codigo);
         g.setTextMatrix(fila, 2, f.concepto);
         g.setTextMatrix(fila, 3, f.existencias);
         g.setTextMatrix(fila, 4, f.coste);
         g.setTextMatrix(fila, 5, f.total);
-        g.setRows(g.Rows() + 1);
         consulta::pintaBanda(g, fila, m_banda);
+        ++fila;
     }
+    g.setRedraw(true);
     m_lblUnidades->setText(r.textoUnidades());
     m_lblTotal->setText(r.textoTotal());
     if (g.Rows() > 2) {

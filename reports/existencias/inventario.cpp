@@ -4,6 +4,7 @@
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/texto_es.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/numeros.h"
 
 namespace inventario {
@@ -59,6 +60,8 @@ QString Resultado::textoUnidades() const { return vb::CStrPunto(unidades); }
 QString Resultado::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }
 
 Resultado calcula(db::Base& ventas, const Filtros& filtros, Orden orden, bool todos) {
+    // The currency file is read once for the whole list, not per amount.
+    const ficheros::Ronda ronda;
     Resultado r;
     const QString moneda = Basico::Moneda_Trabajo;
     const Consulta c = consulta(filtros, orden, moneda);

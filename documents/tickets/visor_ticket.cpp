@@ -1,0 +1,55 @@
+#include "documents/tickets/visor_ticket.h"
+
+#include "core/datos/rutas.h"
+#include "documents/numeracion/series.h"
+#include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/codigos_ticket.h"
+#include "platform/files/ficheros.h"
+#include "platform/vb/ansi.h"
+#include "platform/vb/numeros.h"
+
+namespace tickets {
+
+namespace {
+constexpr int kAnchoVisor = 20;
+}  // namespace
+
+QString Ajusta_Visor(const QString& texto, int ancho, bool derecha) {
+    const qsizetype l = texto.size();
+    if (ancho < l)
+        return texto.left(std::max(0, ancho));
+    const QString relleno(ancho - l, u' ');
+    return derecha ? relleno + texto : texto + relleno;
+}
+
+puertos::Resultado Imprime_Visor(QString& texto, int Alinea_Dcha) {
+    const QString serie = series::serieDefecto();
+    const QString puerto = confTicket::Puerto_Visor(serie);
+    if (puerto.isEmpty())
+        return {true, {}};
+    int ancho = confTicket::Caracteres_Visor(serie);
+    if (ancho <= 0)
+        ancho = kAnchoVisor;  // "COM1 (Serie 1)^" shows on the whole display
+    texto = Ajusta_Visor(texto, ancho, Alinea_Dcha != 0);
+    const QByteArray bytes = "\r\n" + vb::aAnsi(texto) + "\r\n";
+    // A port name of the ports file (or a standard one) is a device; any
+    // other name is an installed printer's queue.
+    if (puertos::resuelve(puerto, puertos::leeFichero(ficheroPuertos())))
+        return puertos::envia(puerto, bytes, ficheroPuertos());
+    if (impresorasInstaladas().contains(puerto))
+        return puertos::cola().envia(puerto, bytes, QStringLiteral("Visor"));
+    return {false, QStringLiteral("Puerto desconocido: %1").arg(puerto)};
+}
+
+int Caracteres_Visor(const QString& Serie) {
+    const QString nombre = nombreFichero(kConfImpTicket, Serie);
+    if (nombre.isEmpty() || !Basico::existeEnDatos(nombre))
+        return kAnchoVisor;
+    const QString v = CodigosTicket::lee(Basico::rutaExistente(nombreFichero(kCodTicket, Serie))).Visor;
+    const qsizetype i = v.indexOf(u'^');
+    if (v.trimmed() == kSinVisor || i < 0)
+        return kAnchoVisor;
+    return vb::CLng(vb::Val(v.mid(i + 1).trimmed()));
+}
+
+}  // namespace tickets

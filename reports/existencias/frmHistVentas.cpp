@@ -1,0 +1,201 @@
+#include "reports/existencias/frmHistVentas.h"
+
+#include "core/basico/articulos.h"
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "masters/articulos/frmLocArts.h"
+#include "masters/clientes/frmLocClientes.h"
+#include "masters/clientes/frmLocProveedores.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "masters/comun/tablas_nombres.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "reports/existencias/cajas_fechas.h"
+#include "reports/existencias/historial.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNombreHist = QStringLiteral("frmHistVentas");
+constexpr int kMisionConceptoHist = 3;
+constexpr int kMisionNombre = 4;
+
+}  // namespace
+
+frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
+    setObjectName(kNombreHist);
+    aspectoFichas::fondo(this);
+    m_cmbConcepto = aspectoFichas::comboEditable(this, "cmbConcepto");
+    Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
+    m_cmbCliente = aspectoFichas::comboEditable(this, "cmbCliente");
+    m_cmbDocumento = aspectoFichas::comboSimple(this, "cmbDocumento");
+    m_cmbDocumento->addItems({QStringLiteral("Factura"), QStringLiteral("Albarán")});
+    auto* locArt = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command5"));
+    locArt->setToolTip(QStringLiteral("Localizar Artículos"));
+    auto* locNombre = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command1"));
+    m_label2 = aspectoFichas::etiqueta(this, QStringLiteral("&Cliente:"), m_cmbCliente);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+
+    auto* cajas = new QGridLayout;
+    cajas->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("&Artículo:"), m_cmbConcepto), 0, 0);
+    cajas->addWidget(m_cmbConcepto, 0, 1, 1, 4);
+    cajas->addWidget(locArt, 0, 5);
+    cajas->addWidget(m_label2, 1, 0);
+    cajas->addWidget(m_cmbCliente, 1, 1, 1, 4);
+    cajas->addWidget(locNombre, 1, 5);
+    cajas->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("&Documento:"), m_cmbDocumento), 2, 0);
+    cajas->addWidget(m_cmbDocumento, 2, 1);
+    auto* filaFechas = new QGridLayout;
+    const existencias::CajasFechas fechas = existencias::cajasFechas(this, filaFechas, 0);
+    m_txtFechaIni = fechas.inicial;
+    m_txtFechaFin = fechas.final_;
+
+    connect(locArt, &QPushButton::clicked, this, [this] {
+        frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConceptoHist, this);
+        loc.activateWindow();
+        loc.setFocus();
+    });
+    connect(locNombre, &QPushButton::clicked, this, [this] {
+        QWidget* loc = m_direccion == -1
+                           ? static_cast<QWidget*>(&frmLocProveedores::Entrar(QStringLiteral("Proveedor"), kMisionNombre, this))
+                           : static_cast<QWidget*>(&frmLocClientes::Entrar(QStringLiteral("Nombre"), kMisionNombre, this));
+        loc->activateWindow();
+        loc->setFocus();
+    });
+
+    m_grid = new Rejilla(this);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setMinimumSize(560, 260);
+
+    auto* busca = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("Command2"));
+    busca->setToolTip(QStringLiteral("Calcular"));
+    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("command3"));
+    connect(busca, &QPushButton::clicked, this, [this] {
+        if (Valida_Concepto())
+            Calcula_Historial();
+    });
+    connect(imprime, &QPushButton::clicked, this, &frmHistVentas::Imprime_Historial);
+    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cajas);
+    todo->addLayout(filaFechas);
+    todo->addWidget(m_grid, 1);
+    todo->addLayout(aspectoDialogo::filaBotones({busca, imprime, cierra}));
+}
+
+void frmHistVentas::Entrar(int Corrector_Entrada) {
+    frmHistVentas& w = ui::ventana<frmHistVentas>();
+    w.m_direccion = Corrector_Entrada == -1 ? -1 : 1;
+    const bool compras = w.m_direccion == -1;
+    w.setWindowTitle(compras ? QStringLiteral("Historial de compras") : QStringLiteral("Historial de ventas"));
+    w.m_label2->setText(compras ? QStringLiteral("&Proveedor:") : QStringLiteral("&Cliente:"));
+    w.m_cmbConcepto->setEditText(QString());
+    w.Carga_Clientes();
+    w.Prepara_Rejilla();
+    const QString hoy = Basico::hoy().toString(QStringLiteral("dd/MM/yyyy"));
+    w.m_txtFechaIni->setText(hoy);
+    w.m_txtFechaFin->setText(hoy);
+    w.m_cmbDocumento->setCurrentIndex(0);
+    aspectoFichas::presenta(&w);
+    w.m_cmbConcepto->setFocus();
+}
+
+void frmHistVentas::Carga_Clientes() {
+    m_cmbCliente->clear();
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    // The suppliers are listed; the clients (tens of thousands) are typed
+    // or chosen in their locator.
+    if (m_direccion == -1 && v.estaAbierta())
+        m_cmbCliente->addItems(nombres::lista(v, nombres::Tabla::Proveedores, true).nombres);
+    m_cmbCliente->setCurrentIndex(-1);
+    m_cmbCliente->setEditText(QString());
+}
+
+void frmHistVentas::Prepara_Rejilla() {
+    Rejilla& g = *m_grid;
+    g.Clear();
+    g.setCols(6);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    const int anchos[] = {300, 1200, 1200, 4200, 1200, 0};
+    const char* titulos[] = {"", "Fecha", "Número", "Cliente", "PVP", ""};
+    for (int c = 0; c < 6; ++c) {
+        g.setColWidth(c, anchos[c]);
+        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
+    }
+}
+
+bool frmHistVentas::Valida_Concepto() {
+    if (!m_cmbConcepto->currentText().isEmpty())
+        return true;
+    ui::dialogos().mensaje(QStringLiteral("El concepto del artículo es necesario."), ui::Icono::Aviso);
+    m_cmbConcepto->setFocus();
+    return false;
+}
+
+void frmHistVentas::Calcula_Historial() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const historial::Documento documento = m_cmbDocumento->currentText() == QLatin1String("Factura")
+                                               ? historial::Documento::Factura
+                                               : historial::Documento::Albaran;
+    const historial::Resultado r =
+        historial::calcula(m_direccion, documento, m_cmbConcepto->currentText(), m_cmbCliente->currentText(),
+                           historial::inicio(m_txtFechaIni->text()), historial::fin(m_txtFechaFin->text()));
+    Prepara_Rejilla();
+    Rejilla& g = *m_grid;
+    g.setRedraw(false);
+    g.setRows(1 + int(r.filas.size()));
+    int fila = 1;
+    for (const historial::Fila& f : r.filas) {
+        g.setTextMatrix(fila, 1, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+        g.setTextMatrix(fila, 2, QString::number(f.numero));
+        g.setTextMatrix(fila, 3, f.cliente);
+        g.setTextMatrix(fila, 4, f.importe);
+        ++fila;
+    }
+    g.setRedraw(true);
+    g.setCol(5);
+    QApplication::restoreOverrideCursor();
+    if (!r.resultado)
+        ui::dialogos().mensaje(r.resultado.completo(), ui::Icono::Aviso);
+}
+
+void frmHistVentas::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
+    if (mision == kMisionConceptoHist)
+        m_cmbConcepto->setEditText(eleccion.texto(QStringLiteral("Concepto")));
+    else if (mision == kMisionNombre)
+        m_cmbCliente->setEditText(
+            eleccion.texto(m_direccion == -1 ? QStringLiteral("Proveedor") : QStringLiteral("Nombre")));
+    else
+        return;
+    activateWindow();
+}
+
+void frmHistVentas::Imprime_Historial() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int fila = m_grid->Row();
+    emit avisosPrincipal::avisos().fijaImpresora();
+    int pagina = 0;
+    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombreHist), windowTitle(), Basico::hoy());
+    Basico::empiezaListado(pagina, titulo, {});
+    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
+    consulta::reponeSeleccion(*m_grid, fila);
+    impresion::impresora().EndDoc();
+    QApplication::restoreOverrideCursor();
+}

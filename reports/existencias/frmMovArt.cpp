@@ -1,0 +1,241 @@
+#include "reports/existencias/frmMovArt.h"
+
+#include "core/basico/articulos.h"
+#include "core/basico/impuestos.h"
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "masters/articulos/frmLocArts.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "platform/vb/fechas.h"
+#include "reports/existencias/cajas_fechas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNombreMovArt = QStringLiteral("frmMovArt");
+constexpr int kMisionConceptoMov = 3;
+
+}  // namespace
+
+frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
+    setObjectName(kNombreMovArt);
+    setWindowTitle(QStringLiteral("Movimientos de artículos"));
+    aspectoFichas::fondo(this);
+
+    auto* cabecera = new QGridLayout;
+    const existencias::CajasFechas fechas = existencias::cajasFechas(this, cabecera, 0);
+    m_txtFechaIni = fechas.inicial;
+    m_txtFechaFin = fechas.final_;
+    m_cmbConcepto = aspectoFichas::comboEditable(this, "cmbConcepto");
+    Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
+    auto* localiza = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command5"));
+    localiza->setToolTip(QStringLiteral("Localizar Artículos"));
+    auto* busca = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("Command1"));
+    busca->setToolTip(QStringLiteral("Calcular"));
+    cabecera->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Co&ncepto:"), m_cmbConcepto), 1, 0);
+    cabecera->addWidget(m_cmbConcepto, 1, 1, 1, 4);
+    cabecera->addWidget(localiza, 1, 5);
+    cabecera->addWidget(busca, 0, 6, 2, 1);
+    connect(busca, &QPushButton::clicked, this, &frmMovArt::Calcula_Movimientos);
+    connect(localiza, &QPushButton::clicked, this, [this] {
+        frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConceptoMov, this);
+        loc.activateWindow();
+        loc.setFocus();
+    });
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(cabecera);
+    const char* titulos[] = {"&Salidas:", "&Entradas:"};
+    const char* nombres[] = {"Grid", "Grid2"};
+    const char* totales[] = {"lblTCantidad", "lblTBase", "lblTIva", "lblTImporte"};
+    for (int i = 0; i < 2; ++i) {
+        m_grid[i] = new Rejilla(this);
+        m_grid[i]->setObjectName(QString::fromLatin1(nombres[i]));
+        m_grid[i]->setMinimumSize(640, 160);
+        todo->addWidget(aspectoFichas::etiqueta(this, QString::fromUtf8(titulos[i]), m_grid[i]));
+        todo->addWidget(m_grid[i], 1);
+        auto* fila = new QHBoxLayout;
+        fila->addStretch(1);
+        for (int t = 0; t < 4; ++t) {
+            m_totales[i][t] = new QLabel(this);
+            m_totales[i][t]->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(totales[t])).arg(i));
+            m_totales[i][t]->setMinimumWidth(80);
+            m_totales[i][t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_totales[i][t]->setFrameShape(QFrame::Panel);
+            m_totales[i][t]->setFrameShadow(QFrame::Sunken);
+            fila->addWidget(m_totales[i][t]);
+        }
+        todo->addLayout(fila);
+    }
+    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command2"));
+    connect(imprime, &QPushButton::clicked, this, &frmMovArt::Imprime_Movimientos);
+    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    todo->addLayout(aspectoDialogo::filaBotones({imprime, cierra}));
+    Prepara_Rejillas();
+}
+
+void frmMovArt::Entrar() {
+    frmMovArt& w = ui::ventana<frmMovArt>();
+    w.m_txtFechaIni->setText(movimientos::fechaInicial(QString()));
+    w.m_txtFechaFin->setText(movimientos::fechaFinal(QString()));
+    w.m_cmbConcepto->setEditText(QString());
+    w.Prepara_Rejillas();
+    for (auto& fila : w.m_totales)
+        for (QLabel* l : fila)
+            l->clear();
+    aspectoFichas::presenta(&w);
+    // The window takes the client area's top-left corner, its width and its
+    // height less the button bar.
+    if (QMdiArea* area = ui::areaMdi())
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget()))
+            marco->setGeometry(0, 0, std::max(marco->minimumSizeHint().width(), area->viewport()->width()),
+                               std::max(marco->minimumSizeHint().height(), area->viewport()->height() - ui::altoBarra()));
+    w.m_cmbConcepto->setFocus();
+}
+
+void frmMovArt::Prepara_Rejillas() {
+    const int anchos[] = {300, 1200, 1200, 1800, 2750, 1300, 1000, 1000, 1300, 0};
+    const char* titulos[] = {"", "Documento:", "Número:", "Fecha:", "Cliente:", "Uds.", "Base:", "Iva:", "Importe:", ""};
+    for (Rejilla* g : m_grid) {
+        g->Clear();
+        g->setCols(10);
+        g->setRows(1);
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        for (int c = 0; c < 10; ++c) {
+            g->setColWidth(c, anchos[c]);
+            g->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
+        }
+    }
+}
+
+void frmMovArt::Llena(int i, const movimientos::Lista& lista) {
+    Rejilla& g = *m_grid[i];
+    g.setRedraw(false);
+    g.setRows(1 + int(lista.filas.size()));
+    int fila = 1;
+    for (const movimientos::Movimiento& m : lista.filas) {
+        const QString celdas[] = {m.documento,
+                                  QString::number(m.numero),
+                                  m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                  m.cliente,
+                                  movimientos::textoCantidad(m.cantidad),
+                                  Basico::Formato_Importe(m.base),
+                                  Basico::Formato_Importe(m.iva),
+                                  Basico::Formato_Importe(m.importe)};
+        for (int c = 0; c < 8; ++c)
+            g.setTextMatrix(fila, c + 1, celdas[c]);
+        ++fila;
+    }
+    g.setRedraw(true);
+    const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
+    for (int k = 0; k < 4; ++k)
+        m_totales[i][k]->setText(t[k]);
+}
+
+void frmMovArt::Calcula_Movimientos() {
+    const QString concepto = m_cmbConcepto->currentText();
+    if (concepto.isEmpty()) {
+        ui::dialogos().mensaje(QStringLiteral("Se ha de seleccionar un artículo."), ui::Icono::Aviso);
+        m_cmbConcepto->setFocus();
+        return;
+    }
+    // A box that holds no date takes its default, which it then shows.
+    m_txtFechaIni->setText(movimientos::fechaInicial(m_txtFechaIni->text()));
+    m_txtFechaFin->setText(movimientos::fechaFinal(m_txtFechaFin->text()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const movimientos::Resultado r =
+        movimientos::calcula(concepto, vb::CDateDia(m_txtFechaIni->text()), vb::CDateDia(m_txtFechaFin->text()));
+    Prepara_Rejillas();
+    Llena(0, r.salidas);
+    Llena(1, r.entradas);
+    QApplication::restoreOverrideCursor();
+    if (!r.resultado)
+        ui::dialogos().mensaje(r.resultado.completo(), ui::Icono::Aviso);
+}
+
+QStringList frmMovArt::totales(int i) const {
+    QStringList t;
+    for (QLabel* l : m_totales[i])
+        t << l->text();
+    return t;
+}
+
+void frmMovArt::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
+    if (mision != kMisionConceptoMov)
+        return;
+    m_cmbConcepto->setEditText(eleccion.texto(QStringLiteral("Concepto")));
+    activateWindow();
+    m_cmbConcepto->setFocus();
+}
+
+void frmMovArt::Imprime_Movimientos() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const consulta::Impresion& datos = *consulta::impresion(kNombreMovArt);
+    const int filas[] = {m_grid[0]->Row(), m_grid[1]->Row()};
+    emit avisosPrincipal::avisos().fijaImpresora();
+    impresion::Impresora& imp = impresion::impresora();
+    int pagina = 0;
+    const QString titulo = consulta::tituloPagina(datos, windowTitle(), QDate());
+    Basico::empiezaListado(pagina, titulo, {});
+    imp.Print();
+    // Both dates on one line, each label in bold with its value after it.
+    const std::pair<double, std::pair<QString, QString>> fechas[] = {
+        {1000, {QStringLiteral("Fecha Inicial: "), m_txtFechaIni->text()}},
+        {6000, {QStringLiteral("Fecha Final: "), m_txtFechaFin->text()}}};
+    for (const auto& [x, texto] : fechas) {
+        imp.setCurrentX(x);
+        imp.setFontBold(true);
+        imp.PrintSeguido(texto.first);
+        imp.setFontBold(false);
+        imp.PrintSeguido(texto.second);
+    }
+    imp.Print();
+    if (!m_cmbConcepto->currentText().isEmpty())
+        consulta::imprimeFiltro(QStringLiteral("Concepto: "), m_cmbConcepto->currentText());
+    imp.Print();
+    imp.Print();
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1) {
+            imp.Print();
+            imp.Print();
+        }
+        Basico::Imprime_Rejilla(pagina, *m_grid[i], titulo);
+        consulta::reponeSeleccion(*m_grid[i], filas[i]);
+        imp.Print();
+        // One bold line: units at the left, bases at a quarter, taxes at
+        // half, amounts ending at the right margin.
+        imp.setFontBold(true);
+        const double y = imp.CurrentY();
+        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_totales[i][0]->text(),
+                                  QStringLiteral("Total bases: ") + m_totales[i][1]->text(),
+                                  QStringLiteral("Total Ivas: ") + m_totales[i][2]->text()};
+        const double xs[] = {300, imp.ScaleWidth() / 4, imp.ScaleWidth() / 2};
+        for (int k = 0; k < 3; ++k) {
+            imp.setCurrentY(y);
+            imp.setCurrentX(xs[k]);
+            imp.PrintSeguido(piezas[k]);
+        }
+        imp.setCurrentY(y);
+        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_totales[i][3]->text(), datos.margenTotales);
+        imp.setFontBold(false);
+    }
+    imp.EndDoc();
+    QApplication::restoreOverrideCursor();
+}

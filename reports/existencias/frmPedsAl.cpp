@@ -1,0 +1,127 @@
+#include "reports/existencias/frmPedsAl.h"
+
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "reports/existencias/minimos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNombrePedsAl = QStringLiteral("frmPedsAl");
+// The flag of the last Entrar: false until the first, for the whole run.
+bool g_forzada = false;
+QPointer<frmPedsAl> g_abierta;
+
+}  // namespace
+
+frmPedsAl::frmPedsAl(QWidget* padre) : QWidget(padre) {
+    g_abierta = this;
+    setObjectName(kNombrePedsAl);
+    setWindowTitle(QStringLiteral("Artículos bajo mínimos"));
+    aspectoFichas::fondo(this);
+    m_grid = new Rejilla(this);
+    m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_grid->setMinimumSize(620, 300);
+    m_check1 = new QCheckBox(QStringLiteral("Mostrar si existen artículos bajo mínimos al iniciar el programa"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* acepta = aspectoFichas::boton(this, aspectoFichas::Boton::Aceptar, QStringLiteral("Command1"));
+    connect(imprime, &QPushButton::clicked, this, &frmPedsAl::Imprime_Lista);
+    connect(acepta, &QPushButton::clicked, this, [this] {
+        Graba_Minimos();
+        ui::cierra(this);
+    });
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(m_grid, 1);
+    todo->addWidget(m_check1);
+    todo->addLayout(aspectoDialogo::filaBotones({imprime, acepta}));
+}
+
+bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
+    if (frmPedsAl* abierta = g_abierta.data(); abierta && abierta->isVisible()) {
+        // Open already: to the front with its list, the box as stored.
+        abierta->m_check1->setChecked(marcada);
+        aspectoFichas::presenta(abierta);
+        return true;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const minimos::Lista l = minimos::lista();
+    QApplication::restoreOverrideCursor();
+    // An unreadable list offers nothing at start-up; asked for, it says why.
+    if (cierraSiVacia && (!l.resultado || l.filas.isEmpty()))
+        return false;
+    frmPedsAl& w = ui::ventana<frmPedsAl>();
+    Rejilla& g = *w.m_grid;
+    g.Clear();
+    g.setCols(6);
+    g.setRows(1 + int(l.filas.size()));
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    const int anchos[] = {300, 1800, 2500, 2500, 1150, 1150};
+    const char* titulos[] = {"", "CBarras", "Concepto", "Proveedor", "Existencias", "Mínimas"};
+    for (int c = 0; c < 6; ++c) {
+        g.setColWidth(c, anchos[c]);
+        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
+    }
+    g.setRedraw(false);
+    int fila = 1;
+    for (const minimos::Fila& f : l.filas) {
+        const QString celdas[] = {f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas};
+        for (int c = 0; c < 5; ++c)
+            g.setTextMatrix(fila, c + 1, celdas[c]);
+        ++fila;
+    }
+    g.setRedraw(true);
+    w.m_check1->setChecked(marcada);
+    aspectoFichas::presenta(&w);
+    if (!l.resultado)
+        ui::dialogos().mensaje(l.resultado.completo(), ui::Icono::Aviso);
+    return true;
+}
+
+void frmPedsAl::Entrar(bool boFuerzaEntrada) {
+    g_forzada = boFuerzaEntrada;
+    const bool ofrecida = minimos::ofreceAlInicio();
+    if (boFuerzaEntrada)
+        Abre(ofrecida, false);
+    else if (ofrecida)
+        Abre(true, true);
+}
+
+void frmPedsAl::Boton() {
+    // Without Entrar: the flag of the last one decides whether an empty
+    // list shows; the box still shows what Minimos.ini holds.
+    Abre(minimos::ofreceAlInicio(), !g_forzada);
+}
+
+void frmPedsAl::Graba_Minimos() {
+    // A failed write only keeps the earlier choice for the next start.
+    (void)minimos::guardaOferta(m_check1->isChecked());
+}
+
+void frmPedsAl::Imprime_Lista() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    emit avisosPrincipal::avisos().fijaImpresora();
+    int pagina = 0;
+    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
+    Basico::empiezaListado(pagina, titulo, {});
+    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
+    impresion::Impresora& imp = impresion::impresora();
+    imp.Print();
+    imp.Print();
+    imp.EndDoc();
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The articles below their minimum stock, by supplier, and the start-up
+// offer of that list kept in Minimos.ini of the data folder. Plain logic;
+// the window (frmPedsAl) only shows it.
+
+#include "platform/db/base.h"
+#include "platform/db/resultado.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace minimos {
+
+inline const QString kFichero = QStringLiteral("Minimos.ini");
+
+struct Fila {
+    QString codigo, concepto, proveedor;
+    QString existencias, minimas;  // in the system's number format
+};
+
+struct Lista {
+    db::Resultado resultado;
+    QList<Fila> filas;
+};
+
+// Stock below minimum (an empty stock or minimum never is), by supplier
+// (no supplier first), then by code.
+Lista lista(db::Base& ventas);
+Lista lista();
+
+// Whether the list is offered at start-up: Minimos.ini missing, or its
+// first line, trimmed, reads 1.
+bool ofreceAlInicio();
+// The box's state into Minimos.ini ("1" or "0"); false when not written.
+bool guardaOferta(bool ofrecer);
+
+// Whether an opening shows the window and ticks its box: `forzada` from the
+// menu (always shown), else the start-up offer (shown only when offered and
+// the list is not empty). `vacia` is asked only when it matters.
+struct Apertura {
+    bool muestra = false;
+    bool marcada = false;
+};
+Apertura apertura(bool forzada, bool ofrecida, const std::function<bool()>& vacia);
+
+}  // namespace minimos

@@ -1,0 +1,68 @@
+// The below-minimum list and its start-up offer: which articles, in which
+// order, what Minimos.ini says, and the five cases of an opening.
+
+#include "tests/reports/existencias_prueba.h"
+
+#include "reports/existencias/minimos.h"
+
+namespace {
+
+class Minimos : public prueba::Existencias {};
+
+TEST_F(Minimos, ListaPorProveedor) {
+    articuloCompleto("B2", "Correa", "Zeta", 1.0, 5.0, 10.0);
+    articuloCompleto("B1", "Junta", "Zeta", 2.5, 5.0, 10.0);
+    articuloCompleto("A1", "Motor", "", -1.0, 0.0, 0.0);
+    articuloCompleto("C1", "Igual", "Alfa", 5.0, 5.0, 10.0);         // at its minimum: no
+    articuloCompleto("C2", "Sin stock", "Alfa", QVariant(), 5.0, 10.0);  // empty stock: no
+    articuloCompleto("C3", "Sin mínimo", "Alfa", 1.0, QVariant(), 10.0);
+    articuloCompleto("C4", "Tuerca", "O'Brien", 0.0, 3.0, 10.0);
+    const minimos::Lista l = minimos::lista();
+    ASSERT_TRUE(l.resultado);
+    QStringList t;
+    for (const minimos::Fila& f : l.filas)
+        t << QStringList{f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas}.join(u'|');
+    EXPECT_EQ(t, (QStringList{"A1|Motor||-1|0", "C4|Tuerca|O'Brien|0|3", "B1|Junta|Zeta|2,5|5",
+                              "B2|Correa|Zeta|1|5"}));
+}
+
+TEST_F(Minimos, OfertaAlInicio) {
+    EXPECT_TRUE(minimos::ofreceAlInicio());  // no file
+    const struct {
+        const char* contenido;
+        bool ofrece;
+    } casos[] = {{"1", true}, {" 1 \r\n0", true}, {"0", false}, {"2", false}, {"uno", false}, {"", false}};
+    for (const auto& c : casos) {
+        entorno::escribe(minimos::kFichero, c.contenido);
+        EXPECT_EQ(minimos::ofreceAlInicio(), c.ofrece) << c.contenido;
+    }
+    ASSERT_TRUE(minimos::guardaOferta(true));
+    EXPECT_EQ(entorno::lee(minimos::kFichero).trimmed(), QByteArray("1"));
+    ASSERT_TRUE(minimos::guardaOferta(false));
+    EXPECT_FALSE(minimos::ofreceAlInicio());
+}
+
+TEST_F(Minimos, CincoCasosDeApertura) {
+    const struct {
+        bool forzada, ofrecida, vacia;
+        bool muestra, marcada, preguntaLista;
+    } casos[] = {
+        {false, true, false, true, true, true},   // start-up, offered, articles below
+        {false, true, true, false, true, true},   // start-up, offered, none below
+        {false, false, false, false, false, false},  // start-up, not offered: list not built
+        {true, true, true, true, true, false},    // menu, offered
+        {true, false, false, true, false, false},  // menu, not offered
+    };
+    for (const auto& c : casos) {
+        bool preguntada = false;
+        const minimos::Apertura a = minimos::apertura(c.forzada, c.ofrecida, [&] {
+            preguntada = true;
+            return c.vacia;
+        });
+        EXPECT_EQ(a.muestra, c.muestra) << c.forzada << c.ofrecida << c.vacia;
+        EXPECT_EQ(a.marcada, c.marcada) << c.forzada << c.ofrecida << c.vacia;
+        EXPECT_EQ(preguntada, c.preguntaLista) << c.forzada << c.ofrecida << c.vacia;
+    }
+}
+
+}  // namespace

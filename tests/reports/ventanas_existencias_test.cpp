@@ -1,0 +1,246 @@
+// The stock windows by their menu keys: the refusals and date defaults of
+// the movements and the price history, the below-minimum list at start-up
+// and from the button bar, and an automatic order made by keyboard and
+// mouse (a quantity typed 2,5, a line deleted) that the document window
+// then shows as stored, with no stock moved.
+
+#include "tests/reports/existencias_prueba.h"
+
+#include "core/datos/aperturas.h"
+#include "core/principal/arranque.h"
+#include "documents/ventana/cabecera_universal.h"
+#include "documents/ventana/frmUniversal.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_prueba.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+#include "reports/existencias/aperturas_existencias.h"
+#include "reports/existencias/frmHistVentas.h"
+#include "reports/existencias/frmMovArt.h"
+#include "reports/existencias/frmPeds.h"
+#include "reports/existencias/frmPedsAl.h"
+#include "reports/existencias/minimos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class VentanasExistencias : public prueba::Existencias {
+protected:
+    void SetUp() override {
+        prueba::Existencias::SetUp();
+        prueba::copiaFicherosEnviados();
+        aperturasExistencias::registraAperturasExistencias();
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        prueba::Existencias::TearDown();
+    }
+    static ui::DialogosGuion& guion() { return entorno::dialogos(); }
+    template <class T>
+    static T* hijo(QWidget& w, const char* nombre) {
+        T* h = w.findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_NE(h, nullptr) << nombre;
+        return h;
+    }
+};
+
+TEST_F(VentanasExistencias, Movimientos_RechazoYFechasPorDefecto) {
+    documento("Alb", 1, "2026-05-03", QStringLiteral("Bomba"), "2", "100");
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhisto")));
+    frmMovArt& w = ui::ventana<frmMovArt>();
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIni")->text(), QStringLiteral("01/05/2026"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaFin")->text(), QStringLiteral("10/05/2026"));
+    hijo<QPushButton>(w, "Command1")->click();
+    EXPECT_TRUE(guion().seMostro(QStringLiteral("Se ha de seleccionar un artículo.")));
+
+    hijo<QComboBox>(w, "cmbConcepto")->setEditText(QStringLiteral("Bomba"));
+    hijo<QLineEdit>(w, "txtFechaIni")->setText(QStringLiteral("31/02/2016"));
+    hijo<QLineEdit>(w, "txtFechaFin")->setText(QStringLiteral("31/02/2016"));
+    hijo<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIni")->text(), QStringLiteral("01/05/2026"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaFin")->text(), QStringLiteral("10/05/2026"));
+    ASSERT_EQ(w.rejilla(0).Rows(), 2);
+    EXPECT_EQ(w.rejilla(0).TextMatrix(1, 1), QStringLiteral("Alb"));
+    EXPECT_EQ(w.rejilla(0).TextMatrix(1, 8), QStringLiteral("121.00"));
+    EXPECT_EQ(w.totales(0), (QStringList{"2", "100.00", "21.00", "121.00"}));
+    EXPECT_EQ(w.totales(1), (QStringList{"", "", "", ""}));
+    {
+        // Printed: no date in the title, both dates on one line, the concept,
+        // each grid with its totals line.
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        for (const char* t : {"Ostrevane - Movimientos de artículos - Pág. 1", "Fecha Inicial: ", "01/05/2026",
+                              "Fecha Final: ", "Concepto: ", "Bomba", "Total unidades: 2", "Total bases: 100.00",
+                              "Total Ivas: 21.00", "Total importes: 121.00", "Documento:"})
+            EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+    }
+
+    // A start after the end: empty grids, blank totals.
+    hijo<QLineEdit>(w, "txtFechaIni")->setText(QStringLiteral("10/05/2026"));
+    hijo<QLineEdit>(w, "txtFechaFin")->setText(QStringLiteral("01/05/2026"));
+    hijo<QPushButton>(w, "Command1")->click();
+    EXPECT_EQ(w.rejilla(0).Rows(), 1);
+    EXPECT_EQ(w.totales(0), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(VentanasExistencias, Historial_DireccionYRechazo) {
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhiscom")));
+    frmHistVentas& w = ui::ventana<frmHistVentas>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Historial de compras"));
+    EXPECT_EQ(hijo<QLabel>(w, "Label2")->text(), QStringLiteral("&Proveedor:"));
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuHisVentas")));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Historial de ventas"));
+    EXPECT_EQ(hijo<QLabel>(w, "Label2")->text(), QStringLiteral("&Cliente:"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIni")->text(), QStringLiteral("10/05/2026"));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaFin")->text(), QStringLiteral("10/05/2026"));
+    hijo<QPushButton>(w, "Command2")->click();
+    EXPECT_TRUE(guion().seMostro(QStringLiteral("El concepto del artículo es necesario.")));
+
+    cabecera("Fact", 4, "2026-05-10", QStringLiteral("Ana"));
+    linea("Fact", 2026, 4, QStringLiteral("Bomba"), "1", "12.00");
+    hijo<QComboBox>(w, "cmbConcepto")->setEditText(QStringLiteral("Bomba"));
+    hijo<QPushButton>(w, "Command2")->click();
+    ASSERT_EQ(w.rejilla().Rows(), 2);
+    EXPECT_EQ(w.rejilla().TextMatrix(1, 3), QStringLiteral("Ana"));
+    EXPECT_EQ(w.rejilla().TextMatrix(1, 4), QStringLiteral("12.00"));
+}
+
+TEST_F(VentanasExistencias, LosLocalizadoresDevuelvenSuEleccion) {
+    localizador::Eleccion articulo;
+    articulo.nombres = {QStringLiteral("CBarras"), QStringLiteral("Concepto")};
+    articulo.textos = {QStringLiteral("A1"), QStringLiteral("Motor 12\"")};
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhisto")));
+    frmMovArt& m = ui::ventana<frmMovArt>();
+    m.recibe(3, localizador::Via::Selecciona, articulo);
+    EXPECT_EQ(hijo<QComboBox>(m, "cmbConcepto")->currentText(), QStringLiteral("Motor 12\""));
+
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhiscom")));
+    frmHistVentas& h = ui::ventana<frmHistVentas>();
+    localizador::Eleccion proveedor;
+    proveedor.nombres = {QStringLiteral("Proveedor")};
+    proveedor.textos = {QStringLiteral("Zeta")};
+    h.recibe(3, localizador::Via::Selecciona, articulo);
+    h.recibe(4, localizador::Via::Selecciona, proveedor);
+    EXPECT_EQ(hijo<QComboBox>(h, "cmbConcepto")->currentText(), QStringLiteral("Motor 12\""));
+    EXPECT_EQ(hijo<QComboBox>(h, "cmbCliente")->currentText(), QStringLiteral("Zeta"));
+}
+
+TEST_F(VentanasExistencias, BajoMinimos_AlInicioYDesdeLaBarra) {
+    // Nothing below minimum: nothing at start-up, nor from the bar after it.
+    ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));
+    EXPECT_FALSE(ui::ventana<frmPedsAl>().isVisible());
+    ui::destruyeTodas();
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("butMinimos")));
+    EXPECT_FALSE(ui::ventana<frmPedsAl>().isVisible());
+    ui::destruyeTodas();
+
+    articuloCompleto("A1", "Junta", "Zeta", 1.0, 5.0, 10.0);
+    ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));
+    frmPedsAl& w = ui::ventana<frmPedsAl>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Check1()->isChecked());
+    EXPECT_EQ(w.rejilla().TextMatrix(1, 1), QStringLiteral("A1"));
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Ostrevane - Artículos bajo mínimos - 10/05/2026 - Pág. 1")))
+            << volcado.toStdString();
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Junta")));
+    }
+    // Unticked and accepted: stored; the next start-up shows nothing.
+    w.Check1()->setChecked(false);
+    hijo<QPushButton>(w, "Command1")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(entorno::lee(minimos::kFichero).trimmed(), QByteArray("0"));
+    ui::destruyeTodas();
+    ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));
+    EXPECT_FALSE(ui::ventana<frmPedsAl>().isVisible());
+    ui::destruyeTodas();
+    // The bar shows the box as Minimos.ini holds it (unticked here), so
+    // accepting does not switch the offer off unasked.
+    entorno::escribe(minimos::kFichero, "1");
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("butMinimos")));
+    frmPedsAl& b = ui::ventana<frmPedsAl>();
+    ASSERT_TRUE(b.isVisible());
+    EXPECT_TRUE(b.Check1()->isChecked());
+    hijo<QPushButton>(b, "Command1")->click();
+    EXPECT_EQ(entorno::lee(minimos::kFichero).trimmed(), QByteArray("1"));
+}
+
+TEST_F(VentanasExistencias, PedidoAutomatico_TecladoYRaton) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor) VALUES ('Zeta')")));
+    }
+    articuloCompleto("A1", "Junta", "Zeta", 1.0, 5.0, 10.0, 2.0);
+    articuloCompleto("A2", "Correa", "Zeta", 2.0, 5.0, 10.0, 3.0);
+    articuloCompleto("A3", "Motor", "Zeta", 3.0, 5.0, 10.0, 4.0);
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuPed")));
+    frmPeds& w = ui::ventana<frmPeds>();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.cmbProv()->currentText(), QStringLiteral("Todos"));
+    hijo<QPushButton>(w, "Command2")->click();
+    EXPECT_EQ(w.lista().lineas.size(), 3);
+    hijo<QPushButton>(w, "Command3")->click();
+    EXPECT_TRUE(guion().seMostro(pedidos::kSinProveedor));
+
+    // The supplier typed, the list built for it, by keyboard.
+    w.cmbProv()->setFocus();
+    w.cmbProv()->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbProv()->lineEdit(), QStringLiteral("Zeta"));
+    hijo<QPushButton>(w, "Command2")->click();
+    ASSERT_EQ(w.lista().lineas.size(), 3);
+    // The first line's quantity typed with a decimal comma; the second deleted.
+    guion().responde(QVariantMap{{QStringLiteral("uds"), QStringLiteral("2,5")}});
+    w.Edita_Linea(1);
+    EXPECT_EQ(w.rejilla().TextMatrix(1, 5), QStringLiteral("2,5"));
+    guion().responde(QVariantMap{{QStringLiteral("borrar"), true}});
+    w.Edita_Linea(2);
+    ASSERT_EQ(w.lista().lineas.size(), 2);
+    EXPECT_EQ(w.rejilla().TextMatrix(2, 1), QStringLiteral("A3"));
+
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Ostrevane - Generación automática de pedidos - 10/05/2026 - Pág. 1")))
+            << volcado.toStdString();
+        EXPECT_TRUE(volcado.contains(QStringLiteral("Pedir:")));
+    }
+    QPointer<frmPeds> abierta(&w);
+    hijo<QPushButton>(w, "Command3")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(guion().seMostro(
+        QStringLiteral("El pedido fue generado con éxito. Puede además retocar dicho pedido si así lo necesita.")));
+    EXPECT_TRUE(!abierta || !abierta->isVisible());
+    frmUniversal* doc = frmUniversal::abierta();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("Pedidos"));
+    const documentos::Documento& d = frmUniversal::estado().documento;
+    EXPECT_EQ(d.tipo, documentos::Tipo::Ped);
+    EXPECT_EQ(d.tercero.Nombre, QStringLiteral("Zeta"));
+    ASSERT_EQ(d.lineas.size(), 2);
+    EXPECT_EQ(d.lineas[0].codigo, QStringLiteral("A1"));
+    EXPECT_EQ(d.lineas[0].unidadesValor(), 2.5);
+    EXPECT_EQ(d.lineas[1].codigo, QStringLiteral("A3"));
+    EXPECT_EQ(cuenta("GralPed"), 1);
+    EXPECT_EQ(doc->cabecera().txtNumero->text().toLongLong(),
+              valor("SELECT Numero FROM GralPed").toLongLong());
+    EXPECT_EQ(existencias("A1").toDouble(), 1.0);
+    EXPECT_EQ(existencias("A3").toDouble(), 3.0);
+    EXPECT_EQ(entorno::lee(pedidos::kFichero).trimmed(), QByteArray("0"));
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "money/caja/aperturas_caja.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "reports/existencias/aperturas_existencias.h"
+#include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/aperturas_reparaciones.h"
@@ -49,6 +50,7 @@ void enlazaCarpetas() {
     aperturasCaja::registraAperturasCaja();
     aperturasExistencias::registraAperturasExistencias();
     aperturasEstadisticas::registraAperturasEstadisticas();
+    aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();
     e.compruebaAcceso = [](const QString& nombre, const QString& tecleado) {

@@ -5,6 +5,9 @@
 // windows. Each run is a fresh process (this program started again with
 // --hijo), so nothing a run loaded is still warm in the next; each ends
 // with the program's shutdown copy, as a session closed by the user does.
+// Both front ends are measured in the same run, each on a data folder that
+// holds its choice (conf_diseno.ini): the classic menus and the ribbon, the
+// latter as a screen wide enough for it builds it.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -12,7 +15,9 @@
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
 #include "core/datos/rutas.h"
+#include "platform/files/escritor_ajustes.h"
 #include "platform/ui/ventanas.h"
+#include "ribbon/frmDiseno.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,13 +31,16 @@ namespace {
 const QString kLinea = QStringLiteral("primera_ventana");
 constexpr int kLimiteMs = 60000;
 
-// One start in this process; prints "primera_ventana: X ms".
-int unaVez(const QString& carpeta) {
+// One start in this process; prints "primera_ventana: X ms". `cinta`: the
+// ribbon design, on a screen as wide as it needs whatever this one is.
+int unaVez(const QString& carpeta, bool cinta) {
     bench::instalaDialogos();
     QElapsedTimer reloj;
     reloj.start();
     programa::prepara();
     generador::usaCarpeta(carpeta);
+    if (cinta)
+        arranque::enganches().disenoModerno = [](int) { return frmDiseno::Diseno_Moderno(kAnchoMinimoCinta); };
     bool activada = false;
     // The program's own cycle, ending the run once the first activation
     // and its start-up windows are done instead of waiting for the user.
@@ -75,7 +83,7 @@ int arranca(const QStringList& args) {
     // Absolute: the start makes the data folder the current one.
     const QString carpeta = QDir(args.first()).absolutePath();
     if (args.contains(QStringLiteral("--hijo")))
-        return unaVez(carpeta);
+        return unaVez(carpeta, args.contains(QStringLiteral("--cinta")));
 
     int veces = 5;
     if (!bench::opcionEntera(args, QStringLiteral("veces"), veces, &veces))
@@ -93,37 +101,53 @@ int arranca(const QStringList& args) {
         }
     }
 
-    std::vector<double> ventana;
-    std::vector<double> proceso;
-    for (int i = 0; i < std::max(1, veces); ++i) {
-        QProcess hijo;
-        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer reloj;
-        reloj.start();
-        hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("arranque"), carpeta, QStringLiteral("--hijo")});
-        if (!hijo.waitForFinished(kLimiteMs + 10000) || hijo.exitCode() != 0) {
-            std::fprintf(stderr, "arranque: la ejecución %d falló\n", i + 1);
+    // One series of runs per front end, the classic one first.
+    for (const bool cinta : {false, true}) {
+        {
+            ficheros::EscritorAjustes diseno(QDir(carpeta).filePath(kFicheroDiseno));
+            diseno.imprime(cinta ? 1 : 0);
+            if (!diseno.cierra()) {
+                std::fprintf(stderr, "arranque: no se pudo escribir %s\n", qPrintable(kFicheroDiseno));
+                return 1;
+            }
+        }
+        std::vector<double> ventana;
+        std::vector<double> proceso;
+        QStringList argumentos = {QStringLiteral("arranque"), carpeta, QStringLiteral("--hijo")};
+        if (cinta)
+            argumentos << QStringLiteral("--cinta");
+        for (int i = 0; i < std::max(1, veces); ++i) {
+            QProcess hijo;
+            hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QElapsedTimer reloj;
+            reloj.start();
+            hijo.start(QCoreApplication::applicationFilePath(), argumentos);
+            if (!hijo.waitForFinished(kLimiteMs + 10000) || hijo.exitCode() != 0) {
+                std::fprintf(stderr, "arranque: la ejecución %d falló\n", i + 1);
+                return 1;
+            }
+            proceso.push_back(double(reloj.nsecsElapsed()) / 1e6);
+            const QString salida = QString::fromUtf8(hijo.readAllStandardOutput());
+            for (const QString& linea : salida.split(u'\n'))
+                if (linea.startsWith(kLinea + QStringLiteral(": ")))
+                    ventana.push_back(linea.section(u' ', 1, 1).toDouble());
+        }
+        if (ventana.size() != proceso.size()) {
+            std::fprintf(stderr, "arranque: una ejecución no dio su tiempo\n");
             return 1;
         }
-        proceso.push_back(double(reloj.nsecsElapsed()) / 1e6);
-        const QString salida = QString::fromUtf8(hijo.readAllStandardOutput());
-        for (const QString& linea : salida.split(u'\n'))
-            if (linea.startsWith(kLinea + QStringLiteral(": ")))
-                ventana.push_back(linea.section(u' ', 1, 1).toDouble());
+        // "primera_ventana" stays the classic figure it always was.
+        const QString sufijo = cinta ? QStringLiteral("_cinta") : QString();
+        bench::informa(kLinea + sufijo, bench::mediana(ventana));
+        // The same runs seen from outside: the process start and end included.
+        bench::informa(QStringLiteral("proceso") + sufijo, bench::mediana(proceso));
     }
-    if (ventana.size() != proceso.size()) {
-        std::fprintf(stderr, "arranque: una ejecución no dio su tiempo\n");
-        return 1;
-    }
-    bench::informa(kLinea, bench::mediana(ventana));
-    // The same runs seen from outside: the process start and end included.
-    bench::informa(QStringLiteral("proceso"), bench::mediana(proceso));
     return 0;
 }
 
 const bench::Registro registro({QStringLiteral("arranque"),
-                                QStringLiteral("DIR [--veces 5]: tiempo hasta la primera ventana (mediana, "
-                                               "cada ejecución en un proceso nuevo)"),
+                                QStringLiteral("DIR [--veces 5]: tiempo hasta la primera ventana con los menús clásicos y con "
+                                               "la cinta (mediana, cada ejecución en un proceso nuevo)"),
                                 &arranca});
 
 }  // namespace

@@ -231,6 +231,11 @@ bool MDIPrinc::ejecuta(const QString& control) {
     return aperturas::abre(clave) || ejecutaIncorporada(clave);
 }
 
+bool MDIPrinc::ejecutaOrden(const QString& clave) {
+    if (!registrada(clave)) return false;
+    return aperturas::abre(clave) || ejecutaIncorporada(clave);
+}
+
 bool MDIPrinc::ejecutaIncorporada(const QString& clave) {
     if (clave == QLatin1String("mnuSalir")) {
         close();
@@ -254,6 +259,11 @@ void MDIPrinc::actualiza() {
         if (e.tipo == TipoEntrada::Orden)
             a->setEnabled(!e.nuncaDisponible && registrada(e.claveOrden()) && visibleHastaArriba(e.nombre()));
     }
+    // With every menu of the bar hidden (the ribbon design) the bar goes too.
+    bool algunaArriba = false;
+    for (const EntradaMenu& e : menuPrincipal::tabla())
+        if (!e.padre[0] && entradaVisible(e.nombre())) algunaArriba = true;
+    menuBar()->setVisible(algunaArriba);
     for (auto it = m_controles.cbegin(); it != m_controles.cend(); ++it) it.value()->setVisible(entradaVisible(it.key()));
     for (const barraBotones::Boton& b : barraBotones::botones()) {
         const QString control = QString::fromUtf8(b.control);

@@ -111,6 +111,11 @@ public:
     bool disponible(const QString& control) const;
     // Runs the command of a menu entry or a button; false when refused.
     bool ejecuta(const QString& control);
+    // A command by its key, as the menus run it (its opener, or one built
+    // in), whatever the menus show: the ribbon, which hides them, checks
+    // its own rights before it calls these.
+    bool ordenDisponible(const QString& clave) const { return registrada(clave); }
+    bool ejecutaOrden(const QString& clave);
 
     QWidget* Picture2() const { return m_picture2; }
     QWidget* Picture1() const { return m_picture1; }

@@ -54,14 +54,34 @@ void inicia() {
     ui::ventana<frmAcceso>().Entrar();
 }
 
+const QStringList& menusClasicos() {
+    static const QStringList m = {QStringLiteral("mnuVentas"),         QStringLiteral("mnuCompras"),
+                                  QStringLiteral("mnuCajaBancos"),     QStringLiteral("mnuFichGen"),
+                                  QStringLiteral("mnuListados"),       QStringLiteral("mnuConfiguraciones"),
+                                  QStringLiteral("mnuUtilidades"),     QStringLiteral("mnuAyuda"),
+                                  QStringLiteral("mnuSalir")};
+    return m;
+}
+
 void Carga(MDIPrinc& principal) {
-    // The ribbon is not built yet: the classic menus and button bar stand.
+    // The front end, chosen once per run: the ribbon (built at the first
+    // activation) stands in for the menus, the button bar and its output
+    // panel; the classic design keeps the ribbon's container hidden.
+    const int ancho = anchoPantalla();
+    const bool moderno = enganches().disenoModerno && enganches().disenoModerno(ancho * 15);
+    if (moderno) {
+        for (const QString& m : menusClasicos())
+            principal.fijaEntradaVisible(m, false);
+        principal.fijaEntradaVisible(QStringLiteral("Picture1"), false);
+        principal.fijaEntradaVisible(QStringLiteral("Picture2"), false);
+        principal.fijaEntradaVisible(QStringLiteral("contMenus"), true);
+    }
     // The login may have moved the data folder since aseguraVentas cleaned.
     Basico::borraCreacionesInterrumpidas();
     Basico::Comprueba_Bases([] { return documentosEnUso::Devuelve_Inicio_Numeracion(); });
     Basico::Lee_Impuestos_Serie();
     Lee_ConfGen();
-    if (const int ancho = anchoPantalla(); ancho > 0 && resolucionInsuficiente(ancho)) {
+    if (ancho > 0 && resolucionInsuficiente(ancho)) {
         ui::dialogos().pitido();
         ui::dialogos().mensaje(kResolucion, ui::Icono::Aviso);
     }
@@ -75,6 +95,8 @@ void Carga(MDIPrinc& principal) {
 }
 
 void Primera_Activacion(MDIPrinc& principal) {
+    if (enganches().construyeCinta)
+        enganches().construyeCinta(principal);
     Configuracion_Inicial(principal);
     abreInicio(kAbreAsistente);
     abreInicio(kAbreMinimos);

@@ -10,6 +10,7 @@
 // nobody registered is skipped.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class MDIPrinc;
@@ -77,6 +78,12 @@ struct Enganches {
     std::function<void(const QString& ruta)> muestraFondo;
     // Ends the program at once. Unset: the event loop is left.
     std::function<void()> termina;
+    // The front end for a screen that many twips wide: whether the ribbon
+    // is chosen (it may ask, the first time). Unset: the classic menus.
+    std::function<bool(int anchoPantalla)> disenoModerno;
+    // Builds the ribbon in contMenus and selects its first tab; run by the
+    // first activation in both designs (the classic one keeps it hidden).
+    std::function<void(MDIPrinc&)> construyeCinta;
 };
 
 Enganches& enganches();
@@ -107,6 +114,9 @@ bool Configuracion_Inicial(MDIPrinc& principal);
 void Lee_ConfGen();
 // Whether a screen of that width in pixels is narrower than recommended.
 bool resolucionInsuficiente(int anchoPixeles);
+// The nine menus of the bar, hidden with the button bar and its output
+// panel when the ribbon stands in for them.
+const QStringList& menusClasicos();
 // The background picture named by Fondo.ini, when both exist: its path,
 // else "".
 QString rutaFondo();

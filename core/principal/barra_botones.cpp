@@ -88,7 +88,9 @@ void pagina(QPainter& p, const QColor& tinta, char letra) {
     }
 }
 
-void lupa(QPainter& p) {
+}  // namespace
+
+void dibujaLupa(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(QColor(200, 230, 255, 220));
@@ -97,6 +99,8 @@ void lupa(QPainter& p) {
     p.drawLine(QPointF(12.5, 12.5), QPointF(15, 15));
     p.setRenderHint(QPainter::Antialiasing, false);
 }
+
+namespace {
 
 void billete(QPainter& p, const QColor& tinta) {
     p.setPen(Qt::black);
@@ -146,22 +150,24 @@ void mas(QPainter& p) {
     p.fillRect(QRect(12, 9, 2, 6), QColor(0, 150, 0));
 }
 
-void dibuja(QPainter& p, const Boton& b) {
-    const QColor tinta = grid::colorQt(b.tinta);
-    switch (b.dibujo) {
+}  // namespace
+
+void dibujaFigura(QPainter& p, Dibujo dibujo, unsigned color, char letra) {
+    const QColor tinta = grid::colorQt(color);
+    switch (dibujo) {
     case D::Documento:
-        pagina(p, tinta, b.letra);
+        pagina(p, tinta, letra);
         break;
     case D::LocalizaDocumento:
-        pagina(p, tinta, b.letra);
-        lupa(p);
+        pagina(p, tinta, letra);
+        dibujaLupa(p);
         break;
     case D::Dinero:
         billete(p, tinta);
         break;
     case D::LocalizaDinero:
         billete(p, tinta);
-        lupa(p);
+        dibujaLupa(p);
         break;
     case D::Cierre:  // a till: screen, keys and drawer
         p.setPen(Qt::black);
@@ -188,7 +194,7 @@ void dibuja(QPainter& p, const Boton& b) {
         break;
     case D::LocalizaArticulo:
         caja(p, tinta);
-        lupa(p);
+        dibujaLupa(p);
         break;
     case D::BajoMinimos:
         caja(p, tinta);
@@ -202,7 +208,7 @@ void dibuja(QPainter& p, const Boton& b) {
         break;
     case D::LocalizaCliente:
         persona(p, tinta);
-        lupa(p);
+        dibujaLupa(p);
         break;
     case D::Aparato:  // a television set
         p.setPen(Qt::black);
@@ -252,8 +258,6 @@ void dibuja(QPainter& p, const Boton& b) {
     }
     }
 }
-
-}  // namespace
 
 const std::vector<Panel>& paneles() { return kPaneles; }
 const std::vector<Boton>& botones() { return kBotones; }
@@ -330,7 +334,7 @@ QIcon icono(const Boton& boton) {
     lienzo.fill(Qt::transparent);
     {
         QPainter p(&lienzo);
-        dibuja(p, boton);
+        dibujaFigura(p, boton.dibujo, boton.tinta, boton.letra);
     }
     return QIcon(lienzo);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QPainter;
 class QLabel;
 class QToolButton;
 
@@ -68,6 +69,11 @@ const Panel* buscaPanel(const QString& control);
 
 // The picture of a button, drawn here (no image files).
 QIcon icono(const Boton& boton);
+// Its figure on a 16 x 16 grid (scale the painter for larger pictures), in
+// its main colour (red + 256 green + 65536 blue), with a letter on a page.
+void dibujaFigura(QPainter& p, Dibujo dibujo, unsigned tinta, char letra);
+// The magnifier of the "find" pictures, over the bottom right corner.
+void dibujaLupa(QPainter& p);
 
 // Where the panels of paneles() stand, in that order, in a bar `ancho`
 // pixels wide. Each keeps its size and its distance from the one before; a

@@ -207,6 +207,35 @@ TEST_F(Arranque, PrimeraActivacion_LasVentanasDeInicioEnSuOrden) {
     EXPECT_EQ(orden, QStringList{QStringLiteral("fondo.bmp")});
 }
 
+// The front end: the ribbon's choice hides the nine menus, the button bar
+// and its output panel at the load; the ribbon is built at the first
+// activation in both designs, before the start-up windows.
+TEST_F(Arranque, LaCintaOcultaLosMenusYSeConstruyeEnLaPrimeraActivacion) {
+    escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    QStringList orden;
+    for (const bool moderno : {false, true}) {
+        SCOPED_TRACE(moderno);
+        destruyePrincipal();
+        orden.clear();
+        int anchoVisto = -1;
+        arranque::enganches().disenoModerno = [&](int ancho) {
+            anchoVisto = ancho;
+            return moderno;
+        };
+        arranque::enganches().construyeCinta = [&](MDIPrinc&) { orden << QStringLiteral("cinta"); };
+        aperturas::registra(arranque::kAbreAsistente, [&] { orden << arranque::kAbreAsistente; });
+        principal().Carga();
+        EXPECT_GT(anchoVisto, 0);  // the screen's width, in twips
+        for (const QString& menu : arranque::menusClasicos())
+            EXPECT_EQ(principal().entradaVisible(menu), !moderno) << menu.toStdString();
+        EXPECT_EQ(principal().entradaVisible(QStringLiteral("Picture2")), !moderno);
+        EXPECT_EQ(principal().entradaVisible(QStringLiteral("Picture1")), !moderno);
+        EXPECT_EQ(principal().entradaVisible(QStringLiteral("contMenus")), moderno);
+        arranque::Primera_Activacion(principal());
+        EXPECT_EQ(orden, (QStringList{QStringLiteral("cinta"), arranque::kAbreAsistente}));
+    }
+}
+
 // --- Closing --------------------------------------------------------------------------------
 
 TEST_F(Arranque, CerrarNoDejaTodoComoEstabaYSiCopiaVentasEnDllVrq) {

@@ -25,6 +25,7 @@
 #include "money/recibos/frmRec.h"
 #include "documents/localizador/pasar_documento.h"
 #include "reports/etiquetas/aperturas_etiquetas.h"
+#include "reports/estadisticas/aperturas_estadisticas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -58,6 +59,7 @@ void enlazaCarpetas() {
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
     aperturasEtiquetas::registraAperturasEtiquetas();
+    aperturasEstadisticas::registraAperturasEstadisticas();
     aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace Basico {
 
@@ -62,6 +63,12 @@ QString formatoComo(const QString& texto) {
 }  // namespace
 
 hoja::Celda Celda_Libro(const QString& texto) {
+    // The money formatters write "." as the decimal point ("50.00"): one
+    // point followed by other than three digits groups no thousands, so it
+    // is that point (the runtime's reading would make 5000 of it).
+    static const QRegularExpression punto(QStringLiteral("^\\s*-?\\d+\\.(\\d{1,2}|\\d{4,})\\s*$"));
+    if (const QRegularExpressionMatch m = punto.match(texto); m.hasMatch())
+        return hoja::Celda(texto.trimmed().toDouble(), QStringLiteral("0.") + QString(m.capturedLength(1), u'0'));
     bool numero = false;
     const double valor = vb::CDbl(texto, &numero);
     if (!numero || esCodigo(texto))
@@ -132,6 +139,10 @@ bool Exporta_Excel(const Rejilla& rejilla, QString* error) {
     return true;
 }
 
+QString Fichero_Exportacion() {
+    return ui::dialogos().ficheroGuardar(kTituloSelector, confGralEstado().carpetaPrograma());
+}
+
 bool Exporta_Rejilla(const Rejilla& rejilla) {
     QString error;
     if (Exporta_Excel(rejilla, &error))
@@ -142,7 +153,7 @@ bool Exporta_Rejilla(const Rejilla& rejilla) {
         ui::dialogos().mensaje(QStringLiteral("No se pudo exportar al libro de hojas de cálculo.\n%1\n\n%2")
                                    .arg(error, kPasaATexto),
                                ui::Icono::Aviso, ui::kTituloAtencion);
-    const QString ruta = ui::dialogos().ficheroGuardar(kTituloSelector, confGralEstado().carpetaPrograma());
+    const QString ruta = Fichero_Exportacion();
     if (ruta.isEmpty())
         return false;
     return Exporta_Fichero(QString(), rejilla, ruta);

@@ -52,6 +52,10 @@ hoja::Celda Celda_Libro(const QString& texto);
 // and why).
 bool Exporta_Excel(const Rejilla& rejilla, QString* error = nullptr);
 
+// The file chooser of a text export, opened on the program folder; "" when
+// cancelled.
+QString Fichero_Exportacion();
+
 // The export command of every exporting window: the workbook; or, without a
 // spreadsheet program, the warning that there is none, and when the
 // workbook failed, what failed and why; then the file chooser and the text

@@ -55,6 +55,9 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     // The label window, from the article locator and the document window.
     ordenes.insert(articulosLocalizador::kAbreEtiquetas);
     ordenes.insert(frmUniversal::kAbreEtiquetas);
+    // The tickets' statistics: its menu entry is never available; the
+    // ribbon opens it.
+    ordenes.insert(QStringLiteral("mnuEstTicks"));
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());

@@ -1,0 +1,338 @@
+// ostrevane-bench estadisticas DIR [--ano Y] and rentabilidad DIR [--ano Y]:
+// the statistics on the ten-year folder of `datos` (made when DIR has none).
+// A year that lacks them first gets, with a fixed seed and in one
+// transaction, what the statistics read beyond the invoices: tickets, repair
+// orders with labour lines and technicians on headers and lines, and in odd
+// years invoices of series "B" that reuse the blank series' numbers. Tables
+// already filled are left alone; no row goes into Vendedores (a login would
+// then be asked). Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
+// then "sqlite3 NAME" runs the printed statements in the sqlite3 shell, one
+// process per year file, as the baseline.
+
+#include "app/programa.h"
+#include "bench/bench.h"
+#include "bench/generador.h"
+#include "core/basico/estado.h"
+#include "core/datos/bases.h"
+#include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
+#include "masters/comun/monedas.h"
+#include "platform/db/transaccion.h"
+#include "platform/db/valores.h"
+#include "reports/estadisticas/estadisticas_documentos.h"
+#include "reports/estadisticas/estadisticas_taller.h"
+#include "reports/estadisticas/rentabilidad.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <cstdio>
+
+namespace {
+
+using estadisticas::Periodo;
+
+int falloEst(const QString& texto) {
+    std::fprintf(stderr, "estadisticas: %s\n", qPrintable(texto));
+    bench::informaDialogos();
+    return 1;
+}
+
+QString tecnicoEst(int i) { return QStringLiteral("Técnico %1").arg(i + 1); }
+
+qlonglong cuenta(db::Base& b, const QString& tabla) {
+    return b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong();
+}
+
+QString dia(QRandomGenerator& azar, int ano, const QDate& hasta) {
+    const QDate primero(ano, 1, 1);
+    const int dias = std::max(1, int(primero.daysTo(hasta)) + 1);
+    return db::textoFecha(primero.addDays(azar.bounded(dias)));
+}
+
+bool inserta(db::Base& b, const QString& sql, const db::Parametros& v, QString* error) {
+    if (b.ejecuta(sql, v))
+        return true;
+    *error = b.ultimoError();
+    return false;
+}
+
+// Tickets, repair orders with labour, series "B" invoices: only where empty.
+bool completaAno(int ano, QString* error) {
+    db::Base b = Basico::abreBase(Basico::nombreBaseAno(ano));
+    if (!b.estaAbierta()) {
+        *error = b.ultimoError();
+        return false;
+    }
+    const QDate hasta = ano == Basico::anoActual() ? Basico::hoy() : QDate(ano, 12, 31);
+    QRandomGenerator azar(quint32(20261217 + ano));
+    const QStringList marcas = generador::marcas();
+    db::Transaccion tr(b);
+    const QString cab = QStringLiteral(
+        "INSERT INTO Gral%1 (Numero, Fecha, Cliente, Serie, Tecnico, Importe, TotalMon1, TotalMon2, Iva, RecEq, Pago, "
+        "Envio, Tipo, Modelo, NSerie, Averia, Reparacion) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 21, 0, ?, ?, ?, ?, ?, ?, ?)");
+    const QString lin = QStringLiteral(
+        "INSERT INTO Det%1 (Numero, Serie, CBarras, Cantidad, Concepto, TotalMon1, TotalMon2) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QString obr = QStringLiteral(
+        "INSERT INTO Obra%1 (Numero, Serie, Nombre, Horas, Precio, Dto, Total, Tecnico) VALUES (?, ?, ?, ?, 30, 0, ?, ?)");
+    auto documento = [&](const QString& tipo, int numero, const QString& serie, int lineas, int obras,
+                         bool reparacion) {
+        double base = 0;
+        for (int l = 0; l < lineas; ++l) {
+            const int art = 1 + azar.bounded(100000);
+            const int uds = 1 + azar.bounded(5);
+            const double total = uds * (1 + azar.bounded(9000) / 100.0);
+            base += total;
+            if (!inserta(b, lin.arg(tipo),
+                         {numero, serie, generador::articulo(art).barras, QString::number(uds),
+                          generador::articulo(art).concepto, QString::number(total, 'f', 2),
+                          QString::number(total / 166.386, 'f', 2)},
+                         error))
+                return false;
+        }
+        for (int o = 0; o < obras; ++o) {
+            const double horas = 0.5 * (1 + azar.bounded(8));
+            base += horas * 30;
+            if (!inserta(b, obr.arg(tipo),
+                         {numero, serie, o == 0 ? QStringLiteral("Mano de obra") : QStringLiteral("Desplazamiento"),
+                          horas, horas * 30, tecnicoEst(azar.bounded(8))},
+                         error))
+                return false;
+        }
+        const int cliente = 1 + azar.bounded(20000);
+        const QVariant envio = tipo == QLatin1String("Reps") && azar.bounded(3) == 0
+                                   ? QVariant(QStringLiteral("Fact%1").arg(numero))
+                                   : QVariant();
+        return inserta(b, cab.arg(tipo),
+                       {numero, dia(azar, ano, hasta), generador::cliente(cliente).nombre, serie,
+                        tecnicoEst(azar.bounded(8)), base, base * 1.21, base * 1.21 / 166.386,
+                        azar.bounded(4) == 0 ? QStringLiteral("1Tarjeta") : QStringLiteral("1Efectivo"), envio,
+                        reparacion ? QVariant(marcas.value(azar.bounded(marcas.size()))) : QVariant(),
+                        reparacion ? QVariant(QStringLiteral("M-%1").arg(azar.bounded(500))) : QVariant(),
+                        reparacion ? QVariant(QStringLiteral("S%1").arg(azar.bounded(1000000))) : QVariant(),
+                        reparacion ? QVariant(QStringLiteral("No enciende")) : QVariant(),
+                        reparacion ? QVariant(QStringLiteral("Cambio de placa")) : QVariant()},
+                       error);
+    };
+    if (cuenta(b, QStringLiteral("GralTicket")) == 0)
+        for (int n = 1; n <= 5000; ++n)
+            if (!documento(QStringLiteral("Ticket"), n, QString(""), 1 + azar.bounded(3), 0, false))
+                return false;
+    if (cuenta(b, QStringLiteral("GralReps")) == 0)
+        for (int n = 1; n <= 2000; ++n)
+            if (!documento(QStringLiteral("Reps"), n, QString(""), azar.bounded(3), 1 + azar.bounded(2), true))
+                return false;
+    if (ano % 2 == 1 && b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralFact WHERE Serie = 'B'")).toLongLong() == 0)
+        for (int n = 1; n <= 1000; ++n)
+            if (!documento(QStringLiteral("Fact"), n, QStringLiteral("B"), 2, 0, false))
+                return false;
+    if (!tr.commit()) {
+        *error = b.ultimoError();
+        return false;
+    }
+    return true;
+}
+
+bool preparaEst(const QString& carpeta, QString* error) {
+    generador::usaCarpeta(carpeta);
+    if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb"))) {
+        for (const bench::Subcomando& s : bench::subcomandos())
+            if (s.nombre == QLatin1String("datos") && s.ejecuta({carpeta}) != 0) {
+                *error = QStringLiteral("no se pudo generar la carpeta");
+                return false;
+            }
+    }
+    programa::prepara();
+    generador::usaCarpeta(carpeta);
+    monedas::Establece_Valores();
+    for (int ano : Basico::anosConBase(Basico::Primer_Ano(), 9999))
+        if (!completaAno(ano, error))
+            return false;
+    return true;
+}
+
+// A bound value as an SQL literal, for the shell's copy of a statement.
+QString literal(const QVariant& v) {
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        return v.toString();
+    return u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString conLiterales(QString sql, const db::Parametros& v) {
+    for (const QVariant& x : v) {
+        const qsizetype i = sql.indexOf(u'?');
+        if (i < 0)
+            break;
+        sql.replace(i, 1, literal(x));
+    }
+    return sql;
+}
+
+// The statements in the shell, once per year file of the period.
+double shellEst(const Periodo& p, const QStringList& sentencias) {
+    double total = 0;
+    for (int ano : Basico::anosConBase(p.desde.year(), p.hasta.year())) {
+        QProcess proc;
+        proc.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer t;
+        t.start();
+        proc.start(QStringLiteral("sqlite3"), {Basico::rutaExistente(Basico::nombreBaseAno(ano))});
+        if (!proc.waitForStarted())
+            return -1;
+        proc.write((sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n")).toUtf8());
+        proc.closeWriteChannel();
+        proc.waitForFinished(600000);
+        total += double(t.nsecsElapsed()) / 1e6;
+    }
+    return total;
+}
+
+void linea(const QString& nombre, double ms, qsizetype filas, const QString& totales, const QStringList& sql) {
+    std::printf("%s: %.1f ms, %lld rows, %s | %s\n", qPrintable(nombre), ms, static_cast<long long>(filas),
+                qPrintable(totales), qPrintable(sql.join(QStringLiteral("; "))));
+}
+
+void base(const QString& nombre, const Periodo& p, const QStringList& sql) {
+    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), shellEst(p, sql));
+}
+
+Periodo delAno(int ano) { return {QDate(ano, 1, 1), QDate(ano, 12, 31)}; }
+
+int anoElegido(const QStringList& args, int* ano) {
+    return bench::opcionEntera(args, QStringLiteral("ano"), Basico::anoActual() - 1, ano) ? 0 : 2;
+}
+
+void documentosEst(const QString& nombre, const QString& tipo, const Periodo& p) {
+    estadisticas::Documentos d;
+    const double ms = bench::medianaMs(5, [&] { d = estadisticas::documentos({tipo, QString(), QString(), p}); });
+    const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
+    const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), false);
+    const QStringList sql{conLiterales(s.lineas, s.valores), conLiterales(s.obra, s.valores)};
+    linea(nombre, ms, d.acumulados.articulos().size() + d.acumulados.manoObra().size(),
+          QStringLiteral("unidades %1, total %2").arg(t.textoUnidades(), t.textoTotal()), sql);
+    base(nombre, p, sql);
+}
+
+void articulosEst(const QString& nombre, const QString& marca, const Periodo& p) {
+    estadisticas::FiltrosVentas f;
+    f.marca = marca;
+    f.periodo = p;
+    estadisticas::Documentos d;
+    const double ms = bench::medianaMs(5, [&] { d = estadisticas::articulosVendidos(f); });
+    const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
+    QStringList sql;
+    for (const QString& tipo : estadisticas::tiposVentas()) {
+        const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true);
+        sql << conLiterales(s.lineas, s.valores) << conLiterales(s.obra, s.valores);
+    }
+    linea(nombre, ms, d.acumulados.articulos().size(),
+          QStringLiteral("unidades %1, total %2").arg(t.textoUnidades(), t.textoTotal()), sql);
+    base(nombre, p, sql);
+}
+
+int ejecutaEstadisticas(const QStringList& args) {
+    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--")))
+        return falloEst(QStringLiteral("falta la carpeta"));
+    bench::instalaDialogos();
+    QString fallo;
+    if (!preparaEst(args.first(), &fallo))
+        return falloEst(fallo);
+    int ano = 0;
+    if (anoElegido(args, &ano) != 0)
+        return 2;
+    const Periodo p = delAno(ano);
+    const Periodo todos{QDate(Basico::Primer_Ano(), 1, 1), Basico::hoy()};
+    documentosEst(QStringLiteral("facturas_ano"), QStringLiteral("Fact"), p);
+    documentosEst(QStringLiteral("albaranes_ano"), QStringLiteral("Alb"), p);
+    documentosEst(QStringLiteral("reparaciones_ano"), QStringLiteral("Reps"), p);
+    documentosEst(QStringLiteral("facturas_todos"), QStringLiteral("Fact"), todos);
+    documentosEst(QStringLiteral("albaranes_todos"), QStringLiteral("Alb"), todos);
+    documentosEst(QStringLiteral("reparaciones_todos"), QStringLiteral("Reps"), todos);
+    articulosEst(QStringLiteral("articulos_ano"), QString(), p);
+    articulosEst(QStringLiteral("articulos_marca_ano"), generador::marcas().value(0), p);
+
+    estadisticas::Aparatos a;
+    double ms = bench::medianaMs(5, [&] { a = estadisticas::aparatos({QString(), QString(), p}); });
+    QStringList sql{conLiterales(estadisticas::sqlAparatos(false, false), estadisticas::valoresPeriodo(p))};
+    linea(QStringLiteral("aparatos_ano"), ms, a.filas.size(),
+          QStringLiteral("cantidad %1, base %2").arg(a.textoCantidad(), a.textoTotal()), sql);
+    base(QStringLiteral("aparatos_ano"), p, sql);
+    estadisticas::Reparaciones r;
+    ms = bench::medianaMs(5, [&] { r = estadisticas::reparaciones(QString(), p); });
+    sql = {conLiterales(estadisticas::sqlReparaciones(false), estadisticas::valoresPeriodo(p))};
+    linea(QStringLiteral("reparaciones_tecnico_ano"), ms, r.filas.size(),
+          QStringLiteral("cantidad %1, base %2").arg(r.textoCantidad(), r.textoTotal()), sql);
+    base(QStringLiteral("reparaciones_tecnico_ano"), p, sql);
+    estadisticas::Horas h;
+    ms = bench::medianaMs(5, [&] { h = estadisticas::horas(QString(), p); });
+    sql = {conLiterales(estadisticas::sqlHoras(false), estadisticas::valoresPeriodo(p))};
+    linea(QStringLiteral("horas_ano"), ms, h.filas.size(),
+          QStringLiteral("horas %1, base %2").arg(h.textoHoras(), h.textoTotal()), sql);
+    base(QStringLiteral("horas_ano"), p, sql);
+    bench::informaDialogos();
+    return 0;
+}
+
+int ejecutaRentabilidad(const QStringList& args) {
+    if (args.isEmpty() || args.first().startsWith(QStringLiteral("--")))
+        return falloEst(QStringLiteral("falta la carpeta"));
+    bench::instalaDialogos();
+    QString fallo;
+    if (!preparaEst(args.first(), &fallo))
+        return falloEst(fallo);
+    int ano = 0;
+    if (anoElegido(args, &ano) != 0)
+        return 2;
+    const Periodo p = delAno(ano);
+    estadisticas::FiltrosVolumen fv;
+    fv.periodo = p;
+    estadisticas::Volumen v;
+    double ms = bench::medianaMs(5, [&] { v = estadisticas::volumen(fv); });
+    QStringList sql;
+    for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
+        sql << conLiterales(estadisticas::sqlVolumen(QString::fromLatin1(tipo), false, false),
+                            estadisticas::valoresPeriodo(p));
+    linea(QStringLiteral("volumen_clientes_ano"), ms, v.filas.size(), QStringLiteral("total %1").arg(v.textoTotal()),
+          sql);
+    base(QStringLiteral("volumen_clientes_ano"), p, sql);
+    const struct {
+        const char* nombre;
+        estadisticas::Parte parte;
+    } partes[] = {{"rentabilidad_clientes_ano", estadisticas::Parte::Clientes},
+                  {"rentabilidad_proveedores_ano", estadisticas::Parte::Proveedores},
+                  {"rentabilidad_dependientes_ano", estadisticas::Parte::Dependientes}};
+    sql.clear();
+    for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
+        sql << conLiterales(estadisticas::sqlRenta(QString::fromLatin1(tipo), true), estadisticas::valoresPeriodo(p));
+    for (const auto& x : partes) {
+        estadisticas::FiltrosRenta f;
+        f.parte = x.parte;
+        f.periodo = p;
+        estadisticas::Rentabilidad r;
+        ms = bench::medianaMs(5, [&] { r = estadisticas::rentabilidad(f); });
+        double ventas = 0, coste = 0;
+        for (const estadisticas::FilaRenta& fila : r.filas) {
+            ventas += fila.importe;
+            coste += fila.coste;
+        }
+        linea(QString::fromLatin1(x.nombre), ms, r.filas.size(),
+              QStringLiteral("ventas %1, compras %2").arg(estadisticas::textoRenta(ventas), estadisticas::textoRenta(coste)),
+              sql);
+        base(QString::fromLatin1(x.nombre), p, sql);
+    }
+    bench::informaDialogos();
+    return 0;
+}
+
+const bench::Registro registroEstadisticas(
+    {QStringLiteral("estadisticas"),
+     QStringLiteral("DIR [--ano Y]: estadísticas de documentos, artículos vendidos, aparatos, reparaciones y horas"),
+     &ejecutaEstadisticas});
+const bench::Registro registroRentabilidad(
+    {QStringLiteral("rentabilidad"),
+     QStringLiteral("DIR [--ano Y]: volumen de ventas por cliente y rentabilidad de clientes, proveedores y dependientes"),
+     &ejecutaRentabilidad});
+
+}  // namespace

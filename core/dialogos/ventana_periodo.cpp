@@ -1,0 +1,140 @@
+#include "core/dialogos/ventana_periodo.h"
+
+#include "core/basico/exporta.h"
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/vb/fechas.h"
+
+#include <QLineEdit>
+
+namespace periodo {
+
+namespace {
+
+using C = Comprobacion;
+using T = Tecla;
+
+const Ventana kVentanas[] = {
+    // nombre, checks, beep, colours, Esc, Enter computes, printer, landscape, short, grids
+    {"frmBen", C::Completa, true, true, T::AlSoltar, false, true, false, false, 2},
+    {"frmInfImp", C::Completa, false, true, T::AlPulsar, false, true, true, false, 2},
+    {"frmDec347", C::Ninguna, false, false, T::AlPulsar, false, false, false, true, 1},
+    {"frmVolVentasClis", C::CadaFecha, false, false, T::AlSoltar, true, false, true, false, 1},
+    {"frmRentVar", C::Ninguna, false, false, T::AlSoltar, true, false, true, false, 1},
+};
+
+bool esFecha(const QLineEdit* caja) { return vb::CDateDia(caja->text()).isValid(); }
+
+bool avisa(const Ventana& v, const QString& texto, QLineEdit* foco) {
+    if (v.pita)
+        ui::dialogos().pitido();
+    ui::dialogos().mensaje(texto, ui::Icono::Aviso, ui::kTituloAtencion);
+    foco->setFocus();
+    return false;
+}
+
+}  // namespace
+
+const Ventana* ventana(const QString& nombre) {
+    for (const Ventana& v : kVentanas)
+        if (nombre == QLatin1String(v.nombre))
+            return &v;
+    return nullptr;
+}
+
+bool compruebaFechas(const Ventana& v, QLineEdit* inicio, QLineEdit* fin) {
+    switch (v.comprobacion) {
+    case C::Ninguna: return true;
+    case C::Completa:
+        if (inicio->text().isEmpty() || fin->text().isEmpty())
+            return avisa(v, QStringLiteral("Han de rellenarse las dos fechas."), inicio);
+        if (!esFecha(inicio))
+            return avisa(v, QStringLiteral("La fecha de inicio no es válida."), inicio);
+        if (!esFecha(fin))
+            return avisa(v, QStringLiteral("La fecha de fin no es válida."), fin);
+        return true;
+    case C::CadaFecha:
+        if (!esFecha(inicio))
+            return avisa(v, QStringLiteral("La fecha inicial no es válida."), inicio);
+        if (!esFecha(fin))
+            return avisa(v, QStringLiteral("La fecha final no es válida."), fin);
+        return true;
+    }
+    return true;
+}
+
+void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, QList<Seccion> secciones) {
+    impresion::Impresora& imp = impresion::impresora();
+    const QString titulo = Basico::tituloListado(caption, Basico::hoy());
+    int pagina = 1;
+    if (v.corta) {
+        // The third parties' list: the printer as it is, its grid under two
+        // blank lines; the header only from the second page on.
+        imp.Print(QStringLiteral(" "));
+        imp.Print(QStringLiteral(" "));
+        for (const Seccion& s : secciones)
+            Basico::Imprime_Rejilla(pagina, *s.rejilla, titulo);
+        imp.EndDoc();
+        return;
+    }
+    if (v.fijaImpresora)
+        emit avisosPrincipal::avisos().fijaImpresora();
+    imp.setScaleMode(impresion::Escala::Twips);
+    const impresion::Orientacion antes = imp.Orientation();
+    if (v.apaisado)
+        imp.setOrientation(impresion::Orientacion::Horizontal);
+    Basico::empiezaListado(pagina, titulo, {});
+    for (const Filtro& f : filtros)
+        if (!f.valor.isEmpty())
+            consulta::imprimeFiltro(f.etiqueta, f.valor);
+    imp.Print();
+    imp.Print();
+    for (qsizetype i = 0; i < secciones.size(); ++i) {
+        const Seccion& s = secciones.at(i);
+        if (i > 0)
+            imp.Print();
+        if (!s.titulo.isEmpty()) {
+            imp.setCurrentX(1000);
+            imp.setFontBold(true);
+            imp.Print(s.titulo);
+            imp.Print();
+        }
+        Basico::Imprime_Rejilla(pagina, *s.rejilla, titulo);
+        for (const QString& t : s.totales)
+            consulta::imprimeTotales(t, 400);
+        if (s.filaRepuesta >= 0)
+            consulta::reponeSeleccion(*s.rejilla, s.filaRepuesta);
+    }
+    imp.EndDoc();
+    if (v.apaisado)
+        imp.setOrientation(antes);
+}
+
+void exporta(const Ventana& v, QList<const Rejilla*> rejillas) {
+    rejillas = rejillas.mid(0, v.rejillas);
+    if (rejillas.isEmpty())
+        return;
+    QString error;
+    if (Basico::Exporta_Excel(*rejillas.first(), &error)) {
+        for (qsizetype i = 1; i < rejillas.size(); ++i)
+            (void)Basico::Exporta_Excel(*rejillas.at(i));  // its answer is not looked at
+        return;
+    }
+    ui::dialogos().mensaje(Basico::kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);
+    for (qsizetype i = 0; i < rejillas.size(); ++i) {
+        if (rejillas.size() > 1)
+            ui::dialogos().mensaje(
+                QStringLiteral("Indique a continuación la ruta donde se grabará la exportación de la TABLA %1").arg(i + 1),
+                ui::Icono::Informacion, ui::kTituloAtencion);
+        const QString ruta = Basico::Fichero_Exportacion();
+        if (!ruta.isEmpty())
+            (void)Basico::Exporta_Fichero(QString(), *rejillas.at(i), ruta);
+    }
+}
+
+}  // namespace periodo

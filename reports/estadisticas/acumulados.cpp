@@ -1,0 +1,154 @@
+#include "reports/estadisticas/acumulados.h"
+
+#include "core/basico/estado.h"
+#include "core/datos/bases.h"
+#include "documents/almacen/enlaces_documento.h"
+#include "masters/comun/monedas.h"
+#include "platform/db/valores.h"
+#include "platform/vb/numeros.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace estadisticas {
+
+QString sqlPeriodo(const QString& columna) {
+    return columna + QStringLiteral(" >= ? AND ") + columna + QStringLiteral(" < ?");
+}
+
+db::Parametros valoresPeriodo(const Periodo& p) {
+    return {db::textoFecha(p.desde), db::textoFecha(p.hasta.addDays(1))};
+}
+
+db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo) {
+    if (!p.desde.isValid() || !p.hasta.isValid())
+        return db::Resultado::bien();
+    for (int ano : Basico::anosConBase(p.desde.year(), p.hasta.year())) {
+        const QString fichero = Basico::nombreBaseAno(ano);
+        db::Base base = Basico::abreBase(fichero);
+        if (!base.estaAbierta() || !trabajo(base, ano))
+            return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
+    }
+    return db::Resultado::bien();
+}
+
+bool cuentaVenta(const QVariant& envio) {
+    if (!enlaces::pasado(envio))
+        return true;
+    const std::optional<enlaces::Enlace> e = enlaces::leeEnvio(envio);
+    return e && e->recibo;
+}
+
+QString sqlCuentaVenta(const QString& c) {
+    // As enlaces::pasado and leeEnvio read it: trimmed, "" or "0" pending;
+    // else the letters before the trailing digits, trimmed, name a receipt.
+    return QStringLiteral("(%1 IS NULL OR trim(%1) IN ('', '0') OR "
+                          "upper(trim(rtrim(trim(%1), '0123456789'))) = 'REC')")
+        .arg(c);
+}
+
+bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio) {
+    if (tipoEnvio.isEmpty() || !envio.isValid() || envio.isNull())
+        return true;
+    const QString t = envio.toString();
+    return t.isEmpty() || t.left(1).toUpper() != tipoEnvio;
+}
+
+double numeroLinea(const QString& texto) {
+    QString t = texto;
+    t.replace(u',', u'.');
+    return vb::Val(t);
+}
+
+Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
+                                    const QString& total1, const QString& total2) {
+    const double u = numeroLinea(unidades);
+    const QString clave = m_clave == Clave::Codigo ? codigo : codigo + QChar(0) + concepto;
+    const auto it = m_indice.constFind(clave);
+    if (it != m_indice.constEnd()) {
+        Articulo& a = m_articulos[*it];
+        a.unidades += u;
+        a.importe1 += numeroLinea(total1);
+        a.importe2 += numeroLinea(total2);
+        return nullptr;
+    }
+    if (u == 0)
+        return nullptr;
+    Articulo a;
+    a.codigo = codigo;
+    a.concepto = concepto;
+    a.unidades = u;
+    a.importe1 = numeroLinea(total1);
+    a.importe2 = numeroLinea(total2);
+    m_indice.insert(clave, int(m_articulos.size()));
+    m_articulos.append(std::move(a));
+    return &m_articulos.last();
+}
+
+void Acumulados::anadeManoObra(double horas, const QString& nombre, double importe) {
+    const auto it = m_indiceObra.constFind(nombre);
+    if (it != m_indiceObra.constEnd()) {
+        ManoObra& m = m_obra[*it];
+        m.horas += horas;
+        m.importe += importe;
+        return;
+    }
+    if (horas == 0)
+        return;
+    m_indiceObra.insert(nombre, int(m_obra.size()));
+    m_obra.append({nombre, horas, importe});
+}
+
+namespace {
+
+// Insertion before the first placed entry whose key does not come strictly
+// before: a stable sort of the entries taken from the last met to the first.
+template <class T, class Antes>
+QList<int> ordena(const QList<T>& lista, Antes antes) {
+    QList<int> orden(lista.size());
+    std::iota(orden.rbegin(), orden.rend(), 0);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](int a, int b) { return antes(lista.at(a), lista.at(b)); });
+    return orden;
+}
+
+}  // namespace
+
+QList<int> ordenArticulos(const QList<Articulo>& lista, Orden orden) {
+    if (orden == Orden::Cantidad)
+        return ordena(lista, [](const Articulo& a, const Articulo& b) { return a.unidades > b.unidades; });
+    return ordena(lista, [](const Articulo& a, const Articulo& b) { return a.concepto < b.concepto; });
+}
+
+QList<int> ordenManoObra(const QList<ManoObra>& lista, Orden orden) {
+    if (orden == Orden::Cantidad)
+        return ordena(lista, [](const ManoObra& a, const ManoObra& b) { return a.horas > b.horas; });
+    return ordena(lista, [](const ManoObra& a, const ManoObra& b) { return a.nombre < b.nombre; });
+}
+
+QString Totales::textoUnidades() const { return vb::CStrPunto(unidades); }
+QString Totales::textoTotal() const {
+    return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, articulos + obra);
+}
+QString Totales::textoArticulos() const {
+    return unidades != 0 ? monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, articulos) : QString();
+}
+QString Totales::textoHoras() const { return horas != 0 ? vb::CStrPunto(horas) : QString(); }
+QString Totales::textoObra() const {
+    return horas != 0 ? monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, obra) : QString();
+}
+
+Totales totales(const Acumulados& a, const QString& moneda) {
+    Totales t;
+    for (const Articulo& x : a.articulos()) {
+        t.unidades += x.unidades;
+        t.articulos += x.importe(moneda);
+    }
+    for (const ManoObra& m : a.manoObra()) {
+        t.horas += m.horas;
+        t.obra += m.importe;
+    }
+    return t;
+}
+
+}  // namespace estadisticas

@@ -1,0 +1,128 @@
+#pragma once
+// What the statistics windows share, free of widgets: the walk over the year
+// files a period touches, the one rule deciding whether a sale counts by its
+// link, the reading of numbers stored as text, and the per-article and
+// per-labour accumulation with its four orders (document and article-sales
+// statistics).
+
+#include "platform/db/base.h"
+#include "platform/db/resultado.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace estadisticas {
+
+// The period as the windows take it, both days included.
+struct Periodo {
+    QDate desde;
+    QDate hasta;
+};
+
+// "g.Fecha >= ? AND g.Fecha < ?" on a header date column (stored as
+// "yyyy-MM-dd hh:mm:ss" text, indexed byte for byte) and its two values.
+QString sqlPeriodo(const QString& columna);
+db::Parametros valoresPeriodo(const Periodo& p);
+
+// Each year from the period's first to its last whose file exists, ascending:
+// its file opened and handed to `trabajo`. A year without a file is passed
+// over; one that exists but does not open, or whose `trabajo` answers false,
+// stops the walk with a message naming the file. Years outside the period
+// are never opened.
+db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo);
+
+// Whether a sale counts once: the document is pending (Envio Null, empty or
+// "0"), or it was passed into a receipt (an invoice collected by a receipt
+// is still the sale). A document passed into another document is counted
+// as that one.
+bool cuentaVenta(const QVariant& envio);
+// The same test as SQL on a column ("g.Envio"), for sums made by the query.
+QString sqlCuentaVenta(const QString& columna);
+
+// Document statistics' filter on the link: with "F" a document counts unless
+// its Envio begins with "F" (either case), that is unless it was invoiced;
+// with "" every document counts.
+bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio);
+
+// A number of a line's text column (units, line totals): the number at its
+// start, blanks ignored, with "." or "," as the decimal point; 0 when none.
+double numeroLinea(const QString& texto);
+
+// An article code as lookups compare it (case aside), for the maps of Arts
+// the computations read once.
+inline QString claveCodigo(const QString& codigo) { return codigo.toCaseFolded(); }
+
+// One entry of the article list.
+struct Articulo {
+    QString codigo;
+    QString concepto;
+    QString marca;
+    QString familia;
+    QString proveedor;
+    double unidades = 0;
+    double importe1 = 0;
+    double importe2 = 0;
+    double importe(const QString& moneda) const { return moneda == QLatin1String("1") ? importe1 : importe2; }
+};
+
+// One entry of the labour list.
+struct ManoObra {
+    QString nombre;
+    double horas = 0;
+    double importe = 0;
+};
+
+// What identifies an article entry: its code (document statistics) or its
+// code and concept (article sales), compared exactly.
+enum class Clave { Codigo, CodigoConcepto };
+
+// The lists in the order their keys were first met. A line whose key has no
+// entry yet and whose quantity is 0 adds nothing (neither its amounts); once
+// the entry exists, such lines add their amounts.
+class Acumulados {
+public:
+    explicit Acumulados(Clave clave = Clave::Codigo) : m_clave(clave) {}
+
+    // The entry made, or nullptr when the line made none (found or dropped).
+    Articulo* anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
+                            const QString& total1, const QString& total2);
+    void anadeManoObra(double horas, const QString& nombre, double importe);
+
+    const QList<Articulo>& articulos() const { return m_articulos; }
+    const QList<ManoObra>& manoObra() const { return m_obra; }
+
+private:
+    Clave m_clave;
+    QList<Articulo> m_articulos;
+    QHash<QString, int> m_indice;
+    QList<ManoObra> m_obra;
+    QHash<QString, int> m_indiceObra;
+};
+
+enum class Orden { Cantidad, Concepto };
+
+// The display orders: positions into the lists, by quantity descending or
+// by concept (name) ascending in character codes; among equal keys the
+// entry met later comes first.
+QList<int> ordenArticulos(const QList<Articulo>& lista, Orden orden);
+QList<int> ordenManoObra(const QList<ManoObra>& lista, Orden orden);
+
+// The five totals labels of both windows.
+struct Totales {
+    double unidades = 0;  // U
+    double articulos = 0; // A, in the working currency
+    double horas = 0;     // H
+    double obra = 0;      // L
+    QString textoUnidades() const;  // U, general format with "."
+    QString textoTotal() const;     // A + L, final format
+    QString textoArticulos() const; // A when U is not 0, else ""
+    QString textoHoras() const;     // H when H is not 0, else ""
+    QString textoObra() const;      // L when H is not 0, else ""
+};
+Totales totales(const Acumulados& a, const QString& moneda);
+
+}  // namespace estadisticas

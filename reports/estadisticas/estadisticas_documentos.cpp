@@ -1,0 +1,178 @@
+#include "reports/estadisticas/estadisticas_documentos.h"
+
+#include "core/datos/bases.h"
+
+#include <QHash>
+
+namespace estadisticas {
+
+namespace {
+
+// What the article sales take from Arts, read once per computation.
+struct DatosArticulo {
+    QString concepto, marca, familia, proveedor;
+    bool nulos[4] = {};  // Concepto, Marca, Familia, Proveedor Null
+};
+
+struct MapaArticulos {
+    QList<DatosArticulo> filas;
+    QHash<QString, int> porCodigo;      // first article of each code, case aside
+    QHash<QString, int> porReferencia;  // first article of each reference
+};
+
+db::Resultado leeArticulos(MapaArticulos* m) {
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!v.estaAbierta())
+        return db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
+    const qsizetype total = v.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong();
+    m->filas.reserve(total);
+    m->porCodigo.reserve(total);
+    m->porReferencia.reserve(total);
+    const bool ok = v.paraCada(
+        QStringLiteral("SELECT CBarras, Referencia, Concepto, Marca, Familia, Proveedor FROM Arts"), {},
+        [m](const db::Cursor& c) {
+            DatosArticulo d;
+            QString* campos[] = {&d.concepto, &d.marca, &d.familia, &d.proveedor};
+            for (int i = 0; i < 4; ++i) {
+                d.nulos[i] = c.esNulo(2 + i);
+                *campos[i] = c.texto(2 + i);
+            }
+            const int n = int(m->filas.size());
+            m->filas.append(std::move(d));
+            // The first article of each code and reference, as a search finds it.
+            if (!c.esNulo(0))
+                if (const QString k = claveCodigo(c.texto(0)); !m->porCodigo.contains(k))
+                    m->porCodigo.insert(k, n);
+            if (!c.esNulo(1))
+                if (const QString k = claveCodigo(c.texto(1)); !m->porReferencia.contains(k))
+                    m->porReferencia.insert(k, n);
+        });
+    if (!ok)
+        return db::Resultado::de(v, QStringLiteral("No se pudieron leer los artículos"));
+    return db::Resultado::bien();
+}
+
+bool contiene(const QString& valor, bool nulo, const QString& filtro) {
+    if (filtro.isEmpty())
+        return true;
+    return !nulo && valor.contains(filtro, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+const QStringList& tiposVentas() {
+    static const QStringList t = {QStringLiteral("Ticket"), QStringLiteral("Alb"), QStringLiteral("Fact"),
+                                  QStringLiteral("Reps")};
+    return t;
+}
+
+bool FiltrosVentas::filtraArticulos() const {
+    return !concepto.isEmpty() || !marca.isEmpty() || !familia.isEmpty() || !proveedor.isEmpty();
+}
+
+Sentencias sentencias(const QString& tipo, const Periodo& p, const QString& cliente, const QString& tecnico,
+                      bool soloVentas) {
+    Sentencias s;
+    QString donde = QStringLiteral(" WHERE ") + sqlPeriodo(QStringLiteral("g.Fecha"));
+    s.valores = valoresPeriodo(p);
+    if (soloVentas)
+        donde += QStringLiteral(" AND ") + sqlCuentaVenta(QStringLiteral("g.Envio"));
+    if (!cliente.isEmpty()) {
+        donde += QStringLiteral(" AND g.Cliente = ?");
+        s.valores << cliente;
+    }
+    if (!tecnico.isEmpty()) {
+        donde += QStringLiteral(" AND g.Tecnico = ?");
+        s.valores << tecnico;
+    }
+    // A line belongs to the header of its number and series (a blank
+    // series stored as Null or "" alike).
+    const QString une = QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '')");
+    s.lineas = QStringLiteral("SELECT g.Envio, x.CBarras, x.Cantidad, x.Concepto, x.TotalMon1, x.TotalMon2 FROM Gral") +
+               tipo + QStringLiteral(" g JOIN Det") + tipo + une + donde;
+    s.obra = QStringLiteral("SELECT g.Envio, x.Nombre, x.Horas, x.Total FROM Gral") + tipo +
+             QStringLiteral(" g JOIN Obra") + tipo + une + donde;
+    return s;
+}
+
+namespace {
+
+// The lines and labour of one kind in every year of the period into `a`;
+// `linea` decides per line (header's Envio, code) and may fill the entry made.
+db::Resultado acumula(const Sentencias& s, const Periodo& p, Acumulados& a,
+                      const std::function<bool(const QVariant& envio, const QString& codigo)>& cuenta,
+                      const std::function<void(Articulo&)>& completa, bool obraPorEnvio) {
+    return recorreAnos(p, [&](db::Base& base, int) {
+        const bool lineas = base.paraCada(s.lineas, s.valores, [&](const db::Cursor& c) {
+            const QString codigo = c.texto(1);
+            if (!cuenta(c.valor(0), codigo))
+                return;
+            if (Articulo* nuevo = a.anadeArticulo(codigo, c.texto(2), c.texto(3), c.texto(4), c.texto(5)))
+                if (completa)
+                    completa(*nuevo);
+        });
+        if (!lineas)
+            return false;
+        return base.paraCada(s.obra, s.valores, [&](const db::Cursor& c) {
+            if (obraPorEnvio && !cuenta(c.valor(0), QString()))
+                return;
+            a.anadeManoObra(c.esNulo(2) ? 0 : c.real(2), c.texto(1), c.esNulo(3) ? 0 : c.real(3));
+        });
+    });
+}
+
+}  // namespace
+
+Documentos documentos(const PeticionDocumentos& p) {
+    Documentos d{db::Resultado::bien(), Acumulados(Clave::Codigo)};
+    const Sentencias s = sentencias(p.tipo, p.periodo, p.nombre, QString(), false);
+    const QString tipoEnvio = p.tipoEnvio;
+    d.resultado = acumula(
+        s, p.periodo, d.acumulados,
+        [&tipoEnvio](const QVariant& envio, const QString&) { return cuentaTipoEnvio(envio, tipoEnvio); }, {}, true);
+    if (!d.resultado)
+        d.acumulados = Acumulados(Clave::Codigo);
+    return d;
+}
+
+Documentos articulosVendidos(const FiltrosVentas& f) {
+    Documentos d{db::Resultado::bien(), Acumulados(Clave::CodigoConcepto)};
+    MapaArticulos m;
+    if (db::Resultado r = leeArticulos(&m); !r) {
+        d.resultado = r;
+        return d;
+    }
+    const QHash<QString, int>& porCodigo = m.porCodigo;
+    const bool filtra = f.filtraArticulos();
+    auto cumple = [&](const QVariant&, const QString& codigo) {
+        if (!filtra)
+            return true;
+        const auto it = porCodigo.constFind(claveCodigo(codigo));
+        if (it == porCodigo.constEnd())
+            return false;
+        const DatosArticulo& a = m.filas.at(*it);
+        return contiene(a.concepto, a.nulos[0], f.concepto) && contiene(a.marca, a.nulos[1], f.marca) &&
+               contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
+    };
+    auto completa = [&](Articulo& x) {
+        const QString clave = claveCodigo(x.codigo);
+        const int n = porCodigo.value(clave, m.porReferencia.value(clave, -1));
+        if (n < 0)
+            return;
+        const DatosArticulo& a = m.filas.at(n);
+        x.marca = a.marca;
+        x.familia = a.familia;
+        x.proveedor = a.proveedor;
+    };
+    for (const QString& tipo : tiposVentas()) {
+        const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true);
+        d.resultado = acumula(s, f.periodo, d.acumulados, cumple, completa, false);
+        if (!d.resultado) {
+            d.acumulados = Acumulados(Clave::CodigoConcepto);
+            return d;
+        }
+    }
+    return d;
+}
+
+}  // namespace estadisticas

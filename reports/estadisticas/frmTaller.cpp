@@ -1,0 +1,364 @@
+#include "reports/estadisticas/frmTaller.h"
+
+#include "core/basico/exporta.h"
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "masters/clientes/frmLocClientes.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+#include "reports/estadisticas/estadisticas_taller.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMisionEstAp = 3;
+
+QPushButton* botonTaller(QWidget* w, aspectoFichas::Boton b, const char* nombre, const QString& ayuda = {}) {
+    auto* p = aspectoFichas::boton(w, b, QString::fromLatin1(nombre));
+    if (!ayuda.isEmpty())
+        p->setToolTip(ayuda);
+    return p;
+}
+
+}  // namespace
+
+// ---- frmEstAp ----
+
+frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("frmEstAp"));
+    setWindowTitle(QStringLiteral("Estadística de aparatos"));
+    aspectoFichas::fondo(this);
+    using aspectoFichas::etiqueta;
+    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
+    m_cmbClientes = aspectoFichas::comboEditable(this, "cmbClientes");
+    m_label5 = etiqueta(this, QStringLiteral("Cl&iente:"), m_cmbClientes);
+    m_label5->setObjectName(QStringLiteral("Label5"));
+    auto* locCli = botonTaller(this, aspectoFichas::Boton::Localizar, "Command4", QStringLiteral("Localizar Clientes"));
+    auto* calcula = botonTaller(this, aspectoFichas::Boton::Restaurar, "Command1", QStringLiteral("Calcular"));
+    auto* filtros = new QGridLayout;
+    filtros->addLayout(m_fechas.fila, 0, 0, 1, 4);
+    filtros->addWidget(etiqueta(this, QStringLiteral("Técnico:"), m_cmbTecnico), 1, 0);
+    filtros->addWidget(m_cmbTecnico, 1, 1);
+    filtros->addWidget(m_label5, 2, 0);
+    filtros->addWidget(m_cmbClientes, 2, 1);
+    filtros->addWidget(locCli, 2, 2);
+    filtros->addWidget(calcula, 1, 3, 2, 1);
+    m_grid = new Rejilla(this);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setMinimumSize(760, 300);
+    m_lblCantidad = marcoEstadisticas::rotulo(this, "lblCantidad", QStringLiteral("0"));
+    m_lblTotBase = marcoEstadisticas::rotulo(this, "lblTotBase", QStringLiteral("0.00"));
+    auto* imprime = botonTaller(this, aspectoFichas::Boton::Imprimir, "Command26");
+    auto* exporta = botonTaller(this, aspectoFichas::Boton::Localizar, "Command2", QStringLiteral("Exportar"));
+    auto* cierra = botonTaller(this, aspectoFichas::Boton::Salir, "Command3");
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    pie->addWidget(etiqueta(this, QStringLiteral("Total aparatos:")));
+    pie->addWidget(m_lblCantidad);
+    pie->addWidget(etiqueta(this, QStringLiteral("Total Base:")));
+    pie->addWidget(m_lblTotBase);
+    pie->addWidget(imprime);
+    pie->addWidget(exporta);
+    pie->addWidget(cierra);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(filtros);
+    todo->addWidget(m_grid, 1);
+    todo->addLayout(pie);
+    connect(calcula, &QPushButton::clicked, this, &frmEstAp::Calcula_Estadistica);
+    connect(locCli, &QPushButton::clicked, this,
+            [this] { (void)frmLocClientes::Entrar(QStringLiteral("Nombre"), kMisionEstAp, this); });
+    connect(imprime, &QPushButton::clicked, this, &frmEstAp::Imprime_Listado);
+    connect(exporta, &QPushButton::clicked, this, &frmEstAp::Exporta);
+    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    marcoEstadisticas::enterAlSoltar(this, [this] { Calcula_Estadistica(); });
+    Prepara_Rejilla();
+}
+
+void frmEstAp::Entrar() {
+    frmEstAp& w = ui::ventana<frmEstAp>();
+    marcoEstadisticas::mesEnCurso(w.m_fechas);
+    aspectoFichas::presenta(&w);
+    w.Prepara_Rejilla();
+    w.Calcula_Estadistica();
+}
+
+void frmEstAp::Prepara_Rejilla() {
+    const int reparacion = std::max(1500, m_grid->width() * 15 - 9100);
+    marcoEstadisticas::preparaRejilla(*m_grid,
+                                      {{QString(), 300},
+                                       {QStringLiteral("Nº Rep.:"), 1200},
+                                       {QStringLiteral("Fecha:"), 1200},
+                                       {QStringLiteral("N.Serie"), 1500},
+                                       {QStringLiteral("Reparacion"), reparacion},
+                                       {QStringLiteral("Fam/Modelo"), 3100},
+                                       {QStringLiteral("Importe(Base)"), 1500},
+                                       {QString(), 0}},
+                                      1);
+}
+
+void frmEstAp::Calcula_Estadistica() {
+    if (m_calculando)
+        return;
+    m_calculando = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const estadisticas::Aparatos r = estadisticas::aparatos(
+        {m_cmbTecnico->currentText(), m_cmbClientes->currentText(),
+         estadisticas::periodoAparatos(m_fechas.inicio->text(), m_fechas.fin->text())});
+    Rejilla& g = *m_grid;
+    g.setRows(1 + int(r.filas.size()));
+    int fila = 1;
+    for (const estadisticas::FilaAparato& a : r.filas) {
+        g.setTextMatrix(fila, 1, QString::number(a.numero));
+        g.setTextMatrix(fila, 2, a.fecha);
+        g.setTextMatrix(fila, 3, a.nSerie);
+        g.setTextMatrix(fila, 4, a.reparacion);
+        g.setTextMatrix(fila, 5, a.aparato);
+        g.setTextMatrix(fila, 6, a.importe);
+        ++fila;
+    }
+    m_lblCantidad->setText(r.textoCantidad());
+    m_lblTotBase->setText(r.textoTotal());
+    g.setCol(5);
+    QApplication::restoreOverrideCursor();
+    m_calculando = false;
+    if (!r.resultado)
+        ui::dialogos().mensaje(r.resultado.completo(), ui::Icono::Aviso);
+}
+
+void frmEstAp::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
+    if (mision != kMisionEstAp)
+        return;
+    m_cmbClientes->setEditText(eleccion.texto(QStringLiteral("Nombre")));
+    activateWindow();
+    m_cmbClientes->setFocus();
+}
+
+void frmEstAp::Imprime_Listado() {
+    if (m_calculando)
+        return;
+    emit avisosPrincipal::avisos().fijaImpresora();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    impresion::Impresora& imp = impresion::impresora();
+    const int fila = m_grid->Row();
+    int pagina = 1;
+    const QString titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
+    // No set-up: the printer's font as it stands.
+    Basico::Imprime_Cabecera(titulo + QString::number(pagina));
+    if (!m_cmbTecnico->currentText().isEmpty())
+        consulta::imprimeFiltro(QStringLiteral("Técnico: "), m_cmbTecnico->currentText());
+    imp.Print();
+    marcoEstadisticas::imprimeFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
+                                     QStringLiteral("Fecha Final: "), m_fechas.fin->text());
+    imp.Print();
+    if (!m_cmbClientes->currentText().isEmpty())
+        marcoEstadisticas::imprimeEtiqueta(m_label5->text(), m_cmbClientes->currentText());
+    imp.Print();
+    imp.Print();
+    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
+    consulta::reponeSeleccion(*m_grid, fila);
+    imp.Print();
+    consulta::imprimeTotales(QStringLiteral("Total aparatos: ") + m_lblCantidad->text(), 400);
+    imp.Print();
+    consulta::imprimeTotales(QStringLiteral("Total Base: ") + m_lblTotBase->text(), 400);
+    imp.EndDoc();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmEstAp::Exporta() {
+    if (!m_calculando)
+        Basico::Exporta_Rejilla(*m_grid);
+}
+
+// ---- frmReps, frmHoras ----
+
+frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(padre), m_clase(clase) {
+    const bool reps = clase == Clase::Reparaciones;
+    setObjectName(reps ? QStringLiteral("frmReps") : QStringLiteral("frmHoras"));
+    setWindowTitle(reps ? QStringLiteral("Listado de reparaciones efectuadas")
+                        : QStringLiteral("Listado de horas de mano de obra realizadas"));
+    aspectoFichas::fondo(this);
+    using aspectoFichas::etiqueta;
+    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
+    auto* calcula = botonTaller(this, aspectoFichas::Boton::Restaurar, reps ? "Command1" : "command1",
+                                QStringLiteral("Calcular"));
+    auto* cierra = botonTaller(this, aspectoFichas::Boton::Salir, reps ? "Command2" : "command2");
+    auto* imprime = botonTaller(this, aspectoFichas::Boton::Imprimir, "Command26");
+    auto* filtros = new QGridLayout;
+    filtros->addLayout(m_fechas.fila, 0, 0, 1, 3);
+    filtros->addWidget(etiqueta(this, reps ? QStringLiteral("Responsable:") : QStringLiteral("Técnico:"), m_cmbTecnico),
+                       1, 0);
+    filtros->addWidget(m_cmbTecnico, 1, 1);
+    filtros->addWidget(calcula, 1, 2);
+    m_grid = new Rejilla(this);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_grid->setMinimumSize(reps ? 760 : 600, 300);
+    m_label11 = marcoEstadisticas::rotulo(this, "Label11", QStringLiteral("0"));
+    m_label8 = marcoEstadisticas::rotulo(this, "Label8", QStringLiteral("0.00"));
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    pie->addWidget(etiqueta(this, reps ? QStringLiteral("Tota reparaciones:") : QStringLiteral("Total horas:")));
+    pie->addWidget(m_label11);
+    pie->addWidget(etiqueta(this, QStringLiteral("Total base:")));
+    pie->addWidget(m_label8);
+    pie->addWidget(imprime);
+    pie->addWidget(cierra);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(filtros);
+    todo->addWidget(etiqueta(this, reps ? QStringLiteral("Reparaciones efectuadas:") : QStringLiteral("Mano de Obra:")));
+    todo->addWidget(m_grid, 1);
+    todo->addLayout(pie);
+    connect(calcula, &QPushButton::clicked, this, &frmListadoTecnicos::Calcula);
+    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    connect(imprime, &QPushButton::clicked, this, &frmListadoTecnicos::Imprime_Listado);
+    if (reps)
+        marcoEstadisticas::enterAlSoltar(this, [this] { Calcula(); });
+    Prepara_Rejilla();
+}
+
+bool frmListadoTecnicos::enterPasaDeCampo(QWidget* campo) const {
+    // No Enter chain in these windows; frmReps computes on its release.
+    Q_UNUSED(campo);
+    return false;
+}
+
+void frmListadoTecnicos::Entra() {
+    marcoEstadisticas::mesEnCurso(m_fechas);
+    aspectoFichas::presenta(this);
+    m_fechas.inicio->setFocus();
+    Prepara_Rejilla();
+    marcoEstadisticas::llena(m_cmbTecnico,
+                             marcoEstadisticas::nombres(QStringLiteral("SELECT Nombre FROM Vendedores ORDER BY Nombre")));
+    Calcula();
+}
+
+void frmReps::Entrar() { ui::ventana<frmReps>().Entra(); }
+void frmHoras::Entrar() { ui::ventana<frmHoras>().Entra(); }
+
+void frmListadoTecnicos::Prepara_Rejilla() {
+    if (m_clase == Clase::Reparaciones) {
+        const int w = std::max(1500, (m_grid->width() * 15 - 5700) / 2);
+        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+                                                     {QStringLiteral("Nº Rep."), 800},
+                                                     {QStringLiteral("Técnico"), 2800},
+                                                     {QStringLiteral("Avería"), w},
+                                                     {QStringLiteral("Reparación"), w},
+                                                     {QStringLiteral("Base Imponible"), 1500}},
+                                          1);
+    } else {
+        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+                                                     {QStringLiteral("Horas"), 800},
+                                                     {QStringLiteral("Nº Rep."), 800},
+                                                     {QStringLiteral("Concepto"), 2900},
+                                                     {QStringLiteral("Técnico"), 2800},
+                                                     {QStringLiteral("Base Imponible"), 1500}},
+                                          1);
+    }
+}
+
+void frmListadoTecnicos::Calcula() {
+    if (m_calculando)
+        return;
+    // A box without a date: said, nothing computed.
+    if (!marcoEstadisticas::sonFechas(m_fechas)) {
+        ui::dialogos().mensaje(QStringLiteral("Alguna de las fechas no es válida."), ui::Icono::Aviso,
+                               ui::kTituloAtencion);
+        m_fechas.inicio->setFocus();
+        return;
+    }
+    m_calculando = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const estadisticas::Periodo p = marcoEstadisticas::periodo(m_fechas);
+    Rejilla& g = *m_grid;
+    g.setRows(1);
+    db::Resultado resultado;
+    if (m_clase == Clase::Reparaciones) {
+        const estadisticas::Reparaciones r = estadisticas::reparaciones(m_cmbTecnico->currentText(), p);
+        g.setRows(1 + int(r.filas.size()));
+        int fila = 1;
+        for (const estadisticas::FilaReparacion& x : r.filas) {
+            const QString celdas[] = {QString::number(x.numero), x.tecnico, x.averia, x.reparacion, x.base};
+            for (int c = 0; c < 5; ++c)
+                g.setTextMatrix(fila, c + 1, celdas[c]);
+            ++fila;
+        }
+        m_label11->setText(r.textoCantidad());
+        m_label8->setText(r.textoTotal());
+        resultado = r.resultado;
+    } else {
+        const estadisticas::Horas r = estadisticas::horas(m_cmbTecnico->currentText(), p);
+        g.setRows(1 + int(r.filas.size()));
+        int fila = 1;
+        for (const estadisticas::FilaHoras& x : r.filas) {
+            const QString celdas[] = {x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base};
+            for (int c = 0; c < 5; ++c)
+                g.setTextMatrix(fila, c + 1, celdas[c]);
+            ++fila;
+        }
+        m_label11->setText(r.textoHoras());
+        m_label8->setText(r.textoTotal());
+        resultado = r.resultado;
+    }
+    QApplication::restoreOverrideCursor();
+    m_calculando = false;
+    if (!resultado)
+        ui::dialogos().mensaje(resultado.completo(), ui::Icono::Aviso);
+}
+
+void frmListadoTecnicos::Imprime_Listado() {
+    if (m_calculando)
+        return;
+    const bool reps = m_clase == Clase::Reparaciones;
+    impresion::Impresora& imp = impresion::impresora();
+    const int fila = m_grid->Row();
+    emit avisosPrincipal::avisos().fijaImpresora();
+    int pagina = 0;
+    const QString titulo = Basico::empiezaListado(pagina, windowTitle(), {}, Basico::hoy());
+    // The dates on one line (each only when filled), the technician under them.
+    const double y = imp.CurrentY();
+    const QString ini = m_fechas.inicio->text(), fin = m_fechas.fin->text();
+    if (!ini.isEmpty()) {
+        imp.setCurrentX(1000);
+        imp.PrintSeguido(QStringLiteral("Fecha inicial: "));
+        imp.setFontBold(false);
+        imp.PrintSeguido(ini);
+    }
+    if (!fin.isEmpty()) {
+        imp.setCurrentX(6000);
+        imp.PrintSeguido(QStringLiteral("Fecha final: "));
+        imp.setFontBold(false);
+        imp.PrintSeguido(fin);
+    }
+    if (!ini.isEmpty() || !fin.isEmpty())
+        imp.Print();
+    else
+        imp.setCurrentY(y);
+    if (!m_cmbTecnico->currentText().isEmpty()) {
+        imp.setCurrentX(1000);
+        imp.PrintSeguido(QStringLiteral("Técnico: "));
+        imp.setFontBold(false);
+        imp.Print(m_cmbTecnico->currentText());
+    }
+    imp.Print();
+    imp.setCurrentX(1000);
+    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
+    consulta::reponeSeleccion(*m_grid, fila);
+    consulta::imprimeTotales((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
+                                 m_label11->text() + QStringLiteral("     Total base: ") + m_label8->text(),
+                             400);
+    imp.EndDoc();
+}

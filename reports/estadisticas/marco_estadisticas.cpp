@@ -1,0 +1,216 @@
+#include "reports/estadisticas/marco_estadisticas.h"
+
+#include "core/basico/estado.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "masters/comun/monedas.h"
+#include "platform/files/ficheros.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/vb/fechas.h"
+#include "platform/vb/numeros.h"
+#include "core/dialogos/boton_fecha.h"
+
+#include "core/datos/bases.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace marcoEstadisticas {
+
+Fechas fechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin) {
+    Fechas f;
+    f.inicio = aspectoFichas::caja(ventana, "txtFechaIni", 10);
+    f.fin = aspectoFichas::caja(ventana, "txtFechaFin", 10);
+    f.fila = new QHBoxLayout;
+    f.fila->addWidget(aspectoFichas::etiqueta(ventana, etiquetaInicio, f.inicio));
+    f.fila->addWidget(f.inicio);
+    f.fila->addWidget(tallerUi::botonFecha(ventana, QStringLiteral("Picture6"), f.inicio));
+    f.fila->addSpacing(12);
+    f.fila->addWidget(aspectoFichas::etiqueta(ventana, etiquetaFin, f.fin));
+    f.fila->addWidget(f.fin);
+    f.fila->addWidget(tallerUi::botonFecha(ventana, QStringLiteral("Picture1"), f.fin));
+    f.fila->addStretch(1);
+    return f;
+}
+
+void mesEnCurso(const Fechas& f) {
+    const QDate hoy = Basico::hoy();
+    f.inicio->setText(QStringLiteral("01/") + hoy.toString(QStringLiteral("MM/yyyy")));
+    f.fin->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+estadisticas::Periodo periodo(const Fechas& f) {
+    return {vb::CDateDia(f.inicio->text()), vb::CDateDia(f.fin->text())};
+}
+
+bool sonFechas(const Fechas& f) {
+    const estadisticas::Periodo p = periodo(f);
+    return p.desde.isValid() && p.hasta.isValid();
+}
+
+QStringList nombres(const QString& sql, bool sinVacios) {
+    QStringList r;
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (v.estaAbierta())
+        (void)v.paraCada(sql, {}, [&](const db::Cursor& c) {
+            if (!c.esNulo(0) && !(sinVacios && c.texto(0).isEmpty()))
+                r << c.texto(0);
+        });  // an unreadable list stays empty: the box still takes typing
+    return r;
+}
+
+void llena(QComboBox* caja, const QStringList& lista) {
+    caja->clear();
+    caja->addItems(lista);
+    caja->setCurrentIndex(-1);
+    caja->setEditText(QString());
+}
+
+bool compruebaFechas(const Fechas& f, bool pita) {
+    QString aviso;
+    if (f.inicio->text().isEmpty() || f.fin->text().isEmpty())
+        aviso = QStringLiteral("Han de rellenarse las dos fechas.");
+    else if (!sonFechas(f))
+        aviso = QStringLiteral("Alguna de las fechas no es válida.");
+    if (aviso.isEmpty())
+        return true;
+    if (pita)
+        ui::dialogos().pitido();
+    ui::dialogos().mensaje(aviso, ui::Icono::Aviso, ui::kTituloAtencion);
+    f.inicio->setFocus();
+    return false;
+}
+
+namespace {
+
+class FiltroEnter : public QObject {
+public:
+    FiltroEnter(QObject* padre, std::function<void()> accion) : QObject(padre), m_accion(std::move(accion)) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+                m_accion();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
+}  // namespace
+
+void enterAlSoltar(QWidget* ventana, std::function<void()> accion) {
+    auto* filtro = new FiltroEnter(ventana, std::move(accion));
+    ventana->installEventFilter(filtro);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        w->installEventFilter(filtro);
+}
+
+QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setMinimumWidth(80);
+    return l;
+}
+
+void preparaRejilla(Rejilla& g, const QList<std::pair<QString, int>>& columnas, int filas) {
+    g.Clear();
+    g.setCols(int(columnas.size()));
+    g.setRows(filas);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int c = 0; c < columnas.size(); ++c) {
+        g.setColWidth(c, columnas.at(c).second);
+        g.setTextMatrix(0, c, columnas.at(c).first);
+    }
+}
+
+void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden, bool conMarca,
+                      int* banda) {
+    const ficheros::Ronda ronda;  // the currency settings read once
+    const QString moneda = Basico::Moneda_Trabajo;
+    g.setRows(int(orden.size()) + 1);
+    for (int i = 0; i < orden.size(); ++i) {
+        const estadisticas::Articulo& a = lista.at(orden.at(i));
+        const int fila = i + 1;
+        g.setTextMatrix(fila, 0, QString::number(fila));
+        g.setTextMatrix(fila, 1, vb::CStr(a.unidades));
+        g.setTextMatrix(fila, 2, a.concepto);
+        int c = 3;
+        if (conMarca) {
+            g.setTextMatrix(fila, c++, a.marca);
+            g.setTextMatrix(fila, c++, a.familia);
+            g.setTextMatrix(fila, c++, a.proveedor);
+        }
+        g.setTextMatrix(fila, c, monedas::Formato_Moneda_Articulo(moneda, a.importe(moneda)));
+        if (banda)
+            consulta::pintaBanda(g, fila, *banda);
+    }
+}
+
+void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda) {
+    const ficheros::Ronda ronda;
+    g.setRows(int(orden.size()) + 1);
+    for (int i = 0; i < orden.size(); ++i) {
+        const estadisticas::ManoObra& m = lista.at(orden.at(i));
+        const int fila = i + 1;
+        g.setTextMatrix(fila, 0, QString::number(fila));
+        g.setTextMatrix(fila, 1, vb::CStr(m.horas));
+        g.setTextMatrix(fila, 2, m.nombre);
+        g.setTextMatrix(fila, 3, monedas::Formato_Moneda_Articulo(Basico::Moneda_Trabajo, m.importe));
+        if (banda)
+            consulta::pintaBanda(g, fila, *banda);
+    }
+}
+
+void imprimeFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
+                   const QString& fin) {
+    impresion::Impresora& imp = impresion::impresora();
+    imp.setCurrentX(1000);
+    imp.setFontBold(true);
+    imp.PrintSeguido(etiquetaInicio);
+    imp.setFontBold(false);
+    imp.PrintSeguido(inicio);
+    imp.setCurrentX(6000);
+    imp.setFontBold(true);
+    imp.PrintSeguido(etiquetaFin);
+    imp.setFontBold(false);
+    imp.Print(fin);
+}
+
+void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t) {
+    e.unidades->setText(t.textoUnidades());
+    e.total->setText(t.textoTotal());
+    e.media->setText(t.textoArticulos());
+    e.horas->setText(t.textoHoras());
+    e.obra->setText(t.textoObra());
+}
+
+void imprimeTotalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen) {
+    impresion::Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    const double y = imp.CurrentY();
+    imp.setCurrentX(400);
+    imp.PrintSeguido(unidades);
+    imp.setCurrentX(4500);
+    imp.PrintSeguido(QStringLiteral("Total Artículos: ") + articulos);
+    imp.setCurrentY(y);
+    consulta::imprimeTotales(QStringLiteral("Total: ") + total, margen);
+}
+
+void imprimeEtiqueta(const QString& etiqueta, const QString& valor, double x) {
+    consulta::imprimeFiltro(etiqueta, QStringLiteral(" ") + valor, x);
+}
+
+}  // namespace marcoEstadisticas

@@ -1,0 +1,132 @@
+// The accumulation the document and article statistics share (the key, the
+// zero-quantity rule, numbers with a point or a comma, the four orders with
+// their ties), and the one link rule for sales, in C++ and in SQL alike.
+
+#include "reports/estadisticas/acumulados.h"
+
+#include "tests/common/entorno_prueba.h"
+
+#include "platform/db/base.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using estadisticas::Acumulados;
+using estadisticas::Clave;
+
+QStringList conceptos(const Acumulados& a, estadisticas::Orden o) {
+    QStringList r;
+    for (int i : estadisticas::ordenArticulos(a.articulos(), o))
+        r << a.articulos().at(i).concepto;
+    return r;
+}
+
+TEST(Acumulados, NumerosDeLinea) {
+    const struct {
+        const char* texto;
+        double valor;
+    } casos[] = {{"0.5", 0.5}, {"0,5", 0.5}, {" 2 ", 2}, {"", 0}, {"abc", 0}, {"3x", 3}, {"-1,25", -1.25}, {"1 0", 10}};
+    for (const auto& c : casos)
+        EXPECT_DOUBLE_EQ(estadisticas::numeroLinea(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+TEST(Acumulados, CeroUnidadesYClave) {
+    // By code: a line of 0 units whose code has no entry adds nothing; once
+    // the entry exists, such lines add their amounts; the first concept stays.
+    Acumulados a(Clave::Codigo);
+    a.anadeArticulo("A", "0", "Nada", "99", "99");
+    a.anadeArticulo("A", "0,5", "Medio", "10", "20");
+    a.anadeArticulo("A", "0", "Otro", "5", "7");
+    a.anadeArticulo("A", "1", "Otro", "1", "1");
+    a.anadeArticulo("", "2", "Sin código", "4", "4");
+    a.anadeArticulo("", "1", "Otro sin código", "4", "4");
+    ASSERT_EQ(a.articulos().size(), 2);
+    EXPECT_EQ(a.articulos().at(0).concepto, QStringLiteral("Medio"));
+    EXPECT_DOUBLE_EQ(a.articulos().at(0).unidades, 1.5);
+    EXPECT_DOUBLE_EQ(a.articulos().at(0).importe1, 16);
+    EXPECT_DOUBLE_EQ(a.articulos().at(0).importe2, 28);
+    EXPECT_DOUBLE_EQ(a.articulos().at(1).unidades, 3);
+
+    // By code and concept: one article under two concepts gives two rows.
+    Acumulados b(Clave::CodigoConcepto);
+    b.anadeArticulo("A", "1", "Motor", "1", "1");
+    b.anadeArticulo("A", "1", "Motor grande", "1", "1");
+    b.anadeArticulo("A", "1", "Motor", "1", "1");
+    EXPECT_EQ(b.articulos().size(), 2);
+
+    // Labour: by name exactly; a first row without hours adds nothing.
+    a.anadeManoObra(0, "Visita", 30);
+    a.anadeManoObra(1.5, "Visita", 15);
+    a.anadeManoObra(2, "visita", 20);
+    ASSERT_EQ(a.manoObra().size(), 2);
+    EXPECT_DOUBLE_EQ(a.manoObra().at(0).importe, 15);
+}
+
+TEST(Acumulados, OrdenesEstablesConElUltimoPrimero) {
+    Acumulados a(Clave::Codigo);
+    const struct {
+        const char *codigo, *unidades, *concepto;
+    } lineas[] = {{"1", "2", "b"}, {"2", "5", "B"}, {"3", "2", "á"}, {"4", "2", "a"}, {"5", "1", "b"}};
+    for (const auto& l : lineas)
+        a.anadeArticulo(l.codigo, l.unidades, QString::fromUtf8(l.concepto), "1", "1");
+    // Equal quantities: the entry met later comes first.
+    EXPECT_EQ(conceptos(a, estadisticas::Orden::Cantidad), (QStringList{"B", "a", "á", "b", "b"}));
+    // Character codes: capitals first, accented letters after the small z;
+    // equal concepts, the later first.
+    QStringList porConcepto;
+    for (int i : estadisticas::ordenArticulos(a.articulos(), estadisticas::Orden::Concepto))
+        porConcepto << a.articulos().at(i).codigo;
+    EXPECT_EQ(porConcepto, (QStringList{"2", "4", "5", "1", "3"}));
+}
+
+TEST(Acumulados, TotalesVacios) {
+    const estadisticas::Totales t = estadisticas::totales(Acumulados{}, QStringLiteral("1"));
+    EXPECT_EQ(t.textoUnidades(), QStringLiteral("0"));
+    EXPECT_EQ(t.textoArticulos(), QString());
+    EXPECT_EQ(t.textoHoras(), QString());
+    EXPECT_EQ(t.textoObra(), QString());
+}
+
+TEST(Enlaces, TipoEnvioF) {
+    const struct {
+        QVariant envio;
+        bool cuenta;
+    } casos[] = {{QVariant(), true},         {QString(""), true},          {QStringLiteral("Alb3"), true},
+                 {QStringLiteral("fact12"), false}, {QStringLiteral("FACT3"), false}, {QStringLiteral("Rec4"), true}};
+    for (const auto& c : casos)
+        EXPECT_EQ(estadisticas::cuentaTipoEnvio(c.envio, QStringLiteral("F")), c.cuenta) << c.envio.toString().toStdString();
+    EXPECT_TRUE(estadisticas::cuentaTipoEnvio(QStringLiteral("Fact1"), QString()));
+}
+
+TEST(Enlaces, UnaVentaUnaVez_EnCyEnSql) {
+    const struct {
+        QVariant envio;
+        bool cuenta;
+    } casos[] = {
+        {QVariant(), true},                 {QString(""), true},          {QStringLiteral(" "), true},
+        {QStringLiteral("0"), true},        {QStringLiteral(" 0 "), true}, {QStringLiteral("Rec3"), true},
+        {QStringLiteral("rec 12"), true},   {QStringLiteral("REC"), true}, {QStringLiteral("Fact12"), false},
+        {QStringLiteral("Alb3"), false},    {QStringLiteral("Recibo3"), false}, {QStringLiteral("Rec3x"), false},
+        {QStringLiteral("Ticket7"), false},
+    };
+    db::Base b = db::Base::crea(entorno::ruta(QStringLiteral("enlaces.db")));
+    ASSERT_TRUE(b.estaAbierta());
+    ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE T (N INTEGER, Envio TEXT)")));
+    int n = 0;
+    for (const auto& c : casos) {
+        EXPECT_EQ(estadisticas::cuentaVenta(c.envio), c.cuenta) << c.envio.toString().toStdString();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO T VALUES (?, ?)"), {n++, c.envio}));
+    }
+    QList<int> enSql;
+    ASSERT_TRUE(b.paraCada(QStringLiteral("SELECT N FROM T WHERE ") + estadisticas::sqlCuentaVenta("Envio") +
+                               QStringLiteral(" ORDER BY N"),
+                           {}, [&enSql](const db::Cursor& c) { enSql << int(c.entero(0)); }));
+    QList<int> esperados;
+    for (int i = 0; i < n; ++i)
+        if (casos[i].cuenta)
+            esperados << i;
+    EXPECT_EQ(enSql, esperados);
+}
+
+}  // namespace

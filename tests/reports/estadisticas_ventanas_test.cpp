@@ -1,0 +1,254 @@
+// The statistics windows by keyboard: "Estadísticas de &Facturas" across a
+// year end, Enter, the concept order, the print as a PDF and the workbook
+// read back; the date checks of each frame; the profitability of clients
+// with a threshold and "Imp. Compras" printed in landscape; every menu key
+// opening its window.
+
+#include "tests/reports/estadisticas_prueba.h"
+
+#include "core/datos/aperturas.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/printer/impresora_prueba.h"
+#include "platform/spreadsheet/lector.h"
+#include "platform/spreadsheet/programa_hojas.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+#include "reports/estadisticas/aperturas_estadisticas.h"
+#include "reports/estadisticas/frmEst.h"
+#include "reports/estadisticas/frmEstArts.h"
+#include "reports/estadisticas/frmRenta.h"
+#include "reports/estadisticas/frmTaller.h"
+#include "tests/documents/pdf_prueba.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+class VentanasEstadisticas : public prueba::Estadisticas {
+protected:
+    void SetUp() override {
+        prueba::Estadisticas::SetUp();
+        aperturasEstadisticas::registraAperturasEstadisticas();
+        hoja::instalaSonda([] { return QString(); });  // no spreadsheet program
+    }
+    void TearDown() override {
+        hoja::instalaSonda({});
+        hoja::instalaAbridor({});
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        prueba::Estadisticas::TearDown();
+    }
+    static QStringList columna(const Rejilla& g, int c) {
+        QStringList r;
+        for (int f = 1; f < g.Rows(); ++f)
+            r << g.TextMatrix(f, c);
+        return r;
+    }
+    static QString texto(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(nombre)->text(); }
+    static void teclea(QLineEdit* caja, const QString& t) {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClicks(caja, t);
+    }
+    static void facturas() {
+        cliente(QStringLiteral("Ana"), "C1");
+        cabecera({"Fact", 7, "2025-12-28", "Ana"});
+        linea("2025.mdb", "Fact", 7, "", "B", "2", "Tuerca", "3");
+        linea("2025.mdb", "Fact", 7, "", "A", "0,5", "Motor", "50");
+        obra("2025.mdb", "Fact", 7, "", "Montaje", 1.5, 30.0);
+        cabecera({"Fact", 1, "2026-01-03", "Ana"});
+        linea("2026.mdb", "Fact", 1, "", "C", "1", "arandela", "1.5");
+    }
+};
+
+TEST_F(VentanasEstadisticas, Facturas_PorTeclado_ImprimeYExporta) {
+    facturas();
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstFact")));
+    frmEst& w = ui::ventana<frmEst>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Estadística de Facturas"));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Opened on this month: nothing; the empty totals.
+    EXPECT_EQ(w.rejilla().Rows(), 1);
+    EXPECT_EQ(texto(&w, "lblUnidades"), QStringLiteral("0"));
+    EXPECT_EQ(texto(&w, "lblTotal"), QStringLiteral("0.00"));
+    EXPECT_EQ(texto(&w, "lblMedia"), QString());
+
+    auto* ini = w.findChild<QLineEdit*>("txtFechaIni");
+    auto* fin = w.findChild<QLineEdit*>("txtFechaFin");
+    teclea(ini, QStringLiteral("20/12/2025"));
+    QTest::keyClick(ini, Qt::Key_Return);
+    // Enter moves on and, released, computes; the computation ends in the start date.
+    EXPECT_EQ(QApplication::focusWidget(), ini);
+    teclea(fin, QStringLiteral("10/01/2026"));
+    QTest::keyClick(fin, Qt::Key_Return);
+    EXPECT_EQ(columna(w.rejilla(), 2), (QStringList{"Tuerca", "arandela", "Motor"}));
+    EXPECT_EQ(columna(w.rejilla(), 3), (QStringList{"3.00", "1.50", "50.00"}));
+    EXPECT_EQ(texto(&w, "lblUnidades"), QStringLiteral("3.5"));
+    EXPECT_EQ(texto(&w, "lblMedia"), QStringLiteral("54.50"));
+    EXPECT_EQ(texto(&w, "Label11"), QStringLiteral("1.5"));
+    EXPECT_EQ(texto(&w, "lblTotal"), QStringLiteral("84.50"));
+    EXPECT_EQ(columna(w.rejillaObra(), 2), (QStringList{"Montaje"}));
+    // With the variable set, the window is saved as a picture to be looked at.
+    if (const QByteArray destino = qgetenv("OSTREVANE_CAPTURA_ESTADISTICA"); !destino.isEmpty())
+        w.window()->grab().save(QString::fromLocal8Bit(destino));
+    // By concept, in character codes: capitals first.
+    w.findChild<QRadioButton*>("optConcepto")->click();
+    EXPECT_EQ(columna(w.rejilla(), 2), (QStringList{"Motor", "Tuerca", "arandela"}));
+
+    // Printed as a PDF: the title without a date, the dates, both grids, the totals.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        const QString ruta = prueba::ruta(QStringLiteral("estadistica.pdf"));
+        auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+        impresion::impresora().usaFicheroPdf(ruta);
+        w.findChild<QPushButton*>("Command26")->click();
+        impresion::instalaImpresora(std::move(anterior));
+        const QString t = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_ESTADISTICA");
+        for (const char* e : {"Ostrevane - Estadística de Facturas - Pág. 1", "Fecha Inicial:", "20/12/2025",
+                              "Fecha Final:", "10/01/2026", "Tuerca", "Montaje", "Base Imponible", "Total: 84.50",
+                              "Unidades Vendidas:3.5", "Total Artículos: 54.50"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.toStdString();
+    }
+
+    // The workbook holds units and bases as numbers.
+    hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
+    QStringList abiertos;
+    hoja::instalaAbridor([&abiertos](const QString& r, QString*) {
+        abiertos << r;
+        return true;
+    });
+    w.findChild<QPushButton*>("Command3")->click();
+    ASSERT_EQ(abiertos.size(), 1);
+    std::vector<hoja::Fila> filas;
+    QString error;
+    ASSERT_TRUE(hoja::leeLibro(abiertos.first(), &filas, &error)) << error.toStdString();
+    ASSERT_GE(filas.size(), 4u);
+    ASSERT_TRUE(filas[1][1].esNumero());
+    EXPECT_DOUBLE_EQ(filas[1][1].numero(), 0.5);
+    ASSERT_TRUE(filas[1][3].esNumero());
+    EXPECT_DOUBLE_EQ(filas[1][3].numero(), 50);
+}
+
+TEST_F(VentanasEstadisticas, FechasMalas_CadaMarcoSuMensaje) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstTotAlb")));
+    frmEst& w = ui::ventana<frmEst>();
+    auto* ini = w.findChild<QLineEdit*>("txtFechaIni");
+    ini->clear();
+    w.Recalcula();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("Han de rellenarse las dos fechas.")));
+    EXPECT_EQ(guion.de(ui::Clase::Pitido).size(), 1u);
+    ini->setText(QStringLiteral("31/02/2016"));
+    w.Recalcula();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("Alguna de las fechas no es válida.")));
+    // A start after the end: empty grids and zero totals, no message.
+    guion.reinicia();
+    facturas();
+    ini->setText(QStringLiteral("10/01/2026"));
+    w.findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("20/12/2025"));
+    w.Recalcula();
+    EXPECT_TRUE(guion.textos().isEmpty());
+    EXPECT_EQ(w.rejilla().Rows(), 1);
+    EXPECT_EQ(texto(&w, "lblTotal"), QStringLiteral("0.00"));
+
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuVolVentCli")));
+    frmVolVentasClis& v = ui::ventana<frmVolVentasClis>();
+    v.findChild<QLineEdit*>("txtFechaIni")->clear();
+    v.Recalcula();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("La fecha inicial no es válida.")));
+
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstRepsEf")));
+    frmReps& r = ui::ventana<frmReps>();
+    r.findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("31/02/2016"));
+    r.Calcula();
+    EXPECT_GE(guion.de(ui::Clase::Mensaje).size(), 2u);
+}
+
+TEST_F(VentanasEstadisticas, RentabilidadDeClientes_UmbralYOrdenPorCompras) {
+    articuloFicha("A", "Artículo", QVariant(), QVariant(), 2, QStringLiteral("Prov"));
+    for (const char* c : {"Ana", "Bea", "Carlos"})
+        cliente(QString::fromUtf8(c), QString::fromUtf8(c));
+    const struct {
+        qint64 numero;
+        const char* cliente;
+        const char* unidades;
+        const char* total;
+    } docs[] = {{1, "Ana", "1", "3"}, {2, "Bea", "5", "40"}, {3, "Carlos", "2", "50"}};
+    for (const auto& d : docs) {
+        cabecera({"Fact", d.numero, "2026-02-02", QString::fromUtf8(d.cliente)});
+        linea("2026.mdb", "Fact", d.numero, "", "A", QString::fromUtf8(d.unidades), "x", QString::fromUtf8(d.total));
+    }
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuRentClis")));
+    frmRentVar& w = ui::ventana<frmRentVar>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Informe de rentabilidad de clientes"));
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtFechaIni")->text(), QStringLiteral("01/01/2026"));
+    EXPECT_EQ(columna(w.rejilla(), 1), (QStringList{"Carlos", "Bea", "Ana", "Varios"}));  // by profit
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* umbral = w.findChild<QLineEdit*>("Text1");
+    teclea(umbral, QStringLiteral("10"));
+    auto* orden = w.findChild<QComboBox*>("cmbOrden");
+    orden->setFocus();
+    orden->setCurrentText(QStringLiteral("Imp. Compras"));
+    QTest::keyClick(orden, Qt::Key_Return);
+    EXPECT_EQ(columna(w.rejilla(), 1), (QStringList{"Bea", "Carlos", "Varios"}));
+    EXPECT_EQ(columna(w.rejilla(), 6), (QStringList{"10", "4", "2"}));
+    EXPECT_EQ(columna(w.rejilla(), 8), (QStringList{"43.01", "53.76", "3.22"}));
+    if (const QByteArray destino = qgetenv("OSTREVANE_CAPTURA_RENTABILIDAD"); !destino.isEmpty()) {
+        QApplication::processEvents();
+        w.window()->grab().save(QString::fromLocal8Bit(destino));
+    }
+    // Printed in landscape, the orientation put back after.
+    impresion::ImpresoraDePrueba impresora;
+    const impresion::Orientacion antes = impresion::impresora().Orientation();
+    w.findChild<QPushButton*>("Command3")->click();
+    const QString volcado = impresora.volcado().join(u'\n');
+    for (const char* t : {"Ostrevane - Informe de rentabilidad de clientes - 10/05/2026 - Pág. 1", "Fecha inicial: ",
+                          "01/01/2026", "Imp. Compras", "Carlos"})
+        EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+    EXPECT_EQ(impresion::impresora().Orientation(), antes);
+}
+
+TEST_F(VentanasEstadisticas, CadaEntradaAbreSuVentana) {
+    const struct {
+        const char* clave;
+        const char* titulo;
+    } entradas[] = {{"mnuEstTicks", "Estadística de Tickets"},
+                    {"mnuEstFact", "Estadística de Facturas"},
+                    {"mnuEstTotAlb", "Estadística de Todos los Albaranes"},
+                    {"mnuComCli", "Estadística de Albaranes sin Facturar"},
+                    {"mnuEstTotRep", "Estadística de Todas las Reparaciones"},
+                    {"mnuEstRepsFact", "Estadística de Reparaciones sin Facturar"},
+                    {"mnuEstComProv", "Estadísticas de Compras"},
+                    {"mnuEstArtsVends", "Estadística de artículos vendidos"},
+                    {"mnuEstAp", "Estadística de aparatos"},
+                    {"mnuEstRepsEf", "Listado de reparaciones efectuadas"},
+                    {"mnuEstHorMObra", "Listado de horas de mano de obra realizadas"},
+                    {"mnuVolVentCli", "Estadísticas de volumen de ventas por cliente"},
+                    {"mnuRentClis", "Informe de rentabilidad de clientes"},
+                    {"mnuRentProvs", "Informe de rentabilidad de proveedores"},
+                    {"mnuRentVarVend", "Informe de rentabilidad de dependientes"}};
+    for (const auto& e : entradas) {
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(e.clave))) << e.clave;
+        QWidget* activa = nullptr;
+        for (QWidget* v : QApplication::allWidgets())
+            if (v->isVisible() && v->windowTitle() == QString::fromUtf8(e.titulo) && dynamic_cast<ui::ConTeclas*>(v))
+                activa = v;
+        EXPECT_NE(activa, nullptr) << e.clave;
+    }
+    // Purchases name suppliers.
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstComProv")));
+    EXPECT_EQ(ui::ventana<frmEst>().findChild<QLabel*>("Label3")->text(), QStringLiteral("&Proveedor:"));
+    EXPECT_EQ(ui::ventana<frmEst>().findChild<QLabel*>("Label7")->text(), QStringLiteral("Unidades Compradas: "));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The period report frame on its own: each window's date checks (messages,
+// beep, the box that gets the focus), the two-grid export without a
+// spreadsheet program ("TABLA 1", "TABLA 2"), and the third parties' short
+// print with no page header on its first page.
+
+#include "tests/reports/estadisticas_prueba.h"
+
+#include "core/dialogos/ventana_periodo.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_prueba.h"
+#include "platform/spreadsheet/programa_hojas.h"
+#include "platform/ui/dialogos_guion.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+class MarcoPeriodo : public prueba::Estadisticas {};
+
+TEST_F(MarcoPeriodo, ComprobacionesDeCadaVentana) {
+    const struct {
+        const char* ventana;
+        const char* inicio;
+        const char* fin;
+        const char* mensaje;  // "" when the check passes
+        bool focoEnFin;
+        bool pita;
+    } casos[] = {
+        {"frmBen", "", "01/01/2026", "Han de rellenarse las dos fechas.", false, true},
+        {"frmBen", "31/02/2016", "01/01/2026", "La fecha de inicio no es válida.", false, true},
+        {"frmBen", "01/01/2026", "mañana", "La fecha de fin no es válida.", true, true},
+        {"frmInfImp", "palabra", "", "Han de rellenarse las dos fechas.", false, false},
+        {"frmInfImp", "palabra", "01/01/2026", "La fecha de inicio no es válida.", false, false},
+        {"frmVolVentasClis", "", "01/01/2026", "La fecha inicial no es válida.", false, false},
+        {"frmVolVentasClis", "1/2/2026", "x", "La fecha final no es válida.", true, false},
+        {"frmVolVentasClis", "10/01/2026", "01/01/2026", "", false, false},  // a start after the end passes
+        {"frmRentVar", "", "", "", false, false},
+        {"frmDec347", "x", "y", "", false, false},
+    };
+    QWidget ventana;
+    auto* inicio = new QLineEdit(&ventana);
+    auto* fin = new QLineEdit(&ventana);
+    ventana.show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ventana) + " " + c.inicio + " " + c.fin);
+        ui::DialogosGuion& guion = entorno::dialogos();
+        guion.reinicia();
+        inicio->setText(QString::fromUtf8(c.inicio));
+        fin->setText(QString::fromUtf8(c.fin));
+        const periodo::Ventana* v = periodo::ventana(QString::fromLatin1(c.ventana));
+        ASSERT_NE(v, nullptr);
+        const bool pasa = periodo::compruebaFechas(*v, inicio, fin);
+        EXPECT_EQ(pasa, QString::fromUtf8(c.mensaje).isEmpty());
+        if (!pasa) {
+            const auto mensajes = guion.de(ui::Clase::Mensaje);
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_EQ(mensajes.front().texto, QString::fromUtf8(c.mensaje));
+            EXPECT_EQ(guion.de(ui::Clase::Pitido).size(), c.pita ? 1u : 0u);
+            EXPECT_EQ(ventana.focusWidget(), c.focoEnFin ? fin : inicio);
+        }
+    }
+}
+
+TEST_F(MarcoPeriodo, DosRejillas_SinHojaDeCalculo_TablaUnoYDos) {
+    hoja::instalaSonda([] { return QString(); });
+    Rejilla a, b;
+    for (Rejilla* r : {&a, &b}) {
+        r->setCols(2);
+        r->setRows(2);
+        r->setTextMatrix(0, 1, QStringLiteral("Importe"));
+    }
+    a.setTextMatrix(1, 1, QStringLiteral("10.00"));
+    b.setTextMatrix(1, 1, QStringLiteral("20.00"));
+    ui::DialogosGuion& guion = entorno::dialogos();
+    const QString uno = prueba::ruta(QStringLiteral("uno.csv")), dos = prueba::ruta(QStringLiteral("dos.csv"));
+    guion.responde(uno);
+    guion.responde(dos);
+    periodo::exporta(*periodo::ventana(QStringLiteral("frmBen")), {&a, &b});
+    hoja::instalaSonda({});
+    const QStringList textos = guion.textos();
+    const int aviso = int(textos.indexOf(
+        QStringLiteral("No se detecta instalado Excel, por lo que se procede a exportar en formato de texto separado por comas.")));
+    const int t1 = int(textos.indexOf(
+        QStringLiteral("Indique a continuación la ruta donde se grabará la exportación de la TABLA 1")));
+    const int t2 = int(textos.indexOf(
+        QStringLiteral("Indique a continuación la ruta donde se grabará la exportación de la TABLA 2")));
+    EXPECT_TRUE(aviso >= 0 && aviso < t1 && t1 < t2) << textos.join(u'\n').toStdString();
+    QFile f1(uno), f2(dos);
+    ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f1.readAll().contains("10.00"));
+    EXPECT_TRUE(f2.readAll().contains("20.00"));
+}
+
+TEST_F(MarcoPeriodo, ImpresionCorta_SinCabeceraEnLaPrimera) {
+    Rejilla g;
+    g.setCols(2);
+    g.setRows(2);
+    g.setTextMatrix(0, 1, QStringLiteral("Cliente"));
+    g.setTextMatrix(1, 1, QStringLiteral("Ana"));
+    impresion::ImpresoraDePrueba impresora;
+    periodo::imprime(*periodo::ventana(QStringLiteral("frmDec347")), QStringLiteral("Modelo 347"), {}, {{QString(), &g, {}, -1}});
+    const QString volcado = impresora.volcado().join(u'\n');
+    EXPECT_TRUE(volcado.contains(QStringLiteral("Ana"))) << volcado.toStdString();
+    EXPECT_FALSE(volcado.contains(QStringLiteral("Ostrevane - Modelo 347"))) << volcado.toStdString();
+}
+
+}  // namespace

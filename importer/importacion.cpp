@@ -124,35 +124,21 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
     Informe_Importacion inf;
     static const Hoja_Origen sinHoja;
     const Hoja_Origen& hoja = pedido.hoja ? *pedido.hoja : sinHoja;
-    if (tablaVedada(pedido.tabla)) {
-        inf.error = kAvisoTablaVedada.arg(pedido.tabla);
-        return inf;
-    }
-    if (!QFileInfo(pedido.base).isFile()) {
-        inf.error = QStringLiteral("No se encuentra la base de datos %1.").arg(pedido.base);
+    if (const QString aviso = Comprueba_Destino(pedido.campos, pedido.base, pedido.tabla); !aviso.isEmpty()) {
+        inf.error = aviso;
         return inf;
     }
     db::Base base(pedido.base);
     if (!base.estaAbierta()) {
-        inf.error = QStringLiteral("No se puede abrir la base de datos %1: %2").arg(pedido.base, base.ultimoTexto());
+        inf.error = base.ultimoTexto();
         return inf;
     }
     const QString tabla = base.nombreTabla(pedido.tabla);
-    if (tabla.isEmpty()) {
-        inf.error = base.fallosSinTolerar() ? base.ultimoTexto()
-                                            : QStringLiteral("La tabla %1 no existe en la base de datos %2.")
-                                                  .arg(pedido.tabla, pedido.base);
-        return inf;
-    }
-    if (tablaVedada(tabla)) {
-        inf.error = kAvisoTablaVedada.arg(tabla);
-        return inf;
-    }
     QList<ColumnaDestino> columnas;
     for (const db::InfoColumna& i : base.columnas(tabla))
         columnas.append({i.nombre, db::columnaDeclarada(i.nombre, i.tipo)});
-    if (const QString aviso = compruebaCamposEnTabla(pedido.campos, columnas, tabla); !aviso.isEmpty()) {
-        inf.error = aviso;
+    if (tabla.isEmpty() || columnas.isEmpty()) {
+        inf.error = base.ultimoTexto();
         return inf;
     }
     QStringList conClave;
@@ -393,6 +379,29 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
     }
     inf.ok = true;
     return inf;
+}
+
+}  // namespace vertula
+
+namespace vertula {
+
+QString Comprueba_Destino(const QList<Campo_Definido>& campos, const QString& ruta, const QString& tabla) {
+    if (tablaVedada(tabla))
+        return kAvisoTablaVedada.arg(tabla);
+    if (!QFileInfo(ruta).isFile())
+        return QStringLiteral("No se encuentra la base de datos %1.").arg(ruta);
+    db::Base base(ruta);
+    if (!base.estaAbierta())
+        return QStringLiteral("No se puede abrir la base de datos %1: %2").arg(ruta, base.ultimoTexto());
+    const QString nombre = base.nombreTabla(tabla);
+    if (nombre.isEmpty())
+        return QStringLiteral("La tabla %1 no existe en la base de datos %2.").arg(tabla, ruta);
+    if (tablaVedada(nombre))
+        return kAvisoTablaVedada.arg(nombre);
+    QList<ColumnaDestino> columnas;
+    for (const db::InfoColumna& i : base.columnas(nombre))
+        columnas.append({i.nombre, db::columnaDeclarada(i.nombre, i.tipo)});
+    return compruebaCamposEnTabla(campos, columnas, nombre);
 }
 
 }  // namespace vertula

@@ -49,3 +49,12 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
 int Devuelve_Columna_Maxima(const QList<Campo_Definido>& campos);
 
 }  // namespace vertula
+
+namespace vertula {
+
+// The target as page 2 checks it before the run: the database opens, the
+// table is there and may be written, and each field fits its column. The
+// warning, or empty.
+QString Comprueba_Destino(const QList<Campo_Definido>& campos, const QString& base, const QString& tabla);
+
+}  // namespace vertula

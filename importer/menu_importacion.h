@@ -30,6 +30,10 @@ inline constexpr int kAnchoBoton = 4815;
 inline constexpr int kAltoBoton = 615;
 int arribaBoton(int indice);  // indice from 1
 int altoMenu(int botones);
+// Twips as pixels at 96 dots to the inch.
+inline int pixeles(int twips) {
+    return twips / 15;
+}
 // Top-left corner that centres a window on the screen, never below 0.
 QPoint centraEnPantalla(QSize pantalla, QSize ventana);
 

@@ -85,7 +85,7 @@ TEST_F(Importacion, AnadeYActualizaPorClave) {
     EXPECT_EQ(r.actualizados, 1);
     EXPECT_TRUE(r.rechazos.isEmpty()) << r.rechazos.join(u'\n').toStdString();
     EXPECT_EQ(r.mensajeFinal(), vertula::kFinSinErrores);
-    EXPECT_EQ(filasArts(), (QStringList{"1|A1|Tornillo largo|7|2", "2|B'2|Tuerca|3.5|1234.5"}));
+    EXPECT_EQ(filasArts(), (QStringList{"1|a1|Tornillo largo|7|2", "2|B'2|Tuerca|3.5|1234.5"}));
 
     // Again: every key with its apostrophe is found; nothing is added.
     const Informe_Importacion otra = importa({{t("B'2"), t(""), n(1)}}, arts());

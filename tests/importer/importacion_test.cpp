@@ -5,6 +5,7 @@
 #include "importer/importacion.h"
 
 #include "core/datos/actualiza.h"
+#include "platform/db/texto_es.h"
 #include "tests/core/datos_prueba.h"
 
 #include <csignal>
@@ -87,6 +88,14 @@ TEST_F(Importacion, AnadeYActualizaPorClave) {
     EXPECT_EQ(r.mensajeFinal(), vertula::kFinSinErrores);
     EXPECT_EQ(filasArts(), (QStringList{"1|a1|Tornillo largo|7|2", "2|B'2|Tuerca|3.5|1234.5"}));
 
+    // The text key's indexed form is kept for every row written.
+    {
+        db::Base b = base();
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts WHERE CBarras_clave = ?"),
+                                  {db::pliega(QStringLiteral("B'2"))})
+                      .toInt(),
+                  1);
+    }
     // Again: every key with its apostrophe is found; nothing is added.
     const Informe_Importacion otra = importa({{t("B'2"), t(""), n(1)}}, arts());
     ASSERT_TRUE(otra.ok);
@@ -187,6 +196,24 @@ TEST_F(Importacion, SeNieganLosUsuariosYLoQueNoEncaja) {
     EXPECT_FALSE(f.ok);
     EXPECT_EQ(f.error, QStringLiteral("El campo Existencias no existe en la tabla Arts."));
     EXPECT_TRUE(filasArts().isEmpty());
+}
+
+TEST_F(Importacion, UnValorQueLaTablaRehusaSeListaYElRestoSeGuarda) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral(
+            "CREATE TABLE Piezas (Codigo VARCHAR(10) COLLATE NOCASE, Cantidad DOUBLE CHECK (Cantidad >= 0))")));
+    }
+    const QList<Campo_Definido> c = {campo("Codigo", 1, 0, 1, 1, 1), campo("Cantidad", 2, 1, 0, 0, 2)};
+    const Informe_Importacion r =
+        importa({{t("P1"), n(1)}, {t("P2"), n(-1)}, {t("P3"), n(3)}}, c, QStringLiteral("Piezas"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 2);
+    ASSERT_EQ(r.rechazos.size(), 1);
+    EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: "))) << r.rechazos[0].toStdString();
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Codigo) FROM Piezas")).toString(),
+              QStringLiteral("P1,P3"));
 }
 
 TEST_F(Importacion, UnaBaseOcupadaNoCambiaNada) {

@@ -7,6 +7,7 @@
 #include "platform/db/claves.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+#include "platform/db/tipo_declarado.h"
 #include "platform/db/transaccion.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"

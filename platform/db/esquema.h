@@ -89,12 +89,6 @@ struct Instruccion {
 bool esTexto(TipoJet tipo);
 // The SQLite declared type (with the collation for text types), as above.
 QString tipoDeclarado(const Columna& columna);
-// The inverse of tipoDeclarado: the Jet type and length of a column as the
-// file declares it (PRAGMA table_info's type, e.g. "VARCHAR(50)", "DOUBLE",
-// "LONG INTEGER"). A type another tool wrote is taken by SQLite's own
-// affinity rules: INT -> Long; CHAR, CLOB, TEXT -> Memo; REAL, FLOA, DOUB
-// -> Double; anything else (none, NUMERIC) -> Double.
-Columna columnaDeclarada(const QString& nombre, const QString& declarado);
 // "\"Name\" TYPE": one column of CREATE TABLE / ALTER TABLE ADD COLUMN.
 QString definicionColumna(const Columna& columna);
 

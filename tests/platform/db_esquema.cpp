@@ -2,6 +2,7 @@
 // column lists, creating and upgrading tables any number of times.
 
 #include "platform/db/esquema.h"
+#include "platform/db/tipo_declarado.h"
 #include "tests/platform/db_ayuda.h"
 
 #include <gtest/gtest.h>

@@ -55,7 +55,7 @@ QWidget* pagina(QStackedWidget* padre) {
 frmVertula::frmVertula(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Importación de datos"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(pixeles(8895), pixeles(5670) - 30);
+    setFixedSize(pixeles(8895), pixeles(5040 + 495 + 120));
     setFont(QFont(QStringLiteral("Verdana"), 10));
     m_paginas = new QStackedWidget(this);
     m_paginas->setGeometry(0, 0, pixeles(8895), pixeles(4935));

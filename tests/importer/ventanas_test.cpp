@@ -109,7 +109,6 @@ TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
     empareja(QStringLiteral("Existencias"), QStringLiteral("Col.3"));
     EXPECT_EQ(w->parejas()->Rows(), 4);
     EXPECT_EQ(w->parejas()->TextMatrix(3, 2), QStringLiteral("Col.3"));
-    if (qEnvironmentVariableIsSet("VERTULA_CAPTURA")) { w->grab().save(QStringLiteral("/tmp/vertula_p2.png")); menu.grab().save(QStringLiteral("/tmp/vertula_menu.png")); }
 
     guion.responde(false);  // No to the backup question: page 2 as it was
     w->CmdOk_Click();
@@ -121,7 +120,6 @@ TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
     EXPECT_EQ(guion.textos().last(), kFinConErrores);
     EXPECT_TRUE(w->txtErrores()->toPlainText().startsWith(QStringLiteral("El registro 1 no fue importado")));
     EXPECT_EQ(w->informe().anadidos, 2);
-    if (qEnvironmentVariableIsSet("VERTULA_CAPTURA")) w->grab().save(QStringLiteral("/tmp/vertula_p3.png"));
 
     db::Base b(entorno::ruta(QStringLiteral("Ventas.mdb")));
     const db::Filas f = b.consulta(QStringLiteral("SELECT CInt, CBarras, Concepto, Existencias, Especifica FROM Arts "

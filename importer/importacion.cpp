@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <optional>
 #include <limits>
 #include <sqlite3.h>
 
@@ -306,8 +307,12 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         }
         const bool encontrado = fila != 0;
         const QList<qint64> contadoresAntes = contadores;
-        db::Transaccion paso(base);
-        bool bien = paso.activa();
+        // A row of one statement is whole or not at all by itself; a row
+        // with assignments (two statements) gets a savepoint.
+        std::optional<db::Transaccion> paso;
+        if (!sqlAsignaciones.isEmpty())
+            paso.emplace(base);
+        bool bien = !paso || paso->activa();
         if (bien && encontrado) {
             // A record found gets its paired fields only.
             QString sets;
@@ -352,15 +357,19 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         }
         if (bien && !sqlAsignaciones.isEmpty())
             bien = base.ejecuta(sqlAsignaciones, db::Parametros(valoresAsignaciones) << fila);
-        if (bien) {
-            const db::Resultado r = paso.commit();
+        if (bien && paso) {
+            const db::Resultado r = paso->commit();
             bien = r.ok;
         }
         if (!bien) {
             const int codigo = base.ultimoCodigo();
             const QString texto = base.ultimoTexto();
-            paso.toleraFallos();
-            paso.rollback();
+            if (paso) {
+                paso->toleraFallos();
+                paso->rollback();
+            } else {
+                unidad.toleraFallos();
+            }
             if (!falloDeFila(codigo)) {
                 inf.error = texto;
                 inf.anadidos = inf.actualizados = 0;

@@ -7,7 +7,9 @@
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
 #include "documents/ventana/aperturas_documentos.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/impresion/aperturas_impresion.h"
+#include "documents/localizador/aperturas_localizador.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/tickets/aperturas_tickets.h"
 #include "masters/articulos/aperturas_articulos.h"
@@ -19,6 +21,9 @@
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
+#include "money/recibos/aperturas_recibos.h"
+#include "money/recibos/frmRec.h"
+#include "documents/localizador/pasar_documento.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -35,6 +40,7 @@ void enlazaCarpetas() {
     documentos::registraAperturasDisenos();
     documentos::registraAperturasDocumentos();
     tickets::registraAperturasTickets();
+    aperturasLocalizador::registra();
     registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.
@@ -47,7 +53,9 @@ void enlazaCarpetas() {
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
+    aperturasRecibos::registraAperturasRecibos();
     aperturasExistencias::registraAperturasExistencias();
+    aperturasAgrupar::registraAperturasAgrupar();
     aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();
@@ -58,6 +66,11 @@ void enlazaCarpetas() {
     e.iniciaSinUsuarios = [] { frmVendedores::iniciaSinUsuarios(); };
     e.iniciaSesion = [](const QString& nombre, const QString& perfil) { frmVendedores::iniciaSesion(nombre, perfil); };
     e.estableceMonedas = [] { frmMonedas::Establece_Valores(); };
+
+    // Passing a document into a receipt: the receipt window's prefill.
+    pasar::enganches().pasaARecibo = [](const documentos::Documento& origen, int ano) {
+        (void)frmRec::Nuevo_Desde_Documento(origen, ano);
+    };
 
     MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
 }

@@ -6,7 +6,9 @@
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
 #include "documents/ventana/frmUniversal.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/numeracion/menu_numeracion.h"
+#include "documents/localizador/pasar_documento.h"
 #include "masters/articulos/aperturas_localizador.h"
 #include "masters/aparatos/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
@@ -43,8 +45,12 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     // The document window's repair-data and labour commands.
     ordenes.insert(frmUniversal::kAbreDatosReparacion);
     ordenes.insert(frmUniversal::kAbreManoObra);
+    // Its "Pasar a".
+    ordenes.insert(frmUniversal::kAbrePasar);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
+    // The sales import, which no menu entry shows.
+    ordenes.insert(aperturasAgrupar::kAbreImportacion);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -91,6 +97,10 @@ TEST_F(Enlace, ElLocalizadorDeAparatos_DelMenuYLaBarra) {
     const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butTeclado"));
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(QString::fromUtf8(boton->orden), aperturasAparatos::kAbreLocalizador);
+}
+
+TEST_F(Enlace, PasarAUnReciboLlegaALaVentanaDeRecibos) {
+    EXPECT_TRUE(bool(pasar::enganches().pasaARecibo));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "money/recibos/aperturas_recibos.h"
 #include "money/recibos/frmRec.h"
 #include "documents/localizador/pasar_documento.h"
+#include "reports/etiquetas/aperturas_etiquetas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -56,6 +57,7 @@ void enlazaCarpetas() {
     aperturasRecibos::registraAperturasRecibos();
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
+    aperturasEtiquetas::registraAperturasEtiquetas();
     aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();

@@ -144,6 +144,16 @@ QMarginsF DispositivoQt::margenes(Destino destino, const QString& impresora, Pap
     return m;
 }
 
+double DispositivoQt::puntosPorPulgada(Destino destino, const QString& impresora) const {
+    if (destino != Destino::Impresora || impresora.isEmpty())
+        return 300.0;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(impresora);
+    if (info.isNull())
+        return 300.0;
+    QPrinter pr(info, QPrinter::HighResolution);
+    return pr.resolution() > 0 ? double(pr.resolution()) : 300.0;
+}
+
 bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
     if (documento.paginas.empty())
         return true;

@@ -50,6 +50,7 @@ public:
     double altoLinea(const Fuente& fuente) const override;
     QMarginsF margenes(Destino destino, const QString& impresora, Papel papel,
                        Orientacion orientacion) const override;
+    double puntosPorPulgada(Destino destino, const QString& impresora) const override;
     bool entrega(const Documento& documento) override;
 
 private:

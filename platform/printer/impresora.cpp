@@ -47,6 +47,12 @@ DispositivoGrabacion* Impresora::grabacion() { return dynamic_cast<DispositivoGr
 
 QSizeF Impresora::papelTwips() const { return tamanoPapel(m_papel, m_orientacion); }
 
+double Impresora::origenX() const { return deTwips(margenesTwips().left()); }
+
+double Impresora::origenY() const { return deTwips(margenesTwips().top()); }
+
+double Impresora::puntosPorPulgada() const { return m_dispositivo->puntosPorPulgada(m_destino, m_nombre); }
+
 QMarginsF Impresora::margenesTwips() const {
     return m_dispositivo->margenes(m_destino, m_nombre, m_papel, m_orientacion);
 }

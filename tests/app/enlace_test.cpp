@@ -10,6 +10,7 @@
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/localizador/pasar_documento.h"
 #include "masters/articulos/aperturas_localizador.h"
+#include "masters/articulos/localizador_articulos.h"
 #include "masters/aparatos/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/localizador_aparatos.h"
@@ -51,6 +52,9 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbreTicket);
     // The sales import, which no menu entry shows.
     ordenes.insert(aperturasAgrupar::kAbreImportacion);
+    // The label window, from the article locator and the document window.
+    ordenes.insert(articulosLocalizador::kAbreEtiquetas);
+    ordenes.insert(frmUniversal::kAbreEtiquetas);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -89,6 +93,11 @@ TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra
     const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butLocArts"));
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(QString::fromUtf8(boton->orden), maestros::kAbreLocalizadorArticulos);
+}
+
+TEST_F(Enlace, LasEtiquetas_DelMenuDelLocalizadorDeArticulosYDeLaVentanaDeDocumentos) {
+    for (const QString& k : {QStringLiteral("mnuConfEts"), articulosLocalizador::kAbreEtiquetas, frmUniversal::kAbreEtiquetas})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
 }
 
 TEST_F(Enlace, ElLocalizadorDeAparatos_DelMenuYLaBarra) {

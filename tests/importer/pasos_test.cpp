@@ -109,3 +109,23 @@ TEST(HojaOrigen, UnLibroQueNoSeLeeDiceSuMotivo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A workbook saved by a spreadsheet program as .ods and as .xls (the
+// grouping import's fixtures) reads alike, cell for cell.
+TEST(HojaOrigen, OdsYXlsSeLeenIgual) {
+    vertula::Hoja_Origen ods, xls;
+    QString error;
+    ASSERT_TRUE(ods.lee(entorno::fuente(QStringLiteral("tests/documents/agrupar/libros/ventas.ods")), &error))
+        << error.toStdString();
+    ASSERT_TRUE(xls.lee(entorno::fuente(QStringLiteral("tests/documents/agrupar/libros/ventas.xls")), &error))
+        << error.toStdString();
+    ASSERT_GT(ods.filas(), 1);
+    EXPECT_EQ(ods.filas(), xls.filas());
+    for (int f = 1; f <= ods.filas(); ++f)
+        for (int c = 1; c <= 10; ++c)
+            EXPECT_EQ(ods.Lee_Celda(f, c), xls.Lee_Celda(f, c)) << f << "," << c;
+}
+
+}  // namespace

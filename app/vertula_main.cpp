@@ -1,9 +1,13 @@
 // Vertula: loads rows from spreadsheet workbooks into the shop's databases.
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
-#include <QMainWindow>
 
+#include "importer/frmMenu.h"
+#include "importer/frmVertula.h"
+#include "platform/shell/programas.h"
+#include "platform/ui/teclas.h"
 #include "platform/ui/traducciones.h"
 
 int main(int argc, char** argv) {
@@ -11,9 +15,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vertula"));
     (void)ui::instalaTraduccionesQt();
-    QMainWindow menu;
-    menu.setWindowTitle(QStringLiteral("Vertula"));
-    menu.resize(640, 480);
-    menu.show();
+    ui::instalaFiltroTeclas();
+    // The program folder is the current folder: the menu file and every
+    // name without a folder in it are taken from there.
+    const QString carpeta = shell::carpetaPrograma();
+    QDir::setCurrent(carpeta);
+    vertula::frmMenu menu;
+    menu.Entrar(carpeta);
     return app.exec();
 }

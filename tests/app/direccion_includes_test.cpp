@@ -45,8 +45,29 @@ const QList<QStringList> kCapas = {
     {"reports/etiquetas"},
     {"reports/listados"},
     {"ribbon"},
+    {"importer"},
     {"app"},
 };
+
+int capa(const QString& relativa);
+
+// Folders of a program of their own (Vertula): they include only platform/
+// and themselves, and only app/ includes them.
+const QStringList kAparte = {"importer"};
+
+bool dentroDe(const QString& relativa, const QString& carpeta) {
+    return relativa == carpeta || relativa.startsWith(carpeta + u'/');
+}
+
+bool inclusionAparteMala(const QString& relativa, const QString& incluido) {
+    for (const QString& aparte : kAparte) {
+        if (dentroDe(relativa, aparte))
+            return !dentroDe(incluido, aparte) && capa(incluido) > 0;
+        if (dentroDe(incluido, aparte) && !dentroDe(relativa, QStringLiteral("app")))
+            return true;
+    }
+    return false;
+}
 
 int capa(const QString& relativa) {
     int mejor = -1;
@@ -88,7 +109,7 @@ QStringList inclusionesHaciaAtras(const QString& raiz) {
             for (auto m = inclusion.globalMatch(texto); m.hasNext();) {
                 const QString incluido = m.next().captured(1);
                 const int otra = capa(incluido);
-                if (otra > propia)
+                if (otra > propia || inclusionAparteMala(relativa, incluido))
                     malas << relativa + QStringLiteral(" -> ") + incluido;
             }
         }
@@ -123,12 +144,17 @@ TEST(DireccionIncludes, UnaInclusionHaciaAtrasPlantadaSeDetecta) {
     escribe(QStringLiteral("documents/documento/mal.h"), "#include \"documents/ventana/frmUniversal.h\"\n");
     escribe(QStringLiteral("masters/comun/mal.cpp"), "#include \"masters/tecnicos/tecnicos.h\"\n");
     escribe(QStringLiteral("platform/db/mal.h"), "  #  include \"masters/perfiles.h\"\n");
+    escribe(QStringLiteral("importer/bien.cpp"), "#include \"importer/campos.h\"\n#include \"platform/db/base.h\"\n");
+    escribe(QStringLiteral("importer/mal.cpp"), "#include \"core/datos/bases.h\"\n");
+    escribe(QStringLiteral("ribbon/mal.cpp"), "#include \"importer/campos.h\"\n");
     QStringList malas = inclusionesHaciaAtras(raiz.path());
     malas.sort();
     EXPECT_EQ(malas, (QStringList{"core/datos/mal.cpp -> core/principal/MDIPrinc.h",
                                   "documents/documento/mal.h -> documents/ventana/frmUniversal.h",
+                                  "importer/mal.cpp -> core/datos/bases.h",
                                   "masters/comun/mal.cpp -> masters/tecnicos/tecnicos.h",
-                                  "platform/db/mal.h -> masters/perfiles.h"}));
+                                  "platform/db/mal.h -> masters/perfiles.h",
+                                  "ribbon/mal.cpp -> importer/campos.h"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // column lists, creating and upgrading tables any number of times.
 
 #include "platform/db/esquema.h"
+#include "platform/db/tipo_declarado.h"
 #include "tests/platform/db_ayuda.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,41 @@ TEST_F(DbCatalogo, Tablas_PorNombreYSinLasInternas) {
     EXPECT_EQ(base.nombreTabla(QStringLiteral("[SALDO]")), QStringLiteral("Saldo"));
     EXPECT_TRUE(base.nombreTabla(QStringLiteral("Sald")).isEmpty());
     EXPECT_TRUE(base.columnas(QStringLiteral("NoHay")).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Every Jet type made by the catalogue reads back from the file as the same
+// type and length; a type another tool declared falls to SQLite's affinity.
+TEST(DbEsquema, ColumnaDeclarada_DevuelveElTipoJetDelFichero) {
+    const QList<db::Columna> columnas = {
+        {QStringLiteral("L"), TipoJet::Long},     {QStringLiteral("I"), TipoJet::Int},
+        {QStringLiteral("B"), TipoJet::Byte},     {QStringLiteral("C"), TipoJet::Counter},
+        {QStringLiteral("Y"), TipoJet::YesNo},    {QStringLiteral("S"), TipoJet::Single},
+        {QStringLiteral("D"), TipoJet::Double},   {QStringLiteral("M"), TipoJet::Currency},
+        {QStringLiteral("F"), TipoJet::Date},     {QStringLiteral("V"), TipoJet::VarChar, 30},
+        {QStringLiteral("H"), TipoJet::Char, 8},  {QStringLiteral("T"), TipoJet::Memo},
+        {QStringLiteral("W"), TipoJet::VarChar},
+    };
+    db::Base base = prueba_db::nueva();
+    ASSERT_TRUE(db::crearTabla(base, db::Tabla{QStringLiteral("Tipos"), columnas}).isEmpty());
+    const QList<db::InfoColumna> info = base.columnas(QStringLiteral("Tipos"));
+    ASSERT_EQ(info.size(), columnas.size());
+    for (int i = 0; i < columnas.size(); ++i) {
+        const db::Columna leida = db::columnaDeclarada(info.at(i).nombre, info.at(i).tipo);
+        // A counter is declared "INTEGER" (the rowid): it reads as a Long.
+        const TipoJet tipo = columnas.at(i).tipo == TipoJet::Counter ? TipoJet::Long : columnas.at(i).tipo;
+        EXPECT_EQ(leida.tipo, tipo) << info.at(i).tipo.toStdString();
+        const bool conLargo = tipo == TipoJet::VarChar || tipo == TipoJet::Char;
+        const int largo = conLargo && columnas.at(i).longitud == 0 ? 255 : columnas.at(i).longitud;
+        EXPECT_EQ(leida.longitud, largo) << info.at(i).tipo.toStdString();
+    }
+    EXPECT_EQ(db::columnaDeclarada(QStringLiteral("x"), QStringLiteral("bigint")).tipo, TipoJet::Long);
+    EXPECT_EQ(db::columnaDeclarada(QStringLiteral("x"), QStringLiteral("nvarchar(10)")).tipo, TipoJet::Memo);
+    EXPECT_EQ(db::columnaDeclarada(QStringLiteral("x"), QStringLiteral("float")).tipo, TipoJet::Double);
+    EXPECT_EQ(db::columnaDeclarada(QStringLiteral("x"), QString()).tipo, TipoJet::Double);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The import menu: one button per import kind of imp_menu.ini, a group of
+// four lines each (caption, database, table, field-definition file).
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace vertula {
+
+inline const QString kFicheroMenu = QStringLiteral("imp_menu.ini");
+
+struct Grupo_Menu {
+    QString Titulo;
+    QString Base_Datos;
+    QString Tabla;
+    QString Fichero_Campos;
+};
+
+// The groups of the menu file's lines: a group starts wherever a line is
+// left; lines missing at the end of the last group are empty.
+QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas);
+
+// The window's geometry in twips: buttons at left 120, 615 high, 915 apart
+// from the first at 120; the window 420 + 915 n high, 5070 wide.
+inline constexpr int kAnchoMenu = 5070;
+inline constexpr int kAnchoBoton = 4815;
+inline constexpr int kAltoBoton = 615;
+int arribaBoton(int indice);  // indice from 1
+int altoMenu(int botones);
+// Twips as pixels at 96 dots to the inch.
+inline int pixeles(int twips) {
+    return twips / 15;
+}
+// Top-left corner that centres a window on the screen, never below 0.
+QPoint centraEnPantalla(QSize pantalla, QSize ventana);
+
+// A name of the menu or of a definition file as a path: stored Windows
+// separators mapped, a name without a folder taken from `carpeta` (the
+// program folder).
+QString rutaDeNombre(const QString& nombre, const QString& carpeta);
+
+// Tables an import may not write: the users' table holds password hashes
+// and permission profiles that only the technician card gives.
+bool tablaVedada(const QString& tabla);
+inline const QString kAvisoTablaVedada =
+    QStringLiteral("La tabla %1 no se puede importar: sus usuarios, contraseñas y perfiles sólo se dan en la ficha "
+                   "del técnico.");
+
+}  // namespace vertula

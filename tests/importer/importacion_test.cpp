@@ -1,0 +1,266 @@
+// The import run on a Ventas.mdb made by the real schema code: rows found
+// by key or added with the next counter, rejected rows listed, one
+// transaction for the whole run.
+
+#include "importer/importacion.h"
+
+#include "core/datos/actualiza.h"
+#include "platform/db/texto_es.h"
+#include "tests/core/datos_prueba.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using vertula::Campo_Definido;
+using vertula::Hoja_Origen;
+using vertula::Informe_Importacion;
+using vertula::Pedido_Importacion;
+
+hoja::Celda t(const char* s) {
+    return hoja::Celda(QString::fromUtf8(s));
+}
+hoja::Celda n(double v) {
+    return hoja::Celda(v);
+}
+
+Campo_Definido campo(const char* nombre, int tipo, int modo, int clave, int requerido, int columna) {
+    Campo_Definido f;
+    f.Nombre = f.Descripcion = QString::fromUtf8(nombre);
+    f.Tipo = tipo;
+    f.Modo = modo;
+    f.Clave = clave;
+    f.Requerido = requerido;
+    f.Columna = columna;
+    return f;
+}
+
+class Importacion : public prueba::CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("vertula_ventas"), [] {
+            ASSERT_TRUE(Basico::Crea_Ventas());
+            db::Base v(entorno::ruta(QStringLiteral("Ventas.mdb")));
+            ASSERT_TRUE(v.estaAbierta());
+            esquema::actualizaVentas(v);
+        }));
+        m_ruta = entorno::ruta(QStringLiteral("Ventas.mdb"));
+    }
+    db::Base base() { return db::Base(m_ruta); }
+    // Arts: CInt a counter, CBarras the key (required), Concepto a text,
+    // Existencias added, PVPMon1 replaced.
+    static QList<Campo_Definido> arts() {
+        return {campo("CInt", 0, 0, 0, 0, -1), campo("CBarras", 1, 0, 1, 1, 1), campo("Concepto", 1, 0, 0, 0, 2),
+                campo("Existencias", 2, 2, 0, 0, 3), campo("PVPMon1", 2, 1, 0, 0, 4)};
+    }
+    Informe_Importacion importa(const std::vector<hoja::Fila>& filas, const QList<Campo_Definido>& campos,
+                                const QString& tabla = QStringLiteral("Arts"), const QStringList& asignaciones = {}) {
+        m_hoja = Hoja_Origen(filas);
+        return vertula::Vuelca_Datos({&m_hoja, campos, asignaciones, m_ruta, tabla});
+    }
+    QStringList filasArts() {
+        db::Base b = base();
+        QStringList l;
+        for (const db::Fila& f : b.consulta(QStringLiteral(
+                 "SELECT CInt, CBarras, Concepto, Existencias, PVPMon1 FROM Arts ORDER BY CInt")))
+            l << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(f.valor(0).toString(), f.valor(1).toString(), f.valor(2).toString(), f.valor(3).toString(),
+                          f.valor(4).toString());
+        return l;
+    }
+    QString m_ruta;
+    Hoja_Origen m_hoja;
+};
+
+TEST_F(Importacion, AnadeYActualizaPorClave) {
+    const Informe_Importacion r = importa(
+        {{t("A1"), t("Tornillo"), n(5), n(1.5)},
+         {t("B'2"), t("Tuerca"), t("3,5"), t("1.234,5")},
+         {t("a1"), t("Tornillo largo"), n(2), t("2")}},  // the key again, in other letters
+        arts());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 2);
+    EXPECT_EQ(r.actualizados, 1);
+    EXPECT_TRUE(r.rechazos.isEmpty()) << r.rechazos.join(u'\n').toStdString();
+    EXPECT_EQ(r.mensajeFinal(), vertula::kFinSinErrores);
+    EXPECT_EQ(filasArts(), (QStringList{"1|a1|Tornillo largo|7|2", "2|B'2|Tuerca|3.5|1234.5"}));
+
+    // The text key's indexed form is kept for every row written.
+    {
+        db::Base b = base();
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts WHERE CBarras_clave = ?"),
+                                  {db::pliega(QStringLiteral("B'2"))})
+                      .toInt(),
+                  1);
+    }
+    // Again: every key with its apostrophe is found; nothing is added.
+    const Informe_Importacion otra = importa({{t("B'2"), t(""), n(1)}}, arts());
+    ASSERT_TRUE(otra.ok);
+    EXPECT_EQ(otra.anadidos, 0);
+    EXPECT_EQ(otra.actualizados, 1);
+    // A paired empty text is stored as a blank; an empty price in replace
+    // mode is 0.
+    EXPECT_EQ(filasArts().at(1), QStringLiteral("2|B'2| |4.5|0"));
+}
+
+TEST_F(Importacion, UnRegistroEncontradoSoloRecibeLoEmparejado) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, CBarras, Concepto, Existencias, PVPMon1) "
+                                             "VALUES (4, 'X9', 'Guardado', NULL, 8)")));
+    }
+    // Only the key and the stock paired; the stock held none: it counts as 0.
+    QList<Campo_Definido> c = arts();
+    c[2].Columna = -1;
+    c[3].Columna = 2;
+    c[4].Columna = -1;
+    const Informe_Importacion r = importa({{t("X9"), n(6)}, {t("N1"), n(1)}}, c);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    // A new record gets the blanks and zeros of its unpaired fields.
+    EXPECT_EQ(filasArts(), (QStringList{"4|X9|Guardado|6|8", "5|N1| |1|0"}));
+}
+
+TEST_F(Importacion, FilasRechazadasSeListanYLasDemasSeGuardan) {
+    const Informe_Importacion r = importa({{t("Código"), t("Concepto"), t("Stock")},  // a title row is data
+                                           {t("C1"), t("Bien"), n(1)},
+                                           {t("C2"), t("Mal"), t("abc")},
+                                           {t("C3"), t(QString(300, u'x').toUtf8().constData()), n(1)},
+                                           {t(""), t("Sin código"), n(1)},
+                                           {t("C4"), t("Bien"), n(2)}},
+                                          arts());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 2);
+    ASSERT_EQ(r.rechazos.size(), 4);
+    EXPECT_EQ(r.rechazos[0], QStringLiteral("El registro 1 no fue importado porque el valor «Stock» del campo "
+                                            "Existencias no es un número."));
+    EXPECT_EQ(r.rechazos[1], QStringLiteral("El registro 3 no fue importado porque el valor «abc» del campo "
+                                            "Existencias no es un número."));
+    EXPECT_TRUE(r.rechazos[2].startsWith(QStringLiteral("El registro 4 no fue importado porque el valor «xxx")));
+    EXPECT_TRUE(r.rechazos[2].endsWith(QStringLiteral("del campo Concepto tiene más de 255 caracteres.")));
+    EXPECT_EQ(r.rechazos[3], QStringLiteral("El registro 5 no fue importado porque el campo CBarras estaba vacío."));
+    EXPECT_EQ(r.mensajeFinal(), vertula::kFinConErrores);
+    // No gap in the counter after the rejected rows.
+    EXPECT_EQ(filasArts(), (QStringList{"1|C1|Bien|1|0", "2|C4|Bien|2|0"}));
+}
+
+TEST_F(Importacion, TreintaFilasVaciasNoAcabanLaHojaYTreintaYUnaSi) {
+    for (int vacias : {30, 31}) {
+        std::vector<hoja::Fila> filas = {{t(QStringLiteral("P1-%1").arg(vacias).toUtf8().constData()), t("uno")}};
+        for (int i = 0; i < vacias; ++i)
+            filas.push_back({hoja::Celda(), hoja::Celda(), hoja::Celda(), hoja::Celda(), t("fuera de lo emparejado")});
+        filas.push_back({t(QStringLiteral("P2-%1").arg(vacias).toUtf8().constData()), t("dos")});
+        const Informe_Importacion r = importa(filas, arts());
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.anadidos, vacias == 30 ? 2 : 1) << vacias;
+    }
+}
+
+TEST_F(Importacion, ContadorDeTextoSigueAlMayorNumero) {
+    {
+        db::Base b = base();
+        for (const char* c : {"12", "A7", "9B"})
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES (?, 'x')"),
+                                  {QString::fromUtf8(c)}));
+    }
+    const QList<Campo_Definido> c = {campo("Codigo", 0, 0, 0, 0, -1), campo("Nombre", 1, 0, 1, 1, 1),
+                                     campo("Dto", 2, 1, 0, 0, 2)};
+    const Informe_Importacion r =
+        importa({{t("Ana"), n(1)}, {t(""), n(2)}, {t("Luis"), n(3)}}, c, QStringLiteral("Clientes"),
+                {QStringLiteral("Observaciones = Nombre"), QStringLiteral("Dto=5"), QStringLiteral("Familia=GENERAL"),
+                 QStringLiteral("NoHay=5"), QStringLiteral("sin igual")});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.rechazos.size(), 1);
+    EXPECT_EQ(r.avisos.size(), 1);  // NoHay: the table lacks it
+    db::Base b = base();
+    const db::Filas f = b.consulta(QStringLiteral(
+        "SELECT Codigo, Observaciones, Dto FROM Clientes WHERE Nombre IN ('Ana', 'Luis') ORDER BY Codigo"));
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0].valor(0).toString(), QStringLiteral("13"));
+    EXPECT_EQ(f[0].valor(1).toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(f[0].valor(2).toDouble(), 5.0);
+    EXPECT_EQ(f[1].valor(0).toString(), QStringLiteral("14"));
+}
+
+TEST_F(Importacion, SeNieganLosUsuariosYLoQueNoEncaja) {
+    const QList<Campo_Definido> v = {campo("Codigo", 1, 0, 1, 1, 1), campo("Password", 1, 0, 0, 0, 2)};
+    const Informe_Importacion r = importa({{t("ADMIN"), t("x")}}, v, QStringLiteral("vendedores"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("La tabla vendedores no se puede importar"))) << r.error.toStdString();
+    EXPECT_FALSE(importa({{t("A")}}, arts(), QStringLiteral("NoExiste")).ok);
+    QList<Campo_Definido> mal = arts();
+    mal[3].Nombre = QStringLiteral("Falta");
+    const Informe_Importacion f = importa({{t("A")}}, mal);
+    EXPECT_FALSE(f.ok);
+    EXPECT_EQ(f.error, QStringLiteral("El campo Existencias no existe en la tabla Arts."));
+    EXPECT_TRUE(filasArts().isEmpty());
+}
+
+TEST_F(Importacion, UnValorQueLaTablaRehusaSeListaYElRestoSeGuarda) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral(
+            "CREATE TABLE Piezas (Codigo VARCHAR(10) COLLATE NOCASE, Cantidad DOUBLE CHECK (Cantidad >= 0))")));
+    }
+    const QList<Campo_Definido> c = {campo("Codigo", 1, 0, 1, 1, 1), campo("Cantidad", 2, 1, 0, 0, 2)};
+    const Informe_Importacion r =
+        importa({{t("P1"), n(1)}, {t("P2"), n(-1)}, {t("P3"), n(3)}}, c, QStringLiteral("Piezas"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 2);
+    ASSERT_EQ(r.rechazos.size(), 1);
+    EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: "))) << r.rechazos[0].toStdString();
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Codigo) FROM Piezas")).toString(),
+              QStringLiteral("P1,P3"));
+}
+
+TEST_F(Importacion, UnaBaseOcupadaNoCambiaNada) {
+    db::Base::fijaEsperaPorDefecto(50);
+    {
+        db::Base otra = base();
+        ASSERT_TRUE(otra.ejecuta(QStringLiteral("BEGIN IMMEDIATE")));
+        const Informe_Importacion r = importa({{t("A1"), t("x")}}, arts());
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, QStringLiteral("La base de datos está ocupada por otro puesto; inténtelo de nuevo"));
+        ASSERT_TRUE(otra.ejecuta(QStringLiteral("ROLLBACK")));
+    }
+    db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+    EXPECT_TRUE(filasArts().isEmpty());
+    EXPECT_TRUE(importa({{t("A1"), t("x")}}, arts()).ok);
+    EXPECT_EQ(filasArts().size(), 1);
+}
+
+TEST_F(Importacion, UnProcesoMuertoAMitadNoDejaNada) {
+    std::vector<hoja::Fila> filas;
+    for (int i = 0; i < 20000; ++i)
+        filas.push_back({t(QStringLiteral("K%1").arg(i).toUtf8().constData()), t("x"), n(i)});
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        close(tubo[0]);
+        Hoja_Origen h(filas);
+        (void)vertula::Vuelca_Datos({&h, arts(), {}, m_ruta, QStringLiteral("Arts")}, [&](int fila, int) {
+            if (fila == 5000) {
+                (void)!write(tubo[1], "x", 1);
+                ::pause();  // killed here, mid-run
+            }
+        });
+        _exit(0);
+    }
+    close(tubo[1]);
+    char c = 0;
+    ASSERT_EQ(read(tubo[0], &c, 1), 1);
+    kill(hijo, SIGKILL);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    close(tubo[0]);
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_TRUE(filasArts().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The menu and the wizard end to end, offscreen, every modal answer
+// scripted; the shipped menu and definition files against the real schema.
+
+#include "importer/frmMenu.h"
+#include "importer/frmVertula.h"
+#include "importer/importacion.h"
+#include "importer/lineas.h"
+
+#include "core/datos/actualiza.h"
+#include "platform/grid/rejilla.h"
+#include "platform/spreadsheet/libro.h"
+#include "platform/ui/dialogos_guion.h"
+#include "tests/core/datos_prueba.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+using namespace vertula;
+
+class Ventanas : public prueba::CarpetaDatos {
+protected:
+    void SetUp() override {
+        CarpetaDatos::SetUp();
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("vertula_ventas"), [] {
+            ASSERT_TRUE(Basico::Crea_Ventas());
+            db::Base v(entorno::ruta(QStringLiteral("Ventas.mdb")));
+            ASSERT_TRUE(v.estaAbierta());
+            esquema::actualizaVentas(v);
+        }));
+        for (const char* f : {"imp_menu.ini", "imp_arts.txt", "imp_clientes.txt", "imp_proveedores.txt"})
+            ASSERT_TRUE(QFile::copy(prueba::fuente(QStringLiteral("share/") + QString::fromUtf8(f)),
+                                    entorno::ruta(QString::fromUtf8(f))));
+    }
+};
+
+TEST_F(Ventanas, LosFicherosQueSeDistribuyenCasanConLasTablas) {
+    QStringList l;
+    ASSERT_TRUE(leeLineas(entorno::ruta(kFicheroMenu), &l, nullptr));
+    const QList<Grupo_Menu> grupos = leeGruposMenu(l);
+    ASSERT_EQ(grupos.size(), 3);
+    for (const Grupo_Menu& g : grupos) {
+        QStringList def;
+        ASSERT_TRUE(leeLineas(rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &def, nullptr));
+        const Definicion_Campos d = leeDefinicion(def);
+        EXPECT_GT(d.Campos.size(), 5);
+        EXPECT_EQ(Comprueba_Destino(d.Campos, rutaDeNombre(g.Base_Datos, entorno::carpetaPrueba()), g.Tabla), QString())
+            << g.Titulo.toStdString();
+    }
+}
+
+TEST_F(Ventanas, MenuSinFicheroLoDiceYSinBotones) {
+    QFile::remove(entorno::ruta(kFicheroMenu));
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se encuentra el fichero %1.")
+                                                 .arg(entorno::ruta(kFicheroMenu))));
+    EXPECT_TRUE(menu.botones().isEmpty());
+}
+
+TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
+    // A sheet with a title row: it is data, and the number field rejects it.
+    ASSERT_TRUE(hoja::escribeLibro(entorno::ruta(QStringLiteral("arts.xlsx")),
+                                   {{hoja::Celda("Código"), hoja::Celda("Descripción"), hoja::Celda("Stock")},
+                                    {hoja::Celda("A1"), hoja::Celda("Tornillo"), hoja::Celda(5.0)},
+                                    {hoja::Celda("B2"), hoja::Celda("Tuerca"), hoja::Celda("3,5")}}));
+    entorno::escribe(QStringLiteral("roto.xlsx"), "no es un libro");
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    ASSERT_EQ(menu.botones().size(), 3);
+    EXPECT_EQ(menu.botones().at(0)->text(), QStringLiteral("Importar artículos"));
+    menu.pulsa(1);
+    frmVertula* w = menu.asistente();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Paso(), 1);
+
+    auto& guion = entorno::dialogos();
+    w->CmdOk_Click();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("Se ha de seleccionar el fichero a importar.")));
+    w->txtRuta()->setText(QStringLiteral("roto.xlsx"));
+    w->CmdOk_Click();
+    EXPECT_EQ(w->Paso(), 1);  // the reason shown, page 1 stays
+    EXPECT_TRUE(guion.textos().last().startsWith(QStringLiteral("No se puede leer el libro")));
+
+    w->txtRuta()->setText(QStringLiteral("arts.xlsx"));
+    w->CmdOk_Click();
+    ASSERT_EQ(w->Paso(), 2);
+    EXPECT_EQ(w->vista()->Rows(), 101);
+    EXPECT_EQ(w->vista()->Cols(), 51);
+    EXPECT_EQ(w->vista()->TextMatrix(1, 1), QStringLiteral("Código"));  // row 1 is data
+    EXPECT_EQ(w->vista()->TextMatrix(2, 3), QStringLiteral("5"));
+    EXPECT_EQ(w->vista()->TextMatrix(0, 50), QStringLiteral("Col.50"));
+
+    // The required code is still unpaired.
+    w->CmdOk_Click();
+    EXPECT_EQ(guion.textos().last(), QStringLiteral("Es preciso fijar la correspondencia de Código(*)"));
+    w->anadePareja();
+    EXPECT_EQ(guion.textos().last(), QStringLiteral("Se ha de seleccionar el campo y su columna correspondiente."));
+    auto empareja = [&](const QString& campo, const QString& columna) {
+        w->cmbCampos()->setCurrentIndex(w->cmbCampos()->findText(campo));
+        w->cmbColumnas()->setCurrentIndex(w->cmbColumnas()->findText(columna));
+        w->anadePareja();
+    };
+    empareja(QStringLiteral("Código(*)"), QStringLiteral("Col.1"));
+    empareja(QStringLiteral("Descripción"), QStringLiteral("Col.2"));
+    empareja(QStringLiteral("Existencias"), QStringLiteral("Col.3"));
+    EXPECT_EQ(w->parejas()->Rows(), 4);
+    EXPECT_EQ(w->parejas()->TextMatrix(3, 2), QStringLiteral("Col.3"));
+
+    guion.responde(false);  // No to the backup question: page 2 as it was
+    w->CmdOk_Click();
+    EXPECT_EQ(w->Paso(), 2);
+    EXPECT_EQ(w->parejas()->Rows(), 4);
+    guion.responde(true);
+    w->CmdOk_Click();
+    EXPECT_EQ(w->Paso(), 3);
+    EXPECT_EQ(guion.textos().last(), kFinConErrores);
+    EXPECT_TRUE(w->txtErrores()->toPlainText().startsWith(QStringLiteral("El registro 1 no fue importado")));
+    EXPECT_EQ(w->informe().anadidos, 2);
+
+    db::Base b(entorno::ruta(QStringLiteral("Ventas.mdb")));
+    const db::Filas f = b.consulta(QStringLiteral("SELECT CInt, CBarras, Concepto, Existencias, Especifica FROM Arts "
+                                                  "ORDER BY CInt"));
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[1].valor(1).toString(), QStringLiteral("B2"));
+    EXPECT_EQ(f[1].valor(3).toDouble(), 3.5);
+    EXPECT_EQ(f[1].valor(4).toInt(), 0);
+    EXPECT_EQ(guion.sinRespuesta(), 0);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
+#include "money/deudas/aperturas_deudas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -47,6 +48,7 @@ void enlazaCarpetas() {
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
+    aperturasDeudas::registraAperturasDeudas();
     aperturasExistencias::registraAperturasExistencias();
     aperturasCinta::registraAperturasCinta();
 

@@ -4,6 +4,7 @@
 
 #include "tests/money/caja_prueba.h"
 
+#include "core/basico/impuestos.h"
 #include "money/deudas/calendario_cobros.h"
 #include "money/deudas/deudas.h"
 

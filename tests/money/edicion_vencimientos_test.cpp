@@ -49,8 +49,9 @@ TEST(EdicionVencimientos, CompruebaLasCajasEnOrden) {
         const deudas::Entrada e = deudas::compruebaVencimiento(QString::fromUtf8(c.fecha), QString::fromUtf8(c.importe));
         EXPECT_EQ(e.aviso, QString::fromUtf8(c.aviso)) << c.fecha << " / " << c.importe;
         EXPECT_EQ(e.foco, c.foco) << c.fecha << " / " << c.importe;
-        if (e)
+        if (e) {
             EXPECT_DOUBLE_EQ(e.importe, c.leido) << c.importe;
+        }
     }
 }
 

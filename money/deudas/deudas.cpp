@@ -79,7 +79,7 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
     if (albaran)
         sql += QStringLiteral(" AND ifnull(g.Envio, '') = ''");
     if (!nombre.isEmpty()) {
-        sql += QStringLiteral(" AND g.Cliente = ?");
+        sql += QStringLiteral(" AND g.Cliente = ? COLLATE BINARY");  // exactly the name, case included
         p.append(nombre);
     }
     sql += QStringLiteral(" AND NOT ") + condicionCalendario(QStringLiteral("Vencimientos"), QStringLiteral("g"));

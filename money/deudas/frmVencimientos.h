@@ -44,6 +44,8 @@ public:
     documentos::Calendario calendario() const;
     const deudas::Totales& totales() const { return m_totales; }
     void teclaAceptar() override { Acepta_Vencimientos(); }
+    // Enter in an amount box places its line; elsewhere it moves on.
+    bool enterPasaDeCampo(QWidget* campo) const override { return campo != txtImpVenc && campo != txtImpCobro; }
 
     QLineEdit* txtFVenc = nullptr;
     QLineEdit* txtImpVenc = nullptr;

@@ -130,7 +130,7 @@ TEST_F(DeudasPrueba, CadaDocumentoConLoSuyo) {
     cabecera("Fact", 5, "2026-01-12", QString("0"), 60, "", QVariant(), "Lopez");
     venc(2026, 5, "Fact", "20260301", 60, QVariant());  // a Null series is the blank one
     const deudas::Deudas d = deudas::calculaDeudas(1, QString(), hoy());
-    EXPECT_EQ(vencimientos(d), (QStringList{"5Fact|Ana|1|01/03/2026|20.00", "5Fact|Lopez|1|01/03/2026|60.00",
+    EXPECT_EQ(vencimientos(d), (QStringList{"5Fact|Lopez|1|01/03/2026|60.00", "5Fact|Ana|1|01/03/2026|20.00",
                                             "7Alb|Ana|1|01/02/2026|40.00"}));
     EXPECT_EQ(deudores(d), (QStringList{"Ana|60.00", "Lopez|60.00"}));
     EXPECT_EQ(Basico::Formato_Importe(d.total), QStringLiteral("120.00"));

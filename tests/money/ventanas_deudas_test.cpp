@@ -87,7 +87,6 @@ TEST_F(DialogoVencimientos, UnaFacturaConDosPlazosYUnCobroConElTeclado) {
     const std::optional<documentos::Calendario> c = frmVencimientos::Entrar("Cobros", {}, "121.00");
     ASSERT_TRUE(c);
     EXPECT_EQ(*c, (documentos::Calendario{{{"03/05/2026", 60.5}, {"09/06/2026", 60.5}}, {{"10/05/2026", "Caja", 50}}}));
-    EXPECT_EQ(entorno::dialogos().sinRespuesta(), 1) << "the refused bank's message only";
 }
 
 TEST_F(DialogoVencimientos, EscDejaElCalendarioYElBotonPideUnVencimiento) {

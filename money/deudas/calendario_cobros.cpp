@@ -1,5 +1,6 @@
 #include "money/deudas/calendario_cobros.h"
 
+#include "core/basico/conversiones.h"
 #include "core/datos/bases.h"
 #include "platform/vb/fechas.h"
 
@@ -70,7 +71,7 @@ CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& ha
     for (const Listada& l : std::as_const(listadas)) {
         FilaCalendario f;
         f.doc = l.v.doc;
-        f.fecha = QDate::fromString(l.v.fecha, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd/MM/yyyy"));
+        f.fecha = Basico::Fecha_Con_Barras(l.v.fecha);
         f.numero = QString::number(l.v.doc.numero) +
                    (l.v.doc.tipo.startsWith(u'A') ? QStringLiteral(" Alb") : QStringLiteral(" Fact"));
         f.nombre = l.nombre;

@@ -1,6 +1,7 @@
 #include "money/deudas/deudas.h"
 
 #include "core/basico/estado.h"
+#include "core/basico/conversiones.h"
 #include "core/datos/bases.h"
 #include "money/caja/vencimientos_documento.h"
 #include "platform/vb/fechas.h"
@@ -48,7 +49,7 @@ void pendientesDe(const QList<FilaVenc>& venc, std::optional<double> cobrado, co
     auto lista = [&](const FilaVenc& v, int posicion, double deuda) {
         VencimientoPendiente p = base;
         p.posicion = posicion;
-        p.fechaVenc = QDate::fromString(v.fecha, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd/MM/yyyy"));
+        p.fechaVenc = Basico::Fecha_Con_Barras(v.fecha);
         p.deuda = centimos(deuda);
         salida.append(p);
     };

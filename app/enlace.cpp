@@ -19,6 +19,7 @@
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
+#include "money/recibos/aperturas_recibos.h"
 #include "money/deudas/aperturas_deudas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
@@ -48,6 +49,7 @@ void enlazaCarpetas() {
     aperturasTecnicos::registraAperturasTecnicos();
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
+    aperturasRecibos::registraAperturasRecibos();
     aperturasDeudas::registraAperturasDeudas();
     aperturasExistencias::registraAperturasExistencias();
     aperturasCinta::registraAperturasCinta();

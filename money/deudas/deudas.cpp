@@ -15,7 +15,7 @@ namespace {
 
 bool g_deudasEnCurso = false;
 
-QString dia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString diaTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 void anotaFallo(db::Resultado& r, int ano) {
     if (r.ok)
@@ -36,7 +36,7 @@ void pendientesDe(const QList<FilaVenc>& venc, std::optional<double> cobrado, co
     VencimientoPendiente base;
     base.doc = primera.doc;
     base.numero = QString::number(primera.doc.numero) + primera.doc.tipo;
-    base.fecha = dia(cab.fecha.isValid() ? cab.fecha : hoy);
+    base.fecha = diaTexto(cab.fecha.isValid() ? cab.fecha : hoy);
     base.nombre = cab.nombre;
     double cubierto = 0;
     int n = 0;
@@ -91,7 +91,7 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
         d.doc = {ano, tipo, c.texto(1), c.entero(0)};
         const QDate f = vb::CDateDia(c.texto(2));
         d.numero = QString::number(d.doc.numero) + sufijo;
-        d.fecha = dia(f);
+        d.fecha = diaTexto(f);
         d.fechaInt = f.toString(QStringLiteral("yyyyMMdd"));
         d.nombre = c.texto(3);
         d.importe = centimos(centimos(c.real(4)) - centimos(cobros.value(d.doc, 0.0)));

@@ -34,25 +34,25 @@ const Textos kTextosCobro = {
     "El importe de cobro o pago es necesario.", "El importe de cobro o pago ha de ser mayor que cero.",
     "El importe de cobro o pago introducida no es válida."};
 
-Entrada falla(const char* texto, Caja foco) { return Entrada{0, QString::fromUtf8(texto), foco}; }
+Entrada rechazaEntrada(const char* texto, Caja foco) { return Entrada{0, QString::fromUtf8(texto), foco}; }
 
 Entrada compruebaFechaImporte(const Textos& t, const QString& fecha, const QString& importe) {
     if (fecha.isEmpty())
-        return falla(t.fechaVacia, Caja::Fecha);
+        return rechazaEntrada(t.fechaVacia, Caja::Fecha);
     if (!vb::IsDate(fecha))
-        return falla(t.fechaMala, Caja::Fecha);
+        return rechazaEntrada(t.fechaMala, Caja::Fecha);
     if (importe.isEmpty())
-        return falla(t.importeVacio, Caja::Importe);
+        return rechazaEntrada(t.importeVacio, Caja::Importe);
     // The sign first, on the number the text begins with; then the whole
     // text through the one reading of typed amounts ("12,50" is 12.50; a
     // number beyond what a column keeps exactly is refused).
     if (!(vb::ValTecleado(importe) > 0))
-        return falla(t.importeCero, Caja::Importe);
+        return rechazaEntrada(t.importeCero, Caja::Importe);
     const std::optional<double> v = vb::LeeTecleado(importe, std::nullopt);
     if (!v)
-        return falla(t.importeMalo, Caja::Importe);
+        return rechazaEntrada(t.importeMalo, Caja::Importe);
     if (!(aCentimos(*v) > 0))  // 0.001 would be shown and kept as 0.00
-        return falla(t.importeCero, Caja::Importe);
+        return rechazaEntrada(t.importeCero, Caja::Importe);
     return Entrada{aCentimos(*v), QString(), Caja::Ninguna};
 }
 
@@ -97,7 +97,7 @@ Entrada compruebaVencimiento(const QString& fecha, const QString& importe) {
 Entrada compruebaCobro(const QString& fecha, const QString& banco, const QString& importe) {
     Entrada e = compruebaFechaImporte(kTextosCobro, fecha, importe);
     if (e && banco.trimmed().isEmpty())
-        return falla("Ha de elegir la caja o banco del cobro o pago.", Caja::Banco);
+        return rechazaEntrada("Ha de elegir la caja o banco del cobro o pago.", Caja::Banco);
     return e;
 }
 

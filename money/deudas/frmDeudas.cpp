@@ -24,7 +24,7 @@ namespace {
 // Widths as designed: u = (9300 - 600) / 8.
 constexpr int kU = 1088;
 
-void columnas(Rejilla& g, const QStringList& titulos, const QList<int>& anchos) {
+void columnasDeudas(Rejilla& g, const QStringList& titulos, const QList<int>& anchos) {
     g.setCols(int(anchos.size()));
     g.setRows(1);
     g.setFixedRows(1);
@@ -127,12 +127,12 @@ void frmDeudas::prepara(int Corrector) {
 
 void frmDeudas::Prepara_Rejillas() {
     const QString nombre = m_corrector == 1 ? QStringLiteral("Cliente") : QStringLiteral("Proveedor");
-    columnas(*Grid1, {QString(), nombre, QStringLiteral("Deuda"), QString()}, {300, 7200, 1500, 0});
-    columnas(*Grid2,
+    columnasDeudas(*Grid1, {QString(), nombre, QStringLiteral("Deuda"), QString()}, {300, 7200, 1500, 0});
+    columnasDeudas(*Grid2,
              {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("NºVenc."),
               QStringLiteral("F.Venc."), QStringLiteral("Deuda"), QString()},
              {300, kU, kU, 3262, kU, kU, kU, 0});
-    columnas(*Grid3, {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("Importe"), QString()},
+    columnasDeudas(*Grid3, {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("Importe"), QString()},
              {300, kU, kU, 5436, kU, 0});
     Grid1->setColAlignment(2, Rejilla::DerechaArriba);
     Grid2->setColAlignment(6, Rejilla::DerechaArriba);

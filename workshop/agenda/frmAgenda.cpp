@@ -2,10 +2,12 @@
 
 #include "core/basico/estado.h"
 #include "core/basico/filas.h"
+#include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/frmCalendar.h"
+#include "core/principal/asistente.h"
 #include "documents/almacen/aceptacion_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/frmUniversal.h"
@@ -554,7 +556,12 @@ void frmAgenda::Nuevo_Documento() {
     }
     const QString codigo = QString::fromLatin1(t->codigo);
     if (codigo == QStringLiteral("Rec")) {
-        ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
+        // The receipt window lives in a later folder: the start-up
+        // assistant's place for a new receipt with a client serves here too.
+        if (const auto& nuevoRecibo = asistente::enganches().nuevoRecibo)
+            nuevoRecibo(m_cliente->currentText());
+        else
+            ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
         return;
     }
     const std::optional<documentos::Tipo> tipo = documentos::tipoDeCodigo(codigo);
@@ -583,9 +590,10 @@ void frmAgenda::Localizar_Documento() {
         ui::dialogos().mensaje(QStringLiteral("Seleccione el documento a localizar."), ui::Icono::Aviso);
         return;
     }
-    if (m_documento->currentText() == QStringLiteral("Recibo"))
-        ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
-    else
+    if (m_documento->currentText() == QStringLiteral("Recibo")) {
+        if (!aperturas::abre(QStringLiteral("mnuLocRecs")))
+            ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
+    } else
         ui::dialogos().mensaje(QStringLiteral("El localizador de documentos todavía no está disponible."),
                                ui::Icono::Aviso);
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The receipt search: the receipts issued in a date range (both ends
+// included) over the year files, of every payer or of one (as stored),
+// year after year and by number within each. It runs on the record
+// locator's search of the year files (core/dialogos/localizador.h), every
+// value bound. Receipts without an issue date belong to no period and are
+// not listed.
+
+#include "core/dialogos/localizador.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace localizaRecibos {
+
+struct Fila {
+    QString numero;
+    QString pagador;
+    QString expedicion;  // "dd/mm/yyyy"
+    QString importe;     // general form: 12.5, 100
+    int ano = 0;         // the year file it was read from
+    bool operator==(const Fila&) const = default;
+};
+
+struct Resultado {
+    db::Resultado resultado;
+    QList<Fila> filas;
+};
+
+const localizador::Descripcion& descripcion();
+// The statement the search runs in each year file, with its values.
+localizador::Sentencia sentencia(const QDate& desde, const QDate& hasta, const QString& pagador);
+Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador);
+
+}  // namespace localizaRecibos

@@ -1,0 +1,55 @@
+// The receipt search over the year files: the period's order and both of
+// its ends, one payer, the amounts' form.
+
+#include "tests/money/recibos_prueba.h"
+
+#include "money/recibos/localiza_recibos.h"
+
+namespace {
+
+class LocalizaRecibos : public prueba::Recibos {
+protected:
+    static QStringList lista(const localizaRecibos::Resultado& r) {
+        QStringList l;
+        for (const localizaRecibos::Fila& f : r.filas)
+            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero, f.expedicion, f.pagador, f.importe));
+        return l;
+    }
+};
+
+TEST_F(LocalizaRecibos, DeDiciembreAEneroConAmbosExtremos) {
+    recibo(9, "2026-01-15", 12.5, "Ana López");
+    recibo(2, "2026-01-03", 100, "Luis");
+    recibo(1, "2026-01-16", 1, "Ana López");   // past the end
+    recibo(40, "2025-12-15", 7.25, "Ana López");
+    recibo(38, "2025-12-20", 3, "O'Brien");
+    recibo(30, "2025-12-14", 1, "Luis");       // before the start
+    const localizaRecibos::Resultado r = localizaRecibos::busca(QDate(2025, 12, 15), QDate(2026, 1, 15), QString());
+    ASSERT_TRUE(r.resultado) << r.resultado.completo().toStdString();
+    EXPECT_EQ(lista(r), (QStringList{"2025|38|20/12/2025|O'Brien|3", "2025|40|15/12/2025|Ana López|7.25",
+                                     "2026|2|03/01/2026|Luis|100", "2026|9|15/01/2026|Ana López|12.5"}));
+    struct Caso {
+        const char* pagador;
+        QStringList numeros;
+    } casos[] = {{"Ana López", {"40", "9"}}, {"O'Brien", {"38"}}, {"Ana López ", {}}};
+    for (const Caso& c : casos) {
+        QStringList n;
+        for (const localizaRecibos::Fila& f : localizaRecibos::busca(QDate(2025, 12, 15), QDate(2026, 1, 15),
+                                                                     QString::fromUtf8(c.pagador))
+                                                 .filas)
+            n.append(f.numero);
+        EXPECT_EQ(n, c.numeros) << c.pagador;
+    }
+    EXPECT_TRUE(localizaRecibos::busca(QDate(2026, 1, 15), QDate(2025, 12, 15), QString()).filas.isEmpty());
+    // A year without its file is passed over.
+    EXPECT_EQ(localizaRecibos::busca(QDate(2024, 1, 1), QDate(2025, 12, 31), QString()).filas.size(), 3);
+}
+
+TEST_F(LocalizaRecibos, LaSentenciaLlevaLosValoresAparte) {
+    const localizador::Sentencia s = localizaRecibos::sentencia(QDate(2026, 1, 1), QDate(2026, 1, 31), "O'Brien");
+    EXPECT_FALSE(s.sql.contains("O'Brien"));
+    EXPECT_TRUE(s.valores.contains(QVariant("O'Brien")));
+    EXPECT_TRUE(s.conLiterales().contains("'O''Brien'"));
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+// The receipt windows by keyboard: the issuer with a comma in its address,
+// three invoices of one client grouped into a receipt, accepted with F6 and
+// printed to a PDF, found again, changed and deleted; a receipt made from a
+// document that marks its source; and the messages of bad input with
+// nothing stored and nothing lost.
+
+#include "tests/money/recibos_prueba.h"
+
+#include "core/datos/aperturas.h"
+#include "core/principal/asistente.h"
+#include "money/recibos/ajustes_recibos.h"
+#include "money/recibos/aperturas_recibos.h"
+#include "money/recibos/frmConfRec.h"
+#include "money/recibos/frmIRecSer.h"
+#include "money/recibos/frmLocRecs.h"
+#include "money/recibos/frmRec.h"
+#include "money/recibos/frmRecSer.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/printer/impresora_prueba.h"
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/teclas.h"
+#include "platform/ui/ventanas.h"
+#include "tests/documents/pdf_prueba.h"
+#include "workshop/agenda/frmAgenda.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+class VentanasRecibos : public prueba::Recibos {
+protected:
+    void SetUp() override {
+        prueba::Recibos::SetUp();
+        aperturasRecibos::registraAperturasRecibos();
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        asistente::enganches() = {};
+        prueba::Recibos::TearDown();
+    }
+    template <class T>
+    static T& abre(const char* clave) {
+        EXPECT_TRUE(aperturas::abre(QString::fromLatin1(clave)));
+        T& w = ui::ventana<T>();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    static QWidget* foco() { return QApplication::focusWidget(); }
+    static QString nombreFoco() { return foco() ? foco()->objectName() : QString(); }
+    // Letters outside ASCII go as the key events a keyboard sends for them.
+    static void teclea(const QString& texto) {
+        if (!foco()) {
+            ADD_FAILURE() << "no focus to type " << texto.toStdString();
+            return;
+        }
+        for (QChar c : texto) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(foco(), char(c.unicode()));
+                continue;
+            }
+            QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(foco(), &pulsa);
+            QKeyEvent suelta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(foco(), &suelta);
+        }
+    }
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        if (!foco()) {
+            ADD_FAILURE() << "no focus for key " << k;
+            return;
+        }
+        QTest::keyClick(foco(), k, m);
+    }
+    static void acceso(QWidget& w, Qt::Key k) { EXPECT_TRUE(ui::teclaDeAcceso(&w, k)) << k; }
+    static ui::DialogosGuion& guion() { return entorno::dialogos(); }
+    template <class T = QLineEdit>
+    static T* caja(QWidget& w, const char* nombre) {
+        T* c = w.findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_TRUE(c) << nombre;
+        return c;
+    }
+    // With the variable set, the window's picture is saved there to be looked at.
+    static void captura(QWidget& w, const char* nombre) {
+        if (const QByteArray carpeta = qgetenv("OSTREVANE_CAPTURA_RECIBOS"); !carpeta.isEmpty())
+            w.grab().save(QString::fromLocal8Bit(carpeta) + u'/' + QString::fromLatin1(nombre) + QStringLiteral(".png"));
+    }
+    static QVariant columna(const QString& col, qint64 numero, int ano = 2026) {
+        return valor(QStringLiteral("SELECT \"%1\" FROM Recibos WHERE Numero = ?").arg(col), {numero}, ano);
+    }
+};
+
+TEST_F(VentanasRecibos, LasOrdenesDelMenu) {
+    for (const char* k : {"mnuRecs", "mnuLocRecs", "mnuAgRec", "mnuIRecSer", "mnuConfImpRecs"})
+        EXPECT_TRUE(aperturas::existe(QString::fromLatin1(k))) << k;
+    ASSERT_TRUE(asistente::enganches().nuevoRecibo);
+    cliente("Ana López", "ES12");
+    fijaContador(6);
+    asistente::enganches().nuevoRecibo("Ana López");
+    frmRec& w = ui::ventana<frmRec>();
+    EXPECT_EQ(caja<QComboBox>(w, "cmbNombre")->currentText(), "Ana López");
+    EXPECT_EQ(caja(w, "txtNumero")->text(), "7");
+    EXPECT_EQ(caja(w, "txtExpedicion")->text(), "10/05/2026");
+}
+
+TEST_F(VentanasRecibos, ElReciboDeLaAgenda) {
+    cliente("Ana López");
+    frmAgenda::Entrar();
+    frmAgenda* a = frmAgenda::abierta();
+    ASSERT_TRUE(a);
+    a->documento()->setCurrentText("Recibo");
+    a->cliente()->setCurrentText("Ana López");
+    ASSERT_EQ(a->documento()->currentText(), "Recibo");
+    ASSERT_EQ(a->cliente()->currentText(), "Ana López");
+    a->Nuevo_Documento();
+    EXPECT_EQ(caja<QComboBox>(ui::ventana<frmRec>(), "cmbNombre")->currentText(), "Ana López");
+    a->Localizar_Documento();
+    EXPECT_TRUE(ui::ventana<frmLocRecs>().isVisible());
+    EXPECT_FALSE(guion().seMostro("Los recibos todavía no están disponibles."));
+}
+
+TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    cliente("Ana López", "Transferencia ES12 0049", "C/ Real, 3", "Alcalá de Henares", "28801", "Madrid");
+    factura(12, "Ana López", 10.10);
+    factura(15, "Ana López", 20.20);
+    factura(20, "Ana López", 5);
+    factura(21, "Luis", 99);
+    fijaContador(30);
+
+    // 1. The issuer, an address with a comma in it.
+    frmConfRec& cf = abre<frmConfRec>("mnuConfImpRecs");
+    EXPECT_EQ(nombreFoco(), "Text1");
+    teclea("Electro Pérez, S.L.");
+    tecla(Qt::Key_Return);  // a line break in the issuer box
+    teclea("C/ Mayor, 5");
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(nombreFoco(), "Text2");
+    tecla(Qt::Key_F6);
+    EXPECT_TRUE(guion().seMostro("Es necesaria la localidad."));
+    EXPECT_TRUE(cf.isVisible());
+    caja(cf, "Text2")->setFocus();
+    teclea("Alcalá de Henares");
+    captura(cf, "frmConfRec");
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(recibos::Ajustes::carga(),
+              (recibos::Ajustes{"Alcalá de Henares", {"Electro Pérez, S.L.", "C/ Mayor, 5"}}));
+
+    // 2. Three invoices of one client.
+    frmRecSer& rs = abre<frmRecSer>("mnuAgRec");
+    EXPECT_EQ(rs.pendientes().size(), 4) << "every client at first";
+    QComboBox* clientes = caja<QComboBox>(rs, "cmbClientes");
+    EXPECT_TRUE(foco() == clientes || foco() == clientes->lineEdit());
+    teclea("Ana López");
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(rs.pendientes().size(), 3);
+    acceso(rs, Qt::Key_A);  // "Todos &Abajo"
+    EXPECT_EQ(rs.elegidas().size(), 3);
+    EXPECT_EQ(rs.rejillaElegidas().Rows(), 5) << "title, three invoices and the empty row";
+    captura(rs, "frmRecSer");
+    guion().responde(true);
+    guion().responde(QStringLiteral("30/06/2026"));
+    auto* recibo = rs.findChild<QPushButton*>("Command1");
+    recibo->setFocus();
+    tecla(Qt::Key_Space);
+    EXPECT_TRUE(guion().seMostro("Los datos ya han sido pasados. No se olvide de pulsar OK para guardar el Recibo."));
+    frmRec& w = ui::ventana<frmRec>();
+    EXPECT_EQ(caja(w, "txtNumero")->text(), "31");
+    EXPECT_EQ(caja(w, "txtImporte")->text(), "35.3");
+    EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "Facturas Nº: 12, 15, 20");
+    EXPECT_EQ(caja(w, "txtCuenta")->text(), "Transferencia ES12 0049");
+    EXPECT_EQ(caja(w, "txtLocalidad")->text(), "Alcalá de Henares");
+    EXPECT_EQ(caja(w, "txtVencimiento")->text(), "30/06/2026");
+
+    captura(w, "frmRec");
+
+    // 3. F6, printed to a PDF when asked.
+    const QString ruta = prueba::ruta(QStringLiteral("recibo.pdf"));
+    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    impresion::impresora().usaFicheroPdf(ruta);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    caja<QPlainTextEdit>(w, "txtConcepto")->setFocus();
+    guion().responde(true);  // "El recibo no fue impreso, ¿ Desea Imprimirlo ahora ?"
+    tecla(Qt::Key_F6);
+    impresion::instalaImpresora(std::move(anterior));
+    EXPECT_TRUE(guion().seMostro("El recibo no fue impreso, ¿ Desea Imprimirlo ahora ?"));
+    EXPECT_EQ(cuantos(2026), 1);
+    EXPECT_EQ(columna("Importe", 31).toDouble(), 35.3);
+    EXPECT_EQ(contador(), 31);
+    EXPECT_EQ(caja(w, "txtNumero")->text(), "32") << "a new receipt follows";
+    EXPECT_FALSE(valor("SELECT Envio FROM GralFact WHERE Numero = 12").isValid()) << "grouping marks nothing";
+    const QString texto = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_RECIBO");
+    for (const char* t : {"31", "Facturas Nº: 12, 15, 20", "35.30", "C/ Real, 3", "Alcalá de Henares - 28801 Madrid",
+                          "Electro Pérez, S.L.", "C/ Mayor, 5", "Transferencia ES12 0049"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+
+    // 4. Found, its due date changed, saved, deleted.
+    frmLocRecs& lr = abre<frmLocRecs>("mnuLocRecs");
+    ASSERT_EQ(lr.filas().size(), 1);
+    EXPECT_EQ(lr.rejilla().TextMatrix(1, 1), "31");
+    EXPECT_EQ(lr.rejilla().TextMatrix(1, 4), "35.3");
+    captura(lr, "frmLocRecs");
+    lr.rejilla().setRow(1);
+    tecla(Qt::Key_F6);
+    EXPECT_EQ(caja(w, "txtNumero")->text(), "31");
+    EXPECT_TRUE(caja<QPushButton>(w, "butEliminar")->isVisibleTo(&w));
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* vence = caja(w, "txtVencimiento");
+    vence->setFocus();
+    vence->selectAll();
+    teclea("15/07/2026");
+    tecla(Qt::Key_F6);
+    EXPECT_FALSE(guion().seMostro("Ha de seleccionar el recibo a consultar o modificar."));
+    EXPECT_EQ(db::fechaDe(columna("Vencimiento", 31)).date(), QDate(2026, 7, 15));
+    EXPECT_EQ(cuantos(2026), 1);
+    lr.rejilla().setRow(1);
+    lr.Muestra_Recibo();
+    guion().responde(true);
+    caja<QPushButton>(w, "butEliminar")->click();
+    EXPECT_TRUE(guion().seMostro("¿Está seguro de eliminar el recibo seleccionado?"));
+    EXPECT_EQ(cuantos(2026), 0);
+    EXPECT_EQ(guion().sinRespuesta(), 0);
+}
+
+TEST_F(VentanasRecibos, EntradaMalaSeDiceYNoSeGuarda) {
+    fijaContador(4);
+    frmRec& w = abre<frmRec>("mnuRecs");
+    struct Caso {
+        const char* caja;
+        const char* texto;
+        const char* mensaje;
+    } casos[] = {
+        {"txtImporte", "12 euros", "El valor de «Importe» no es un número válido."},
+        {"txtNumero", "5a", "El número no es válido."},
+        {"txtExpedicion", "31/02/2026", "La Fecha de expedición no es válida."},
+        {"txtVencimiento", "30/13/2026", "La Fecha de vencimiento no es válida."},
+    };
+    caja<QPlainTextEdit>(w, "txtConcepto")->setPlainText("Concepto");
+    for (const Caso& c : casos) {
+        QLineEdit* b = caja(w, c.caja);
+        const QString antes = b->text();
+        b->setText(QString::fromUtf8(c.texto));
+        guion().reinicia();
+        w.Aceptar();
+        EXPECT_TRUE(guion().seMostro(QString::fromUtf8(c.mensaje))) << c.caja;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.texto)) << "nothing lost";
+        EXPECT_EQ(cuantos(2026), 0);
+        b->setText(antes);
+    }
+    // A year without its file: said, the counter and the boxes as they were.
+    caja(w, "txtExpedicion")->setText("02/01/2024");
+    guion().responde(false);  // not printed
+    w.Aceptar();
+    EXPECT_TRUE(guion().seMostro("No existe la base de datos del año 2024: el recibo no se ha guardado."));
+    EXPECT_EQ(caja(w, "txtExpedicion")->text(), "02/01/2024");
+    EXPECT_EQ(contador(), 4);
+}
+
+TEST_F(VentanasRecibos, UnDocumentoPasadoAReciboQuedaMarcado) {
+    cliente("Ana López", "ES99");
+    factura(7, "Ana López", 121, QVariant(), "2025-11-03", "B");
+    fijaContador(40);
+    // Typing in an open receipt is not dropped without asking.
+    frmRec& w = frmRec::Entrar();
+    caja<QPlainTextEdit>(w, "txtConcepto")->setPlainText("A medias");
+    documentos::Documento d = documento(documentos::Tipo::Fact, 7, {}, "B", "03/11/2025");
+    d.tercero.Nombre = "Ana López";
+    d.totales.total = 121;
+    guion().responde(false);
+    EXPECT_FALSE(frmRec::Nuevo_Desde_Documento(d, 2025));
+    EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "A medias");
+    guion().responde(true);
+    ASSERT_TRUE(frmRec::Nuevo_Desde_Documento(d, 2025));
+    EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "Factura Nº: 7");
+    EXPECT_EQ(caja(w, "txtImporte")->text(), "121");
+    EXPECT_EQ(caja(w, "txtCuenta")->text(), "ES99");
+    EXPECT_EQ(caja(w, "txtNumero")->text(), "41");
+    // Another station takes 41 meanwhile: the number is changed by hand and
+    // the link names the number stored.
+    recibo(41, "2026-05-09");
+    caja(w, "txtNumero")->setText("42");
+    guion().responde(false);
+    w.Aceptar();
+    EXPECT_EQ(valor("SELECT Envio FROM GralFact WHERE Numero = 7", {}, 2025).toString(), "Rec42");
+    EXPECT_EQ(columna("Concepto", 42).toString(), "Factura Nº: 7");
+}
+
+TEST_F(VentanasRecibos, LaSerieNoTocaLaVentanaDelRecibo) {
+    recibo(1, "2026-03-01");
+    recibo(3, "2026-03-02");
+    frmRec& w = frmRec::Entrar();
+    caja<QPlainTextEdit>(w, "txtConcepto")->setPlainText("Sin guardar");
+    frmIRecSer& s = abre<frmIRecSer>("mnuIRecSer");
+    EXPECT_EQ(caja(s, "Text2")->text(), "3");
+    EXPECT_EQ(caja(s, "Text3")->text(), "2026");
+    caja(s, "Text1")->setText("x");
+    EXPECT_FALSE(s.Imprime_Serie());
+    EXPECT_TRUE(guion().seMostro("El valor de «Nos. Recibos» no es un número válido."));
+    caja(s, "Text1")->clear();
+    impresion::ImpresoraDePrueba prueba;
+    EXPECT_TRUE(s.Imprime_Serie());
+    EXPECT_EQ(prueba.grabacion().documentos().size(), 1u);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "Sin guardar");
+}
+
+}  // namespace

@@ -43,6 +43,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     // The document window's repair-data and labour commands.
     ordenes.insert(frmUniversal::kAbreDatosReparacion);
     ordenes.insert(frmUniversal::kAbreManoObra);
+    // Its payments and maturities button.
+    ordenes.insert(frmUniversal::kAbrePagos);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
 

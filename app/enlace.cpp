@@ -7,7 +7,9 @@
 #include "core/principal/arranque.h"
 #include "core/ajustes/frmConfGral.h"
 #include "documents/ventana/aperturas_documentos.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/impresion/aperturas_impresion.h"
+#include "documents/localizador/aperturas_localizador.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/tickets/aperturas_tickets.h"
 #include "masters/articulos/aperturas_articulos.h"
@@ -20,6 +22,9 @@
 #include "masters/tecnicos/perfiles.h"
 #include "money/caja/aperturas_caja.h"
 #include "money/recibos/aperturas_recibos.h"
+#include "money/recibos/frmRec.h"
+#include "documents/localizador/pasar_documento.h"
+#include "reports/etiquetas/aperturas_etiquetas.h"
 #include "money/deudas/aperturas_deudas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
@@ -37,6 +42,7 @@ void enlazaCarpetas() {
     documentos::registraAperturasDisenos();
     documentos::registraAperturasDocumentos();
     tickets::registraAperturasTickets();
+    aperturasLocalizador::registra();
     registraAperturasArticulos();
     maestros::registraAperturasLocalizadorArticulos();
     // Utilities, help, the start-up windows and the background picture.
@@ -52,6 +58,8 @@ void enlazaCarpetas() {
     aperturasRecibos::registraAperturasRecibos();
     aperturasDeudas::registraAperturasDeudas();
     aperturasExistencias::registraAperturasExistencias();
+    aperturasAgrupar::registraAperturasAgrupar();
+    aperturasEtiquetas::registraAperturasEtiquetas();
     aperturasCinta::registraAperturasCinta();
 
     arranque::Enganches& e = arranque::enganches();
@@ -62,6 +70,11 @@ void enlazaCarpetas() {
     e.iniciaSinUsuarios = [] { frmVendedores::iniciaSinUsuarios(); };
     e.iniciaSesion = [](const QString& nombre, const QString& perfil) { frmVendedores::iniciaSesion(nombre, perfil); };
     e.estableceMonedas = [] { frmMonedas::Establece_Valores(); };
+
+    // Passing a document into a receipt: the receipt window's prefill.
+    pasar::enganches().pasaARecibo = [](const documentos::Documento& origen, int ano) {
+        (void)frmRec::Nuevo_Desde_Documento(origen, ano);
+    };
 
     MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
 }

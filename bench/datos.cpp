@@ -10,6 +10,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "masters/comun/monedas.h"
+#include "platform/files/ficheros.h"
 #include "platform/db/transaccion.h"
 
 #include <QDate>
@@ -61,6 +62,10 @@ int datos(const QStringList& args) {
     // puts each total in the working currency's column.
     monedas::Establece_Valores();
     bench::informa(QStringLiteral("esquema"), ms(reloj));
+    // One round for the whole filling, as one user action: the settings
+    // files every formatted amount asks for (the currency file) are looked
+    // up once, not once per amount.
+    const ficheros::Ronda ronda;
 
     {
         db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));

@@ -12,6 +12,7 @@
 #include "documents/documento/calculos_documento.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
+#include "platform/files/ficheros.h"
 
 #include <QDir>
 #include <QFile>
@@ -476,18 +477,28 @@ void totaliza(documentos::Documento& d) {
 
 }  // namespace
 
+QString numeroSerie(int ano, int numero, int linea) {
+    // Every 25th invoice's first line sells an appliance with its serial number.
+    if (linea != 0 || numero % 25 != 0)
+        return QString();
+    return QStringLiteral("SN%1-%2").arg(ano).arg(numero, 6, 10, QLatin1Char('0'));
+}
+
 documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
     Azar azar(kFactura, quint64(ano) * 1000000ULL + quint64(numero));
     documentos::Documento d = documentoDelAno(documentos::Tipo::Fact, ano, numero, n, hasta);
     const Cliente c = cliente(azar.entre(1, std::max(1, clientes)));
     d.tercero = {c.nombre, c.dni, c.calle, c.telefono, QString(), c.movil, c.poblacion, c.provincia, c.cpostal};
     d.clienteAplicado = c.nombre;
-    d.cobrado = true;
+    // Cash is paid at once ("1Efectivo"); a card payment is still pending
+    // ("0Tarjeta").
     d.formaPago = azar.entre(1, 4) == 1 ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo");
+    d.cobrado = d.formaPago == QLatin1String("Efectivo");
     const int numLineas = azar.entre(2, 4);
     for (int l = 0; l < numLineas; ++l) {
         const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
         d.lineas.append(linea(a, azar.entre(1, 6), a.precio));
+        d.lineas.back().serie = numeroSerie(ano, numero, l);
     }
     totaliza(d);
     return d;
@@ -512,6 +523,8 @@ documentos::Documento compraDelAno(int ano, int numero, int n, const QDate& hast
 
 bool llenaDocumentos(db::Base& ano, int n, const std::function<documentos::Documento(int)>& documento,
                      QString* error) {
+    // The currency file each formatted amount asks for, looked up once.
+    const ficheros::Ronda ronda;
     for (int numero = 1; numero <= n; ++numero) {
         const documentos::Documento d = documento(numero);
         if (!almacen::escribeFilas(ano, QString(), d, numero))

@@ -107,7 +107,10 @@ bool llenaNombres(db::Base& ventas, QString* error);
 // Sale invoice `numero` (from 1) of `n` in year `ano`, blank series: its
 // date in the year up to `hasta` (numbers follow the dates), one of clients
 // 1..`clientes`, 2 to 4 lines over articles 1..`articulos` at their sale
-// price, and the totals the document window works out at 21 %.
+// price, and the totals the document window works out at 21 %. Paid in
+// cash ("1Efectivo") or pending by card ("0Tarjeta"); every 25th invoice's
+// first line carries a serial number (numeroSerie).
+QString numeroSerie(int ano, int numero, int linea);
 documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos);
 // Purchase invoice `numero` of `n` in year `ano`: from one of suppliers
 // 1..`proveedores`, with that supplier's own invoice code, 3 to 12 lines at

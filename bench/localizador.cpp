@@ -39,6 +39,8 @@ int buscaArticulos(const QStringList& args) {
     if (!bench::opcionEntera(args, QStringLiteral("articulos"), 100000, &articulos) ||
         !bench::opcionEntera(args, QStringLiteral("veces"), 11, &veces))
         return 2;
+    // One search alone (by its name), for profiling it.
+    const QString solo = bench::opcion(args, QStringLiteral("caso"));
 
     bench::instalaDialogos();
     programa::prepara();
@@ -66,6 +68,8 @@ int buscaArticulos(const QStringList& args) {
     sinIndices.claves.clear();
     sinIndices.textos = nullptr;
     for (const Caso& c : casos) {
+        if (!solo.isEmpty() && solo != QLatin1String(c.nombre))
+            continue;
         const localizador::Busqueda b{columnas, c.textos, articulosLocalizador::kOrdenConcepto};
         localizador::Sentencia s;
         if (db::Resultado r = localizador::componeSentencia(d, b, &s); !r)
@@ -94,7 +98,7 @@ int buscaArticulos(const QStringList& args) {
 }
 
 const bench::Registro registro({QStringLiteral("localizador"),
-                                QStringLiteral("DIR [--articulos 100000] [--veces 11]: búsquedas del localizador de "
+                                QStringLiteral("DIR [--articulos 100000] [--veces 11] [--caso NOMBRE]: búsquedas del localizador de "
                                                "artículos"),
                                 buscaArticulos});
 

@@ -14,6 +14,7 @@ paquetes=(
   libgtest-dev
   fonts-liberation
   poppler-utils python3
+  zbar-tools
 )
 
 faltan=()

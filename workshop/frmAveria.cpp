@@ -7,7 +7,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/db/base.h"
 #include "platform/ui/dialogos.h"
-#include "workshop/boton_fecha.h"
+#include "core/dialogos/boton_fecha.h"
 #include "workshop/frmGarantia.h"
 
 #include <QCheckBox>

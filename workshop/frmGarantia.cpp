@@ -2,7 +2,7 @@
 
 #include "core/dialogos/modal_unico.h"
 #include "masters/comun/aspecto_fichas.h"
-#include "workshop/boton_fecha.h"
+#include "core/dialogos/boton_fecha.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

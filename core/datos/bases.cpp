@@ -84,10 +84,13 @@ db::Base abreBase(const QString& nombre) {
 
 QList<int> anosConBase(int desde, int hasta) {
     // One listing of the folder instead of a lookup per year (the material
-    // step spans more than a century).
+    // step spans more than a century), the kept one: a save asks at every
+    // write, and the folder may hold thousands of other files.
     QSet<int> presentes;
     const QString carpeta = carpetaDatos();
-    for (const QString& f : ficheros::listaFicheros(carpeta, {QStringLiteral("*.mdb")})) {
+    for (const QString& f : ficheros::nombresEn(carpeta)) {
+        if (!f.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+            continue;
         const QString raiz = f.left(f.size() - 4);
         bool ok = false;
         const int ano = raiz.toInt(&ok);

@@ -2,6 +2,7 @@
 
 #include "core/datos/bases.h"
 #include "platform/db/base.h"
+#include "platform/db/cursor.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/indice_texto.h"
 #include "platform/db/texto_es.h"
@@ -35,9 +36,21 @@ struct Parte {
 bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
     if (c.modo == Modo::Numero)
         return true;  // compared as it stands, with or without an index
+    if (c.modo == Modo::Patron)
+        return false;  // LIKE scans
     if (c.modo == Modo::Contiene)
         return d.textos && d.textos->columnas.contains(c.columna, Qt::CaseInsensitive) && db::sirveIndiceTexto(texto);
     return d.claves.contains(c.columna, Qt::CaseInsensitive);
+}
+
+// Jet's "*" as "%", every other character taken literally.
+QString patronAsterisco(const QString& texto) {
+    const QStringList trozos = texto.split(QLatin1Char('*'));
+    QStringList r;
+    r.reserve(trozos.size());
+    for (const QString& t : trozos)
+        r.append(db::literalLike(t));
+    return r.join(QLatin1Char('%'));
 }
 
 Parte contiene(const Condicion& c, const QString& texto) {
@@ -71,6 +84,8 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
         return {db::comillas(c.columna) + QStringLiteral(" = ?"), {texto}};
     case Modo::Numero:
         return {db::comillas(c.columna) + QStringLiteral(" = ?"), {qlonglong(vb::Val(texto))}};
+    case Modo::Patron:
+        return {db::comillas(c.columna) + QStringLiteral(" LIKE ?") + db::kEscapeLike, {patronAsterisco(texto)}};
     }
     return {};
 }
@@ -102,6 +117,8 @@ QString textoCelda(const db::Cursor& c, int i) {
         return QString();
     if (c.esReal(i))
         return vb::CStr(c.real(i));
+    if (c.esEntero(i))  // its digits, without SQLite's text copy between
+        return QString::number(c.entero(i));
     return c.texto(i);
 }
 
@@ -173,6 +190,8 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         const db::FiltroTexto f = db::filtroTexto(*d.textos, enIndice);
         condiciones.prepend({f.sql, {f.consulta}});
     }
+    for (const Busqueda::Otra& o : b.otras)
+        condiciones.append({o.sql, o.valores});
     QStringList donde;
     for (const Parte& p : condiciones) {
         donde.append(p.sql);
@@ -191,14 +210,20 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     if (!donde.isEmpty())
         s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
     s->sql += QStringLiteral(" ORDER BY ") + db::comillas(b.orden);
+    if (b.descendente)
+        s->sql += QStringLiteral(" DESC");
     return db::Resultado::bien();
 }
 
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
-    *tabla = {};
+    // The earlier table goes only once the new one is built: freed first,
+    // its memory would go back to the system and every search of thousands
+    // of rows would fault it in again.
     Sentencia s;
-    if (db::Resultado r = componeSentencia(d, b, &s); !r)
+    if (db::Resultado r = componeSentencia(d, b, &s); !r) {
+        *tabla = {};
         return r;
+    }
     Tabla t;
     t.columnas = int(b.columnas.size());
     for (const Columna& c : b.columnas)
@@ -207,36 +232,46 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
         for (int i = 0; i < t.columnas; ++i)
             t.celdas.push_back(textoCelda(c, i));
     });
-    if (!ok)
+    if (!ok) {
+        *tabla = {};
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
+    }
     *tabla = std::move(t);
     return db::Resultado::bien();
 }
 
-db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
-    *tabla = {};
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
+                          const std::function<void(const db::Cursor& fila, int ano)>& fila) {
     Sentencia s;
     if (db::Resultado r = componeSentencia(d, b, &s); !r)
         return r;
-    Tabla t;
-    t.columnas = int(b.columnas.size());
-    for (const Columna& c : b.columnas)
-        t.nombres.append(c.campo);
     if (!b.desde.isValid() || !b.hasta.isValid())
         return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene fechas."));
     for (int ano : Basico::anosConBase(b.desde.year(), b.hasta.year())) {
         const QString fichero = Basico::nombreBaseAno(ano);
         db::Base base = Basico::abreBase(fichero);
-        const bool ok = base.estaAbierta() && base.paraCada(s.sql, s.valores, [&t, ano](const db::Cursor& c) {
-            for (int i = 0; i < t.columnas; ++i)
-                t.celdas.push_back(textoCelda(c, i));
-            t.anos.push_back(ano);
-        });
+        const bool ok = base.estaAbierta() &&
+                        base.paraCada(s.sql, s.valores, [&fila, ano](const db::Cursor& c) { fila(c, ano); });
         if (!ok)
             return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
     }
-    *tabla = std::move(t);
     return db::Resultado::bien();
+}
+
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
+    *tabla = {};
+    Tabla t;
+    t.columnas = int(b.columnas.size());
+    for (const Columna& c : b.columnas)
+        t.nombres.append(c.campo);
+    const db::Resultado r = buscaEnAnos(d, b, [&t](const db::Cursor& c, int ano) {
+        for (int i = 0; i < t.columnas; ++i)
+            t.celdas.push_back(textoCelda(c, i));
+        t.anos.push_back(ano);
+    });
+    if (r)
+        *tabla = std::move(t);
+    return r;
 }
 
 QList<LineaFiltro> lineasFiltro(const Descripcion& d, const QStringList& textos) {

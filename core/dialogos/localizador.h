@@ -43,6 +43,10 @@
 //   Empieza   db::rangoPrefijo(Col, text) on a column of `claves`, served by
 //             its key column's index; "Col LIKE ?" with the text and "%"
 //             on any other (a scan).
+//   Patron    "Col LIKE ? ESCAPE '\'" with the text as a pattern of Jet's
+//             "*" alone (any run of characters; every other character,
+//             "?" and "%" too, literal): "Ana*" finds every name starting
+//             "Ana", a plain name only that whole name. Scans.
 //   Igual     "Col_clave = ?" with db::pliega(text) on a column of `claves`,
 //             served by the same index; "Col = ?" (the column's collation,
 //             matching exactly alike) on any other, and beside a Contiene of
@@ -69,6 +73,7 @@
 
 namespace db {
 class Base;
+class Cursor;
 struct IndiceTexto;
 }
 
@@ -81,7 +86,7 @@ enum class Via { Selecciona, AbreFicha };
 
 // How a box's text is matched against one column. Numero: the text read as
 // a whole number, "Col = ?" (an option's code, such as a direction).
-enum class Modo { Contiene, Empieza, Igual, Numero };
+enum class Modo { Contiene, Empieza, Igual, Numero, Patron };
 
 struct Condicion {
     QString columna;
@@ -158,6 +163,15 @@ struct Busqueda {
     // A table of the year files: both ends included.
     QDate desde;
     QDate hasta;
+    bool descendente = false;  // ORDER BY ... DESC
+    // Further conditions of the caller's own code: constant SQL text with
+    // "?" for values, which travel bound in `valores`, joined by AND after
+    // the boxes' conditions.
+    struct Otra {
+        QString sql;
+        db::Parametros valores;
+    };
+    QList<Otra> otras = {};
 };
 
 // The statement of a search with its bound values.
@@ -194,6 +208,12 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 // open or read stops the search with a message naming the file, and
 // `tabla` is left empty.
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla);
+// The same handing each row to `fila` as the database holds it, with its
+// year (a long search that reads numbers as numbers, without texts made
+// for them). After a failure the rows already handed over stand; the
+// caller drops them.
+db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
+                          const std::function<void(const db::Cursor& fila, int ano)>& fila);
 
 // The listing hand-over: the caption and value of every filled box that has
 // a listing caption, in the description's order (at most five, as a

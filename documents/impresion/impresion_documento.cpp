@@ -126,10 +126,16 @@ db::Base* Trabajo::ventas() {
     if (!m_ventasProbada) {
         m_ventasProbada = true;
         db::Base b = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-        if (b.estaAbierta())
+        // One read of the file for the run's lookups (an article's reference
+        // and serial flag per line): the lock is taken once, not per query.
+        if (b.estaAbierta() && b.ejecuta(QStringLiteral("BEGIN")))
             m_ventas.emplace(std::move(b));
     }
     return m_ventas ? &*m_ventas : nullptr;
+}
+
+void Trabajo::sueltaVentas() {
+    m_ventas.reset();
 }
 
 DatosArticulo Trabajo::articulo(const QString& codigo) {
@@ -250,6 +256,8 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
         p.KillDoc();
         return fallo(QStringLiteral("No se ha impreso el documento:\n") + t.fallos.join(u'\n'));
     }
+    // Laid out: other stations may write while the pages are drawn.
+    t.sueltaVentas();
     Resultado r;
     r.paginas = int(p.documentoEnCurso().paginas.size());
     const bool pdf = p.destino() == impresion::Destino::FicheroPdf;

@@ -78,6 +78,9 @@ public:
 
     // Ventas.mdb for the run's lookups; nullptr when it cannot be opened.
     db::Base* ventas();
+    // Ends the run's read of Ventas.mdb once the pages are laid out; no
+    // lookup may follow.
+    void sueltaVentas();
     DatosArticulo articulo(const QString& codigo);
     QString codigoSegunReferencia(const QString& referencia);
     QString concepto(const QString& codigo);

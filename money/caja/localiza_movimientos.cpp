@@ -2,6 +2,7 @@
 
 #include "core/basico/conversiones.h"
 #include "core/basico/impuestos.h"
+#include "platform/vb/numeros.h"
 
 namespace localizaMovimientos {
 
@@ -45,7 +46,8 @@ Resultado busca(const Filtro& f) {
     double total = 0;
     for (int i = 0; i < t.filas(); ++i) {
         const bool entrada = t.celda(i, 5) == QLatin1String("0");
-        const double cantidad = t.celda(i, 4).toDouble();
+        // The locator writes reals regionally ("12,5").
+        const double cantidad = vb::CDbl(t.celda(i, 4));
         Fila x{t.celda(i, 0), Basico::Fecha_Con_Barras(t.celda(i, 1)), t.celda(i, 2), t.celda(i, 3),
                Basico::Formato_Importe(entrada ? cantidad : -cantidad), !entrada, t.celda(i, 6).toLongLong(),
                t.anos.at(size_t(i))};

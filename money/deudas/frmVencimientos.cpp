@@ -8,7 +8,7 @@
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/tecleado.h"
-#include "workshop/boton_fecha.h"
+#include "core/dialogos/boton_fecha.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -139,6 +139,10 @@ frmVencimientos::frmVencimientos(QWidget* padre) : QDialog(padre) {
     // Enter in an amount box places its line, so the keyboard alone will do.
     txtImpVenc->installEventFilter(this);
     txtImpCobro->installEventFilter(this);
+}
+
+bool frmVencimientos::enterPasaDeCampo(QWidget* campo) const {
+    return campo != txtImpVenc && campo != txtImpCobro;
 }
 
 bool frmVencimientos::eventFilter(QObject* objeto, QEvent* evento) {

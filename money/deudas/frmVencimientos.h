@@ -45,7 +45,7 @@ public:
     const deudas::Totales& totales() const { return m_totales; }
     void teclaAceptar() override { Acepta_Vencimientos(); }
     // Enter in an amount box places its line; elsewhere it moves on.
-    bool enterPasaDeCampo(QWidget* campo) const override { return campo != txtImpVenc && campo != txtImpCobro; }
+    bool enterPasaDeCampo(QWidget* campo) const override;
 
     QLineEdit* txtFVenc = nullptr;
     QLineEdit* txtImpVenc = nullptr;

@@ -402,6 +402,9 @@ bool Base::abre(const QString& ruta) {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_busy_timeout(m_db, m_esperaMs);
+    // Room for the pages a search of a shop's whole article table touches
+    // (SQLite's 2 MB default is a tenth of it); taken only as pages are read.
+    sqlite3_exec(m_db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     const int rcFunciones = registraFuncionesEspanol(m_db);
     if (rcFunciones != SQLITE_OK) {
         const QString detalle = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -610,6 +613,10 @@ bool Cursor::esNulo(int i) const {
 
 bool Cursor::esReal(int i) const {
     return dentro(i) && sqlite3_column_type(m_s, i) == SQLITE_FLOAT;
+}
+
+bool Cursor::esEntero(int i) const {
+    return dentro(i) && sqlite3_column_type(m_s, i) == SQLITE_INTEGER;
 }
 
 QVariant Cursor::valor(int i) const {

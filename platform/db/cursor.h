@@ -23,6 +23,8 @@ public:
     bool esNulo(int i) const;
     // Whether the value is a floating-point number (REAL).
     bool esReal(int i) const;
+    // Whether the value is a whole number (INTEGER).
+    bool esEntero(int i) const;
     QVariant valor(int i) const;
     QString texto(int i) const;
     qlonglong entero(int i) const;

@@ -10,9 +10,13 @@
 #include <QMutex>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
@@ -25,14 +29,20 @@ namespace {
 // What a folder held when it was last listed: its entries by their name
 // folded (NFC, case folded), the first in name order for each, and the
 // folder's identity and change time then. A lookup of a name the folder
-// lacks answers from here instead of listing the folder again; any entry
-// made, removed or renamed in the folder changes its time, and with it the
-// listing is read anew.
+// lacks answers from here instead of listing the folder again. Any entry
+// made, removed or renamed in the folder changes its time; then its names
+// are read again, bytes only, and only when they differ from the kept
+// ones is the listing built anew. The files SQLite makes and removes in
+// every transaction (a database's "-journal", "-wal", "-shm" and "-mj..."
+// super-journal) are left out: a save's own journal changes the folder's
+// time but not what the listing holds, while a file another station adds
+// or removes does change it.
 struct Listado {
     dev_t dispositivo = 0;
     ino_t nodo = 0;
     qint64 segundos = 0;
     qint64 nanos = 0;
+    quint64 huella = 0;  // of the names kept, in any order
     QHash<QString, QString> entradas;
 };
 
@@ -42,6 +52,55 @@ QString plegado(const QString& nombre) {
         if (c.unicode() >= 0x80)
             return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
     return nombre.toLower();
+}
+
+bool terminaEn(std::string_view nombre, std::string_view final) {
+    return nombre.size() > final.size() && nombre.substr(nombre.size() - final.size()) == final;
+}
+
+// A transaction's own file beside a database (see Listado).
+bool esDeTransaccion(std::string_view n) {
+    if (terminaEn(n, "-journal") || terminaEn(n, "-wal") || terminaEn(n, "-shm"))
+        return true;
+    // "<database>-mj" and 8 hexadecimal digits.
+    if (n.size() <= 11 || n.substr(n.size() - 11, 3) != "-mj")
+        return false;
+    for (char c : n.substr(n.size() - 8))
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+quint64 mezcla(quint64 x) {
+    // splitmix64's finaliser: every bit of the name's hash reaches the sum.
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// The folder's names (those a listing keeps), one after another each ended
+// by a zero byte, and their fingerprint; false when it cannot be read.
+bool leeNombres(const QByteArray& carpeta, std::string* nombres, quint64* huella) {
+    DIR* d = ::opendir(carpeta.constData());
+    if (!d)
+        return false;
+    quint64 suma = 0, mezclados = 0, n = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nombre(e->d_name);
+        if (nombre == "." || nombre == ".." || esDeTransaccion(nombre))
+            continue;
+        const quint64 h = std::hash<std::string_view>{}(nombre);
+        suma += mezcla(h);
+        mezclados ^= mezcla(h ^ 0x9e3779b97f4a7c15ULL);
+        ++n;
+        nombres->append(nombre);
+        nombres->push_back('\0');
+    }
+    ::closedir(d);
+    *huella = suma ^ (mezclados << 1) ^ mezcla(n);
+    return true;
 }
 
 QMutex& cerrojoListados() {
@@ -54,39 +113,53 @@ QHash<QString, Listado>& listados() {
     return l;
 }
 
-// The entry of `carpeta` whose name equals `nombre` case aside, or "".
-QString entradaParecida(const QString& carpeta, const QString& nombre) {
+// The listing of `carpeta` brought up to date, or nullptr when it is no
+// folder. Call with cerrojoListados() held.
+const Listado* listadoAlDia(const QString& carpeta) {
     const QString clave = QFileInfo(carpeta).absoluteFilePath();
+    const QByteArray ruta = QFile::encodeName(clave);
     struct stat info {};
-    if (::stat(QFile::encodeName(clave).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return QString();
-    const QMutexLocker cerrojo(&cerrojoListados());
+    if (::stat(ruta.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return nullptr;
     QHash<QString, Listado>& todos = listados();
     auto it = todos.find(clave);
-    if (it == todos.end() || it->dispositivo != info.st_dev || it->nodo != info.st_ino ||
-        it->segundos != qint64(info.st_mtim.tv_sec) || it->nanos != qint64(info.st_mtim.tv_nsec)) {
-        Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), {}};
-        // The names alone, straight from the folder (no sort, no stat of
-        // each entry): a shared folder may hold thousands of other files.
-        if (DIR* carpetaAbierta = ::opendir(QFile::encodeName(clave).constData())) {
-            while (const dirent* e = ::readdir(carpetaAbierta)) {
-                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                    continue;
-                const QString n = QFile::decodeName(e->d_name);
-                const QString k = plegado(n);
-                const auto sitio = l.entradas.find(k);
-                if (sitio == l.entradas.end())
-                    l.entradas.insert(k, n);
-                else if (n < *sitio)
-                    *sitio = n;  // the first in name order
-            }
-            ::closedir(carpetaAbierta);
-        }
-        if (todos.size() >= 64)
-            todos.clear();
-        it = todos.insert(clave, std::move(l));
+    const bool mismo = it != todos.end() && it->dispositivo == info.st_dev && it->nodo == info.st_ino;
+    if (mismo && it->segundos == qint64(info.st_mtim.tv_sec) && it->nanos == qint64(info.st_mtim.tv_nsec))
+        return &*it;
+    // The names alone, straight from the folder (no sort, no stat of each
+    // entry): a shared folder may hold thousands of other files.
+    std::string nombres;
+    quint64 huella = 0;
+    const bool leido = leeNombres(ruta, &nombres, &huella);
+    if (mismo && leido && it->huella == huella) {
+        it->segundos = qint64(info.st_mtim.tv_sec);
+        it->nanos = qint64(info.st_mtim.tv_nsec);
+        return &*it;
     }
-    return it->entradas.value(plegado(nombre));
+    Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), huella, {}};
+    for (size_t i = 0; leido && i < nombres.size();) {
+        const size_t fin = nombres.find('\0', i);
+        const QString n = QFile::decodeName(QByteArray(nombres.data() + i, qsizetype(fin - i)));
+        i = fin + 1;
+        const QString k = plegado(n);
+        const auto sitio = l.entradas.find(k);
+        if (sitio == l.entradas.end())
+            l.entradas.insert(k, n);
+        else if (n < *sitio)
+            *sitio = n;  // the first in name order
+    }
+    if (!leido)
+        l.segundos = -1;  // read again next time
+    if (todos.size() >= 64)
+        todos.clear();
+    return &*todos.insert(clave, std::move(l));
+}
+
+// The entry of `carpeta` whose name equals `nombre` case aside, or "".
+QString entradaParecida(const QString& carpeta, const QString& nombre) {
+    const QMutexLocker cerrojo(&cerrojoListados());
+    const Listado* l = listadoAlDia(carpeta);
+    return l ? l->entradas.value(plegado(nombre)) : QString();
 }
 
 std::atomic<int> g_rondas{0};
@@ -204,6 +277,19 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
     temporal.setAutoRemove(false);  // its name is gone
     olvidaListado(info.absoluteFilePath());
     return true;
+}
+
+QStringList nombresEn(const QString& carpeta) {
+    const QMutexLocker cerrojo(&cerrojoListados());
+    const Listado* l = listadoAlDia(carpeta);
+    if (!l)
+        return {};
+    QStringList r;
+    r.reserve(l->entradas.size());
+    for (const QString& n : l->entradas)
+        r.append(n);
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 QString buscaNombre(const QString& ruta) {

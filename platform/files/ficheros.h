@@ -23,6 +23,10 @@ namespace ficheros {
 // listing kept until the folder changes (an entry made, removed or renamed
 // in it changes its time), so a name the folder lacks costs no listing.
 QString buscaNombre(const QString& ruta);
+// The names in a folder from that same kept listing, in name order: one of
+// each name case aside (the first in name order), without the files SQLite
+// keeps beside a database during a transaction. Empty when it is no folder.
+QStringList nombresEn(const QString& carpeta);
 
 // One user action's reading of its settings files (a print run, a save):
 // while a Ronda is alive, a reader that would look a file up again for each

@@ -54,8 +54,12 @@ QVariant ModeloRejilla::valor(int f, int c, int rol, const QString& texto) const
             return colorQt(*a->fondo);
         if (fija)
             return colorQt(m_fondoFijas);
-        if (m_bandas)
-            return colorQt((f - m_filasFijas) % 2 == 0 ? m_bandas->primera : m_bandas->segunda);
+        if (m_bandas) {
+            const std::vector<int>& r = m_bandas->reinicios;
+            const auto pasado = std::upper_bound(r.begin(), r.end(), f);
+            const int desde = pasado == r.begin() ? m_filasFijas : std::max(*(pasado - 1), m_filasFijas);
+            return colorQt((f - desde) % 2 == 0 ? m_bandas->primera : m_bandas->segunda);
+        }
         return QVariant();
     }
     case Qt::ForegroundRole: {

@@ -80,9 +80,12 @@ public:
     void fijaColoresFijas(ColorVb fondo, ColorVb texto);
     // Rows below the fixed ones in two colours by turns, the first of them
     // in `primera`; a cell's own background still wins. Nothing: no bands.
+    // `reinicios`: rows (ascending) at which `primera` starts again (a list
+    // in blocks, each block's first row in the first colour).
     struct Bandas {
         ColorVb primera;
         ColorVb segunda;
+        std::vector<int> reinicios = {};
     };
     void fijaBandas(std::optional<Bandas> bandas);
     // The grid's font, on which a cell's own font name, size or bold apply.

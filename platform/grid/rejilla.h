@@ -173,6 +173,9 @@ public:
     // first in `primera`, at no cost per row (a cell's own background still
     // wins); quitaBandas() goes back to the grid's background.
     void setBandas(ColorVb primera, ColorVb segunda);
+    // The same starting again in `primera` at each of the rows `reinicios`
+    // (ascending): a list in blocks whose first rows are all of one colour.
+    void setBandas(ColorVb primera, ColorVb segunda, std::vector<int> reinicios);
     void quitaBandas();
     // Off while a window fills many cells; turning it on draws once.
     bool Redraw() const { return m_redibuja; }

@@ -132,6 +132,10 @@ void Rejilla::setForeColorFixed(ColorVb color) { m_modelo->fijaColoresFijas(Back
 
 void Rejilla::setBandas(ColorVb primera, ColorVb segunda) { m_modelo->fijaBandas(grid::ModeloRejilla::Bandas{primera, segunda}); }
 
+void Rejilla::setBandas(ColorVb primera, ColorVb segunda, std::vector<int> reinicios) {
+    m_modelo->fijaBandas(grid::ModeloRejilla::Bandas{primera, segunda, std::move(reinicios)});
+}
+
 void Rejilla::quitaBandas() { m_modelo->fijaBandas(std::nullopt); }
 
 // ---------------------------------------------------------------------------

@@ -34,6 +34,14 @@ public:
     // The unprintable border, in twips, of a page sent to this destination.
     virtual QMarginsF margenes(Destino destino, const QString& impresora, Papel papel,
                                Orientacion orientacion) const = 0;
+    // Dots per inch of a page sent to this destination: what barcodes snap
+    // their bars to. A PDF file, the preview and the recording backend
+    // count 300.
+    virtual double puntosPorPulgada(Destino destino, const QString& impresora) const {
+        (void)destino;
+        (void)impresora;
+        return 300.0;
+    }
 
     // Prints, writes or shows the document; false when it could not.
     virtual bool entrega(const Documento& documento) = 0;

@@ -78,26 +78,46 @@ QString DispositivoQt::descripcion(const QString& impresora) const {
 QString DispositivoQt::impresoraPredeterminada() const { return QPrinterInfo::defaultPrinterName(); }
 
 bool DispositivoQt::conoceFuente(const QString& familia) const {
-    if (m_familias.contains(familia, Qt::CaseInsensitive))
-        return true;
-    const QString sustituto = sustitutoFuente(familia);
-    return !sustituto.isEmpty() && m_familias.contains(sustituto, Qt::CaseInsensitive);
+    if (const auto it = m_conocidas.constFind(familia); it != m_conocidas.constEnd())
+        return *it;
+    bool conocida = m_familias.contains(familia, Qt::CaseInsensitive);
+    if (!conocida) {
+        const QString sustituto = sustitutoFuente(familia);
+        conocida = !sustituto.isEmpty() && m_familias.contains(sustituto, Qt::CaseInsensitive);
+    }
+    m_conocidas.insert(familia, conocida);
+    return conocida;
 }
 
-const QFontMetricsF& DispositivoQt::metricas(const Fuente& fuente) const {
-    // Printing measures in runs of the same font; keep the last one.
-    if (!m_fuenteMedida || !(*m_fuenteMedida == fuente)) {
-        m_metricas.emplace(fuenteQt(fuente));
-        m_fuenteMedida = fuente;
+DispositivoQt::Medida& DispositivoQt::medida(const Fuente& fuente) const {
+    // The font of the last measure first: texts come in runs of one font.
+    for (size_t i = 0; i < m_medidas.size(); ++i) {
+        if (m_medidas[i]->fuente == fuente) {
+            if (i > 0)
+                std::swap(m_medidas[0], m_medidas[i]);
+            return *m_medidas[0];
+        }
     }
-    return *m_metricas;
+    constexpr size_t kFuentes = 16;
+    if (m_medidas.size() >= kFuentes)
+        m_medidas.pop_back();
+    m_medidas.insert(m_medidas.begin(), std::make_unique<Medida>(Medida{fuente, QFontMetricsF(fuenteQt(fuente)), {}}));
+    return *m_medidas[0];
 }
 
 double DispositivoQt::anchoTexto(const Fuente& fuente, const QString& linea) const {
-    return metricas(fuente).horizontalAdvance(linea);
+    Medida& m = medida(fuente);
+    if (const auto it = m.anchos.constFind(linea); it != m.anchos.constEnd())
+        return *it;
+    constexpr qsizetype kAnchos = 4096;
+    if (m.anchos.size() >= kAnchos)
+        m.anchos.clear();
+    const double ancho = m.metricas.horizontalAdvance(linea);
+    m.anchos.insert(linea, ancho);
+    return ancho;
 }
 
-double DispositivoQt::altoLinea(const Fuente& fuente) const { return metricas(fuente).height(); }
+double DispositivoQt::altoLinea(const Fuente& fuente) const { return medida(fuente).metricas.height(); }
 
 QMarginsF DispositivoQt::margenes(Destino destino, const QString& impresora, Papel papel,
                                   Orientacion orientacion) const {
@@ -122,6 +142,16 @@ QMarginsF DispositivoQt::margenes(Destino destino, const QString& impresora, Pap
     }
     m_margenes.insert(clave, m);
     return m;
+}
+
+double DispositivoQt::puntosPorPulgada(Destino destino, const QString& impresora) const {
+    if (destino != Destino::Impresora || impresora.isEmpty())
+        return 300.0;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(impresora);
+    if (info.isNull())
+        return 300.0;
+    QPrinter pr(info, QPrinter::HighResolution);
+    return pr.resolution() > 0 ? double(pr.resolution()) : 300.0;
 }
 
 bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QPrintPreviewDialog;
@@ -49,10 +50,10 @@ public:
     double altoLinea(const Fuente& fuente) const override;
     QMarginsF margenes(Destino destino, const QString& impresora, Papel papel,
                        Orientacion orientacion) const override;
+    double puntosPorPulgada(Destino destino, const QString& impresora) const override;
     bool entrega(const Documento& documento) override;
 
 private:
-    const QFontMetricsF& metricas(const Fuente& fuente) const;
     bool pinta(QPrinter& impresora, const Documento& documento);
     bool aPapel(const Documento& documento);
     bool aPdf(const Documento& documento);
@@ -61,8 +62,18 @@ private:
     std::unique_ptr<QPrinter> m_impresora;  // the job being delivered
     QString m_ultimoPdf;
     QStringList m_familias;
-    mutable std::optional<Fuente> m_fuenteMedida;
-    mutable std::optional<QFontMetricsF> m_metricas;
+    // The fonts measured so far, each with the widths it gave: a print run
+    // measures a handful of fonts in turn, most texts twice (to place them,
+    // then as they are drawn), and Qt's layout of a text costs far more
+    // than a lookup.
+    struct Medida {
+        Fuente fuente;
+        QFontMetricsF metricas;
+        QHash<QString, double> anchos;
+    };
+    Medida& medida(const Fuente& fuente) const;
+    mutable std::vector<std::unique_ptr<Medida>> m_medidas;
+    mutable QHash<QString, bool> m_conocidas;  // conoceFuente's answers
     mutable QHash<QString, QMarginsF> m_margenes;
 };
 

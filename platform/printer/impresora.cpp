@@ -11,7 +11,13 @@ namespace impresion {
 
 namespace {
 
+bool unaLinea(const QString& texto) {
+    return !texto.contains(QLatin1Char('\n')) && !texto.contains(QLatin1Char('\r'));
+}
+
 QStringList lineasDe(const QString& texto) {
+    if (unaLinea(texto))
+        return {texto};
     QString t = texto;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t.split(QLatin1Char('\n'));
@@ -40,6 +46,12 @@ DispositivoGrabacion* Impresora::grabacion() { return dynamic_cast<DispositivoGr
 // --- Scale and page ---------------------------------------------------------
 
 QSizeF Impresora::papelTwips() const { return tamanoPapel(m_papel, m_orientacion); }
+
+double Impresora::origenX() const { return deTwips(margenesTwips().left()); }
+
+double Impresora::origenY() const { return deTwips(margenesTwips().top()); }
+
+double Impresora::puntosPorPulgada() const { return m_dispositivo->puntosPorPulgada(m_destino, m_nombre); }
 
 QMarginsF Impresora::margenesTwips() const {
     return m_dispositivo->margenes(m_destino, m_nombre, m_papel, m_orientacion);
@@ -126,6 +138,9 @@ double Impresora::anchoTwips(const QString& linea) const { return m_dispositivo-
 double Impresora::altoTwips() const { return m_dispositivo->altoLinea(m_fuente); }
 
 double Impresora::TextWidth(const QString& texto) const {
+    // Most texts are one line: measured as they are, without splitting.
+    if (unaLinea(texto))
+        return deTwips(anchoTwips(texto));
     double ancho = 0;
     for (const QString& l : lineasDe(texto))
         ancho = std::max(ancho, anchoTwips(l));
@@ -133,7 +148,7 @@ double Impresora::TextWidth(const QString& texto) const {
 }
 
 double Impresora::TextHeight(const QString& texto) const {
-    return deTwips(double(lineasDe(texto).size()) * altoTwips());
+    return deTwips(double(unaLinea(texto) ? 1 : lineasDe(texto).size()) * altoTwips());
 }
 
 void Impresora::Print(const QString& texto) { imprime(texto, false); }

@@ -56,6 +56,12 @@ public:
     // The paper in twips, in the current orientation.
     double Width() const;
     double Height() const;
+    // The top-left corner of the printable area on the paper (its unprintable
+    // border), in the current scale: position (0, 0) lies there.
+    double origenX() const;
+    double origenY() const;
+    // Dots per inch of the output (see Dispositivo::puntosPorPulgada).
+    double puntosPorPulgada() const;
     // A length of the current scale in twips, and back.
     double aTwips(double valor) const { return valor * twipsPorUnidad(m_escala); }
     double deTwips(double twips) const { return twips / twipsPorUnidad(m_escala); }

@@ -17,6 +17,7 @@
 #include <orcus/spreadsheet/import_interface.hpp>
 #include <orcus/spreadsheet/styles.hpp>
 #include <orcus/string_pool.hpp>
+#include <freexl.h>
 
 namespace hoja {
 
@@ -439,6 +440,78 @@ void leeXlsx(const QByteArray& contenido, std::vector<Fila>* filas) {
         }
 }
 
+// --- .xls -----------------------------------------------------------------------
+//
+// The old binary workbooks (BIFF inside an OLE2 compound file) through
+// freexl, which reads cells and nothing else: no macro or formula runs.
+
+bool esXls(const QByteArray& c) {
+    static const char firma[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    return c.startsWith(QByteArray(firma, 8));
+}
+
+// The first sheet of an .xls file; the reason in Spanish when it fails.
+bool leeXls(const QString& ruta, std::vector<Fila>* filas, QString* motivo) {
+    const void* libro = nullptr;
+    const QByteArray nombre = QFile::encodeName(ruta);
+    if (freexl_open(nombre.constData(), &libro) != FREEXL_OK) {
+        if (libro)
+            freexl_close(libro);
+        *motivo = QStringLiteral("está dañado o no es un libro válido");
+        return false;
+    }
+    struct Cierra {
+        const void* l;
+        ~Cierra() { freexl_close(l); }
+    } cierra{libro};
+    unsigned int info = 0;
+    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
+        *motivo = QStringLiteral("está protegido con contraseña");
+        return false;
+    }
+    if (freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0)
+        return true;  // no sheet: no rows
+    unsigned int nFilas = 0;
+    unsigned short nColumnas = 0;
+    if (freexl_select_active_worksheet(libro, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(libro, &nFilas, &nColumnas) != FREEXL_OK) {
+        *motivo = QStringLiteral("no se puede leer su primera hoja");
+        return false;
+    }
+    Compartidas vacias;
+    Hoja hoja(vacias, filas);
+    for (unsigned int f = 0; f < nFilas && f < unsigned(kMaxFilas); ++f)
+        for (unsigned short c = 0; c < nColumnas; ++c) {
+            FreeXL_CellValue v;
+            if (freexl_get_cell_value(libro, f, c, &v) != FREEXL_OK)
+                continue;
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                hoja.pon(int(f), c, double(v.value.int_value));
+                break;
+            case FREEXL_CELL_DOUBLE:
+                hoja.pon(int(f), c, v.value.double_value);
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_TIME:
+            case FREEXL_CELL_DATETIME:
+                hoja.pon(int(f), c, QString::fromUtf8(v.value.text_value));
+                break;
+            case FREEXL_CELL_DATE: {
+                // "yyyy-mm-dd", given as the .ods reader gives a date.
+                const QString t = QString::fromUtf8(v.value.text_value);
+                const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+                hoja.pon(int(f), c, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    return true;
+}
+
 }  // namespace
 
 bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
@@ -447,6 +520,11 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
             *error = texto;
         return false;
     };
+    // Only a regular file is opened: a FIFO or a device would block the
+    // read or feed it without end.
+    const QFileInfo info(ruta);
+    if (info.exists() && !info.isFile())
+        return falla(QStringLiteral("%1 no es un fichero normal; no se lee como libro.").arg(ruta));
     QFile fichero(ruta);
     errno = 0;
     if (!fichero.open(QIODevice::ReadOnly))
@@ -458,12 +536,16 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
     // Whatever the libraries throw comes back as a message: the detail of
     // our own reading is Spanish, the library's is not shown.
     try {
-        if (orcus::orcus_xlsx::detect(datos, size_t(contenido.size())))
+        if (esXls(contenido)) {
+            QString motivo;
+            if (!leeXls(ruta, &leidas, &motivo))
+                return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, motivo));
+        } else if (orcus::orcus_xlsx::detect(datos, size_t(contenido.size())))
             leeXlsx(contenido, &leidas);
         else if (orcus::orcus_ods::detect(datos, size_t(contenido.size())))
             orcus::orcus_ods(&fabrica).read_stream(std::string_view(contenido.constData(), size_t(contenido.size())));
         else
-            return falla(QStringLiteral("%1 no es un libro de hojas de cálculo (.xlsx u .ods).").arg(ruta));
+            return falla(QStringLiteral("%1 no es un libro de hojas de cálculo (.xlsx, .ods o .xls).").arg(ruta));
     } catch (const ErrorLibro& e) {
         return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, QString::fromUtf8(e.what())));
     } catch (...) {

@@ -1,12 +1,14 @@
 #pragma once
-// Reading the first sheet of a workbook (.xlsx or .ods) into rows of cells:
+// Reading the first sheet of a workbook (.xlsx, .ods or .xls) into rows of
+// cells, by the reading libraries alone (nothing of the workbook runs):
 // numbers come back as numbers, texts (shared or inline) as texts, a
 // formula as the value it last showed. An .ods goes through liborcus's
 // filter; an .xlsx is read here from its package (through liborcus's zip
 // reader), since that filter reads neither inline strings nor a sheet
 // named by an absolute part name. Dates of an .ods sheet come back as the text
 // "dd/mm/yyyy" (an .xlsx keeps a date as a number with a date format, and it
-// comes back as that number).
+// comes back as that number). An .xls goes through freexl; its dates come
+// back as "dd/mm/yyyy" too. Only a regular file is read.
 
 #include "platform/spreadsheet/libro.h"
 

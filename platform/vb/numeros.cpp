@@ -258,6 +258,9 @@ QString Str(float valor) {
 }
 
 QString CStr(double valor) {
+    // A whole number below 15 digits is its digits (counts, codes, stock).
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
+        return QString::number(qint64(valor));
     return formaGeneral(valor, kDigitosDouble, ',', true);
 }
 

@@ -6,8 +6,11 @@
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
 #include "documents/ventana/frmUniversal.h"
+#include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/numeracion/menu_numeracion.h"
+#include "documents/localizador/pasar_documento.h"
 #include "masters/articulos/aperturas_localizador.h"
+#include "masters/articulos/localizador_articulos.h"
 #include "masters/aparatos/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/localizador_aparatos.h"
@@ -43,10 +46,17 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     // The document window's repair-data and labour commands.
     ordenes.insert(frmUniversal::kAbreDatosReparacion);
     ordenes.insert(frmUniversal::kAbreManoObra);
+    // Its "Pasar a".
+    ordenes.insert(frmUniversal::kAbrePasar);
     // Its payments and maturities button.
     ordenes.insert(frmUniversal::kAbrePagos);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
+    // The sales import, which no menu entry shows.
+    ordenes.insert(aperturasAgrupar::kAbreImportacion);
+    // The label window, from the article locator and the document window.
+    ordenes.insert(articulosLocalizador::kAbreEtiquetas);
+    ordenes.insert(frmUniversal::kAbreEtiquetas);
 
     const QStringList claves = aperturas::claves();
     ASSERT_FALSE(claves.isEmpty());
@@ -87,12 +97,21 @@ TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra
     EXPECT_EQ(QString::fromUtf8(boton->orden), maestros::kAbreLocalizadorArticulos);
 }
 
+TEST_F(Enlace, LasEtiquetas_DelMenuDelLocalizadorDeArticulosYDeLaVentanaDeDocumentos) {
+    for (const QString& k : {QStringLiteral("mnuConfEts"), articulosLocalizador::kAbreEtiquetas, frmUniversal::kAbreEtiquetas})
+        EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
+}
+
 TEST_F(Enlace, ElLocalizadorDeAparatos_DelMenuYLaBarra) {
     EXPECT_TRUE(aperturas::existe(aperturasAparatos::kAbreLocalizador));
     EXPECT_TRUE(aperturas::existe(receptorAparato::kAbreSeleccion));
     const barraBotones::Boton* boton = barraBotones::buscaBoton(QStringLiteral("butTeclado"));
     ASSERT_NE(boton, nullptr);
     EXPECT_EQ(QString::fromUtf8(boton->orden), aperturasAparatos::kAbreLocalizador);
+}
+
+TEST_F(Enlace, PasarAUnReciboLlegaALaVentanaDeRecibos) {
+    EXPECT_TRUE(bool(pasar::enganches().pasaARecibo));
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ TEST_F(LocalizaMovimientos, AnosDelRangoFiltrosYTotal) {
             n.append(f.numero);
         EXPECT_EQ(n, c.numeros) << c.banco.toStdString() << '/' << c.concepto.toStdString();
     }
+    // Amounts with cents (the locator hands reals over as "12,5").
+    movimiento("20260115", "Caja", 12.5, 0, 6, "Con céntimos");
+    const auto c = localizaMovimientos::busca({hasta, hasta, "", "céntimos", Sentido::Todos});
+    ASSERT_EQ(c.filas.size(), 1);
+    EXPECT_EQ(c.filas.at(0).importe, "12.50");
+    EXPECT_EQ(c.total, "12.50");
     // A start after the end lists nothing.
     EXPECT_TRUE(localizaMovimientos::busca({hasta, desde, "", "", Sentido::Todos}).filas.isEmpty());
 }

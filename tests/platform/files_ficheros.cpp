@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,35 @@ TEST(FilesNombres, ExactNameWinsOverOthers) {
     escribeCrudoFilesFicheros(c + "/A.ini", "2");
     EXPECT_EQ(buscaNombre(c + "/A.ini"), c + "/A.ini");
     EXPECT_EQ(leeBytes(c + "/a.INI"), "2");  // first in name order: "A.ini"
+}
+
+// The kept listing of a folder: another process's new file is found and
+// its removed one missed at the next lookup, while the files a database
+// transaction makes and removes beside its file are no entries.
+TEST(FilesNombres, KeptListingFollowsOtherProcesses) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudoFilesFicheros(c + "/Ventas.mdb", "x");
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");  // missing: the listing is kept
+
+    auto otro = [](const QStringList& orden) { return QProcess::execute(orden.first(), orden.mid(1)) == 0; };
+    ASSERT_TRUE(otro({"touch", c + "/Money.JPG"}));
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/Money.JPG");
+    EXPECT_TRUE(existe(c + "/MONEY.jpg"));
+
+    // A transaction's journal comes and goes: the entries stay what they were.
+    escribeCrudoFilesFicheros(c + "/Ventas.mdb-journal", "j");
+    escribeCrudoFilesFicheros(c + "/Ventas.mdb-mj0A1B2C3D", "m");
+    EXPECT_EQ(nombresEn(c), QStringList({"Money.JPG", "Ventas.mdb"}));
+    ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-journal"));
+    ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-mj0A1B2C3D"));
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/Money.JPG");
+
+    ASSERT_TRUE(otro({"rm", c + "/Money.JPG"}));
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
+    EXPECT_FALSE(existe(c + "/money.jpg"));
+    ASSERT_TRUE(otro({"touch", c + "/2026.MDB"}));
+    EXPECT_EQ(nombresEn(c), QStringList({"2026.MDB", "Ventas.mdb"}));
+    EXPECT_TRUE(nombresEn(c + "/nada").isEmpty());
 }
 
 TEST(FilesOperaciones, CopyReplacesTheExistingNameCaseAside) {

@@ -74,7 +74,7 @@ TEST(HojaLectorAjeno, UnLibroDanadoSeInformaSinRomper) {
             QString error;
             EXPECT_FALSE(hoja::leeLibro(ruta, &filas, &error));
             EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo leer el libro ") + ruta) ||
-                        error == ruta + QStringLiteral(" no es un libro de hojas de cálculo (.xlsx u .ods)."))
+                        error == ruta + QStringLiteral(" no es un libro de hojas de cálculo (.xlsx, .ods o .xls)."))
                 << error.toStdString();
             EXPECT_EQ(filas.size(), 1u) << "left as it was";
         }

@@ -10,6 +10,7 @@
 #include "core/principal/asistente.h"
 #include "documents/almacen/aceptacion_documento.h"
 #include "documents/ventana/cabecera_universal.h"
+#include "documents/localizador/frmLoc.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/clientes/frmClientes.h"
 #include "masters/clientes/frmLocClientes.h"
@@ -590,12 +591,17 @@ void frmAgenda::Localizar_Documento() {
         ui::dialogos().mensaje(QStringLiteral("Seleccione el documento a localizar."), ui::Icono::Aviso);
         return;
     }
-    if (m_documento->currentText() == QStringLiteral("Recibo")) {
-        if (!aperturas::abre(QStringLiteral("mnuLocRecs")))
-            ui::dialogos().mensaje(QStringLiteral("Los recibos todavía no están disponibles."), ui::Icono::Aviso);
-    } else
-        ui::dialogos().mensaje(QStringLiteral("El localizador de documentos todavía no está disponible."),
-                               ui::Icono::Aviso);
+    const TipoAtajo* t = tipoAtajo(m_documento->currentText());
+    const std::optional<documentos::Tipo> tipo = documentos::tipoDeCodigo(QString::fromLatin1(t->codigo));
+    if (!tipo) {
+        // Receipts have a locator of their own.
+        aperturas::abre(QStringLiteral("mnuLocRecs"));
+        return;
+    }
+    // The kind's list text names the document window and the locator; a
+    // client in the box is searched for at once.
+    const QString texto = QString::fromUtf8(t->texto);
+    (void)frmLoc::Entrar(*tipo, t->signo, texto, QStringLiteral("Localización de ") + texto, m_cliente->currentText());
 }
 
 void frmAgenda::Localizar_Clientes() { (void)frmLocClientes::Entrar(QStringLiteral("Nombre"), 0); }

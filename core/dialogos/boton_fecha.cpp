@@ -1,4 +1,4 @@
-#include "workshop/boton_fecha.h"
+#include "core/dialogos/boton_fecha.h"
 
 #include "core/dialogos/frmCalendar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The small calendar button beside a date box of the repair dialogs: the
-// calendar opens on the box's date and writes the chosen one back
-// ("dd/mm/yyyy").
+// The small calendar button beside a date box (repair dialogs, movements,
+// the document locator): the calendar opens on the box's date and writes
+// the chosen one back ("dd/mm/yyyy").
 
 #include <QString>
 

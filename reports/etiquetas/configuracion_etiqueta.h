@@ -1,0 +1,122 @@
+#pragma once
+// A label configuration: the nine files of number n in the data folder
+// (n.eti, nt.eti, nrt.eti, ntxt.eti, nlogo.eti, nrt_2.eti, ntxt_2.eti,
+// nlogo_2.eti, nDbl.eti) as one plain struct. The designer edits it, the
+// printing reads it once per run; the getters below give each value as the
+// old reader did, defaults included.
+//
+// Reading: every number with vb::ValTecleado ("," or "." as the decimal
+// point: "63,5" is 63.5); whole values rounded half to even; a flag is set
+// only when its line reads exactly 1. A missing file gives its defaults; a
+// sheet file that ends after line 17 has no second face. Writing: the seven
+// files the designer owns, each whole or not at all, numbers with "."; the
+// two logo files belong to the logo dialog and are never written here.
+
+#include "reports/etiquetas/hoja_etiquetas.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace etiquetas {
+
+// The names of configuration n (n as handed, the trimmed number line).
+struct Ficheros {
+    QString Fichero, FicheroT, FicheroR, FicheroTXT, FicheroLogo, FicheroR2, FicheroTXT2, FicheroLogo2,
+        FicheroDobles;
+    QStringList todos() const;  // the nine, in this order
+};
+Ficheros Inicializa_Ficheros(const QString& n);
+
+struct Logo {
+    QString fichero;  // line 1 as written; empty: no logo
+    double horizontal = 0, ancho = 0, vertical = 0, alto = 0;
+    bool existe = false;  // the logo file is there
+};
+
+struct Cara {
+    // Sheet and items file.
+    bool barras = false;
+    double hBarras = 0, vBarras = 0, anchoBarras = 0, altoBarras = 0;
+    bool pvp = false;
+    double hPvp = 0, vPvp = 0;
+    bool concepto = false;
+    double hConcepto = 0, vConcepto = 0;
+    // Font file.
+    int tamanoConcepto = 8;
+    bool negritaConcepto = false;
+    int tamanoPvp = 8;
+    bool negritaPvp = false;
+    // Supplier reference file.
+    int hReferencia = 5, vReferencia = 24, tamanoReferencia = 8;
+    bool negritaReferencia = false, imprimeReferencia = false;
+    // Free text file.
+    QString texto = QStringLiteral("Nombre empresa");
+    int hTexto = 15, vTexto = 24, tamanoTexto = 8;
+    bool negritaTexto = false;
+    Logo logo;
+};
+
+struct Configuracion {
+    QString numero;
+    Ficheros ficheros;
+    bool existeHoja = false;  // n.eti was there
+    int filas = 0, columnas = 0;
+    double margenSuperior = 0, margenLateral = 0, ancho = 0, alto = 0;
+    std::array<Cara, 2> caras;
+    bool doble = false;
+
+    hojaEtiquetas::Hoja hoja() const { return {filas, columnas, margenSuperior, margenLateral, ancho, alto}; }
+
+    // The getters, by their old names.
+    bool Es_Etiqueta_Doble() const { return doble; }
+    QString Devuelve_Texto_Libre() const { return caras[0].texto; }
+    QString Devuelve_Texto_Libre2() const { return caras[1].texto; }
+    int Devuelve_Inicio_Horizontal_Texto() const { return caras[0].hTexto; }
+    int Devuelve_Inicio_Horizontal_Texto2() const { return caras[1].hTexto; }
+    int Devuelve_Inicio_Vertical_Texto() const { return caras[0].vTexto; }
+    int Devuelve_Inicio_Vertical_Texto2() const { return caras[1].vTexto; }
+    int Devuelve_Tamano_Texto() const { return caras[0].tamanoTexto; }
+    int Devuelve_Tamano_Texto2() const { return caras[1].tamanoTexto; }
+    bool Devuelve_Negrita_Texto() const { return caras[0].negritaTexto; }
+    bool Devuelve_Negrita_Texto2() const { return caras[1].negritaTexto; }
+    bool Devuelve_Impresion_Referencia() const { return caras[0].imprimeReferencia; }
+    bool Devuelve_Impresion_Referencia2() const { return caras[1].imprimeReferencia; }
+    int Devuelve_Inicio_Horizontal_Referencia() const { return caras[0].hReferencia; }
+    int Devuelve_Inicio_Horizontal_Referencia2() const { return caras[1].hReferencia; }
+    int Devuelve_Inicio_Vertical_Referencia() const { return caras[0].vReferencia; }
+    int Devuelve_Inicio_Vertical_Referencia2() const { return caras[1].vReferencia; }
+    int Devuelve_Tamano_Referencia() const { return caras[0].tamanoReferencia; }
+    int Devuelve_Tamano_Referencia2() const { return caras[1].tamanoReferencia; }
+    bool Devuelve_Negrita_Referencia() const { return caras[0].negritaReferencia; }
+    bool Devuelve_Negrita_Referencia2() const { return caras[1].negritaReferencia; }
+    int Devuelve_Tamano_PVP() const { return caras[0].tamanoPvp; }
+    int Devuelve_Tamano_PVP2() const { return caras[1].tamanoPvp; }
+    int Devuelve_Tamano_Concepto() const { return caras[0].tamanoConcepto; }
+    int Devuelve_Tamano_Concepto2() const { return caras[1].tamanoConcepto; }
+    bool Devuelve_Negrita_PVP() const { return caras[0].negritaPvp; }
+    bool Devuelve_Negrita_PVP2() const { return caras[1].negritaPvp; }
+    bool Devuelve_Negrita_Concepto() const { return caras[0].negritaConcepto; }
+    bool Devuelve_Negrita_Concepto2() const { return caras[1].negritaConcepto; }
+};
+
+// Reads configuration n from the data folder (missing files: defaults).
+Configuracion carga(const QString& n);
+
+// Writes the seven files of the designer, in the old order. Nothing is
+// written when the data folder takes no new file; a file that cannot be
+// written is left as it was. The name of the first file that failed, or
+// nothing when all seven were written.
+std::optional<QString> guarda(const Configuracion& c);
+
+// The message for a file that could not be written.
+QString avisoEscritura(const QString& fichero);
+
+// The number of a line: vb::ValTecleado. A whole one: rounded half to
+// even, `defecto` outside the 16-bit range. A flag: exactly 1.
+double numeroLinea(const QString& linea);
+int enteroLinea(const QString& linea, int defecto);
+bool banderaLinea(const QString& linea);
+
+}  // namespace etiquetas

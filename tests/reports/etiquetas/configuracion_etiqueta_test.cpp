@@ -1,0 +1,140 @@
+// The files of a label configuration: names, the getters' readings and
+// defaults, the older short forms, a save read back, a folder that takes
+// no file.
+
+#include "tests/core/datos_prueba.h"
+
+#include "reports/etiquetas/configuracion_etiqueta.h"
+#include "reports/etiquetas/lista_etiquetas.h"
+
+#include <QDir>
+#include <QFile>
+#include <unistd.h>
+
+namespace {
+
+class ConfiguracionEtiqueta : public prueba::CarpetaEstado {
+protected:
+    static void fichero(const QString& nombre, const QByteArray& lineas) {
+        QFile f(prueba::ruta(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lineas);
+    }
+};
+
+TEST_F(ConfiguracionEtiqueta, NumeroConBlancos_NombraSusFicheros) {
+    fichero(listaEtiquetas::kFichero, "Ejemplo\r\n 3 \r\n");
+    const QList<listaEtiquetas::Entrada> l = listaEtiquetas::lee();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].numero, QStringLiteral("3"));
+    EXPECT_EQ(etiquetas::Inicializa_Ficheros(l[0].numero).todos(),
+              (QStringList{"3.eti", "3t.eti", "3rt.eti", "3txt.eti", "3logo.eti", "3rt_2.eti", "3txt_2.eti",
+                           "3logo_2.eti", "3Dbl.eti"}));
+}
+
+TEST_F(ConfiguracionEtiqueta, Getters_LecturasYValoresPorDefecto) {
+    // Nothing but the sheet file: every getter's default, a single label.
+    fichero(QStringLiteral("3.eti"), "8\r\n3\r\n");
+    etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("3"));
+    EXPECT_TRUE(c.existeHoja);
+    EXPECT_EQ(c.Devuelve_Texto_Libre(), QStringLiteral("Nombre empresa"));
+    EXPECT_EQ(c.Devuelve_Inicio_Horizontal_Texto(), 15);
+    EXPECT_EQ(c.Devuelve_Inicio_Vertical_Referencia2(), 24);
+    EXPECT_EQ(c.Devuelve_Tamano_PVP2(), 8);
+    EXPECT_FALSE(c.Es_Etiqueta_Doble());
+
+    // A font file of the older form (4 lines): the second face's defaults.
+    fichero(QStringLiteral("3t.eti"), " 12 \r\n 1 \r\n 10 \r\n 1 \r\n");
+    // Reference files: line 3 at 0 is 8 on the second face, 0 on the first;
+    // flags of 2 and -1 are false; 2.5 rounds to 2, 3.5 to 4, "2,5" is 2.5.
+    fichero(QStringLiteral("3rt.eti"), "2.5\r\n3.5\r\n 0 \r\n 2 \r\n-1\r\n");
+    fichero(QStringLiteral("3rt_2.eti"), "2,5\r\n3,5\r\n 0 \r\n 1 \r\n 1 \r\n");
+    fichero(QStringLiteral("3txt.eti"), "  Tienda Pepe  \r\n 4 \r\n 6 \r\n 9 \r\n 1 \r\n");
+    fichero(QStringLiteral("3Dbl.eti"), " 1 \r\n");
+    c = etiquetas::carga(QStringLiteral("3"));
+    EXPECT_EQ(c.Devuelve_Tamano_Concepto(), 12);
+    EXPECT_TRUE(c.Devuelve_Negrita_PVP());
+    EXPECT_EQ(c.Devuelve_Tamano_Concepto2(), 8);
+    EXPECT_FALSE(c.Devuelve_Negrita_Concepto2());
+    EXPECT_EQ(c.Devuelve_Tamano_PVP2(), 8);
+    EXPECT_EQ(c.Devuelve_Inicio_Horizontal_Referencia(), 2);
+    EXPECT_EQ(c.Devuelve_Inicio_Vertical_Referencia(), 4);
+    EXPECT_EQ(c.Devuelve_Tamano_Referencia(), 0);
+    EXPECT_FALSE(c.Devuelve_Negrita_Referencia());
+    EXPECT_FALSE(c.Devuelve_Impresion_Referencia());
+    EXPECT_EQ(c.Devuelve_Inicio_Horizontal_Referencia2(), 2);  // 2.5, half to even
+    EXPECT_EQ(c.Devuelve_Inicio_Vertical_Referencia2(), 4);
+    EXPECT_EQ(c.Devuelve_Tamano_Referencia2(), 8);
+    EXPECT_TRUE(c.Devuelve_Impresion_Referencia2());
+    EXPECT_EQ(c.Devuelve_Texto_Libre(), QStringLiteral("  Tienda Pepe  "));
+    EXPECT_EQ(c.Devuelve_Tamano_Texto(), 9);
+    EXPECT_TRUE(c.Devuelve_Negrita_Texto());
+    EXPECT_TRUE(c.Es_Etiqueta_Doble());
+    for (const char* b : {" 2 ", "-1", "", "sí"})
+        EXPECT_FALSE(etiquetas::banderaLinea(QString::fromUtf8(b))) << b;
+}
+
+TEST_F(ConfiguracionEtiqueta, HojaDe17Lineas_SinSegundaCara_YGuardadoReleido) {
+    fichero(QStringLiteral("5.eti"),
+            "7\r\n3\r\n15,15\r\n7.25\r\n63,5\r\n38.1\r\n 1 \r\n2\r\n3\r\n40\r\n10\r\n 1 \r\n4\r\n5\r\n 1 \r\n6\r\n7\r\n");
+    etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("5"));
+    EXPECT_EQ(c.filas, 7);
+    EXPECT_DOUBLE_EQ(c.margenSuperior, 15.15);  // the comma is a decimal point
+    EXPECT_DOUBLE_EQ(c.ancho, 63.5);
+    EXPECT_DOUBLE_EQ(c.alto, 38.1);
+    EXPECT_TRUE(c.caras[0].barras);
+    EXPECT_DOUBLE_EQ(c.caras[0].anchoBarras, 40);
+    EXPECT_FALSE(c.caras[1].barras);
+    EXPECT_FALSE(c.caras[1].pvp);
+
+    // Saved: seven files of their full lengths, the logo files untouched.
+    c.caras[1].barras = true;
+    c.caras[1].hBarras = 2.5;
+    c.caras[1].texto = QStringLiteral("Otra cara");
+    c.doble = true;
+    fichero(QStringLiteral("5logo.eti"), "logo.bmp\r\n1\r\n2\r\n3\r\n4\r\n");
+    ASSERT_EQ(etiquetas::guarda(c), std::nullopt);
+    const struct {
+        const char* nombre;
+        int lineas;
+    } ficheros[] = {{"5.eti", 28}, {"5t.eti", 8}, {"5rt.eti", 5}, {"5rt_2.eti", 5},
+                    {"5txt.eti", 5}, {"5txt_2.eti", 5}, {"5Dbl.eti", 1}};
+    for (const auto& f : ficheros)
+        EXPECT_EQ(entorno::lee(QString::fromUtf8(f.nombre)).count("\r\n"), f.lineas) << f.nombre;
+    EXPECT_TRUE(entorno::lee(QStringLiteral("5.eti")).startsWith("7\r\n3\r\n15.15\r\n7.25\r\n63.5\r\n38.1\r\n 1 \r\n"));
+    const etiquetas::Configuracion r = etiquetas::carga(QStringLiteral("5"));
+    EXPECT_TRUE(r.caras[1].barras);
+    EXPECT_DOUBLE_EQ(r.caras[1].hBarras, 2.5);
+    EXPECT_EQ(r.caras[1].texto, QStringLiteral("Otra cara"));
+    EXPECT_TRUE(r.doble);
+    EXPECT_EQ(r.caras[0].logo.fichero, QStringLiteral("logo.bmp"));
+    EXPECT_DOUBLE_EQ(r.caras[0].logo.ancho, 2);
+    EXPECT_DOUBLE_EQ(r.caras[0].logo.vertical, 3);
+}
+
+TEST_F(ConfiguracionEtiqueta, FicheroQueNoSePuedeEscribir_SeNombra) {
+    // A folder in the place of the font file: the sheet file is written, the
+    // font file is named, the rest is not written.
+    ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(QStringLiteral("4t.eti")));
+    const std::optional<QString> fallo = etiquetas::guarda(etiquetas::carga(QStringLiteral("4")));
+    EXPECT_EQ(fallo, QStringLiteral("4t.eti"));
+    EXPECT_TRUE(QFile::exists(prueba::ruta(QStringLiteral("4.eti"))));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("4rt.eti"))));
+}
+
+TEST_F(ConfiguracionEtiqueta, CarpetaDeSoloLectura_NoEscribeNada) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("4"));
+    QFile carpeta(entorno::carpetaPrueba());
+    const QFileDevice::Permissions antes = carpeta.permissions();
+    ASSERT_TRUE(QFile::setPermissions(entorno::carpetaPrueba(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const std::optional<QString> fallo = etiquetas::guarda(c);
+    QFile::setPermissions(entorno::carpetaPrueba(), antes);
+    EXPECT_EQ(fallo, QStringLiteral("4.eti"));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("4.eti"))));
+    EXPECT_EQ(etiquetas::avisoEscritura(*fallo),
+              QStringLiteral("No se ha podido guardar el fichero 4.eti; la configuración no se ha guardado entera."));
+}
+
+}  // namespace

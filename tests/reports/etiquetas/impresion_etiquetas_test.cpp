@@ -1,0 +1,177 @@
+// Label printing on the recording printer: positions from the paper's
+// corner, the prices of both faces, bars as exact boxes, the refusals, and
+// a small run against its golden dump.
+
+#include "tests/masters/articulos_prueba.h"
+
+#include "core/basico/estado.h"
+#include "platform/printer/impresora_prueba.h"
+#include "platform/ui/dialogos_guion.h"
+#include "reports/etiquetas/impresion_etiquetas.h"
+
+#include <QFile>
+
+namespace {
+
+using filasEtiquetas::Fila;
+
+class ImpresionEtiquetas : public prueba::Articulos {
+protected:
+    void SetUp() override {
+        prueba::Articulos::SetUp();
+        const QString otras = QStringLiteral("PVPMon1, PVPMon2, PVPTickets1, PVPTickets2");
+        fila(1, QStringLiteral("8412345678905"), QStringLiteral("Motor"), otras, {10.0, 10.0, 12.1, 12.5});
+        fila(2, QStringLiteral("abc-12"), QStringLiteral("Tornillo"), otras, {1.0, 2.0, QVariant(), 3.0});
+        Basico::Simbolo_Moneda1 = QStringLiteral("€");
+        Basico::Simbolo_Moneda2 = QStringLiteral("$");
+    }
+    // A configuration of 2 × 2 labels of 70 × 37 mm, top margin 10, side 4.
+    static etiquetas::Configuracion configuracion(bool doble) {
+        etiquetas::Configuracion c;
+        c.numero = QStringLiteral("1");
+        c.ficheros = etiquetas::Inicializa_Ficheros(c.numero);
+        c.existeHoja = true;
+        c.filas = 2;
+        c.columnas = 2;
+        c.margenSuperior = 10;
+        c.margenLateral = 4;
+        c.ancho = 70;
+        c.alto = 37;
+        for (etiquetas::Cara& k : c.caras) {
+            k.barras = true;
+            k.hBarras = 3;
+            k.vBarras = 14;
+            k.anchoBarras = 45;
+            k.altoBarras = 9;
+            k.pvp = true;
+            k.hPvp = 3;
+            k.vPvp = 9;
+            k.concepto = true;
+            k.hConcepto = 3;
+            k.vConcepto = 2;
+            k.hTexto = 3;
+            k.vTexto = 5;
+        }
+        c.doble = doble;
+        return c;
+    }
+    static QStringList textos(impresion::ImpresoraDePrueba& p) {
+        QStringList r;
+        for (const impresion::Documento& d : p.grabacion().documentos())
+            for (const impresion::Pagina& g : d.paginas)
+                for (const impresion::Operacion& o : g.operaciones)
+                    if (o.tipo == impresion::TipoOperacion::Texto)
+                        r << o.texto;
+        return r;
+    }
+};
+
+TEST_F(ImpresionEtiquetas, TextoLibre_7Y15mmDesdeElBordeDelPapel) {
+    impresion::ImpresoraDePrueba p;
+    etiquetas::Configuracion c = configuracion(false);
+    c.caras[0].barras = c.caras[0].pvp = c.caras[0].concepto = false;
+    const auto r = impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("Ejemplo"), {{"X", "", "1"}}, 1, 1);
+    ASSERT_TRUE(r.impreso);
+    const impresion::Operacion& o = p.grabacion().documentos().at(0).paginas.at(0).operaciones.at(0);
+    EXPECT_EQ(o.texto, QStringLiteral("Nombre empresa"));
+    // The recording printer's border is 360 twips: 7 mm and 15 mm from the paper's edges.
+    EXPECT_NEAR(o.x + 360, 7 / 25.4 * 1440, 1e-6);
+    EXPECT_NEAR(o.y + 360, 15 / 25.4 * 1440, 1e-6);
+}
+
+TEST_F(ImpresionEtiquetas, PreciosDeLasDosCaras) {
+    EXPECT_EQ(impresionEtiquetas::textoPrecio(impresionEtiquetas::conImpuestos(10, 21, 5.2), QStringLiteral("$")),
+              QStringLiteral("12.62 $"));
+    Basico::Moneda_Trabajo = QStringLiteral("2");
+    Basico::Tipos_Impuestos[1] = 21;
+    Basico::Tipos_Impuestos[2] = 5.2;
+    impresion::ImpresoraDePrueba p;
+    const QList<Fila> filas{{"8412345678905", "Motor", "1"}, {"ABC-12", "Tornillo", "1"}, {"NO-HAY", "Nada", "1"}};
+    ASSERT_TRUE(impresionEtiquetas::imprime(p.impresora(), configuracion(true), QStringLiteral("E"), filas, 1, 1).impreso);
+    const QStringList t = textos(p);
+    // Face 1 the till price, face 2 the sale price with both rates; the code
+    // found case aside; a code no article has prints no price.
+    EXPECT_TRUE(t.contains(QStringLiteral("12.50 $"))) << t.join(u'|').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("12.62 $")));
+    EXPECT_TRUE(t.contains(QStringLiteral("3.00 $")));
+    EXPECT_TRUE(t.contains(QStringLiteral("2.52 $")));
+    EXPECT_EQ(t.filter(QStringLiteral("$")).size(), 4);
+}
+
+TEST_F(ImpresionEtiquetas, Barras_CajasExactasDePuntosEnteros) {
+    impresion::ImpresoraDePrueba p;
+    etiquetas::Configuracion c = configuracion(false);
+    c.caras[0].pvp = c.caras[0].concepto = false;
+    ASSERT_TRUE(impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("E"), {{"8412345678905", "", "1"}}, 1, 1).impreso);
+    const auto& ops = p.grabacion().documentos().at(0).paginas.at(0).operaciones;
+    const double punto = 1440.0 / 300.0;  // twips per dot
+    int barras = 0;
+    double anchoTotal = 0;
+    for (const impresion::Operacion& o : ops) {
+        if (o.tipo != impresion::TipoOperacion::CajaLlena)
+            continue;
+        ++barras;
+        EXPECT_EQ(o.estilo, impresion::EstiloTrazo::Invisible);
+        // Every edge on the 300-dpi grid of the paper.
+        for (double x : {o.x + 360, o.x2 + 360})
+            EXPECT_NEAR(x / punto, std::round(x / punto), 1e-6);
+        const double dots = (o.x2 - o.x) / punto;
+        EXPECT_TRUE(std::abs(dots - 2) < 1e-6 || std::abs(dots - 4) < 1e-6) << dots;
+        anchoTotal += o.x2 - o.x;
+    }
+    EXPECT_EQ(barras, 15 * 5);  // five bars to a character, merged where they touch
+    EXPECT_GT(anchoTotal, 0);
+    EXPECT_TRUE(textos(p).contains(QStringLiteral("8412345678905")));
+}
+
+TEST_F(ImpresionEtiquetas, CodigosSinBarras_PreguntaYNoNoImprime) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    impresion::ImpresoraDePrueba p;
+    etiquetas::Configuracion c = configuracion(false);
+    c.caras[0].anchoBarras = 20;  // too narrow for 13 characters
+    const QList<Fila> filas{{"AB*C", "Uno", "1"}, {"8412345678905", "Dos", "1"}, {"A1", "Tres", "1"}};
+    guion.responde(false);
+    EXPECT_FALSE(impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("E"), filas, 1, 1).impreso);
+    EXPECT_TRUE(guion.seMostro(QStringLiteral(
+        "Estos códigos no pueden imprimirse como código de barras:\n"
+        "AB*C: el carácter «*» no existe en el código 39\n"
+        "8412345678905: no cabe en el ancho de 20 mm del código de barras\n\n"
+        "¿Desea imprimir esas etiquetas sin código de barras?")));
+    EXPECT_TRUE(p.grabacion().documentos().empty());
+    // Yes: the three labels, one barcode (A1's).
+    guion.responde(true);
+    const auto r = impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("E"), filas, 1, 1);
+    EXPECT_EQ(r.etiquetas, 3);
+    EXPECT_EQ(textos(p).filter(QStringLiteral("A1")).size(), 1);
+    EXPECT_FALSE(textos(p).contains(QStringLiteral("AB*C")));
+}
+
+TEST_F(ImpresionEtiquetas, Rechazos_SinHojaYFilaDeInicio) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    impresion::ImpresoraDePrueba p;
+    etiquetas::Configuracion c = configuracion(false);
+    EXPECT_FALSE(impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("E"), {{"A1", "", "1"}}, 3, 1).impreso);
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("La fila de inicio ha de estar entre 1 y 2.")));
+    c.existeHoja = false;
+    EXPECT_FALSE(impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("Estantería"), {{"A1", "", "1"}}, 1, 1).impreso);
+    EXPECT_TRUE(guion.seMostro(QStringLiteral(
+        "No se encuentra el fichero 1.eti de la configuración de etiquetas «Estantería»; no se imprime nada.")));
+    EXPECT_TRUE(p.grabacion().documentos().empty());
+}
+
+TEST_F(ImpresionEtiquetas, EtiquetaDoble_ComoElVolcadoDeReferencia) {
+    impresion::ImpresoraDePrueba p;
+    etiquetas::Configuracion c = configuracion(true);
+    c.caras[1].texto = QStringLiteral("Otra cara");
+    c.caras[1].vBarras = 20;
+    const auto r = impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("E"),
+                                               {{"abc-12", "Tornillo de cabeza hexagonal muy largo para la etiqueta", "2"}}, 2, 2);
+    EXPECT_EQ(r.etiquetas, 2);
+    EXPECT_EQ(r.paginas, 2);  // the last cell of the first sheet, then the first of the second
+    QFile f(entorno::fuente(QStringLiteral("tests/reports/etiquetas/etiqueta_doble.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList volcado = p.volcado();
+    EXPECT_EQ(volcado, QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) << volcado.join(u'\n').toStdString();
+}
+
+}  // namespace

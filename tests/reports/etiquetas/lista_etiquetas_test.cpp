@@ -1,0 +1,99 @@
+// The list of label configurations: numbering of new ones, deletion with
+// their files, a number line that is no number, and the list window.
+
+#include "tests/core/datos_prueba.h"
+
+#include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
+#include "reports/etiquetas/frmListaEtis.h"
+#include "reports/etiquetas/lista_etiquetas.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using listaEtiquetas::Entrada;
+
+class ListaEtiquetas : public prueba::CarpetaEstado {
+protected:
+    void SetUp() override {
+        prueba::CarpetaEstado::SetUp();
+        ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kModelo, "8\r\n3\r\n"));
+        ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero,
+                                           "Ejemplo\r\n1\r\nEstantería\r\n2\r\nPrecios\r\n5\r\n"));
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        prueba::CarpetaEstado::TearDown();
+    }
+    static bool existe(const char* f) { return QFile::exists(prueba::ruta(QString::fromUtf8(f))); }
+};
+
+TEST_F(ListaEtiquetas, Nuevas_6Y7_BorradaLaMayorVuelveSuNumero) {
+    QList<Entrada> l = listaEtiquetas::lee();
+    int mayor = listaEtiquetas::mayorNumero(l);
+    EXPECT_EQ(mayor, 5);
+    EXPECT_EQ(listaEtiquetas::nueva(l, mayor, QStringLiteral("Nueva")).entrada->numero, QStringLiteral("6"));
+    EXPECT_EQ(listaEtiquetas::nueva(l, mayor, QStringLiteral("   ")).entrada->numero, QStringLiteral("7"));
+    EXPECT_EQ(entorno::lee(QStringLiteral("6.eti")), QByteArray("8\r\n3\r\n"));
+    EXPECT_EQ(listaEtiquetas::lee().size(), 5);
+    EXPECT_EQ(listaEtiquetas::lee().last(), (Entrada{QStringLiteral("   "), QStringLiteral("7")}));
+
+    // The highest deleted with its files, then added again: the same number, nothing left over.
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("7txt.eti"), "x\r\n"));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("7Dbl.eti"), " 1 \r\n"));
+    EXPECT_EQ(listaEtiquetas::borra(l, 4), QString());
+    EXPECT_FALSE(existe("7.eti") || existe("7txt.eti") || existe("7Dbl.eti"));
+    mayor = listaEtiquetas::mayorNumero(l);
+    EXPECT_EQ(listaEtiquetas::nueva(l, mayor, QStringLiteral("Otra")).entrada->numero, QStringLiteral("7"));
+    EXPECT_FALSE(existe("7txt.eti") || existe("7Dbl.eti"));
+}
+
+TEST_F(ListaEtiquetas, NumeroQueNoEsNumero_NoBorraFicheros) {
+    ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero, "Malo\r\n../x\r\n"));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("x.eti"), "1\r\n"));
+    QList<Entrada> l = listaEtiquetas::lee();
+    const QString aviso = listaEtiquetas::borra(l, 0);
+    EXPECT_EQ(aviso, QStringLiteral("La configuración de etiquetas «Malo» tiene un número no válido («../x») en "
+                                    "lstEti.txt; el número ha de ser de cifras."));
+    EXPECT_EQ(l.size(), 1);
+    EXPECT_TRUE(existe("x.eti"));
+    for (const char* n : {"", "1a", "-1", "../x", " 2"})
+        EXPECT_FALSE(listaEtiquetas::numeroValido(QString::fromUtf8(n))) << n;
+    EXPECT_TRUE(listaEtiquetas::numeroValido(QStringLiteral("12")));
+}
+
+TEST_F(ListaEtiquetas, Ventana_CancelarNuevaYBorrarConPregunta) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    frmListaEtis& w = ui::ventana<frmListaEtis>();
+    w.Carga_Lista();
+    EXPECT_EQ(w.lista()->count(), 4);
+    EXPECT_EQ(w.lista()->item(0)->text(), QStringLiteral("<Nueva configuración>"));
+    // Cancel in the name question: the message, nothing added.
+    w.lista()->setCurrentRow(0);
+    guion.responde(QString());
+    w.Abre_Configuracion();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("El nombre introducido no es valido")));
+    EXPECT_EQ(listaEtiquetas::lee().size(), 3);
+    // No selection.
+    w.lista()->setCurrentRow(-1);
+    w.Abre_Configuracion();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("Se ha de seleccionar una configuración.")));
+    // Delete "Precios": the question, then the list without it.
+    w.lista()->setCurrentRow(3);
+    guion.responde(true);
+    w.borraSeleccionada();
+    EXPECT_TRUE(guion.seMostro(QStringLiteral("¿Está seguro de eliminar la configuración de etiquetas Precios?")));
+    EXPECT_EQ(w.lista()->count(), 3);
+    EXPECT_EQ(w.Mayor_Numero(), 2);
+    EXPECT_EQ(entorno::lee(listaEtiquetas::kFichero), QByteArray("Ejemplo\r\n1\r\nEstantería\r\n2\r\n"));
+    // The delete button on "<Nueva configuración>" does nothing.
+    const int antes = int(guion.textos().size());
+    w.lista()->setCurrentRow(0);
+    w.borraSeleccionada();
+    EXPECT_EQ(int(guion.textos().size()), antes);
+}
+
+}  // namespace

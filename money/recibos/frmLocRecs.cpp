@@ -13,7 +13,7 @@
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
-#include "workshop/boton_fecha.h"
+#include "core/dialogos/boton_fecha.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -26,6 +26,7 @@
 #include "documents/localizador/pasar_documento.h"
 #include "reports/etiquetas/aperturas_etiquetas.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
+#include "money/deudas/aperturas_deudas.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -56,6 +57,7 @@ void enlazaCarpetas() {
     aperturasManoObra::registraAperturasManoObra();
     aperturasCaja::registraAperturasCaja();
     aperturasRecibos::registraAperturasRecibos();
+    aperturasDeudas::registraAperturasDeudas();
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
     aperturasEtiquetas::registraAperturasEtiquetas();

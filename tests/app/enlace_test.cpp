@@ -48,6 +48,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbreManoObra);
     // Its "Pasar a".
     ordenes.insert(frmUniversal::kAbrePasar);
+    // Its payments and maturities button.
+    ordenes.insert(frmUniversal::kAbrePagos);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
     // The sales import, which no menu entry shows.

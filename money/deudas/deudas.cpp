@@ -1,0 +1,171 @@
+#include "money/deudas/deudas.h"
+
+#include "core/basico/estado.h"
+#include "core/basico/conversiones.h"
+#include "core/datos/bases.h"
+#include "money/caja/vencimientos_documento.h"
+#include "platform/vb/fechas.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace deudas {
+
+namespace {
+
+bool g_deudasEnCurso = false;
+
+QString diaTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+void anotaFallo(db::Resultado& r, int ano) {
+    if (r.ok)
+        r = db::Resultado::fallo(QStringLiteral("No se ha podido leer el año %1; las deudas no lo incluyen.").arg(ano));
+}
+
+// The overdue maturities of one document, in date order, against what was
+// collected: those still owed, the partly covered one first.
+void pendientesDe(const QList<FilaVenc>& venc, std::optional<double> cobrado, const Cabecera& cab, const QDate& hoy,
+                  QList<VencimientoPendiente>& salida) {
+    double suma = 0;
+    for (const FilaVenc& v : venc)
+        suma += v.importe;
+    const double cob = cobrado ? centimos(*cobrado) : 0.0;
+    if (!(centimos(centimos(suma) - cob) > 0))
+        return;
+    const FilaVenc& primera = venc.first();
+    VencimientoPendiente base;
+    base.doc = primera.doc;
+    base.numero = QString::number(primera.doc.numero) + primera.doc.tipo;
+    base.fecha = diaTexto(cab.fecha.isValid() ? cab.fecha : hoy);
+    base.nombre = cab.nombre;
+    double cubierto = 0;
+    int n = 0;
+    int i = 0;
+    while (i < venc.size() && centimos(cubierto) < cob) {
+        cubierto += venc.at(i).importe;
+        ++n;
+        ++i;
+    }
+    auto lista = [&](const FilaVenc& v, int posicion, double deuda) {
+        VencimientoPendiente p = base;
+        p.posicion = posicion;
+        p.fechaVenc = Basico::Fecha_Con_Barras(v.fecha);
+        p.deuda = centimos(deuda);
+        salida.append(p);
+    };
+    if (n > 0 && centimos(cubierto) > cob)
+        lista(venc.at(i - 1), n, centimos(cubierto) - cob);
+    for (; i < venc.size(); ++i)
+        lista(venc.at(i), ++n, venc.at(i).importe);
+}
+
+struct TiposLado {
+    QString factura, albaran;
+};
+TiposLado tiposDe(int lado) {
+    return lado == 1 ? TiposLado{QStringLiteral("Fact"), QStringLiteral("Alb")}
+                     : TiposLado{QStringLiteral("Compras"), QStringLiteral("ACompra")};
+}
+
+// The unpaid headers of one kind without maturities; `albaran` asks also
+// that the note was not passed into another document.
+bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, bool albaran, const QString& nombre,
+                               const QHash<ClaveDocumento, double>& cobros, QList<DocumentoPendiente>& salida) {
+    // The working currency's total: only "1" or "2" name a column.
+    const QString total = Basico::Moneda_Trabajo == QStringLiteral("2") ? QStringLiteral("TotalMon2")
+                                                                        : QStringLiteral("TotalMon1");
+    QString sql = QStringLiteral("SELECT g.Numero, ifnull(g.Serie, ''), g.Fecha, g.Cliente, g.") + total +
+                  QStringLiteral(" FROM Gral") + tipo + QStringLiteral(" g WHERE substr(g.Pago, 1, 1) = '0'");
+    db::Parametros p;
+    if (albaran)
+        sql += QStringLiteral(" AND ifnull(g.Envio, '') = ''");
+    if (!nombre.isEmpty()) {
+        sql += QStringLiteral(" AND g.Cliente = ? COLLATE BINARY");  // exactly the name, case included
+        p.append(nombre);
+    }
+    sql += QStringLiteral(" AND NOT ") + condicionCalendario(QStringLiteral("Vencimientos"), QStringLiteral("g"));
+    p.append(tipo);
+    const QString sufijo = albaran ? QStringLiteral("Alb") : QStringLiteral("Fact");
+    return base.paraCada(sql, p, [&](const db::Cursor& c) {
+        DocumentoPendiente d;
+        d.doc = {ano, tipo, c.texto(1), c.entero(0)};
+        const QDate f = vb::CDateDia(c.texto(2));
+        d.numero = QString::number(d.doc.numero) + sufijo;
+        d.fecha = diaTexto(f);
+        d.fechaInt = f.toString(QStringLiteral("yyyyMMdd"));
+        d.nombre = c.texto(3);
+        d.importe = centimos(centimos(c.real(4)) - centimos(cobros.value(d.doc, 0.0)));
+        salida.append(d);
+    });
+}
+
+}  // namespace
+
+Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy) {
+    Deudas r;
+    const Exclusivo guarda(g_deudasEnCurso);
+    if (!guarda.concedido()) {
+        r.rechazado = true;
+        r.resultado = db::Resultado::fallo(kCalculoEnCurso);
+        return r;
+    }
+    const QString filtro = nombre.trimmed().isEmpty() ? QString() : nombre;
+    const QString condicion = QStringLiteral("Fecha < ?");
+    const db::Parametros params{hoy.toString(QStringLiteral("yyyyMMdd"))};
+    const TiposLado tipos = tiposDe(lado);
+    QHash<QString, double> porNombre;
+    auto suma = [&porNombre](const QString& n, double importe) {
+        if (!n.isEmpty() && importe != 0)
+            porNombre[n] += importe;
+    };
+
+    for (int ano : Basico::anosConBase(Basico::Primer_Ano(), hoy.year())) {
+        db::Base base = Basico::abreBase(Basico::nombreBaseAno(ano));
+        QList<FilaVenc> venc;
+        QHash<ClaveDocumento, double> cobros;
+        QHash<ClaveDocumento, Cabecera> cabeceras;
+        if (!base.estaAbierta() || !leeVencimientos(base, ano, lado, condicion, params, venc) ||
+            !leeCobros(base, ano, lado, cobros) ||
+            !leeCabeceras(base, ano, lado, condicion, params, venc, cabeceras)) {
+            anotaFallo(r.resultado, ano);
+            continue;
+        }
+        // The rows come grouped by document (number, kind, series), by date within it.
+        for (qsizetype i = 0; i < venc.size();) {
+            qsizetype j = i;
+            while (j < venc.size() && venc.at(j).doc == venc.at(i).doc)
+                ++j;
+            const ClaveDocumento& k = venc.at(i).doc;
+            const Cabecera cab = cabeceras.value(k);
+            if (filtro.isEmpty() || cab.nombre == filtro) {
+                QList<VencimientoPendiente> propias;
+                const auto c = cobros.constFind(k);
+                pendientesDe(venc.mid(i, j - i), c != cobros.cend() ? std::optional<double>(*c) : std::nullopt, cab,
+                             hoy, propias);
+                for (const VencimientoPendiente& p : std::as_const(propias))
+                    suma(p.nombre, p.deuda);
+                r.vencimientos.append(propias);
+            }
+            i = j;
+        }
+        if (!documentosSinVencimientos(base, ano, tipos.factura, false, filtro, cobros, r.documentos) ||
+            !documentosSinVencimientos(base, ano, tipos.albaran, true, filtro, cobros, r.documentos))
+            anotaFallo(r.resultado, ano);
+    }
+    std::stable_sort(r.documentos.begin(), r.documentos.end(),
+                     [](const DocumentoPendiente& a, const DocumentoPendiente& b) { return a.fechaInt < b.fechaInt; });
+    for (const DocumentoPendiente& d : std::as_const(r.documentos))
+        suma(d.nombre, d.importe);
+
+    for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+        r.deudores.append({it.key(), centimos(it.value())});
+    std::sort(r.deudores.begin(), r.deudores.end(), [](const Deudor& a, const Deudor& b) {
+        return a.importe != b.importe ? a.importe > b.importe : a.nombre < b.nombre;
+    });
+    for (const Deudor& d : std::as_const(r.deudores))
+        r.total += d.importe;
+    r.total = centimos(r.total);
+    return r;
+}
+
+}  // namespace deudas

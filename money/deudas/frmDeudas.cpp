@@ -1,0 +1,207 @@
+#include "money/deudas/frmDeudas.h"
+
+#include "core/basico/impuestos.h"
+#include "core/basico/listados.h"
+#include "core/datos/avisos_principal.h"
+#include "core/datos/reloj.h"
+#include "core/dialogos/aspecto_dialogo.h"
+#include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Widths as designed: u = (9300 - 600) / 8.
+constexpr int kU = 1088;
+
+void columnasDeudas(Rejilla& g, const QStringList& titulos, const QList<int>& anchos) {
+    g.setCols(int(anchos.size()));
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int c = 0; c < anchos.size(); ++c) {
+        g.setTextMatrix(0, c, titulos.value(c));
+        g.setColWidth(c, anchos.at(c));
+    }
+    g.setCol(int(anchos.size()) - 1);
+}
+
+}  // namespace
+
+frmDeudas::frmDeudas(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("frmDeudas"));
+    setWindowTitle(QStringLiteral("Deudas"));
+    aspectoFichas::fondo(this);
+    cmbNombre = aspectoFichas::comboEditable(this, "cmbNombre");
+    m_label1 = aspectoFichas::etiqueta(this, QStringLiteral("&Cliente:"), cmbNombre);
+    m_label2 = new QLabel(this);
+    m_label3 = new QLabel(this);
+    m_label4 = new QLabel(this);
+    Grid1 = new Rejilla(this);
+    Grid2 = new Rejilla(this);
+    Grid3 = new Rejilla(this);
+    const char* nombres[] = {"Grid1", "Grid2", "Grid3"};
+    Rejilla* rejillas[] = {Grid1, Grid2, Grid3};
+    for (int i = 0; i < 3; ++i) {
+        rejillas[i]->setObjectName(QString::fromUtf8(nombres[i]));
+        rejillas[i]->setMinimumSize(620, 90);
+    }
+    lblTotal = new QLabel(QStringLiteral("0.00"), this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotal->setFrameShape(QFrame::Box);
+    lblTotal->setMinimumWidth(110);
+    auto* calcular = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command1"));
+    auto* imprimir = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* salir = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command7"));
+
+    auto* nombre = new QHBoxLayout;
+    nombre->addWidget(m_label1);
+    nombre->addWidget(cmbNombre, 1);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch(1);
+    boton->addWidget(calcular);
+    boton->addStretch(1);
+    auto* total = new QHBoxLayout;
+    total->addStretch(1);
+    total->addWidget(new QLabel(QStringLiteral("T O T A L   D E U D A S :"), this));
+    total->addWidget(lblTotal);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(nombre);
+    todo->addLayout(boton);
+    todo->addWidget(m_label2);
+    todo->addWidget(Grid1, 2);
+    todo->addLayout(total);
+    todo->addWidget(m_label3);
+    todo->addWidget(Grid2, 3);
+    todo->addWidget(m_label4);
+    todo->addWidget(Grid3, 3);
+    todo->addLayout(aspectoDialogo::filaBotones({imprimir, salir}));
+
+    connect(calcular, &QPushButton::clicked, this, &frmDeudas::Calcula_Deudas);
+    connect(imprimir, &QPushButton::clicked, this, &frmDeudas::Imprime_Deudas);
+    connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    cmbNombre->installEventFilter(this);
+}
+
+bool frmDeudas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (ui::esEnter(evento)) {
+        Calcula_Deudas();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmDeudas::Entrar(int Corrector) {
+    frmDeudas& w = ui::ventana<frmDeudas>();
+    w.prepara(Corrector);
+    aspectoFichas::presenta(&w);
+    w.Calcula_Deudas();
+}
+
+void frmDeudas::prepara(int Corrector) {
+    m_corrector = Corrector;
+    const bool clientes = Corrector == 1;
+    Prepara_Rejillas();
+    cmbNombre->clear();
+    cmbNombre->addItems(deudas::nombresDelLado(Corrector));
+    cmbNombre->setEditText(QString());
+    setWindowTitle(clientes ? QStringLiteral("Deudas de clientes") : QStringLiteral("Deudas de proveedores"));
+    m_label1->setText(clientes ? QStringLiteral("&Cliente:") : QStringLiteral("&Proveedor:"));
+    m_label2->setText(clientes ? QStringLiteral("Clientes deudores:") : QStringLiteral("Proveedores deudores:"));
+    m_label3->setText(clientes ? QStringLiteral("Vencimientos pendientes de cobro:")
+                               : QStringLiteral("Vencimientos pendientes de pago:"));
+    m_label4->setText(clientes ? QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de cobro:")
+                               : QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de pago:"));
+}
+
+void frmDeudas::Prepara_Rejillas() {
+    const QString nombre = m_corrector == 1 ? QStringLiteral("Cliente") : QStringLiteral("Proveedor");
+    columnasDeudas(*Grid1, {QString(), nombre, QStringLiteral("Deuda"), QString()}, {300, 7200, 1500, 0});
+    columnasDeudas(*Grid2,
+             {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("NºVenc."),
+              QStringLiteral("F.Venc."), QStringLiteral("Deuda"), QString()},
+             {300, kU, kU, 3262, kU, kU, kU, 0});
+    columnasDeudas(*Grid3, {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("Importe"), QString()},
+             {300, kU, kU, 5436, kU, 0});
+    Grid1->setColAlignment(2, Rejilla::DerechaArriba);
+    Grid2->setColAlignment(6, Rejilla::DerechaArriba);
+    Grid3->setColAlignment(4, Rejilla::DerechaArriba);
+}
+
+void frmDeudas::Calcula_Deudas() {
+    if (m_calculando)
+        return;  // a second computation waits for the first
+    m_calculando = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    deudas::Deudas d = deudas::calculaDeudas(m_corrector, cmbNombre->currentText(), Basico::hoy());
+    QApplication::restoreOverrideCursor();
+    m_calculando = false;
+    if (d.rechazado)
+        return;
+    m_deudas = d;
+    muestra();
+    if (!m_deudas.resultado)
+        ui::dialogos().mensaje(m_deudas.resultado.completo(), ui::Icono::Aviso);
+}
+
+void frmDeudas::muestra() {
+    for (Rejilla* g : {Grid1, Grid2, Grid3}) {
+        g->setRedraw(false);
+        g->setRows(1);
+    }
+    for (const deudas::Deudor& d : std::as_const(m_deudas.deudores))
+        Grid1->AddItem(QString() + u'\t' + d.nombre + u'\t' + Basico::Formato_Importe(d.importe));
+    for (const deudas::VencimientoPendiente& v : std::as_const(m_deudas.vencimientos))
+        Grid2->AddItem(QString() + u'\t' + v.numero + u'\t' + v.fecha + u'\t' + v.nombre + u'\t' +
+                       QString::number(v.posicion) + u'\t' + v.fechaVenc + u'\t' + Basico::Formato_Importe(v.deuda));
+    for (const deudas::DocumentoPendiente& p : std::as_const(m_deudas.documentos))
+        Grid3->AddItem(QString() + u'\t' + p.numero + u'\t' + p.fecha + u'\t' + p.nombre + u'\t' +
+                       Basico::Formato_Importe(p.importe));
+    for (Rejilla* g : {Grid1, Grid2, Grid3}) {
+        g->setRedraw(true);
+        g->setCol(g->Cols() - 1);
+    }
+    lblTotal->setText(Basico::Formato_Importe(m_deudas.total));
+}
+
+void frmDeudas::Imprime_Deudas() {
+    emit avisosPrincipal::avisos().fijaImpresora();
+    impresion::Impresora& imp = impresion::impresora();
+    int pagina = 0;
+    const QString titulo = QStringLiteral("Ostrevane - ") + windowTitle() + QStringLiteral(" - Pág. ");
+    Basico::empiezaListado(pagina, titulo, {});
+    imp.Print();
+    imp.setCurrentX(1000);
+    imp.setFontBold(true);
+    imp.PrintSeguido(m_corrector == 1 ? QStringLiteral("Cliente: ") : QStringLiteral("Proveedor: "));
+    imp.setFontBold(false);
+    imp.Print(cmbNombre->currentText());
+    auto seccion = [&](const QLabel* etiqueta, const Rejilla& g) {
+        imp.Print();
+        imp.setFontBold(true);
+        imp.setCurrentX(Basico::kMargenListado);
+        imp.Print(etiqueta->text());
+        Basico::Imprime_Rejilla(pagina, g, titulo);
+    };
+    seccion(m_label2, *Grid1);
+    imp.Print();
+    imp.setFontBold(true);
+    const QString total = QStringLiteral("TOTAL DEUDAS: ") + lblTotal->text();
+    imp.setCurrentX(imp.ScaleWidth() - imp.TextWidth(total) - Basico::kMargenListado);
+    imp.Print(total);
+    seccion(m_label3, *Grid2);
+    seccion(m_label4, *Grid3);
+    imp.setFontBold(false);
+    imp.EndDoc();
+}

@@ -1,0 +1,88 @@
+#include "money/deudas/lectura_anos.h"
+
+#include "core/basico/impuestos.h"
+#include "core/datos/bases.h"
+#include "documents/documento/documento.h"
+
+#include "platform/vb/fechas.h"
+
+#include <QHashFunctions>
+#include <QSet>
+
+namespace deudas {
+
+size_t qHash(const ClaveDocumento& c, size_t semilla) {
+    return qHashMulti(semilla, c.ano, c.tipo, c.serie, c.numero);
+}
+
+double centimos(double importe) { return Basico::Redondea_Importe(importe); }
+
+bool leeVencimientos(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
+                     QList<FilaVenc>& filas) {
+    db::Parametros p{lado};
+    p.append(params);
+    return base.paraCada(
+        QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), Fecha, Importe FROM Vencimientos "
+                       "WHERE Corrector = ? AND ") +
+            condicion + QStringLiteral(" ORDER BY ID, Nombre_Form, ifnull(Serie, ''), Fecha"),
+        p, [&](const db::Cursor& c) {
+            filas.append({{ano, c.texto(1), c.texto(2), c.entero(0)}, c.texto(3), c.real(4)});
+        });
+}
+
+bool leeCobros(db::Base& base, int ano, int lado, QHash<ClaveDocumento, double>& cobros) {
+    return base.paraCada(
+        QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), SUM(Importe) FROM Cobros WHERE Corrector = ? "
+                       "GROUP BY ID, Nombre_Form, ifnull(Serie, '')"),
+        {lado}, [&](const db::Cursor& c) {
+            cobros[{ano, c.texto(1), c.texto(2), c.entero(0)}] += c.real(3);
+        });
+}
+
+bool leeCabeceras(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
+                  const QList<FilaVenc>& filas, QHash<ClaveDocumento, Cabecera>& cabeceras) {
+    QSet<QString> tipos;
+    for (const FilaVenc& f : filas)
+        tipos.insert(f.doc.tipo);
+    bool bien = true;
+    for (const QString& codigo : std::as_const(tipos)) {
+        const std::optional<documentos::Tipo> tipo = documentos::tipoDeCodigo(codigo);
+        if (!tipo)
+            continue;  // an unknown kind never names a table
+        db::Parametros p{lado, codigo};
+        p.append(params);
+        bien = base.paraCada(QStringLiteral("SELECT g.Numero, ifnull(g.Serie, ''), g.Cliente, g.Fecha FROM Gral") +
+                                 documentos::codigo(*tipo) +
+                                 QStringLiteral(" g WHERE g.Numero IN (SELECT ID FROM Vencimientos "
+                                                "WHERE Corrector = ? AND Nombre_Form = ? AND ") +
+                                 condicion + QStringLiteral(")"),
+                             p, [&](const db::Cursor& c) {
+                                 const ClaveDocumento k{ano, codigo, c.texto(1), c.entero(0)};
+                                 if (!cabeceras.contains(k))
+                                     cabeceras.insert(k, {c.texto(2), vb::CDateDia(c.texto(3))});
+                             }) &&
+               bien;
+    }
+    return bien;
+}
+
+QStringList nombresDelLado(int lado) {
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    QStringList r;
+    (void)ventas.paraCada(lado == 1 ? QStringLiteral("SELECT DISTINCT Nombre FROM Clientes WHERE Nombre IS NOT NULL ORDER BY Nombre")
+                                    : QStringLiteral("SELECT DISTINCT Proveedor FROM Proveedores WHERE Proveedor IS NOT NULL "
+                                                     "ORDER BY Proveedor"),
+                          {}, [&r](const db::Cursor& c) { r.append(c.texto(0)); });  // an unreadable list stays empty
+    return r;
+}
+
+Exclusivo::Exclusivo(bool& enCurso) : m_enCurso(enCurso), m_concedido(!enCurso) {
+    if (m_concedido)
+        m_enCurso = true;
+}
+Exclusivo::~Exclusivo() {
+    if (m_concedido)
+        m_enCurso = false;
+}
+
+}  // namespace deudas

@@ -1,0 +1,76 @@
+#pragma once
+// What the calendar and the debts read of one year file, each by one set
+// query, for joining in memory: a document is its kind, series and number
+// within the year (the blank series also holds rows whose Serie is Null).
+// A stored kind code names a header table only when it is one of the
+// program's kinds; rows of any other code find no header.
+
+#include "platform/db/base.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace deudas {
+
+struct ClaveDocumento {
+    int ano = 0;
+    QString tipo;   // "Fact", "Alb", "Compras", "ACompra" ...
+    QString serie;  // "" the blank series
+    qint64 numero = 0;
+    bool operator==(const ClaveDocumento&) const = default;
+};
+size_t qHash(const ClaveDocumento& c, size_t semilla = 0);
+
+// One maturity row.
+struct FilaVenc {
+    ClaveDocumento doc;
+    QString fecha;  // "yyyymmdd"
+    double importe = 0;
+};
+
+// The header of a document: its name (client or supplier) and its day.
+struct Cabecera {
+    QString nombre;
+    QDate fecha;
+};
+
+// The money in cents, as shown.
+double centimos(double importe);
+
+// Maturities of the side whose dates satisfy `condicion` (on Fecha, with
+// its parameters), ordered by number, kind, series and date. False when the
+// query failed.
+bool leeVencimientos(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
+                     QList<FilaVenc>& filas);
+// The sum of the collections (payments) of each document of the side.
+bool leeCobros(db::Base& base, int ano, int lado, QHash<ClaveDocumento, double>& cobros);
+// The headers of the documents of those maturities (the same side and
+// condition), one query per kind met.
+bool leeCabeceras(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
+                  const QList<FilaVenc>& filas, QHash<ClaveDocumento, Cabecera>& cabeceras);
+
+// The names offered in a window's name box: the clients (side 1) or the
+// suppliers, in order, Null ones left out; empty when the table cannot be read.
+QStringList nombresDelLado(int lado);
+
+// A computation of the debts or the calendar in course: a second one is
+// refused until the first ends.
+class Exclusivo {
+public:
+    explicit Exclusivo(bool& enCurso);
+    ~Exclusivo();
+    Exclusivo(const Exclusivo&) = delete;
+    Exclusivo& operator=(const Exclusivo&) = delete;
+    bool concedido() const { return m_concedido; }
+
+private:
+    bool& m_enCurso;
+    bool m_concedido;
+};
+
+inline const QString kCalculoEnCurso = QStringLiteral("Ya hay un cálculo en curso; espere a que termine.");
+
+}  // namespace deudas

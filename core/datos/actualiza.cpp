@@ -1,4 +1,5 @@
 #include "core/datos/actualiza.h"
+#include "core/datos/revision_bases.h"
 
 #include "core/datos/bases.h"
 #include "core/datos/esquema_aplica.h"
@@ -313,7 +314,10 @@ InformeActualizacion Actualiza() {
     auto claves = [](db::Base& b) { (void)db::renuevaClaves(b); };  // failed: the next start
     unidad(kVentas, actualizaBaseVentas, [&claves](db::Base& b) {
         filasVentas(b);
-        claves(b);
+        // A file as our clean shutdown left it has fresh keys: reading its
+        // 100,000 articles again would make every start grow with the shop.
+        if (!Basico::ventasComoLaDejoElCierre())
+            claves(b);
     });
     unidad(QStringLiteral("Aparatos.mdb"), Actualiza_Base_Aparatos, claves);
     unidad(QStringLiteral("CPostal.mdb"), actualizaBaseCPostal, claves);

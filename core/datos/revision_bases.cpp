@@ -40,7 +40,14 @@ bool anotaVentasComprobada(const QString& antes) {
     return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), antes + u'\n');
 }
 
+namespace {
+bool g_ventasComoCierre = false;
+}  // namespace
+
+bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
+
 db::Diagnostico diagnosticaVentas() {
+    g_ventasComoCierre = false;
     const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
     const QString marca = rutaExistente(kVentasComprobada);
     bool anotada = false;
@@ -50,6 +57,7 @@ db::Diagnostico diagnosticaVentas() {
         if (!ficheros::borra(marca))
             anotada = false;
     }
+    g_ventasComoCierre = anotada;
     return db::diagnostica(ruta, !anotada);
 }
 

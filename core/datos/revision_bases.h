@@ -21,6 +21,11 @@ namespace Basico {
 // checked. The record serves one start only: after a session that did not
 // end cleanly the next start checks every page again.
 db::Diagnostico diagnosticaVentas();
+// Whether the last diagnosticaVentas() found Ventas.mdb as a clean shutdown
+// left it: nothing wrote into it since, so its text keys are as fresh as
+// that shutdown made them (Copia_Cierre mends them before its copy), and
+// the start need not read every keyed row again.
+bool ventasComoLaDejoElCierre();
 
 // What identifies Ventas.mdb as it is now (device, file, size, change
 // times); "" when it is missing.

@@ -11,6 +11,8 @@
 #include "core/basico/impuestos.h"
 #include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
+#include "platform/db/base.h"
+#include "platform/db/claves.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
@@ -201,12 +203,22 @@ bool muestraConsejo() {
 }
 
 bool Copia_Cierre(QString* error) {
+    // Keys another tool left stale during the session are mended first, so
+    // the next start, finding the file as this copy leaves it, can trust
+    // them. A file that cannot be mended now is not recorded as checked:
+    // the next start reads every page and every key again.
+    bool clavesAlDia = false;
+    {
+        db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+        clavesAlDia = ventas.estaAbierta() && db::renuevaClaves(ventas);
+    }
     const QString antes = Basico::huellaVentas();
     if (!Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
                                      Basico::Ruta_Fichero(kCopiaCierre), error))
         return false;
     // The copy checked every page: the next start need not do it again.
-    (void)Basico::anotaVentasComprobada(antes);  // without the record the next start checks it all
+    if (clavesAlDia)
+        (void)Basico::anotaVentasComprobada(antes);  // without the record the next start checks it all
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/common/modos_prueba.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QDirIterator>
 
 namespace {
@@ -151,6 +152,42 @@ TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
     EXPECT_EQ(m_terminado, 1);
     EXPECT_FALSE(principal().isVisible());
     EXPECT_EQ(huellas(), antes);
+}
+
+// Text keys another tool leaves stale: mended by the shutdown copy, so a
+// start that finds the file as that copy left it reads no keyed row again;
+// a file changed after it is mended by the start.
+TEST_F(InicioDanado, ClavesRanciasDeOtraHerramienta_LasArreglaElCierreOElInicioSiguiente) {
+    const auto rancias = [] {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        return v.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE Nombre_clave IS NOT es_clave(Nombre)"))
+            .toLongLong();
+    };
+    // The stock sqlite3 shell writes the text alone (no triggers of ours).
+    const auto escribeFuera = [](const char* nombre) {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"),
+                    {prueba::ruta(QStringLiteral("Ventas.mdb")),
+                     QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ((SELECT COALESCE(MAX(Codigo), 0) + 1 "
+                                    "FROM Clientes), '%1');").arg(QString::fromUtf8(nombre))});
+        ASSERT_TRUE(shell.waitForFinished(10000));
+        ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(escribeFuera("Ñandú Pérez"));
+    ASSERT_EQ(rancias(), 1);
+    QString error;
+    ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+    EXPECT_EQ(rancias(), 0);
+    EXPECT_TRUE(Basico::diagnosticaVentas().sana());
+    EXPECT_TRUE(Basico::ventasComoLaDejoElCierre());
+
+    ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(escribeFuera("Ángel Ruiz"));  // after the shutdown, before the next start
+    EXPECT_EQ(rancias(), 1);
+    EXPECT_TRUE(Basico::diagnosticaVentas().sana());
+    EXPECT_FALSE(Basico::ventasComoLaDejoElCierre());
+    esquema::Actualiza();
+    EXPECT_EQ(rancias(), 0);
 }
 
 TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {

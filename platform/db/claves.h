@@ -12,9 +12,10 @@
 //   installs them when it opens a file and when it attaches one, and the
 //   schema code when it makes a key column.
 // - Another tool writes the text alone: the row's key stays stale (Null
-//   for a new row) until renuevaClaves() mends it, which the login runs at
-//   every start, one statement per table that reads without locking when
-//   nothing is stale.
+//   for a new row) until renuevaClaves() mends it: the shutdown copy runs
+//   it at the end of every session, and the login at a start that finds the
+//   file changed since that copy; one statement per table that reads
+//   without locking when nothing is stale.
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,10 @@ cd "$(dirname "$0")"
 # A compiler cache shared by every checkout of this machine (CI builds a new
 # clone each time): paths inside the tree count as relative.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all
+# The tests need no debugger's tables, and the benchmarks are built on
+# demand: a fresh build on two cores stays short.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DOSTREVANE_BENCH=OFF
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"

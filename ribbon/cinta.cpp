@@ -1,5 +1,6 @@
 #include "ribbon/cinta.h"
 
+#include "core/basico/salida_impresora.h"
 #include "core/datos/aperturas.h"
 #include "core/principal/MDIPrinc.h"
 #include "ribbon/dibujos_cinta.h"
@@ -254,7 +255,10 @@ Cinta::Cinta(MDIPrinc& principal) : QObject(&principal), m_principal(principal) 
     // The output in effect: the current printer, or the preview and PDF
     // route when the output choice stands on it (no printer installed).
     const QComboBox* salida = principal.cmbImpresora();
-    m_impresora = new QLabel(salida && salida->currentIndex() >= 2 ? salida->currentText() : kVistaPreviaPdf, barra);
+    const QString actual = salida ? salida->currentText() : QString();
+    const bool rutaPdf =
+        actual.isEmpty() || actual == salidaImpresora::kVistaPrevia || actual == salidaImpresora::kFicheroPdf;
+    m_impresora = new QLabel(rutaPdf ? kVistaPreviaPdf : actual, barra);
     m_impresora->setObjectName(QStringLiteral("lblImpresora"));
     m_impresora->setWordWrap(true);
     m_impresora->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "ribbon/frmSelImpresora.h"
 
+#include "core/basico/salida_impresora.h"
 #include "core/dialogos/modal_unico.h"
 #include "core/principal/MDIPrinc.h"
 #include "platform/printer/impresora_actual.h"
@@ -46,7 +47,7 @@ QString frmSelImpresora::Selecciona_Impresora(const QString& Impresora_Defecto) 
     // The preview and PDF route is the output choice's "Vista Previa"; a
     // name the choice does not hold leaves it as it was.
     if (QComboBox* c = principal().cmbImpresora()) {
-        const int i = c->findText(nombre == kVistaPreviaPdf ? QStringLiteral("Vista Previa") : nombre);
+        const int i = c->findText(nombre == kVistaPreviaPdf ? salidaImpresora::kVistaPrevia : nombre);
         if (i >= 0)
             c->setCurrentIndex(i);
     }

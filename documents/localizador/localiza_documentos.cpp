@@ -90,6 +90,29 @@ QString importe(double valor) { return Basico::Formato_Importe(valor); }
 
 namespace {
 
+// The value of an amount as importe() shows it ("-1234.56"), for the sums
+// that add what the rows show: whole cents over 100 is the double the text
+// reads as (exact while the cents stay below 2^53: up to 15 digits), without
+// a general number parser per row. Any other form goes through that parser.
+double mostrado(const QString& texto) {
+    const qsizetype n = texto.size();
+    const qsizetype signo = texto.startsWith(u'-') ? 1 : 0;
+    if (n - signo >= 4 && n - signo <= 16 && texto.at(n - 3) == u'.') {
+        qint64 centimos = 0;
+        bool valido = true;
+        for (qsizetype i = signo; i < n && valido; ++i) {
+            const char16_t c = texto.at(i).unicode();
+            if (c >= u'0' && c <= u'9')
+                centimos = centimos * 10 + (c - u'0');
+            else
+                valido = i == n - 3;
+        }
+        if (valido)
+            return double(signo ? -centimos : centimos) / 100.0;
+    }
+    return texto.toDouble();
+}
+
 bool busqueda(const Filtro& f, localizador::Busqueda* b) {
     const localizador::Descripcion& d = descripcion(f.tipo);
     *b = {};
@@ -113,14 +136,20 @@ bool busqueda(const Filtro& f, localizador::Busqueda* b) {
     if (!f.nserie.isEmpty()) {
         const QString gral = db::comillas(d.tabla);
         const QString det = db::comillas(QStringLiteral("Det") + documentos::codigo(f.tipo));
+        const QString patron = QLatin1Char('%') + db::literalLike(f.nserie) + QLatin1Char('%');
+        const QString lineaCoincide = QStringLiteral("l.\"NSerie\" LIKE ?") + db::kEscapeLike;
         // The header's own appliance, or a line whose serial number holds
-        // the text (the line table's index on Numero serves the EXISTS).
-        b->otras.append({QStringLiteral("(\"NSerie\" = ? OR EXISTS (SELECT 1 FROM ") + det +
-                             QStringLiteral(" AS l WHERE l.\"Numero\" = ") + gral +
+        // the text. The uncorrelated IN reads the year's lines once (a
+        // pattern with a leading "%" can use no index) and leaves the
+        // correlated EXISTS, which matches the series too, to the few
+        // headers whose number it names: not one probe of the lines per
+        // header of the year.
+        b->otras.append({QStringLiteral("(\"NSerie\" = ? OR (\"Numero\" IN (SELECT l.\"Numero\" FROM ") + det +
+                             QStringLiteral(" AS l WHERE ") + lineaCoincide + QStringLiteral(") AND EXISTS (SELECT 1 FROM ") +
+                             det + QStringLiteral(" AS l WHERE l.\"Numero\" = ") + gral +
                              QStringLiteral(".\"Numero\" AND l.\"Serie\" IS ") + gral +
-                             QStringLiteral(".\"Serie\" AND l.\"NSerie\" LIKE ?") + db::kEscapeLike +
-                             QStringLiteral("))"),
-                         {f.nserie, QLatin1Char('%') + db::literalLike(f.nserie) + QLatin1Char('%')}});
+                             QStringLiteral(".\"Serie\" AND ") + lineaCoincide + QStringLiteral(")))"),
+                         {f.nserie, patron, patron}});
     }
     return true;
 }
@@ -163,14 +192,14 @@ Resultado busca(const Filtro& f) {
         x.blanca = blanca;
         const double base = c.real(cImporte);
         x.base = importe(base);
-        r.base += x.base.toDouble();
+        r.base += mostrado(x.base);
         // A null total lists nothing in Total and Impuestos and adds nothing.
         if (!c.esNulo(columnaTotal)) {
             const double valor = c.real(columnaTotal);
             x.total = importe(valor);
             r.total += valor;
             x.impuestos = importe(valor - base);
-            r.impuestos += x.impuestos.toDouble();
+            r.impuestos += mostrado(x.impuestos);
         }
         r.filas.append(std::move(x));
     });

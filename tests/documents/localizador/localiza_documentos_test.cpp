@@ -200,6 +200,23 @@ TEST_F(LocalizaDocumentos, NumerosDeTextoMonedaTotalesNulosYSumasEnDoble) {
     EXPECT_EQ(r.filas.at(1).base, "100000.10");
 }
 
+// Base and taxes add what the rows show; the total adds the stored totals.
+TEST_F(LocalizaDocumentos, BaseEImpuestosSumanLoQueMuestranLasFilas) {
+    cabecera(Tipo::Fact, 1, "01/04/2026", "A", 0.004, 0.004);
+    cabecera(Tipo::Fact, 2, "01/04/2026", "A", 0.004, 0.004);
+    cabecera(Tipo::Fact, 3, "01/04/2026", "A", 0.004, 0.004);
+    cabecera(Tipo::Fact, 4, "01/04/2026", "A", -12.1, -10);          // a credit note
+    cabecera(Tipo::Fact, 5, "01/04/2026", "A", 1e15, 1e14);           // too long for whole cents
+    const auto r = localizaDocumentos::busca(filtro());
+    ASSERT_EQ(r.filas.size(), 5);
+    EXPECT_EQ(r.filas.at(1).base, "-10.00");
+    EXPECT_EQ(r.filas.at(1).impuestos, "-2.10");
+    EXPECT_EQ(r.filas.at(4).base, "0.00");
+    EXPECT_EQ(r.textoBase, localizaDocumentos::importe(1e14 - 10));
+    EXPECT_EQ(r.textoImpuestos, localizaDocumentos::importe(9e14 - 2.1));
+    EXPECT_EQ(r.textoTotal, localizaDocumentos::importe(1e15 - 12.1 + 0.012));
+}
+
 TEST_F(LocalizaDocumentos, UnAnoIlegibleParaLaBusquedaYLoNombra) {
     cabecera(Tipo::Fact, 1, "01/04/2026", "A", 1, 1);
     {

@@ -72,14 +72,16 @@ frmConfEtsClientes::frmConfEtsClientes(QWidget* padre) : QDialog(padre ? padre :
         QLineEdit* c = aspectoFichas::caja(marco, kCajasAjuste[k].nombre, 5);
         m_cajas[k] = c;
         QLabel* l = aspectoFichas::etiqueta(marco, QString::fromUtf8(kCajasAjuste[k].etiqueta), c);
+        // The boxes stand a little right of the old design's place, so the
+        // bold captions are not cut.
         if (k < 4) {
-            l->setGeometry(aPx(720), aPx(filasPapel[k]), aPx(1215), aPx(255));
-            c->setGeometry(aPx(1920), aPx(filasPapel[k]), aPx(1095), aPx(375));
+            l->setGeometry(aPx(720), aPx(filasPapel[k]), aPx(1440), aPx(255));
+            c->setGeometry(aPx(2205), aPx(filasPapel[k]), aPx(1095), aPx(375));
         } else {
             const int y = k == 4 ? 360 : 840;
-            l->setGeometry(aPx(120), aPx(y), aPx(1800), aPx(255));
-            c->setGeometry(aPx(1920), aPx(y), aPx(1095), aPx(375));
-            (new QLabel(QStringLiteral("mm."), marco))->setGeometry(aPx(3120), aPx(y), aPx(500), aPx(255));
+            l->setGeometry(aPx(120), aPx(y), aPx(2085), aPx(255));
+            c->setGeometry(aPx(2205), aPx(y), aPx(1000), aPx(375));
+            (new QLabel(QStringLiteral("mm."), marco))->setGeometry(aPx(3255), aPx(y), aPx(450), aPx(255));
             connect(c, &QLineEdit::textChanged, this, [this] { Redibuja_Etiqueta(); });
         }
     }

@@ -3,9 +3,9 @@
 #include "core/datos/avisos_principal.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/rejilla.h"
-#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "reports/etiquetas/ajustes_etiquetas_clientes.h"
+#include "reports/etiquetas/edicion_filas.h"
 #include "reports/etiquetas/frmConfEtsClientes.h"
 
 #include <QApplication>
@@ -143,48 +143,29 @@ int frmEtiquetasClientes::tipo() const { return m_tipo[0]->isChecked() ? 1 : 2; 
 
 void frmEtiquetasClientes::eligeTipo(int tipo) { m_tipo[tipo == 1 ? 0 : 1]->setChecked(true); }
 
+edicionFilas::Edicion frmEtiquetasClientes::edicion() {
+    return {m_filas, m_seleccionada, *m_grid, *m_txtCantidad, kColumnaCantidad};
+}
+
 void frmEtiquetasClientes::pulsaFila(int fila) {
-    if (m_filas.isEmpty() || fila < 0 || fila >= m_filas.size())
-        return;
-    m_seleccionada = fila;
-    if (ui::dialogos().pregunta(QStringLiteral("¿Desea no imprimir la etiqueta seleccionada?"))) {
-        filasEtiquetas::quitaFila(m_filas, fila);
-        m_seleccionada = -1;
+    switch (edicionFilas::pulsa(edicion(), fila)) {
+    case edicionFilas::Pulsacion::Quitada:
         Prepara_Rejilla();
-        return;
+        break;
+    case edicionFilas::Pulsacion::Elegida:
+        m_txtConcepto->setText(m_filas.at(fila).concepto);
+        break;
+    case edicionFilas::Pulsacion::Nada:
+        break;
     }
-    const filasEtiquetas::Fila& f = m_filas.at(fila);
-    m_txtConcepto->setText(f.concepto);
-    m_txtCantidad->setText(f.cantidad);
-    m_txtCantidad->setFocus();
 }
 
 void frmEtiquetasClientes::Asigna_Cantidad_Linea() {
-    if (m_seleccionada < 0)
-        return;
-    if (!filasEtiquetas::asignaCantidad(m_filas, m_seleccionada, m_txtCantidad->text())) {
-        ui::dialogos().mensaje(filasEtiquetas::kCantidadNoValida);
-        m_txtCantidad->setFocus();
-        return;
-    }
-    m_grid->setTextMatrix(m_seleccionada, kColumnaCantidad, m_filas.at(m_seleccionada).cantidad);
-    m_txtCantidad->clear();
-    m_txtConcepto->clear();
-    m_seleccionada = -1;
-    m_grid->setCol(m_grid->Cols() - 1);
-    m_grid->setFocus();
+    if (edicionFilas::aplica(edicion()))
+        m_txtConcepto->clear();
 }
 
-void frmEtiquetasClientes::Asigna_Cantidad_Defecto() {
-    if (!filasEtiquetas::asignaCantidadTodas(m_filas, m_txtDefecto->text())) {
-        ui::dialogos().mensaje(filasEtiquetas::kCantidadNoValida);
-        m_txtDefecto->setFocus();
-        return;
-    }
-    for (int f = 0; f < m_filas.size(); ++f)
-        m_grid->setTextMatrix(f, kColumnaCantidad, m_filas.at(f).cantidad);
-    m_grid->setCol(m_grid->Cols() - 1);
-}
+void frmEtiquetasClientes::Asigna_Cantidad_Defecto() { (void)edicionFilas::aplicaTodas(edicion(), *m_txtDefecto); }
 
 impresionEtiquetasClientes::Resultado frmEtiquetasClientes::Imprimir() {
     // The output chosen in the main window, as every printout does.

@@ -9,6 +9,7 @@
 // label finds its own client even among clients of one name.
 
 #include "platform/ui/teclas.h"
+#include "reports/etiquetas/edicion_filas.h"
 #include "reports/etiquetas/filas_etiquetas.h"
 #include "reports/etiquetas/impresion_etiquetas_clientes.h"
 
@@ -54,6 +55,7 @@ private:
     void Asigna_Cantidad_Linea();
     void Asigna_Cantidad_Defecto();
     void pulsaFila(int fila);
+    edicionFilas::Edicion edicion();
 
     QList<filasEtiquetas::Fila> m_filas;
     int m_seleccionada = -1;

@@ -11,6 +11,8 @@
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <limits>
 
 namespace clientes {
@@ -150,6 +152,50 @@ Lectura carga(const QString& codigo) {
     if (!ventas.estaAbierta())
         return {db::Resultado::de(ventas, QStringLiteral("No se pudo abrir Ventas.mdb")), std::nullopt};
     return carga(ventas, codigo);
+}
+
+namespace {
+
+// The rows of Clientes whose key column of `columna` is one of the folded
+// values, in table order, into `destino` by the value as asked: the first
+// row of each, or a later one whose Codigo matches exactly.
+bool leeDirecciones(db::Base& b, const QString& columna, const QStringList& valores, QHash<QString, Direccion>& destino) {
+    if (valores.isEmpty())
+        return true;
+    QHash<QString, QStringList> pedidos;  // folded value -> the values as asked
+    QJsonArray claves;
+    for (const QString& v : valores) {
+        const QString k = db::pliega(v);
+        QStringList& p = pedidos[k];
+        if (p.isEmpty())
+            claves.append(k);
+        if (!p.contains(v))
+            p.append(v);
+    }
+    const bool porCodigo = columna == QLatin1String("Codigo");
+    // The column names are ours; the values travel bound.
+    const QString sql = QStringLiteral("SELECT %1 AS clave, Codigo, Nombre, Calle, CPostal, [Población], Provincia "
+                                       "FROM Clientes WHERE %1 IN (SELECT value FROM json_each(?)) ORDER BY rowid")
+                            .arg(db::expresionClave(columna));
+    return b.paraCada(sql, {QString::fromUtf8(QJsonDocument(claves).toJson(QJsonDocument::Compact))},
+                      [&](const db::Cursor& c) {
+                          const Direccion d{c.texto(1), c.texto(2), c.valor(3), c.valor(4), c.valor(5), c.valor(6)};
+                          for (const QString& v : pedidos.value(c.texto(0))) {
+                              const auto it = destino.constFind(v);
+                              if (it == destino.constEnd() || (porCodigo && d.Codigo == v && it->Codigo != v))
+                                  destino.insert(v, d);
+                          }
+                      });
+}
+
+}  // namespace
+
+Direcciones direcciones(db::Base& ventas, const QStringList& codigos, const QStringList& nombres) {
+    Direcciones r;
+    if (!leeDirecciones(ventas, QStringLiteral("Codigo"), codigos, r.porCodigo) ||
+        !leeDirecciones(ventas, QStringLiteral("Nombre"), nombres, r.porNombre))
+        r.resultado = db::Resultado::de(ventas, QStringLiteral("No se pudieron leer los clientes"));
+    return r;
 }
 
 // --- Check and save ------------------------------------------------------------

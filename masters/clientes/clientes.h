@@ -13,6 +13,7 @@
 #include "masters/clientes/cuenta_bancaria.h"
 #include "platform/db/resultado.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -72,6 +73,27 @@ Lectura carga(db::Base& ventas, const QString& codigo);
 Lectura carga(const QString& codigo);
 // A record from a row of Clientes (SELECT * or a part of it).
 Cliente deFila(const db::Fila& fila);
+
+// The postal addresses of many clients (the client labels), in one read
+// with the codes bound: each code as carga finds it (case aside, an exact
+// match before one that differs in case, then the first row); the names
+// of rows that have no code as porNombre finds them. Fields as stored, so
+// a Null street stays apart from an empty one. A code or name no client
+// has is missing.
+struct Direccion {
+    QString Codigo;
+    QString Nombre;
+    QVariant Calle;
+    QVariant CPostal;
+    QVariant Poblacion;  // Población
+    QVariant Provincia;
+};
+struct Direcciones {
+    db::Resultado resultado;               // not ok when the table could not be read
+    QHash<QString, Direccion> porCodigo;   // by the code as asked
+    QHash<QString, Direccion> porNombre;   // by the name as asked
+};
+Direcciones direcciones(db::Base& ventas, const QStringList& codigos, const QStringList& nombres);
 
 // --- Check and save ------------------------------------------------------------
 enum class Aviso {

@@ -20,6 +20,7 @@ inline const QString kOrdenPoblacion = QStringLiteral("Población");
 inline const QString kOrdenProvincia = QStringLiteral("Provincia");
 // Opener keys of the client listing and the client labels (labels and
 // listings): their buttons stay disabled until those windows register.
+// The labels read the code (column 1) of each row of the grid.
 inline const QString kAbreListado = QStringLiteral("frmSelImpClis");
 inline const QString kAbreEtiquetas = QStringLiteral("frmEtiquetasClientes");
 inline const QString kAvisoRepetido =

@@ -4,7 +4,9 @@
 #include "core/dialogos/localizador_ventana.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/articulos/localizador_articulos.h"
+#include "masters/clientes/localizador_clientes.h"
 #include "reports/etiquetas/frmEtiquetas.h"
+#include "reports/etiquetas/frmEtiquetasClientes.h"
 #include "reports/etiquetas/frmListaEtis.h"
 
 namespace aperturasEtiquetas {
@@ -14,6 +16,10 @@ void registraAperturasEtiquetas() {
     aperturas::registra(articulosLocalizador::kAbreEtiquetas, [] {
         if (const Rejilla* g = localizador::traspaso().rejilla)
             frmEtiquetas::Entrar(*g);
+    });
+    aperturas::registra(clientesLocalizador::kAbreEtiquetas, [] {
+        if (const Rejilla* g = localizador::traspaso().rejilla)
+            frmEtiquetasClientes::Entrar(*g);
     });
     aperturas::registra(frmUniversal::kAbreEtiquetas, [] {
         if (frmUniversal::abierta())

@@ -1,7 +1,8 @@
 #pragma once
 // The openers of the label windows: "Configurar &etiquetas" (mnuConfEts),
-// the article locator's labels button (its grid, localizador::traspaso())
-// and the document window's labels button (the open document's lines).
+// the labels buttons of the article and client locators (their grid,
+// localizador::traspaso()) and the document window's labels button (the
+// open document's lines).
 
 namespace aperturasEtiquetas {
 

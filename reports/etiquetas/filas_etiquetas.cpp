@@ -59,32 +59,48 @@ bool quitaFila(QList<Fila>& filas, int k) {
     return true;
 }
 
-void paintaRejilla(Rejilla& g, const QList<Fila>& filas, int anchoCodigo, int anchoConcepto, int anchoCantidad) {
+namespace {
+
+// The rows into a grid without fixed rows whose columns have these widths
+// (the last one hidden), each field in its column; the rows white and
+// light blue in turn from white, the current cell in the hidden column.
+void pinta(Rejilla& g, const QList<Fila>& filas, const QList<int>& anchos, int colCodigo, int colConcepto,
+           int colCantidad) {
+    const int columnas = int(anchos.size());
     g.setRedraw(false);
     g.Clear();
     g.setFixedRows(0);
-    g.setCols(5);
+    g.setCols(columnas);
     g.setFixedCols(1);
     g.setRows(int(filas.size()));
-    const int anchos[] = {360, anchoCodigo, anchoConcepto, anchoCantidad, 0};
-    for (int c = 0; c < 5; ++c)
-        g.setColWidth(c, anchos[c]);
+    for (int c = 0; c < columnas; ++c)
+        g.setColWidth(c, anchos.at(c));
     for (int f = 0; f < filas.size(); ++f) {
         const Fila& x = filas.at(f);
-        g.setTextMatrix(f, 1, x.codigo);
-        g.setTextMatrix(f, 2, x.concepto);
-        g.setTextMatrix(f, 3, x.cantidad);
+        g.setTextMatrix(f, colCodigo, x.codigo);
+        g.setTextMatrix(f, colConcepto, x.concepto);
+        g.setTextMatrix(f, colCantidad, x.cantidad);
         g.setRow(f);
-        for (int c = 1; c < 5; ++c) {
+        for (int c = 1; c < columnas; ++c) {
             g.setCol(c);
             g.setCellBackColor(f % 2 == 0 ? kBlanco : kAzul);
         }
     }
     if (!filas.isEmpty()) {
         g.setRow(0);
-        g.setCol(4);
+        g.setCol(columnas - 1);
     }
     g.setRedraw(true);
+}
+
+}  // namespace
+
+void paintaRejilla(Rejilla& g, const QList<Fila>& filas, int anchoCodigo, int anchoConcepto, int anchoCantidad) {
+    pinta(g, filas, {360, anchoCodigo, anchoConcepto, anchoCantidad, 0}, 1, 2, 3);
+}
+
+void paintaRejillaClientes(Rejilla& g, const QList<Fila>& filas, int anchoNombre, int anchoCantidad) {
+    pinta(g, filas, {360, anchoNombre, anchoCantidad, 0}, 3, 1, kColumnaCantidadClientes);
 }
 
 }  // namespace filasEtiquetas

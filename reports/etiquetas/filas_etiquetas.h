@@ -44,5 +44,9 @@ bool quitaFila(QList<Fila>& filas, int k);
 // (twips): 360, code, concept, quantity, 0.
 void paintaRejilla(Rejilla& rejilla, const QList<Fila>& filas, int anchoCodigo = 1935, int anchoConcepto = 5175,
                    int anchoCantidad = 2055);
+// The client labels' grid: four columns (0 fixed and empty, 1 the name,
+// 2 the quantity, 3 hidden, the code), coloured the same way.
+inline constexpr int kColumnaCantidadClientes = 2;
+void paintaRejillaClientes(Rejilla& rejilla, const QList<Fila>& filas, int anchoNombre = 7215, int anchoCantidad = 2055);
 
 }  // namespace filasEtiquetas

@@ -11,6 +11,7 @@
 #include "platform/vb/tecleado.h"
 #include "reports/etiquetas/codigo39.h"
 #include "reports/etiquetas/configuracion_etiqueta.h"
+#include "reports/etiquetas/edicion_filas.h"
 #include "reports/etiquetas/frmListaEtis.h"
 
 #include <QApplication>
@@ -179,48 +180,30 @@ void frmEtiquetas::recargaLista() {
     m_cmbLista->setCurrentIndex(elegida);
 }
 
+edicionFilas::Edicion frmEtiquetas::edicion() { return {m_filas, m_seleccionada, *m_grid, *m_txtCantidad, 3}; }
+
 void frmEtiquetas::pulsaFila(int fila) {
-    if (m_filas.isEmpty() || fila < 0 || fila >= m_filas.size())
-        return;
-    m_seleccionada = fila;
-    if (ui::dialogos().pregunta(QStringLiteral("¿Desea no imprimir la etiqueta seleccionada?"))) {
-        filasEtiquetas::quitaFila(m_filas, fila);
-        m_seleccionada = -1;
+    switch (edicionFilas::pulsa(edicion(), fila)) {
+    case edicionFilas::Pulsacion::Quitada:
         Prepara_Rejilla();
-        return;
+        break;
+    case edicionFilas::Pulsacion::Elegida:
+        m_txtCodigo->setText(m_filas.at(fila).codigo);
+        m_txtConcepto->setText(m_filas.at(fila).concepto);
+        break;
+    case edicionFilas::Pulsacion::Nada:
+        break;
     }
-    const filasEtiquetas::Fila& f = m_filas.at(fila);
-    m_txtCodigo->setText(f.codigo);
-    m_txtConcepto->setText(f.concepto);
-    m_txtCantidad->setText(f.cantidad);
-    m_txtCantidad->setFocus();
 }
 
 void frmEtiquetas::Asigna_Cantidad() {
-    if (m_seleccionada < 0)
-        return;
-    if (!filasEtiquetas::asignaCantidad(m_filas, m_seleccionada, m_txtCantidad->text())) {
-        ui::dialogos().mensaje(filasEtiquetas::kCantidadNoValida);
-        m_txtCantidad->setFocus();
-        return;
+    if (edicionFilas::aplica(edicion())) {
+        m_txtCodigo->clear();
+        m_txtConcepto->clear();
     }
-    m_grid->setTextMatrix(m_seleccionada, 3, m_filas.at(m_seleccionada).cantidad);
-    m_txtCantidad->clear();
-    m_txtCodigo->clear();
-    m_txtConcepto->clear();
-    m_seleccionada = -1;
-    m_grid->setFocus();
 }
 
-void frmEtiquetas::Asigna_Cantidad_Todas() {
-    if (!filasEtiquetas::asignaCantidadTodas(m_filas, m_txtDefecto->text())) {
-        ui::dialogos().mensaje(filasEtiquetas::kCantidadNoValida);
-        m_txtDefecto->setFocus();
-        return;
-    }
-    for (int f = 0; f < m_filas.size(); ++f)
-        m_grid->setTextMatrix(f, 3, m_filas.at(f).cantidad);
-}
+void frmEtiquetas::Asigna_Cantidad_Todas() { (void)edicionFilas::aplicaTodas(edicion(), *m_txtDefecto); }
 
 void frmEtiquetas::imprimeSegunCajas() {
     if (m_cmbLista->currentIndex() < 0)

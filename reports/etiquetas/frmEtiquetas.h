@@ -7,6 +7,7 @@
 
 #include "documents/documento/documento.h"
 #include "platform/ui/teclas.h"
+#include "reports/etiquetas/edicion_filas.h"
 #include "reports/etiquetas/filas_etiquetas.h"
 #include "reports/etiquetas/impresion_etiquetas.h"
 #include "reports/etiquetas/lista_etiquetas.h"
@@ -69,6 +70,7 @@ private:
     void Asigna_Cantidad();
     void Asigna_Cantidad_Todas();
     void pulsaFila(int fila);
+    edicionFilas::Edicion edicion();
 
     QList<filasEtiquetas::Fila> m_filas;
     QList<listaEtiquetas::Entrada> m_lista;

@@ -14,4 +14,12 @@ std::optional<Escala> escala(double anchoMm, double altoMm) {
     return Escala{s, QSizeF(w / s, h / s)};
 }
 
+std::optional<EscalaCaja> escalaCaja(double anchoMm, double altoMm) {
+    const double m = std::max(anchoMm, altoMm);
+    if (!(m > 0) || !std::isfinite(m) || anchoMm < 0 || altoMm < 0)
+        return std::nullopt;
+    const EscalaCaja e{kAnchoMaximo / m, kAltoMaximo / m, {}};
+    return EscalaCaja{e.porMmX, e.porMmY, QSizeF(anchoMm * e.porMmX, altoMm * e.porMmY)};
+}
+
 }  // namespace vistaEtiqueta

@@ -25,4 +25,17 @@ struct Escala {
 // Nothing when both sizes read 0 (the preview keeps its last form).
 std::optional<Escala> escala(double anchoMm, double altoMm);
 
+// The client labels' preview: the longer side of the label fills its side
+// of the 3735 × 3015 box and each axis scales on its own (3735 / m twips a
+// millimetre across, 3015 / m down, m the longer side), so a square label
+// fills the whole box: 100 × 50 mm is 3735 × 1507.5 twips.
+struct EscalaCaja {
+    double porMmX = 0, porMmY = 0;
+    QSizeF tamano;
+    QPointF situa(double h, double v) const { return {h * porMmX, v * porMmY}; }
+};
+// Nothing when both sizes read 0 or either is negative (the preview keeps
+// its last form).
+std::optional<EscalaCaja> escalaCaja(double anchoMm, double altoMm);
+
 }  // namespace vistaEtiqueta

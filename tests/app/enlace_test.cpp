@@ -11,6 +11,7 @@
 #include "documents/localizador/pasar_documento.h"
 #include "masters/articulos/aperturas_localizador.h"
 #include "masters/articulos/localizador_articulos.h"
+#include "masters/clientes/localizador_clientes.h"
 #include "masters/aparatos/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/localizador_aparatos.h"
@@ -57,6 +58,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     // The label window, from the article locator and the document window.
     ordenes.insert(articulosLocalizador::kAbreEtiquetas);
     ordenes.insert(frmUniversal::kAbreEtiquetas);
+    // The client labels, from the client locator.
+    ordenes.insert(clientesLocalizador::kAbreEtiquetas);
     // The tickets' statistics: its menu entry is never available; the
     // ribbon opens it.
     ordenes.insert(QStringLiteral("mnuEstTicks"));
@@ -101,7 +104,8 @@ TEST_F(Enlace, ElLocalizadorDeArticulosYLaActualizacionDePrecios_DelMenuYLaBarra
 }
 
 TEST_F(Enlace, LasEtiquetas_DelMenuDelLocalizadorDeArticulosYDeLaVentanaDeDocumentos) {
-    for (const QString& k : {QStringLiteral("mnuConfEts"), articulosLocalizador::kAbreEtiquetas, frmUniversal::kAbreEtiquetas})
+    for (const QString& k : {QStringLiteral("mnuConfEts"), articulosLocalizador::kAbreEtiquetas, frmUniversal::kAbreEtiquetas,
+                             clientesLocalizador::kAbreEtiquetas})
         EXPECT_TRUE(aperturas::existe(k)) << k.toStdString();
 }
 

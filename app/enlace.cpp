@@ -25,6 +25,7 @@
 #include "money/recibos/frmRec.h"
 #include "documents/localizador/pasar_documento.h"
 #include "reports/etiquetas/aperturas_etiquetas.h"
+#include "reports/listados/aperturas_listados.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "money/deudas/aperturas_deudas.h"
 #include "reports/existencias/aperturas_existencias.h"
@@ -61,6 +62,7 @@ void enlazaCarpetas() {
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
     aperturasEtiquetas::registraAperturasEtiquetas();
+    aperturasListados::registraAperturasListados();
     aperturasEstadisticas::registraAperturasEstadisticas();
     aperturasCinta::registraAperturasCinta();
 

@@ -12,6 +12,8 @@
 #include "masters/articulos/aperturas_localizador.h"
 #include "masters/articulos/localizador_articulos.h"
 #include "masters/clientes/localizador_clientes.h"
+#include "masters/clientes/localizador_proveedores.h"
+#include "masters/tecnicos/aperturas_tecnicos.h"
 #include "masters/aparatos/receptor_aparato.h"
 #include "workshop/aperturas_aparatos.h"
 #include "workshop/localizador_aparatos.h"
@@ -60,6 +62,10 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbreEtiquetas);
     // The client labels, from the client locator.
     ordenes.insert(clientesLocalizador::kAbreEtiquetas);
+    // The column listings, from the locators' listing buttons.
+    for (const QString& k : {articulosLocalizador::kAbreListado, clientesLocalizador::kAbreListado,
+                             proveedoresLocalizador::kAbreListado, aperturasTecnicos::kListadoTecnicos})
+        ordenes.insert(k);
     // The tickets' statistics: its menu entry is never available; the
     // ribbon opens it.
     ordenes.insert(QStringLiteral("mnuEstTicks"));

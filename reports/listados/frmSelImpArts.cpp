@@ -1,0 +1,3 @@
+#include "reports/listados/frmSelImpArts.h"
+
+frmSelImpArts::frmSelImpArts(QWidget* padre) : listados::VentanaSeleccion(listados::Clase::Articulos, padre) {}

@@ -1,0 +1,3 @@
+#include "reports/listados/frmSelImpClis.h"
+
+frmSelImpClis::frmSelImpClis(QWidget* padre) : listados::VentanaSeleccion(listados::Clase::Clientes, padre) {}

@@ -1,0 +1,3 @@
+#include "reports/listados/frmSelImpProvs.h"
+
+frmSelImpProvs::frmSelImpProvs(QWidget* padre) : listados::VentanaSeleccion(listados::Clase::Proveedores, padre) {}

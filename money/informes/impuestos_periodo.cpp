@@ -37,6 +37,7 @@ namespace {
 
 struct Sumas {
     double base = 0, impuesto1 = 0, impuesto2 = 0;
+    QList<double> filas;  // each row's three amounts as shown, added
 };
 
 bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpuestos& lado, Sumas& s) {
@@ -44,20 +45,23 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpues
     return base.paraCada(sqlImpuestos(compras, conNombre), valoresImpuestos(f, compras), [&](const db::Cursor& c) {
         Fila fila{textoDe(c, 0), textoFecha(c.valor(1)), QString(), QString(), QString(), QString(),
                   textoDe(c, 2), textoDe(c, 3), domicilio(c.valor(4), c.valor(5), c.valor(6))};
+        double suma = 0;
         if (!c.esNulo(7)) {
             const double b = c.real(7);
-            fila[2] = importe(b);
-            s.base += valorMostrado(fila[2]);
-            if (!c.esNulo(8)) {
-                fila[3] = importe(b * c.real(8) * 0.01);
-                s.impuesto1 += valorMostrado(fila[3]);
-            }
-            if (!c.esNulo(9)) {
-                fila[4] = importe(b * c.real(9) * 0.01);
-                s.impuesto2 += valorMostrado(fila[4]);
-            }
+            auto muestra = [&](qsizetype columna, double valor, double& total) {
+                fila[columna] = importe(valor);
+                const double mostrado = valorMostrado(fila[columna]);
+                total += mostrado;
+                suma += mostrado;
+            };
+            muestra(2, b, s.base);
+            if (!c.esNulo(8))
+                muestra(3, b * c.real(8) * 0.01, s.impuesto1);
+            if (!c.esNulo(9))
+                muestra(4, b * c.real(9) * 0.01, s.impuesto2);
         }
         lado.filas.append(std::move(fila));
+        s.filas.append(suma);
     });
 }
 
@@ -69,9 +73,10 @@ void cierraLado(LadoImpuestos& lado, const Sumas& s) {
     lado.impuesto1 = importe(s.impuesto1);
     lado.impuesto2 = importe(s.impuesto2);
     double total = 0;
-    for (Fila& fila : lado.filas) {
-        fila[5] = importe(valorMostrado(fila[2]) + valorMostrado(fila[3]) + valorMostrado(fila[4]));
-        total += valorMostrado(fila[5]);
+    for (qsizetype i = 0; i < lado.filas.size(); ++i) {
+        QString& texto = lado.filas[i][5];
+        texto = importe(s.filas.value(i));  // the empty last row: 0
+        total += valorMostrado(texto);
     }
     lado.total = importe(total);
 }

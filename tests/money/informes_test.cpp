@@ -56,6 +56,22 @@ TEST_F(Informes, Beneficios_SumasComoSeMuestran) {
     EXPECT_EQ(b.rotulo, "Beneficio(150.25 - 80.00):");
 }
 
+TEST(FechaDeInforme, ComoLaGuardaLaBase) {
+    const struct {
+        QVariant guardada;
+        const char* mostrada;
+    } casos[] = {
+        {QStringLiteral("2026-05-02 00:00:00"), "02/05/2026"},
+        {QStringLiteral("2026-05-02"), "02/05/2026"},
+        {QStringLiteral("2026-05-02 09:05:00"), "02/05/2026 9:05:00"},
+        {QStringLiteral("2026-05-02T09:05:00"), "02/05/2026 9:05:00"},
+        {QStringLiteral("2026-02-30 00:00:00"), "2026-02-30 00:00:00"},  // no date: as it is
+        {QVariant(), ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(informes::textoFecha(c.guardada), QString::fromUtf8(c.mostrada)) << c.guardada.toString().toStdString();
+}
+
 TEST_F(Informes, Beneficios_VaciosNegativosYTresMilesimas) {
     // A start after the end; a range without year files.
     for (const Periodo& p : {Periodo{kMayo.hasta, kMayo.desde}, Periodo{QDate(2030, 1, 1), QDate(2031, 1, 1)}}) {

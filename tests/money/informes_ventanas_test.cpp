@@ -33,27 +33,8 @@
 
 namespace {
 
-class VentanasInformes : public prueba::Informes {
+class VentanasInformes : public prueba::VentanasDe<prueba::Informes, &aperturasInformes::registraAperturasInformes> {
 protected:
-    void SetUp() override {
-        prueba::Informes::SetUp();
-        aperturasInformes::registraAperturasInformes();
-        hoja::instalaSonda([] { return QString(); });  // no spreadsheet program
-    }
-    void TearDown() override {
-        hoja::instalaSonda({});
-        hoja::instalaAbridor({});
-        ui::destruyeTodas();
-        aperturas::borraTodo();
-        prueba::Informes::TearDown();
-    }
-    static QStringList columna(const Rejilla& g, int c) {
-        QStringList r;
-        for (int f = 1; f < g.Rows(); ++f)
-            r << g.TextMatrix(f, c);
-        return r;
-    }
-    static QString texto(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(nombre)->text(); }
     static void teclea(QWidget* caja, const QString& t) {
         QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(caja, t);

@@ -28,6 +28,7 @@
 #include "reports/listados/aperturas_listados.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "money/deudas/aperturas_deudas.h"
+#include "money/informes/aperturas_informes.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -59,6 +60,7 @@ void enlazaCarpetas() {
     aperturasCaja::registraAperturasCaja();
     aperturasRecibos::registraAperturasRecibos();
     aperturasDeudas::registraAperturasDeudas();
+    aperturasInformes::registraAperturasInformes();
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
     aperturasEtiquetas::registraAperturasEtiquetas();

@@ -477,6 +477,8 @@ void totaliza(documentos::Documento& d) {
 
 }  // namespace
 
+double recargo(int numero) { return numero % 10 == 0 ? kRecargo : 0; }
+
 QString numeroSerie(int ano, int numero, int linea) {
     // Every 25th invoice's first line sells an appliance with its serial number.
     if (linea != 0 || numero % 25 != 0)
@@ -500,6 +502,7 @@ documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& has
         d.lineas.append(linea(a, azar.entre(1, 6), a.precio));
         d.lineas.back().serie = numeroSerie(ano, numero, l);
     }
+    d.porcRecargo = recargo(numero);
     totaliza(d);
     return d;
 }
@@ -517,6 +520,7 @@ documentos::Documento compraDelAno(int ano, int numero, int n, const QDate& hast
         const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
         d.lineas.append(linea(a, azar.entre(2, 24), a.coste));
     }
+    d.porcRecargo = recargo(numero);
     totaliza(d);
     return d;
 }

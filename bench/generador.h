@@ -111,6 +111,10 @@ bool llenaNombres(db::Base& ventas, QString* error);
 // cash ("1Efectivo") or pending by card ("0Tarjeta"); every 25th invoice's
 // first line carries a serial number (numeroSerie).
 QString numeroSerie(int ano, int numero, int linea);
+// The equivalence surcharge of the invoices and purchase invoices of a
+// year: every tenth number (10, 20, ...) at kRecargo %, the others none.
+inline constexpr double kRecargo = 5.2;
+double recargo(int numero);
 documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos);
 // Purchase invoice `numero` of `n` in year `ano`: from one of suppliers
 // 1..`proveedores`, with that supplier's own invoice code, 3 to 12 lines at

@@ -55,6 +55,17 @@ bool Lee_Impuestos_Fichero(bool conRetencion) {
     return true;
 }
 
+std::array<QString, 3> Nombres_Impuestos_Fichero() {
+    std::array<QString, 3> nombres = Nombres_Impuestos;
+    ficheros::LectorAjustes lector(Ruta_Fichero(kFicheroImpuestos));
+    for (int linea = 1; lector.abierto() && !lector.fin() && linea <= 3; ++linea) {
+        const QString texto = lector.leeLinea();
+        if (linea != 2)
+            nombres[linea == 1 ? 1 : 2] = leeNombre(texto);
+    }
+    return nombres;
+}
+
 void Lee_Impuestos(const QString& serie, int tipo) {
     Q_UNUSED(serie);
     Q_UNUSED(tipo);

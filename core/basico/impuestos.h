@@ -12,6 +12,7 @@
 #include "platform/vb/numeros.h"
 
 #include <QString>
+#include <array>
 
 namespace db {
 class Base;
@@ -31,6 +32,9 @@ void Lee_Impuestos(const QString& serie = QString(), int tipo = 0);
 // The same, and whether the file was there; without `conRetencion` only the
 // names and rates are read (the main window's reload after the series row).
 bool Lee_Impuestos_Fichero(bool conRetencion = true);
+// The two tax names of orvi.ini (elements 1 and 2) for a title, the names in
+// force where the file lacks them; nothing of the program's taxes changes.
+std::array<QString, 3> Nombres_Impuestos_Fichero();
 
 // The series of the first row of Series whose Defecto is 1; "" when there is
 // none, its Serie is Null or the table cannot be read.

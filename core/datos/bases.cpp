@@ -127,6 +127,16 @@ void recorreAnos(int desde, int hasta, const std::function<void(int, db::Base&)>
     }
 }
 
+db::Resultado leeAnos(int desde, int hasta, const std::function<bool(db::Base&, int)>& trabajo) {
+    for (int ano : anosConBase(desde, hasta)) {
+        const QString fichero = nombreBaseAno(ano);
+        db::Base base = abreBase(fichero);
+        if (!base.estaAbierta() || !trabajo(base, ano))
+            return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
+    }
+    return db::Resultado::bien();
+}
+
 bool creaBaseNueva(const QString& nombre, const QString& origen, const std::function<bool(db::Base&)>& llena,
                    QString* error) {
     const QString destino = Ruta_Fichero(nombre);

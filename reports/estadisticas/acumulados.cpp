@@ -23,13 +23,7 @@ db::Parametros valoresPeriodo(const Periodo& p) {
 db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo) {
     if (!p.desde.isValid() || !p.hasta.isValid())
         return db::Resultado::bien();
-    for (int ano : Basico::anosConBase(p.desde.year(), p.hasta.year())) {
-        const QString fichero = Basico::nombreBaseAno(ano);
-        db::Base base = Basico::abreBase(fichero);
-        if (!base.estaAbierta() || !trabajo(base, ano))
-            return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
-    }
-    return db::Resultado::bien();
+    return Basico::leeAnos(p.desde.year(), p.hasta.year(), trabajo);
 }
 
 bool cuentaVenta(const QVariant& envio) {

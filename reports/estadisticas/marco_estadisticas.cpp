@@ -1,9 +1,7 @@
 #include "reports/estadisticas/marco_estadisticas.h"
 
 #include "core/basico/estado.h"
-#include "core/datos/reloj.h"
 #include "core/dialogos/ventana_consulta.h"
-#include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
@@ -11,40 +9,16 @@
 #include "platform/ui/dialogos.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
-#include "core/dialogos/boton_fecha.h"
 
 #include "core/datos/bases.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace marcoEstadisticas {
-
-Fechas fechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin) {
-    Fechas f;
-    f.inicio = aspectoFichas::caja(ventana, "txtFechaIni", 10);
-    f.fin = aspectoFichas::caja(ventana, "txtFechaFin", 10);
-    f.fila = new QHBoxLayout;
-    f.fila->addWidget(aspectoFichas::etiqueta(ventana, etiquetaInicio, f.inicio));
-    f.fila->addWidget(f.inicio);
-    f.fila->addWidget(tallerUi::botonFecha(ventana, QStringLiteral("Picture6"), f.inicio));
-    f.fila->addSpacing(12);
-    f.fila->addWidget(aspectoFichas::etiqueta(ventana, etiquetaFin, f.fin));
-    f.fila->addWidget(f.fin);
-    f.fila->addWidget(tallerUi::botonFecha(ventana, QStringLiteral("Picture1"), f.fin));
-    f.fila->addStretch(1);
-    return f;
-}
-
-void mesEnCurso(const Fechas& f) {
-    const QDate hoy = Basico::hoy();
-    f.inicio->setText(QStringLiteral("01/") + hoy.toString(QStringLiteral("MM/yyyy")));
-    f.fin->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
-}
 
 estadisticas::Periodo periodo(const Fechas& f) {
     return {vb::CDateDia(f.inicio->text()), vb::CDateDia(f.fin->text())};
@@ -122,18 +96,6 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto) {
     l->setObjectName(QString::fromLatin1(nombre));
     l->setMinimumWidth(80);
     return l;
-}
-
-void preparaRejilla(Rejilla& g, const QList<std::pair<QString, int>>& columnas, int filas) {
-    g.Clear();
-    g.setCols(int(columnas.size()));
-    g.setRows(filas);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    for (int c = 0; c < columnas.size(); ++c) {
-        g.setColWidth(c, columnas.at(c).second);
-        g.setTextMatrix(0, c, columnas.at(c).first);
-    }
 }
 
 void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden, bool conMarca,

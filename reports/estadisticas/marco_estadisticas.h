@@ -5,6 +5,7 @@
 // from a table, the article and labour grids of the document and article
 // statistics, and the printed lines that put a bold label before a value.
 
+#include "money/informes/marco_informes.h"
 #include "reports/estadisticas/acumulados.h"
 
 #include <QList>
@@ -21,14 +22,11 @@ class Rejilla;
 
 namespace marcoEstadisticas {
 
-struct Fechas {
-    QLineEdit* inicio = nullptr;  // txtFechaIni
-    QLineEdit* fin = nullptr;     // txtFechaFin
-    QHBoxLayout* fila = nullptr;  // labels, boxes and calendar buttons
-};
-Fechas fechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin);
-// The first of the current month and today ("dd/mm/yyyy").
-void mesEnCurso(const Fechas& f);
+// The period report windows' date boxes, month preset and grid layout.
+using marcoInformes::Fechas;
+using marcoInformes::fechas;
+using marcoInformes::mesEnCurso;
+using marcoInformes::preparaRejilla;
 // The days the boxes hold (invalid where a box holds no date).
 estadisticas::Periodo periodo(const Fechas& f);
 bool sonFechas(const Fechas& f);
@@ -50,10 +48,6 @@ void enterAlSoltar(QWidget* ventana, std::function<void()> accion);
 
 // A label that shows a result (a total), named as the window exposes it.
 QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QString());
-
-// Column titles and widths (twips) from column 0; `filas` rows, one fixed
-// row and one fixed column.
-void preparaRejilla(Rejilla& g, const QList<std::pair<QString, int>>& columnas, int filas = 2);
 
 // The article grid of the document statistics (4 columns) or of the
 // article sales (7: with brand, family and supplier), and the labour grid,

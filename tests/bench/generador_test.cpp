@@ -73,11 +73,17 @@ TEST_F(GeneradorDatos, CadaAno_BasesSonSusLineasYTotalesLaBaseMasElImpuestoAlTip
             const QString gral = QStringLiteral("Gral") + tipo;
             const QString det = QStringLiteral("Det") + tipo;
             EXPECT_EQ(base.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + gral).toInt(), cuantos);
-            // The rate, not an amount: every generated document is at 21 %.
+            // The rate, not an amount: every generated document is at 21 %,
+            // every tenth number with the surcharge too.
             EXPECT_EQ(base.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + gral +
-                                         QStringLiteral(" WHERE Iva <> 21 OR RecEq <> 0 OR Retencion <> 0"))
+                                         QStringLiteral(" WHERE Iva <> 21 OR Retencion <> 0 OR "
+                                                        "RecEq <> CASE WHEN Numero % 10 = 0 THEN 5.2 ELSE 0 END"))
                           .toInt(),
                       0);
+            EXPECT_EQ(base.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + gral +
+                                         QStringLiteral(" WHERE RecEq = 5.2"))
+                          .toInt(),
+                      cuantos / 10);
             const double bases =
                 base.consultaValor(QStringLiteral("SELECT SUM(Importe) FROM ") + gral).toDouble();
             const double lineas =
@@ -87,7 +93,7 @@ TEST_F(GeneradorDatos, CadaAno_BasesSonSusLineasYTotalesLaBaseMasElImpuestoAlTip
             const double totales =
                 base.consultaValor(QStringLiteral("SELECT SUM(TotalMon1) FROM ") + gral).toDouble();
             const double conImpuesto =
-                base.consultaValor(QStringLiteral("SELECT SUM(Importe * (1 + Iva / 100.0)) FROM ") + gral)
+                base.consultaValor(QStringLiteral("SELECT SUM(Importe * (1 + (Iva + RecEq) / 100.0)) FROM ") + gral)
                     .toDouble();
             // Each document's tax is rounded to the cent.
             EXPECT_NEAR(totales, conImpuesto, 0.005 * cuantos + 1e-6);

@@ -93,3 +93,41 @@ protected:
 };
 
 }  // namespace prueba
+
+#include "core/datos/aperturas.h"
+#include "platform/grid/rejilla.h"
+#include "platform/spreadsheet/programa_hojas.h"
+#include "platform/ui/ventanas.h"
+
+#include <QLabel>
+
+namespace prueba {
+
+// The report windows' tests on a folder of `Base`: the openers of
+// `Registra`, no spreadsheet program, every window destroyed afterwards;
+// a grid's column below its title row and a label's text.
+template <class Base, void (*Registra)()>
+class VentanasDe : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        Registra();
+        hoja::instalaSonda([] { return QString(); });
+    }
+    void TearDown() override {
+        hoja::instalaSonda({});
+        hoja::instalaAbridor({});
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        Base::TearDown();
+    }
+    static QStringList columna(const Rejilla& g, int c) {
+        QStringList r;
+        for (int f = 1; f < g.Rows(); ++f)
+            r << g.TextMatrix(f, c);
+        return r;
+    }
+    static QString texto(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(nombre)->text(); }
+};
+
+}  // namespace prueba

@@ -32,27 +32,9 @@
 
 namespace {
 
-class VentanasEstadisticas : public prueba::Estadisticas {
+class VentanasEstadisticas
+    : public prueba::VentanasDe<prueba::Estadisticas, &aperturasEstadisticas::registraAperturasEstadisticas> {
 protected:
-    void SetUp() override {
-        prueba::Estadisticas::SetUp();
-        aperturasEstadisticas::registraAperturasEstadisticas();
-        hoja::instalaSonda([] { return QString(); });  // no spreadsheet program
-    }
-    void TearDown() override {
-        hoja::instalaSonda({});
-        hoja::instalaAbridor({});
-        ui::destruyeTodas();
-        aperturas::borraTodo();
-        prueba::Estadisticas::TearDown();
-    }
-    static QStringList columna(const Rejilla& g, int c) {
-        QStringList r;
-        for (int f = 1; f < g.Rows(); ++f)
-            r << g.TextMatrix(f, c);
-        return r;
-    }
-    static QString texto(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(nombre)->text(); }
     static void teclea(QLineEdit* caja, const QString& t) {
         caja->setFocus();
         caja->selectAll();

@@ -1,0 +1,54 @@
+#include "money/informes/beneficios.h"
+
+#include "core/basico/estado.h"
+#include "core/datos/bases.h"
+#include "platform/files/ficheros.h"
+
+namespace informes {
+
+QString sqlBeneficios(bool compras) {
+    // A sale shows its base only when its total in the working currency is
+    // there; a purchase whenever its base is. Rows in the table's order.
+    const QString total = Basico::Moneda_Trabajo == QLatin1String("1") ? QStringLiteral("TotalMon1")
+                                                                         : QStringLiteral("TotalMon2");
+    return QStringLiteral("SELECT Numero, Fecha, Cliente, Importe, ") +
+           (compras ? QStringLiteral("0") : total + QStringLiteral(" IS NULL")) + QStringLiteral(" FROM ") +
+           (compras ? QStringLiteral("GralCompras") : QStringLiteral("GralFact")) + QStringLiteral(" WHERE ") +
+           sqlPeriodo() + QStringLiteral(" ORDER BY rowid");
+}
+
+Beneficios beneficios(const Periodo& p) {
+    const ficheros::Ronda ronda;  // the currency settings read once
+    Beneficios r;
+    double ventas = 0, compras = 0;
+    const db::Parametros v = valoresPeriodo(p);
+    auto lee = [&](db::Base& base, bool compra, QList<Fila>& filas, double& suma) {
+        return base.paraCada(sqlBeneficios(compra), v, [&](const db::Cursor& c) {
+            QString texto;
+            if (!c.esNulo(3) && c.entero(4) == 0) {
+                texto = importe(c.real(3));
+                suma += valorMostrado(texto);
+            }
+            filas.append({textoDe(c, 0), textoFecha(c.valor(1)), textoDe(c, 2), texto});
+        });
+    };
+    if (p.desde.isValid() && p.hasta.isValid())
+        r.resultado = Basico::leeAnos(p.desde.year(), p.hasta.year(), [&](db::Base& base, int) {
+            return lee(base, false, r.ventas, ventas) && lee(base, true, r.compras, compras);
+        });
+    if (!r.resultado) {
+        r.ventas.clear();
+        r.compras.clear();
+        ventas = compras = 0;
+    }
+    r.ventas.append(Fila(4));
+    r.compras.append(Fila(4));
+    r.baseVentas = importe(ventas);
+    r.baseCompras = importe(compras);
+    r.beneficio = importe(valorMostrado(r.baseVentas) - valorMostrado(r.baseCompras));
+    r.rotulo = QStringLiteral("Beneficio(") + r.baseVentas + QStringLiteral(" - ") + r.baseCompras +
+               QStringLiteral("):");
+    return r;
+}
+
+}  // namespace informes

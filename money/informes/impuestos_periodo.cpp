@@ -1,0 +1,128 @@
+#include "money/informes/impuestos_periodo.h"
+
+#include "core/datos/bases.h"
+#include "platform/files/ficheros.h"
+
+namespace informes {
+
+QString sqlImpuestos(bool compras, bool conNombre) {
+    QString s = QStringLiteral("SELECT Numero, Fecha, Cliente, DNI, Calle, CPostal, Población, Importe, Iva, RecEq "
+                               "FROM ") +
+                (compras ? QStringLiteral("GralCompras WHERE ") : QStringLiteral("GralFact WHERE Serie = ? AND "));
+    if (conNombre)
+        s += QStringLiteral("Cliente = ? AND ");
+    return s + sqlPeriodo() + QStringLiteral(" ORDER BY Fecha, Numero");
+}
+
+db::Parametros valoresImpuestos(const FiltrosImpuestos& f, bool compras) {
+    db::Parametros v;
+    if (!compras)
+        v << f.serie;
+    if (const QString& nombre = compras ? f.proveedor : f.cliente; !nombre.isEmpty())
+        v << nombre;
+    v.append(valoresPeriodo(f.periodo));
+    return v;
+}
+
+QString domicilio(const QVariant& calle, const QVariant& cpostal, const QVariant& poblacion) {
+    QString d = calle.isNull() ? QString() : calle.toString();
+    if (!cpostal.isNull())
+        d += u'-' + cpostal.toString();
+    if (!poblacion.isNull())
+        d += u'-' + poblacion.toString();
+    return d;
+}
+
+namespace {
+
+struct Sumas {
+    double base = 0, impuesto1 = 0, impuesto2 = 0;
+    QList<double> filas;  // each row's three amounts as shown, added
+};
+
+bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpuestos& lado, Sumas& s) {
+    const bool conNombre = !(compras ? f.proveedor : f.cliente).isEmpty();
+    return base.paraCada(sqlImpuestos(compras, conNombre), valoresImpuestos(f, compras), [&](const db::Cursor& c) {
+        Fila fila{textoDe(c, 0), textoFecha(c.valor(1)), QString(), QString(), QString(), QString(),
+                  textoDe(c, 2), textoDe(c, 3), domicilio(c.valor(4), c.valor(5), c.valor(6))};
+        double suma = 0;
+        if (!c.esNulo(7)) {
+            const double b = c.real(7);
+            auto muestra = [&](qsizetype columna, double valor, double& total) {
+                fila[columna] = importe(valor);
+                const double mostrado = valorMostrado(fila[columna]);
+                total += mostrado;
+                suma += mostrado;
+            };
+            muestra(2, b, s.base);
+            if (!c.esNulo(8))
+                muestra(3, b * c.real(8) * 0.01, s.impuesto1);
+            if (!c.esNulo(9))
+                muestra(4, b * c.real(9) * 0.01, s.impuesto2);
+        }
+        lado.filas.append(std::move(fila));
+        s.filas.append(suma);
+    });
+}
+
+// The sums into the labels, then each row's total (the empty last row's
+// too) and the sum of the totals, all as shown.
+void cierraLado(LadoImpuestos& lado, const Sumas& s) {
+    lado.filas.append(Fila(9));
+    lado.base = importe(s.base);
+    lado.impuesto1 = importe(s.impuesto1);
+    lado.impuesto2 = importe(s.impuesto2);
+    double total = 0;
+    for (qsizetype i = 0; i < lado.filas.size(); ++i) {
+        QString& texto = lado.filas[i][5];
+        texto = importe(s.filas.value(i));  // the empty last row: 0
+        total += valorMostrado(texto);
+    }
+    lado.total = importe(total);
+}
+
+}  // namespace
+
+Impuestos impuestos(const FiltrosImpuestos& f) {
+    const ficheros::Ronda ronda;  // the currency settings read once
+    Impuestos r;
+    Sumas facturas, compras;
+    const Periodo& p = f.periodo;
+    if (p.desde.isValid() && p.hasta.isValid())
+        r.resultado = Basico::leeAnos(p.desde.year(), p.hasta.year(), [&](db::Base& base, int) {
+            return leeLado(base, f, false, r.facturas, facturas) && leeLado(base, f, true, r.compras, compras);
+        });
+    if (!r.resultado) {
+        r.facturas.filas.clear();
+        r.compras.filas.clear();
+        facturas = compras = Sumas{};
+    }
+    cierraLado(r.facturas, facturas);
+    cierraLado(r.compras, compras);
+    return r;
+}
+
+ListasImpuestos listasImpuestos() {
+    ListasImpuestos l;
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!v.estaAbierta())
+        return l;
+    // A list that cannot be read stays empty: the boxes still take typing.
+    (void)v.paraCada(QStringLiteral("SELECT Nombre FROM Clientes ORDER BY Nombre"), {}, [&](const db::Cursor& c) {
+        if (!c.esNulo(0))
+            l.clientes << c.texto(0);
+    });
+    (void)v.paraCada(QStringLiteral("SELECT Serie, Defecto FROM Series ORDER BY Serie"), {}, [&](const db::Cursor& c) {
+        l.series << textoDe(c, 0);
+        if (!c.esNulo(1) && c.real(1) == 1)
+            l.serieDefecto = int(l.series.size()) - 1;
+    });
+    (void)v.paraCada(QStringLiteral("SELECT Proveedor FROM Proveedores ORDER BY Proveedor"), {},
+                     [&](const db::Cursor& c) {
+                         if (!c.esNulo(0))
+                             l.proveedores << c.texto(0);
+                     });
+    return l;
+}
+
+}  // namespace informes

@@ -1,0 +1,43 @@
+#pragma once
+// What the profits, taxes and third parties reports share, free of widgets:
+// the period with its range as bound SQL on a header's Fecha (ISO text,
+// indexed), the stored date as the grids show it, an amount read back from
+// its shown text, and the grids' rows as plain text.
+
+#include "platform/db/base.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace informes {
+
+// Both days included.
+struct Periodo {
+    QDate desde;
+    QDate hasta;
+};
+
+// "Fecha >= ? AND Fecha < ?" and its two values (the first day and the day
+// after the last): a row without a date never falls inside.
+QString sqlPeriodo();
+db::Parametros valoresPeriodo(const Periodo& p);
+
+// A stored date as "dd/mm/yyyy" (its time of day after it when it has one);
+// "" for Null.
+QString textoFecha(const QVariant& valor);
+
+// A text column of a row as the grid shows it: "" for Null.
+QString textoDe(const db::Cursor& c, int columna);
+
+// An amount of the working currency as shown (its decimals of totals, "."
+// as the point), and the number such a text shows ("" reads 0).
+QString importe(double valor);
+double valorMostrado(const QString& texto);
+
+// One grid row from column 1 on (column 0 stays empty).
+using Fila = QStringList;
+
+}  // namespace informes

@@ -27,6 +27,7 @@
 #include "reports/etiquetas/aperturas_etiquetas.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "money/deudas/aperturas_deudas.h"
+#include "money/informes/aperturas_asientos.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -58,6 +59,7 @@ void enlazaCarpetas() {
     aperturasCaja::registraAperturasCaja();
     aperturasRecibos::registraAperturasRecibos();
     aperturasDeudas::registraAperturasDeudas();
+    aperturasAsientos::registraAperturasAsientos();
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
     aperturasEtiquetas::registraAperturasEtiquetas();

@@ -13,6 +13,21 @@ namespace {
 // The columns read, in this order (the cursor reads them by index).
 enum Columna { cNumero, cFecha, cTotal, cImporte, cIva, cRecEq };
 
+// The day of a stored date, "yyyy-MM-dd hh:mm:ss" as we write it, read
+// from its digits: a local QDateTime per row would ask the time zone each
+// time. Any other form goes through the general reading.
+QDate diaDe(const db::Cursor& c, int i) {
+    const QString t = c.texto(i);
+    const QStringView v(t);
+    if (v.size() >= 10 && v[4] == u'-' && v[7] == u'-') {
+        bool a = false, m = false, d = false;
+        const QDate dia(v.mid(0, 4).toInt(&a), v.mid(5, 2).toInt(&m), v.mid(8, 2).toInt(&d));
+        if (a && m && d && dia.isValid())
+            return dia;
+    }
+    return db::fechaDe(c.valor(i)).date();
+}
+
 // Each year file of the period, found in the data folder, opened read-only
 // (query_only: the connection refuses every write) and handed to `trabajo`.
 // A missing year gives nothing; one that exists but cannot be read stops
@@ -108,7 +123,7 @@ Entradas construye(const Periodo& p, const Cuentas& cuentas, qint64 inicio) {
                 Factura f;
                 f.compra = compra;
                 f.numero = c.entero(cNumero);
-                f.fecha = db::fechaDe(c.valor(cFecha)).date();
+                f.fecha = diaDe(c, cFecha);
                 if (!f.fecha.isValid())
                     return;  // text in the range that is no date: not an invoice of the period
                 f.total = c.real(cTotal);

@@ -11,6 +11,7 @@
 #include "money/informes/asientos_contaplus.h"
 #include "money/informes/exportacion_asientos.h"
 #include "platform/vb/ansi.h"
+#include "tests/common/modos_prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,20 @@ TEST_F(Asientos, ImportesNulosCuentanCero) {
     ASSERT_EQ(e.registros.size(), 2);
     EXPECT_EQ(e.registros[0].PtaHaber + e.registros[0].BaseImpo + e.registros[0].Iva + e.registros[0].Recequiv, 0);
     EXPECT_EQ(asientos::lineaContaPlus(e.registros[0]).size(), asientos::kLargoLinea);
+}
+
+TEST_F(Asientos, LosFicherosDelAnoSoloSeLeen) {
+    venta(12, "2016-03-03", 116, 100);
+    const QByteArray antes = entorno::lee("2016.mdb");
+    {
+        prueba::SoloLectura cerrado(entorno::ruta("2016.mdb"));
+        if (!cerrado.hecho())
+            GTEST_SKIP() << "this file system cannot make a file read-only";
+        const asientos::Entradas e = asientos::construye({QDate(2016, 1, 1), QDate(2016, 12, 31)}, {}, 1);
+        ASSERT_TRUE(e.resultado) << e.resultado.completo().toStdString();
+        EXPECT_EQ(e.registros.size(), 2);
+    }
+    EXPECT_EQ(entorno::lee("2016.mdb"), antes);
 }
 
 TEST_F(Asientos, UnAnoIlegibleParaLaExportacionNombrandolo) {

@@ -29,6 +29,7 @@
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "money/deudas/aperturas_deudas.h"
 #include "money/informes/aperturas_informes.h"
+#include "money/informes/aperturas_asientos.h"
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
@@ -61,6 +62,7 @@ void enlazaCarpetas() {
     aperturasRecibos::registraAperturasRecibos();
     aperturasDeudas::registraAperturasDeudas();
     aperturasInformes::registraAperturasInformes();
+    aperturasAsientos::registraAperturasAsientos();
     aperturasExistencias::registraAperturasExistencias();
     aperturasAgrupar::registraAperturasAgrupar();
     aperturasEtiquetas::registraAperturasEtiquetas();

@@ -157,6 +157,7 @@ const std::vector<EntradaMenu> kTabla = {
     {"mnuBenef", "mnuListados", T::Orden, "&Beneficios", 0, 0, 0, false, nullptr},
     {"mnuImpRep", "mnuListados", T::Orden, "Impuestos Repercutidos y Soportados", 0, 0, 0, false, nullptr},
     {"mnu347", "mnuListados", T::Orden, "Declaración de operaciones con terceros (347)", 0, 0, 0, false, nullptr},
+    {"mnuConta", "mnuListados", T::Orden, "Exportación asientos contables", 0, 7, 0, false, nullptr},
     {"mnuConfiguraciones", "", T::Menu, "&Configuraciones", 0, 8, 0, false, nullptr},
     {"mnuConfGral", "mnuConfiguraciones", T::Orden, "Configuraciones &Generales", 0, 0, 0, false, nullptr},
     {"mnudiseño", "mnuConfiguraciones", T::Orden, "Diseño de menus", 0, 0, 0, false, nullptr},

@@ -19,7 +19,7 @@ const QStringList kFila[10] = {
     {"mnuCierreCaja", "mnuMovs", "mnuLocMovs", "mnuGestBancos", "mnuSaldosAct", "mnuGestFPago", "pctBancos"},
     {"mnuArticulos", "butArticulos", "butLocArts", "butMinimos"},
     {"mnuClientes", "mnuAparatos", "butClientes", "butLocClientes", "butTeclado"},
-    {"mnuListados"},
+    {"mnuListados", "mnuConta"},
     {"mnuConfiguraciones"},
     // The utility buttons run commands of "&Utilidades", so they go too.
     {"mnuUtilidades", "Command3", "Command4", "Command7"},

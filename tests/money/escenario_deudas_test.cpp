@@ -182,6 +182,7 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
               (QStringList{QStringLiteral("%1|1|20260503|60.5|Fact").arg(numero),
                            QStringLiteral("%1|1|20260609|60.5|Fact").arg(numero)}));
     EXPECT_EQ(filasDe(QStringLiteral("SELECT Fecha, Banco, Importe FROM Cobros")), QStringList{"20260510|Caja|50"});
+    EXPECT_TRUE(f.chCobro->isEnabled()) << "the next new document has no schedule: ticked by hand";
 
     frmDeudas::Entrar(1);
     frmDeudas& deudas = ui::ventana<frmDeudas>();
@@ -216,6 +217,7 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     buscaNumero(w, numero);
     ASSERT_EQ(frmUniversal::estado().ID_Actual, numero);
     EXPECT_EQ(frmUniversal::estado().documento.calendario.cobros.size(), 1);
+    EXPECT_FALSE(f.chCobro->isEnabled()) << "its schedule says whether it is collected";
     pagos(w, [](frmVencimientos& d) {
         EXPECT_EQ(d.Grid1->Rows(), 2);
         EXPECT_EQ(d.Grid2->Rows(), 1);

@@ -38,6 +38,10 @@ bool opcionEntera(const QStringList& args, const QString& nombre, int defecto, i
 // ones missing: a data folder that holds more than the program's own.
 bool creaFicheros(const QString& carpeta, int n);
 
+// Points the run at `carpeta` and, when it holds no Ventas.mdb, makes it a
+// full-size generated shop with "datos". False when that failed.
+bool carpetaGenerada(const QString& carpeta);
+
 // The scripted dialog service in place of the real one: a measured run never
 // waits for a person. Every message it was asked to show goes to stderr.
 void instalaDialogos();

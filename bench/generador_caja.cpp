@@ -67,6 +67,56 @@ bool llenaCaja(db::Base& b, int anoFichero, const QDate& hasta, QString* error) 
                                "CASE WHEN Numero % 3 = 0 THEN 'Banco Norte' ELSE 'Caja' END, TotalMon1, 'Fact', '' "
                                "FROM GralFact WHERE Numero % 5 = 0 AND strftime('%Y%m%d', Fecha, '+30 days') <= ?"),
                 {limite}, error, que) &&
+           // Debts: unpaid delivery notes beside another fifth, a third of
+           // them collected in part.
+           hace(b,
+                QStringLiteral("INSERT INTO GralAlb (Numero, Fecha, Cliente, TotalMon1, TotalMon2, Pago, Serie, Envio) "
+                               "SELECT Numero, Fecha, Cliente, TotalMon1, TotalMon2, '0Efectivo', '', '' "
+                               "FROM GralFact WHERE Numero % 5 = 3"),
+                {}, error, que) &&
+           hace(b,
+                QStringLiteral("INSERT INTO Cobros (ID, Corrector, Fecha, Banco, Importe, Nombre_Form, Serie) "
+                               "SELECT Numero, 1, strftime('%Y%m%d', Fecha, '+10 days'), 'Caja', "
+                               "round(TotalMon1 / 2, 2), 'Alb', '' FROM GralAlb WHERE Numero % 15 = 3 "
+                               "AND strftime('%Y%m%d', Fecha, '+10 days') <= ?"),
+                {limite}, error, que) &&
+           // The unpaid invoices of a further fifth pay in two halves, at 30
+           // and 60 days, with a third collected at the first.
+           hace(b,
+                QStringLiteral("INSERT INTO Vencimientos (ID, Corrector, Fecha, Importe, Nombre_Form, Serie) "
+                               "SELECT Numero, 1, strftime('%Y%m%d', Fecha, '+' || d || ' days'), "
+                               "CASE d WHEN 30 THEN round(TotalMon1 / 2, 2) ELSE TotalMon1 - round(TotalMon1 / 2, 2) "
+                               "END, 'Fact', '' FROM GralFact, (SELECT 30 AS d UNION ALL SELECT 60) "
+                               "WHERE Numero % 5 = 2 AND Pago GLOB '0*'"),
+                {}, error, que) &&
+           hace(b,
+                QStringLiteral("INSERT INTO Cobros (ID, Corrector, Fecha, Banco, Importe, Nombre_Form, Serie) "
+                               "SELECT Numero, 1, strftime('%Y%m%d', Fecha, '+30 days'), 'Banco Norte', "
+                               "round(TotalMon1 / 3, 2), 'Fact', '' FROM GralFact "
+                               "WHERE Numero % 5 = 2 AND Pago GLOB '0*' AND strftime('%Y%m%d', Fecha, '+30 days') <= ?"),
+                {limite}, error, que) &&
+           // Purchases: a fifth in two halves with the first paid when due;
+           // purchase delivery notes beside another fifth, half of them
+           // passed into their invoice.
+           hace(b,
+                QStringLiteral("INSERT INTO Vencimientos (ID, Corrector, Fecha, Importe, Nombre_Form, Serie) "
+                               "SELECT Numero, -1, strftime('%Y%m%d', Fecha, '+' || d || ' days'), "
+                               "CASE d WHEN 30 THEN round(TotalMon1 / 2, 2) ELSE TotalMon1 - round(TotalMon1 / 2, 2) "
+                               "END, 'Compras', '' FROM GralCompras, (SELECT 30 AS d UNION ALL SELECT 60) "
+                               "WHERE Numero % 5 = 0"),
+                {}, error, que) &&
+           hace(b,
+                QStringLiteral("INSERT INTO Cobros (ID, Corrector, Fecha, Banco, Importe, Nombre_Form, Serie) "
+                               "SELECT Numero, -1, strftime('%Y%m%d', Fecha, '+30 days'), 'Banco Norte', "
+                               "round(TotalMon1 / 2, 2), 'Compras', '' FROM GralCompras "
+                               "WHERE Numero % 5 = 0 AND strftime('%Y%m%d', Fecha, '+30 days') <= ?"),
+                {limite}, error, que) &&
+           hace(b,
+                QStringLiteral("INSERT INTO GralACompra (Numero, Fecha, Cliente, TotalMon1, TotalMon2, Pago, Serie, Envio) "
+                               "SELECT Numero, Fecha, Cliente, TotalMon1, TotalMon2, '0Transferencia', '', "
+                               "CASE WHEN Numero % 2 = 0 THEN 'Compras' || Numero ELSE '' END "
+                               "FROM GralCompras WHERE Numero % 5 = 1"),
+                {}, error, que) &&
            // A movement a week, into and out of the till and the banks.
            hace(b,
                 QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 7 FROM d WHERE n < 357) "

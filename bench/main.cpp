@@ -1,6 +1,8 @@
 // ostrevane-bench: see bench.h and the README's developer section.
 
 #include "bench/bench.h"
+#include "bench/generador.h"
+#include "core/datos/rutas.h"
 
 #include "platform/ui/dialogos_guion.h"
 
@@ -59,6 +61,16 @@ bool opcionEntera(const QStringList& args, const QString& nombre, int defecto, i
         std::fprintf(stderr, "--%s: se esperaba un número entero, no \"%s\"\n", qPrintable(nombre),
                      qPrintable(texto));
     return ok && *valor >= 0;
+}
+
+bool carpetaGenerada(const QString& carpeta) {
+    generador::usaCarpeta(carpeta);
+    if (Basico::existeEnDatos(QStringLiteral("Ventas.mdb")))
+        return true;
+    for (const Subcomando& s : subcomandos())
+        if (s.nombre == QLatin1String("datos"))
+            return s.ejecuta({carpeta}) == 0;
+    return false;
 }
 
 bool creaFicheros(const QString& carpeta, int n) {

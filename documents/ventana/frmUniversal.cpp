@@ -409,6 +409,7 @@ void frmUniversal::muestraNuevo() {
     f->txtCCC->clear();
     f->txtObservaciones->clear();
     f->chCobro->setChecked(false);
+    f->chCobro->setEnabled(true);  // no schedule: ticked by hand
     f->fijaTasas(Basico::Tipos_Impuestos[1], Basico::Tipos_Impuestos[2], Basico::Retencion_IRPF);
     e.documento.porcIva = f->porcIva();
     e.documento.porcRecargo = f->porcRecargo();
@@ -449,6 +450,9 @@ void frmUniversal::muestraAlmacenado(const almacen::Carga& carga) {
     f->txtCCC->setText(d.cuenta);
     f->txtObservaciones->setText(d.observaciones);
     f->chCobro->setChecked(d.cobrado);
+    // With maturities or collections the schedule says whether it is
+    // collected, as the payments dialog leaves it; otherwise it is ticked by hand.
+    f->chCobro->setEnabled(d.calendario.vencimientos.isEmpty() && d.calendario.cobros.isEmpty());
     f->fijaTasas(d.porcIva, d.porcRecargo, d.porcRetencion);
     e.documento = d;
     Actualiza_Final();

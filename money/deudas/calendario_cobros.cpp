@@ -24,7 +24,8 @@ Fechas revisaFechas(const QString& inicial, const QString& final_, const QDate& 
     return f;
 }
 
-CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& hasta, const QString& nombre) {
+CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& hasta, const QString& nombre,
+                                   Traza* traza) {
     CalendarioCobros r;
     const Exclusivo guarda(g_calendarioEnCurso);
     if (!guarda.concedido()) {
@@ -32,7 +33,7 @@ CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& ha
         r.resultado = db::Resultado::fallo(kCalculoEnCurso);
         return r;
     }
-    const QString condicion = QStringLiteral("Fecha >= ? AND Fecha <= ?");
+    const QString condicion = QStringLiteral("Fecha COLLATE BINARY >= ? AND Fecha COLLATE BINARY <= ?");
     const db::Parametros params{desde.toString(QStringLiteral("yyyyMMdd")), hasta.toString(QStringLiteral("yyyyMMdd"))};
     struct Listada {
         FilaVenc v;
@@ -47,9 +48,9 @@ CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& ha
             QList<FilaVenc> venc;
             QHash<ClaveDocumento, double> cobros;
             QHash<ClaveDocumento, Cabecera> cabeceras;
-            if (!base.estaAbierta() || !leeVencimientos(base, ano, lado, condicion, params, venc) ||
-                !leeCobros(base, ano, lado, cobros) ||
-                !leeCabeceras(base, ano, lado, condicion, params, venc, cabeceras)) {
+            if (!base.estaAbierta() || !leeVencimientos(base, ano, lado, condicion, params, venc, traza) ||
+                !leeCobros(base, ano, lado, cobros, traza) ||
+                !leeCabeceras(base, ano, lado, condicion, params, venc, cabeceras, traza)) {
                 if (r.resultado.ok)
                     r.resultado = db::Resultado::fallo(
                         QStringLiteral("No se ha podido leer el año %1; el calendario no lo incluye.").arg(ano));

@@ -34,7 +34,9 @@ struct CalendarioCobros {
     bool rechazado = false;
 };
 
-CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& hasta, const QString& nombre);
+// `traza`, when given, receives every read.
+CalendarioCobros calculaCalendario(int lado, const QDate& desde, const QDate& hasta, const QString& nombre,
+                                   Traza* traza = nullptr);
 
 // The range's boxes completed: an empty or impossible start becomes 1
 // January of the first year, an empty or impossible end 31 December of this

@@ -70,7 +70,8 @@ TiposLado tiposDe(int lado) {
 // The unpaid headers of one kind without maturities; `albaran` asks also
 // that the note was not passed into another document.
 bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, bool albaran, const QString& nombre,
-                               const QHash<ClaveDocumento, double>& cobros, QList<DocumentoPendiente>& salida) {
+                               const QHash<ClaveDocumento, double>& cobros, QList<DocumentoPendiente>& salida,
+                               Traza* traza) {
     // The working currency's total: only "1" or "2" name a column.
     const QString total = Basico::Moneda_Trabajo == QStringLiteral("2") ? QStringLiteral("TotalMon2")
                                                                         : QStringLiteral("TotalMon1");
@@ -86,22 +87,26 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
     sql += QStringLiteral(" AND NOT ") + condicionCalendario(QStringLiteral("Vencimientos"), QStringLiteral("g"));
     p.append(tipo);
     const QString sufijo = albaran ? QStringLiteral("Alb") : QStringLiteral("Fact");
-    return base.paraCada(sql, p, [&](const db::Cursor& c) {
-        DocumentoPendiente d;
-        d.doc = {ano, tipo, c.texto(1), c.entero(0)};
-        const QDate f = vb::CDateDia(c.texto(2));
-        d.numero = QString::number(d.doc.numero) + sufijo;
-        d.fecha = diaTexto(f);
-        d.fechaInt = f.toString(QStringLiteral("yyyyMMdd"));
-        d.nombre = c.texto(3);
-        d.importe = centimos(centimos(c.real(4)) - centimos(cobros.value(d.doc, 0.0)));
-        salida.append(d);
-    });
+    return lee(
+        base, ano, sql, p,
+        [&](const db::Cursor& c) {
+            DocumentoPendiente d;
+            d.doc = {ano, tipo, c.texto(1), c.entero(0)};
+            const QDate f = vb::CDateDia(c.texto(2));
+            d.numero = QString::number(d.doc.numero) + sufijo;
+            d.fecha = diaTexto(f);
+            d.fechaInt = f.toString(QStringLiteral("yyyyMMdd"));
+            d.nombre = c.texto(3);
+            const auto cobrado = cobros.constFind(d.doc);
+            d.importe = restaCentimos(centimos(c.real(4)), cobrado != cobros.cend() ? centimos(*cobrado) : 0.0);
+            salida.append(std::move(d));
+        },
+        traza);
 }
 
 }  // namespace
 
-Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy) {
+Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy, Traza* traza) {
     Deudas r;
     const Exclusivo guarda(g_deudasEnCurso);
     if (!guarda.concedido()) {
@@ -110,9 +115,20 @@ Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy) {
         return r;
     }
     const QString filtro = nombre.trimmed().isEmpty() ? QString() : nombre;
-    const QString condicion = QStringLiteral("Fecha < ?");
+    const QString condicion = QStringLiteral("Fecha COLLATE BINARY < ?");
     const db::Parametros params{hoy.toString(QStringLiteral("yyyyMMdd"))};
     const TiposLado tipos = tiposDe(lado);
+    // One name: only the rows of numbers some document of that name holds
+    // are read (the documents themselves are still matched by their own
+    // header below).
+    QString deNombre;
+    db::Parametros paramsNombre;
+    if (!filtro.isEmpty()) {
+        deNombre = QStringLiteral(" AND ID IN (SELECT Numero FROM Gral%1 WHERE Cliente = ? COLLATE BINARY "
+                                  "UNION ALL SELECT Numero FROM Gral%2 WHERE Cliente = ? COLLATE BINARY)")
+                       .arg(tipos.factura, tipos.albaran);
+        paramsNombre = {filtro, filtro};
+    }
     QHash<QString, double> porNombre;
     auto suma = [&porNombre](const QString& n, double importe) {
         if (!n.isEmpty() && importe != 0)
@@ -124,9 +140,10 @@ Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy) {
         QList<FilaVenc> venc;
         QHash<ClaveDocumento, double> cobros;
         QHash<ClaveDocumento, Cabecera> cabeceras;
-        if (!base.estaAbierta() || !leeVencimientos(base, ano, lado, condicion, params, venc) ||
-            !leeCobros(base, ano, lado, cobros) ||
-            !leeCabeceras(base, ano, lado, condicion, params, venc, cabeceras)) {
+        if (!base.estaAbierta() ||
+            !leeVencimientos(base, ano, lado, condicion + deNombre, params + paramsNombre, venc, traza) ||
+            !leeCobros(base, ano, lado, cobros, traza, deNombre, paramsNombre) ||
+            !leeCabeceras(base, ano, lado, condicion + deNombre, params + paramsNombre, venc, cabeceras, traza)) {
             anotaFallo(r.resultado, ano);
             continue;
         }
@@ -148,8 +165,8 @@ Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy) {
             }
             i = j;
         }
-        if (!documentosSinVencimientos(base, ano, tipos.factura, false, filtro, cobros, r.documentos) ||
-            !documentosSinVencimientos(base, ano, tipos.albaran, true, filtro, cobros, r.documentos))
+        if (!documentosSinVencimientos(base, ano, tipos.factura, false, filtro, cobros, r.documentos, traza) ||
+            !documentosSinVencimientos(base, ano, tipos.albaran, true, filtro, cobros, r.documentos, traza))
             anotaFallo(r.resultado, ano);
     }
     std::stable_sort(r.documentos.begin(), r.documentos.end(),

@@ -54,6 +54,10 @@ struct Deudas {
 };
 
 // `nombre` empty or blanks: every name; otherwise exactly that name.
-Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy);
+// `traza`, when given, receives every read.
+Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy, Traza* traza = nullptr);
 
 }  // namespace deudas
+
+Q_DECLARE_TYPEINFO(deudas::VencimientoPendiente, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(deudas::DocumentoPendiente, Q_RELOCATABLE_TYPE);

@@ -56,8 +56,10 @@ Entrada compruebaFechaImporte(const Textos& t, const QString& fecha, const QStri
     return Entrada{aCentimos(*v), QString(), Caja::Ninguna};
 }
 
+// `otraDelDia`: a No to the replace adds the entry after the rows of that
+// day instead of dropping it.
 template <typename T>
-bool colocaEn(Lista<T>& l, const T& nueva, const PreguntaReemplazo& reemplazar) {
+bool colocaEn(Lista<T>& l, const T& nueva, const PreguntaReemplazo& reemplazar, bool otraDelDia) {
     QList<T> filas = l.filas;
     if (l.editada >= 0 && l.editada < filas.size())
         filas.removeAt(l.editada);
@@ -66,9 +68,17 @@ bool colocaEn(Lista<T>& l, const T& nueva, const PreguntaReemplazo& reemplazar) 
         fechas.append(f.fecha);
     const Sitio s = sitio(fechas, nueva.fecha);
     if (s.mismoDia) {
-        if (!reemplazar())
+        if (reemplazar()) {
+            filas[s.fila] = nueva;
+        } else if (otraDelDia) {
+            const QString dia = claveFecha(nueva.fecha);
+            qsizetype i = s.fila;
+            while (i < filas.size() && claveFecha(filas.at(i).fecha) == dia)
+                ++i;
+            filas.insert(i, nueva);
+        } else {
             return false;
-        filas[s.fila] = nueva;
+        }
     } else {
         filas.insert(s.fila, nueva);
     }
@@ -115,10 +125,10 @@ Sitio sitio(const QStringList& fechas, const QString& fecha) {
 
 bool coloca(Lista<documentos::Vencimiento>& l, const documentos::Vencimiento& nueva,
             const PreguntaReemplazo& reemplazar) {
-    return colocaEn(l, nueva, reemplazar);
+    return colocaEn(l, nueva, reemplazar, false);
 }
 bool coloca(Lista<documentos::Cobro>& l, const documentos::Cobro& nueva, const PreguntaReemplazo& reemplazar) {
-    return colocaEn(l, nueva, reemplazar);
+    return colocaEn(l, nueva, reemplazar, true);
 }
 void borra(Lista<documentos::Vencimiento>& l, int fila) { borraDe(l, fila); }
 void borra(Lista<documentos::Cobro>& l, int fila) { borraDe(l, fila); }

@@ -51,8 +51,10 @@ struct Lista {
 
 // Places `nueva` (its date as typed, its amount read): a chosen row is taken
 // out first, then the entry goes to its place in date order, replacing the
-// row of the same day when `reemplazar` says Yes. A No changes nothing (the
-// chosen row stays chosen, the boxes keep their text): false.
+// row of the same day when `reemplazar` says Yes. For a maturity a No
+// changes nothing (the chosen row stays chosen, the boxes keep their text):
+// false. A collection answered No is placed after the collections of that
+// day: a client may pay twice on one day.
 bool coloca(Lista<documentos::Vencimiento>& l, const documentos::Vencimiento& nueva, const PreguntaReemplazo& reemplazar);
 bool coloca(Lista<documentos::Cobro>& l, const documentos::Cobro& nueva, const PreguntaReemplazo& reemplazar);
 // Deletes a row; a choice of a later row keeps designating it, a choice of

@@ -3,6 +3,7 @@
 #include "core/basico/impuestos.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/modal_unico.h"
+#include "documents/ventana/medidas_ventana.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/caja/formas_pago.h"
 #include "platform/grid/rejilla.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(documentos::Calendario)
@@ -165,6 +167,23 @@ std::optional<documentos::Calendario> frmVencimientos::Entrar(const QString& NCo
     if (!r.canConvert<documentos::Calendario>())
         return std::nullopt;
     return r.value<documentos::Calendario>();
+}
+
+void frmVencimientos::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    alineaColumnas();
+}
+
+void frmVencimientos::alineaColumnas() {
+    // Each column ends where the next entry box begins; the row numbers
+    // take the first 300 twips of the grid.
+    auto desde = [](const Rejilla* g, const QWidget* caja) { return caja->x() - g->x(); };
+    const int numero = medidas::aPx(300);
+    Grid1->setColWidth(1, medidas::aTwips(desde(Grid1, txtImpVenc) - numero));
+    Grid1->setColWidth(2, medidas::aTwips(txtImpVenc->width()));
+    Grid2->setColWidth(1, medidas::aTwips(desde(Grid2, cmbBanco) - numero));
+    Grid2->setColWidth(2, medidas::aTwips(txtImpCobro->x() - cmbBanco->x()));
+    Grid2->setColWidth(3, medidas::aTwips(txtImpCobro->width()));
 }
 
 QVariant frmVencimientos::respuesta() const {

@@ -66,8 +66,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    // The grids' columns under the entry boxes they were typed in.
+    void alineaColumnas();
     void Carga_Vencimientos();
     void Calcula_Totales();
     void propone();

@@ -3,10 +3,12 @@
 #include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "documents/documento/documento.h"
+#include "money/caja/saldos.h"
 
 #include "platform/vb/fechas.h"
 
 #include <QHashFunctions>
+#include <cmath>
 #include <QSet>
 
 namespace deudas {
@@ -17,30 +19,47 @@ size_t qHash(const ClaveDocumento& c, size_t semilla) {
 
 double centimos(double importe) { return Basico::Redondea_Importe(importe); }
 
-bool leeVencimientos(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
-                     QList<FilaVenc>& filas) {
-    db::Parametros p{lado};
-    p.append(params);
-    return base.paraCada(
-        QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), Fecha, Importe FROM Vencimientos "
-                       "WHERE Corrector = ? AND ") +
-            condicion + QStringLiteral(" ORDER BY ID, Nombre_Form, ifnull(Serie, ''), Fecha"),
-        p, [&](const db::Cursor& c) {
-            filas.append({{ano, c.texto(1), c.texto(2), c.entero(0)}, c.texto(3), c.real(4)});
-        });
+double restaCentimos(double a, double b) {
+    // An exact number of cents but for the last bits of a double: the
+    // nearest cent is the nearest whole number of hundredths.
+    return std::round((a - b) * 100.0) / 100.0;
 }
 
-bool leeCobros(db::Base& base, int ano, int lado, QHash<ClaveDocumento, double>& cobros) {
-    return base.paraCada(
-        QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), SUM(Importe) FROM Cobros WHERE Corrector = ? "
-                       "GROUP BY ID, Nombre_Form, ifnull(Serie, '')"),
-        {lado}, [&](const db::Cursor& c) {
-            cobros[{ano, c.texto(1), c.texto(2), c.entero(0)}] += c.real(3);
-        });
+bool lee(db::Base& base, int ano, const QString& sql, const db::Parametros& params,
+         const std::function<void(const db::Cursor&)>& fila, Traza* traza) {
+    if (traza)
+        traza->append({ano, saldos::conValores(sql, params)});
+    return base.paraCada(sql, params, fila);
+}
+
+bool leeVencimientos(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
+                     QList<FilaVenc>& filas, Traza* traza) {
+    db::Parametros p{lado};
+    p.append(params);
+    return lee(
+        base, ano,
+        QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), Fecha, Importe FROM Vencimientos "
+                       "WHERE Corrector = ? AND ") +
+            condicion + QStringLiteral(" ORDER BY ID, Nombre_Form COLLATE BINARY, ifnull(Serie, ''), Fecha COLLATE BINARY"),
+        p, [&](const db::Cursor& c) {
+            filas.append({{ano, c.texto(1), c.texto(2), c.entero(0)}, c.texto(3), c.real(4)});
+        },
+        traza);
+}
+
+bool leeCobros(db::Base& base, int ano, int lado, QHash<ClaveDocumento, double>& cobros, Traza* traza,
+               const QString& yAdemas, const db::Parametros& params) {
+    db::Parametros p{lado};
+    p.append(params);
+    return lee(
+        base, ano,
+        QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), SUM(Importe) FROM Cobros WHERE Corrector = ?") +
+            yAdemas + QStringLiteral(" GROUP BY ID, Nombre_Form COLLATE BINARY, ifnull(Serie, '')"),
+        p, [&](const db::Cursor& c) { cobros[{ano, c.texto(1), c.texto(2), c.entero(0)}] += c.real(3); }, traza);
 }
 
 bool leeCabeceras(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
-                  const QList<FilaVenc>& filas, QHash<ClaveDocumento, Cabecera>& cabeceras) {
+                  const QList<FilaVenc>& filas, QHash<ClaveDocumento, Cabecera>& cabeceras, Traza* traza) {
     QSet<QString> tipos;
     for (const FilaVenc& f : filas)
         tipos.insert(f.doc.tipo);
@@ -51,16 +70,20 @@ bool leeCabeceras(db::Base& base, int ano, int lado, const QString& condicion, c
             continue;  // an unknown kind never names a table
         db::Parametros p{lado, codigo};
         p.append(params);
-        bien = base.paraCada(QStringLiteral("SELECT g.Numero, ifnull(g.Serie, ''), g.Cliente, g.Fecha FROM Gral") +
-                                 documentos::codigo(*tipo) +
-                                 QStringLiteral(" g WHERE g.Numero IN (SELECT ID FROM Vencimientos "
-                                                "WHERE Corrector = ? AND Nombre_Form = ? AND ") +
-                                 condicion + QStringLiteral(")"),
-                             p, [&](const db::Cursor& c) {
-                                 const ClaveDocumento k{ano, codigo, c.texto(1), c.entero(0)};
-                                 if (!cabeceras.contains(k))
-                                     cabeceras.insert(k, {c.texto(2), vb::CDateDia(c.texto(3))});
-                             }) &&
+        bien = lee(
+                   base, ano,
+                   QStringLiteral("SELECT g.Numero, ifnull(g.Serie, ''), g.Cliente, g.Fecha FROM Gral") +
+                       documentos::codigo(*tipo) +
+                       QStringLiteral(" g WHERE g.Numero IN (SELECT ID FROM Vencimientos "
+                                      "WHERE Corrector = ? AND Nombre_Form = ? COLLATE BINARY AND ") +
+                       condicion + QStringLiteral(")"),
+                   p,
+                   [&](const db::Cursor& c) {
+                       const ClaveDocumento k{ano, codigo, c.texto(1), c.entero(0)};
+                       if (!cabeceras.contains(k))
+                           cabeceras.insert(k, {c.texto(2), vb::CDateDia(c.texto(3))});
+                   },
+                   traza) &&
                bien;
     }
     return bien;

@@ -78,38 +78,67 @@ long long divSuelo(long long a, long long b) {
     return q;
 }
 
+// The day and time of a text, without making a QDateTime: a local-time
+// QDateTime looks the time zone file up again each time it is made, which
+// a read of thousands of stored dates would pay once per row.
+bool leeFechaHora(const QString& texto, QDate* f, QTime* h) {
+    const QStringList partes = texto.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (partes.size() == 1) {
+        if (leeFecha(partes[0], f))
+            return true;
+        if (leeHora(partes[0], h)) {
+            *f = kDiaCero;
+            return true;
+        }
+        return false;
+    }
+    return partes.size() == 2 && leeFecha(partes[0], f) && leeHora(partes[1], h);
+}
+
 }  // namespace
 
 QDateTime CDate(const QString& texto, bool* ok) {
-    const QStringList partes = texto.simplified().split(u' ', Qt::SkipEmptyParts);
     QDate f;
     QTime h(0, 0);
-    bool bien = false;
-    if (partes.size() == 1) {
-        if (leeFecha(partes[0], &f)) {
-            bien = true;
-        } else if (leeHora(partes[0], &h)) {
-            f = kDiaCero;
-            bien = true;
-        }
-    } else if (partes.size() == 2) {
-        bien = leeFecha(partes[0], &f) && leeHora(partes[1], &h);
-    }
+    const bool bien = leeFechaHora(texto, &f, &h);
     if (ok)
         *ok = bien;
     return bien ? QDateTime(f, h) : QDateTime();
 }
 
 bool IsDate(const QString& texto) {
-    bool ok = false;
-    CDate(texto, &ok);
-    return ok;
+    QDate f;
+    QTime h(0, 0);
+    return leeFechaHora(texto, &f, &h);
+}
+
+// The form the database keeps every date in, "yyyy-mm-dd hh:mm:ss", read
+// without the general patterns: a long read meets it once per row.
+bool leeGuardada(const QString& t, QDate* f) {
+    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
+        return false;
+    auto numero = [&t](int desde, int cuantos, int* n) {
+        *n = 0;
+        for (int i = desde; i < desde + cuantos; ++i) {
+            if (!t[i].isDigit() || t[i].unicode() > 127)
+                return false;
+            *n = *n * 10 + (t[i].unicode() - u'0');
+        }
+        return true;
+    };
+    int a = 0, m = 0, d = 0, h = 0, mi = 0, se = 0;
+    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || !numero(11, 2, &h) || !numero(14, 2, &mi) ||
+        !numero(17, 2, &se) || !QTime::isValid(h, mi, se))
+        return false;
+    return fechaValida(a, m, d, f);
 }
 
 QDate CDateDia(const QString& texto) {
-    bool ok = false;
-    const QDateTime f = CDate(texto, &ok);
-    return ok && f.isValid() ? f.date() : QDate();
+    if (QDate g; leeGuardada(texto, &g))
+        return g;
+    QDate f;
+    QTime h(0, 0);
+    return leeFechaHora(texto, &f, &h) && f.isValid() ? f : QDate();
 }
 
 QDateTime Now() { return QDateTime::currentDateTime(); }

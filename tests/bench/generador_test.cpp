@@ -4,16 +4,20 @@
 // as the document it was made from.
 
 #include "bench/generador.h"
+#include "bench/generador_caja.h"
 
 #include "tests/common/entorno_prueba.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "documents/almacen/almacen_documento.h"
 #include "masters/comun/monedas.h"
+#include "money/deudas/deudas.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,6 +147,46 @@ TEST_F(GeneradorDatos, UnDocumentoGeneradoSeCargaComoElQueSeHizo) {
         }
         EXPECT_NEAR(c.doc.totales.total, hecho.totales.total, 1e-9);
     }
+}
+
+// The money data give the debts benchmark something on either side: two
+// halves per unpaid invoice of a fifth with a third collected, unpaid
+// delivery notes, purchases in two halves and purchase delivery notes.
+TEST_F(GeneradorDatos, ElDineroDejaDeudasDeClientesYAProveedores) {
+    QString fallo;
+    {
+        db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(generador::llenaBancos(ventas, &fallo)) << qPrintable(fallo);
+    }
+    const QDate hoy = Basico::hoy();
+    for (int ano : anos()) {
+        db::Base base = Basico::abreBase(Basico::nombreBaseAno(ano));
+        ASSERT_TRUE(generador::llenaCaja(base, ano, ano == hoy.year() ? hoy : QDate(ano, 12, 31), &fallo))
+            << qPrintable(fallo);
+    }
+    db::Base pasado = Basico::abreBase(Basico::nombreBaseAno(anos().first()));
+    // Each unpaid invoice of that fifth owes its total in exactly two halves.
+    EXPECT_EQ(pasado
+                  .consultaValor(QStringLiteral(
+                      "SELECT COUNT(*) FROM GralFact g WHERE g.Numero % 5 = 2 AND g.Pago GLOB '0*' AND "
+                      "(SELECT COUNT(*) || '|' || round(SUM(Importe), 2) FROM Vencimientos v WHERE v.ID = g.Numero "
+                      "AND v.Nombre_Form = 'Fact') <> '2|' || round(g.TotalMon1, 2)"))
+                  .toInt(),
+              0);
+    const deudas::Deudas clientes = deudas::calculaDeudas(1, QString(), hoy);
+    EXPECT_TRUE(clientes.resultado.ok) << qPrintable(clientes.resultado.completo());
+    EXPECT_FALSE(clientes.vencimientos.isEmpty());
+    EXPECT_TRUE(std::any_of(clientes.documentos.cbegin(), clientes.documentos.cend(),
+                            [](const deudas::DocumentoPendiente& d) { return d.numero.endsWith(u"Alb"); }));
+    EXPECT_FALSE(clientes.deudores.isEmpty());
+    const deudas::Deudas proveedores = deudas::calculaDeudas(-1, QString(), hoy);
+    EXPECT_FALSE(proveedores.vencimientos.isEmpty());
+    EXPECT_TRUE(std::any_of(proveedores.documentos.cbegin(), proveedores.documentos.cend(),
+                            [](const deudas::DocumentoPendiente& d) { return d.numero.endsWith(u"Alb"); }));
+    // A folder filled before is left as it is.
+    const qlonglong filas = pasado.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Vencimientos")).toLongLong();
+    ASSERT_TRUE(generador::llenaCaja(pasado, anos().first(), QDate(anos().first(), 12, 31), &fallo));
+    EXPECT_EQ(pasado.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Vencimientos")).toLongLong(), filas);
 }
 
 }  // namespace

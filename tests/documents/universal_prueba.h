@@ -6,7 +6,9 @@
 #include "core/datos/bases.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/tecnicos/perfiles.h"
+#include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "tests/common/entorno_prueba.h"
 #include "tests/masters/articulos_prueba.h"
 
 #include <QApplication>
@@ -36,6 +38,14 @@ protected:
         return w;
     }
     static QWidget* foco() { return QApplication::focusWidget(); }
+    // The texts of the messages shown so far.
+    static QStringList mensajes() {
+        QStringList r;
+        for (const ui::Llamada& l : entorno::dialogos().llamadas())
+            if (l.clase == ui::Clase::Mensaje)
+                r << l.texto;
+        return r;
+    }
     // Types the text into the focused box and presses Enter.
     static void tecleaYEnter(const QString& texto) {
         QWidget* w = foco();

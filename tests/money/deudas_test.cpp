@@ -176,6 +176,18 @@ TEST_F(DeudasPrueba, DocumentosSinVencimientosPendientes) {
     EXPECT_EQ(deudas::calculaDeudas(1, QStringLiteral("   "), hoy()).documentos.size(), 7);
 }
 
+TEST_F(DeudasPrueba, LosDeudoresPorImporteYElTotalDeLoMostrado) {
+    // Thirds of a euro: each debt is shown in cents, and the grand total
+    // adds what is shown (3 x 33.33 + 50.00), not the unrounded sums (150.00).
+    cabecera("Fact", 1, "2026-01-05", QString("0"), 100.0 / 3, "", QVariant(), "Berta");
+    cabecera("Fact", 2, "2026-01-06", QString("0"), 100.0 / 3, "", QVariant(), "Ana");
+    cabecera("Fact", 3, "2026-01-07", QString("0"), 100.0 / 3, "", QVariant(), "Carla");
+    cabecera("Fact", 4, "2026-01-08", QString("0"), 50, "", QVariant(), "Dora");
+    const deudas::Deudas d = deudas::calculaDeudas(1, QString(), hoy());
+    EXPECT_EQ(deudores(d), (QStringList{"Dora|50.00", "Ana|33.33", "Berta|33.33", "Carla|33.33"}));
+    EXPECT_EQ(Basico::Formato_Importe(d.total), QStringLiteral("149.99"));
+}
+
 TEST_F(DeudasPrueba, UnTipoDesconocidoNoLlegaAlSql) {
     venc(2026, 4, "Fact; DROP TABLE GralFact", "20260101", 10);
     const deudas::Deudas d = deudas::calculaDeudas(1, QString(), hoy());

@@ -56,11 +56,23 @@ TEST(EdicionVencimientos, CompruebaLasCajasEnOrden) {
 }
 
 TEST(EdicionVencimientos, ElCobroPideSuBancoYSusTextos) {
-    EXPECT_EQ(deudas::compruebaCobro("", "Caja", "5").aviso, QStringLiteral("La fecha de cobro o pago es necesaria."));
-    EXPECT_EQ(deudas::compruebaCobro("10/05/2026", "Caja", "x").aviso,
-              QStringLiteral("El importe de cobro o pago ha de ser mayor que cero."));
-    EXPECT_EQ(deudas::compruebaCobro("10/05/2026", "Caja", "5x").aviso,
-              QStringLiteral("El importe de cobro o pago introducida no es válida."));
+    struct Caso {
+        const char* fecha;
+        const char* importe;
+        const char* aviso;
+        deudas::Caja foco;
+    } casos[] = {
+        {"", "5", "La fecha de cobro o pago es necesaria.", deudas::Caja::Fecha},
+        {"30/13/2026", "5", "La fecha de cobro o pago introducida no es válida.", deudas::Caja::Fecha},
+        {"10/05/2026", "", "El importe de cobro o pago es necesario.", deudas::Caja::Importe},
+        {"10/05/2026", "x", "El importe de cobro o pago ha de ser mayor que cero.", deudas::Caja::Importe},
+        {"10/05/2026", "5x", "El importe de cobro o pago introducida no es válida.", deudas::Caja::Importe},
+    };
+    for (const Caso& c : casos) {
+        const deudas::Entrada e = deudas::compruebaCobro(QString::fromUtf8(c.fecha), "Caja", QString::fromUtf8(c.importe));
+        EXPECT_EQ(e.aviso, QString::fromUtf8(c.aviso)) << c.fecha << " / " << c.importe;
+        EXPECT_EQ(e.foco, c.foco) << c.fecha << " / " << c.importe;
+    }
     const deudas::Entrada sinBanco = deudas::compruebaCobro("10/05/2026", "", "12,50");
     EXPECT_FALSE(sinBanco);
     EXPECT_EQ(sinBanco.foco, deudas::Caja::Banco);
@@ -101,6 +113,23 @@ TEST(EdicionVencimientos, ElMismoDiaPreguntaSiReemplaza) {
     EXPECT_FALSE(deudas::coloca(l, {"10/03/2026", 1}, [] { return false; }));
     EXPECT_EQ(fechasDe(l), (QStringList{"10/01/2026=10", "10/2/2026=99", "10/03/2026=30"}));
     EXPECT_EQ(l.editada, 0);
+}
+
+TEST(EdicionVencimientos, UnSegundoCobroDelMismoDiaConNoEsOtraFila) {
+    deudas::Lista<Cobro> l{{{"09/05/2026", "Caja", 5}, {"10/05/2026", "Caja", 50}, {"12/05/2026", "Caja", 7}}, -1};
+    int preguntas = 0;
+    EXPECT_TRUE(deudas::coloca(l, {"10/5/2026", "Tarjeta", 71}, [&] { return ++preguntas, false; }));
+    EXPECT_EQ(preguntas, 1);
+    ASSERT_EQ(l.filas.size(), 4);
+    EXPECT_EQ(l.filas.at(1).importe, 50);
+    EXPECT_EQ(l.filas.at(2).fecha, QStringLiteral("10/5/2026"));
+    EXPECT_EQ(l.filas.at(2).banco, QStringLiteral("Tarjeta"));
+    EXPECT_EQ(l.filas.at(3).importe, 7);
+    // Yes still replaces the first of that day.
+    EXPECT_TRUE(deudas::coloca(l, {"10/05/2026", "Caja", 60}, [] { return true; }));
+    ASSERT_EQ(l.filas.size(), 4);
+    EXPECT_EQ(l.filas.at(1).importe, 60);
+    EXPECT_EQ(l.filas.at(2).importe, 71);
 }
 
 TEST(EdicionVencimientos, EditaEnSuSitioOMueveLaFila) {

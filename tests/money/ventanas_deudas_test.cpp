@@ -89,6 +89,49 @@ TEST_F(DialogoVencimientos, UnaFacturaConDosPlazosYUnCobroConElTeclado) {
     EXPECT_EQ(*c, (documentos::Calendario{{{"03/05/2026", 60.5}, {"09/06/2026", 60.5}}, {{"10/05/2026", "Caja", 50}}}));
 }
 
+TEST_F(DialogoVencimientos, UnaEntradaMalaSeDiceYNoCambiaNada) {
+    const documentos::Calendario antes{{{"01/04/2026", 10}}, {{"02/04/2026", "Caja", 4}}};
+    entorno::dialogos().respondeCon([&] {
+        frmVencimientos& d = dialogo();
+        struct Caso {
+            bool cobro;
+            const char* fecha;
+            const char* importe;
+            const char* aviso;
+            bool enFecha;  // the focus goes back to the date box
+        } casos[] = {
+            {false, "", "5", "La fecha de vencimiento es necesaria.", true},
+            {false, "31/02/2026", "5", "La fecha de vencimiento introducida no es válida.", true},
+            {false, "01/06/2026", "", "El importe de vencimiento es necesario.", false},
+            {false, "01/06/2026", "-3", "El importe de vencimiento ha de ser mayor que cero.", false},
+            {false, "01/06/2026", "3 euros", "El importe de vencimiento introducida no es válida.", false},
+            {true, "", "5", "La fecha de cobro o pago es necesaria.", true},
+            {true, "32/01/2026", "5", "La fecha de cobro o pago introducida no es válida.", true},
+            {true, "01/06/2026", "", "El importe de cobro o pago es necesario.", false},
+            {true, "01/06/2026", "0", "El importe de cobro o pago ha de ser mayor que cero.", false},
+            {true, "01/06/2026", "5x", "El importe de cobro o pago introducida no es válida.", false},
+        };
+        for (const Caso& c : casos) {
+            entorno::dialogos().reinicia();
+            QLineEdit* fecha = c.cobro ? d.txtFCobro : d.txtFVenc;
+            QLineEdit* importe = c.cobro ? d.txtImpCobro : d.txtImpVenc;
+            fecha->setText(QString::fromUtf8(c.fecha));
+            teclea(importe, QString::fromUtf8(c.importe));
+            enter(importe);
+            EXPECT_TRUE(entorno::dialogos().seMostro(QString::fromUtf8(c.aviso))) << c.aviso;
+            EXPECT_EQ(QApplication::focusWidget(), c.enFecha ? fecha : importe) << c.aviso;
+            EXPECT_EQ(filas(*d.Grid1), QStringList{"1|01/04/2026|10.00"}) << c.aviso;
+            EXPECT_EQ(filas(*d.Grid2), QStringList{"1|02/04/2026|Caja|4.00"}) << c.aviso;
+            EXPECT_EQ(d.lblTotVenc->text(), QStringLiteral("10.00"));
+        }
+        d.teclaAceptar();
+        return d.respuesta();
+    });
+    const std::optional<documentos::Calendario> c = frmVencimientos::Entrar("Cobros", antes, "20.00");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c, antes);
+}
+
 TEST_F(DialogoVencimientos, EscDejaElCalendarioYElBotonPideUnVencimiento) {
     const documentos::Calendario antes{{{"01/04/2026", 10}}, {}};
     entorno::dialogos().respondeCon([&] {

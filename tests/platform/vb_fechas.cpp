@@ -41,6 +41,18 @@ TEST(VbIsDate, Times) {
     EXPECT_FALSE(IsDate("06/02/2017 10:61"));
 }
 
+TEST(VbIsDate, TheDayOfAStoredDate) {
+    // The form the database keeps, and what the general patterns give.
+    EXPECT_EQ(CDateDia("2026-05-10 00:00:00"), QDate(2026, 5, 10));
+    EXPECT_EQ(CDateDia("2026-05-10 23:59:59"), QDate(2026, 5, 10));
+    EXPECT_FALSE(CDateDia("2026-02-30 00:00:00").isValid());
+    EXPECT_FALSE(CDateDia("2026-05-10 24:00:00").isValid());
+    EXPECT_FALSE(CDateDia("2026-05-1x 00:00:00").isValid());
+    EXPECT_EQ(CDateDia("2026-5-10 00:00:00"), QDate(2026, 5, 10));
+    EXPECT_EQ(CDateDia("10/05/2026"), QDate(2026, 5, 10));
+    EXPECT_EQ(CDateDia("0099-05-10 00:00:00"), CDate("0099-05-10 00:00:00").date());
+}
+
 TEST(VbDates, WeekdayStartsOnSunday) {
     EXPECT_EQ(Weekday(QDate(2024, 3, 3)), 1);  // a Sunday
     EXPECT_EQ(Weekday(QDate(2024, 3, 4)), 2);

@@ -49,13 +49,6 @@ protected:
             n += l.clase == ui::Clase::Modal && l.texto == QStringLiteral("frmYesNoMem") ? 1 : 0;
         return n;
     }
-    static QStringList mensajes() {
-        QStringList r;
-        for (const ui::Llamada& l : entorno::dialogos().llamadas())
-            if (l.clase == ui::Clase::Mensaje)
-                r << l.texto;
-        return r;
-    }
     impresion::ImpresoraDePrueba m_impresora;
 };
 

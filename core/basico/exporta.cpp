@@ -62,7 +62,15 @@ QString formatoComo(const QString& texto) {
 
 }  // namespace
 
-hoja::Celda Celda_Libro(const QString& texto) {
+hoja::Celda Celda_Libro(const QString& texto, bool conPunto) {
+    if (conPunto) {
+        static const QRegularExpression numero(QStringLiteral("^\\s*-?\\d+(?:\\.(\\d+))?\\s*$"));
+        if (const QRegularExpressionMatch m = numero.match(texto); m.hasMatch()) {
+            const qsizetype decimales = m.capturedLength(1);
+            return hoja::Celda(texto.trimmed().toDouble(),
+                               decimales > 0 ? QStringLiteral("0.") + QString(decimales, u'0') : QString());
+        }
+    }
     // The money formatters write "." as the decimal point ("50.00"): one
     // point followed by other than three digits groups no thousands, so it
     // is that point (the runtime's reading would make 5000 of it).
@@ -104,7 +112,7 @@ bool Exporta_Fichero(const QString& titulo, const Rejilla& rejilla, const QStrin
     return true;
 }
 
-bool Exporta_Excel(const Rejilla& rejilla, QString* error) {
+bool Exporta_Excel(const Rejilla& rejilla, QString* error, const QList<int>& columnasPunto) {
     if (error)
         error->clear();
     if (!hoja::hayProgramaHojas())
@@ -117,7 +125,7 @@ bool Exporta_Excel(const Rejilla& rejilla, QString* error) {
         for (int c = 0; c < rejilla.Cols(); ++c) {
             const QString texto = rejilla.TextMatrix(r, c);
             if (rejilla.ColWidth(c) != 0 && !texto.isEmpty())
-                fila[size_t(c)] = Celda_Libro(texto);
+                fila[size_t(c)] = Celda_Libro(texto, r >= rejilla.FixedRows() && columnasPunto.contains(c));
         }
         filas.push_back(std::move(fila));
     }
@@ -143,9 +151,9 @@ QString Fichero_Exportacion() {
     return ui::dialogos().ficheroGuardar(kTituloSelector, confGralEstado().carpetaPrograma());
 }
 
-bool Exporta_Rejilla(const Rejilla& rejilla) {
+bool Exporta_Rejilla(const Rejilla& rejilla, const QList<int>& columnasPunto) {
     QString error;
-    if (Exporta_Excel(rejilla, &error))
+    if (Exporta_Excel(rejilla, &error, columnasPunto))
         return true;
     if (error.isEmpty())
         ui::dialogos().mensaje(kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);

@@ -21,6 +21,7 @@
 
 #include "platform/spreadsheet/libro.h"
 
+#include <QList>
 #include <QString>
 
 class Rejilla;
@@ -43,14 +44,18 @@ QByteArray Texto_Csv(const QString& titulo, const Rejilla& rejilla);
 // outcome. The grid's current cell does not move.
 bool Exporta_Fichero(const QString& titulo, const Rejilla& rejilla, const QString& fichero);
 
-// The workbook cell for a grid cell's text (see above).
-hoja::Celda Celda_Libro(const QString& texto);
+// The workbook cell for a grid cell's text (see above). With `conPunto` the
+// cell is in a column whose numbers are written with "." as the decimal
+// point and no grouping (the stock and money formatters' form), so "2.125"
+// is two and an eighth, not 2125, and "0.125" no code.
+hoja::Celda Celda_Libro(const QString& texto, bool conPunto = false);
 
 // A new workbook with the grid, opened in the spreadsheet program. False,
 // showing nothing, when there is no such program (`error` left empty) or
 // when the workbook could not be written or opened (`error` says which file
 // and why).
-bool Exporta_Excel(const Rejilla& rejilla, QString* error = nullptr);
+// `columnasPunto`: the grid columns written in that point form.
+bool Exporta_Excel(const Rejilla& rejilla, QString* error = nullptr, const QList<int>& columnasPunto = {});
 
 // The file chooser of a text export, opened on the program folder; "" when
 // cancelled.
@@ -61,6 +66,6 @@ QString Fichero_Exportacion();
 // workbook failed, what failed and why; then the file chooser and the text
 // file. Cancelling the chooser ends it quietly. Whether something was
 // exported.
-bool Exporta_Rejilla(const Rejilla& rejilla);
+bool Exporta_Rejilla(const Rejilla& rejilla, const QList<int>& columnasPunto = {});
 
 }  // namespace Basico

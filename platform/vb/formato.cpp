@@ -2,6 +2,10 @@
 
 #include "platform/vb/decimal.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -321,20 +325,147 @@ const QDate kDiaCeroFormato(1899, 12, 30);
 
 }  // namespace
 
+namespace {
+
+// ---- amounts -----------------------------------------------------------------
+
+// "0", "0." and "0.00...": the pattern of every amount the programs show.
+// Such a number is written straight, the pattern not taken apart, with the
+// same digits as the general route above.
+bool patronFijo(const QString& patron, int* decimales, bool* conPunto) {
+    const qsizetype n = patron.size();
+    if (n == 0 || patron.at(0) != u'0')
+        return false;
+    if (n > 1 && patron.at(1) != u'.')
+        return false;
+    for (qsizetype i = 2; i < n; ++i)
+        if (patron.at(i) != u'0')
+            return false;
+    *conPunto = n > 1;
+    *decimales = n > 1 ? int(n - 2) : 0;
+    return true;
+}
+
+// The significant digits of a number rounded half away from zero to a
+// number of decimals, as Decimal gives them, without allocating: value =
+// 0.digitos x 10^punto.
+struct DigitosFijos {
+    char digitos[40];
+    int n = 0;
+    int punto = 0;
+
+    DigitosFijos(double valor, int significativas, int decimales) {
+        if (!std::isfinite(valor) || valor == 0.0)
+            return;
+        char buf[48];
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
+                                       significativas - 1);
+        const char* p = buf;
+        for (; p < res.ptr && *p != 'e'; ++p)
+            if (*p != '.')
+                digitos[n++] = *p;
+        int exponente = 0;
+        if (p < res.ptr)
+            std::from_chars(p + 1 + (p + 1 < res.ptr && p[1] == '+'), res.ptr, exponente);
+        punto = exponente + 1;
+        quitaCeros();
+        const int guardar = punto + decimales;
+        if (guardar >= n)
+            return;
+        if (guardar < 0) {
+            n = 0;
+        } else {
+            const bool sube = digitos[guardar] >= '5';
+            n = guardar;
+            if (sube) {
+                int i = n - 1;
+                while (i >= 0 && digitos[i] == '9')
+                    digitos[i--] = '0';
+                if (i >= 0) {
+                    ++digitos[i];
+                } else {
+                    std::memmove(digitos + 1, digitos, std::size_t(n));
+                    digitos[0] = '1';
+                    ++n;
+                    ++punto;
+                }
+            }
+            quitaCeros();
+        }
+        if (n == 0)
+            punto = 0;
+    }
+    void quitaCeros() {
+        while (n > 0 && digitos[n - 1] == '0')
+            --n;
+    }
+    char digito(int k) const { return k >= 0 && k < n ? digitos[k] : '0'; }
+};
+
+QString formatoFijo(double valor, int significativas, int decimales, bool conPunto, char16_t punto) {
+    const DigitosFijos f(valor, significativas, decimales);
+    QString r;
+    r.reserve(std::max(f.punto, 1) + decimales + 2);
+    if (valor < 0)  // a negative amount that rounds to zero keeps its sign
+        r += u'-';
+    if (f.punto <= 0)
+        r += u'0';
+    for (int i = 0; i < f.punto; ++i)
+        r += QChar(f.digito(i));
+    if (conPunto) {
+        r += QChar(punto);
+        for (int i = 0; i < decimales; ++i)
+            r += QChar(f.digito(f.punto + i));
+    }
+    return r;
+}
+
+QString escribeNumero(double valor, int significativas, const QString& patron, char16_t punto) {
+    int decimales = 0;
+    bool conPunto = false;
+    if (patronFijo(patron, &decimales, &conPunto))
+        return formatoFijo(valor, significativas, decimales, conPunto, punto);
+    QString r = formatoNumero(valor, significativas, patron);
+    if (punto != u',')
+        r.replace(u',', QChar(punto));
+    return r;
+}
+
+}  // namespace
+
 QString Format(double valor, const QString& patron) {
-    return formatoNumero(valor, 15, patron);
+    return escribeNumero(valor, 15, patron, u',');
 }
 
 QString Format(float valor, const QString& patron) {
-    return formatoNumero(valor, 7, patron);
+    return escribeNumero(valor, 7, patron, u',');
 }
 
 QString FormatPunto(double valor, const QString& patron) {
-    return Format(valor, patron).replace(u',', u'.');
+    return escribeNumero(valor, 15, patron, u'.');
 }
 
 QString FormatPunto(float valor, const QString& patron) {
-    return Format(valor, patron).replace(u',', u'.');
+    return escribeNumero(valor, 7, patron, u'.');
+}
+
+double ValorDeFormato(double valor, int decimales) {
+    if (!std::isfinite(valor))
+        return valor;
+    const DigitosFijos f(valor, 15, std::max(0, decimales));
+    if (f.n == 0)
+        return valor < 0 ? -0.0 : 0.0;
+    char texto[64];
+    char* p = texto;
+    *p++ = '0';
+    *p++ = '.';
+    std::memcpy(p, f.digitos, std::size_t(f.n));
+    p += f.n;
+    *p++ = 'e';
+    p = std::to_chars(p, texto + sizeof texto, f.punto).ptr;
+    double v = 0;
+    std::from_chars(texto, p, v);
+    return valor < 0 ? -v : v;
 }
 
 namespace {

@@ -42,6 +42,11 @@ template <Entero T> QString FormatPunto(T valor, const QString& patron) {
     return FormatPunto(double(valor), patron);
 }
 
+// The number that Format(valor, "0.00...") with that many decimals writes,
+// as a Double: what an amount shown that way is worth, without writing and
+// reading back its text.
+double ValorDeFormato(double valor, int decimales);
+
 // An empty pattern: "dd/mm/yyyy", followed by " H:mm:ss" when there is a
 // time of day (the Spanish general date form).
 QString Format(const QDateTime& momento, const QString& patron = QString());

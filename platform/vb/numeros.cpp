@@ -269,6 +269,8 @@ QString CStr(float valor) {
 }
 
 QString CStrPunto(double valor) {
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
+        return QString::number(qint64(valor));
     return formaGeneral(valor, kDigitosDouble, '.', true);
 }
 

@@ -61,7 +61,9 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
 
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
-    m_grid->setMinimumSize(560, 300);
+    // Wide enough for every column and the scroll bar: codes and values
+    // are not cut.
+    m_grid->setMinimumSize(aspectoFichas::px(300 + 1800 + 3000 + 1300 + 1300 + 1300) + 24, 300);
     m_grid->installEventFilter(this);
 
     m_lblUnidades = new QLabel(this);
@@ -77,10 +79,10 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     totales->addWidget(m_lblTotal);
 
     auto* recalcula = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("command3"));
-    recalcula->setToolTip(QStringLiteral("Calcular"));
+    recalcula->setText(QStringLiteral("Calcular"));
     auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
     auto* exporta = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("command8"));
-    exporta->setToolTip(QStringLiteral("Exportar"));
+    exporta->setText(QStringLiteral("Exportar"));
     auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("command5"));
     connect(recalcula, &QPushButton::clicked, this, &frmInv::Recalcula);
     connect(imprime, &QPushButton::clicked, this, &frmInv::Imprime_Listado);
@@ -162,9 +164,9 @@ void frmInv::Calcula_Inventario() {
     for (const inventario::Fila& f : r.filas) {
         g.setTextMatrix(fila, 1, f.codigo);
         g.setTextMatrix(fila, 2, f.concepto);
-        g.setTextMatrix(fila, 3, f.existencias);
-        g.setTextMatrix(fila, 4, f.coste);
-        g.setTextMatrix(fila, 5, f.total);
+        g.setTextMatrix(fila, 3, inventario::Resultado::textoExistencias(f));
+        g.setTextMatrix(fila, 4, r.textoCoste(f));
+        g.setTextMatrix(fila, 5, r.textoValor(f));
         consulta::pintaBanda(g, fila, m_banda);
         ++fila;
     }
@@ -226,8 +228,9 @@ void frmInv::Imprime_Listado() {
 }
 
 void frmInv::Exporta_Listado() {
+    // Stock, cost and value are written with a point: "2.125" is no 2125.
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid);
+        Basico::Exporta_Rejilla(*m_grid, {3, 4, 5});
 }
 
 bool frmInv::enterPasaDeCampo(QWidget* campo) const {

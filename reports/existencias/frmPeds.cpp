@@ -63,13 +63,15 @@ frmPeds::frmPeds(QWidget* padre) : QWidget(padre) {
 
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
-    m_grid->setMinimumSize(700, 300);
+    // Wide enough for every column of the list and the scroll bar.
+    m_grid->setMinimumSize(aspectoFichas::px(300 + 2000 + 2900 + 2900 + 1300 + 1300) + 24, 300);
     auto* pista = new QLabel(
         QStringLiteral("Pulse sobre las distintas líneas para borrarlas o editar las cantidades a pedir."), this);
     pista->setObjectName(QStringLiteral("Label3"));
 
-    auto* genera = new QPushButton(QStringLiteral("&Generar pedido"), this);
-    genera->setObjectName(QStringLiteral("Command3"));
+    // A picture button of the row's size, like the two beside it.
+    auto* genera = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Aceptar, QStringLiteral("&Generar pedido"),
+                                         QStringLiteral("Command3"));
     auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
     auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command1"));
     connect(lista, &QPushButton::clicked, this, &frmPeds::Lista_Articulos);
@@ -158,7 +160,12 @@ void frmPeds::Lista_Articulos() {
         ui::dialogos().mensaje(m_lista.resultado.completo(), ui::Icono::Aviso);
 }
 
-void frmPeds::Edita_Linea(int fila) { frmEditPed::Entrar(*this, fila); }
+void frmPeds::Edita_Linea(int fila) {
+    frmEditPed::Entrar(*this, fila);
+    // Back from the editor the list has the focus, so its keys act at once.
+    activateWindow();
+    m_grid->setFocus();
+}
 
 void frmPeds::Fija_Cantidad(int fila, const QString& cantidad) {
     if (fila < 1 || fila > m_lista.lineas.size())
@@ -266,6 +273,8 @@ void frmEditPed::Entrar(frmPeds& pedidos, int fila) {
             ui::dialogos().mensaje(vb::AvisoTecleado(QStringLiteral("Pedir:")), ui::Icono::Aviso);
     }
 }
+
+bool frmEditPed::enterPasaDeCampo(QWidget* campo) const { return campo != m_txtUds && ui::ConTeclas::enterPasaDeCampo(campo); }
 
 void frmEditPed::Acepta_Cantidad() {
     if (!pedidos::leeCantidad(m_txtUds->text())) {

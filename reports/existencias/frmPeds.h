@@ -61,6 +61,8 @@ public:
     void Acepta_Cantidad();
     void Borra_Linea();
     void teclaAceptar() override { Acepta_Cantidad(); }
+    // Enter in the quantity box accepts it rather than moving on.
+    bool enterPasaDeCampo(QWidget* campo) const override;
 
 private:
     QLineEdit* m_txtUds = nullptr;

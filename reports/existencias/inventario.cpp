@@ -4,7 +4,7 @@
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/texto_es.h"
-#include "platform/files/ficheros.h"
+#include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
 
 namespace inventario {
@@ -55,15 +55,24 @@ Consulta consulta(const Filtros& f, Orden orden, const QString& monedaTrabajo) {
     return c;
 }
 
+QString Resultado::textoExistencias(const Fila& f) {
+    if (!f.existencias)
+        return {};
+    return *f.existencias > 0 ? vb::CStrPunto(*f.existencias) : QStringLiteral("0");
+}
+
+QString Resultado::textoCoste(const Fila& f) const { return f.coste ? monedas::formatea(*f.coste, decimales) : QString(); }
+
+QString Resultado::textoValor(const Fila& f) const { return monedas::formatea(f.valor, decimales); }
+
 QString Resultado::textoUnidades() const { return vb::CStrPunto(unidades); }
 
 QString Resultado::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }
 
 Resultado calcula(db::Base& ventas, const Filtros& filtros, Orden orden, bool todos) {
-    // The currency file is read once for the whole list, not per amount.
-    const ficheros::Ronda ronda;
     Resultado r;
     const QString moneda = Basico::Moneda_Trabajo;
+    r.decimales = monedas::vigentes().decimalesArticulo(moneda);
     const Consulta c = consulta(filtros, orden, moneda);
     const bool ok = ventas.paraCada(c.sql, c.valores, [&](const db::Cursor& k) {
         const bool sinExistencias = k.esNulo(3);
@@ -73,26 +82,16 @@ Resultado calcula(db::Base& ventas, const Filtros& filtros, Orden orden, bool to
         Fila f;
         f.codigo = k.texto(0);
         f.concepto = k.texto(1);
-        double stock = 0;
-        if (!sinExistencias) {
-            if (existencias > 0) {
-                f.existencias = vb::CStrPunto(existencias);
-                stock = existencias;
-            } else {
-                f.existencias = QStringLiteral("0");
-            }
-        }
+        if (!sinExistencias)
+            f.existencias = existencias;
+        const double stock = existencias > 0 ? existencias : 0;
         r.unidades += stock;
         // The value uses the cost as shown, rounded to the article decimals.
-        double coste = 0;
-        if (!k.esNulo(2)) {
-            f.coste = monedas::Formato_Moneda_Articulo(moneda, k.real(2));
-            coste = vb::Val(f.coste);  // the format writes a point
-        }
-        const double valor = coste * stock;
-        f.total = monedas::Formato_Moneda_Articulo(moneda, valor);
-        r.total += valor;
-        r.filas << f;
+        if (!k.esNulo(2))
+            f.coste = k.real(2);
+        f.valor = (f.coste ? vb::ValorDeFormato(*f.coste, r.decimales) : 0.0) * stock;
+        r.total += f.valor;
+        r.filas << std::move(f);
     });
     if (!ok) {
         r = Resultado{};

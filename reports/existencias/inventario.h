@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace inventario {
 
 // The orders of the menu entries. A fixed list: the ORDER BY text is ours,
@@ -31,19 +33,29 @@ struct Filtros {
     QString proveedor = {};
 };
 
+// A listed article as numbers; the texts are made where the grid is
+// filled, by Resultado.
 struct Fila {
-    QString codigo;       // CBarras, empty when Null
-    QString concepto;     // Concepto, empty when Null
-    QString existencias;  // "0" at zero or below, "2.5" with a point, empty when Null
-    QString coste;        // the cost in the article format of the currency, empty when Null
-    QString total;        // the stock (0 at zero or below) times the cost as shown
+    QString codigo;                      // CBarras, empty when Null
+    QString concepto;                    // Concepto, empty when Null
+    std::optional<double> existencias;   // Existencias, none when Null
+    std::optional<double> coste;         // PUCMon1 or PUCMon2, none when Null
+    double valor = 0;  // the stock listed (0 at zero or below) times the cost as shown
 };
 
 struct Resultado {
     db::Resultado resultado;
     QList<Fila> filas;
-    double unidades = 0;  // the stock shown, added up
+    double unidades = 0;  // the stock listed, added up
     double total = 0;     // the values, added up
+    int decimales = 0;    // the article decimals of the working currency the values were rounded to
+
+    // The cells of a row: the stock "0" at zero or below, "2.5" with a
+    // point, empty when Null; the cost and the value in the article format
+    // of the working currency, the cost empty when Null.
+    static QString textoExistencias(const Fila& f);
+    QString textoCoste(const Fila& f) const;
+    QString textoValor(const Fila& f) const;
     QString textoUnidades() const;  // general format with a point ("0" when none)
     QString textoTotal() const;     // the final format of the working currency
 };
@@ -56,9 +68,13 @@ struct Consulta {
 Consulta consulta(const Filtros& filtros, Orden orden, const QString& monedaTrabajo);
 
 // With `todos` every article that passes the filters, otherwise only those
-// with stock above 0. One query over Arts, one pass over its rows.
+// with stock above 0. One query over Arts, one pass over its rows; no text
+// is formatted.
 Resultado calcula(db::Base& ventas, const Filtros& filtros, Orden orden, bool todos);
 // The same on Ventas.mdb of the data folder.
 Resultado calcula(const Filtros& filtros, Orden orden, bool todos);
 
 }  // namespace inventario
+
+// A full list is 100,000 rows: growing it moves them as bytes.
+Q_DECLARE_TYPEINFO(inventario::Fila, Q_RELOCATABLE_TYPE);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 using namespace vb;
 
 TEST(VbFormat, NumberPatterns) {
@@ -61,6 +65,38 @@ TEST(VbFormat, SingleAndPointForms) {
     EXPECT_EQ(FormatPunto(12.5, "0."), "13.");
     EXPECT_EQ(Format(5, "000"), "005");
     EXPECT_EQ(Format(12.5), "12,5");  // no pattern: CStr
+}
+
+// The amount patterns ("0", "0.", "0.00"...) are written on a short road:
+// it must give what the general one gives ("#0.00" takes the general road
+// and writes the same), and ValorDeFormato the number that text reads as.
+TEST(VbFormat, AmountPatterns_SameAsTheGeneralRoad) {
+    std::vector<double> valores = {0.0, -0.0, 0.5, -0.5, 0.005, -0.005, 0.0049, 2.675, 1.005, 0.125, -0.125,
+                                   9.995, 99.995, 999999.995, -0.001, 1e-20, 123456789012345.0, 1e15, 1e20,
+                                   -1e20, 1e300, 5e-324, std::nan(""), INFINITY, -INFINITY, 0.1 + 0.2};
+    std::uint64_t semilla = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double base = double(semilla >> 11) / double(1ULL << 53);
+        valores.push_back((i % 2 ? -1 : 1) * base * std::pow(10.0, i % 12 - 4));
+        valores.push_back(std::round(base * 100000.0) / 1000.0);  // three decimals exactly typed
+    }
+    for (const double v : valores) {
+        for (int d = 0; d <= 6; ++d) {
+            const QString corto = d == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(d, u'0');
+            const QString largo = u'#' + corto;
+            SCOPED_TRACE(QString::number(v, 'g', 17).toStdString() + " " + corto.toStdString());
+            EXPECT_EQ(Format(v, corto), Format(v, largo));
+            EXPECT_EQ(Format(float(v), corto), Format(float(v), largo));
+            EXPECT_EQ(FormatPunto(v, corto), FormatPunto(v, largo));
+            if (std::isfinite(v)) {
+                const double leido = Val(FormatPunto(v, corto));
+                EXPECT_EQ(ValorDeFormato(v, d), leido);
+                EXPECT_EQ(std::signbit(ValorDeFormato(v, d)), std::signbit(leido));
+            }
+        }
+        EXPECT_EQ(Format(v, "0."), Format(v, "#0."));
+    }
 }
 
 TEST(VbFormat, DatePatterns) {

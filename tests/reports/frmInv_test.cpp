@@ -1,6 +1,7 @@
 // The inventory window by keyboard: the menu entry with its question, a
 // brand typed and Enter, the list in the entry's order, its print on the
-// recording printer and its export as text without a spreadsheet program.
+// recording printer and its export as text without a spreadsheet program,
+// and as a workbook that holds stock, cost and value as numbers.
 
 #include "tests/masters/articulos_prueba.h"
 
@@ -8,6 +9,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
+#include "platform/spreadsheet/lector.h"
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override {
         hoja::instalaSonda({});
+        hoja::instalaAbridor({});
         ui::destruyeTodas();
         aperturas::borraTodo();
         prueba::Articulos::TearDown();
@@ -118,6 +121,53 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(!abierta || !abierta->isVisible());
+}
+
+// The workbook: stock, cost and value arrive as the numbers the grid shows
+// with its point, "2.125" units too (the sheet's reading would make 2125 of
+// them); codes and concepts as texts.
+TEST_F(VentanaInventario, Libro_ExistenciasYValorComoNumeros) {
+    fila(6, QStringLiteral("C1"), QStringLiteral("Cable"), QStringLiteral("Existencias, PUCMon1, PVPMon1, Marca"),
+         {2.125, 4.0, 9.0, QStringLiteral("Bosch")});
+    ui::DialogosGuion& guion = entorno::dialogos();
+    guion.responde(false);
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuInvCods")));
+    frmInv& w = ui::ventana<frmInv>();
+    const Rejilla& g = w.rejilla();
+    ASSERT_EQ(columna(g, 1), (QStringList{"A1", "A10", "B1", "B2", "C1", ""}));
+    EXPECT_EQ(g.TextMatrix(5, 3), QStringLiteral("2.125"));
+    EXPECT_EQ(g.TextMatrix(5, 5), QStringLiteral("8.50"));
+
+    hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
+    QStringList abiertos;
+    hoja::instalaAbridor([&abiertos](const QString& r, QString*) {
+        abiertos << r;
+        return true;
+    });
+    w.findChild<QPushButton*>("command8")->click();
+    ASSERT_EQ(abiertos.size(), 1);
+    std::vector<hoja::Fila> filas;
+    QString error;
+    ASSERT_TRUE(hoja::leeLibro(abiertos.first(), &filas, &error)) << error.toStdString();
+    QFile::remove(abiertos.first());
+    ASSERT_GE(filas.size(), 6u);
+    EXPECT_EQ(filas[0][3].texto(), QStringLiteral("Existencias"));
+    const struct {
+        const char* codigo;
+        double existencias, coste, total;
+    } esperadas[] = {{"A1", 2.5, 10, 25}, {"A10", 4, 0.5, 2}, {"B1", 1, 2, 2}, {"B2", 3, 1, 3}, {"C1", 2.125, 4, 8.5}};
+    for (size_t f = 1; f <= 5; ++f) {
+        SCOPED_TRACE(f);
+        const auto& e = esperadas[f - 1];
+        ASSERT_GE(filas[f].size(), 6u);
+        EXPECT_EQ(filas[f][1].texto(), QString::fromLatin1(e.codigo));
+        ASSERT_TRUE(filas[f][3].esNumero());
+        EXPECT_DOUBLE_EQ(filas[f][3].numero(), e.existencias);
+        ASSERT_TRUE(filas[f][4].esNumero());
+        EXPECT_DOUBLE_EQ(filas[f][4].numero(), e.coste);
+        ASSERT_TRUE(filas[f][5].esNumero());
+        EXPECT_DOUBLE_EQ(filas[f][5].numero(), e.total);
+    }
 }
 
 }  // namespace

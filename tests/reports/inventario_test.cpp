@@ -70,9 +70,9 @@ TEST_F(Inventario, FilasYTotales_ConYSinExistenciasNulas) {
     for (int i = 0; i < 7; ++i) {
         const inventario::Fila& f = todos.filas.at(i);
         EXPECT_EQ(f.codigo, QString::fromUtf8(filas[i].codigo));
-        EXPECT_EQ(f.existencias, QString::fromUtf8(filas[i].existencias)) << i;
-        EXPECT_EQ(f.coste, QString::fromUtf8(filas[i].coste)) << i;
-        EXPECT_EQ(f.total, QString::fromUtf8(filas[i].total)) << i;
+        EXPECT_EQ(inventario::Resultado::textoExistencias(f), QString::fromUtf8(filas[i].existencias)) << i;
+        EXPECT_EQ(todos.textoCoste(f), QString::fromUtf8(filas[i].coste)) << i;
+        EXPECT_EQ(todos.textoValor(f), QString::fromUtf8(filas[i].total)) << i;
     }
     EXPECT_DOUBLE_EQ(todos.unidades, 10.5);
     EXPECT_EQ(todos.textoUnidades(), QStringLiteral("10.5"));

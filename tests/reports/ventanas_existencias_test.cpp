@@ -243,4 +243,44 @@ TEST_F(VentanasExistencias, PedidoAutomatico_TecladoYRaton) {
     EXPECT_EQ(entorno::lee(pedidos::kFichero).trimmed(), QByteArray("0"));
 }
 
+// The quantity editor by its own keys: Enter in the box accepts the
+// quantity (it does not move on to the buttons), F6 too; and the order
+// button has the size of the picture buttons beside it.
+TEST_F(VentanasExistencias, PedidoAutomatico_EditorConEnterYBotonesIguales) {
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Proveedores (Proveedor) VALUES ('Zeta')")));
+    }
+    articuloCompleto("A1", "Junta", "Zeta", 1.0, 5.0, 10.0, 2.0);
+    articuloCompleto("A2", "Correa", "Zeta", 2.0, 5.0, 10.0, 3.0);
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuPed")));
+    frmPeds& w = ui::ventana<frmPeds>();
+    hijo<QPushButton>(w, "Command2")->click();
+    ASSERT_EQ(w.lista().lineas.size(), 2);
+    auto* genera = hijo<QPushButton>(w, "Command3");
+    auto* imprime = hijo<QPushButton>(w, "Command6");
+    EXPECT_EQ(genera->minimumSize(), imprime->minimumSize());
+    EXPECT_EQ(genera->height(), imprime->height());
+    EXPECT_EQ(genera->iconSize(), imprime->iconSize());
+
+    const struct {
+        int tecla;
+        const char* texto;
+    } casos[] = {{Qt::Key_Return, "2,5"}, {Qt::Key_Enter, "3"}, {Qt::Key_F6, "4"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        frmEditPed editor(w, 1);
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        auto* uds = hijo<QLineEdit>(editor, "txtUds");
+        uds->setFocus();
+        uds->selectAll();
+        QTest::keyClicks(uds, QString::fromLatin1(c.texto));
+        QTest::keyClick(uds, Qt::Key(c.tecla));
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+        EXPECT_FALSE(editor.isVisible());
+    }
+}
+
 }  // namespace

@@ -7,7 +7,10 @@
 // already filled are left alone; no row goes into Vendedores (a login would
 // then be asked). Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
 // then "sqlite3 NAME" runs the printed statements in the sqlite3 shell, one
-// process per year file, as the baseline.
+// process per year file, as the baseline. A statement that reaches
+// Ventas.mdb as "v" gets it attached there too, and the shell, which lacks
+// our es_clave(), folds the codes with its lower(): the same work on the
+// generated codes and names, which are ASCII.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -181,7 +184,13 @@ double shellEst(const Periodo& p, const QStringList& sentencias) {
         proc.start(QStringLiteral("sqlite3"), {Basico::rutaExistente(Basico::nombreBaseAno(ano))});
         if (!proc.waitForStarted())
             return -1;
-        proc.write((sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n")).toUtf8());
+        QString guion = sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+        if (guion.contains(QStringLiteral("es_clave("))) {
+            guion.replace(QStringLiteral("es_clave("), QStringLiteral("lower("));
+            guion.prepend(QStringLiteral("ATTACH %1 AS %2;\n")
+                              .arg(literal(Basico::rutaExistente(QStringLiteral("Ventas.mdb"))), estadisticas::kVentas));
+        }
+        proc.write(guion.toUtf8());
         proc.closeWriteChannel();
         proc.waitForFinished(600000);
         total += double(t.nsecsElapsed()) / 1e6;
@@ -208,7 +217,7 @@ void documentosEst(const QString& nombre, const QString& tipo, const Periodo& p)
     estadisticas::Documentos d;
     const double ms = bench::medianaMs(5, [&] { d = estadisticas::documentos({tipo, QString(), QString(), p}); });
     const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
-    const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), false);
+    const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), false, false);
     const QStringList sql{conLiterales(s.lineas, s.valores), conLiterales(s.obra, s.valores)};
     linea(nombre, ms, d.acumulados.articulos().size() + d.acumulados.manoObra().size(),
           QStringLiteral("unidades %1, total %2").arg(t.textoUnidades(), t.textoTotal()), sql);
@@ -224,7 +233,7 @@ void articulosEst(const QString& nombre, const QString& marca, const Periodo& p)
     const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
     QStringList sql;
     for (const QString& tipo : estadisticas::tiposVentas()) {
-        const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true);
+        const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true, true);
         sql << conLiterales(s.lineas, s.valores) << conLiterales(s.obra, s.valores);
     }
     linea(nombre, ms, d.acumulados.articulos().size(),
@@ -303,10 +312,11 @@ int ejecutaRentabilidad(const QStringList& args) {
     } partes[] = {{"rentabilidad_clientes_ano", estadisticas::Parte::Clientes},
                   {"rentabilidad_proveedores_ano", estadisticas::Parte::Proveedores},
                   {"rentabilidad_dependientes_ano", estadisticas::Parte::Dependientes}};
-    sql.clear();
-    for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
-        sql << conLiterales(estadisticas::sqlRenta(QString::fromLatin1(tipo), true), estadisticas::valoresPeriodo(p));
     for (const auto& x : partes) {
+        sql.clear();
+        for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
+            sql << conLiterales(estadisticas::sqlRenta(QString::fromLatin1(tipo), x.parte, estadisticas::Agrupa::SinAgrupar),
+                                estadisticas::valoresPeriodo(p));
         estadisticas::FiltrosRenta f;
         f.parte = x.parte;
         f.periodo = p;

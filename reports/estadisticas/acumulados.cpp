@@ -2,12 +2,15 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
+#include "core/datos/rutas.h"
 #include "documents/almacen/enlaces_documento.h"
 #include "masters/comun/monedas.h"
+#include "platform/db/funciones_sqlite.h"
 #include "platform/db/valores.h"
 #include "platform/vb/numeros.h"
 
 #include <algorithm>
+#include <optional>
 #include <numeric>
 
 namespace estadisticas {
@@ -30,6 +33,25 @@ db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& b
             return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
     }
     return db::Resultado::bien();
+}
+
+db::Resultado recorreAnosConVentas(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo) {
+    const QString ventas = QStringLiteral("Ventas.mdb");
+    std::optional<db::Resultado> sinVentas;
+    const db::Resultado r = recorreAnos(p, [&](db::Base& base, int ano) {
+        if (!base.adjunta(Basico::rutaExistente(ventas), kVentas)) {
+            sinVentas = db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(ventas));
+            return false;
+        }
+        return trabajo(base, ano);
+    });
+    return sinVentas ? *sinVentas : r;
+}
+
+QString sqlPrimero(const QString& tabla, const QString& columna, const QString& expresion, const QString& mas) {
+    return QStringLiteral("(SELECT rowid FROM %1.%2 WHERE %3 = es_clave(ifnull(%4, ''))%5 ORDER BY rowid LIMIT 1)")
+        .arg(kVentas, tabla, db::expresionClave(columna), expresion,
+             mas.isEmpty() ? QString() : QStringLiteral(" AND ") + mas);
 }
 
 bool cuentaVenta(const QVariant& envio) {

@@ -35,6 +35,21 @@ db::Parametros valoresPeriodo(const Periodo& p);
 // are never opened.
 db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo);
 
+// The same with Ventas.mdb attached to each year's connection as
+// kVentas, so that a query joins its lines to the few articles or clients
+// they name instead of the computation reading a whole master file. A
+// Ventas.mdb that cannot be attached stops the walk, naming it.
+inline const QString kVentas = QStringLiteral("v");
+db::Resultado recorreAnosConVentas(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo);
+
+// "(SELECT rowid FROM v.<tabla> WHERE ...)": the first row, in the file's
+// order, whose `columna` equals the text of `expresion` (SQL over the
+// query's own columns, Null read as "") as our text comparison has it,
+// found through the column's key index; `mas` narrows the candidates. One
+// probe of the index per row of the query that evaluates it.
+QString sqlPrimero(const QString& tabla, const QString& columna, const QString& expresion,
+                   const QString& mas = QString());
+
 // Whether a sale counts once: the document is pending (Envio Null, empty or
 // "0"), or it was passed into a receipt (an invoice collected by a receipt
 // is still the sale). A document passed into another document is counted

@@ -48,13 +48,15 @@ const QStringList& tiposVentas();
 // The statements of one year and kind (the benchmark prints them): the
 // lines and the labour of the headers of the period, optionally of one
 // client (`cliente`) and one technician (`tecnico`); `soloVentas` keeps the
-// sales that count once (cuentaVenta).
+// sales that count once (cuentaVenta); `conArticulos` adds to each line the
+// article of its code and, lacking one, of its reference, read from
+// Ventas.mdb attached as kVentas (recorreAnosConVentas).
 struct Sentencias {
     QString lineas;
     QString obra;
     db::Parametros valores;
 };
 Sentencias sentencias(const QString& tipo, const Periodo& p, const QString& cliente, const QString& tecnico,
-                      bool soloVentas);
+                      bool soloVentas, bool conArticulos);
 
 }  // namespace estadisticas

@@ -100,15 +100,46 @@ Volumen volumen(const FiltrosVolumen& f) {
 
 QString textoRenta(double valor) { return vb::CStrPunto(valor); }
 
-QString sqlRenta(const QString& tipo, bool soloVentas) {
-    QString s = QStringLiteral("SELECT g.Cliente, g.Provincia, g.Tecnico, g.Iva, g.RecEq, x.CBarras, x.Cantidad, ") +
-                (monedaUno() ? QStringLiteral("x.TotalMon1") : QStringLiteral("x.TotalMon2")) +
-                QStringLiteral(", g.rowid FROM Gral") + tipo + QStringLiteral(" g LEFT JOIN Det") + tipo +
-                QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '') WHERE ") +
-                sqlPeriodo(QStringLiteral("g.Fecha"));
-    if (soloVentas)
-        s += QStringLiteral(" AND ") + sqlCuentaVenta(QStringLiteral("g.Envio"));
-    return s;
+namespace {
+
+// The columns of sqlRenta past the line's and header's own.
+constexpr int kCabecera = 8;   // g.rowid
+constexpr int kCoste = 9;      // the article's cost, supplier
+constexpr int kCliente = 11;   // the client's rowid, Dni, Población, Provincia
+constexpr int kProveedor = 11; // the supplier's rowid, Cif, Población, Provincia
+
+}  // namespace
+
+QString sqlRenta(const QString& tipo, Parte parte, Agrupa agrupa) {
+    const QString moneda = monedaUno() ? QStringLiteral("1") : QStringLiteral("2");
+    QString columnas = QStringLiteral("g.Cliente, g.Provincia, g.Tecnico, g.Iva, g.RecEq, x.CBarras, x.Cantidad, "
+                                      "x.TotalMon%1, g.rowid, a.PUCMon%1, a.Proveedor")
+                           .arg(moneda);
+    // Only the masters the period's documents name: the client of each
+    // header (joined before the lines, so looked up once per header), the
+    // article of each line and its supplier.
+    QString cliente, proveedor;
+    if (parte == Parte::Clientes) {
+        columnas += QStringLiteral(", k.rowid, k.Dni, k.Población, k.Provincia");
+        // Grouped by town, the client of that name in the document's province.
+        const QString provincia = agrupa == Agrupa::Poblacion
+                                      ? QStringLiteral("ifnull(Provincia, '') = ifnull(g.Provincia, '') COLLATE NOCASE")
+                                      : QString();
+        cliente = QStringLiteral(" LEFT JOIN ") + kVentas + QStringLiteral(".Clientes k ON k.rowid = ") +
+                  sqlPrimero(QStringLiteral("Clientes"), QStringLiteral("Nombre"), QStringLiteral("g.Cliente"), provincia);
+    }
+    if (parte == Parte::Proveedores) {
+        columnas += QStringLiteral(", p.rowid, p.Cif, p.Población, p.Provincia");
+        proveedor = QStringLiteral(" LEFT JOIN ") + kVentas + QStringLiteral(".Proveedores p ON p.rowid = ") +
+                    sqlPrimero(QStringLiteral("Proveedores"), QStringLiteral("Proveedor"), QStringLiteral("a.Proveedor"));
+    }
+    return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Gral") + tipo + QStringLiteral(" g") + cliente +
+           QStringLiteral(" LEFT JOIN Det") + tipo +
+           QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '') LEFT JOIN ") +
+           kVentas + QStringLiteral(".Arts a ON a.rowid = ") +
+           sqlPrimero(QStringLiteral("Arts"), QStringLiteral("CBarras"), QStringLiteral("x.CBarras")) + proveedor +
+           QStringLiteral(" WHERE ") + sqlPeriodo(QStringLiteral("g.Fecha")) + QStringLiteral(" AND ") +
+           sqlCuentaVenta(QStringLiteral("g.Envio"));
 }
 
 namespace {
@@ -117,11 +148,7 @@ struct Ficha {
     QString cif, poblacion, provincia;
 };
 
-struct DatosVenta {
-    double coste = 0;
-    QString proveedor;
-    bool sinProveedor = true;  // Null
-};
+Ficha fichaDe(const db::Cursor& c, int desde) { return {c.texto(desde + 1), c.texto(desde + 2), c.texto(desde + 3)}; }
 
 // The rows, found by name as the names compare; "Varios" first.
 class Filas {
@@ -150,43 +177,6 @@ private:
     QHash<QString, int> m_indice;
 };
 
-struct Maestros {
-    QHash<QString, DatosVenta> articulos;            // by folded code, the first
-    QHash<QString, QList<Ficha>> clientes;         // by folded name, in file order
-    QHash<QString, Ficha> proveedores;             // by folded name, the first
-};
-
-db::Resultado leeMaestros(Parte parte, Maestros* m) {
-    db::Base v;
-    if (db::Resultado r = abreVentas(&v); !r)
-        return r;
-    const QString coste = monedaUno() ? QStringLiteral("PUCMon1") : QStringLiteral("PUCMon2");
-    bool ok = v.paraCada(QStringLiteral("SELECT CBarras, ") + coste + QStringLiteral(", Proveedor FROM Arts"), {},
-                         [m](const db::Cursor& c) {
-                             if (c.esNulo(0))
-                                 return;
-                             const QString k = claveCodigo(c.texto(0));
-                             if (!m->articulos.contains(k))
-                                 m->articulos.insert(k, DatosVenta{c.esNulo(1) ? 0 : c.real(1), c.texto(2), c.esNulo(2)});
-                         });
-    if (ok && parte == Parte::Clientes)
-        ok = v.paraCada(QStringLiteral("SELECT Nombre, Dni, Población, Provincia FROM Clientes"), {},
-                        [m](const db::Cursor& c) {
-                            if (!c.esNulo(0))
-                                m->clientes[db::pliega(c.texto(0))].append({c.texto(1), c.texto(2), c.texto(3)});
-                        });
-    if (ok && parte == Parte::Proveedores)
-        ok = v.paraCada(QStringLiteral("SELECT Proveedor, Cif, Población, Provincia FROM Proveedores"), {},
-                        [m](const db::Cursor& c) {
-                            if (!c.esNulo(0))
-                                if (const QString k = db::pliega(c.texto(0)); !m->proveedores.contains(k))
-                                    m->proveedores.insert(k, Ficha{c.texto(1), c.texto(2), c.texto(3)});
-                        });
-    if (!ok)
-        return db::Resultado::de(v, QStringLiteral("No se pudieron leer los datos maestros"));
-    return db::Resultado::bien();
-}
-
 // The name of a party's row under the grouping; "" sends it to "Varios".
 QString nombreAgrupado(Agrupa a, const QString& nombre, const Ficha& f) {
     switch (a) {
@@ -201,68 +191,51 @@ QString nombreAgrupado(Agrupa a, const QString& nombre, const Ficha& f) {
 
 Rentabilidad rentabilidad(const FiltrosRenta& f) {
     Rentabilidad r;
-    Maestros m;
-    if (db::Resultado a = leeMaestros(f.parte, &m); !a) {
-        r.resultado = a;
-        return r;
-    }
     Filas filas;
     static const QStringList kTipos = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
                                        QStringLiteral("Reps")};
     const db::Parametros v = valoresPeriodo(f.periodo);
+    const int varios = Filas::kFilaVarios;
     // The row of a header's party (clients and sellers), kept while its
     // lines are read.
-    const int varios = Filas::kFilaVarios;
     auto filaCabecera = [&](const db::Cursor& c) -> int {
         if (f.parte == Parte::Dependientes) {
             const QString t = c.texto(2);
             return t.isEmpty() ? varios : filas.fila(t, {});
         }
         const QString cliente = c.texto(0);
-        if (cliente.isEmpty())
+        if (cliente.isEmpty() || c.esNulo(kCliente))
             return varios;
-        const auto candidatos = m.clientes.constFind(db::pliega(cliente));
-        if (candidatos == m.clientes.constEnd())
-            return varios;
-        const Ficha* ficha = nullptr;
-        const QString provincia = f.agrupa == Agrupa::Poblacion ? db::pliega(c.texto(1)) : QString();
-        for (const Ficha& x : *candidatos)
-            if (f.agrupa != Agrupa::Poblacion || db::pliega(x.provincia) == provincia) {
-                ficha = &x;
-                break;
-            }
-        if (!ficha)
-            return varios;
-        const QString nombre = nombreAgrupado(f.agrupa, cliente, *ficha);
-        return nombre.isEmpty() ? varios : filas.fila(nombre, *ficha);
+        const Ficha ficha = fichaDe(c, kCliente);
+        const QString nombre = nombreAgrupado(f.agrupa, cliente, ficha);
+        return nombre.isEmpty() ? varios : filas.fila(nombre, ficha);
     };
-    auto filaProveedor = [&](QHash<QString, DatosVenta>::const_iterator it) -> int {
-        if (it == m.articulos.constEnd() || it->sinProveedor || it->proveedor.isEmpty())
-            return varios;
-        const Ficha ficha = m.proveedores.value(db::pliega(it->proveedor));
-        const QString nombre = nombreAgrupado(f.agrupa, it->proveedor, ficha);
+    auto filaProveedor = [&](const db::Cursor& c) -> int {
+        const QString proveedor = c.texto(kCoste + 1);
+        if (proveedor.isEmpty())
+            return varios;  // no article of that code, or one without a supplier
+        const Ficha ficha = c.esNulo(kProveedor) ? Ficha{} : fichaDe(c, kProveedor);
+        const QString nombre = nombreAgrupado(f.agrupa, proveedor, ficha);
         return nombre.isEmpty() ? varios : filas.fila(nombre, ficha);
     };
     // The party of a header is decided once, at its first row.
     qint64 cabeceraActual = -1;
     int filaActual = varios;
-    r.resultado = recorreAnos(f.periodo, [&](db::Base& base, int) {
+    r.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) {
         for (const QString& tipo : kTipos) {
             const bool ticket = tipo == QLatin1String("Ticket");
             // Every sale once for every party: the supplier ranking too
             // (a delivery note invoiced is counted as its invoice).
             cabeceraActual = -1;
-            const bool ok = base.paraCada(sqlRenta(tipo, true), v, [&](const db::Cursor& c) {
-                if (f.parte != Parte::Proveedores && c.entero(8) != cabeceraActual) {
-                    cabeceraActual = c.entero(8);
+            const bool ok = base.paraCada(sqlRenta(tipo, f.parte, f.agrupa), v, [&](const db::Cursor& c) {
+                if (f.parte != Parte::Proveedores && c.entero(kCabecera) != cabeceraActual) {
+                    cabeceraActual = c.entero(kCabecera);
                     filaActual = filaCabecera(c);
                 }
                 if (c.esNulo(7) && c.esNulo(5) && c.esNulo(6))
                     return;  // a header without lines: its row made, nothing added
-                const QString codigo = c.texto(5);
                 double venta = vb::Val(c.texto(7));
-                const auto art = m.articulos.constFind(claveCodigo(codigo));
-                double coste = (art == m.articulos.constEnd() ? 0 : art->coste) * vb::Val(c.texto(6));
+                double coste = (c.esNulo(kCoste) ? 0 : c.real(kCoste)) * vb::Val(c.texto(6));
                 // The document's own rates.
                 const double tasa = (c.esNulo(3) ? 0 : c.real(3)) + (c.esNulo(4) ? 0 : c.real(4));
                 if (tasa != 0) {
@@ -276,7 +249,7 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
                         coste *= factor;
                     }
                 }
-                FilaRenta& fila = filas.lista()[f.parte == Parte::Proveedores ? filaProveedor(art) : filaActual];
+                FilaRenta& fila = filas.lista()[f.parte == Parte::Proveedores ? filaProveedor(c) : filaActual];
                 fila.importe += venta;
                 fila.coste += coste;
             });

@@ -69,8 +69,10 @@ Rentabilidad rentabilidad(const FiltrosRenta& f);
 // A number as the grid shows it (general format with ".").
 QString textoRenta(double valor);
 
-// The lines of one year and kind (the benchmark prints it).
-QString sqlRenta(const QString& tipo, bool soloVentas);
+// The lines of one year and kind that count once, each with its article
+// and the party's master row (the benchmark prints it): the statement the
+// computation runs with Ventas.mdb attached as kVentas.
+QString sqlRenta(const QString& tipo, Parte parte, Agrupa agrupa);
 
 inline const QString kVarios = QStringLiteral("Varios");
 

@@ -173,27 +173,35 @@ QString conLiterales(QString sql, const db::Parametros& v) {
     return sql;
 }
 
+// The statements in the shell on one file of the data folder.
+double shellEn(const QString& fichero, const QStringList& sentencias) {
+    QProcess proc;
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    proc.start(QStringLiteral("sqlite3"), {Basico::rutaExistente(fichero)});
+    if (!proc.waitForStarted())
+        return -1;
+    QString guion = sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+    if (guion.contains(QStringLiteral("es_clave("))) {
+        guion.replace(QStringLiteral("es_clave("), QStringLiteral("lower("));
+        guion.prepend(QStringLiteral("ATTACH %1 AS %2;\n")
+                          .arg(literal(Basico::rutaExistente(QStringLiteral("Ventas.mdb"))), estadisticas::kVentas));
+    }
+    proc.write(guion.toUtf8());
+    proc.closeWriteChannel();
+    proc.waitForFinished(600000);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // The statements in the shell, once per year file of the period.
 double shellEst(const Periodo& p, const QStringList& sentencias) {
     double total = 0;
     for (int ano : Basico::anosConBase(p.desde.year(), p.hasta.year())) {
-        QProcess proc;
-        proc.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
-        proc.start(QStringLiteral("sqlite3"), {Basico::rutaExistente(Basico::nombreBaseAno(ano))});
-        if (!proc.waitForStarted())
+        const double ms = shellEn(Basico::nombreBaseAno(ano), sentencias);
+        if (ms < 0)
             return -1;
-        QString guion = sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
-        if (guion.contains(QStringLiteral("es_clave("))) {
-            guion.replace(QStringLiteral("es_clave("), QStringLiteral("lower("));
-            guion.prepend(QStringLiteral("ATTACH %1 AS %2;\n")
-                              .arg(literal(Basico::rutaExistente(QStringLiteral("Ventas.mdb"))), estadisticas::kVentas));
-        }
-        proc.write(guion.toUtf8());
-        proc.closeWriteChannel();
-        proc.waitForFinished(600000);
-        total += double(t.nsecsElapsed()) / 1e6;
+        total += ms;
     }
     return total;
 }
@@ -217,7 +225,7 @@ void documentosEst(const QString& nombre, const QString& tipo, const Periodo& p)
     estadisticas::Documentos d;
     const double ms = bench::medianaMs(5, [&] { d = estadisticas::documentos({tipo, QString(), QString(), p}); });
     const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
-    const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), false, false);
+    const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), false);
     const QStringList sql{conLiterales(s.lineas, s.valores), conLiterales(s.obra, s.valores)};
     linea(nombre, ms, d.acumulados.articulos().size() + d.acumulados.manoObra().size(),
           QStringLiteral("unidades %1, total %2").arg(t.textoUnidades(), t.textoTotal()), sql);
@@ -231,9 +239,10 @@ void articulosEst(const QString& nombre, const QString& marca, const Periodo& p)
     estadisticas::Documentos d;
     const double ms = bench::medianaMs(5, [&] { d = estadisticas::articulosVendidos(f); });
     const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
-    QStringList sql;
+    const estadisticas::Citados citados = estadisticas::articulosCitados(f);
+    QStringList sql{conLiterales(citados.sql, citados.valores)};
     for (const QString& tipo : estadisticas::tiposVentas()) {
-        const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true, true);
+        const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true);
         sql << conLiterales(s.lineas, s.valores) << conLiterales(s.obra, s.valores);
     }
     linea(nombre, ms, d.acumulados.articulos().size(),
@@ -303,9 +312,12 @@ int ejecutaRentabilidad(const QStringList& args) {
     for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
         sql << conLiterales(estadisticas::sqlVolumen(QString::fromLatin1(tipo), false, false),
                             estadisticas::valoresPeriodo(p));
+    // The client walk runs on Ventas.mdb, once.
+    const QString clientes = estadisticas::sqlClientesVolumen(fv.orden);
     linea(QStringLiteral("volumen_clientes_ano"), ms, v.filas.size(), QStringLiteral("total %1").arg(v.textoTotal()),
-          sql);
-    base(QStringLiteral("volumen_clientes_ano"), p, sql);
+          sql + QStringList{clientes});
+    std::printf("sqlite3 volumen_clientes_ano: %.1f ms\n",
+                shellEst(p, sql) + shellEn(QStringLiteral("Ventas.mdb"), {clientes}));
     const struct {
         const char* nombre;
         estadisticas::Parte parte;
@@ -313,10 +325,14 @@ int ejecutaRentabilidad(const QStringList& args) {
                   {"rentabilidad_proveedores_ano", estadisticas::Parte::Proveedores},
                   {"rentabilidad_dependientes_ano", estadisticas::Parte::Dependientes}};
     for (const auto& x : partes) {
-        sql.clear();
-        for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
-            sql << conLiterales(estadisticas::sqlRenta(QString::fromLatin1(tipo), x.parte, estadisticas::Agrupa::SinAgrupar),
-                                estadisticas::valoresPeriodo(p));
+        const estadisticas::SentenciasRenta s = estadisticas::sentenciasRenta(x.parte, p);
+        sql = QStringList{conLiterales(s.articulos, s.valoresCitados)};
+        if (!s.clientes.isEmpty())
+            sql << conLiterales(s.clientes, s.valoresCitados);
+        if (!s.proveedores.isEmpty())
+            sql << s.proveedores;
+        for (const QString& lineas : s.lineas)
+            sql << conLiterales(lineas, s.valores);
         estadisticas::FiltrosRenta f;
         f.parte = x.parte;
         f.periodo = p;

@@ -48,10 +48,14 @@ db::Resultado recorreAnosConVentas(const Periodo& p, const std::function<bool(db
     return sinVentas ? *sinVentas : r;
 }
 
-QString sqlPrimero(const QString& tabla, const QString& columna, const QString& expresion, const QString& mas) {
-    return QStringLiteral("(SELECT rowid FROM %1.%2 WHERE %3 = es_clave(ifnull(%4, ''))%5 ORDER BY rowid LIMIT 1)")
-        .arg(kVentas, tabla, db::expresionClave(columna), expresion,
-             mas.isEmpty() ? QString() : QStringLiteral(" AND ") + mas);
+QString sqlCitados(const QString& citadas, const QString& tabla, const QString& columnas, const QStringList& claves) {
+    QStringList en;
+    for (const QString& c : claves)
+        en << u'+' + db::expresionClave(c) + QStringLiteral(" IN c");
+    return QStringLiteral("WITH c(clave) AS MATERIALIZED (") + citadas + QStringLiteral(") SELECT ") +
+           en.join(QStringLiteral(", ")) + QStringLiteral(", ") + columnas +
+           QStringLiteral(" FROM ") + kVentas + u'.' + tabla + QStringLiteral(" WHERE ") + en.join(QStringLiteral(" OR ")) +
+           QStringLiteral(" ORDER BY rowid");
 }
 
 bool cuentaVenta(const QVariant& envio) {

@@ -42,13 +42,16 @@ db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& b
 inline const QString kVentas = QStringLiteral("v");
 db::Resultado recorreAnosConVentas(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo);
 
-// "(SELECT rowid FROM v.<tabla> WHERE ...)": the first row, in the file's
-// order, whose `columna` equals the text of `expresion` (SQL over the
-// query's own columns, Null read as "") as our text comparison has it,
-// found through the column's key index; `mas` narrows the candidates. One
-// probe of the index per row of the query that evaluates it.
-QString sqlPrimero(const QString& tabla, const QString& columna, const QString& expresion,
-                   const QString& mas = QString());
+// The rows of a master file of Ventas.mdb (attached as kVentas) whose key
+// the period's documents name: "WITH c(clave) AS MATERIALIZED (<citadas>)
+// SELECT <columnas> FROM v.<tabla> WHERE +<clave>_clave IN c [OR ...]
+// ORDER BY rowid", where `citadas` selects the folded texts (es_clave()) that
+// the documents hold; one column per key, before `columnas`, says whether
+// the documents name the row by that key. The unary "+" keeps the key
+// index out: SQLite reads
+// the master once in its file's order and hands over only the rows named,
+// where a lookup per line would cost a random read of the file per line.
+QString sqlCitados(const QString& citadas, const QString& tabla, const QString& columnas, const QStringList& claves);
 
 // Whether a sale counts once: the document is pending (Envio Null, empty or
 // "0"), or it was passed into a receipt (an invoice collected by a receipt

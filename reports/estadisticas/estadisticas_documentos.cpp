@@ -2,22 +2,52 @@
 
 #include "core/datos/bases.h"
 
+#include <QHash>
+
 namespace estadisticas {
 
 namespace {
 
-bool contiene(const db::Cursor& c, int columna, const QString& filtro) {
-    if (filtro.isEmpty())
-        return true;
-    return !c.esNulo(columna) && c.texto(columna).contains(filtro, Qt::CaseInsensitive);
+// What the article sales take from Arts: the articles the lines name.
+struct DatosArticulo {
+    QString concepto, marca, familia, proveedor;
+    bool nulos[4] = {};  // Concepto, Marca, Familia, Proveedor Null
+};
+
+struct MapaArticulos {
+    QList<DatosArticulo> filas;
+    QHash<QString, int> porCodigo;      // first article of each code, case aside
+    QHash<QString, int> porReferencia;  // first article of each reference
+};
+
+// The articles the period's lines name, from one year's connection.
+bool leeArticulos(db::Base& base, const Citados& citados, MapaArticulos* m) {
+    return base.paraCada(citados.sql, citados.valores, [m](const db::Cursor& c) {
+        DatosArticulo d;
+        QString* campos[] = {&d.concepto, &d.marca, &d.familia, &d.proveedor};
+        for (int i = 0; i < 4; ++i) {
+            d.nulos[i] = c.esNulo(4 + i);
+            *campos[i] = c.texto(4 + i);
+        }
+        const int n = int(m->filas.size());
+        m->filas.append(std::move(d));
+        // The first article of each code and reference the lines name, as
+        // a search finds it: the rows come in the file's order, and a later
+        // year names them again and adds nothing.
+        if (c.entero(0) != 0)
+            if (const QString k = claveCodigo(c.texto(2)); !m->porCodigo.contains(k))
+                m->porCodigo.insert(k, n);
+        if (c.entero(1) != 0)
+            if (const QString k = claveCodigo(c.texto(3)); !m->porReferencia.contains(k))
+                m->porReferencia.insert(k, n);
+    });
 }
 
-// The columns the article sales add to the lines: the article of the
-// line's code (its rowid, concept, brand, family, supplier), then, only
-// when no article has that code, the one whose supplier's reference it is
-// (brand, family, supplier).
-constexpr int kArticulo = 6;
-constexpr int kReferencia = 11;
+bool contiene(const QString& valor, bool nulo, const QString& filtro) {
+    if (filtro.isEmpty())
+        return true;
+    return !nulo && valor.contains(filtro, Qt::CaseInsensitive);
+}
 
 }  // namespace
 
@@ -32,7 +62,7 @@ bool FiltrosVentas::filtraArticulos() const {
 }
 
 Sentencias sentencias(const QString& tipo, const Periodo& p, const QString& cliente, const QString& tecnico,
-                      bool soloVentas, bool conArticulos) {
+                      bool soloVentas) {
     Sentencias s;
     QString donde = QStringLiteral(" WHERE ") + sqlPeriodo(QStringLiteral("g.Fecha"));
     s.valores = valoresPeriodo(p);
@@ -49,59 +79,64 @@ Sentencias sentencias(const QString& tipo, const Periodo& p, const QString& clie
     // A line belongs to the header of its number and series (a blank
     // series stored as Null or "" alike).
     const QString une = QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '')");
-    QString columnas = QStringLiteral("g.Envio, x.CBarras, x.Cantidad, x.Concepto, x.TotalMon1, x.TotalMon2");
-    QString articulos;
-    if (conArticulos) {
-        // Only the articles the lines name, each through the key index.
-        const QString arts = kVentas + QStringLiteral(".Arts");
-        columnas += QStringLiteral(", a.rowid, a.Concepto, a.Marca, a.Familia, a.Proveedor, r.Marca, r.Familia, r.Proveedor");
-        articulos = QStringLiteral(" LEFT JOIN ") + arts + QStringLiteral(" a ON a.rowid = ") +
-                    sqlPrimero(QStringLiteral("Arts"), QStringLiteral("CBarras"), QStringLiteral("x.CBarras")) +
-                    QStringLiteral(" LEFT JOIN ") + arts + QStringLiteral(" r ON r.rowid = CASE WHEN a.rowid IS NULL THEN ") +
-                    sqlPrimero(QStringLiteral("Arts"), QStringLiteral("Referencia"), QStringLiteral("x.CBarras")) +
-                    QStringLiteral(" END");
-    }
-    s.lineas = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Gral") + tipo + QStringLiteral(" g JOIN Det") +
-               tipo + une + articulos + donde;
+    s.lineas = QStringLiteral("SELECT g.Envio, x.CBarras, x.Cantidad, x.Concepto, x.TotalMon1, x.TotalMon2 FROM Gral") +
+               tipo + QStringLiteral(" g JOIN Det") + tipo + une + donde;
+    s.codigos = QStringLiteral("SELECT es_clave(ifnull(x.CBarras, '')) FROM Gral") + tipo + QStringLiteral(" g JOIN Det") +
+                tipo + une + donde;
     s.obra = QStringLiteral("SELECT g.Envio, x.Nombre, x.Horas, x.Total FROM Gral") + tipo +
              QStringLiteral(" g JOIN Obra") + tipo + une + donde;
     return s;
 }
 
-namespace {
-
-// The lines and labour of one kind in every year of the period, row by row
-// (with Ventas.mdb reachable when the lines name their articles).
-db::Resultado acumula(const Sentencias& s, const Periodo& p, bool conArticulos,
-                      const std::function<void(const db::Cursor&)>& linea,
-                      const std::function<void(const db::Cursor&)>& obra) {
-    auto trabajo = [&](db::Base& base, int) {
-        return base.paraCada(s.lineas, s.valores, linea) && base.paraCada(s.obra, s.valores, obra);
-    };
-    return conArticulos ? recorreAnosConVentas(p, trabajo) : recorreAnos(p, trabajo);
+Citados articulosCitados(const FiltrosVentas& f) {
+    QStringList codigos;
+    Citados c;
+    for (const QString& tipo : tiposVentas()) {
+        const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true);
+        codigos << s.codigos;
+        c.valores << s.valores;
+    }
+    c.sql = sqlCitados(codigos.join(QStringLiteral(" UNION ALL ")), QStringLiteral("Arts"),
+                       QStringLiteral("CBarras, Referencia, Concepto, Marca, Familia, Proveedor"),
+                       {QStringLiteral("CBarras"), QStringLiteral("Referencia")});
+    return c;
 }
 
-void anadeObra(Acumulados& a, const db::Cursor& c) {
-    a.anadeManoObra(c.esNulo(2) ? 0 : c.real(2), c.texto(1), c.esNulo(3) ? 0 : c.real(3));
+namespace {
+
+// The lines and labour of one kind in every year of the period into `a`;
+// `linea` decides per line (header's Envio, code) and may fill the entry made.
+db::Resultado acumula(const Sentencias& s, const Periodo& p, Acumulados& a,
+                      const std::function<bool(const QVariant& envio, const QString& codigo)>& cuenta,
+                      const std::function<void(Articulo&)>& completa, bool obraPorEnvio) {
+    return recorreAnos(p, [&](db::Base& base, int) {
+        const bool lineas = base.paraCada(s.lineas, s.valores, [&](const db::Cursor& c) {
+            const QString codigo = c.texto(1);
+            if (!cuenta(c.valor(0), codigo))
+                return;
+            if (Articulo* nuevo = a.anadeArticulo(codigo, c.texto(2), c.texto(3), c.texto(4), c.texto(5)))
+                if (completa)
+                    completa(*nuevo);
+        });
+        if (!lineas)
+            return false;
+        return base.paraCada(s.obra, s.valores, [&](const db::Cursor& c) {
+            if (obraPorEnvio && !cuenta(c.valor(0), QString()))
+                return;
+            a.anadeManoObra(c.esNulo(2) ? 0 : c.real(2), c.texto(1), c.esNulo(3) ? 0 : c.real(3));
+        });
+    });
 }
 
 }  // namespace
 
 Documentos documentos(const PeticionDocumentos& p) {
     Documentos d{db::Resultado::bien(), Acumulados(Clave::Codigo)};
-    const Sentencias s = sentencias(p.tipo, p.periodo, p.nombre, QString(), false, false);
-    Acumulados& a = d.acumulados;
-    const QString& tipoEnvio = p.tipoEnvio;
+    const Sentencias s = sentencias(p.tipo, p.periodo, p.nombre, QString(), false);
+    const QString tipoEnvio = p.tipoEnvio;
     d.resultado = acumula(
-        s, p.periodo, false,
-        [&](const db::Cursor& c) {
-            if (cuentaTipoEnvio(c.valor(0), tipoEnvio))
-                a.anadeArticulo(c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5));
-        },
-        [&](const db::Cursor& c) {
-            if (cuentaTipoEnvio(c.valor(0), tipoEnvio))
-                anadeObra(a, c);
-        });
+        s, p.periodo, d.acumulados,
+        [&tipoEnvio](const QVariant& envio, const QString&) { return cuentaTipoEnvio(envio, tipoEnvio); }, {}, true);
     if (!d.resultado)
         d.acumulados = Acumulados(Clave::Codigo);
     return d;
@@ -109,25 +144,36 @@ Documentos documentos(const PeticionDocumentos& p) {
 
 Documentos articulosVendidos(const FiltrosVentas& f) {
     Documentos d{db::Resultado::bien(), Acumulados(Clave::CodigoConcepto)};
-    Acumulados& a = d.acumulados;
+    MapaArticulos m;
+    const Citados citados = articulosCitados(f);
+    d.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) { return leeArticulos(base, citados, &m); });
+    if (!d.resultado)
+        return d;
+    const QHash<QString, int>& porCodigo = m.porCodigo;
     const bool filtra = f.filtraArticulos();
-    auto linea = [&](const db::Cursor& c) {
-        // The article filters hold only for an article of the line's code.
-        if (filtra && (c.esNulo(kArticulo) || !contiene(c, kArticulo + 1, f.concepto) ||
-                       !contiene(c, kArticulo + 2, f.marca) || !contiene(c, kArticulo + 3, f.familia) ||
-                       !contiene(c, kArticulo + 4, f.proveedor)))
-            return;
-        if (Articulo* nuevo = a.anadeArticulo(c.texto(1), c.texto(2), c.texto(3), c.texto(4), c.texto(5))) {
-            const int de = c.esNulo(kArticulo) ? kReferencia : kArticulo + 2;
-            nuevo->marca = c.texto(de);
-            nuevo->familia = c.texto(de + 1);
-            nuevo->proveedor = c.texto(de + 2);
-        }
+    auto cumple = [&](const QVariant&, const QString& codigo) {
+        if (!filtra)
+            return true;
+        const auto it = porCodigo.constFind(claveCodigo(codigo));
+        if (it == porCodigo.constEnd())
+            return false;
+        const DatosArticulo& a = m.filas.at(*it);
+        return contiene(a.concepto, a.nulos[0], f.concepto) && contiene(a.marca, a.nulos[1], f.marca) &&
+               contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
     };
-    auto obra = [&](const db::Cursor& c) { anadeObra(a, c); };
+    auto completa = [&](Articulo& x) {
+        const QString clave = claveCodigo(x.codigo);
+        const int n = porCodigo.value(clave, m.porReferencia.value(clave, -1));
+        if (n < 0)
+            return;
+        const DatosArticulo& a = m.filas.at(n);
+        x.marca = a.marca;
+        x.familia = a.familia;
+        x.proveedor = a.proveedor;
+    };
     for (const QString& tipo : tiposVentas()) {
-        const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true, true);
-        d.resultado = acumula(s, f.periodo, true, linea, obra);
+        const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true);
+        d.resultado = acumula(s, f.periodo, d.acumulados, cumple, completa, false);
         if (!d.resultado) {
             d.acumulados = Acumulados(Clave::CodigoConcepto);
             return d;

@@ -18,6 +18,13 @@ namespace {
 
 bool monedaUno() { return Basico::Moneda_Trabajo == QLatin1String("1"); }
 
+// The kinds the volume and the rankings read, in their order.
+const QStringList& tiposRenta() {
+    static const QStringList t = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
+                                  QStringLiteral("Reps")};
+    return t;
+}
+
 db::Resultado abreVentas(db::Base* v) {
     *v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     if (!v->estaAbierta())
@@ -40,6 +47,11 @@ QString sqlVolumen(const QString& tipo, bool base, bool pago) {
     return s + QStringLiteral(" GROUP BY Cliente");
 }
 
+QString sqlClientesVolumen(OrdenClientes orden) {
+    return QStringLiteral("SELECT Codigo, Nombre FROM Clientes ORDER BY ") +
+           (orden == OrdenClientes::Nombre ? QStringLiteral("Nombre") : QStringLiteral("Codigo"));
+}
+
 QString Volumen::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }
 
 Volumen volumen(const FiltrosVolumen& f) {
@@ -47,13 +59,11 @@ Volumen volumen(const FiltrosVolumen& f) {
     Volumen r;
     // The volume of each client name (folded as the names compare).
     QHash<QString, double> porNombre;
-    static const QStringList kTipos = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
-                                       QStringLiteral("Reps")};
     db::Parametros v = valoresPeriodo(f.periodo);
     if (!f.pago.isEmpty())
         v << f.pago << QStringLiteral("0") + f.pago << QStringLiteral("1") + f.pago;
     r.resultado = recorreAnos(f.periodo, [&](db::Base& base, int) {
-        for (const QString& tipo : kTipos) {
+        for (const QString& tipo : tiposRenta()) {
             const bool ok = base.paraCada(sqlVolumen(tipo, f.base, !f.pago.isEmpty()), v, [&](const db::Cursor& c) {
                 if (!c.esNulo(0) && !c.esNulo(1))
                     porNombre[db::pliega(c.texto(0))] += c.real(1);
@@ -71,9 +81,7 @@ Volumen volumen(const FiltrosVolumen& f) {
         return r;
     }
     QSet<QString> contados;
-    const QString sql = QStringLiteral("SELECT Codigo, Nombre FROM Clientes ORDER BY ") +
-                        (f.orden == OrdenClientes::Nombre ? QStringLiteral("Nombre") : QStringLiteral("Codigo"));
-    const bool ok = ventas.paraCada(sql, {}, [&](const db::Cursor& c) {
+    const bool ok = ventas.paraCada(sqlClientesVolumen(f.orden), {}, [&](const db::Cursor& c) {
         if (c.esNulo(1))
             return;
         const QString clave = db::pliega(c.texto(1));
@@ -102,44 +110,41 @@ QString textoRenta(double valor) { return vb::CStrPunto(valor); }
 
 namespace {
 
-// The columns of sqlRenta past the line's and header's own.
-constexpr int kCabecera = 8;   // g.rowid
-constexpr int kCoste = 9;      // the article's cost, supplier
-constexpr int kCliente = 11;   // the client's rowid, Dni, Población, Provincia
-constexpr int kProveedor = 11; // the supplier's rowid, Cif, Población, Provincia
+QString periodoYVenta() {
+    return QStringLiteral(" WHERE ") + sqlPeriodo(QStringLiteral("g.Fecha")) + QStringLiteral(" AND ") +
+           sqlCuentaVenta(QStringLiteral("g.Envio"));
+}
+
+const QString kUneLineas = QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '')");
 
 }  // namespace
 
-QString sqlRenta(const QString& tipo, Parte parte, Agrupa agrupa) {
-    const QString moneda = monedaUno() ? QStringLiteral("1") : QStringLiteral("2");
-    QString columnas = QStringLiteral("g.Cliente, g.Provincia, g.Tecnico, g.Iva, g.RecEq, x.CBarras, x.Cantidad, "
-                                      "x.TotalMon%1, g.rowid, a.PUCMon%1, a.Proveedor")
-                           .arg(moneda);
-    // Only the masters the period's documents name: the client of each
-    // header (joined before the lines, so looked up once per header), the
-    // article of each line and its supplier.
-    QString cliente, proveedor;
-    if (parte == Parte::Clientes) {
-        columnas += QStringLiteral(", k.rowid, k.Dni, k.Población, k.Provincia");
-        // Grouped by town, the client of that name in the document's province.
-        const QString provincia = agrupa == Agrupa::Poblacion
-                                      ? QStringLiteral("ifnull(Provincia, '') = ifnull(g.Provincia, '') COLLATE NOCASE")
-                                      : QString();
-        cliente = QStringLiteral(" LEFT JOIN ") + kVentas + QStringLiteral(".Clientes k ON k.rowid = ") +
-                  sqlPrimero(QStringLiteral("Clientes"), QStringLiteral("Nombre"), QStringLiteral("g.Cliente"), provincia);
+SentenciasRenta sentenciasRenta(Parte parte, const Periodo& p) {
+    SentenciasRenta s;
+    s.valores = valoresPeriodo(p);
+    QStringList codigos, nombres;
+    for (const QString& tipo : tiposRenta()) {
+        s.lineas << QStringLiteral("SELECT g.Cliente, g.Provincia, g.Tecnico, g.Iva, g.RecEq, x.CBarras, x.Cantidad, ") +
+                        (monedaUno() ? QStringLiteral("x.TotalMon1") : QStringLiteral("x.TotalMon2")) +
+                        QStringLiteral(", g.rowid FROM Gral") + tipo + QStringLiteral(" g LEFT JOIN Det") + tipo +
+                        kUneLineas + periodoYVenta();
+        codigos << QStringLiteral("SELECT es_clave(ifnull(x.CBarras, '')) FROM Gral") + tipo + QStringLiteral(" g JOIN Det") +
+                       tipo + kUneLineas + periodoYVenta();
+        nombres << QStringLiteral("SELECT es_clave(g.Cliente) FROM Gral") + tipo + QStringLiteral(" g") + periodoYVenta();
+        s.valoresCitados << s.valores;
     }
-    if (parte == Parte::Proveedores) {
-        columnas += QStringLiteral(", p.rowid, p.Cif, p.Población, p.Provincia");
-        proveedor = QStringLiteral(" LEFT JOIN ") + kVentas + QStringLiteral(".Proveedores p ON p.rowid = ") +
-                    sqlPrimero(QStringLiteral("Proveedores"), QStringLiteral("Proveedor"), QStringLiteral("a.Proveedor"));
-    }
-    return QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM Gral") + tipo + QStringLiteral(" g") + cliente +
-           QStringLiteral(" LEFT JOIN Det") + tipo +
-           QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '') LEFT JOIN ") +
-           kVentas + QStringLiteral(".Arts a ON a.rowid = ") +
-           sqlPrimero(QStringLiteral("Arts"), QStringLiteral("CBarras"), QStringLiteral("x.CBarras")) + proveedor +
-           QStringLiteral(" WHERE ") + sqlPeriodo(QStringLiteral("g.Fecha")) + QStringLiteral(" AND ") +
-           sqlCuentaVenta(QStringLiteral("g.Envio"));
+    const QString coste = monedaUno() ? QStringLiteral("PUCMon1") : QStringLiteral("PUCMon2");
+    const QString union_ = QStringLiteral(" UNION ALL ");
+    s.articulos = sqlCitados(codigos.join(union_), QStringLiteral("Arts"),
+                             QStringLiteral("CBarras, ") + coste + QStringLiteral(", Proveedor"), {QStringLiteral("CBarras")});
+    if (parte == Parte::Clientes)
+        s.clientes = sqlCitados(nombres.join(union_), QStringLiteral("Clientes"),
+                                QStringLiteral("rowid, Nombre, Dni, Población, Provincia"), {QStringLiteral("Nombre")});
+    // The supplier file is small and a supplier ranking names most of it.
+    if (parte == Parte::Proveedores)
+        s.proveedores = QStringLiteral("SELECT Proveedor, Cif, Población, Provincia FROM ") + kVentas +
+                        QStringLiteral(".Proveedores ORDER BY rowid");
+    return s;
 }
 
 namespace {
@@ -148,7 +153,11 @@ struct Ficha {
     QString cif, poblacion, provincia;
 };
 
-Ficha fichaDe(const db::Cursor& c, int desde) { return {c.texto(desde + 1), c.texto(desde + 2), c.texto(desde + 3)}; }
+struct DatosVenta {
+    double coste = 0;
+    QString proveedor;
+    bool sinProveedor = true;  // Null
+};
 
 // The rows, found by name as the names compare; "Varios" first.
 class Filas {
@@ -177,6 +186,41 @@ private:
     QHash<QString, int> m_indice;
 };
 
+struct Maestros {
+    QHash<QString, DatosVenta> articulos;            // by folded code, the first
+    QHash<QString, QList<Ficha>> clientes;         // by folded name, in file order
+    QHash<QString, Ficha> proveedores;             // by folded name, the first
+    QSet<qint64> clientesLeidos;                    // rowids already in `clientes`
+    bool conProveedores = false;
+};
+
+// What one year's documents name of the masters that `m` lacks yet, from
+// that year's connection (Ventas.mdb attached).
+bool leeMaestros(db::Base& base, const SentenciasRenta& s, Maestros* m) {
+    bool ok = base.paraCada(s.articulos, s.valoresCitados, [m](const db::Cursor& c) {
+        // Every article of a code named comes, in the file's order.
+        const QString k = claveCodigo(c.texto(1));
+        if (!m->articulos.contains(k))
+            m->articulos.insert(k, DatosVenta{c.esNulo(2) ? 0 : c.real(2), c.texto(3), c.esNulo(3)});
+    });
+    if (ok && !s.clientes.isEmpty())
+        ok = base.paraCada(s.clientes, s.valoresCitados, [m](const db::Cursor& c) {
+            if (m->clientesLeidos.contains(c.entero(1)))
+                return;  // named by an earlier year too
+            m->clientesLeidos.insert(c.entero(1));
+            m->clientes[db::pliega(c.texto(2))].append({c.texto(3), c.texto(4), c.texto(5)});
+        });
+    if (ok && !s.proveedores.isEmpty() && !m->conProveedores) {
+        m->conProveedores = true;
+        ok = base.paraCada(s.proveedores, {}, [m](const db::Cursor& c) {
+            if (!c.esNulo(0))
+                if (const QString k = db::pliega(c.texto(0)); !m->proveedores.contains(k))
+                    m->proveedores.insert(k, Ficha{c.texto(1), c.texto(2), c.texto(3)});
+        });
+    }
+    return ok;
+}
+
 // The name of a party's row under the grouping; "" sends it to "Varios".
 QString nombreAgrupado(Agrupa a, const QString& nombre, const Ficha& f) {
     switch (a) {
@@ -191,51 +235,65 @@ QString nombreAgrupado(Agrupa a, const QString& nombre, const Ficha& f) {
 
 Rentabilidad rentabilidad(const FiltrosRenta& f) {
     Rentabilidad r;
+    Maestros m;
+    const SentenciasRenta s = sentenciasRenta(f.parte, f.periodo);
     Filas filas;
-    static const QStringList kTipos = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
-                                       QStringLiteral("Reps")};
-    const db::Parametros v = valoresPeriodo(f.periodo);
-    const int varios = Filas::kFilaVarios;
     // The row of a header's party (clients and sellers), kept while its
     // lines are read.
+    const int varios = Filas::kFilaVarios;
     auto filaCabecera = [&](const db::Cursor& c) -> int {
         if (f.parte == Parte::Dependientes) {
             const QString t = c.texto(2);
             return t.isEmpty() ? varios : filas.fila(t, {});
         }
         const QString cliente = c.texto(0);
-        if (cliente.isEmpty() || c.esNulo(kCliente))
+        if (cliente.isEmpty())
             return varios;
-        const Ficha ficha = fichaDe(c, kCliente);
-        const QString nombre = nombreAgrupado(f.agrupa, cliente, ficha);
-        return nombre.isEmpty() ? varios : filas.fila(nombre, ficha);
+        const auto candidatos = m.clientes.constFind(db::pliega(cliente));
+        if (candidatos == m.clientes.constEnd())
+            return varios;
+        const Ficha* ficha = nullptr;
+        const QString provincia = f.agrupa == Agrupa::Poblacion ? db::pliega(c.texto(1)) : QString();
+        for (const Ficha& x : *candidatos)
+            if (f.agrupa != Agrupa::Poblacion || db::pliega(x.provincia) == provincia) {
+                ficha = &x;
+                break;
+            }
+        if (!ficha)
+            return varios;
+        const QString nombre = nombreAgrupado(f.agrupa, cliente, *ficha);
+        return nombre.isEmpty() ? varios : filas.fila(nombre, *ficha);
     };
-    auto filaProveedor = [&](const db::Cursor& c) -> int {
-        const QString proveedor = c.texto(kCoste + 1);
-        if (proveedor.isEmpty())
-            return varios;  // no article of that code, or one without a supplier
-        const Ficha ficha = c.esNulo(kProveedor) ? Ficha{} : fichaDe(c, kProveedor);
-        const QString nombre = nombreAgrupado(f.agrupa, proveedor, ficha);
+    auto filaProveedor = [&](QHash<QString, DatosVenta>::const_iterator it) -> int {
+        if (it == m.articulos.constEnd() || it->sinProveedor || it->proveedor.isEmpty())
+            return varios;
+        const Ficha ficha = m.proveedores.value(db::pliega(it->proveedor));
+        const QString nombre = nombreAgrupado(f.agrupa, it->proveedor, ficha);
         return nombre.isEmpty() ? varios : filas.fila(nombre, ficha);
     };
     // The party of a header is decided once, at its first row.
     qint64 cabeceraActual = -1;
     int filaActual = varios;
     r.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) {
-        for (const QString& tipo : kTipos) {
+        if (!leeMaestros(base, s, &m))
+            return false;
+        for (qsizetype t = 0; t < tiposRenta().size(); ++t) {
+            const QString& tipo = tiposRenta().at(t);
             const bool ticket = tipo == QLatin1String("Ticket");
             // Every sale once for every party: the supplier ranking too
             // (a delivery note invoiced is counted as its invoice).
             cabeceraActual = -1;
-            const bool ok = base.paraCada(sqlRenta(tipo, f.parte, f.agrupa), v, [&](const db::Cursor& c) {
-                if (f.parte != Parte::Proveedores && c.entero(kCabecera) != cabeceraActual) {
-                    cabeceraActual = c.entero(kCabecera);
+            const bool ok = base.paraCada(s.lineas.at(t), s.valores, [&](const db::Cursor& c) {
+                if (f.parte != Parte::Proveedores && c.entero(8) != cabeceraActual) {
+                    cabeceraActual = c.entero(8);
                     filaActual = filaCabecera(c);
                 }
                 if (c.esNulo(7) && c.esNulo(5) && c.esNulo(6))
                     return;  // a header without lines: its row made, nothing added
+                const QString codigo = c.texto(5);
                 double venta = vb::Val(c.texto(7));
-                double coste = (c.esNulo(kCoste) ? 0 : c.real(kCoste)) * vb::Val(c.texto(6));
+                const auto art = m.articulos.constFind(claveCodigo(codigo));
+                double coste = (art == m.articulos.constEnd() ? 0 : art->coste) * vb::Val(c.texto(6));
                 // The document's own rates.
                 const double tasa = (c.esNulo(3) ? 0 : c.real(3)) + (c.esNulo(4) ? 0 : c.real(4));
                 if (tasa != 0) {
@@ -249,7 +307,7 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
                         coste *= factor;
                     }
                 }
-                FilaRenta& fila = filas.lista()[f.parte == Parte::Proveedores ? filaProveedor(c) : filaActual];
+                FilaRenta& fila = filas.lista()[f.parte == Parte::Proveedores ? filaProveedor(art) : filaActual];
                 fila.importe += venta;
                 fila.coste += coste;
             });

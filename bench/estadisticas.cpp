@@ -7,7 +7,10 @@
 // already filled are left alone; no row goes into Vendedores (a login would
 // then be asked). Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
 // then "sqlite3 NAME" runs the printed statements in the sqlite3 shell, one
-// process per year file, as the baseline.
+// process per year file, as the baseline. A statement that reaches
+// Ventas.mdb as "v" gets it attached there too, and the shell, which lacks
+// our es_clave(), folds the codes with its lower(): the same work on the
+// generated codes and names, which are ASCII.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -170,21 +173,35 @@ QString conLiterales(QString sql, const db::Parametros& v) {
     return sql;
 }
 
+// The statements in the shell on one file of the data folder.
+double shellEn(const QString& fichero, const QStringList& sentencias) {
+    QProcess proc;
+    proc.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    proc.start(QStringLiteral("sqlite3"), {Basico::rutaExistente(fichero)});
+    if (!proc.waitForStarted())
+        return -1;
+    QString guion = sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+    if (guion.contains(QStringLiteral("es_clave("))) {
+        guion.replace(QStringLiteral("es_clave("), QStringLiteral("lower("));
+        guion.prepend(QStringLiteral("ATTACH %1 AS %2;\n")
+                          .arg(literal(Basico::rutaExistente(QStringLiteral("Ventas.mdb"))), estadisticas::kVentas));
+    }
+    proc.write(guion.toUtf8());
+    proc.closeWriteChannel();
+    proc.waitForFinished(600000);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // The statements in the shell, once per year file of the period.
 double shellEst(const Periodo& p, const QStringList& sentencias) {
     double total = 0;
     for (int ano : Basico::anosConBase(p.desde.year(), p.hasta.year())) {
-        QProcess proc;
-        proc.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
-        proc.start(QStringLiteral("sqlite3"), {Basico::rutaExistente(Basico::nombreBaseAno(ano))});
-        if (!proc.waitForStarted())
+        const double ms = shellEn(Basico::nombreBaseAno(ano), sentencias);
+        if (ms < 0)
             return -1;
-        proc.write((sentencias.join(QStringLiteral(";\n")) + QStringLiteral(";\n")).toUtf8());
-        proc.closeWriteChannel();
-        proc.waitForFinished(600000);
-        total += double(t.nsecsElapsed()) / 1e6;
+        total += ms;
     }
     return total;
 }
@@ -222,7 +239,8 @@ void articulosEst(const QString& nombre, const QString& marca, const Periodo& p)
     estadisticas::Documentos d;
     const double ms = bench::medianaMs(5, [&] { d = estadisticas::articulosVendidos(f); });
     const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
-    QStringList sql;
+    const estadisticas::Citados citados = estadisticas::articulosCitados(f);
+    QStringList sql{conLiterales(citados.sql, citados.valores)};
     for (const QString& tipo : estadisticas::tiposVentas()) {
         const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true);
         sql << conLiterales(s.lineas, s.valores) << conLiterales(s.obra, s.valores);
@@ -294,19 +312,27 @@ int ejecutaRentabilidad(const QStringList& args) {
     for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
         sql << conLiterales(estadisticas::sqlVolumen(QString::fromLatin1(tipo), false, false),
                             estadisticas::valoresPeriodo(p));
+    // The client walk runs on Ventas.mdb, once.
+    const QString clientes = estadisticas::sqlClientesVolumen(fv.orden);
     linea(QStringLiteral("volumen_clientes_ano"), ms, v.filas.size(), QStringLiteral("total %1").arg(v.textoTotal()),
-          sql);
-    base(QStringLiteral("volumen_clientes_ano"), p, sql);
+          sql + QStringList{clientes});
+    std::printf("sqlite3 volumen_clientes_ano: %.1f ms\n",
+                shellEst(p, sql) + shellEn(QStringLiteral("Ventas.mdb"), {clientes}));
     const struct {
         const char* nombre;
         estadisticas::Parte parte;
     } partes[] = {{"rentabilidad_clientes_ano", estadisticas::Parte::Clientes},
                   {"rentabilidad_proveedores_ano", estadisticas::Parte::Proveedores},
                   {"rentabilidad_dependientes_ano", estadisticas::Parte::Dependientes}};
-    sql.clear();
-    for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
-        sql << conLiterales(estadisticas::sqlRenta(QString::fromLatin1(tipo), true), estadisticas::valoresPeriodo(p));
     for (const auto& x : partes) {
+        const estadisticas::SentenciasRenta s = estadisticas::sentenciasRenta(x.parte, p);
+        sql = QStringList{conLiterales(s.articulos, s.valoresCitados)};
+        if (!s.clientes.isEmpty())
+            sql << conLiterales(s.clientes, s.valoresCitados);
+        if (!s.proveedores.isEmpty())
+            sql << s.proveedores;
+        for (const QString& lineas : s.lineas)
+            sql << conLiterales(lineas, s.valores);
         estadisticas::FiltrosRenta f;
         f.parte = x.parte;
         f.periodo = p;

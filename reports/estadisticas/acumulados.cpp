@@ -2,12 +2,15 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
+#include "core/datos/rutas.h"
 #include "documents/almacen/enlaces_documento.h"
 #include "masters/comun/monedas.h"
+#include "platform/db/funciones_sqlite.h"
 #include "platform/db/valores.h"
 #include "platform/vb/numeros.h"
 
 #include <algorithm>
+#include <optional>
 #include <numeric>
 
 namespace estadisticas {
@@ -24,6 +27,29 @@ db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& b
     if (!p.desde.isValid() || !p.hasta.isValid())
         return db::Resultado::bien();
     return Basico::leeAnos(p.desde.year(), p.hasta.year(), trabajo);
+}
+
+db::Resultado recorreAnosConVentas(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo) {
+    const QString ventas = QStringLiteral("Ventas.mdb");
+    std::optional<db::Resultado> sinVentas;
+    const db::Resultado r = recorreAnos(p, [&](db::Base& base, int ano) {
+        if (!base.adjunta(Basico::rutaExistente(ventas), kVentas)) {
+            sinVentas = db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(ventas));
+            return false;
+        }
+        return trabajo(base, ano);
+    });
+    return sinVentas ? *sinVentas : r;
+}
+
+QString sqlCitados(const QString& citadas, const QString& tabla, const QString& columnas, const QStringList& claves) {
+    QStringList en;
+    for (const QString& c : claves)
+        en << u'+' + db::expresionClave(c) + QStringLiteral(" IN c");
+    return QStringLiteral("WITH c(clave) AS MATERIALIZED (") + citadas + QStringLiteral(") SELECT ") +
+           en.join(QStringLiteral(", ")) + QStringLiteral(", ") + columnas +
+           QStringLiteral(" FROM ") + kVentas + u'.' + tabla + QStringLiteral(" WHERE ") + en.join(QStringLiteral(" OR ")) +
+           QStringLiteral(" ORDER BY rowid");
 }
 
 bool cuentaVenta(const QVariant& envio) {

@@ -35,6 +35,24 @@ db::Parametros valoresPeriodo(const Periodo& p);
 // are never opened.
 db::Resultado recorreAnos(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo);
 
+// The same with Ventas.mdb attached to each year's connection as
+// kVentas, so that a query joins its lines to the few articles or clients
+// they name instead of the computation reading a whole master file. A
+// Ventas.mdb that cannot be attached stops the walk, naming it.
+inline const QString kVentas = QStringLiteral("v");
+db::Resultado recorreAnosConVentas(const Periodo& p, const std::function<bool(db::Base& base, int ano)>& trabajo);
+
+// The rows of a master file of Ventas.mdb (attached as kVentas) whose key
+// the period's documents name: "WITH c(clave) AS MATERIALIZED (<citadas>)
+// SELECT <columnas> FROM v.<tabla> WHERE +<clave>_clave IN c [OR ...]
+// ORDER BY rowid", where `citadas` selects the folded texts (es_clave()) that
+// the documents hold; one column per key, before `columnas`, says whether
+// the documents name the row by that key. The unary "+" keeps the key
+// index out: SQLite reads
+// the master once in its file's order and hands over only the rows named,
+// where a lookup per line would cost a random read of the file per line.
+QString sqlCitados(const QString& citadas, const QString& tabla, const QString& columnas, const QStringList& claves);
+
 // Whether a sale counts once: the document is pending (Envio Null, empty or
 // "0"), or it was passed into a receipt (an invoice collected by a receipt
 // is still the sale). A document passed into another document is counted

@@ -8,7 +8,7 @@ namespace estadisticas {
 
 namespace {
 
-// What the article sales take from Arts, read once per computation.
+// What the article sales take from Arts: the articles the lines name.
 struct DatosArticulo {
     QString concepto, marca, familia, proveedor;
     bool nulos[4] = {};  // Concepto, Marca, Familia, Proveedor Null
@@ -20,36 +20,27 @@ struct MapaArticulos {
     QHash<QString, int> porReferencia;  // first article of each reference
 };
 
-db::Resultado leeArticulos(MapaArticulos* m) {
-    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (!v.estaAbierta())
-        return db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
-    const qsizetype total = v.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toLongLong();
-    m->filas.reserve(total);
-    m->porCodigo.reserve(total);
-    m->porReferencia.reserve(total);
-    const bool ok = v.paraCada(
-        QStringLiteral("SELECT CBarras, Referencia, Concepto, Marca, Familia, Proveedor FROM Arts"), {},
-        [m](const db::Cursor& c) {
-            DatosArticulo d;
-            QString* campos[] = {&d.concepto, &d.marca, &d.familia, &d.proveedor};
-            for (int i = 0; i < 4; ++i) {
-                d.nulos[i] = c.esNulo(2 + i);
-                *campos[i] = c.texto(2 + i);
-            }
-            const int n = int(m->filas.size());
-            m->filas.append(std::move(d));
-            // The first article of each code and reference, as a search finds it.
-            if (!c.esNulo(0))
-                if (const QString k = claveCodigo(c.texto(0)); !m->porCodigo.contains(k))
-                    m->porCodigo.insert(k, n);
-            if (!c.esNulo(1))
-                if (const QString k = claveCodigo(c.texto(1)); !m->porReferencia.contains(k))
-                    m->porReferencia.insert(k, n);
-        });
-    if (!ok)
-        return db::Resultado::de(v, QStringLiteral("No se pudieron leer los artículos"));
-    return db::Resultado::bien();
+// The articles the period's lines name, from one year's connection.
+bool leeArticulos(db::Base& base, const Citados& citados, MapaArticulos* m) {
+    return base.paraCada(citados.sql, citados.valores, [m](const db::Cursor& c) {
+        DatosArticulo d;
+        QString* campos[] = {&d.concepto, &d.marca, &d.familia, &d.proveedor};
+        for (int i = 0; i < 4; ++i) {
+            d.nulos[i] = c.esNulo(4 + i);
+            *campos[i] = c.texto(4 + i);
+        }
+        const int n = int(m->filas.size());
+        m->filas.append(std::move(d));
+        // The first article of each code and reference the lines name, as
+        // a search finds it: the rows come in the file's order, and a later
+        // year names them again and adds nothing.
+        if (c.entero(0) != 0)
+            if (const QString k = claveCodigo(c.texto(2)); !m->porCodigo.contains(k))
+                m->porCodigo.insert(k, n);
+        if (c.entero(1) != 0)
+            if (const QString k = claveCodigo(c.texto(3)); !m->porReferencia.contains(k))
+                m->porReferencia.insert(k, n);
+    });
 }
 
 bool contiene(const QString& valor, bool nulo, const QString& filtro) {
@@ -90,9 +81,25 @@ Sentencias sentencias(const QString& tipo, const Periodo& p, const QString& clie
     const QString une = QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '')");
     s.lineas = QStringLiteral("SELECT g.Envio, x.CBarras, x.Cantidad, x.Concepto, x.TotalMon1, x.TotalMon2 FROM Gral") +
                tipo + QStringLiteral(" g JOIN Det") + tipo + une + donde;
+    s.codigos = QStringLiteral("SELECT es_clave(ifnull(x.CBarras, '')) FROM Gral") + tipo + QStringLiteral(" g JOIN Det") +
+                tipo + une + donde;
     s.obra = QStringLiteral("SELECT g.Envio, x.Nombre, x.Horas, x.Total FROM Gral") + tipo +
              QStringLiteral(" g JOIN Obra") + tipo + une + donde;
     return s;
+}
+
+Citados articulosCitados(const FiltrosVentas& f) {
+    QStringList codigos;
+    Citados c;
+    for (const QString& tipo : tiposVentas()) {
+        const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true);
+        codigos << s.codigos;
+        c.valores << s.valores;
+    }
+    c.sql = sqlCitados(codigos.join(QStringLiteral(" UNION ALL ")), QStringLiteral("Arts"),
+                       QStringLiteral("CBarras, Referencia, Concepto, Marca, Familia, Proveedor"),
+                       {QStringLiteral("CBarras"), QStringLiteral("Referencia")});
+    return c;
 }
 
 namespace {
@@ -138,10 +145,10 @@ Documentos documentos(const PeticionDocumentos& p) {
 Documentos articulosVendidos(const FiltrosVentas& f) {
     Documentos d{db::Resultado::bien(), Acumulados(Clave::CodigoConcepto)};
     MapaArticulos m;
-    if (db::Resultado r = leeArticulos(&m); !r) {
-        d.resultado = r;
+    const Citados citados = articulosCitados(f);
+    d.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) { return leeArticulos(base, citados, &m); });
+    if (!d.resultado)
         return d;
-    }
     const QHash<QString, int>& porCodigo = m.porCodigo;
     const bool filtra = f.filtraArticulos();
     auto cumple = [&](const QVariant&, const QString& codigo) {

@@ -48,13 +48,25 @@ const QStringList& tiposVentas();
 // The statements of one year and kind (the benchmark prints them): the
 // lines and the labour of the headers of the period, optionally of one
 // client (`cliente`) and one technician (`tecnico`); `soloVentas` keeps the
-// sales that count once (cuentaVenta).
+// sales that count once (cuentaVenta); `codigos` selects the lines' folded
+// codes.
 struct Sentencias {
     QString lineas;
     QString obra;
+    QString codigos;
     db::Parametros valores;
 };
 Sentencias sentencias(const QString& tipo, const Periodo& p, const QString& cliente, const QString& tecnico,
                       bool soloVentas);
+
+// What the article sales read of Arts in each year of the period, before
+// the lines (the benchmark prints it): the articles whose code or
+// supplier's reference the year's counted lines of every kind name
+// (sqlCitados), with Ventas.mdb attached as kVentas.
+struct Citados {
+    QString sql;
+    db::Parametros valores;
+};
+Citados articulosCitados(const FiltrosVentas& f);
 
 }  // namespace estadisticas

@@ -98,10 +98,31 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto) {
     return l;
 }
 
+namespace {
+
+// Painting a row's band walks the current cell along it: with the grid's
+// drawing held until the filling ends, a year's thousands of rows are not
+// each scrolled into view and drawn (on a real display that took half a
+// minute).
+class DibujoRetenido {
+public:
+    explicit DibujoRetenido(Rejilla& g) : m_g(g), m_antes(g.Redraw()) { m_g.setRedraw(false); }
+    ~DibujoRetenido() { m_g.setRedraw(m_antes); }
+    DibujoRetenido(const DibujoRetenido&) = delete;
+    DibujoRetenido& operator=(const DibujoRetenido&) = delete;
+
+private:
+    Rejilla& m_g;
+    bool m_antes;
+};
+
+}  // namespace
+
 void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden, bool conMarca,
                       int* banda) {
     const ficheros::Ronda ronda;  // the currency settings read once
     const QString moneda = Basico::Moneda_Trabajo;
+    const DibujoRetenido retenido(g);
     g.setRows(int(orden.size()) + 1);
     for (int i = 0; i < orden.size(); ++i) {
         const estadisticas::Articulo& a = lista.at(orden.at(i));
@@ -123,6 +144,7 @@ void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, co
 
 void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda) {
     const ficheros::Ronda ronda;
+    const DibujoRetenido retenido(g);
     g.setRows(int(orden.size()) + 1);
     for (int i = 0; i < orden.size(); ++i) {
         const estadisticas::ManoObra& m = lista.at(orden.at(i));

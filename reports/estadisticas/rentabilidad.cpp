@@ -18,6 +18,13 @@ namespace {
 
 bool monedaUno() { return Basico::Moneda_Trabajo == QLatin1String("1"); }
 
+// The kinds the volume and the rankings read, in their order.
+const QStringList& tiposRenta() {
+    static const QStringList t = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
+                                  QStringLiteral("Reps")};
+    return t;
+}
+
 db::Resultado abreVentas(db::Base* v) {
     *v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     if (!v->estaAbierta())
@@ -40,6 +47,11 @@ QString sqlVolumen(const QString& tipo, bool base, bool pago) {
     return s + QStringLiteral(" GROUP BY Cliente");
 }
 
+QString sqlClientesVolumen(OrdenClientes orden) {
+    return QStringLiteral("SELECT Codigo, Nombre FROM Clientes ORDER BY ") +
+           (orden == OrdenClientes::Nombre ? QStringLiteral("Nombre") : QStringLiteral("Codigo"));
+}
+
 QString Volumen::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }
 
 Volumen volumen(const FiltrosVolumen& f) {
@@ -47,13 +59,11 @@ Volumen volumen(const FiltrosVolumen& f) {
     Volumen r;
     // The volume of each client name (folded as the names compare).
     QHash<QString, double> porNombre;
-    static const QStringList kTipos = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
-                                       QStringLiteral("Reps")};
     db::Parametros v = valoresPeriodo(f.periodo);
     if (!f.pago.isEmpty())
         v << f.pago << QStringLiteral("0") + f.pago << QStringLiteral("1") + f.pago;
     r.resultado = recorreAnos(f.periodo, [&](db::Base& base, int) {
-        for (const QString& tipo : kTipos) {
+        for (const QString& tipo : tiposRenta()) {
             const bool ok = base.paraCada(sqlVolumen(tipo, f.base, !f.pago.isEmpty()), v, [&](const db::Cursor& c) {
                 if (!c.esNulo(0) && !c.esNulo(1))
                     porNombre[db::pliega(c.texto(0))] += c.real(1);
@@ -71,9 +81,7 @@ Volumen volumen(const FiltrosVolumen& f) {
         return r;
     }
     QSet<QString> contados;
-    const QString sql = QStringLiteral("SELECT Codigo, Nombre FROM Clientes ORDER BY ") +
-                        (f.orden == OrdenClientes::Nombre ? QStringLiteral("Nombre") : QStringLiteral("Codigo"));
-    const bool ok = ventas.paraCada(sql, {}, [&](const db::Cursor& c) {
+    const bool ok = ventas.paraCada(sqlClientesVolumen(f.orden), {}, [&](const db::Cursor& c) {
         if (c.esNulo(1))
             return;
         const QString clave = db::pliega(c.texto(1));
@@ -100,14 +108,42 @@ Volumen volumen(const FiltrosVolumen& f) {
 
 QString textoRenta(double valor) { return vb::CStrPunto(valor); }
 
-QString sqlRenta(const QString& tipo, bool soloVentas) {
-    QString s = QStringLiteral("SELECT g.Cliente, g.Provincia, g.Tecnico, g.Iva, g.RecEq, x.CBarras, x.Cantidad, ") +
-                (monedaUno() ? QStringLiteral("x.TotalMon1") : QStringLiteral("x.TotalMon2")) +
-                QStringLiteral(", g.rowid FROM Gral") + tipo + QStringLiteral(" g LEFT JOIN Det") + tipo +
-                QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '') WHERE ") +
-                sqlPeriodo(QStringLiteral("g.Fecha"));
-    if (soloVentas)
-        s += QStringLiteral(" AND ") + sqlCuentaVenta(QStringLiteral("g.Envio"));
+namespace {
+
+QString periodoYVenta() {
+    return QStringLiteral(" WHERE ") + sqlPeriodo(QStringLiteral("g.Fecha")) + QStringLiteral(" AND ") +
+           sqlCuentaVenta(QStringLiteral("g.Envio"));
+}
+
+const QString kUneLineas = QStringLiteral(" x ON x.Numero = g.Numero AND ifnull(x.Serie, '') = ifnull(g.Serie, '')");
+
+}  // namespace
+
+SentenciasRenta sentenciasRenta(Parte parte, const Periodo& p) {
+    SentenciasRenta s;
+    s.valores = valoresPeriodo(p);
+    QStringList codigos, nombres;
+    for (const QString& tipo : tiposRenta()) {
+        s.lineas << QStringLiteral("SELECT g.Cliente, g.Provincia, g.Tecnico, g.Iva, g.RecEq, x.CBarras, x.Cantidad, ") +
+                        (monedaUno() ? QStringLiteral("x.TotalMon1") : QStringLiteral("x.TotalMon2")) +
+                        QStringLiteral(", g.rowid FROM Gral") + tipo + QStringLiteral(" g LEFT JOIN Det") + tipo +
+                        kUneLineas + periodoYVenta();
+        codigos << QStringLiteral("SELECT es_clave(ifnull(x.CBarras, '')) FROM Gral") + tipo + QStringLiteral(" g JOIN Det") +
+                       tipo + kUneLineas + periodoYVenta();
+        nombres << QStringLiteral("SELECT es_clave(g.Cliente) FROM Gral") + tipo + QStringLiteral(" g") + periodoYVenta();
+        s.valoresCitados << s.valores;
+    }
+    const QString coste = monedaUno() ? QStringLiteral("PUCMon1") : QStringLiteral("PUCMon2");
+    const QString union_ = QStringLiteral(" UNION ALL ");
+    s.articulos = sqlCitados(codigos.join(union_), QStringLiteral("Arts"),
+                             QStringLiteral("CBarras, ") + coste + QStringLiteral(", Proveedor"), {QStringLiteral("CBarras")});
+    if (parte == Parte::Clientes)
+        s.clientes = sqlCitados(nombres.join(union_), QStringLiteral("Clientes"),
+                                QStringLiteral("rowid, Nombre, Dni, Población, Provincia"), {QStringLiteral("Nombre")});
+    // The supplier file is small and a supplier ranking names most of it.
+    if (parte == Parte::Proveedores)
+        s.proveedores = QStringLiteral("SELECT Proveedor, Cif, Población, Provincia FROM ") + kVentas +
+                        QStringLiteral(".Proveedores ORDER BY rowid");
     return s;
 }
 
@@ -154,37 +190,35 @@ struct Maestros {
     QHash<QString, DatosVenta> articulos;            // by folded code, the first
     QHash<QString, QList<Ficha>> clientes;         // by folded name, in file order
     QHash<QString, Ficha> proveedores;             // by folded name, the first
+    QSet<qint64> clientesLeidos;                    // rowids already in `clientes`
+    bool conProveedores = false;
 };
 
-db::Resultado leeMaestros(Parte parte, Maestros* m) {
-    db::Base v;
-    if (db::Resultado r = abreVentas(&v); !r)
-        return r;
-    const QString coste = monedaUno() ? QStringLiteral("PUCMon1") : QStringLiteral("PUCMon2");
-    bool ok = v.paraCada(QStringLiteral("SELECT CBarras, ") + coste + QStringLiteral(", Proveedor FROM Arts"), {},
-                         [m](const db::Cursor& c) {
-                             if (c.esNulo(0))
-                                 return;
-                             const QString k = claveCodigo(c.texto(0));
-                             if (!m->articulos.contains(k))
-                                 m->articulos.insert(k, DatosVenta{c.esNulo(1) ? 0 : c.real(1), c.texto(2), c.esNulo(2)});
-                         });
-    if (ok && parte == Parte::Clientes)
-        ok = v.paraCada(QStringLiteral("SELECT Nombre, Dni, Población, Provincia FROM Clientes"), {},
-                        [m](const db::Cursor& c) {
-                            if (!c.esNulo(0))
-                                m->clientes[db::pliega(c.texto(0))].append({c.texto(1), c.texto(2), c.texto(3)});
-                        });
-    if (ok && parte == Parte::Proveedores)
-        ok = v.paraCada(QStringLiteral("SELECT Proveedor, Cif, Población, Provincia FROM Proveedores"), {},
-                        [m](const db::Cursor& c) {
-                            if (!c.esNulo(0))
-                                if (const QString k = db::pliega(c.texto(0)); !m->proveedores.contains(k))
-                                    m->proveedores.insert(k, Ficha{c.texto(1), c.texto(2), c.texto(3)});
-                        });
-    if (!ok)
-        return db::Resultado::de(v, QStringLiteral("No se pudieron leer los datos maestros"));
-    return db::Resultado::bien();
+// What one year's documents name of the masters that `m` lacks yet, from
+// that year's connection (Ventas.mdb attached).
+bool leeMaestros(db::Base& base, const SentenciasRenta& s, Maestros* m) {
+    bool ok = base.paraCada(s.articulos, s.valoresCitados, [m](const db::Cursor& c) {
+        // Every article of a code named comes, in the file's order.
+        const QString k = claveCodigo(c.texto(1));
+        if (!m->articulos.contains(k))
+            m->articulos.insert(k, DatosVenta{c.esNulo(2) ? 0 : c.real(2), c.texto(3), c.esNulo(3)});
+    });
+    if (ok && !s.clientes.isEmpty())
+        ok = base.paraCada(s.clientes, s.valoresCitados, [m](const db::Cursor& c) {
+            if (m->clientesLeidos.contains(c.entero(1)))
+                return;  // named by an earlier year too
+            m->clientesLeidos.insert(c.entero(1));
+            m->clientes[db::pliega(c.texto(2))].append({c.texto(3), c.texto(4), c.texto(5)});
+        });
+    if (ok && !s.proveedores.isEmpty() && !m->conProveedores) {
+        m->conProveedores = true;
+        ok = base.paraCada(s.proveedores, {}, [m](const db::Cursor& c) {
+            if (!c.esNulo(0))
+                if (const QString k = db::pliega(c.texto(0)); !m->proveedores.contains(k))
+                    m->proveedores.insert(k, Ficha{c.texto(1), c.texto(2), c.texto(3)});
+        });
+    }
+    return ok;
 }
 
 // The name of a party's row under the grouping; "" sends it to "Varios".
@@ -202,14 +236,8 @@ QString nombreAgrupado(Agrupa a, const QString& nombre, const Ficha& f) {
 Rentabilidad rentabilidad(const FiltrosRenta& f) {
     Rentabilidad r;
     Maestros m;
-    if (db::Resultado a = leeMaestros(f.parte, &m); !a) {
-        r.resultado = a;
-        return r;
-    }
+    const SentenciasRenta s = sentenciasRenta(f.parte, f.periodo);
     Filas filas;
-    static const QStringList kTipos = {QStringLiteral("Ticket"), QStringLiteral("Fact"), QStringLiteral("Alb"),
-                                       QStringLiteral("Reps")};
-    const db::Parametros v = valoresPeriodo(f.periodo);
     // The row of a header's party (clients and sellers), kept while its
     // lines are read.
     const int varios = Filas::kFilaVarios;
@@ -246,13 +274,16 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
     // The party of a header is decided once, at its first row.
     qint64 cabeceraActual = -1;
     int filaActual = varios;
-    r.resultado = recorreAnos(f.periodo, [&](db::Base& base, int) {
-        for (const QString& tipo : kTipos) {
+    r.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) {
+        if (!leeMaestros(base, s, &m))
+            return false;
+        for (qsizetype t = 0; t < tiposRenta().size(); ++t) {
+            const QString& tipo = tiposRenta().at(t);
             const bool ticket = tipo == QLatin1String("Ticket");
             // Every sale once for every party: the supplier ranking too
             // (a delivery note invoiced is counted as its invoice).
             cabeceraActual = -1;
-            const bool ok = base.paraCada(sqlRenta(tipo, true), v, [&](const db::Cursor& c) {
+            const bool ok = base.paraCada(s.lineas.at(t), s.valores, [&](const db::Cursor& c) {
                 if (f.parte != Parte::Proveedores && c.entero(8) != cabeceraActual) {
                     cabeceraActual = c.entero(8);
                     filaActual = filaCabecera(c);

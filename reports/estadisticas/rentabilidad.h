@@ -35,8 +35,10 @@ struct Volumen {
 };
 Volumen volumen(const FiltrosVolumen& f);
 
-// The grouped sum of one year and kind (the benchmark prints it).
+// The grouped sum of one year and kind, and the walk of the client file
+// in Ventas.mdb that lists them (the benchmark prints both).
 QString sqlVolumen(const QString& tipo, bool base, bool pago);
+QString sqlClientesVolumen(OrdenClientes orden);
 
 // ---- Profitability ----
 
@@ -69,8 +71,20 @@ Rentabilidad rentabilidad(const FiltrosRenta& f);
 // A number as the grid shows it (general format with ".").
 QString textoRenta(double valor);
 
-// The lines of one year and kind (the benchmark prints it).
-QString sqlRenta(const QString& tipo, bool soloVentas);
+// The statements of one year, in the order the ranking runs them (the
+// benchmark prints them), with Ventas.mdb attached as kVentas: the
+// articles the year's counted lines name (sqlCitados), for clients the
+// clients its counted headers name, for suppliers the supplier file; then
+// the counted lines of each kind (Ticket, Fact, Alb, Reps).
+struct SentenciasRenta {
+    QString articulos;
+    QString clientes;     // "" but for clients
+    QString proveedores;  // "" but for suppliers
+    db::Parametros valoresCitados;
+    QStringList lineas;
+    db::Parametros valores;
+};
+SentenciasRenta sentenciasRenta(Parte parte, const Periodo& p);
 
 inline const QString kVarios = QStringLiteral("Varios");
 

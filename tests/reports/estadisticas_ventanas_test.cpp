@@ -7,6 +7,7 @@
 #include "tests/reports/estadisticas_prueba.h"
 
 #include "core/datos/aperturas.h"
+#include "core/dialogos/ventana_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
@@ -25,8 +26,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -120,6 +124,41 @@ TEST_F(VentanasEstadisticas, Facturas_PorTeclado_ImprimeYExporta) {
     EXPECT_DOUBLE_EQ(filas[1][3].numero(), 50);
 }
 
+// A long result goes into the grid without the view being walked along
+// every row whose band is painted (on a display a year took half a minute);
+// the bands stay each row's own.
+TEST_F(VentanasEstadisticas, Facturas_MuchasFilas_LaRejillaNoSeRecorreFilaAFila) {
+    cabecera({"Fact", 1, "2025-06-10", "Ana"});
+    db::Base b = deAno(2025);
+    for (int i = 1; i <= 80; ++i)
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO DetFact (Numero, Serie, CBarras, Cantidad, Concepto, TotalMon1, "
+                                             "TotalMon2) VALUES (1, '', ?, ?, ?, '1', '0')"),
+                              {QStringLiteral("C%1").arg(i), QString::number(i), QStringLiteral("Art %1").arg(i)}));
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstFact")));
+    frmEst& w = ui::ventana<frmEst>();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    teclea(w.findChild<QLineEdit*>("txtFechaIni"), QStringLiteral("01/06/2025"));
+    auto* fin = w.findChild<QLineEdit*>("txtFechaFin");
+    teclea(fin, QStringLiteral("30/06/2025"));
+    int desplazamientos = 0;
+    for (QScrollBar* barra : w.rejilla().findChildren<QScrollBar*>())
+        if (barra->orientation() == Qt::Vertical)
+            QObject::connect(barra, &QScrollBar::valueChanged, [&desplazamientos] { ++desplazamientos; });
+    QTest::keyClick(fin, Qt::Key_Return);
+    Rejilla& g = *w.findChild<Rejilla*>("Grid");
+    ASSERT_EQ(g.Rows(), 81);
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("Art 80"));
+    EXPECT_LE(desplazamientos, 1);
+    const int actual = g.Row();
+    for (int f : {1, 2, 80}) {
+        g.setRow(f);
+        g.setCol(2);
+        EXPECT_EQ(g.CellBackColor(), f % 2 == 1 ? consulta::kBandaBlanca : consulta::kBandaAzul) << f;
+    }
+    g.setRow(actual);
+}
+
 TEST_F(VentanasEstadisticas, FechasMalas_CadaMarcoSuMensaje) {
     ui::DialogosGuion& guion = entorno::dialogos();
     ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstTotAlb")));
@@ -198,6 +237,25 @@ TEST_F(VentanasEstadisticas, RentabilidadDeClientes_UmbralYOrdenPorCompras) {
                           "01/01/2026", "Imp. Compras", "Carlos"})
         EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
     EXPECT_EQ(impresion::impresora().Orientation(), antes);
+}
+
+// In a main window the ranking takes its whole inside: every column of the
+// grid shows without scrolling (in a centred window of its own size the
+// profit and the share were out of sight).
+TEST_F(VentanasEstadisticas, Rentabilidad_OcupaElInteriorDeLaVentanaPrincipal) {
+    QMdiArea area;
+    area.resize(1270, 900);
+    ui::fijaAreaMdi(&area);
+    area.show();
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuRentClis")));
+    frmRentVar& w = ui::ventana<frmRentVar>();
+    auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->geometry(), QRect(0, 0, area.viewport()->width(), area.viewport()->height() - ui::altoBarra()));
+    const Rejilla& g = *w.findChild<Rejilla*>("Grid");
+    EXPECT_LE(g.rectanguloCelda(0, 8).right(), g.width());
+    ui::destruyeTodas();
+    ui::fijaAreaMdi(nullptr);
 }
 
 TEST_F(VentanasEstadisticas, CadaEntradaAbreSuVentana) {

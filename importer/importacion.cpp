@@ -375,8 +375,8 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
     // each statement that writes the table makes the trigram index write
     // what it holds (its savepoint flushes it), so a statement per row costs
     // many times one per batch. The batch is written before a lookup that
-    // could find one of its rows, so every row still sees the rows before
-    // it; a batch with a refused row is written again row by row, so the
+    // could find one of its rows and before any other write, so every row
+    // still sees the rows before it; a batch with a refused row is written again row by row, so the
     // refused row alone is left out and the counters number the rest as one
     // by one would. A run with assignments needs each new record's rowid
     // and writes row by row.
@@ -580,6 +580,11 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
                     params << claveDe(valores.at(j));
             }
             if (cambian != 0) {
+                // The batch first: the table sees its writes in row order,
+                // so a constraint across rows refuses the row it would
+                // refuse one by one.
+                if (!escribePendientes())
+                    return inf;
                 params << fila;
                 bien = base.ejecuta(sqlCambio(cambian), params);
             }

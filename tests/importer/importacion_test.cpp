@@ -309,6 +309,30 @@ TEST_F(Importacion, UnRechazoEntreLasAltasNoCambiaLaNumeracionNiElOrden) {
     EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT MAX(Num) FROM Piezas")).toInt(), 303);
 }
 
+// A constraint across rows refuses the later row, as one by one would,
+// also when the earlier one is a new record still in its batch.
+TEST_F(Importacion, UnaRestriccionEntreFilasRechazaLaPosterior) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Cajas (Codigo VARCHAR(10) COLLATE NOCASE, "
+                                             "Ref VARCHAR(10) UNIQUE)")));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Cajas VALUES ('VIEJA', 'R0')")));
+    }
+    const QList<Campo_Definido> c = {campo("Codigo", 1, 0, 1, 1, 1), campo("Ref", 1, 0, 0, 0, 2)};
+    const Informe_Importacion r =
+        importa({{t("NUEVA"), t("R1")}, {t("VIEJA"), t("R1")}, {t("OTRA"), t("R2")}}, c, QStringLiteral("Cajas"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 2);
+    EXPECT_EQ(r.actualizados, 0);
+    ASSERT_EQ(r.rechazos.size(), 1);
+    EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: "))) << r.rechazos[0].toStdString();
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Codigo || '=' || Ref, ' ') FROM "
+                                             "(SELECT * FROM Cajas ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("VIEJA=R0 NUEVA=R1 OTRA=R2"));
+}
+
 TEST_F(Importacion, UnaBaseOcupadaNoCambiaNada) {
     db::Base::fijaEsperaPorDefecto(50);
     {

@@ -2,13 +2,15 @@
 // of a workbook written by libxlsxwriter: reading the sheet, writing the
 // rows into an empty Arts (all added) and again (all updated), against the
 // sqlite3 shell's .import of the same rows as CSV into a fresh file with
-// the same declared columns and text-key index.
+// the real Arts: its declared columns, text-key indexes and the triggers of
+// its trigram index.
 
 #include "bench/bench.h"
 #include "bench/generador.h"
 #include "importer/hoja_origen.h"
 #include "importer/importacion.h"
 #include "platform/db/base.h"
+#include "platform/db/claves.h"
 #include "platform/files/ficheros.h"
 #include "platform/spreadsheet/libro.h"
 
@@ -91,16 +93,23 @@ int ejecuta(const QStringList& args) {
                 qPrintable(destino));
     vertula::Hoja_Origen leida;
     bench::informa(QStringLiteral("lectura"), bench::medianaMs(veces, [&] { (void)leida.lee(libro, &fallo); }));
+    // An empty Arts as the data folder has it, taken afresh for each pass
+    // that adds (not measured): a table emptied by DELETE would leave its
+    // pages free and its trigram index full of deletions, which no fresh
+    // file has.
     auto vacia = [&] {
+        QFile::remove(destino);
+        if (!QFile::copy(QDir(dir).filePath(QStringLiteral("Ventas.mdb")), destino))
+            return false;
         db::Base b(destino);
-        (void)b.ejecuta(QStringLiteral("DELETE FROM Arts"));  // measured below, not here
+        return b.ejecuta(QStringLiteral("DELETE FROM Arts"));
     };
     for (const bool anade : {true, false}) {
         const QString pasada = anade ? QStringLiteral("anade") : QStringLiteral("actualiza");
         std::vector<double> escritura, importacion;
         for (int v = 0; v < veces; ++v) {
-            if (anade)
-                vacia();
+            if (anade && !vacia())
+                return error(QStringLiteral("no se pudo vaciar Arts"));
             vertula::Informe_Importacion inf;
             QElapsedTimer reloj;
             reloj.start();
@@ -120,26 +129,50 @@ int ejecuta(const QStringList& args) {
         bench::informa(QStringLiteral("escritura_") + pasada, bench::mediana(escritura));
         bench::informa(QStringLiteral("importacion_") + pasada, bench::mediana(importacion));
     }
-    // The shell's baseline: the same rows as CSV into a fresh file.
+    // The shell's baseline: the same rows as CSV into a fresh file whose Arts
+    // is the real one (its statements read from the file the import wrote:
+    // declared columns, key-column indexes, the trigram index with the
+    // triggers of the file that any writer runs), the key columns written as
+    // our connections write them, ASCII lower() standing in for our fold.
+    QStringList esquemaArts;
+    const QStringList importadas = {QStringLiteral("CInt"), QStringLiteral("CBarras"), QStringLiteral("Concepto"),
+                                    QStringLiteral("Existencias"), QStringLiteral("PVPMon1")};
+    QStringList columnasClave = importadas, valoresClave = importadas;
+    {
+        db::Base b(destino);
+        for (const db::Fila& f : b.consulta(QStringLiteral(
+                 "SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND (tbl_name = 'Arts' OR name = 'Arts_texto') "
+                 "ORDER BY type = 'trigger', type = 'index', name = 'Arts_texto'")))
+            esquemaArts << f.valor(0).toString() + u';';
+        for (const db::ClavesTabla& c : db::clavesDe(b))
+            if (c.tabla == QStringLiteral("Arts"))
+                for (const QString& col : c.columnas) {
+                    columnasClave << db::columnaClave(col);
+                    valoresClave << (importadas.contains(col, Qt::CaseInsensitive)
+                                         ? QStringLiteral("lower(%1)").arg(col)
+                                         : QStringLiteral("NULL"));
+                }
+    }
     const QString shell = QDir(dir).filePath(QStringLiteral("vertula_shell.db"));
-    const QString guion = QStringLiteral(
-        "CREATE TABLE Arts (CInt LONG INTEGER, CBarras VARCHAR(50) COLLATE NOCASE, Concepto VARCHAR(255) COLLATE "
-        "NOCASE, Existencias DOUBLE, PVPMon1 DOUBLE, CBarras_clave TEXT);\n"
-        "CREATE INDEX Arts_CBarras ON Arts (CBarras_clave);\n"
+    const QString guion = esquemaArts.join(u'\n') + QStringLiteral(
+        "\nCREATE TABLE Carga (CInt, CBarras, Concepto, Existencias, PVPMon1);\n"
         "BEGIN;\n.import --csv --skip 1 '%1' Carga\n"
-        "INSERT INTO Arts SELECT CInt, CBarras, Concepto, Existencias, PVPMon1, lower(CBarras) FROM Carga;\n"
-        "DROP TABLE Carga;\nCOMMIT;\n").arg(rutaCsv);
-    std::printf("# sqlite3 %s con .import del CSV y el índice de CBarras_clave\n", qPrintable(shell));
+        "INSERT INTO Arts (%2) SELECT %3 FROM Carga;\n"
+        "DROP TABLE Carga;\nCOMMIT;\n").arg(rutaCsv, columnasClave.join(u','), valoresClave.join(u','));
+    std::printf("# sqlite3 %s con .import del CSV:\n%s", qPrintable(shell), qPrintable(guion));
     bench::informa(QStringLiteral("sqlite3 .import"), bench::medianaMs(veces, [&] {
                        QFile::remove(shell);
                        QProcess p;
                        p.start(QStringLiteral("sqlite3"), {shell});
-                       p.write(QStringLiteral("CREATE TABLE Carga (CInt, CBarras, Concepto, Existencias, PVPMon1);\n")
-                                   .toUtf8() +
-                               guion.toUtf8());
+                       p.write(guion.toUtf8());
                        p.closeWriteChannel();
                        p.waitForFinished(-1);
                    }));
+    {
+        db::Base b(shell);
+        if (b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toInt() != filas)
+            return error(QStringLiteral("el shell no cargó las %1 filas").arg(filas));
+    }
     bench::informaDialogos();
     return 0;
 }

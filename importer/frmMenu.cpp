@@ -15,10 +15,8 @@ namespace {
 // Twips to pixels at 96 dots to the inch.
 }  // namespace
 
-frmMenu::frmMenu(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+frmMenu::frmMenu(QWidget* parent) : QWidget(parent, kVentanaFija) {
     setWindowTitle(QStringLiteral("Tipos de importación"));
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(QFont(QStringLiteral("Tahoma"), 10));
 }
 
@@ -47,7 +45,7 @@ void frmMenu::Entrar(const QString& carpeta) {
     }
     // The window's height counts its frame in the old measure; the client
     // area is what holds the buttons.
-    setFixedSize(pixeles(kAnchoMenu) - 10, pixeles(altoMenu(int(m_grupos.size()))) - 30);
+    setFixedSize(pixeles(kAnchoMenu) - 2 * kBordeLado, pixeles(altoMenu(int(m_grupos.size()))) - kBordeAlto);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(centraEnPantalla(s->availableGeometry().size(), size()));
     show();

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -52,7 +53,7 @@ QWidget* pagina(QStackedWidget* padre) {
 
 }  // namespace
 
-frmVertula::frmVertula(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+frmVertula::frmVertula(QWidget* parent) : QWidget(parent, kVentanaFija) {
     setWindowTitle(QStringLiteral("Importación de datos"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixeles(8895), pixeles(5040 + 495 + 120));
@@ -135,6 +136,14 @@ frmVertula::frmVertula(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWin
     m_command7 = new QPushButton(QStringLiteral("✖ Cancelar (Esc)"), this);
     m_command7->setFont(boton);
     m_command7->setGeometry(pixeles(7200), pixeles(5040), pixeles(1575), pixeles(495));
+    // Their text in the font asked for where it fits, else smaller: the
+    // font that stands in for Tahoma may be wider.
+    for (QPushButton* b : {m_cmdOk, m_command7}) {
+        QFont f = b->font();
+        while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(b->text()) + 12 > b->width())
+            f.setPointSize(f.pointSize() - 1);
+        b->setFont(f);
+    }
     connect(m_cmdOk, &QPushButton::clicked, this, &frmVertula::CmdOk_Click);
     connect(m_command7, &QPushButton::clicked, this, &QWidget::close);
 }

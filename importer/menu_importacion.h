@@ -34,6 +34,15 @@ int altoMenu(int botones);
 inline int pixeles(int twips) {
     return twips / 15;
 }
+// Both windows: a fixed single border with a title and a close box, no
+// minimise or maximise button (a window system shows those unless told).
+inline const Qt::WindowFlags kVentanaFija = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+// What a fixed single border takes of a window's width on each side, and
+// its title bar and borders of the height, in pixels: the old measures
+// count them, a window's client area is the rest.
+inline constexpr int kBordeLado = 4;
+inline constexpr int kBordeAlto = 30;
 // Top-left corner that centres a window on the screen, never below 0.
 QPoint centraEnPantalla(QSize pantalla, QSize ventana);
 

@@ -27,6 +27,15 @@ QString asignaciones(const ClavesTabla& t, const QString& origen) {
     return partes.join(QStringLiteral(", "));
 }
 
+// "a_clave IS NOT es_clave(a) OR ...": whether a row's keys are stale.
+QString rancias(const ClavesTabla& t, const QString& origen = QString()) {
+    QStringList partes;
+    for (const QString& c : t.columnas)
+        partes.append(origen + comillas(columnaClave(c)) + QStringLiteral(" IS NOT es_clave(") + origen + comillas(c) +
+                      u')');
+    return partes.join(QStringLiteral(" OR "));
+}
+
 // The tables that a bare name finds before this schema's: SQLite looks in
 // temp, main, then the attached files in their order. Folded names.
 QSet<QString> tablasAntes(Base& base, const QString& esquema, bool* bien) {
@@ -108,7 +117,10 @@ bool vigilaClaves(Base& base, const QString& esquema) {
         const QString destino = comillas(esquema) + u'.' + comillas(t.tabla);
         // The statement names the table bare (a trigger's may not name a
         // schema), which reaches this one as no schema before holds the name.
-        const QString cuerpo = QStringLiteral(" BEGIN UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") +
+        // A writer that wrote the keys itself (the import) is not followed
+        // by a second write of its row.
+        const QString cuerpo = QStringLiteral(" WHEN ") + rancias(t, QStringLiteral("NEW.")) +
+                               QStringLiteral(" BEGIN UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") +
                                asignaciones(t, QStringLiteral("NEW.")) + QStringLiteral(" WHERE rowid = NEW.rowid; END");
         bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "alta") +
                             QStringLiteral(" AFTER INSERT ON ") + destino + cuerpo) &&
@@ -125,17 +137,6 @@ void olvidaClaves(Base& base, const QString& esquema) {
     for (const ClavesTabla& t : clavesDe(base, esquema))
         olvidaTabla(base, esquema, t.tabla);
 }
-
-namespace {
-
-QString rancias(const ClavesTabla& t) {
-    QStringList partes;
-    for (const QString& c : t.columnas)
-        partes.append(comillas(columnaClave(c)) + QStringLiteral(" IS NOT es_clave(") + comillas(c) + u')');
-    return partes.join(QStringLiteral(" OR "));
-}
-
-}  // namespace
 
 QString sqlRenuevaClaves(const ClavesTabla& t) {
     return QStringLiteral("UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") + asignaciones(t, QString()) +

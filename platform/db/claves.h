@@ -8,7 +8,8 @@
 // Who keeps the key right:
 // - Our connections: TEMP triggers (vigilaClaves), living in the
 //   connection only and never in the file, set the key of every row that
-//   our code inserts or whose text it changes, in the same statement. Base
+//   our code inserts or whose text it changes, in the same statement (a
+//   row whose keys the statement wrote right itself is left alone). Base
 //   installs them when it opens a file and when it attaches one, and the
 //   schema code when it makes a key column.
 // - Another tool writes the text alone: the row's key stays stale (Null

@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -345,8 +347,94 @@ bool celdaDe(QStringView ref, int* fila, int* col) {
     return true;
 }
 
+// Which formats show a date. The built-in ones 14-17 and 22 (the day,
+// month and year forms, 22 with the time), and the East Asian 27-36 and
+// 50-58; the time-only ones (18-21, 45-47) are no dates. A custom format is
+// one when it holds a day or year code, or a month code with no time code
+// beside it ("mm:ss" is minutes), outside its quoted texts, escaped
+// characters and bracketed parts ("[Red]", "[$-C0A]", "[h]").
+bool esFormatoFecha(int id, const QString& codigo) {
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return true;
+    if (id < 164 || codigo.isEmpty())
+        return false;
+    bool dia = false, mes = false, hora = false;
+    for (qsizetype i = 0; i < codigo.size(); ++i) {
+        const QChar c = codigo[i].toLower();
+        if (c == u'"') {
+            const qsizetype fin = codigo.indexOf(u'"', i + 1);
+            i = fin < 0 ? codigo.size() : fin;
+        } else if (c == u'[') {
+            const qsizetype fin = codigo.indexOf(u']', i + 1);
+            i = fin < 0 ? codigo.size() : fin;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;  // the next character is shown as it is (or fills)
+        } else if (c == u'd' || c == u'y') {
+            dia = true;
+        } else if (c == u'm') {
+            mes = true;
+        } else if (c == u'h' || c == u's') {
+            hora = true;
+        }
+    }
+    return dia || (mes && !hora);
+}
+
+// For each cell format of the styles part (the index a cell's "s"
+// attribute names), whether it shows a date.
+std::vector<bool> formatosFechaDe(const Paquete& p, const QString& parte) {
+    std::vector<bool> r;
+    QByteArray datos;
+    if (parte.isEmpty() || !p.parte(parte, &datos))
+        return r;
+    QXmlStreamReader x(datos);
+    QHash<int, QString> propios;
+    bool enCeldas = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const QXmlStreamAttributes a = x.attributes();
+            if (x.name() == QStringLiteral("numFmt")) {
+                propios.insert(a.value(QStringLiteral("numFmtId")).toInt(),
+                               a.value(QStringLiteral("formatCode")).toString());
+            } else if (x.name() == QStringLiteral("cellXfs")) {
+                enCeldas = true;
+            } else if (enCeldas && x.name() == QStringLiteral("xf")) {
+                const int id = a.value(QStringLiteral("numFmtId")).toInt();
+                r.push_back(esFormatoFecha(id, propios.value(id)));
+            }
+        } else if (x.isEndElement() && x.name() == QStringLiteral("cellXfs")) {
+            enCeldas = false;
+        }
+    }
+    fallaXml(x, parte);
+    return r;
+}
+
+// A date cell's serial number as the day it shows, "dd/mm/yyyy"; empty
+// when the number is no day a sheet holds. The day of the fraction is
+// kept, its time left out, as the .ods and .xls readers give a date.
+QString textoFecha(double serie, bool desde1904) {
+    if (!std::isfinite(serie) || serie < 0 || serie >= 2958466)
+        return QString();
+    const QDate cero = desde1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    return cero.addDays(qint64(std::floor(serie))).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// What the workbook part tells the sheets: the date system and the cell
+// formats that show a date.
+struct Estilos {
+    std::vector<bool> fechas;
+    bool desde1904 = false;
+    bool esFecha(const QStringView s) const {
+        bool ok = false;
+        const qlonglong i = s.toLongLong(&ok);
+        return ok && i >= 0 && size_t(i) < fechas.size() && fechas[size_t(i)];
+    }
+};
+
 void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vector<QString>& compartidas,
-                 Hoja& hoja) {
+                 const Estilos& estilos, Hoja& hoja) {
     QXmlStreamReader x(datos);
     int fila = -1, col = -1;
     while (!x.atEnd()) {
@@ -367,6 +455,7 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vecto
             fila = std::max(f, 0);
             col = c;
             const QString tipo = a.value(QStringLiteral("t")).toString();
+            const bool fecha = estilos.esFecha(a.value(QStringLiteral("s")));
             QString valor;
             bool hayValor = false;
             while (!x.atEnd()) {
@@ -390,15 +479,20 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vecto
                 const qlonglong i = valor.toLongLong(&ok);
                 if (ok && i >= 0 && size_t(i) < compartidas.size())
                     hoja.pon(fila, col, compartidas[size_t(i)]);
+            } else if (tipo == QStringLiteral("d")) {
+                // An ISO 8601 date ("2024-03-15T10:30:00"), given as a date.
+                const QDate d = QDate::fromString(valor.left(10), QStringLiteral("yyyy-MM-dd"));
+                hoja.pon(fila, col, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor);
             } else if (tipo == QStringLiteral("inlineStr") || tipo == QStringLiteral("str") ||
-                       tipo == QStringLiteral("e") || tipo == QStringLiteral("d")) {
+                       tipo == QStringLiteral("e")) {
                 hoja.pon(fila, col, valor);
             } else if (tipo == QStringLiteral("b")) {
                 hoja.pon(fila, col, valor.trimmed() == QStringLiteral("0") ? 0 : 1);
             } else if (!valor.isEmpty()) {
                 bool ok = false;
                 const double n = valor.toDouble(&ok);
-                hoja.pon(fila, col, ok ? Celda(n) : Celda(valor));
+                const QString dia = ok && fecha ? textoFecha(n, estilos.desde1904) : QString();
+                hoja.pon(fila, col, !dia.isEmpty() ? Celda(dia) : ok ? Celda(n) : Celda(valor));
             }
         }
     }
@@ -415,10 +509,15 @@ void leeXlsx(const QByteArray& contenido, std::vector<Fila>* filas) {
     if (!p.parte(libro, &datos))
         throw ErrorLibro(QStringLiteral("falta la parte %1").arg(libro));
     QString id;
+    Estilos estilos;
     {
         QXmlStreamReader x(datos);
         while (!x.atEnd() && id.isEmpty()) {
             x.readNext();
+            if (x.isStartElement() && x.name() == QStringLiteral("workbookPr")) {
+                const QStringView v = x.attributes().value(QStringLiteral("date1904"));
+                estilos.desde1904 = v == QStringLiteral("1") || v == QStringLiteral("true");
+            }
             if (x.isStartElement() && x.name() == QStringLiteral("sheet"))
                 for (const QXmlStreamAttribute& a : x.attributes())
                     if (a.name() == QStringLiteral("id") &&
@@ -429,13 +528,16 @@ void leeXlsx(const QByteArray& contenido, std::vector<Fila>* filas) {
     }
     const std::vector<Relacion> relaciones = relacionesDe(p, libro);
     const Relacion* compartidas = porTipo(relaciones, QStringLiteral("/sharedStrings"));
+    const Relacion* estilosParte = porTipo(relaciones, QStringLiteral("/styles"));
+    estilos.fechas = formatosFechaDe(p, estilosParte ? estilosParte->destino : QString());
     Compartidas vacias;
     Hoja hoja(vacias, filas);
     for (const Relacion& r : relaciones)
         if (!id.isEmpty() && r.id == id) {
             if (!p.parte(r.destino, &datos))
                 throw ErrorLibro(QStringLiteral("falta la hoja %1").arg(r.destino));
-            leeHojaXlsx(datos, r.destino, compartidasDe(p, compartidas ? compartidas->destino : QString()), hoja);
+            leeHojaXlsx(datos, r.destino, compartidasDe(p, compartidas ? compartidas->destino : QString()), estilos,
+                        hoja);
             return;
         }
 }
@@ -495,13 +597,14 @@ bool leeXls(const QString& ruta, std::vector<Fila>* filas, QString* motivo) {
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_TIME:
-            case FREEXL_CELL_DATETIME:
                 hoja.pon(int(f), c, QString::fromUtf8(v.value.text_value));
                 break;
-            case FREEXL_CELL_DATE: {
-                // "yyyy-mm-dd", given as the .ods reader gives a date.
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME: {
+                // "yyyy-mm-dd" (with " hh:mm:ss"), given as the .ods and
+                // .xlsx readers give a date: its day.
                 const QString t = QString::fromUtf8(v.value.text_value);
-                const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+                const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
                 hoja.pon(int(f), c, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t);
                 break;
             }

@@ -5,10 +5,11 @@
 // formula as the value it last showed. An .ods goes through liborcus's
 // filter; an .xlsx is read here from its package (through liborcus's zip
 // reader), since that filter reads neither inline strings nor a sheet
-// named by an absolute part name. Dates of an .ods sheet come back as the text
-// "dd/mm/yyyy" (an .xlsx keeps a date as a number with a date format, and it
-// comes back as that number). An .xls goes through freexl; its dates come
-// back as "dd/mm/yyyy" too. Only a regular file is read.
+// named by an absolute part name. An .xls goes through freexl. A date cell
+// comes back as the text "dd/mm/yyyy" of its day in all three (an .xlsx
+// keeps a date as a number whose cell format shows a date: the styles
+// part tells which); a time of day alone stays what its reader gives (an
+// .xlsx its number, an .xls "hh:mm:ss"). Only a regular file is read.
 
 #include "platform/spreadsheet/libro.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/datos/actualiza.h"
 #include "platform/db/texto_es.h"
+#include "tests/common/entorno_prueba.h"
 #include "tests/core/datos_prueba.h"
 
 #include <csignal>
@@ -146,6 +147,66 @@ TEST_F(Importacion, FilasRechazadasSeListanYLasDemasSeGuardan) {
     EXPECT_EQ(filasArts(), (QStringList{"1|C1|Bien|1|0", "2|C4|Bien|2|0"}));
 }
 
+// The same sheet saved by a spreadsheet program in each format
+// (tests/importer/libros, see its README) reads alike cell by cell and
+// imports into alike rows: dates as "dd/mm/yyyy", a formula as its value,
+// numbers with their decimals, accents, an empty cell, a code "007". The
+// one difference: freexl reads no formula of an .xls, not even the value
+// it last showed, so that cell reads empty there.
+TEST_F(Importacion, LosLibrosGuardadosPorUnProgramaDeHojasSeImportanIgual) {
+    QList<Campo_Definido> c = arts();
+    c << campo("Observaciones", 1, 0, 0, 0, 5);
+    const QList<Campo_Definido> proveedores = {campo("Proveedor", 1, 0, 1, 1, 2), campo("UCEuros", 2, 1, 0, 0, 4),
+                                               campo("UCFecha", 1, 0, 0, 0, 5)};
+    for (const char* nombre : {"articulos.xlsx", "articulos.ods", "articulos.xls"}) {
+        SCOPED_TRACE(nombre);
+        Hoja_Origen h;
+        QString error;
+        ASSERT_TRUE(h.lee(entorno::fuente(QStringLiteral("tests/importer/libros/") + QLatin1String(nombre)), &error))
+            << error.toStdString();
+        EXPECT_EQ(h.filas(), 5);
+        EXPECT_EQ(h.Lee_Celda(1, 2), QStringLiteral("Descripción"));
+        EXPECT_EQ(h.Lee_Celda(2, 3), QStringLiteral("3,5"));
+        const bool xls = QByteArray(nombre).endsWith(".xls");
+        EXPECT_EQ(h.Lee_Celda(2, 4), xls ? QString() : QStringLiteral("7,25"));  // a formula: its value
+        EXPECT_EQ(h.Lee_Celda(2, 5), QStringLiteral("15/03/2024"));
+        EXPECT_EQ(h.Lee_Celda(4, 3), QString());
+        EXPECT_EQ(h.Lee_Celda(4, 5), QStringLiteral("29/02/2024"));
+        EXPECT_EQ(h.Lee_Celda(5, 1), QStringLiteral("007"));
+        {
+            db::Base b = base();
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Arts")));
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Proveedores")));
+        }
+        const Informe_Importacion r = vertula::Vuelca_Datos({&h, c, {}, m_ruta, QStringLiteral("Arts")});
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.anadidos, 4);
+        // The title row is data: its "Stock" is no number.
+        EXPECT_EQ(r.rechazos, QStringList{QStringLiteral("El registro 1 no fue importado porque el valor «Stock» del "
+                                                         "campo Existencias no es un número.")});
+        QStringList filas;
+        db::Base b = base();
+        for (const db::Fila& f : b.consulta(QStringLiteral(
+                 "SELECT CInt, CBarras, Concepto, Existencias, PVPMon1, Observaciones FROM Arts ORDER BY CInt")))
+            filas << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                         .arg(f.valor(0).toString(), f.valor(1).toString(), f.valor(2).toString(),
+                              f.valor(3).toString(), f.valor(4).toString(), f.valor(5).toString());
+        EXPECT_EQ(filas, (QStringList{QStringLiteral("1|A-001|Lámpara de pie «ñandú»|3.5|%1|15/03/2024")
+                                          .arg(xls ? QStringLiteral("0") : QStringLiteral("7.25")),
+                                      QStringLiteral("2|A-002|Cafetera exprés|12|19.99|01/02/2023"),
+                                      QStringLiteral("3|B'003|Tostadora|0|25.5|29/02/2024"),
+                                      QStringLiteral("4|007|Ñoquis ÁÉÍÓÚ|0.125|1234.5|31/12/1999")}));
+        // Into a Date column a date cell is stored as its day.
+        const Informe_Importacion p = vertula::Vuelca_Datos({&h, proveedores, {}, m_ruta, QStringLiteral("Proveedores")});
+        ASSERT_TRUE(p.ok) << p.error.toStdString();
+        EXPECT_EQ(p.anadidos, 4);
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(UCFecha, ',') FROM "
+                                                 "(SELECT UCFecha FROM Proveedores ORDER BY rowid)"))
+                      .toString(),
+                  QStringLiteral("2024-03-15 00:00:00,2023-02-01 00:00:00,2024-02-29 00:00:00,1999-12-31 00:00:00"));
+    }
+}
+
 TEST_F(Importacion, TreintaFilasVaciasNoAcabanLaHojaYTreintaYUnaSi) {
     for (int vacias : {30, 31}) {
         std::vector<hoja::Fila> filas = {{t(QStringLiteral("P1-%1").arg(vacias).toUtf8().constData()), t("uno")}};
@@ -214,6 +275,62 @@ TEST_F(Importacion, UnValorQueLaTablaRehusaSeListaYElRestoSeGuarda) {
     db::Base b = base();
     EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Codigo) FROM Piezas")).toString(),
               QStringLiteral("P1,P3"));
+}
+
+// New records are written many to a statement: a refused one among them is
+// still the only one left out, listed in row order, the counter numbering
+// the others as one by one would; a key met again finds the record of an
+// earlier row not yet written, in both letter cases.
+TEST_F(Importacion, UnRechazoEntreLasAltasNoCambiaLaNumeracionNiElOrden) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Piezas (Num LONG INTEGER, Codigo VARCHAR(10) COLLATE NOCASE, "
+                                             "Cantidad DOUBLE CHECK (Cantidad >= 0))")));
+    }
+    const QList<Campo_Definido> c = {campo("Num", 0, 0, 0, 0, -1), campo("Codigo", 1, 0, 1, 1, 1),
+                                     campo("Cantidad", 2, 2, 0, 0, 2)};
+    std::vector<hoja::Fila> filas = {{t("P1"), n(1)}, {t("P2"), n(-1)}, {t("P3"), n(3)}, {t(""), n(4)},
+                                     {t("P5"), n(5)}, {t("p1"), n(10)}};
+    for (int i = 0; i < 300; ++i)  // past one batch
+        filas.push_back({t(QStringLiteral("M%1").arg(i).toUtf8().constData()), n(1)});
+    filas.push_back({t("m7"), n(2)});
+    const Informe_Importacion r = importa(filas, c, QStringLiteral("Piezas"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 303);
+    EXPECT_EQ(r.actualizados, 2);
+    ASSERT_EQ(r.rechazos.size(), 2);
+    EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: "))) << r.rechazos[0].toStdString();
+    EXPECT_EQ(r.rechazos[1], QStringLiteral("El registro 4 no fue importado porque el campo Codigo estaba vacío."));
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Num || ':' || Codigo || ':' || Cantidad, ' ') FROM "
+                                             "(SELECT * FROM Piezas WHERE Num <= 3 OR Codigo = 'm7' ORDER BY Num)"))
+                  .toString(),
+              QStringLiteral("1:p1:11.0 2:P3:3.0 3:P5:5.0 11:m7:3.0"));
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT MAX(Num) FROM Piezas")).toInt(), 303);
+}
+
+// A constraint across rows refuses the later row, as one by one would,
+// also when the earlier one is a new record still in its batch.
+TEST_F(Importacion, UnaRestriccionEntreFilasRechazaLaPosterior) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Cajas (Codigo VARCHAR(10) COLLATE NOCASE, "
+                                             "Ref VARCHAR(10) UNIQUE)")));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Cajas VALUES ('VIEJA', 'R0')")));
+    }
+    const QList<Campo_Definido> c = {campo("Codigo", 1, 0, 1, 1, 1), campo("Ref", 1, 0, 0, 0, 2)};
+    const Informe_Importacion r =
+        importa({{t("NUEVA"), t("R1")}, {t("VIEJA"), t("R1")}, {t("OTRA"), t("R2")}}, c, QStringLiteral("Cajas"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 2);
+    EXPECT_EQ(r.actualizados, 0);
+    ASSERT_EQ(r.rechazos.size(), 1);
+    EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: "))) << r.rechazos[0].toStdString();
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Codigo || '=' || Ref, ' ') FROM "
+                                             "(SELECT * FROM Cajas ORDER BY rowid)"))
+                  .toString(),
+              QStringLiteral("VIEJA=R0 NUEVA=R1 OTRA=R2"));
 }
 
 TEST_F(Importacion, UnaBaseOcupadaNoCambiaNada) {

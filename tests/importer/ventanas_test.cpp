@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -61,6 +62,30 @@ TEST_F(Ventanas, MenuSinFicheroLoDiceYSinBotones) {
     EXPECT_TRUE(menu.botones().isEmpty());
 }
 
+// What the windows show fits in them: the menu's buttons inside its client
+// area, the wizard's button texts inside their buttons; neither window has
+// a minimise or maximise button.
+TEST_F(Ventanas, NadaQuedaCortadoYSinMinimizarNiMaximizar) {
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    ASSERT_EQ(menu.botones().size(), 3);
+    for (const QPushButton* b : menu.botones())
+        EXPECT_TRUE(menu.rect().contains(b->geometry())) << b->text().toStdString();
+    menu.pulsa(1);
+    ASSERT_TRUE(menu.asistente());
+    const QList<QPushButton*> botones = menu.asistente()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(botones.size(), 2);
+    for (const QPushButton* b : botones) {
+        EXPECT_TRUE(menu.asistente()->rect().contains(b->geometry())) << b->text().toStdString();
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 12, b->width()) << b->text().toStdString();
+    }
+    for (const QWidget* w : {static_cast<const QWidget*>(&menu), static_cast<const QWidget*>(menu.asistente())}) {
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+}
+
 TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
     // A sheet with a title row: it is data, and the number field rejects it.
     ASSERT_TRUE(hoja::escribeLibro(entorno::ruta(QStringLiteral("arts.xlsx")),
@@ -80,10 +105,19 @@ TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
     auto& guion = entorno::dialogos();
     w->CmdOk_Click();
     EXPECT_TRUE(guion.seMostro(QStringLiteral("Se ha de seleccionar el fichero a importar.")));
-    w->txtRuta()->setText(QStringLiteral("roto.xlsx"));
-    w->CmdOk_Click();
-    EXPECT_EQ(w->Paso(), 1);  // the reason shown, page 1 stays
-    EXPECT_TRUE(guion.textos().last().startsWith(QStringLiteral("No se puede leer el libro")));
+    // A text file named .xlsx, and a workbook cut short: the reason shown,
+    // page 1 stays.
+    const QByteArray libro = entorno::lee(QStringLiteral("arts.xlsx"));
+    entorno::escribe(QStringLiteral("cortado.xlsx"), libro.left(libro.size() / 2));
+    for (const char* nombre : {"roto.xlsx", "cortado.xlsx"}) {
+        w->txtRuta()->setText(QString::fromUtf8(nombre));
+        w->CmdOk_Click();
+        EXPECT_EQ(w->Paso(), 1) << nombre;
+        EXPECT_TRUE(guion.textos().last().startsWith(QStringLiteral("No se puede leer el libro")))
+            << guion.textos().last().toStdString();
+        EXPECT_TRUE(guion.textos().last().contains(entorno::ruta(QString::fromUtf8(nombre))))
+            << guion.textos().last().toStdString();
+    }
 
     w->txtRuta()->setText(QStringLiteral("arts.xlsx"));
     w->CmdOk_Click();

@@ -82,3 +82,37 @@ TEST(HojaLectorAjeno, UnLibroDanadoSeInformaSinRomper) {
 }
 
 }  // namespace
+
+namespace {
+
+// An .xlsx keeps a date as a number; its cell format tells it is one. A
+// date format (built in or the workbook's own, whatever its letter case or
+// time beside it) gives the day as "dd/mm/yyyy"; a time alone, a number
+// format, and a "d" that is only a quoted or escaped text give the number.
+TEST(HojaLectorXlsx, LasCeldasConFormatoDeFechaDanElDia) {
+    const QString ruta = entorno::ruta(QStringLiteral("fechas.xlsx"));
+    const hoja::Fila fila = {hoja::Celda(45366.0, "dd/mm/yyyy"),   hoja::Celda(45366.75, "mm-dd-yy"),
+                             hoja::Celda(36525.0, "D MMMM YYYY"),  hoja::Celda(45366.5, "dd/mm/yyyy hh:mm"),
+                             hoja::Celda(0.5, "hh:mm"),            hoja::Celda(0.25, "mm:ss"),
+                             hoja::Celda(45366.0, "0.00"),         hoja::Celda(45366.0, "[Red]#,##0"),
+                             hoja::Celda(45366.0, "\"d\"0"),       hoja::Celda(45366.0, "\\d0"),
+                             hoja::Celda(45366.0),                 hoja::Celda(-1.0, "dd/mm/yyyy")};
+    ASSERT_TRUE(hoja::escribeLibro(ruta, {fila}));
+    std::vector<hoja::Fila> filas;
+    QString error;
+    ASSERT_TRUE(hoja::leeLibro(ruta, &filas, &error)) << error.toStdString();
+    ASSERT_EQ(filas.size(), 1u);
+    ASSERT_EQ(filas[0].size(), fila.size());
+    const QStringList dias = {"15/03/2024", "15/03/2024", "31/12/1999", "15/03/2024"};
+    for (size_t c = 0; c < fila.size(); ++c) {
+        SCOPED_TRACE(fila[c].formato().toStdString());
+        if (c < size_t(dias.size())) {
+            EXPECT_EQ(texto(filas[0], c), dias[qsizetype(c)]);
+        } else {
+            EXPECT_TRUE(filas[0][c].esNumero());
+            EXPECT_EQ(filas[0][c].numero(), fila[c].numero());
+        }
+    }
+}
+
+}  // namespace

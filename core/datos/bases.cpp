@@ -131,7 +131,8 @@ db::Resultado leeAnos(int desde, int hasta, const std::function<bool(db::Base&, 
     for (int ano : anosConBase(desde, hasta)) {
         const QString fichero = nombreBaseAno(ano);
         db::Base base = abreBase(fichero);
-        if (!base.estaAbierta() || !trabajo(base, ano))
+        // A report only reads: the connection refuses every write.
+        if (!base.estaAbierta() || !base.ejecuta(QStringLiteral("PRAGMA query_only = 1")) || !trabajo(base, ano))
             return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
     }
     return db::Resultado::bien();

@@ -36,9 +36,10 @@ QList<int> anosConBase(int desde, int hasta);
 // whose file is missing or does not open is passed over, and so is one that
 // an AnosYaActualizados in force leaves out.
 void recorreAnos(int desde, int hasta, const std::function<void(int ano, db::Base& base)>& trabajo);
-// The walk of a report: the same years in turn, but a file that exists and
-// does not open, or whose `trabajo` answers false, stops the walk with a
-// result naming the file ("No se pudo leer la base de datos 2016.mdb").
+// The walk of a report: the same years in turn, each opened read-only (the
+// connection refuses every write), but a file that exists and does not
+// open, or whose `trabajo` answers false, stops the walk with a result
+// naming the file ("No se pudo leer la base de datos 2016.mdb").
 db::Resultado leeAnos(int desde, int hasta, const std::function<bool(db::Base& base, int ano)>& trabajo);
 
 // While the login upgrade runs the steps of other folders, it has already

@@ -3,6 +3,7 @@
 #include "core/basico/impuestos.h"
 #include "platform/db/cursor.h"
 #include "platform/db/texto_es.h"
+#include "platform/vb/formato.h"
 #include "platform/vb/tecleado.h"
 
 #include <array>
@@ -90,29 +91,6 @@ QString importe(double valor) { return Basico::Formato_Importe(valor); }
 
 namespace {
 
-// The value of an amount as importe() shows it ("-1234.56"), for the sums
-// that add what the rows show: whole cents over 100 is the double the text
-// reads as (exact while the cents stay below 2^53: up to 15 digits), without
-// a general number parser per row. Any other form goes through that parser.
-double mostrado(const QString& texto) {
-    const qsizetype n = texto.size();
-    const qsizetype signo = texto.startsWith(u'-') ? 1 : 0;
-    if (n - signo >= 4 && n - signo <= 16 && texto.at(n - 3) == u'.') {
-        qint64 centimos = 0;
-        bool valido = true;
-        for (qsizetype i = signo; i < n && valido; ++i) {
-            const char16_t c = texto.at(i).unicode();
-            if (c >= u'0' && c <= u'9')
-                centimos = centimos * 10 + (c - u'0');
-            else
-                valido = i == n - 3;
-        }
-        if (valido)
-            return double(signo ? -centimos : centimos) / 100.0;
-    }
-    return texto.toDouble();
-}
-
 bool busqueda(const Filtro& f, localizador::Busqueda* b) {
     const localizador::Descripcion& d = descripcion(f.tipo);
     *b = {};
@@ -192,14 +170,14 @@ Resultado busca(const Filtro& f) {
         x.blanca = blanca;
         const double base = c.real(cImporte);
         x.base = importe(base);
-        r.base += mostrado(x.base);
+        r.base += vb::ValorDeFormato(base, 2);  // what the row shows
         // A null total lists nothing in Total and Impuestos and adds nothing.
         if (!c.esNulo(columnaTotal)) {
             const double valor = c.real(columnaTotal);
             x.total = importe(valor);
             r.total += valor;
             x.impuestos = importe(valor - base);
-            r.impuestos += mostrado(x.impuestos);
+            r.impuestos += vb::ValorDeFormato(valor - base, 2);
         }
         r.filas.append(std::move(x));
     });

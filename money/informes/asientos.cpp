@@ -28,20 +28,6 @@ QDate diaDe(const db::Cursor& c, int i) {
     return db::fechaDe(c.valor(i)).date();
 }
 
-// Each year file of the period, found in the data folder, opened read-only
-// (query_only: the connection refuses every write) and handed to `trabajo`.
-// A missing year gives nothing; one that exists but cannot be read stops
-// the walk, naming its file.
-db::Resultado leeAnos(int desde, int hasta, const std::function<bool(db::Base&)>& trabajo) {
-    for (int ano : Basico::anosConBase(desde, hasta)) {
-        const QString fichero = Basico::nombreBaseAno(ano);
-        db::Base base = Basico::abreBase(fichero);
-        if (!base.estaAbierta() || !base.ejecuta(QStringLiteral("PRAGMA query_only = 1")) || !trabajo(base))
-            return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
-    }
-    return db::Resultado::bien();
-}
-
 }  // namespace
 
 QString Rellena_Cadena(const QString& texto, QChar relleno, int ancho, bool derecha) {
@@ -116,7 +102,7 @@ Entradas construye(const Periodo& p, const Cuentas& cuentas, qint64 inicio) {
         return e;
     const db::Parametros valores = valoresPeriodo(p);
     qint64 numero = inicio;
-    e.resultado = leeAnos(p.desde.year(), p.hasta.year(), [&](db::Base& base) {
+    e.resultado = Basico::leeAnos(p.desde.year(), p.hasta.year(), [&](db::Base& base, int) {
         for (const bool compra : {false, true}) {
             const QString tabla = compra ? QStringLiteral("GralCompras") : QStringLiteral("GralFact");
             const bool ok = base.paraCada(sqlFacturas(tabla), valores, [&](const db::Cursor& c) {

@@ -95,3 +95,7 @@ Resultado busca(const Filtro& f);
 QString importe(double valor);
 
 }  // namespace localizaDocumentos
+
+// A row is texts and numbers only: a list of 100,000 of them grows by
+// moving its memory, not by copying each row.
+Q_DECLARE_TYPEINFO(localizaDocumentos::Fila, Q_RELOCATABLE_TYPE);

@@ -229,5 +229,5 @@ void frmEst::Imprime() {
 
 void frmEst::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid);
+        Basico::Exporta_Rejilla(*m_grid, {3});  // the amount (units are written with ",")
 }

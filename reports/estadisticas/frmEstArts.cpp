@@ -244,5 +244,5 @@ void frmEstArts::Imprime() {
 
 void frmEstArts::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid);
+        Basico::Exporta_Rejilla(*m_grid, {6});  // the amount (units are written with ",")
 }

@@ -151,7 +151,7 @@ void frmVolVentasClis::Imprime_Informe() {
 
 void frmVolVentasClis::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{4}});
 }
 
 // ---- frmRentVar ----
@@ -319,5 +319,5 @@ void frmRentVar::Imprime_Informe() {
 
 void frmRentVar::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{5, 6, 7, 8}});  // amounts and share
 }

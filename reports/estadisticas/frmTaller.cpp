@@ -174,7 +174,7 @@ void frmEstAp::Imprime_Listado() {
 
 void frmEstAp::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid);
+        Basico::Exporta_Rejilla(*m_grid, {6});  // the base
 }
 
 // ---- frmReps, frmHoras ----

@@ -165,6 +165,48 @@ TEST_F(VentanasEstadisticas, Libro_TresDecimalesLeidosComoSeMuestran) {
     }
 }
 
+// The frame's buttons say their job in every window, whatever the window
+// names them: no export button reads "Localizar", no recompute "Restaurar".
+TEST_F(VentanasEstadisticas, Botones_CadaTrabajoSuRotuloYSuAyuda) {
+    struct Boton {
+        const char* nombre;
+        const char* rotulo;
+        const char* ayuda;
+    };
+    const Boton calcula{"Command1", "Calcular", "Calcular"};
+    const auto imprime = [](const char* n) { return Boton{n, "Imprimir", ""}; };
+    const auto exporta = [](const char* n) { return Boton{n, "Exportar", "Exportar"}; };
+    const auto cierra = [](const char* n) { return Boton{n, "Salir (Esc)", ""}; };
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        QList<Boton> botones;
+    } casos[] = {
+        {"mnuEstFact", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); },
+         {calcula, imprime("Command26"), exporta("Command3"), cierra("Command2")}},
+        {"mnuEstArtsVends", [] { return static_cast<QWidget*>(&ui::ventana<frmEstArts>()); },
+         {calcula, imprime("Command26"), exporta("Command3"), cierra("Command2")}},
+        {"mnuEstAp", [] { return static_cast<QWidget*>(&ui::ventana<frmEstAp>()); },
+         {calcula, imprime("Command26"), exporta("Command2"), cierra("Command3")}},
+        {"mnuEstRepsEf", [] { return static_cast<QWidget*>(&ui::ventana<frmReps>()); },
+         {calcula, imprime("Command26"), cierra("Command2")}},
+        {"mnuVolVentCli", [] { return static_cast<QWidget*>(&ui::ventana<frmVolVentasClis>()); },
+         {calcula, imprime("Command26"), exporta("Command3"), cierra("Command2")}},
+        {"mnuRentClis", [] { return static_cast<QWidget*>(&ui::ventana<frmRentVar>()); },
+         {calcula, imprime("Command3"), exporta("Command8"), cierra("Command2")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        for (const Boton& b : c.botones) {
+            const auto* boton = c.ventana()->findChild<QPushButton*>(QString::fromLatin1(b.nombre));
+            ASSERT_NE(boton, nullptr) << b.nombre;
+            EXPECT_EQ(boton->text(), QString::fromUtf8(b.rotulo)) << b.nombre;
+            EXPECT_EQ(boton->toolTip(), QString::fromUtf8(b.ayuda)) << b.nombre;
+        }
+    }
+}
+
 // A long result goes into the grid without the view being walked along
 // every row whose band is painted (on a display a year took half a minute);
 // the bands stay each row's own.

@@ -206,6 +206,35 @@ TEST_F(VentanasInformes, Beneficios_LibrosConTresDecimales) {
     }
 }
 
+// The period reports' buttons, whatever each window names them: compute,
+// print, export and close say so.
+TEST_F(VentanasInformes, Botones_DicenSuTrabajo) {
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        const char* nombres[4];  // compute, print, export, close
+    } casos[] = {
+        {"mnuBenef", [] { return static_cast<QWidget*>(&ui::ventana<frmBen>()); },
+         {"Command1", "Command3", "Command8", "Command2"}},
+        {"mnuImpRep", [] { return static_cast<QWidget*>(&ui::ventana<frmInfImp>()); },
+         {"Command1", "Command3", "Command8", "Command2"}},
+        {"mnu347", [] { return static_cast<QWidget*>(&ui::ventana<frmDec347>()); },
+         {"Command1", "Command26", "Command6", "Command3"}},
+    };
+    const char* rotulos[] = {"Calcular", "Imprimir", "Exportar", "Salir (Esc)"};
+    const char* ayudas[] = {"Calcular", "", "Exportar", ""};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        for (int i = 0; i < 4; ++i) {
+            const auto* b = c.ventana()->findChild<QPushButton*>(QString::fromLatin1(c.nombres[i]));
+            ASSERT_NE(b, nullptr) << c.nombres[i];
+            EXPECT_EQ(b->text(), QString::fromUtf8(rotulos[i])) << c.nombres[i];
+            EXPECT_EQ(b->toolTip(), QString::fromUtf8(ayudas[i])) << c.nombres[i];
+        }
+    }
+}
+
 TEST_F(VentanasInformes, Terceros_AlAbrirYFechaQueNoEs) {
     cliente(QStringLiteral("Ana"), "C1");
     cliente(QStringLiteral("Bea"), "C2");

@@ -58,6 +58,32 @@ QIcon dibuja(Dibujo dibujo) {
         g.drawRect(7, 3, 10, 6);
         g.drawRect(7, 15, 10, 6);
         break;
+    case Dibujo::Calcular:
+        // A pocket calculator: its display and keys.
+        g.setPen(QPen(QColor(60, 60, 60), 1.5));
+        g.setBrush(QColor(200, 200, 200));
+        g.drawRoundedRect(5, 2, 14, 20, 2, 2);
+        g.setBrush(QColor(190, 230, 190));
+        g.drawRect(7, 4, 10, 5);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(0, 0, 128));
+        for (int fila = 0; fila < 3; ++fila)
+            for (int col = 0; col < 3; ++col)
+                g.drawRect(7 + 4 * col, 11 + 4 * fila, 2, 2);
+        break;
+    case Dibujo::Exportar:
+        // A sheet of cells with an arrow leaving it.
+        g.setPen(QPen(QColor(0, 110, 0), 1.2));
+        g.setBrush(Qt::white);
+        g.drawRect(2, 3, 14, 18);
+        for (int y : {8, 13, 18})
+            g.drawLine(2, y, 16, y);
+        g.drawLine(8, 3, 8, 21);
+        g.setPen(QPen(QColor(0, 0, 160), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.drawLine(12, 12, 21, 12);
+        g.drawLine(17, 8, 21, 12);
+        g.drawLine(17, 16, 21, 12);
+        break;
     }
     return QIcon(p);
 }

@@ -34,7 +34,7 @@ QFont tahomaNegrita();
 // Blue text in that letter.
 void letraAzul(QWidget* control, const QFont& letra);
 
-enum class Dibujo { Aceptar, Salir, Hoy, Imprimir };
+enum class Dibujo { Aceptar, Salir, Hoy, Imprimir, Calcular, Exportar };
 
 // A picture button with its caption, e.g. "Aceptar (F6)". It never becomes
 // a default button: Enter belongs to the window.

@@ -1,8 +1,11 @@
 #include "core/dialogos/ventana_consulta.h"
 
 #include "core/basico/listados.h"
+#include "core/dialogos/aspecto_dialogo.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
+
+#include <QPushButton>
 
 #include <iterator>
 
@@ -50,6 +53,27 @@ const T* busca(const T (&tabla)[N], const QString& nombre) {
 }
 
 }  // namespace
+
+QPushButton* boton(QWidget* padre, Boton trabajo, const QString& nombre) {
+    using aspectoDialogo::Dibujo;
+    switch (trabajo) {
+    case Boton::Calcular: {
+        QPushButton* b = aspectoDialogo::boton(padre, Dibujo::Calcular, QStringLiteral("Calcular"), nombre);
+        b->setToolTip(QStringLiteral("Calcular"));
+        return b;
+    }
+    case Boton::Exportar: {
+        QPushButton* b = aspectoDialogo::boton(padre, Dibujo::Exportar, QStringLiteral("Exportar"), nombre);
+        b->setToolTip(QStringLiteral("Exportar"));
+        return b;
+    }
+    case Boton::Imprimir:
+        return aspectoDialogo::boton(padre, Dibujo::Imprimir, QStringLiteral("Imprimir"), nombre);
+    case Boton::Cerrar:
+        break;
+    }
+    return aspectoDialogo::salir(padre, nombre);
+}
 
 const Ventana* ventana(const QString& nombre) { return busca(kVentanas, nombre); }
 const Impresion* impresion(const QString& nombre) { return busca(kImpresiones, nombre); }

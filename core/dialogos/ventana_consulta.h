@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QString>
 
+class QPushButton;
+class QWidget;
 class Rejilla;
 
 namespace consulta {
@@ -37,6 +39,13 @@ struct Impresion {
     double margenTotales;      // a totals line ends this far before the printable width
     bool exporta;
 };
+
+// The picture buttons of the frame (and of the period reports) by their
+// job, so the same job looks alike in every window: "Calcular" and
+// "Exportar", each with its tip of the same words, "Imprimir", and
+// "Salir (Esc)" to close. `nombre` is the window's control name.
+enum class Boton { Calcular, Imprimir, Exportar, Cerrar };
+QPushButton* boton(QWidget* padre, Boton trabajo, const QString& nombre);
 
 // The row of a window; nullptr when it is not one of the frame's.
 const Ventana* ventana(const QString& nombre);

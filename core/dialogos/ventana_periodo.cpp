@@ -115,14 +115,14 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
         imp.setOrientation(antes);
 }
 
-void exporta(const Ventana& v, QList<const Rejilla*> rejillas) {
+void exporta(const Ventana& v, QList<const Rejilla*> rejillas, const QList<QList<int>>& columnasPunto) {
     rejillas = rejillas.mid(0, v.rejillas);
     if (rejillas.isEmpty())
         return;
     QString error;
-    if (Basico::Exporta_Excel(*rejillas.first(), &error)) {
+    if (Basico::Exporta_Excel(*rejillas.first(), &error, columnasPunto.value(0))) {
         for (qsizetype i = 1; i < rejillas.size(); ++i)
-            (void)Basico::Exporta_Excel(*rejillas.at(i));  // its answer is not looked at
+            (void)Basico::Exporta_Excel(*rejillas.at(i), nullptr, columnasPunto.value(i));  // its answer is not looked at
         return;
     }
     ui::dialogos().mensaje(Basico::kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);

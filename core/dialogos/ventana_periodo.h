@@ -70,6 +70,8 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
 // The export of the window's grids: each to a workbook; without a
 // spreadsheet program one warning, then for each grid ("TABLA 1", "TABLA 2"
 // where there are two) the file chooser and the comma-separated file.
-void exporta(const Ventana& v, QList<const Rejilla*> rejillas);
+// `columnasPunto`, grid by grid: the columns whose numbers are written with
+// "." as the decimal point (Basico::Exporta_Excel).
+void exporta(const Ventana& v, QList<const Rejilla*> rejillas, const QList<QList<int>>& columnasPunto = {});
 
 }  // namespace periodo

@@ -434,7 +434,7 @@ void frmLoc::Muestra_Documento() {
     }
 }
 
-void frmLoc::Exporta() { (void)Basico::Exporta_Rejilla(*m_grid); }
+void frmLoc::Exporta() { (void)Basico::Exporta_Rejilla(*m_grid, {7, 8, 9}); }  // the amounts
 
 void frmLoc::Imprime_Lista() {
     emit avisosPrincipal::avisos().fijaImpresora();

@@ -5,6 +5,7 @@
 #include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
@@ -61,7 +62,7 @@ frmDeudas::frmDeudas(QWidget* padre) : QWidget(padre) {
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setFrameShape(QFrame::Box);
     lblTotal->setMinimumWidth(110);
-    auto* calcular = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command1"));
+    auto* calcular = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
     auto* imprimir = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
     auto* salir = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command7"));
 

@@ -133,5 +133,5 @@ void frmBen::Imprime_Informe() {
 
 void frmBen::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid1, m_grid2});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid1, m_grid2}, {{4}, {4}});
 }

@@ -115,5 +115,5 @@ void frmDec347::Imprime() {
 
 void frmDec347::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{3}});
 }

@@ -183,5 +183,5 @@ void frmInfImp::Imprime_Informe() {
 
 void frmInfImp::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid1, m_grid2});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid1, m_grid2}, {{3, 4, 5, 6}, {3, 4, 5, 6}});
 }

@@ -3,6 +3,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/boton_fecha.h"
+#include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/ventanas.h"
@@ -41,13 +42,11 @@ informes::Periodo periodoDe(const Fechas& f) { return {vb::CDateDia(f.inicio->te
 
 QHBoxLayout* botones(QWidget* ventana, const char* calcula, const char* imprime, const char* exporta,
                      const char* cierra, const Acciones& acciones) {
-    using aspectoFichas::Boton;
-    auto* c = aspectoFichas::boton(ventana, Boton::Restaurar, QString::fromLatin1(calcula));
-    c->setToolTip(QStringLiteral("Calcular"));
-    auto* i = aspectoFichas::boton(ventana, Boton::Imprimir, QString::fromLatin1(imprime));
-    auto* e = aspectoFichas::boton(ventana, Boton::Localizar, QString::fromLatin1(exporta));
-    e->setToolTip(QStringLiteral("Exportar"));
-    auto* s = aspectoFichas::boton(ventana, Boton::Salir, QString::fromLatin1(cierra));
+    using consulta::Boton;
+    auto* c = consulta::boton(ventana, Boton::Calcular, QString::fromLatin1(calcula));
+    auto* i = consulta::boton(ventana, Boton::Imprimir, QString::fromLatin1(imprime));
+    auto* e = consulta::boton(ventana, Boton::Exportar, QString::fromLatin1(exporta));
+    auto* s = consulta::boton(ventana, Boton::Cerrar, QString::fromLatin1(cierra));
     QObject::connect(c, &QPushButton::clicked, ventana, acciones.calcula);
     QObject::connect(i, &QPushButton::clicked, ventana, acciones.imprime);
     QObject::connect(e, &QPushButton::clicked, ventana, acciones.exporta);

@@ -105,12 +105,10 @@ frmEstArts::frmEstArts(QWidget* padre) : QWidget(padre) {
     total->addWidget(etiqueta(this, QStringLiteral("T O T A L :")));
     total->addWidget(m_lblTotal);
     todo->addLayout(total);
-    auto* calcula = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("Command1"));
-    calcula->setToolTip(QStringLiteral("Calcular"));
-    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command2"));
-    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* exporta = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command3"));
-    exporta->setToolTip(QStringLiteral("Exportar"));
+    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command3"));
     connect(calcula, &QPushButton::clicked, this, &frmEstArts::Recalcula);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(imprime, &QPushButton::clicked, this, &frmEstArts::Imprime);
@@ -246,5 +244,5 @@ void frmEstArts::Imprime() {
 
 void frmEstArts::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid);
+        Basico::Exporta_Rejilla(*m_grid, {6});  // the amount (units are written with ",")
 }

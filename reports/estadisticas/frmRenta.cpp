@@ -4,6 +4,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/ventana_consulta.h"
 #include "core/dialogos/ventana_periodo.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/rejilla.h"
@@ -23,13 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-QPushButton* botonRenta(QWidget* w, aspectoFichas::Boton b, const char* nombre, const QString& ayuda = {}) {
-    auto* p = aspectoFichas::boton(w, b, QString::fromLatin1(nombre));
-    if (!ayuda.isEmpty())
-        p->setToolTip(ayuda);
-    return p;
-}
 
 QComboBox* lista(QWidget* w, const char* nombre, const QStringList& elementos) {
     auto* c = aspectoFichas::comboSimple(w, nombre);
@@ -64,10 +58,10 @@ frmVolVentasClis::frmVolVentasClis(QWidget* padre) : QWidget(padre) {
     m_grid->setMinimumSize(aspectoFichas::px(7335), 300);
     m_lblMedia = new QLabel(this);
     m_lblMedia->setObjectName(QStringLiteral("lblMedia"));
-    auto* calcula = botonRenta(this, aspectoFichas::Boton::Restaurar, "Command1", QStringLiteral("Calcular"));
-    auto* cierra = botonRenta(this, aspectoFichas::Boton::Salir, "Command2");
-    auto* imprime = botonRenta(this, aspectoFichas::Boton::Imprimir, "Command26");
-    auto* exporta = botonRenta(this, aspectoFichas::Boton::Localizar, "Command3", QStringLiteral("Exportar"));
+    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command3"));
     auto* total = new QHBoxLayout;
     total->addStretch(1);
     total->addWidget(etiqueta(this, QStringLiteral("Total ventas:")));
@@ -157,7 +151,7 @@ void frmVolVentasClis::Imprime_Informe() {
 
 void frmVolVentasClis::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{4}});
 }
 
 // ---- frmRentVar ----
@@ -195,10 +189,10 @@ frmRentVar::frmRentVar(QWidget* padre) : QWidget(padre) {
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(900, 320);
-    auto* calcula = botonRenta(this, aspectoFichas::Boton::Restaurar, "Command1", QStringLiteral("Calcular"));
-    auto* imprime = botonRenta(this, aspectoFichas::Boton::Imprimir, "Command3");
-    auto* exporta = botonRenta(this, aspectoFichas::Boton::Localizar, "Command8", QStringLiteral("Exportar"));
-    auto* cierra = botonRenta(this, aspectoFichas::Boton::Salir, "Command2");
+    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command3"));
+    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command8"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(filtros);
     todo->addWidget(m_grid, 1);
@@ -325,5 +319,5 @@ void frmRentVar::Imprime_Informe() {
 
 void frmRentVar::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid});
+        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{5, 6, 7, 8}});  // amounts and share
 }

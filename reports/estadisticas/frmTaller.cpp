@@ -26,13 +26,6 @@ namespace {
 
 constexpr int kMisionEstAp = 3;
 
-QPushButton* botonTaller(QWidget* w, aspectoFichas::Boton b, const char* nombre, const QString& ayuda = {}) {
-    auto* p = aspectoFichas::boton(w, b, QString::fromLatin1(nombre));
-    if (!ayuda.isEmpty())
-        p->setToolTip(ayuda);
-    return p;
-}
-
 }  // namespace
 
 // ---- frmEstAp ----
@@ -47,8 +40,9 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     m_cmbClientes = aspectoFichas::comboEditable(this, "cmbClientes");
     m_label5 = etiqueta(this, QStringLiteral("Cl&iente:"), m_cmbClientes);
     m_label5->setObjectName(QStringLiteral("Label5"));
-    auto* locCli = botonTaller(this, aspectoFichas::Boton::Localizar, "Command4", QStringLiteral("Localizar Clientes"));
-    auto* calcula = botonTaller(this, aspectoFichas::Boton::Restaurar, "Command1", QStringLiteral("Calcular"));
+    auto* locCli = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command4"));
+    locCli->setToolTip(QStringLiteral("Localizar Clientes"));
+    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
     auto* filtros = new QGridLayout;
     filtros->addLayout(m_fechas.fila, 0, 0, 1, 4);
     filtros->addWidget(etiqueta(this, QStringLiteral("Técnico:"), m_cmbTecnico), 1, 0);
@@ -62,9 +56,9 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     m_grid->setMinimumSize(760, 300);
     m_lblCantidad = marcoEstadisticas::rotulo(this, "lblCantidad", QStringLiteral("0"));
     m_lblTotBase = marcoEstadisticas::rotulo(this, "lblTotBase", QStringLiteral("0.00"));
-    auto* imprime = botonTaller(this, aspectoFichas::Boton::Imprimir, "Command26");
-    auto* exporta = botonTaller(this, aspectoFichas::Boton::Localizar, "Command2", QStringLiteral("Exportar"));
-    auto* cierra = botonTaller(this, aspectoFichas::Boton::Salir, "Command3");
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command2"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command3"));
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(etiqueta(this, QStringLiteral("Total aparatos:")));
@@ -180,7 +174,7 @@ void frmEstAp::Imprime_Listado() {
 
 void frmEstAp::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid);
+        Basico::Exporta_Rejilla(*m_grid, {6});  // the base
 }
 
 // ---- frmReps, frmHoras ----
@@ -194,10 +188,9 @@ frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(pa
     using aspectoFichas::etiqueta;
     m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
-    auto* calcula = botonTaller(this, aspectoFichas::Boton::Restaurar, reps ? "Command1" : "command1",
-                                QStringLiteral("Calcular"));
-    auto* cierra = botonTaller(this, aspectoFichas::Boton::Salir, reps ? "Command2" : "command2");
-    auto* imprime = botonTaller(this, aspectoFichas::Boton::Imprimir, "Command26");
+    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, reps ? QStringLiteral("Command1") : QStringLiteral("command1"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, reps ? QStringLiteral("Command2") : QStringLiteral("command2"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
     auto* filtros = new QGridLayout;
     filtros->addLayout(m_fechas.fila, 0, 0, 1, 3);
     filtros->addWidget(etiqueta(this, reps ? QStringLiteral("Responsable:") : QStringLiteral("Técnico:"), m_cmbTecnico),

@@ -80,10 +80,9 @@ frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(560, 260);
 
-    auto* busca = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("Command2"));
-    busca->setToolTip(QStringLiteral("Calcular"));
-    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("command3"));
+    auto* busca = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command2"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("command3"));
     connect(busca, &QPushButton::clicked, this, [this] {
         if (Valida_Concepto())
             Calcula_Historial();

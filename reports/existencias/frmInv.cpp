@@ -78,12 +78,10 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     totales->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Total:")));
     totales->addWidget(m_lblTotal);
 
-    auto* recalcula = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("command3"));
-    recalcula->setText(QStringLiteral("Calcular"));
-    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* exporta = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("command8"));
-    exporta->setText(QStringLiteral("Exportar"));
-    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("command5"));
+    auto* recalcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("command3"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("command8"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("command5"));
     connect(recalcula, &QPushButton::clicked, this, &frmInv::Recalcula);
     connect(imprime, &QPushButton::clicked, this, &frmInv::Imprime_Listado);
     connect(exporta, &QPushButton::clicked, this, &frmInv::Exporta_Listado);

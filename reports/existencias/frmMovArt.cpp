@@ -45,8 +45,7 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
     Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
     auto* localiza = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command5"));
     localiza->setToolTip(QStringLiteral("Localizar Artículos"));
-    auto* busca = aspectoFichas::boton(this, aspectoFichas::Boton::Restaurar, QStringLiteral("Command1"));
-    busca->setToolTip(QStringLiteral("Calcular"));
+    auto* busca = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
     cabecera->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Co&ncepto:"), m_cmbConcepto), 1, 0);
     cabecera->addWidget(m_cmbConcepto, 1, 1, 1, 4);
     cabecera->addWidget(localiza, 1, 5);
@@ -82,8 +81,8 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
         }
         todo->addLayout(fila);
     }
-    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command2"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
     connect(imprime, &QPushButton::clicked, this, &frmMovArt::Imprime_Movimientos);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     todo->addLayout(aspectoDialogo::filaBotones({imprime, cierra}));

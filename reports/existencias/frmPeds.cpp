@@ -72,8 +72,8 @@ frmPeds::frmPeds(QWidget* padre) : QWidget(padre) {
     // A picture button of the row's size, like the two beside it.
     auto* genera = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Aceptar, QStringLiteral("&Generar pedido"),
                                          QStringLiteral("Command3"));
-    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* cierra = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command1"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command1"));
     connect(lista, &QPushButton::clicked, this, &frmPeds::Lista_Articulos);
     connect(genera, &QPushButton::clicked, this, &frmPeds::Genera_Pedido);
     connect(imprime, &QPushButton::clicked, this, &frmPeds::Imprime_Lista);

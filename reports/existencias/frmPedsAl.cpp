@@ -37,7 +37,7 @@ frmPedsAl::frmPedsAl(QWidget* padre) : QWidget(padre) {
     m_grid->setMinimumSize(620, 300);
     m_check1 = new QCheckBox(QStringLiteral("Mostrar si existen artículos bajo mínimos al iniciar el programa"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    auto* imprime = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
     auto* acepta = aspectoFichas::boton(this, aspectoFichas::Boton::Aceptar, QStringLiteral("Command1"));
     connect(imprime, &QPushButton::clicked, this, &frmPedsAl::Imprime_Lista);
     connect(acepta, &QPushButton::clicked, this, [this] {

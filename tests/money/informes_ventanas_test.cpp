@@ -126,12 +126,8 @@ TEST_F(VentanasInformes, Impuestos_PorTeclado_ImprimeYExporta) {
     }
 
     // Two workbooks, amounts as numbers.
-    hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
     QStringList abiertos;
-    hoja::instalaAbridor([&abiertos](const QString& r, QString*) {
-        abiertos << r;
-        return true;
-    });
+    anotaLibros(abiertos);
     w.findChild<QPushButton*>("Command8")->click();
     ASSERT_EQ(abiertos.size(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -183,6 +179,60 @@ TEST_F(VentanasInformes, Beneficios_FechasMalas_ConPitido) {
     for (const char* t : {"Ostrevane - Informe de Beneficios - 10/05/2026 - Pág. 1", "Fecha Inicio: ", "Facturas emitidas",
                           "Base: 150.25", "Compras realizadas", "Beneficio(150.25 - 80.00):70.25"})
         EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+}
+
+// With three decimals of totals, the amounts of both workbooks read back as
+// shown: a base of 2.125 is not 2125, one of 0.125 no text.
+TEST_F(VentanasInformes, Beneficios_LibrosConTresDecimales) {
+    decimales(2, 3);
+    factura({1, "2026-05-02", "Ana", 2.125});
+    compra({1, "2026-05-04", "Prov", 0.125});
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuBenef")));
+    frmBen& w = ui::ventana<frmBen>();
+    EXPECT_EQ(columna(w.ventas(), 4), (QStringList{"2.125", ""}));
+    QStringList abiertos;
+    anotaLibros(abiertos);
+    w.findChild<QPushButton*>("Command8")->click();
+    ASSERT_EQ(abiertos.size(), 2);
+    const double esperados[] = {2.125, 0.125};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<hoja::Fila> filas;
+        QString error;
+        ASSERT_TRUE(hoja::leeLibro(abiertos.at(i), &filas, &error)) << error.toStdString();
+        ASSERT_GE(filas.size(), 2u);
+        ASSERT_GE(filas[1].size(), 5u);
+        ASSERT_TRUE(filas[1][4].esNumero()) << i;
+        EXPECT_DOUBLE_EQ(filas[1][4].numero(), esperados[i]);
+    }
+}
+
+// The period reports' buttons, whatever each window names them: compute,
+// print, export and close say so.
+TEST_F(VentanasInformes, Botones_DicenSuTrabajo) {
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        const char* nombres[4];  // compute, print, export, close
+    } casos[] = {
+        {"mnuBenef", [] { return static_cast<QWidget*>(&ui::ventana<frmBen>()); },
+         {"Command1", "Command3", "Command8", "Command2"}},
+        {"mnuImpRep", [] { return static_cast<QWidget*>(&ui::ventana<frmInfImp>()); },
+         {"Command1", "Command3", "Command8", "Command2"}},
+        {"mnu347", [] { return static_cast<QWidget*>(&ui::ventana<frmDec347>()); },
+         {"Command1", "Command26", "Command6", "Command3"}},
+    };
+    const char* rotulos[] = {"Calcular", "Imprimir", "Exportar", "Salir (Esc)"};
+    const char* ayudas[] = {"Calcular", "", "Exportar", ""};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        for (int i = 0; i < 4; ++i) {
+            const auto* b = c.ventana()->findChild<QPushButton*>(QString::fromLatin1(c.nombres[i]));
+            ASSERT_NE(b, nullptr) << c.nombres[i];
+            EXPECT_EQ(b->text(), QString::fromUtf8(rotulos[i])) << c.nombres[i];
+            EXPECT_EQ(b->toolTip(), QString::fromUtf8(ayudas[i])) << c.nombres[i];
+        }
+    }
 }
 
 TEST_F(VentanasInformes, Terceros_AlAbrirYFechaQueNoEs) {

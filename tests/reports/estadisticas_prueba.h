@@ -16,7 +16,13 @@ class Estadisticas : public Almacen {
 protected:
     void SetUp() override {
         Almacen::SetUp();
-        monedas::AjustesMonedas m = monedas::AjustesMonedas::deUnaMoneda(QStringLiteral("Euro"), QStringLiteral("€"), 2, 2);
+        decimales(2, 2);
+    }
+    // money.jpg with one currency, working currency "1": its decimals of
+    // article prices and of totals.
+    static void decimales(int articulo, int totales) {
+        monedas::AjustesMonedas m =
+            monedas::AjustesMonedas::deUnaMoneda(QStringLiteral("Euro"), QStringLiteral("€"), articulo, totales);
         m.trabajo = QStringLiteral("1");
         ASSERT_TRUE(m.guarda());
         monedas::olvida();
@@ -128,6 +134,15 @@ protected:
         return r;
     }
     static QString texto(QWidget* w, const char* nombre) { return w->findChild<QLabel*>(nombre)->text(); }
+    // A spreadsheet program that only notes down the workbooks it is asked
+    // to open, in `abiertos`.
+    static void anotaLibros(QStringList& abiertos) {
+        hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
+        hoja::instalaAbridor([&abiertos](const QString& r, QString*) {
+            abiertos << r;
+            return true;
+        });
+    }
 };
 
 }  // namespace prueba

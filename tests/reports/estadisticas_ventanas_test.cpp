@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -106,12 +107,8 @@ TEST_F(VentanasEstadisticas, Facturas_PorTeclado_ImprimeYExporta) {
     }
 
     // The workbook holds units and bases as numbers.
-    hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
     QStringList abiertos;
-    hoja::instalaAbridor([&abiertos](const QString& r, QString*) {
-        abiertos << r;
-        return true;
-    });
+    anotaLibros(abiertos);
     w.findChild<QPushButton*>("Command3")->click();
     ASSERT_EQ(abiertos.size(), 1);
     std::vector<hoja::Fila> filas;
@@ -122,6 +119,92 @@ TEST_F(VentanasEstadisticas, Facturas_PorTeclado_ImprimeYExporta) {
     EXPECT_DOUBLE_EQ(filas[1][1].numero(), 0.5);
     ASSERT_TRUE(filas[1][3].esNumero());
     EXPECT_DOUBLE_EQ(filas[1][3].numero(), 50);
+}
+
+// Units and amounts with three decimals go to the workbook as the numbers
+// the grid shows: an amount of 12.125 is not 12125, one of 0.375 no text,
+// and 2.125 units stay 2.125.
+TEST_F(VentanasEstadisticas, Libro_TresDecimalesLeidosComoSeMuestran) {
+    decimales(3, 2);
+    cliente(QStringLiteral("Ana"), "C1");
+    cabecera({"Fact", 7, "2026-05-04", "Ana"});
+    linea("2026.mdb", "Fact", 7, "", "B", "2.125", "Tuerca", "12.125");
+    linea("2026.mdb", "Fact", 7, "", "C", "0.125", "Arandela", "0.375");
+    QStringList abiertos;
+    anotaLibros(abiertos);
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        int importe;  // the amount's grid column
+    } casos[] = {
+        {"mnuEstFact", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); }, 3},
+        {"mnuEstArtsVends", [] { return static_cast<QWidget*>(&ui::ventana<frmEstArts>()); }, 6},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        abiertos.clear();
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));  // computes this month at once
+        c.ventana()->findChild<QPushButton*>("Command3")->click();
+        ASSERT_EQ(abiertos.size(), 1);
+        std::vector<hoja::Fila> filas;
+        QString error;
+        ASSERT_TRUE(hoja::leeLibro(abiertos.first(), &filas, &error)) << error.toStdString();
+        QMap<QString, std::pair<double, double>> leidos;  // concept: units, amount
+        for (size_t f = 1; f < filas.size(); ++f) {
+            if (filas[f].size() <= size_t(c.importe) || !filas[f][2].esTexto())
+                continue;
+            ASSERT_TRUE(filas[f][1].esNumero()) << f;
+            ASSERT_TRUE(filas[f][size_t(c.importe)].esNumero()) << f;
+            leidos[filas[f][2].texto()] = {filas[f][1].numero(), filas[f][size_t(c.importe)].numero()};
+        }
+        ASSERT_EQ(leidos.size(), 2);
+        EXPECT_DOUBLE_EQ(leidos.value(QStringLiteral("Tuerca")).first, 2.125);
+        EXPECT_DOUBLE_EQ(leidos.value(QStringLiteral("Tuerca")).second, 12.125);
+        EXPECT_DOUBLE_EQ(leidos.value(QStringLiteral("Arandela")).first, 0.125);
+        EXPECT_DOUBLE_EQ(leidos.value(QStringLiteral("Arandela")).second, 0.375);
+    }
+}
+
+// The frame's buttons say their job in every window, whatever the window
+// names them: no export button reads "Localizar", no recompute "Restaurar".
+TEST_F(VentanasEstadisticas, Botones_CadaTrabajoSuRotuloYSuAyuda) {
+    struct Boton {
+        const char* nombre;
+        const char* rotulo;
+        const char* ayuda;
+    };
+    const Boton calcula{"Command1", "Calcular", "Calcular"};
+    const auto imprime = [](const char* n) { return Boton{n, "Imprimir", ""}; };
+    const auto exporta = [](const char* n) { return Boton{n, "Exportar", "Exportar"}; };
+    const auto cierra = [](const char* n) { return Boton{n, "Salir (Esc)", ""}; };
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        QList<Boton> botones;
+    } casos[] = {
+        {"mnuEstFact", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); },
+         {calcula, imprime("Command26"), exporta("Command3"), cierra("Command2")}},
+        {"mnuEstArtsVends", [] { return static_cast<QWidget*>(&ui::ventana<frmEstArts>()); },
+         {calcula, imprime("Command26"), exporta("Command3"), cierra("Command2")}},
+        {"mnuEstAp", [] { return static_cast<QWidget*>(&ui::ventana<frmEstAp>()); },
+         {calcula, imprime("Command26"), exporta("Command2"), cierra("Command3")}},
+        {"mnuEstRepsEf", [] { return static_cast<QWidget*>(&ui::ventana<frmReps>()); },
+         {calcula, imprime("Command26"), cierra("Command2")}},
+        {"mnuVolVentCli", [] { return static_cast<QWidget*>(&ui::ventana<frmVolVentasClis>()); },
+         {calcula, imprime("Command26"), exporta("Command3"), cierra("Command2")}},
+        {"mnuRentClis", [] { return static_cast<QWidget*>(&ui::ventana<frmRentVar>()); },
+         {calcula, imprime("Command3"), exporta("Command8"), cierra("Command2")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        for (const Boton& b : c.botones) {
+            const auto* boton = c.ventana()->findChild<QPushButton*>(QString::fromLatin1(b.nombre));
+            ASSERT_NE(boton, nullptr) << b.nombre;
+            EXPECT_EQ(boton->text(), QString::fromUtf8(b.rotulo)) << b.nombre;
+            EXPECT_EQ(boton->toolTip(), QString::fromUtf8(b.ayuda)) << b.nombre;
+        }
+    }
 }
 
 // A long result goes into the grid without the view being walked along

@@ -203,6 +203,9 @@ TEST_F(LocalizadorArticulos, Mision_LaEleccionVuelveAQuienLaPidio) {
 }
 
 TEST_F(LocalizadorArticulos, Exportar_LibroQueSeLeeDeNuevo) {
+    // Stocks with three decimals, which the grid shows as the runtime writes them ("2,125").
+    ASSERT_TRUE(ventas().ejecuta(QStringLiteral("UPDATE Arts SET Existencias = 2.125 WHERE CInt = 2")));
+    ASSERT_TRUE(ventas().ejecuta(QStringLiteral("UPDATE Arts SET Existencias = 0.125 WHERE CInt = 1")));
     QStringList abiertos;
     hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
     hoja::instalaAbridor([&](const QString& ruta, QString*) {
@@ -224,6 +227,12 @@ TEST_F(LocalizadorArticulos, Exportar_LibroQueSeLeeDeNuevo) {
         textos.append(c.texto());
     EXPECT_TRUE(textos.contains(QStringLiteral("Grifo PEÑA"))) << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("A1")));
+    // Read back as the numbers shown: not 2125, and 0.125 no text.
+    for (const auto& [f, existencias] : {std::pair{1, 2.125}, std::pair{2, 0.125}}) {
+        ASSERT_GT(filas[size_t(f)].size(), 6u);
+        ASSERT_TRUE(filas[size_t(f)][6].esNumero()) << f;
+        EXPECT_DOUBLE_EQ(filas[size_t(f)][6].numero(), existencias);
+    }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
 #include "platform/ui/ventanas.h"
+#include "platform/vb/fechas.h"
 
 int main(int argc, char** argv) {
+    vb::zonaHorariaLeidaUnaVez();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     programa::prepara();

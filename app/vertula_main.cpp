@@ -9,8 +9,10 @@
 #include "platform/shell/programas.h"
 #include "platform/ui/teclas.h"
 #include "platform/ui/traducciones.h"
+#include "platform/vb/fechas.h"
 
 int main(int argc, char** argv) {
+    vb::zonaHorariaLeidaUnaVez();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vertula"));

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstdio>
+#include "platform/vb/fechas.h"
 
 namespace bench {
 
@@ -100,6 +101,7 @@ void informaDialogos() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    vb::zonaHorariaLeidaUnaVez();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // Measurements need no screen: the real windows draw offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

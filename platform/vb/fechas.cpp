@@ -1,6 +1,8 @@
 #include "platform/vb/fechas.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <ctime>
 #include <cmath>
 
 namespace vb {
@@ -142,6 +144,14 @@ QDate CDateDia(const QString& texto) {
 }
 
 QDateTime Now() { return QDateTime::currentDateTime(); }
+
+void zonaHorariaLeidaUnaVez() {
+    static const char* const kZonaDelSistema = "/etc/localtime";
+    if (!qEnvironmentVariableIsEmpty("TZ") || !QFileInfo::exists(QString::fromLatin1(kZonaDelSistema)))
+        return;
+    qputenv("TZ", QByteArray(":") + kZonaDelSistema);
+    tzset();
+}
 QDate Date() { return QDate::currentDate(); }
 QTime Time() { return QTime::currentTime(); }
 

@@ -27,6 +27,12 @@ QDate CDateDia(const QString& texto);
 
 // Now, Date, Time.
 QDateTime Now();
+
+// Called first thing in main(). With TZ unset the C library looks the
+// system's zone file up again at every local-time conversion, which a read
+// of thousands of stored dates pays once per row; naming that same file in
+// TZ has it read once. A TZ already set is left as it is.
+void zonaHorariaLeidaUnaVez();
 QDate Date();
 QTime Time();
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include "platform/vb/fechas.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class Alrededor : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vb::zonaHorariaLeidaUnaVez();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);

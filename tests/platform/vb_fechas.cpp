@@ -2,6 +2,8 @@
 
 #include "platform/vb/fechas.h"
 
+#include <QFileInfo>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace vb;
@@ -93,4 +95,29 @@ TEST(VbDates, DateSerialNormalises) {
     EXPECT_EQ(DateSerial(95, 5, 1), QDate(1995, 5, 1));
     EXPECT_EQ(TimeSerial(25, 0, 0), QTime(1, 0));
     EXPECT_EQ(TimeSerial(0, -1, 0), QTime(23, 59));
+}
+
+// The zone is named once in TZ (so the C library reads its file once), to
+// the same local times; a TZ the user set stays.
+TEST(VbDates, TheSystemZoneIsReadOnce) {
+    const QByteArray antes = qgetenv("TZ");
+    const bool habia = qEnvironmentVariableIsSet("TZ");
+    qunsetenv("TZ");
+    tzset();
+    const qint64 sinTz = QDateTime(QDate(2026, 7, 1), QTime(12, 0)).toSecsSinceEpoch();
+    // 2:30 on the night the clocks go forward in Europe.
+    const QString sinTzTexto = QDateTime(QDate(2026, 3, 29), QTime(2, 30)).toString(Qt::ISODate);
+    zonaHorariaLeidaUnaVez();
+    if (QFileInfo::exists("/etc/localtime"))
+        EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    EXPECT_EQ(QDateTime(QDate(2026, 7, 1), QTime(12, 0)).toSecsSinceEpoch(), sinTz);
+    EXPECT_EQ(QDateTime(QDate(2026, 3, 29), QTime(2, 30)).toString(Qt::ISODate), sinTzTexto);
+    qputenv("TZ", "Europe/Madrid");
+    zonaHorariaLeidaUnaVez();
+    EXPECT_EQ(qgetenv("TZ"), QByteArray("Europe/Madrid"));
+    if (habia)
+        qputenv("TZ", antes);
+    else
+        qunsetenv("TZ");
+    tzset();
 }

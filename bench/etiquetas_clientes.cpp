@@ -5,11 +5,12 @@
 // its labels button to the client label window, one label each, and its
 // real print run of label type T to DIR/etiquetas_clientes.pdf. Then the
 // same run on the recording printer, and the baseline: plain Qt painting
-// the recorded texts at their places on a QPdfWriter.
+// the recorded pages on a QPdfWriter.
 
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
+#include "bench/pdf_qt.h"
 #include "core/datos/bases.h"
 #include "core/dialogos/localizador_ventana.h"
 #include "masters/clientes/frmLocClientes.h"
@@ -25,8 +26,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <cstdio>
 
@@ -36,33 +35,6 @@ int falloEtiquetasClientes(const QString& texto) {
     std::fprintf(stderr, "etiquetas-clientes: %s\n", qPrintable(texto));
     bench::informaDialogos();
     return 1;
-}
-
-// Plain Qt: the texts of every page of `doc` at their places, in twips.
-bool pintaTextos(const impresion::Documento& doc, const QString& ruta) {
-    QPdfWriter pdf(ruta);
-    pdf.setResolution(1440);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    for (size_t k = 0; k < doc.paginas.size(); ++k) {
-        const impresion::Pagina& pagina = doc.paginas[k];
-        if (k > 0)
-            pdf.newPage();
-        for (const impresion::Operacion& o : pagina.operaciones) {
-            if (o.tipo != impresion::TipoOperacion::Texto)
-                continue;
-            QFont f(QStringLiteral("Liberation Sans"));
-            f.setPixelSize(std::max(1, int(o.fuente.tamano * 20)));
-            f.setBold(o.fuente.negrita);
-            p.setFont(f);
-            p.drawText(QPointF(pagina.margenes.left() + o.x, pagina.margenes.top() + o.y + p.fontMetrics().ascent()),
-                       o.texto);
-        }
-    }
-    return p.end();
 }
 
 int ejecutaEtiquetasClientes(const QStringList& args) {
@@ -133,10 +105,10 @@ int ejecutaEtiquetasClientes(const QStringList& args) {
     const impresion::Documento doc = documentos.back();
     const QString base = QDir(carpeta).absoluteFilePath(QStringLiteral("etiquetas_clientes_qt.pdf"));
     bool ok = true;
-    const double msQt = bench::medianaMs(veces, [&] { ok = pintaTextos(doc, base) && ok; });
+    const double msQt = bench::medianaMs(veces, [&] { ok = bench::pintaConQt(doc, base) && ok; });
     if (!ok)
         return falloEtiquetasClientes(QStringLiteral("no se pudo escribir ") + base);
-    std::printf("qt_pdf: %.1f ms, %lld pages (los mismos textos con QPainter en un QPdfWriter)\n", msQt,
+    std::printf("qt_pdf: %.1f ms, %lld pages (las mismas páginas con QPainter en un QPdfWriter)\n", msQt,
                 static_cast<long long>(doc.paginas.size()));
     bench::informaDialogos();
     return 0;

@@ -16,13 +16,10 @@
 #include "documents/documento/calculos_documento.h"
 #include "documents/impresion/impresion_documento.h"
 #include "masters/tecnicos/perfiles.h"
-#include "platform/printer/dispositivo_qt.h"
+#include "bench/pdf_qt.h"
 #include "platform/printer/impresora_actual.h"
-#include "platform/printer/pintor_qt.h"
 
 #include <QDir>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cstdio>
 
 namespace {
@@ -48,69 +45,6 @@ documentos::Documento factura(int lineas) {
     d.manoObra.append({QStringLiteral("Desplazamiento"), QStringLiteral("Luis"), 1, 20, 10, 18});
     d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, d.porcIva, 0, 0, QStringLiteral("1"));
     return d;
-}
-
-// The Qt backend, keeping a copy of the last document it delivered.
-class QtQueGuarda : public impresion::DispositivoQt {
-public:
-    bool entrega(const impresion::Documento& d) override {
-        ultimo = d;
-        return DispositivoQt::entrega(d);
-    }
-    impresion::Documento ultimo;
-};
-
-// Plain Qt: every page of `doc` painted on a QPdfWriter in twips, with
-// QPainter's own calls and nothing of ours.
-bool pintaConQt(const impresion::Documento& doc, const QString& ruta) {
-    QPdfWriter pdf(ruta);
-    pdf.setResolution(1440);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p;
-    if (!p.begin(&pdf))
-        return false;
-    bool primera = true;
-    for (const impresion::Pagina& pagina : doc.paginas) {
-        if (pagina.operaciones.empty())
-            continue;
-        if (!primera)
-            pdf.newPage();
-        primera = false;
-        p.save();
-        p.translate(pagina.margenes.left(), pagina.margenes.top());
-        for (const impresion::Operacion& o : pagina.operaciones) {
-            const QColor color(int(o.color & 0xFF), int((o.color >> 8) & 0xFF), int((o.color >> 16) & 0xFF));
-            p.setPen(QPen(color, std::max(1, o.grosor) * 15.0));
-            switch (o.tipo) {
-            case impresion::TipoOperacion::Texto: {
-                QFont f(impresion::sustitutoFuente(o.fuente.nombre).isEmpty() ? o.fuente.nombre
-                                                                              : impresion::sustitutoFuente(o.fuente.nombre));
-                f.setPixelSize(std::max(1, int(o.fuente.tamano * 20)));
-                f.setBold(o.fuente.negrita);
-                f.setItalic(o.fuente.cursiva);
-                p.setFont(f);
-                p.drawText(QPointF(o.x, o.y + p.fontMetrics().ascent()), o.texto);
-                break;
-            }
-            case impresion::TipoOperacion::Linea:
-                p.drawLine(QPointF(o.x, o.y), QPointF(o.x2, o.y2));
-                break;
-            case impresion::TipoOperacion::Caja:
-            case impresion::TipoOperacion::CajaLlena:
-                p.drawRect(QRectF(QPointF(o.x, o.y), QPointF(o.x2, o.y2)));
-                break;
-            case impresion::TipoOperacion::Circulo:
-                p.drawEllipse(QPointF(o.x, o.y), o.radioX, o.radioY);
-                break;
-            case impresion::TipoOperacion::Imagen:
-                p.drawImage(QRectF(o.x, o.y, o.ancho, o.alto), o.imagen);
-                break;
-            }
-        }
-        p.restore();
-    }
-    return p.end();
 }
 
 int ejecuta(const QStringList& args) {
@@ -145,8 +79,8 @@ int ejecuta(const QStringList& args) {
         return error(QStringLiteral("la factura %1 no se leyó").arg(g.numero));
 
     const QString pdf = QDir(carpeta).absoluteFilePath(QStringLiteral("factura.pdf"));
-    auto dispositivo = std::make_unique<QtQueGuarda>();
-    QtQueGuarda* qt = dispositivo.get();
+    auto dispositivo = std::make_unique<bench::DispositivoQtQueGuarda>();
+    bench::DispositivoQtQueGuarda* qt = dispositivo.get();
     impresion::instalaImpresora(std::make_unique<impresion::Impresora>(std::move(dispositivo)));
     std::printf("# factura %lld de %d líneas y 2 de mano de obra, diseño ConfImpFact.ini, a %s, %d ficheros más\n",
                 static_cast<long long>(g.numero), lineas, qPrintable(pdf), ficheros);
@@ -157,10 +91,10 @@ int ejecuta(const QStringList& args) {
     });
     if (!r)
         return error(r.mensaje);
-    const impresion::Documento hecho = qt->ultimo;
+    const impresion::Documento hecho = qt->ultimo();
     const QString pdfQt = QDir(carpeta).absoluteFilePath(QStringLiteral("factura_qt.pdf"));
     bool qtOk = true;
-    const double msQt = bench::medianaMs(veces, [&] { qtOk = pintaConQt(hecho, pdfQt) && qtOk; });
+    const double msQt = bench::medianaMs(veces, [&] { qtOk = bench::pintaConQt(hecho, pdfQt) && qtOk; });
     if (!qtOk)
         return error(QStringLiteral("no se pudo escribir ") + pdfQt);
     bench::informa(QStringLiteral("impresion"), ms);

@@ -7,11 +7,14 @@
 // engine's computation), "listado" (the whole print with the PDF file);
 // baselines in the same run: the same reads through plain SQLite (one
 // prepared statement, one bound key at a time, the columns read as text),
-// and the listing on the recording printer (all but the PDF file).
+// the listing on the recording printer (all but the PDF file), and the
+// pages of the PDF run painted by plain Qt on a QPdfWriter ("qt_pdf": what
+// Qt's own PDF writing costs).
 
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
+#include "bench/pdf_qt.h"
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
@@ -138,6 +141,21 @@ int ejecutaListado(const QStringList& args) {
     impresion::instalaImpresora(impresion::Impresora::deGrabacion());
     const double msGrabacion = bench::medianaMs(veces, [&] { r = listados::imprime(p); });
     std::printf("listado_sin_pdf: %.1f ms, %d pages\n", msGrabacion, r.hojas);
+
+    // The document the PDF run drew (Qt's metrics), kept without delivering
+    // it, then painted by plain Qt.
+    auto guarda = std::make_unique<bench::DispositivoQtQueGuarda>(false);
+    const bench::DispositivoQtQueGuarda* qt = guarda.get();
+    impresion::instalaImpresora(std::make_unique<impresion::Impresora>(std::move(guarda)));
+    impresion::impresora().usaFicheroPdf(pdf);
+    r = listados::imprime(p);
+    const QString pdfQt = QDir(carpeta).absoluteFilePath(QStringLiteral("listado_qt.pdf"));
+    bool qtOk = r.impreso;
+    const double msQt = bench::medianaMs(veces, [&] { qtOk = bench::pintaConQt(qt->ultimo(), pdfQt) && qtOk; });
+    if (!qtOk)
+        return falloListado(QStringLiteral("no se pudo escribir ") + pdfQt);
+    std::printf("qt_pdf: %.1f ms, %lld pages (las mismas páginas con QPainter en un QPdfWriter)\n", msQt,
+                static_cast<long long>(qt->ultimo().paginas.size()));
     bench::informaDialogos();
     return 0;
 }

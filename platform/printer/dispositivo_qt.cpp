@@ -12,6 +12,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace impresion {
 
 namespace {
@@ -43,6 +47,24 @@ void preparaPagina(QPrinter& impresora, const Pagina& pagina) {
     impresora.setPageSize(QPageSize(idPapel(pagina.papel)));
     impresora.setPageOrientation(pagina.orientacion == Orientacion::Horizontal ? QPageLayout::Landscape
                                                                                : QPageLayout::Portrait);
+}
+
+// Qt's PDF engine compresses every finished page through two buffers of
+// about 10 MB that it frees again. With glibc's own thresholds (the trim
+// threshold twice the largest block freed) those two free blocks at the top
+// of the heap are handed back to the system after every page and faulted in
+// anew for the next one: most of the time a long PDF took. Large blocks stay
+// in the heap up to 32 MB (glibc's own ceiling for them) and the heap keeps
+// up to 64 MB free before it shrinks.
+void conservaMemoriaDePaginas() {
+#if defined(__GLIBC__)
+    static const bool hecho = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)hecho;
+#endif
 }
 
 double twipsPorUnidad(QPageLayout::Unit unidad) {
@@ -163,9 +185,11 @@ bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
     while (ultima > 0 && documento.paginas[size_t(ultima)].operaciones.empty())
         --ultima;
     preparaPagina(impresora, documento.paginas.front());
+    conservaMemoriaDePaginas();
     QPainter painter;
     if (!painter.begin(&impresora))
         return false;
+    PintorQt pintor(painter);
     for (int i = 0; i <= ultima; ++i) {
         const Pagina& pagina = documento.paginas[size_t(i)];
         if (i > 0) {
@@ -178,7 +202,7 @@ bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
         painter.save();
         painter.resetTransform();
         painter.scale(impresora.logicalDpiX() / kTwipsPorPulgada, impresora.logicalDpiY() / kTwipsPorPulgada);
-        pintaPagina(painter, pagina);
+        pintor.pinta(pagina);
         painter.restore();
     }
     return painter.end();

@@ -12,7 +12,7 @@ namespace impresion {
 
 namespace {
 
-QPen pluma(const Operacion& op) {
+QPen plumaQt(const Operacion& op) {
     if (op.estilo == EstiloTrazo::Invisible)
         return QPen(Qt::NoPen);
     QPen p(aQColor(op.color));
@@ -29,7 +29,7 @@ QPen pluma(const Operacion& op) {
     return p;
 }
 
-QBrush brocha(Relleno relleno, Color color) {
+QBrush brochaQt(Relleno relleno, Color color) {
     Qt::BrushStyle estilo = Qt::NoBrush;
     switch (relleno) {
     case Relleno::Solido: estilo = Qt::SolidPattern; break;
@@ -50,45 +50,6 @@ QRectF rectangulo(const Operacion& op) { return QRectF(QPointF(op.x, op.y), QPoi
 
 QPointF puntoElipse(const Operacion& op, double angulo) {
     return QPointF(op.x + op.radioX * std::cos(angulo), op.y - op.radioY * std::sin(angulo));
-}
-
-void pintaCirculo(QPainter& p, const Operacion& op) {
-    const QRectF r(op.x - op.radioX, op.y - op.radioY, 2 * op.radioX, 2 * op.radioY);
-    p.setPen(pluma(op));
-    if (!op.inicio && !op.fin) {
-        p.setBrush(brocha(op.relleno, op.colorRelleno));
-        p.drawEllipse(r);
-        return;
-    }
-    const double a = op.inicio.value_or(0.0);
-    const double b = op.fin.value_or(2 * std::numbers::pi);
-    const double desde = std::fabs(a);
-    double span = std::fabs(b) - desde;
-    if (span <= 0)
-        span += 2 * std::numbers::pi;
-    const int a16 = qRound(desde * 180.0 / std::numbers::pi * 16.0);
-    const int s16 = qRound(span * 180.0 / std::numbers::pi * 16.0);
-    if (a < 0 && b < 0) {
-        p.setBrush(brocha(op.relleno, op.colorRelleno));
-        p.drawPie(r, a16, s16);
-        return;
-    }
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(r, a16, s16);
-    const QPointF centro(op.x, op.y);
-    if (a < 0)
-        p.drawLine(centro, puntoElipse(op, desde));
-    if (b < 0)
-        p.drawLine(centro, puntoElipse(op, std::fabs(b)));
-}
-
-void pintaTexto(QPainter& p, const Operacion& op) {
-    const QFont f = fuenteQt(op.fuente);
-    if (!op.transparente)
-        p.fillRect(QRectF(op.x, op.y, op.ancho, op.alto), Qt::white);
-    p.setFont(f);
-    p.setPen(aQColor(op.color));
-    p.drawText(QPointF(op.x, op.y + QFontMetricsF(f).ascent()), op.texto);
 }
 
 }  // namespace
@@ -127,35 +88,123 @@ QFont fuenteQt(const Fuente& fuente) {
     return f;
 }
 
-void pintaPagina(QPainter& p, const Pagina& pagina) {
+void pintaPagina(QPainter& painter, const Pagina& pagina) { PintorQt(painter).pinta(pagina); }
+
+int PintorQt::fuente(const Fuente& f) {
+    for (size_t i = 0; i < m_fuentes.size(); ++i)
+        if (m_fuentes[i].fuente == f)
+            return int(i);
+    constexpr size_t kFuentes = 32;
+    if (m_fuentes.size() >= kFuentes) {
+        m_fuentes.clear();
+        m_fuentePuesta = -1;
+    }
+    QFont qt = fuenteQt(f);
+    const double ascenso = QFontMetricsF(qt).ascent();
+    m_fuentes.push_back(FuenteQt{f, std::move(qt), ascenso});
+    return int(m_fuentes.size()) - 1;
+}
+
+const QPen& PintorQt::pluma(const Operacion& op) {
+    if (op.color != m_colorPluma || op.grosor != m_grosorPluma || op.estilo != m_estiloPluma) {
+        m_pluma = plumaQt(op);
+        m_colorPluma = op.color;
+        m_grosorPluma = op.grosor;
+        m_estiloPluma = op.estilo;
+    }
+    return m_pluma;
+}
+
+// The same QBrush object while the fill stays: QPainter tells brushes
+// apart by their shared data alone.
+const QBrush& PintorQt::brocha(Relleno relleno, Color color) {
+    if (!m_hayBrocha || relleno != m_relleno || color != m_colorBrocha) {
+        m_brocha = brochaQt(relleno, color);
+        m_relleno = relleno;
+        m_colorBrocha = color;
+        m_hayBrocha = true;
+    }
+    return m_brocha;
+}
+
+void PintorQt::texto(const Operacion& op) {
+    const int k = fuente(op.fuente);
+    if (!op.transparente)
+        m_p.fillRect(QRectF(op.x, op.y, op.ancho, op.alto), Qt::white);
+    if (k != m_fuentePuesta) {
+        m_p.setFont(m_fuentes[size_t(k)].qt);
+        m_fuentePuesta = k;
+    }
+    // Text takes only the pen's colour (its decorations are drawn solid, at
+    // the font's own thickness), so a visible pen of that colour stays.
+    const QColor color = aQColor(op.color);
+    const QPen& puesta = m_p.pen();
+    if (puesta.style() == Qt::NoPen || puesta.brush().style() != Qt::SolidPattern || puesta.color() != color)
+        m_p.setPen(color);
+    m_p.drawText(QPointF(op.x, op.y + m_fuentes[size_t(k)].ascenso), op.texto);
+}
+
+void PintorQt::circulo(const Operacion& op) {
+    const QRectF r(op.x - op.radioX, op.y - op.radioY, 2 * op.radioX, 2 * op.radioY);
+    m_p.setPen(pluma(op));
+    if (!op.inicio && !op.fin) {
+        m_p.setBrush(brocha(op.relleno, op.colorRelleno));
+        m_p.drawEllipse(r);
+        return;
+    }
+    const double a = op.inicio.value_or(0.0);
+    const double b = op.fin.value_or(2 * std::numbers::pi);
+    const double desde = std::fabs(a);
+    double span = std::fabs(b) - desde;
+    if (span <= 0)
+        span += 2 * std::numbers::pi;
+    const int a16 = qRound(desde * 180.0 / std::numbers::pi * 16.0);
+    const int s16 = qRound(span * 180.0 / std::numbers::pi * 16.0);
+    if (a < 0 && b < 0) {
+        m_p.setBrush(brocha(op.relleno, op.colorRelleno));
+        m_p.drawPie(r, a16, s16);
+        return;
+    }
+    m_p.setBrush(Qt::NoBrush);
+    m_p.drawArc(r, a16, s16);
+    const QPointF centro(op.x, op.y);
+    if (a < 0)
+        m_p.drawLine(centro, puntoElipse(op, desde));
+    if (b < 0)
+        m_p.drawLine(centro, puntoElipse(op, std::fabs(b)));
+}
+
+void PintorQt::pinta(const Pagina& pagina) {
     const QMarginsF& m = pagina.margenes;
-    p.save();
-    p.translate(m.left(), m.top());
-    p.setClipRect(QRectF(0, 0, pagina.tamano.width() - m.left() - m.right(),
-                         pagina.tamano.height() - m.top() - m.bottom()));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_p.save();
+    // The page's restore puts back the font of before.
+    m_fuentePuesta = -1;
+    m_p.translate(m.left(), m.top());
+    m_p.setClipRect(QRectF(0, 0, pagina.tamano.width() - m.left() - m.right(),
+                           pagina.tamano.height() - m.top() - m.bottom()));
+    m_p.setRenderHint(QPainter::Antialiasing);
+    m_p.setRenderHint(QPainter::TextAntialiasing);
+    m_p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const Operacion& op : pagina.operaciones) {
         switch (op.tipo) {
-        case TipoOperacion::Texto: pintaTexto(p, op); break;
+        case TipoOperacion::Texto: texto(op); break;
         case TipoOperacion::Linea:
-            p.setPen(pluma(op));
-            p.drawLine(QPointF(op.x, op.y), QPointF(op.x2, op.y2));
+            m_p.setPen(pluma(op));
+            m_p.drawLine(QPointF(op.x, op.y), QPointF(op.x2, op.y2));
             break;
         case TipoOperacion::Caja:
         case TipoOperacion::CajaLlena:
-            p.setPen(pluma(op));
-            p.setBrush(brocha(op.relleno, op.colorRelleno));
-            p.drawRect(rectangulo(op));
+            m_p.setPen(pluma(op));
+            m_p.setBrush(brocha(op.relleno, op.colorRelleno));
+            m_p.drawRect(rectangulo(op));
             break;
-        case TipoOperacion::Circulo: pintaCirculo(p, op); break;
+        case TipoOperacion::Circulo: circulo(op); break;
         case TipoOperacion::Imagen:
-            p.drawImage(QRectF(op.x, op.y, op.ancho, op.alto).normalized(), op.imagen);
+            m_p.drawImage(QRectF(op.x, op.y, op.ancho, op.alto).normalized(), op.imagen);
             break;
         }
     }
-    p.restore();
+    m_p.restore();
 }
 
 }  // namespace impresion

@@ -4,7 +4,10 @@
 
 #include "platform/printer/documento.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QPen>
+#include <vector>
 
 class QPainter;
 
@@ -20,5 +23,41 @@ QString sustitutoFuente(const QString& familia);
 // Paints one page. The painter must be in twips with its origin at the
 // paper's top-left corner; drawing is cut off at the printable area.
 void pintaPagina(QPainter& painter, const Pagina& pagina);
+
+// The same for the pages of a whole document on one painter. It keeps the
+// Qt fonts, pens and brushes it built and sets on the painter only what
+// changes from one operation to the next: a listing draws millions of cells
+// in a handful of fonts and one pen, and every font set anew makes Qt look
+// its font engine up again for the next text.
+class PintorQt {
+public:
+    explicit PintorQt(QPainter& painter) : m_p(painter) {}
+    void pinta(const Pagina& pagina);
+
+private:
+    struct FuenteQt {
+        Fuente fuente;
+        QFont qt;
+        double ascenso = 0;
+    };
+    int fuente(const Fuente& f);  // index in m_fuentes
+    const QPen& pluma(const Operacion& op);
+    const QBrush& brocha(Relleno relleno, Color color);
+    void texto(const Operacion& op);
+    void circulo(const Operacion& op);
+
+    QPainter& m_p;
+    std::vector<FuenteQt> m_fuentes;  // in the order first met, a few
+    int m_fuentePuesta = -1;          // index of the font on the painter, this page; -1 none
+    // The last pen and brush built, with what they were built from.
+    QPen m_pluma;
+    Color m_colorPluma = -1;
+    int m_grosorPluma = 0;
+    EstiloTrazo m_estiloPluma = EstiloTrazo::Continuo;
+    QBrush m_brocha;
+    Relleno m_relleno = Relleno::Transparente;
+    Color m_colorBrocha = -1;
+    bool m_hayBrocha = false;
+};
 
 }  // namespace impresion

@@ -1,0 +1,30 @@
+#pragma once
+// The plain-Qt baseline of the printing benchmarks: a recorded document
+// painted with QPainter's own calls on a QPdfWriter, nothing of ours in
+// between, so a run tells Qt's own PDF writing from our backend's cost.
+
+#include "platform/printer/dispositivo_qt.h"
+
+namespace bench {
+
+// Every page of `doc` with operations, at its paper size, painted in twips
+// on a QPdfWriter to `ruta`. False when the file could not be written.
+bool pintaConQt(const impresion::Documento& doc, const QString& ruta);
+
+// The Qt backend keeping a copy of the last document it was handed; with
+// `entregar` false it only keeps it (the Qt metrics without the delivery).
+class DispositivoQtQueGuarda : public impresion::DispositivoQt {
+public:
+    explicit DispositivoQtQueGuarda(bool entregar = true) : m_entregar(entregar) {}
+    bool entrega(const impresion::Documento& d) override {
+        m_ultimo = d;
+        return !m_entregar || DispositivoQt::entrega(d);
+    }
+    const impresion::Documento& ultimo() const { return m_ultimo; }
+
+private:
+    bool m_entregar;
+    impresion::Documento m_ultimo;
+};
+
+}  // namespace bench

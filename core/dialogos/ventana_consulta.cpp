@@ -4,7 +4,11 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
+#include "platform/ui/ventanas.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <algorithm>
 #include <QPushButton>
 
 #include <iterator>
@@ -117,6 +121,15 @@ void reponeSeleccion(Rejilla& g, int fila) {
     g.setRow(fila);
     g.setCol(g.Cols() - 1);
     g.setColSel(1);
+}
+
+void ocupaInterior(QWidget* ventana) {
+    QMdiArea* area = ui::areaMdi();
+    auto* marco = ventana ? qobject_cast<QMdiSubWindow*>(ventana->parentWidget()) : nullptr;
+    if (!area || !marco)
+        return;
+    marco->setGeometry(0, 0, std::max(marco->minimumSizeHint().width(), area->viewport()->width()),
+                       std::max(marco->minimumSizeHint().height(), area->viewport()->height() - ui::altoBarra()));
 }
 
 }  // namespace consulta

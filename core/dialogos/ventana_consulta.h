@@ -47,6 +47,11 @@ struct Impresion {
 enum class Boton { Calcular, Imprimir, Exportar, Cerrar };
 QPushButton* boton(QWidget* padre, Boton trabajo, const QString& nombre);
 
+// A window that fills the main window: its frame at the client area's
+// top-left corner, its width and its height less the button bar (never
+// smaller than the window's own minimum).
+void ocupaInterior(QWidget* ventana);
+
 // The row of a window; nullptr when it is not one of the frame's.
 const Ventana* ventana(const QString& nombre);
 const Impresion* impresion(const QString& nombre);

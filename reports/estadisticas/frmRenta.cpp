@@ -17,8 +17,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -222,10 +220,7 @@ void frmRentVar::Entrar(const QString& Orientacion_Entrada, const QString& Cabec
     aspectoFichas::presenta(&w);
     // As large as the main window's inside (less the button bar), so that
     // every column of the ranking shows without scrolling.
-    if (QMdiArea* area = ui::areaMdi())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget()))
-            marco->setGeometry(0, 0, std::max(marco->minimumSizeHint().width(), area->viewport()->width()),
-                               std::max(marco->minimumSizeHint().height(), area->viewport()->height() - ui::altoBarra()));
+    consulta::ocupaInterior(&w);
     w.m_cmbAgrupar->setCurrentIndex(0);
     w.Prepara_Rejilla();
     w.Calcula_Rentabilidad();

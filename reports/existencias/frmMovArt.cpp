@@ -20,8 +20,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,10 +99,7 @@ void frmMovArt::Entrar() {
     aspectoFichas::presenta(&w);
     // The window takes the client area's top-left corner, its width and its
     // height less the button bar.
-    if (QMdiArea* area = ui::areaMdi())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w.parentWidget()))
-            marco->setGeometry(0, 0, std::max(marco->minimumSizeHint().width(), area->viewport()->width()),
-                               std::max(marco->minimumSizeHint().height(), area->viewport()->height() - ui::altoBarra()));
+    consulta::ocupaInterior(&w);
     w.m_cmbConcepto->setFocus();
 }
 

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 # Only the two programs, in a build folder of their own: the tests and the
 # bench are test.sh's, and a shop's first start need not wait for them.
 cmake -S . -B build-programa -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all -DBUILD_TESTING=OFF
-cmake --build build-programa --target ostrevane vertula
+cmake --build build-programa --target ostrevane vertula manual
 cmake --install build-programa --prefix "$PWD/Ostrevane" >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No hay pantalla gráfica (DISPLAY vacío): Ostrevane está instalado en ./Ostrevane, pero no puede abrir su ventana." >&2

@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 # A compiler cache shared by every checkout of this machine (CI builds a new
 # clone each time): paths inside the tree count as relative.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# Sources compiled through the precompiled headers are cached too.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 # The tests need no debugger's tables, and the benchmarks are built on
 # demand: a fresh build on two cores stays short.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all \

@@ -1,6 +1,7 @@
 #include "documents/localizador/localiza_documentos.h"
 
 #include "core/basico/impuestos.h"
+#include "platform/db/valores.h"
 #include "platform/db/cursor.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/formato.h"
@@ -55,12 +56,7 @@ const localizador::Descripcion& descripcion(Tipo tipo) {
     return todas[0];
 }
 
-// "yyyy-mm-dd hh:mm:ss" as stored, "dd/mm/yyyy" as listed.
-QString fechaListada(const QString& guardada) {
-    if (guardada.size() < 10)
-        return guardada;
-    return guardada.mid(8, 2) + u'/' + guardada.mid(5, 2) + u'/' + guardada.left(4);
-}
+QString fechaListada(const QString& guardada) { return db::diaListado(guardada); }
 
 }  // namespace
 

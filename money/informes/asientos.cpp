@@ -1,6 +1,7 @@
 #include "money/informes/asientos.h"
 
 #include "core/datos/bases.h"
+#include "platform/db/valores.h"
 #include "platform/db/base.h"
 #include "platform/vb/numeros.h"
 
@@ -13,20 +14,7 @@ namespace {
 // The columns read, in this order (the cursor reads them by index).
 enum Columna { cNumero, cFecha, cTotal, cImporte, cIva, cRecEq };
 
-// The day of a stored date, "yyyy-MM-dd hh:mm:ss" as we write it, read
-// from its digits: a local QDateTime per row would ask the time zone each
-// time. Any other form goes through the general reading.
-QDate diaDe(const db::Cursor& c, int i) {
-    const QString t = c.texto(i);
-    const QStringView v(t);
-    if (v.size() >= 10 && v[4] == u'-' && v[7] == u'-') {
-        bool a = false, m = false, d = false;
-        const QDate dia(v.mid(0, 4).toInt(&a), v.mid(5, 2).toInt(&m), v.mid(8, 2).toInt(&d));
-        if (a && m && d && dia.isValid())
-            return dia;
-    }
-    return db::fechaDe(c.valor(i)).date();
-}
+QDate diaDe(const db::Cursor& c, int i) { return db::diaDe(c.valor(i)); }
 
 }  // namespace
 

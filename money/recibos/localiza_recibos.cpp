@@ -19,15 +19,7 @@ localizador::Busqueda busqueda(const QDate& desde, const QDate& hasta, const QSt
     return b;
 }
 
-// A stored date ("yyyy-mm-dd hh:mm:ss") as "dd/mm/yyyy", read by hand: a
-// list of ten years must not parse each date through the time zone.
-QString diaMostrado(const QString& guardado) {
-    if (guardado.size() >= 10 && guardado.at(4) == u'-' && guardado.at(7) == u'-' &&
-        QDate(guardado.left(4).toInt(), guardado.mid(5, 2).toInt(), guardado.mid(8, 2).toInt()).isValid())
-        return guardado.mid(8, 2) + u'/' + guardado.mid(5, 2) + u'/' + guardado.left(4);
-    const QDateTime f = db::fechaDe(guardado);
-    return f.isValid() ? f.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString diaMostrado(const QString& guardado) { return db::diaListado(guardado); }
 
 }  // namespace
 
@@ -61,7 +53,9 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     if (!desde.isValid() || !hasta.isValid() || desde > hasta)
         return r;  // an empty period lists nothing
     localizador::Tabla t;
-    r.resultado = localizador::buscaEnAnos(descripcion(), busqueda(desde, hasta, pagador), &t);
+    localizador::Busqueda b = busqueda(desde, hasta, pagador);
+    b.anosOmitidos = &r.anosOmitidos;
+    r.resultado = localizador::buscaEnAnos(descripcion(), b, &t);
     for (int i = 0; i < t.filas(); ++i) {
         const QString importe = t.celda(i, 3);
         r.filas.append({t.celda(i, 0), t.celda(i, 1), diaMostrado(t.celda(i, 2)),

@@ -18,6 +18,54 @@ QString textoFecha(const QDateTime& fecha) {
     return fecha.toString(kFormatoFecha);
 }
 
+std::optional<DiaGuardado> diaGuardado(QStringView t) {
+    if (t.size() != 10 && t.size() != 19)
+        return std::nullopt;
+    if (t[4] != u'-' || t[7] != u'-')
+        return std::nullopt;
+    if (t.size() == 19 && (t[10] != u' ' || t[13] != u':' || t[16] != u':'))
+        return std::nullopt;
+    auto numero = [&t](int desde, int cuantos, int* n) {
+        *n = 0;
+        for (int i = desde; i < desde + cuantos; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            *n = *n * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int a = 0, m = 0, d = 0;
+    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || !QDate::isValid(a, m, d) || a < 100)
+        return std::nullopt;
+    DiaGuardado r{QDate(a, m, d)};
+    if (t.size() == 19) {
+        int h = 0, mi = 0, s = 0;
+        if (!numero(11, 2, &h) || !numero(14, 2, &mi) || !numero(17, 2, &s) || !QTime::isValid(h, mi, s))
+            return std::nullopt;
+        r.medianoche = h == 0 && mi == 0 && s == 0;
+    }
+    return r;
+}
+
+QDate diaDe(const QVariant& valor) {
+    if (valor.typeId() == QMetaType::QString)
+        if (const std::optional<DiaGuardado> g = diaGuardado(valor.toString()))
+            return g->dia;
+    // Years before 100 are no dates, as for a typed one.
+    const QDate d = fechaDe(valor).date();
+    return d.isValid() && d.year() >= 100 ? d : QDate();
+}
+
+QString diaListado(const QVariant& valor) {
+    const QDate d = diaDe(valor);
+    if (!d.isValid())
+        return QString();
+    // Built by hand: QDate::toString asks the locale for every row.
+    const auto dos = [](int n) { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); };
+    return dos(d.day()) + u'/' + dos(d.month()) + u'/' + QString::number(d.year()).rightJustified(4, u'0');
+}
+
 QDateTime fechaDe(const QVariant& valor) {
     if (!valor.isValid() || valor.isNull())
         return QDateTime();

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace db {
 
@@ -40,6 +41,22 @@ QString textoFecha(const QDateTime& fecha);
 // A stored date back: accepts "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss"
 // and "yyyy-MM-dd"; an invalid QDateTime for Null or anything else.
 QDateTime fechaDe(const QVariant& valor);
+
+// The one reading of a stored date's day, for code that reads many rows:
+// "yyyy-MM-dd" or "yyyy-MM-dd hh:mm:ss" (ASCII digits, a day and a time
+// that exist, a year from 100) read from its digits, without the calendar's time zone.
+// Nothing for any other text.
+// `medianoche`: the time was 00:00:00, or absent.
+struct DiaGuardado {
+    QDate dia;
+    bool medianoche = true;
+};
+std::optional<DiaGuardado> diaGuardado(QStringView texto);
+// The day of a stored value: that reading, else fechaDe()'s; invalid for
+// Null or a text that is no date.
+QDate diaDe(const QVariant& valor);
+// The day "dd/MM/yyyy" of a stored value; empty when it holds no date.
+QString diaListado(const QVariant& valor);
 
 // The value as it is bound (dates as text, bool as 0/1...), for code that
 // compares or shows what would be written.

@@ -1,5 +1,7 @@
 #include "platform/vb/fechas.h"
 
+#include "platform/db/valores.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <ctime>
@@ -116,28 +118,9 @@ bool IsDate(const QString& texto) {
 
 // The form the database keeps every date in, "yyyy-mm-dd hh:mm:ss", read
 // without the general patterns: a long read meets it once per row.
-bool leeGuardada(const QString& t, QDate* f) {
-    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
-        return false;
-    auto numero = [&t](int desde, int cuantos, int* n) {
-        *n = 0;
-        for (int i = desde; i < desde + cuantos; ++i) {
-            if (!t[i].isDigit() || t[i].unicode() > 127)
-                return false;
-            *n = *n * 10 + (t[i].unicode() - u'0');
-        }
-        return true;
-    };
-    int a = 0, m = 0, d = 0, h = 0, mi = 0, se = 0;
-    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || !numero(11, 2, &h) || !numero(14, 2, &mi) ||
-        !numero(17, 2, &se) || !QTime::isValid(h, mi, se))
-        return false;
-    return fechaValida(a, m, d, f);
-}
-
 QDate CDateDia(const QString& texto) {
-    if (QDate g; leeGuardada(texto, &g))
-        return g;
+    if (const std::optional<db::DiaGuardado> g = db::diaGuardado(texto))
+        return g->dia;
     QDate f;
     QTime h(0, 0);
     return leeFechaHora(texto, &f, &h) && f.isValid() ? f : QDate();

@@ -2,6 +2,8 @@
 
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/frmEjecuta.h"
+#include "documents/numeracion/frmFijaSerie.h"
+#include "documents/tickets/ajustes_ticket.h"
 #include "platform/shell/programas.h"
 #include "platform/ui/dialogos.h"
 #include "ribbon/cinta_tabla.h"
@@ -18,6 +20,15 @@ namespace {
 using P = Propia;
 
 Accion clave(int codigo, const char* k) { return Accion{codigo, k, nullptr, {}, P::Ninguna}; }
+
+// The ticket settings from the ribbon: the series is asked first and becomes
+// the settings' current one (the menu entry opens the current one as it is).
+void pideSerieTicket() { tickets::estado().SerieT = frmFijaSerie::Devuelve_Serie(); }
+Accion claveConSerie(int codigo, const char* k) {
+    Accion a = clave(codigo, k);
+    a.antes = pideSerieTicket;
+    return a;
+}
 Accion propia(int codigo, P p) { return Accion{codigo, nullptr, nullptr, {}, p}; }
 Accion submenu(int codigo, const char* encabezado, std::vector<Opcion_Submenu> entradas) {
     return Accion{codigo, nullptr, encabezado, std::move(entradas), P::Ninguna};
@@ -136,7 +147,7 @@ const std::vector<Accion>& tabla() {
         clave(3010, "mnuPantalla"), clave(3011, "mnuGestEsta"), clave(3012, "mnuConfAvsRevs"),
         clave(3013, "mnuUtilGuion"), clave(3024, "mnuUtilGuion"), clave(3015, "mnudiseño"),
         clave(3016, "mnuNivPrecs"), clave(3017, "mnuConfEts"),
-        clave(3100, "mnuConfImpTickets"), clave(3101, "mnuConfImpFact"), clave(3102, "mnuConfImpPres"),
+        claveConSerie(3100, "mnuConfImpTickets"), clave(3101, "mnuConfImpFact"), clave(3102, "mnuConfImpPres"),
         clave(3103, "mnuConfImpAlb"), clave(3104, "mnuConfImpRecs"), clave(3105, "mnufact"),
         clave(3106, "mnupedi"), clave(3107, "mnualba"), clave(3108, "mnuConfImpReps"),
         clave(3109, "mnuconfimpres"),
@@ -247,6 +258,8 @@ void Ejecuta_Accion(int codigo) {
         return;
     const Accion* a = busca(codigo);
     if (a->clave) {
+        if (a->antes)
+            a->antes();
         principal().ejecutaOrden(QString::fromUtf8(a->clave));
     } else if (a->encabezado) {
         frmSubM::estado().Encabezado = QString::fromUtf8(a->encabezado);

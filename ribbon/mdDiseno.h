@@ -32,6 +32,8 @@ struct Accion {
     const char* encabezado = nullptr;  // a pop-up's heading
     std::vector<Opcion_Submenu> entradas;
     Propia propia = Propia::Ninguna;
+    // Run before the command key, when the ribbon asks something first.
+    void (*antes)() = nullptr;
 };
 
 inline const QString kControlOnline = QStringLiteral("El control on-line no forma parte de este programa.");

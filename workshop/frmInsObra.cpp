@@ -1,5 +1,7 @@
 #include "workshop/frmInsObra.h"
 
+#include "core/principal/frmLCon.h"
+
 #include "core/basico/conversiones.h"
 #include "core/datos/rutas.h"
 #include "core/dialogos/modal_unico.h"
@@ -22,6 +24,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The longest labour name its box shows whole.
+constexpr int kLargoNombreObra = 30;
+
 
 const QString kFicheroDimensiones = QStringLiteral("frmInsObra.ini");
 
@@ -112,6 +118,11 @@ void frmInsObra::construye() {
     connect(m_cmdOk, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_command7, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_picture3, &QPushButton::clicked, this, [this] { Introduce_Linea_Obra(); });
+    // A labour name that outgrows its box is edited in the long-text editor.
+    connect(m_cmbNombre, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (t.size() > kLargoNombreObra && !frmLCon::abierto())
+            frmLCon::Entrar(m_cmbNombre, this);
+    });
     // Only a click picks or deletes a line; moving with the keyboard never asks.
     connect(m_grid, &Rejilla::clic, this, [this] { pulsaFila(m_grid->MouseRow()); });
     for (QWidget* w : std::initializer_list<QWidget*>{m_cmbNombre, m_txtUds, m_txtPrecio, m_txtDto, m_txtTotal_Linea})

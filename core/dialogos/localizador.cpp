@@ -252,11 +252,29 @@ db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
         db::Base base = Basico::abreBase(fichero);
         const bool ok = base.estaAbierta() &&
                         base.paraCada(s.sql, s.valores, [&fila, ano](const db::Cursor& c) { fila(c, ano); });
+        if (!ok && b.anosOmitidos) {
+            b.anosOmitidos->append(ano);
+            continue;
+        }
         if (!ok)
             return db::Resultado::de(base, QStringLiteral("No se pudo leer la base de datos %1").arg(fichero));
     }
     return db::Resultado::bien();
 }
+
+namespace {
+
+// Takes out the rows of one year (they stand together: years come in turn).
+void quitaAno(Tabla* t, int ano) {
+    const auto primero = std::find(t->anos.begin(), t->anos.end(), ano);
+    const auto fin = std::find_if(primero, t->anos.end(), [ano](int a) { return a != ano; });
+    const size_t desde = size_t(primero - t->anos.begin()) * size_t(t->columnas);
+    const size_t hasta = size_t(fin - t->anos.begin()) * size_t(t->columnas);
+    t->celdas.erase(t->celdas.begin() + qsizetype(desde), t->celdas.begin() + qsizetype(hasta));
+    t->anos.erase(primero, fin);
+}
+
+}  // namespace
 
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla) {
     *tabla = {};
@@ -269,6 +287,10 @@ db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla)
             t.celdas.push_back(textoCelda(c, i));
         t.anos.push_back(ano);
     });
+    // A year read in part and then passed over leaves none of its rows.
+    if (r && b.anosOmitidos)
+        for (const int ano : std::as_const(*b.anosOmitidos))
+            quitaAno(&t, ano);
     if (r)
         *tabla = std::move(t);
     return r;

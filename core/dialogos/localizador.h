@@ -136,7 +136,7 @@ struct Descripcion {
     // the question names none and any row with a key may be deleted.
     QString columnaNombre;
     // Texts of the window (each shown with the title "Atención").
-    QString sinEleccion;   // choose or open a card without a row
+    QString sinEleccion;   // choose or open a card without a row (empty: no message)
     QString sinBorrado;    // delete without a row
     QString preguntaBorrado;  // "%1", where it stands, is the row's name
     // The table's own storage and card; a locator without one hides the
@@ -151,6 +151,10 @@ struct Descripcion {
     QString columnaFecha;
     enum class FormaFecha { Dia, Fecha };  // "yyyymmdd" text, or a stored date
     FormaFecha formaFecha = FormaFecha::Dia;
+    // An opening hides the card or choose button that does not fit its
+    // purpose and leaves hidden the one hidden before, instead of showing
+    // the buttons of its purpose (the technician locator's way).
+    bool ocultaSinMostrar = false;
 };
 
 // What one search asks: the grid columns (usually the description's, as
@@ -172,6 +176,10 @@ struct Busqueda {
         db::Parametros valores;
     };
     QList<Otra> otras = {};
+    // A table of the year files: when set, a year file that cannot be
+    // opened or read is passed over and its year added here, instead of
+    // stopping the search.
+    QList<int>* anosOmitidos = nullptr;
 };
 
 // The statement of a search with its bound values.
@@ -206,7 +214,8 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 // the one statement (with the whole date range) runs in it; the rows come
 // year after year. A missing year is passed over; one whose file does not
 // open or read stops the search with a message naming the file, and
-// `tabla` is left empty.
+// `tabla` is left empty, unless the search asks for such years to be
+// passed over too (Busqueda::anosOmitidos): then none of their rows stand.
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla);
 // The same handing each row to `fila` as the database holds it, with its
 // year (a long search that reads numbers as numbers, without texts made

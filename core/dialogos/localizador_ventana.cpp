@@ -232,11 +232,14 @@ void Ventana::Entrar(const QString& orden, int mision, Receptor* receptor) {
     m_orden = orden;
     m_mision = mision;
     m_receptor = mision != 0 ? receptor : nullptr;
-    if (mision == 0) {
-        boton(Boton::Elegir)->hide();
+    // Each opening shows the buttons of its purpose again: a card button
+    // hidden by a pick or a listing comes back for browsing. The delete
+    // button a listing hid stays hidden while the window lives.
+    if (m_descripcion.ocultaSinMostrar) {
+        boton(mision == 0 ? Boton::Elegir : Boton::AbrirFicha)->hide();
     } else {
-        boton(Boton::AbrirFicha)->hide();
-        boton(Boton::Elegir)->show();
+        boton(Boton::AbrirFicha)->setVisible(mision == 0 && bool(m_descripcion.abreFicha));
+        boton(Boton::Elegir)->setVisible(mision != 0);
     }
     // The first opening lists every row; a window already open keeps the
     // user's list, unless the opener asks for another order.
@@ -296,15 +299,20 @@ void Ventana::resizeEvent(QResizeEvent* evento) {
 }
 
 db::Resultado Ventana::Localizar() {
-    CursorEspera espera;
     const QList<Columna> columnas = columnasBusqueda();
+    return buscaDeNuevo({columnas, textos(), m_orden});
+}
+
+db::Resultado Ventana::buscaDeNuevo(const Busqueda& busqueda) {
+    CursorEspera espera;
     db::Base base = Basico::abreBase(m_descripcion.fichero);
     if (!base.estaAbierta())
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
     Tabla tabla;
-    if (db::Resultado r = busca(base, m_descripcion, {columnas, textos(), m_orden}, &tabla); !r)
+    if (db::Resultado r = busca(base, m_descripcion, busqueda, &tabla); !r)
         return r;
-    llena(tabla, columnas);
+    m_ultimaBusqueda = busqueda;
+    llena(tabla, busqueda.columnas);
     return db::Resultado::bien();
 }
 
@@ -371,7 +379,8 @@ bool Ventana::eleccion(Eleccion* e) {
         if (m_columnas.at(i).campo.compare(m_descripcion.clave, Qt::CaseInsensitive) == 0)
             columnaClave = i + 1;
     if (fila <= 0 || columnaClave < 0 || r.TextMatrix(fila, columnaClave).isEmpty()) {
-        ui::dialogos().mensaje(m_descripcion.sinEleccion, ui::Icono::Aviso);
+        if (!m_descripcion.sinEleccion.isEmpty())
+            ui::dialogos().mensaje(m_descripcion.sinEleccion, ui::Icono::Aviso);
         return false;
     }
     e->clave = r.TextMatrix(fila, columnaClave);
@@ -438,8 +447,10 @@ void Ventana::Borra() {
         ui::dialogos().mensaje(res.completo(), ui::Icono::Error);
         return;
     }
+    // The list is read again with the search that filled it, not with what
+    // the boxes hold now.
     const int top = r.TopRow();
-    if (const db::Resultado res = Localizar(); !res)
+    if (const db::Resultado res = buscaDeNuevo(m_ultimaBusqueda); !res)
         ui::dialogos().mensaje(res.completo(), ui::Icono::Aviso);
     r.setTopRow(top);
 }

@@ -132,6 +132,7 @@ private:
     void actualizaBotonesApertura();
     void preparaTraspaso();
     void vaciaResultado();
+    db::Resultado buscaDeNuevo(const Busqueda& busqueda);
 
     Descripcion m_descripcion;
     QString m_orden;
@@ -140,6 +141,7 @@ private:
     int m_fase = 1;
     bool m_abierta = false;  // Entrar has run once
     QList<Columna> m_columnas;  // of the grid as it stands
+    Busqueda m_ultimaBusqueda;  // the search that filled the grid
     QList<QComboBox*> m_cajas;
     QGridLayout* m_panel = nullptr;
     QHBoxLayout* m_barra = nullptr;  // the bottom row of buttons

@@ -40,10 +40,6 @@ void negrita(bool si) {
     impresora().setFontBold(si);
 }
 
-double tasaIva() {
-    return Basico::Tipos_Impuestos[1];
-}
-
 // Caption in bold and, on the same line behind it, the value in the
 // element's own font.
 void campo(int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
@@ -77,7 +73,9 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
     const QString& margen = t.margen;
     const QString& mt = Basico::Moneda_Trabajo;
     const bool desglose = doc.Desglose == 1;
-    const double tasa = tasaIva() * 0.01 + 1;
+    // The rate the ticket was sold at, as the text ticket takes it: a
+    // reprint after a rate change shows the figures of the sale.
+    const double tasa = doc.porcIva * 0.01 + 1;
 
     aplica(5);
     negrita(true);
@@ -248,7 +246,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
             const double total = vb::Val(textoTotal);
             const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
             base = vb::Val(textoBase);
-            const QString tasa = Basico::Numero_SQL(tasaIva());
+            const QString tasa = Basico::Numero_SQL(doc.porcIva);
             negrita(true);
             importe(9, margen, w, QStringLiteral("BASE (") + tasa + QStringLiteral("%): "), textoBase);
             negrita(true);

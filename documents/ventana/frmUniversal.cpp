@@ -11,6 +11,7 @@
 #include "core/principal/documentos_en_uso.h"
 #include "documents/almacen/aceptacion_documento.h"
 #include "documents/almacen/almacen_documento.h"
+#include "documents/almacen/enlaces_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/documento/calculos_documento.h"
 #include "documents/numeracion/combo_series.h"
@@ -49,6 +50,18 @@ using namespace documentos;
 namespace {
 
 QPointer<frmUniversal> g_ventana;
+
+// The paid box: shown for a stock sign of 1 or -1 except on tickets; a
+// stored document passed on keeps it only when it is an invoice, and a
+// stored pending one with another sign than 1 keeps what that first rule
+// gave. Its caption follows the side of the kind.
+void muestraCobro(QCheckBox* caja, const documentos::EstadoUniversal& e, Tipo tipo, bool pasado) {
+    bool visible = (e.Corrector == 1 || e.Corrector == -1) && tipo != Tipo::Ticket;
+    if (pasado && tipo != Tipo::Fact)
+        visible = false;
+    caja->setVisible(visible);
+    caja->setText(EsCompra(e.Nombre_Form) ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
+}
 
 // The size the window takes: the main window's client area less the frame
 // of a child window; a plain default without a main window.
@@ -420,8 +433,7 @@ void frmUniversal::muestraNuevo() {
     f->Command2->hide();
     f->Command9->setVisible(tipo() == Tipo::Reps);
     m_lineas->Oculta_Serie_Articulo();
-    f->chCobro->setText(e.Corrector == -1 ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
-    f->chCobro->setVisible((e.Corrector == 1 || e.Corrector == -1) && tipo() != Tipo::Ticket);
+    muestraCobro(f->chCobro, e, tipo(), false);
     // A box whose text did not change raised no change: the document
     // takes what the boxes show.
     Documento& d = e.documento;
@@ -459,9 +471,9 @@ void frmUniversal::muestraAlmacenado(const almacen::Carga& carga) {
     f->butRestaurar->hide();
     f->butEliminar->show();
     f->Command9->setVisible(tipo() == Tipo::Reps);
-    f->Command2->setVisible(d.Envio.isEmpty() && !EsCompra(e.Nombre_Form));
-    f->chCobro->setText(e.Corrector == -1 ? QStringLiteral("Pagado") : QStringLiteral("Cobrado"));
-    f->chCobro->setVisible((e.Corrector == 1 || e.Corrector == -1) && tipo() != Tipo::Ticket);
+    const bool pasado = enlaces::pasado(d.Envio);
+    f->Command2->setVisible(!pasado);
+    muestraCobro(f->chCobro, e, tipo(), pasado);
     m_destino = carga.destino;
     m_origen = carga.origen;
     if (m_destino) {

@@ -15,4 +15,8 @@ public:
     static void Abre();
     static void Listado(const QString& orden);
     static frmLocProveedores& Entrar(const QString& orden, int mision, localizador::Receptor* receptor = nullptr);
+
+protected:
+    // F6 has no action here: a supplier is chosen by its button or a double-click.
+    void teclaAceptar() override {}
 };

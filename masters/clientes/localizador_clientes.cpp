@@ -39,7 +39,7 @@ localizador::Descripcion descripcion(bool conCodigos) {
         filtrosPersonas::telefono(),
         filtrosPersonas::nif(QStringLiteral("Dni")),
     };
-    d.sinEleccion = QStringLiteral("Ha de seleccionar algún cliente.");
+    // Choosing without a row does nothing, with no message.
     d.sinBorrado = QStringLiteral("Ha de seleccionar el cliente a eliminar.");
     d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el cliente %1 ?");
     d.elimina = [](const QVariant& codigo) { return clientes::elimina(codigo.toString()); };

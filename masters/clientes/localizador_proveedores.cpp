@@ -31,7 +31,7 @@ localizador::Descripcion descripcion() {
         filtrosPersonas::telefono(),
         filtrosPersonas::nif(QStringLiteral("Cif")),
     };
-    d.sinEleccion = QStringLiteral("Ha de seleccionar algún proveedor.");
+    // Choosing without a row does nothing, with no message.
     d.sinBorrado = QStringLiteral("Ha de seleccionar el Proveedor a eliminar.");
     d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el Proveedor %1 ?");
     d.elimina = [](const QVariant& nombre) { return proveedores::eliminaPorNombre(nombre.toString()); };

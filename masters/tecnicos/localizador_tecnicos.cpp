@@ -30,7 +30,8 @@ localizador::Descripcion descripcion() {
         filtrosPersonas::telefono(),
         filtrosPersonas::nif(QStringLiteral("Dni")),
     };
-    d.sinEleccion = QStringLiteral("Ha de seleccionar algún técnico.");
+    // Choosing without a row does nothing, with no message.
+    d.ocultaSinMostrar = true;
     d.sinBorrado = QStringLiteral("Ha de seleccionar el Técnico a eliminar.");
     d.preguntaBorrado = QStringLiteral("¿ Está seguro de eliminar el Técnico %1 ?");
     d.elimina = [](const QVariant& codigo) {

@@ -92,15 +92,8 @@ frmDeudas::frmDeudas(QWidget* padre) : QWidget(padre) {
     connect(calcular, &QPushButton::clicked, this, &frmDeudas::Calcula_Deudas);
     connect(imprimir, &QPushButton::clicked, this, &frmDeudas::Imprime_Deudas);
     connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
-    cmbNombre->installEventFilter(this);
-}
-
-bool frmDeudas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (ui::esEnter(evento)) {
-        Calcula_Deudas();
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
+    // Enter released anywhere in the window recomputes.
+    ui::enterAlSoltar(this, [this] { Calcula_Deudas(); });
 }
 
 void frmDeudas::Entrar(int Corrector) {

@@ -32,7 +32,6 @@ public:
     QLabel* lblTotal = nullptr;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void prepara(int Corrector);

@@ -2,6 +2,7 @@
 
 #include "core/basico/listados.h"
 #include "core/datos/avisos_principal.h"
+#include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/principal/asistente.h"
@@ -43,7 +44,7 @@ frmLocRecs::frmLocRecs(QWidget* padre) : QWidget(padre) {
     auto* localizar = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command1"));
     auto* borrar = aspectoFichas::boton(this, aspectoFichas::Boton::Borrar, QStringLiteral("Command2"));
     auto* imprimir = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* consultar = new QPushButton(QStringLiteral("Consultar (F6)"), this);
+    auto* consultar = new QPushButton(QStringLiteral("Consultar"), this);
     consultar->setObjectName(QStringLiteral("Command3"));
     consultar->setAutoDefault(false);
     auto* salir = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command5"));
@@ -69,7 +70,6 @@ frmLocRecs::frmLocRecs(QWidget* padre) : QWidget(padre) {
     todo->addLayout(aspectoDialogo::filaBotones({borrar, imprimir, consultar, salir}));
     setTabOrder(m_cmbClientes, m_txtFecha_Inicio);
     setTabOrder(m_txtFecha_Inicio, m_txtFecha_Fin);
-    m_txtFecha_Fin->installEventFilter(this);
 
     connect(localizar, &QPushButton::clicked, this, &frmLocRecs::Busca);
     connect(borrar, &QPushButton::clicked, this, &frmLocRecs::Elimina_Recibo);
@@ -77,6 +77,9 @@ frmLocRecs::frmLocRecs(QWidget* padre) : QWidget(padre) {
     connect(consultar, &QPushButton::clicked, this, &frmLocRecs::Muestra_Recibo);
     connect(m_grid, &Rejilla::dobleClic, this, &frmLocRecs::Muestra_Recibo);
     connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    // Enter moves along the boxes as it goes down; released anywhere it
+    // checks the dates and searches (once, also from the end date).
+    ui::enterAlSoltar(this, [this] { Busca(); });
     Prepara_Rejilla();
 }
 
@@ -145,6 +148,14 @@ void frmLocRecs::Localizar() {
         return;
     }
     m_filas = r.filas;
+    if (!r.anosOmitidos.isEmpty()) {
+        QStringList ficheros;
+        for (const int ano : r.anosOmitidos)
+            ficheros.append(Basico::nombreBaseAno(ano));
+        ui::dialogos().mensaje(QStringLiteral("No se ha podido leer %1: la lista no incluye sus recibos.")
+                                   .arg(ficheros.join(QStringLiteral(", "))),
+                               ui::Icono::Aviso);
+    }
     Rejilla& g = *m_grid;
     g.setRedraw(false);
     for (const localizaRecibos::Fila& f : std::as_const(m_filas)) {
@@ -236,10 +247,3 @@ bool frmLocRecs::enterPasaDeCampo(QWidget* campo) const {
     return campo != m_txtFecha_Fin && ui::ConTeclas::enterPasaDeCampo(campo);
 }
 
-bool frmLocRecs::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_txtFecha_Fin && ui::esEnter(evento)) {
-        Busca();
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
-}

@@ -32,7 +32,6 @@ public:
     bool enterPasaDeCampo(QWidget* campo) const override;
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Prepara_Rejilla();

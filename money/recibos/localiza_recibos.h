@@ -26,6 +26,8 @@ struct Fila {
 struct Resultado {
     db::Resultado resultado;
     QList<Fila> filas;
+    // Year files that could not be read: passed over, the other years listed.
+    QList<int> anosOmitidos;
 };
 
 const localizador::Descripcion& descripcion();

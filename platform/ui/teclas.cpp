@@ -246,4 +246,33 @@ void instalaFiltroTeclas() {
     }
 }
 
+namespace {
+
+class FiltroEnter : public QObject {
+public:
+    FiltroEnter(QObject* padre, std::function<void()> accion) : QObject(padre), m_accion(std::move(accion)) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+                m_accion();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
+}  // namespace
+
+void enterAlSoltar(QWidget* ventana, std::function<void()> accion) {
+    auto* filtro = new FiltroEnter(ventana, std::move(accion));
+    ventana->installEventFilter(filtro);
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        w->installEventFilter(filtro);
+}
+
 }  // namespace ui

@@ -13,6 +13,7 @@
 // the one pressed acts, and the bar only gets the keys the window lacks.
 
 #include <QColor>
+#include <functional>
 #include <QObject>
 
 class QEvent;
@@ -60,5 +61,10 @@ bool esEnter(const QEvent* evento);
 
 // Installs the filter on the application once.
 void instalaFiltroTeclas();
+
+// Enter released anywhere in the window runs `accion` (its press has
+// already moved the focus along the boxes). Children added later are not
+// watched.
+void enterAlSoltar(QWidget* ventana, std::function<void()> accion);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -104,7 +105,7 @@ frmEst::frmEst(QWidget* padre) : QWidget(padre) {
     todo->addLayout(aspectoDialogo::filaBotones({calcula, imprime, exporta, cierra}));
     setTabOrder(m_cmbClientes, m_fechas.inicio);
     setTabOrder(m_fechas.inicio, m_fechas.fin);
-    marcoEstadisticas::enterAlSoltar(this, [this] { Recalcula(); });
+    ui::enterAlSoltar(this, [this] { Recalcula(); });
     Prepara_Rejillas();
 }
 

@@ -7,6 +7,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "core/dialogos/ventana_periodo.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -73,7 +74,7 @@ frmVolVentasClis::frmVolVentasClis(QWidget* padre) : QWidget(padre) {
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(imprime, &QPushButton::clicked, this, &frmVolVentasClis::Imprime_Informe);
     connect(exporta, &QPushButton::clicked, this, &frmVolVentasClis::Exporta);
-    marcoEstadisticas::enterAlSoltar(this, [this] { Recalcula(); });
+    ui::enterAlSoltar(this, [this] { Recalcula(); });
     Prepara_Rejilla();
 }
 
@@ -199,7 +200,7 @@ frmRentVar::frmRentVar(QWidget* padre) : QWidget(padre) {
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(imprime, &QPushButton::clicked, this, &frmRentVar::Imprime_Informe);
     connect(exporta, &QPushButton::clicked, this, &frmRentVar::Exporta);
-    marcoEstadisticas::enterAlSoltar(this, [this] { Calcula_Rentabilidad(); });
+    ui::enterAlSoltar(this, [this] { Calcula_Rentabilidad(); });
 }
 
 void frmRentVar::Entrar(const QString& Orientacion_Entrada, const QString& Cabecera, const QString& Res_Totaliza) {

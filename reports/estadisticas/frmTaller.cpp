@@ -8,6 +8,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -78,7 +79,7 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     connect(imprime, &QPushButton::clicked, this, &frmEstAp::Imprime_Listado);
     connect(exporta, &QPushButton::clicked, this, &frmEstAp::Exporta);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
-    marcoEstadisticas::enterAlSoltar(this, [this] { Calcula_Estadistica(); });
+    ui::enterAlSoltar(this, [this] { Calcula_Estadistica(); });
     Prepara_Rejilla();
 }
 
@@ -219,7 +220,7 @@ frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(pa
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(imprime, &QPushButton::clicked, this, &frmListadoTecnicos::Imprime_Listado);
     if (reps)
-        marcoEstadisticas::enterAlSoltar(this, [this] { Calcula(); });
+        ui::enterAlSoltar(this, [this] { Calcula(); });
     Prepara_Rejilla();
 }
 

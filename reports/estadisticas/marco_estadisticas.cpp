@@ -62,35 +62,6 @@ bool compruebaFechas(const Fechas& f, bool pita) {
     return false;
 }
 
-namespace {
-
-class FiltroEnter : public QObject {
-public:
-    FiltroEnter(QObject* padre, std::function<void()> accion) : QObject(padre), m_accion(std::move(accion)) {}
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyRelease) {
-            const auto* k = static_cast<QKeyEvent*>(evento);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-                m_accion();
-                return true;
-            }
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    std::function<void()> m_accion;
-};
-
-}  // namespace
-
-void enterAlSoltar(QWidget* ventana, std::function<void()> accion) {
-    auto* filtro = new FiltroEnter(ventana, std::move(accion));
-    ventana->installEventFilter(filtro);
-    for (QWidget* w : ventana->findChildren<QWidget*>())
-        w->installEventFilter(filtro);
-}
-
 QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(QString::fromLatin1(nombre));

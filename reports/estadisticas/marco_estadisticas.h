@@ -42,10 +42,6 @@ void llena(QComboBox* caja, const QStringList& lista);
 // message (the beep first when `pita`) the focus goes to the start date.
 bool compruebaFechas(const Fechas& f, bool pita);
 
-// Enter released anywhere in the window runs `accion` (its press has
-// already moved the focus along the boxes).
-void enterAlSoltar(QWidget* ventana, std::function<void()> accion);
-
 // A label that shows a result (a total), named as the window exposes it.
 QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QString());
 

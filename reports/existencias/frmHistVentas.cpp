@@ -11,10 +11,11 @@
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
-#include "masters/comun/tablas_nombres.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
+#include "core/principal/asistente.h"
+#include "platform/ui/lista_diferida.h"
 #include "platform/ui/ventanas.h"
 #include "reports/existencias/cajas_fechas.h"
 #include "reports/existencias/historial.h"
@@ -116,13 +117,12 @@ void frmHistVentas::Entrar(int Corrector_Entrada) {
 
 void frmHistVentas::Carga_Clientes() {
     m_cmbCliente->clear();
-    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    // The suppliers are listed; the clients (tens of thousands) are typed
-    // or chosen in their locator.
-    if (m_direccion == -1 && v.estaAbierta())
-        m_cmbCliente->addItems(nombres::lista(v, nombres::Tabla::Proveedores, true).nombres);
     m_cmbCliente->setCurrentIndex(-1);
     m_cmbCliente->setEditText(QString());
+    // Every supplier's or client's name, read when the box is first used:
+    // tens of thousands of clients do not slow the window's opening.
+    const bool compras = m_direccion == -1;
+    ui::llenaAlUsar(m_cmbCliente, [compras] { return asistente::nombres(compras); });
 }
 
 void frmHistVentas::Prepara_Rejilla() {

@@ -13,6 +13,7 @@
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/teclas.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
@@ -54,8 +55,6 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     for (const auto& c : cajas) {
         filtros->addWidget(aspectoFichas::etiqueta(this, QString::fromUtf8(c.etiqueta), c.caja), n, 0);
         filtros->addWidget(c.caja, n, 1);
-        c.caja->installEventFilter(this);
-        c.caja->lineEdit()->installEventFilter(this);
         ++n;
     }
 
@@ -64,7 +63,6 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     // Wide enough for every column and the scroll bar: codes and values
     // are not cut.
     m_grid->setMinimumSize(aspectoFichas::px(300 + 1800 + 3000 + 1300 + 1300 + 1300) + 24, 300);
-    m_grid->installEventFilter(this);
 
     m_lblUnidades = new QLabel(this);
     m_lblUnidades->setObjectName(QStringLiteral("lblUnidades"));
@@ -92,6 +90,9 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     todo->addWidget(m_grid, 1);
     todo->addLayout(totales);
     todo->addLayout(aspectoDialogo::filaBotones({recalcula, imprime, exporta, cierra}));
+    // Enter released anywhere in the window recomputes (its press has
+    // already moved the focus along the boxes).
+    ui::enterAlSoltar(this, [this] { Recalcula(); });
     Prepara_Rejilla();
 }
 
@@ -236,15 +237,3 @@ bool frmInv::enterPasaDeCampo(QWidget* campo) const {
     return true;
 }
 
-bool frmInv::eventFilter(QObject* objeto, QEvent* evento) {
-    // Enter released anywhere in the window recomputes (its press has
-    // already moved the focus along the boxes).
-    if (evento->type() == QEvent::KeyRelease) {
-        const auto* k = static_cast<QKeyEvent*>(evento);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-            Recalcula();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
-}

@@ -36,9 +36,6 @@ public:
 
     bool enterPasaDeCampo(QWidget* campo) const override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void Prepara_Rejilla();
     void Calcula_Inventario();

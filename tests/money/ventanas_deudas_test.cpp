@@ -193,6 +193,11 @@ TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {
     EXPECT_EQ(w.Grid2->TextMatrix(1, 6), QStringLiteral("10.50"));
     EXPECT_EQ(w.Grid1->TextMatrix(1, 1), QStringLiteral("Lopez"));
     EXPECT_EQ(w.lblTotal->text(), QStringLiteral("10.50"));
+    // Enter released anywhere in the window recomputes with the name typed.
+    w.cmbNombre->setEditText(QStringLiteral("Nadie"));
+    w.Grid1->setFocus();
+    QTest::keyClick(w.Grid1, Qt::Key_Return);
+    EXPECT_EQ(w.lblTotal->text(), QStringLiteral("0.00"));
     w.close();
 
     frmDiasCobro::Entrar(1);

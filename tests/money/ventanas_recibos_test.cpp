@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -233,6 +234,39 @@ TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
     EXPECT_TRUE(guion().seMostro("¿Está seguro de eliminar el recibo seleccionado?"));
     EXPECT_EQ(cuantos(2026), 0);
     EXPECT_EQ(guion().sinRespuesta(), 0);
+}
+
+// Enter released in any box checks the dates and searches; a year file that
+// cannot be read is named and the other years are listed.
+TEST_F(VentanasRecibos, ElLocalizadorBuscaConEnterYSaltaUnAnoIlegible) {
+    ASSERT_TRUE(recibos::guarda(nuevo(1, QDate(2025, 6, 1)), std::nullopt).resultado);
+    ASSERT_TRUE(recibos::guarda(nuevo(2, QDate(2026, 5, 1)), std::nullopt).resultado);
+    frmLocRecs& lr = abre<frmLocRecs>("mnuLocRecs");
+    ASSERT_EQ(lr.filas().size(), 1) << "this month only";
+    caja(lr, "txtFecha_Inicio")->setText("1/1/2025");
+    caja<QComboBox>(lr, "cmbClientes")->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(nombreFoco(), "txtFecha_Inicio");
+    ASSERT_EQ(lr.filas().size(), 2) << "searched when Enter was released";
+
+    {
+        QFile f(prueba::ruta(QStringLiteral("2025.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    guion().reinicia();
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(lr.filas().size(), 1);
+    EXPECT_EQ(lr.filas().front().numero, "2");
+    EXPECT_TRUE(guion().seMostro("No se ha podido leer 2025.mdb: la lista no incluye sus recibos."));
+
+    caja(lr, "txtFecha_Inicio")->setText("31/02/2026");
+    guion().reinicia();
+    caja(lr, "txtFecha_Fin")->setFocus();
+    tecla(Qt::Key_Return);
+    EXPECT_TRUE(guion().seMostro("La Fecha Inicial es incorrecta."));
+    EXPECT_EQ(nombreFoco(), "txtFecha_Inicio");
+    EXPECT_EQ(caja<QPushButton>(lr, "Command3")->text(), "Consultar");
 }
 
 TEST_F(VentanasRecibos, EntradaMalaSeDiceYNoSeGuarda) {

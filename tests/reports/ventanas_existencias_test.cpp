@@ -22,6 +22,7 @@
 #include "reports/existencias/minimos.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -101,6 +102,18 @@ TEST_F(VentanasExistencias, Historial_DireccionYRechazo) {
     ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuHisVentas")));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Historial de ventas"));
     EXPECT_EQ(hijo<QLabel>(w, "Label2")->text(), QStringLiteral("&Cliente:"));
+    // The client names come when the box is first used, not at the opening.
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ('1', 'Zoe'), ('2', 'Ana')")));
+    }
+    QComboBox* nombres = hijo<QComboBox>(w, "cmbCliente");
+    EXPECT_EQ(nombres->count(), 0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(nombres, &entra);
+    ASSERT_EQ(nombres->count(), 2);
+    EXPECT_EQ(nombres->itemText(0), QStringLiteral("Ana"));
+    EXPECT_EQ(nombres->currentText(), QString());
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaIni")->text(), QStringLiteral("10/05/2026"));
     EXPECT_EQ(hijo<QLineEdit>(w, "txtFechaFin")->text(), QStringLiteral("10/05/2026"));
     hijo<QPushButton>(w, "Command2")->click();

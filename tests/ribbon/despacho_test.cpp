@@ -1,7 +1,11 @@
 // The dispatcher over every code, on openers that only record their key.
 
+#include "core/datos/actualiza.h"
+#include "core/datos/bases.h"
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
+#include "documents/numeracion/series.h"
+#include "documents/tickets/ajustes_ticket.h"
 #include "ribbon/cinta_tabla.h"
 #include "ribbon/frmSubM.h"
 #include "ribbon/mdDiseno.h"
@@ -140,6 +144,26 @@ TEST_F(Despacho, LoQueNingunMenuHace) {
     EXPECT_EQ(corre(1013).mensajes, QStringList{mdDiseno::kTiendaOnline});
     // The manual comes from the installation folder, which has none here.
     EXPECT_EQ(corre(84).mensajes, QStringList{mdDiseno::kSinManual});
+}
+
+// The ticket settings from the ribbon ask for the series first and open on it.
+TEST_F(Despacho, LosAjustesDeTicketsPreguntanLaSerie) {
+    // Ventas.mdb as a start leaves it: made, then the login upgrade.
+    ASSERT_TRUE(Basico::aseguraVentas());
+    esquema::Actualiza();
+    const db::Resultado r =
+        series::grabaSeries({{QString(""), 0, 1}, {QStringLiteral("A"), 1, 0}, {QStringLiteral("B"), 0, 0}});
+    ASSERT_TRUE(r) << r.completo().toStdString();
+    tickets::estado().SerieT = QStringLiteral("A");
+    corridas.clear();
+    auto& g = entorno::dialogos();
+    g.reinicia();
+    g.responde(QStringLiteral("B"));
+    mdDiseno::Ejecuta_Accion(3100);
+    ASSERT_EQ(g.de(ui::Clase::Modal).size(), 1u);
+    EXPECT_EQ(g.de(ui::Clase::Modal).front().texto, QStringLiteral("frmFijaSerie"));
+    EXPECT_EQ(tickets::estado().SerieT, QStringLiteral("B"));
+    EXPECT_EQ(corridas, QStringList{QStringLiteral("mnuConfImpTickets")});
 }
 
 TEST(DespachoTabla, CadaClaveEsUnaOrdenDelMenuOLaBarra) {

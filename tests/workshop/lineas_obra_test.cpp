@@ -8,11 +8,13 @@
 #include "documents/documento/calculos_documento.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
+#include "core/principal/frmLCon.h"
 #include "workshop/frmInsObra.h"
 #include "workshop/lineas_obra.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QPushButton>
 
@@ -134,6 +136,35 @@ TEST_F(DialogoLineasObra, DosHorasAlDiezPorCientoDan45_YAceptarDevuelveLasLineas
     const documentos::Totales t = documentos::Actualiza_Final({}, *l, 21, 0, 0, QStringLiteral("1"));
     EXPECT_EQ(t.manoObra, 57);
     EXPECT_TRUE(QFile::exists(prueba::ruta(QStringLiteral("frmInsObra.ini"))));
+}
+
+// The 31st character of a labour name opens the long-text editor; what it
+// accepts goes back into the name box.
+TEST_F(DialogoLineasObra, UnNombreLargoSeEditaEnElEditorDeTextoLargo) {
+    const QString largo = QString(30, u'a') + u'b';
+    int editores = 0;
+    entorno::dialogos().respondeCon([&] {
+        frmInsObra& d = muestra();
+        entorno::dialogos().respondeCon([&] {
+            ++editores;
+            EXPECT_EQ(frmLCon::control(), nombre());
+            frmLCon& e = ui::ventana<frmLCon>();
+            EXPECT_EQ(e.Text1()->toPlainText(), largo);
+            e.Text1()->setPlainText(largo + QStringLiteral(" con repuesto"));
+            e.Aceptar();
+            return e.respuesta();
+        });
+        nombre()->setFocus();
+        nombre()->setEditText(QString(30, u'a'));
+        EXPECT_EQ(editores, 0) << "thirty characters fit";
+        nombre()->setEditText(largo);
+        EXPECT_EQ(editores, 1);
+        EXPECT_EQ(nombre()->currentText(), largo + QStringLiteral(" con repuesto"));
+        d.reject();
+        return QVariant();
+    });
+    (void)frmInsObra::Entrar({});
+    EXPECT_EQ(editores, 1);
 }
 
 TEST_F(DialogoLineasObra, EnterEnElTotalRecalculaElPrecio_YSalirDejaLasLineas) {

@@ -16,6 +16,7 @@
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/tecnicos/frmLocVendedores.h"
 #include "masters/tecnicos/perfiles.h"
+#include "platform/vb/fechas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -417,7 +418,8 @@ void frmAgenda::eligeFiltro(bool esTecnico) {
     m_filtrar = true;
 }
 
-QDate frmAgenda::fechaMostrada() const { return QDate::fromString(m_fecha->text(), QStringLiteral("dd/MM/yyyy")); }
+// Typed as the period windows take a date: "1/2/2026" and "01/02/26" too.
+QDate frmAgenda::fechaMostrada() const { return vb::CDateDia(m_fecha->text()); }
 
 void frmAgenda::Muestra() {
     if (!m_refrescar)
@@ -598,8 +600,14 @@ void frmAgenda::Localizar_Documento() {
         aperturas::abre(QStringLiteral("mnuLocRecs"));
         return;
     }
-    // The kind's list text names the document window and the locator; a
-    // client in the box is searched for at once.
+    // Tickets open their own locator, without the agenda's client (a ticket
+    // is rarely made out to one). Another kind's list text names the
+    // document window and the locator; a client in the box is searched
+    // for at once.
+    if (*tipo == documentos::Tipo::Ticket) {
+        (void)frmLoc::Entrar(*tipo, t->signo, QStringLiteral("Tickets"), QStringLiteral("Localización de Tickets"));
+        return;
+    }
     const QString texto = QString::fromUtf8(t->texto);
     (void)frmLoc::Entrar(*tipo, t->signo, texto, QStringLiteral("Localización de ") + texto, m_cliente->currentText());
 }

@@ -4,6 +4,7 @@
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
+#include "platform/vb/numeros.h"
 
 namespace agenda {
 
@@ -97,8 +98,10 @@ AjustesAgenda AjustesAgenda::lee() {
     numero(2, &a.filaManana);
     numero(3, &a.filaTarde);
     numero(4, &a.filaSemana);
-    if (lineas.size() > 5)
-        a.alIniciar = lineas.at(5).trimmed() == QStringLiteral("1");
+    if (lineas.size() > 5) {
+        a.conInicio = true;
+        a.alIniciar = vb::Val(lineas.at(5).trimmed()) == 1;
+    }
     return a;
 }
 
@@ -115,7 +118,7 @@ bool AjustesAgenda::graba() const {
 
 bool Inicia_Agenda() {
     const AjustesAgenda a = AjustesAgenda::lee();
-    return !a.existe || a.alIniciar;
+    return !a.existe || (a.conInicio && a.alIniciar);
 }
 
 }  // namespace agenda

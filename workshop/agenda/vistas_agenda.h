@@ -58,12 +58,14 @@ struct AjustesAgenda {
     int filaSemana = 33;
     bool alIniciar = true;
     bool existe = false;   // the file was there
+    bool conInicio = false;  // it holds the sixth line
 
     static AjustesAgenda lee();
     bool graba() const;
 };
 inline const QString kFicheroAgenda = QStringLiteral("frmAgenda.ini");
-// Whether the agenda opens at start: no file, or a sixth line of 1.
+// Whether the agenda opens at start: no file, or a sixth line whose value
+// is 1 (a file without it: no).
 bool Inicia_Agenda();
 
 }  // namespace agenda

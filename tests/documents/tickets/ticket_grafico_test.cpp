@@ -4,6 +4,7 @@
 // and the article table's three line types; a few tickets against golden
 // dumps.
 
+#include "documents/tickets/texto_ticket.h"
 #include "documents/tickets/ticket_grafico.h"
 #include "core/basico/estado.h"
 #include "tests/documents/tickets_prueba.h"
@@ -13,6 +14,7 @@
 #include "platform/printer/impresora_actual.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QImage>
 
 namespace {
@@ -77,6 +79,7 @@ protected:
         d.numero = 17;
         d.fecha = QStringLiteral("10/05/2026");
         d.tercero.Nombre = QStringLiteral("VENTAS CONTADO");
+        d.porcIva = 21;
         d.lineas = {linea("P1", "Plancha de vapor con suela cerámica", "1", "10.00", "", "10.00"),
                     linea("S1", "Secador", "2", "5.00", "10", "9.00", "SN-123"),
                     linea("", "Portes", "", "", "", "")};
@@ -241,6 +244,27 @@ TEST_F(TicketGrafico, DesgloseALaDerecha) {
     const qsizetype iva = indice(t, QStringLiteral("IVA (21 %):"));
     EXPECT_EQ(t[iva + 2].t, QStringLiteral(" ")) << "a blank line before the total";
     comparaConDorado(impresora().volcado(), "grafico_desglose.txt");
+}
+
+// A ticket shows the rate it was sold at, not the one configured today: the
+// graphic ticket and the text one give the same figures.
+TEST_F(TicketGrafico, ElDesgloseEsDelTipoDeLaVenta) {
+    Documento d = venta();
+    d.Desglose = 1;
+    d.porcIva = 10;
+    d.lineas = {linea("P1", "Plancha", "1", "11.00", "", "11.00")};
+    d.totales.textoTotal = QStringLiteral("11.00");
+    const std::vector<Texto> t = imprime(d);
+    EXPECT_GE(indice(t, QStringLiteral("BASE (10%): ")), 0);
+    EXPECT_GE(indice(t, QStringLiteral("IVA (10 %):")), 0);
+    bool base = false;
+    for (const Texto& x : t)
+        base = base || x.t.trimmed() == QLatin1String("10.00");
+    EXPECT_TRUE(base) << "11.00 at 10 % has a base of 10.00";
+    const std::optional<TicketTexto> texto = componeTicket(d, {});
+    ASSERT_TRUE(texto.has_value());
+    EXPECT_TRUE(texto->texto.contains(QRegularExpression(QStringLiteral("BASE: +10\\.00\r\nIVA \\(10 %\\): +1\\.00\r\n"))))
+        << texto->texto.toStdString();
 }
 
 TEST_F(TicketGrafico, EntregadoYCambio) {

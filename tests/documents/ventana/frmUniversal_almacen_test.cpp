@@ -295,6 +295,35 @@ TEST_F(NavegacionUniversal, LasFlechasElNumeroYLosEnlaces) {
     EXPECT_EQ(e.ID_Actual, 1);
 }
 
+// A stored document shows its pass button while pending, whatever its side;
+// once passed on, the paid box stays only on invoices.
+TEST_F(NavegacionUniversal, ElPasoYLaCasillaDeCobroDeUnDocumentoGuardado) {
+    Documento pendiente = almacen::nuevo(Tipo::Alb, 1, QString(""), 13);
+    pendiente.tercero.Nombre = QStringLiteral("Pendiente");
+    ASSERT_TRUE(almacen::guarda(pendiente, {-1, 2026}).resultado);
+    Documento compra = almacen::nuevo(Tipo::ACompra, -1, QString(""), 4);
+    compra.tercero.Nombre = QStringLiteral("Proveedor");
+    ASSERT_TRUE(almacen::guarda(compra, {-1, 2026}).resultado);
+
+    frmUniversal& w = abre(Tipo::Alb);
+    const FinalesUniversal& f = w.finales();
+    buscaNumero(w, QStringLiteral("12"));
+    ASSERT_EQ(frmUniversal::estado().ID_Actual, 12);
+    EXPECT_FALSE(f.chCobro->isVisible()) << "a delivery note passed into an invoice";
+    EXPECT_FALSE(f.Command2->isVisible());
+    buscaNumero(w, QStringLiteral("13"));
+    ASSERT_EQ(frmUniversal::estado().ID_Actual, 13);
+    EXPECT_TRUE(f.chCobro->isVisible());
+    EXPECT_TRUE(f.Command2->isVisible());
+    EXPECT_EQ(f.chCobro->text(), QStringLiteral("Cobrado"));
+
+    frmUniversal& c = abre(Tipo::ACompra);
+    buscaNumero(c, QStringLiteral("4"));
+    ASSERT_EQ(frmUniversal::estado().ID_Actual, 4);
+    EXPECT_TRUE(c.finales().Command2->isVisible()) << "a pending purchase delivery note passes into an invoice";
+    EXPECT_EQ(c.finales().chCobro->text(), QStringLiteral("Pagado"));
+}
+
 TEST_F(NavegacionUniversal, UnNumeroNoGuardadoSeGuardaComoNuevoSinPisarOtro) {
     cliente("Cliente 1");
     frmUniversal& w = abre(Tipo::Fact);

@@ -177,6 +177,53 @@ TEST_F(Localizadores, AbrirLaFichaBorrarYExportar) {
     EXPECT_TRUE(csv.startsWith(QStringLiteral("\" \",Código,Nombre,Dirección,").toLatin1())) << csv.constData();
 }
 
+// An opening shows the buttons of its purpose again while the window lives:
+// the card button after a pick or a listing; the delete a listing hid stays
+// hidden until the window closes.
+TEST_F(Localizadores, CadaAperturaMuestraLosBotonesDeSuUso) {
+    frmLocClientes::Listado(QStringLiteral("Nombre"));
+    frmLocClientes& w = ui::ventana<frmLocClientes>();
+    EXPECT_TRUE(w.boton(Boton::AbrirFicha)->isHidden());
+    frmLocClientes::Abre();
+    EXPECT_FALSE(w.boton(Boton::AbrirFicha)->isHidden());
+    EXPECT_TRUE(w.boton(Boton::Elegir)->isHidden());
+    EXPECT_TRUE(w.boton(Boton::Borrar)->isHidden());
+
+    DocumentoFalsoLocalizador documento;
+    clientesLocalizador::Adaptador adaptador(documento);
+    frmLocClientes::Entrar(QStringLiteral("Nombre"), 1, &adaptador);
+    EXPECT_TRUE(w.boton(Boton::AbrirFicha)->isHidden());
+    EXPECT_FALSE(w.boton(Boton::Elegir)->isHidden());
+    frmLocClientes::Abre();
+    EXPECT_FALSE(w.boton(Boton::AbrirFicha)->isHidden());
+    EXPECT_TRUE(w.boton(Boton::Elegir)->isHidden());
+    ui::destruyeTodas();
+
+    frmLocClientes::Abre();
+    EXPECT_FALSE(ui::ventana<frmLocClientes>().boton(Boton::Borrar)->isHidden());
+}
+
+// After a delete the list is read again with the search that filled it, not
+// with what has been typed in the boxes since.
+TEST_F(Localizadores, ElBorradoRepiteLaBusquedaHecha) {
+    frmLocClientes& w = frmLocClientes::Entrar(QStringLiteral("Nombre"), 0);
+    busca(w, QStringLiteral("cmbNombre"), QStringLiteral("ana"));
+    ASSERT_EQ(columnaRejilla(w.rejilla(), 1), (QStringList{"00001", "00002"}));
+    w.caja(QStringLiteral("cmbNombre"))->setEditText(QStringLiteral("luis"));
+    w.rejilla().setRow(1);
+    entorno::dialogos().responde(true);
+    w.Borra();
+    EXPECT_EQ(columnaRejilla(w.rejilla(), 1), (QStringList{"00002"}));
+
+    // Choosing or opening the card without a data row does nothing, and says nothing.
+    w.rejilla().setRow(0);
+    const int mensajes = int(entorno::dialogos().llamadas().size());
+    w.Selecciona();
+    w.Abre_Ficha();
+    EXPECT_EQ(int(entorno::dialogos().llamadas().size()), mensajes);
+    EXPECT_EQ(frmClientes::abierta(), nullptr);
+}
+
 // The listing's header: every filled box but the address, in the boxes' order.
 TEST(LocalizadorDeClientes, LaDireccionNoDaLineaDeFiltro) {
     const localizador::Descripcion d = clientesLocalizador::descripcion(true);
@@ -202,8 +249,11 @@ TEST_F(Localizadores, Proveedores) {
     EXPECT_EQ(columnaRejilla(w.rejilla(), 1), QStringList{"Frío Lugo"});
     busca(w, QStringLiteral("txtCif"), QStringLiteral("B2"));
     EXPECT_EQ(columnaRejilla(w.rejilla(), 1), QStringList{"Aguas O'Neil"});
-    // The card opens in edit mode on the chosen supplier.
+    // F6 does nothing here; the open-card button opens the card in edit mode
+    // on the chosen supplier.
     w.rejilla().setRow(1);
+    static_cast<localizador::Ventana&>(w).teclaAceptar();
+    EXPECT_EQ(frmProvs::abierta(), nullptr);
     w.Abre_Ficha();
     ASSERT_NE(frmProvs::abierta(), nullptr);
     EXPECT_TRUE(frmProvs::abierta()->enEdicion());

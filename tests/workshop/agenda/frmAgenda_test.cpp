@@ -8,11 +8,16 @@
 #include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
+#include "masters/tecnicos/perfiles.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "documents/localizador/frmLoc.h"
+#include "documents/ventana/cabecera_universal.h"
+#include "documents/ventana/frmUniversal.h"
 #include "workshop/agenda/aperturas_agenda.h"
+#include "workshop/agenda/citas.h"
 #include "workshop/agenda/frmAgenda.h"
 #include "workshop/agenda/frmCitas.h"
 
@@ -172,6 +177,122 @@ TEST_F(VentanaAgenda, OtraCitaSobreLoTecleadoPreguntaUnaVez) {
     EXPECT_EQ(d.cmbClientesB()->currentText(), QStringLiteral("Eva")) << "what was typed stays";
 }
 
+// The date box takes a date as the period windows do; the weekly view runs
+// across New Year over two year files.
+TEST_F(VentanaAgenda, LaSemanaDeAnoNuevoYLaFechaTecleadaDeOtraForma) {
+    for (const QDate& dia : {QDate(2026, 12, 29), QDate(2027, 1, 2)}) {
+        agenda::Cita c;
+        c.fecha = dia;
+        c.hora = QStringLiteral("1000");
+        c.tecnico = QStringLiteral("Ana");
+        c.nombre = QStringLiteral("Cliente %1").arg(dia.year());
+        agenda::Guardado hecho = agenda::Guardado::Cancelado;
+        ASSERT_TRUE(agenda::guardaCita(c, [](const agenda::Solape&) { return true; }, &hecho));
+    }
+    frmAgenda& a = abre();
+    const struct {
+        const char* tecleado;
+        const char* lunes;
+    } fechas[] = {{"1/2/2026", "Lun-26/01/2026"}, {"01/02/26", "Lun-26/01/2026"}, {"31/12/2026", "Lun-28/12/2026"}};
+    for (const auto& f : fechas) {
+        SCOPED_TRACE(f.tecleado);
+        a.fecha()->setText(QString::fromLatin1(f.tecleado));
+        EXPECT_EQ(a.rejilla(3)->TextMatrix(0, 1), QString::fromLatin1(f.lunes));
+    }
+    Rejilla* s = a.rejilla(3);
+    EXPECT_EQ(s->TextMatrix(0, 7), QStringLiteral("Dom-03/01/2027"));
+    EXPECT_TRUE(s->TextMatrix(41, 2).startsWith(QStringLiteral("Cliente 2026"))) << "Tuesday 29";
+    EXPECT_TRUE(s->TextMatrix(41, 6).startsWith(QStringLiteral("Cliente 2027"))) << "Saturday 2";
+}
+
+// The document shortcuts: what Nuevo and Localizar open for each kind, with
+// or without the agenda's client.
+TEST_F(VentanaAgenda, LosAtajosDeDocumentos) {
+    frmVendedores::iniciaSinUsuarios();
+    frmAgenda& a = abre();
+    a.cliente()->setCurrentText(QStringLiteral("Luis Gómez"));
+    const struct {
+        const char* entrada;
+        const char* codigo;
+        int signo;
+        const char* titulo;        // of the new document
+        bool conCliente;           // the new document gets the agenda's client
+        const char* localizador;   // the locator's caption
+        bool buscaCliente;         // the locator is limited to the client
+    } casos[] = {
+        {"Reparación", "Reps", 1, "Reparación", true, "Localización de Reparación", true},
+        {"Factura", "Fact", 1, "Factura", true, "Localización de Factura", true},
+        {"Presupuesto", "Pres", 0, "Presupuesto", true, "Localización de Presupuesto", true},
+        {"Ticket o Fact.Simp.", "Ticket", 1, "Tickets", false, "Localización de Tickets", false},
+        {"Albarán o nota de entrega", "Alb", 1, "Albarán o nota de entrega", true,
+         "Localización de Albarán o nota de entrega", true},
+        {"Pedido", "Ped", 0, "Pedido", false, "Localización de Pedido", true},
+        {"Albarán de compra", "ACompra", -1, "Albarán de compra", false, "Localización de Albarán de compra", true},
+        {"Factura de compra", "Compras", -1, "Factura de compra", false, "Localización de Factura de compra", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        const int i = a.documento()->findText(QString::fromUtf8(c.entrada));
+        ASSERT_GE(i, 0);
+        a.documento()->setCurrentIndex(i);
+        // The document of the last turn holds the client: dropping it is asked.
+        if (frmUniversal* abierta = frmUniversal::abierta(); abierta && abierta->hayTecleado())
+            entorno::dialogos().responde(true);
+        a.Nuevo_Documento();
+        frmUniversal* d = frmUniversal::abierta();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(frmUniversal::estado().Nombre_Form, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(frmUniversal::estado().Corrector, c.signo);
+        EXPECT_EQ(frmUniversal::estado().ID_Actual, -1);
+        if (c.conCliente)
+            EXPECT_EQ(d->cabecera().cmbClientes->currentText(), QStringLiteral("Luis Gómez"));
+        else
+            EXPECT_NE(d->cabecera().cmbClientes->currentText(), QStringLiteral("Luis Gómez"));
+        a.Localizar_Documento();
+        frmLoc* l = frmLoc::abierto();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->windowTitle(), QString::fromUtf8(c.localizador));
+        EXPECT_EQ(l->cmbClientes->currentText(), c.buscaCliente ? QStringLiteral("Luis Gómez") : QString());
+    }
+    a.documento()->setCurrentText(QStringLiteral("--------------"));
+    entorno::dialogos().reinicia();
+    a.Nuevo_Documento();
+    a.Localizar_Documento();
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{"Seleccione el documento a crear.", "Seleccione el documento a localizar."}));
+    frmVendedores::reiniciaSesion();
+}
+
+// The document kinds offered follow the user's rights to sales and purchases.
+TEST_F(VentanaAgenda, LosDocumentosQueOfreceSonLosDeSusPermisos) {
+    const QStringList ventas = {"Reparación", "Factura", "Presupuesto", "Ticket o Fact.Simp.",
+                                "Albarán o nota de entrega", "Recibo"};
+    const QStringList compras = {"Pedido", "Albarán de compra", "Factura de compra"};
+    const struct {
+        const char* perfil;
+        QStringList lista;
+        const char* elegido;
+    } casos[] = {
+        {"1100000000", ventas + QStringList{"--------------"} + compras, "Reparación"},
+        {"1000000000", ventas, "Reparación"},
+        {"0100000000", compras, "Factura de compra"},
+        {"0000000001", {}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.perfil);
+        frmVendedores::iniciaSesion(QStringLiteral("Ana"), QString::fromLatin1(c.perfil));
+        frmAgenda& a = abre();
+        QStringList lista;
+        for (int i = 0; i < a.documento()->count(); ++i)
+            lista.append(a.documento()->itemText(i));
+        EXPECT_EQ(lista, c.lista);
+        EXPECT_EQ(a.documento()->currentText(), QString::fromUtf8(c.elegido));
+        ui::destruyeTodas();
+    }
+    frmVendedores::reiniciaSesion();
+}
+
 TEST_F(VentanaAgenda, AjustesAlCerrarYLaAgendaAlIniciar) {
     EXPECT_TRUE(frmAgenda::Inicia_Agenda());  // no file yet
     {
@@ -192,6 +313,22 @@ TEST_F(VentanaAgenda, AjustesAlCerrarYLaAgendaAlIniciar) {
     ASSERT_TRUE(aj.graba());
     EXPECT_EQ(agenda::AjustesAgenda::lee().tecnico, QStringLiteral("Pérez, Ana"));
     EXPECT_FALSE(frmAgenda::Inicia_Agenda());
+    // The sixth line decides by its value; a file without it does not open the agenda.
+    const struct {
+        const char* fichero;
+        bool inicia;
+    } casos[] = {
+        {"Ana\r\nSemanal\r\n-1\r\n-1\r\n33\r\n 1 \r\n", true},
+        {"Ana\r\nSemanal\r\n-1\r\n-1\r\n33\r\n1.0\r\n", true},
+        {"Ana\r\nSemanal\r\n-1\r\n-1\r\n33\r\n2\r\n", false},
+        {"Ana\r\nSemanal\r\n-1\r\n-1\r\n33\r\n", false},
+        {"", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        entorno::escribe("frmAgenda.ini", c.fichero);
+        EXPECT_EQ(frmAgenda::Inicia_Agenda(), c.inicia);
+    }
 }
 
 }  // namespace

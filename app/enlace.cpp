@@ -33,8 +33,8 @@
 #include "reports/existencias/aperturas_existencias.h"
 #include "ribbon/aperturas_cinta.h"
 #include "workshop/agenda/aperturas_agenda.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/aperturas_reparaciones.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/reparaciones/aperturas_reparaciones.h"
 
 namespace enlace {
 

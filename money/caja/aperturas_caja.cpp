@@ -14,6 +14,7 @@ void registraAperturasCaja() {
     aperturas::registra(QStringLiteral("mnuGestFPago"), [] { frmFPago::Entrar(); });
     aperturas::registra(QStringLiteral("mnuMovs"), [] { frmMovimientos::Entrar(-1, Basico::anoActual()); });
     aperturas::registra(QStringLiteral("mnuCierreCaja"), [] { frmCierre2::Entrar(); });
+    aperturas::registra(kRefrescaCierre, [] { frmCierre2::Cierre_Si_Abierto(); });
     aperturas::registra(QStringLiteral("mnuSaldosAct"), [] { frmArqueo::Entrar(); });
     aperturas::registra(QStringLiteral("mnuLocMovs"), [] { frmLocMovs::Entrar(); });
 }

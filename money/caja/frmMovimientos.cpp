@@ -6,7 +6,8 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/caja/formas_pago.h"
-#include "money/caja/frmCierre2.h"
+#include "core/datos/aperturas.h"
+#include "money/caja/aperturas_caja.h"
 #include "money/caja/movimientos.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -224,7 +225,7 @@ void frmMovimientos::Acepta_Movimiento() {
     if (g.contadorSubido)
         m_Num_Siguiente = int(m.Numero) + 1;
     if (m_boAl_Cierre) {
-        frmCierre2::Cierre_Si_Abierto();
+        (void)aperturas::abre(aperturasCaja::kRefrescaCierre);
         ui::cierra(this);
         return;
     }

@@ -9,14 +9,15 @@
 #include "documents/agrupar/aperturas_agrupar.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/localizador/pasar_documento.h"
+#include "money/caja/aperturas_caja.h"
 #include "masters/articulos/aperturas_localizador.h"
 #include "masters/articulos/localizador_articulos.h"
 #include "masters/clientes/localizador_clientes.h"
 #include "masters/clientes/localizador_proveedores.h"
 #include "masters/tecnicos/aperturas_tecnicos.h"
 #include "masters/aparatos/receptor_aparato.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/localizador_aparatos.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/aparatos/localizador_aparatos.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ TEST_F(Enlace, CadaClaveRegistradaEsUnaOrdenDelMenuDeLaBarraODelArranque) {
     ordenes.insert(frmUniversal::kAbrePagos);
     // The ticket's accept: the end-of-sale dialog.
     ordenes.insert(frmUniversal::kAbreTicket);
+    // The movements window's recompute of an open till closing.
+    ordenes.insert(aperturasCaja::kRefrescaCierre);
     // The sales import, which no menu entry shows.
     ordenes.insert(aperturasAgrupar::kAbreImportacion);
     // The label window, from the article locator and the document window.

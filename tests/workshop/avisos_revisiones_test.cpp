@@ -1,6 +1,6 @@
 #include "tests/core/datos_prueba.h"
 
-#include "workshop/avisos_revisiones.h"
+#include "workshop/aparatos/avisos_revisiones.h"
 
 namespace {
 

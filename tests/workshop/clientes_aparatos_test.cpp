@@ -6,9 +6,9 @@
 #include "masters/clientes/frmLocClientes.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/frmAvsRevs.h"
-#include "workshop/frmHistorialAp.h"
-#include "workshop/frmRevisiones.h"
+#include "workshop/aparatos/frmAvsRevs.h"
+#include "workshop/aparatos/frmHistorialAp.h"
+#include "workshop/aparatos/frmRevisiones.h"
 
 #include <QApplication>
 #include <QComboBox>

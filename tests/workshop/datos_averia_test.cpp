@@ -4,7 +4,7 @@
 #include "tests/workshop/averia_prueba.h"
 
 #include "documents/numeracion/contadores.h"
-#include "workshop/datos_averia.h"
+#include "workshop/reparaciones/datos_averia.h"
 
 namespace {
 

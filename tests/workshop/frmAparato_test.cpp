@@ -7,7 +7,7 @@
 #include "masters/aparatos/aparatos.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/frmAparato.h"
+#include "workshop/aparatos/frmAparato.h"
 
 #include <QComboBox>
 #include <QFile>

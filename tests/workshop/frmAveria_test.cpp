@@ -8,8 +8,8 @@
 
 #include "documents/numeracion/contadores.h"
 #include "platform/ui/dialogos_guion.h"
-#include "workshop/frmAveria.h"
-#include "workshop/frmGarantia.h"
+#include "workshop/reparaciones/frmAveria.h"
+#include "workshop/reparaciones/frmGarantia.h"
 
 #include <QApplication>
 #include <QCheckBox>

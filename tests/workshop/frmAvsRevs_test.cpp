@@ -5,9 +5,9 @@
 #include "core/datos/aperturas.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/avisos_revisiones.h"
-#include "workshop/frmAvsRevs.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/aparatos/avisos_revisiones.h"
+#include "workshop/aparatos/frmAvsRevs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -9,8 +9,8 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/frmHistorialAp.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/aparatos/frmHistorialAp.h"
 
 #include <QComboBox>
 #include <QLineEdit>

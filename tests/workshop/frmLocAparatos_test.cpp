@@ -11,10 +11,10 @@
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/frmAparato.h"
-#include "workshop/frmLocAparatos.h"
-#include "workshop/localizador_aparatos.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/aparatos/frmAparato.h"
+#include "workshop/aparatos/frmLocAparatos.h"
+#include "workshop/aparatos/localizador_aparatos.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "core/basico/estado.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/datos_averia.h"
-#include "workshop/frmNAveria.h"
+#include "workshop/reparaciones/datos_averia.h"
+#include "workshop/reparaciones/frmNAveria.h"
 
 #include <QComboBox>
 #include <QLineEdit>

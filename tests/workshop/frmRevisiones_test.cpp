@@ -10,9 +10,9 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/avisos_revisiones.h"
-#include "workshop/frmRevisiones.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/aparatos/avisos_revisiones.h"
+#include "workshop/aparatos/frmRevisiones.h"
 
 #include <QApplication>
 #include <QComboBox>

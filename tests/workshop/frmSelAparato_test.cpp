@@ -9,8 +9,8 @@
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/frmSelAparato.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/aparatos/frmSelAparato.h"
 
 #include <QFile>
 #include <QPushButton>

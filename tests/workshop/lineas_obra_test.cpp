@@ -9,8 +9,8 @@
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "core/principal/frmLCon.h"
-#include "workshop/frmInsObra.h"
-#include "workshop/lineas_obra.h"
+#include "workshop/reparaciones/frmInsObra.h"
+#include "workshop/reparaciones/lineas_obra.h"
 
 #include <QApplication>
 #include <QComboBox>

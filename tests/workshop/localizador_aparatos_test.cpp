@@ -1,7 +1,7 @@
 #include "tests/masters/aparatos_prueba.h"
 
 #include "masters/aparatos/aparatos.h"
-#include "workshop/localizador_aparatos.h"
+#include "workshop/aparatos/localizador_aparatos.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tests/masters/aparatos_prueba.h"
 
 #include "core/datos/reloj.h"
-#include "workshop/avisos_revisiones.h"
-#include "workshop/historial.h"
-#include "workshop/revisiones.h"
+#include "workshop/aparatos/avisos_revisiones.h"
+#include "workshop/aparatos/historial.h"
+#include "workshop/aparatos/revisiones.h"
 
 namespace {
 

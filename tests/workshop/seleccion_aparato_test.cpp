@@ -1,6 +1,6 @@
 #include "tests/masters/aparatos_prueba.h"
 
-#include "workshop/seleccion_aparato.h"
+#include "workshop/aparatos/seleccion_aparato.h"
 
 #include <QFile>
 

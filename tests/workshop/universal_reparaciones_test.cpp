@@ -20,11 +20,11 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/core/cajas_prueba.h"
-#include "workshop/aperturas_aparatos.h"
-#include "workshop/aperturas_reparaciones.h"
-#include "workshop/frmAveria.h"
-#include "workshop/frmInsObra.h"
-#include "workshop/frmSelAparato.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
+#include "workshop/reparaciones/aperturas_reparaciones.h"
+#include "workshop/reparaciones/frmAveria.h"
+#include "workshop/reparaciones/frmInsObra.h"
+#include "workshop/aparatos/frmSelAparato.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "workshop/frmLocAparatos.h"
+#include "workshop/aparatos/frmLocAparatos.h"
 
 #include "core/datos/aperturas.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/frmAparato.h"
-#include "workshop/localizador_aparatos.h"
+#include "workshop/aparatos/frmAparato.h"
+#include "workshop/aparatos/localizador_aparatos.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 
 #include "core/basico/estado.h"
 #include "platform/ui/teclas.h"
-#include "workshop/lineas_obra.h"
+#include "workshop/reparaciones/lineas_obra.h"
 
 #include <QDialog>
 #include <QMetaType>

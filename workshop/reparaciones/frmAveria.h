@@ -17,7 +17,7 @@
 //     }
 
 #include "platform/ui/teclas.h"
-#include "workshop/datos_averia.h"
+#include "workshop/reparaciones/datos_averia.h"
 
 #include <QDialog>
 #include <QMetaType>

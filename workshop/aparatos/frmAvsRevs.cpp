@@ -1,11 +1,11 @@
-#include "workshop/frmAvsRevs.h"
+#include "workshop/aparatos/frmAvsRevs.h"
 
 #include "core/basico/filas.h"
 #include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/avisos_revisiones.h"
+#include "workshop/aparatos/avisos_revisiones.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

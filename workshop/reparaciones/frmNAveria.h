@@ -5,7 +5,7 @@
 // Nothing in the program opens it yet.
 
 #include "platform/ui/teclas.h"
-#include "workshop/datos_averia.h"
+#include "workshop/reparaciones/datos_averia.h"
 
 #include <QDialog>
 #include <optional>

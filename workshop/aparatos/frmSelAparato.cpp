@@ -1,4 +1,4 @@
-#include "workshop/frmSelAparato.h"
+#include "workshop/aparatos/frmSelAparato.h"
 
 #include "core/basico/filas.h"
 #include "core/dialogos/aspecto_dialogo.h"

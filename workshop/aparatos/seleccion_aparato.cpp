@@ -1,4 +1,4 @@
-#include "workshop/seleccion_aparato.h"
+#include "workshop/aparatos/seleccion_aparato.h"
 
 namespace seleccionAparato {
 

@@ -1,4 +1,4 @@
-#include "workshop/datos_averia.h"
+#include "workshop/reparaciones/datos_averia.h"
 
 #include "core/basico/estado.h"
 #include "core/basico/mdOnline.h"

@@ -1,4 +1,4 @@
-#include "workshop/impresion_aparatos.h"
+#include "workshop/aparatos/impresion_aparatos.h"
 
 #include "core/basico/listados.h"
 #include "platform/printer/impresora_actual.h"

@@ -1,4 +1,4 @@
-#include "workshop/frmInsObra.h"
+#include "workshop/reparaciones/frmInsObra.h"
 
 #include "core/principal/frmLCon.h"
 

@@ -1,4 +1,4 @@
-#include "workshop/aspecto_aparatos.h"
+#include "workshop/aparatos/aspecto_aparatos.h"
 
 #include "core/dialogos/frmCalendar.h"
 #include "core/principal/asistente.h"

@@ -1,14 +1,14 @@
-#include "workshop/aperturas_aparatos.h"
+#include "workshop/aparatos/aperturas_aparatos.h"
 
 #include "core/datos/aperturas.h"
 #include "core/principal/arranque.h"
 #include "masters/aparatos/receptor_aparato.h"
-#include "workshop/frmAvsRevs.h"
-#include "workshop/frmHistorialAp.h"
-#include "workshop/frmLocAparatos.h"
-#include "workshop/frmRevisiones.h"
-#include "workshop/frmSelAparato.h"
-#include "workshop/localizador_aparatos.h"
+#include "workshop/aparatos/frmAvsRevs.h"
+#include "workshop/aparatos/frmHistorialAp.h"
+#include "workshop/aparatos/frmLocAparatos.h"
+#include "workshop/aparatos/frmRevisiones.h"
+#include "workshop/aparatos/frmSelAparato.h"
+#include "workshop/aparatos/localizador_aparatos.h"
 
 namespace aperturasAparatos {
 

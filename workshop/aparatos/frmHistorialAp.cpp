@@ -1,4 +1,4 @@
-#include "workshop/frmHistorialAp.h"
+#include "workshop/aparatos/frmHistorialAp.h"
 
 #include "core/datos/aperturas.h"
 #include "core/datos/avisos_principal.h"
@@ -7,9 +7,9 @@
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aspecto_aparatos.h"
-#include "workshop/historial.h"
-#include "workshop/impresion_aparatos.h"
+#include "workshop/aparatos/aspecto_aparatos.h"
+#include "workshop/aparatos/historial.h"
+#include "workshop/aparatos/impresion_aparatos.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "workshop/frmNAveria.h"
+#include "workshop/reparaciones/frmNAveria.h"
 
 #include "core/basico/filas.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aspecto_aparatos.h"
+#include "workshop/aparatos/aspecto_aparatos.h"
 
 #include <QComboBox>
 #include <QEvent>

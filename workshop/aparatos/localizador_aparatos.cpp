@@ -1,4 +1,4 @@
-#include "workshop/localizador_aparatos.h"
+#include "workshop/aparatos/localizador_aparatos.h"
 
 #include "masters/aparatos/aparatos.h"
 #include "platform/grid/rejilla.h"

@@ -1,11 +1,11 @@
-#include "workshop/aperturas_reparaciones.h"
+#include "workshop/reparaciones/aperturas_reparaciones.h"
 
 #include "core/basico/estado.h"
 #include "core/datos/aperturas.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/frmUniversal.h"
-#include "workshop/frmAveria.h"
-#include "workshop/frmInsObra.h"
+#include "workshop/reparaciones/frmAveria.h"
+#include "workshop/reparaciones/frmInsObra.h"
 
 #include <QComboBox>
 

@@ -10,7 +10,7 @@
 // told and the document keeps its appliance.
 
 #include "platform/ui/teclas.h"
-#include "workshop/seleccion_aparato.h"
+#include "workshop/aparatos/seleccion_aparato.h"
 
 #include <QDialog>
 #include <QVariant>

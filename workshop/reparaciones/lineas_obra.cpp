@@ -1,4 +1,4 @@
-#include "workshop/lineas_obra.h"
+#include "workshop/reparaciones/lineas_obra.h"
 
 #include "documents/documento/calculos_documento.h"
 #include "masters/comun/monedas.h"

@@ -1,4 +1,4 @@
-#include "workshop/frmAveria.h"
+#include "workshop/reparaciones/frmAveria.h"
 
 #include "core/basico/estado.h"
 #include "core/basico/listas.h"
@@ -8,7 +8,7 @@
 #include "platform/db/base.h"
 #include "platform/ui/dialogos.h"
 #include "core/dialogos/boton_fecha.h"
-#include "workshop/frmGarantia.h"
+#include "workshop/reparaciones/frmGarantia.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "workshop/frmAparato.h"
+#include "workshop/aparatos/frmAparato.h"
 
 #include "core/basico/filas.h"
 #include "core/basico/listas.h"

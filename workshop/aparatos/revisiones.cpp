@@ -1,11 +1,11 @@
-#include "workshop/revisiones.h"
+#include "workshop/aparatos/revisiones.h"
 
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "masters/aparatos/aparatos.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
-#include "workshop/avisos_revisiones.h"
+#include "workshop/aparatos/avisos_revisiones.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "masters/clientes/localizador_clientes.h"
 #include "masters/clientes/receptor_cliente.h"
 #include "platform/ui/teclas.h"
-#include "workshop/revisiones.h"
+#include "workshop/aparatos/revisiones.h"
 
 #include <QWidget>
 

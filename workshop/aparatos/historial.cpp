@@ -1,4 +1,4 @@
-#include "workshop/historial.h"
+#include "workshop/aparatos/historial.h"
 
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"

@@ -1,4 +1,4 @@
-#include "workshop/frmGarantia.h"
+#include "workshop/reparaciones/frmGarantia.h"
 
 #include "core/dialogos/modal_unico.h"
 #include "masters/comun/aspecto_fichas.h"

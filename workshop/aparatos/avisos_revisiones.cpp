@@ -1,4 +1,4 @@
-#include "workshop/avisos_revisiones.h"
+#include "workshop/aparatos/avisos_revisiones.h"
 
 #include "core/datos/rutas.h"
 #include "platform/files/escritor_ajustes.h"

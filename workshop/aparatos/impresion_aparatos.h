@@ -4,7 +4,7 @@
 // under a title with the page number and the filter block of its window.
 // The caller has put the output device on the printer; the job ends here.
 
-#include "workshop/revisiones.h"
+#include "workshop/aparatos/revisiones.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "workshop/frmRevisiones.h"
+#include "workshop/aparatos/frmRevisiones.h"
 
 #include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
@@ -9,9 +9,9 @@
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "workshop/aspecto_aparatos.h"
-#include "workshop/frmAvsRevs.h"
-#include "workshop/impresion_aparatos.h"
+#include "workshop/aparatos/aspecto_aparatos.h"
+#include "workshop/aparatos/frmAvsRevs.h"
+#include "workshop/aparatos/impresion_aparatos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -11,6 +11,8 @@ cd "$(dirname "$0")"
 cmake -S . -B build-programa -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all -DBUILD_TESTING=OFF
 cmake --build build-programa --target ostrevane vertula manual
 cmake --install build-programa --prefix "$PWD/Ostrevane" >/dev/null
+# Both programs in the desktop's menu, started from this program folder.
+./scripts/escritorio.sh "$PWD/Ostrevane"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No hay pantalla gráfica (DISPLAY vacío): Ostrevane está instalado en ./Ostrevane, pero no puede abrir su ventana." >&2
   exit 1

@@ -5,6 +5,9 @@
 #include "core/basico/impuestos.h"
 #include "masters/comun/actualiza_maestros.h"
 #include "masters/tecnicos/perfiles.h"
+#include "platform/shell/programas.h"
+#include "platform/ui/caras.h"
+#include "platform/ui/icono.h"
 #include "platform/ui/teclas.h"
 #include "platform/ui/traducciones.h"
 #include "workshop/actualiza_taller.h"
@@ -21,6 +24,8 @@ void prepara() {
     // Without the catalogue Qt's own buttons stay in English; nothing else changes.
     (void)ui::instalaTraduccionesQt();
     ui::instalaFiltroTeclas();
+    ui::instalaCaras();
+    (void)ui::fijaIconoPrograma(shell::carpetaPrograma(), QStringLiteral("ostrevane"));
     // The later folders' steps of the login upgrade, and its tax reload.
     maestros::registraActualizaciones();
     taller::registraActualizaciones();

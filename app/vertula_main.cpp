@@ -7,6 +7,8 @@
 #include "importer/frmMenu.h"
 #include "importer/frmVertula.h"
 #include "platform/shell/programas.h"
+#include "platform/ui/caras.h"
+#include "platform/ui/icono.h"
 #include "platform/ui/teclas.h"
 #include "platform/ui/traducciones.h"
 #include "platform/vb/fechas.h"
@@ -18,9 +20,11 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Vertula"));
     (void)ui::instalaTraduccionesQt();
     ui::instalaFiltroTeclas();
+    ui::instalaCaras();
     // The program folder is the current folder: the menu file and every
     // name without a folder in it are taken from there.
     const QString carpeta = shell::carpetaPrograma();
+    (void)ui::fijaIconoPrograma(carpeta, QStringLiteral("vertula"));
     QDir::setCurrent(carpeta);
     vertula::frmMenu menu;
     menu.Entrar(carpeta);

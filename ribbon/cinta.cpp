@@ -147,11 +147,13 @@ private:
     QPixmap m_normal, m_pulsado;
 };
 
+constexpr double kLetraMinima = 6;  // points: the smallest a shrunk caption gets
+
 // A caption wider than its strip (the letter the system has in place of
 // Calibri may be wider) takes a smaller letter rather than being cut.
 void ajustaLetra(QLabel* l) {
     QFont f = l->font();
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width() - 4)
+    while (f.pointSizeF() > kLetraMinima && QFontMetrics(f).horizontalAdvance(l->text()) > l->width() - 4)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     l->setFont(f);
 }
@@ -177,16 +179,25 @@ Cinta::Cinta(MDIPrinc& principal) : QObject(&principal), m_principal(principal) 
     barra->setFixedHeight(px(kAltoBarra));
     colores(barra, Qt::white, Qt::black);
 
-    // The tab captions' widths decide where the tabs stand.
-    const QFont fuentePestana = letra("Calibri", 12, false);
-    // Sized as the template (regular letter) sizes itself to its caption.
-    const QFontMetrics medida(fuentePestana);
-    const auto anchoCaption = [&](int k) {
-        return (medida.horizontalAdvance(captionPestana(pestanas()[size_t(k) - 1].texto).section(u'\r', 0, 0)) + 4) *
-               kTwipsPorPixel;
-    };
-    m_c = construye(&MDIPrinc::tienePermiso, anchoCaption, anchoPantallaTwips(),
-                    principal.width() * kTwipsPorPixel);
+    // The tab captions' widths decide where the tabs stand, each sized as
+    // the template (regular letter) sizes itself to its caption. When the
+    // nine do not fit left of the exit picture (a screen 1024 px wide), their
+    // letter shrinks, as the group strips' does, so that every tab and the
+    // exit picture stay on the bar.
+    QFont fuentePestana = letra("Calibri", 12, false);
+    for (;;) {
+        const QFontMetrics medida(fuentePestana);
+        const auto anchoCaption = [&](int k) {
+            return (medida.horizontalAdvance(captionPestana(pestanas()[size_t(k) - 1].texto).section(u'\r', 0, 0)) +
+                    4) *
+                   kTwipsPorPixel;
+        };
+        m_c = construye(&MDIPrinc::tienePermiso, anchoCaption, anchoPantallaTwips(),
+                        principal.width() * kTwipsPorPixel);
+        if (m_c.salirVisible || fuentePestana.pointSizeF() <= kLetraMinima)
+            break;
+        fuentePestana.setPointSizeF(fuentePestana.pointSizeF() - 0.5);
+    }
 
     for (size_t k = 0; k < pestanas().size(); ++k) {
         const int n = int(k) + 1;

@@ -12,7 +12,7 @@ paquetes=(
   libsodium-dev
   libcups2-dev
   libgtest-dev
-  fonts-liberation
+  fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-wine
   poppler-utils python3
   zbar-tools
 )

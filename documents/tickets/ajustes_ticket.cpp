@@ -123,7 +123,10 @@ AjustesTicket AjustesTicket::porDefecto(const QStringList& impresoras) {
     a.Opcion = impresoras.isEmpty() ? 2 : 1;
     a.Impresora = impresoras.isEmpty() ? QStringLiteral("LPT1 (Paralelo)") : impresoras.first();
     a.Caracteres = 30;
-    a.Apertura = kAperturaGenerica;
+    // No drawer until one is chosen in the printer dialog: the first
+    // installed printer is as likely an office printer or a PDF queue as the
+    // till's, and a drawer code sent there raw wastes a blank sheet.
+    a.Apertura = kSinApertura;
     a.Puerto_Cajon = kConectadoImpresora;
     a.Tipo_Apertura = 0;
     a.Lineas_Finales = 0;

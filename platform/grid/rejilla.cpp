@@ -5,6 +5,8 @@
 #include "platform/grid/vista_rejilla.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -231,6 +233,58 @@ bool Rejilla::setColWidth(int columna, int twips) {
     if (desde < FixedCols())
         actualizaZonasFijas();
     return true;
+}
+
+int Rejilla::anchoNecesario(int columna) const {
+    if (columna < 0 || columna >= Cols())
+        return 0;
+    // The room the item view leaves either side of a cell's text, and the
+    // grid line.
+    const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const int hasta = std::min(Rows(), FixedRows() + kFilasMedidas);
+    // Texts in one font come in runs: its metrics are kept while it lasts.
+    QFont fuente = m_modelo->fuenteDe(0, columna);
+    QFontMetrics medida(fuente);
+    int px = 0;
+    for (int f = 0; f < hasta; ++f) {
+        if (filaOculta(f))
+            continue;
+        const QString t = m_modelo->texto(f, columna);
+        if (t.isEmpty())
+            continue;
+        if (const QFont de = m_modelo->fuenteDe(f, columna); de != fuente) {
+            fuente = de;
+            medida = QFontMetrics(fuente);
+        }
+        for (const QStringView linea : QStringView(t).split(u'\n'))
+            px = std::max(px, medida.horizontalAdvance(linea.toString()) + margen);
+    }
+    return int(std::ceil(px * kTwipsPorPulgada / logicalDpiX()));
+}
+
+bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, int cede) {
+    std::vector<int> todas = columnas;
+    if (todas.empty())
+        for (int c = 0; c < Cols(); ++c)
+            if (c != cede)
+                todas.push_back(c);
+    int tomado = 0;  // twips
+    for (const int c : todas) {
+        if (c < 0 || c >= Cols() || columnaOculta(c))
+            continue;
+        const int antes = ColWidth(c);
+        const int necesario = anchoNecesario(c);
+        if (necesario > antes) {
+            setColWidth(c, necesario);
+            tomado += necesario - antes;
+        }
+    }
+    if (tomado > 0 && cede >= 0 && cede < Cols() && !columnaOculta(cede)) {
+        const int ancho = ColWidth(cede);
+        const int minimo = std::min(ancho, std::max(anchoNecesario(cede), ancho / 2));
+        setColWidth(cede, std::max(minimo, ancho - tomado));
+    }
+    return tomado > 0;
 }
 
 int Rejilla::RowHeight(int fila) const {

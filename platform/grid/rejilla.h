@@ -113,6 +113,19 @@ public:
     bool setColWidth(int columna, int twips);
     int RowHeight(int fila) const;
     bool setRowHeight(int fila, int twips);
+    // Widens each of `columnas` (shown ones; empty: every shown column)
+    // whose texts do not fit to its widest text: the titles of the fixed
+    // rows and the first kFilasMedidas other rows, in the fonts they are
+    // drawn with. Never narrows one of them nor shows a hidden one. The room
+    // taken comes out of column `cede` when one is given (a name column),
+    // down to what its own texts need or half its width, whichever is more.
+    // The windows' widths were made for the faces of another machine:
+    // called once the grid is filled, a date or an amount shows whole.
+    // Returns whether a width changed.
+    static constexpr int kFilasMedidas = 1000;
+    bool ajustaAnchos(const std::vector<int>& columnas = {}, int cede = -1);
+    // The width in twips that column `columna`'s texts need (as above).
+    int anchoNecesario(int columna) const;
     // Alignment of the column's cells that are not fixed (default General),
     // and of its fixed cells (default IzquierdaCentro).
     int ColAlignment(int columna) const;

@@ -87,17 +87,24 @@ DispositivoQt::MostrarVistaPrevia DispositivoQt::fijaMostrarVistaPrevia(MostrarV
     return viejo;
 }
 
-DispositivoQt::DispositivoQt() : m_familias(QFontDatabase::families()) {}
+DispositivoQt::DispositivoQt(std::optional<QStringList> impresoras)
+    : m_familias(QFontDatabase::families()), m_fijas(std::move(impresoras)) {}
 
 DispositivoQt::~DispositivoQt() = default;
 
-QStringList DispositivoQt::impresoras() const { return QPrinterInfo::availablePrinterNames(); }
-
-QString DispositivoQt::descripcion(const QString& impresora) const {
-    return QPrinterInfo::printerInfo(impresora).description();
+QStringList DispositivoQt::impresoras() const {
+    return m_fijas ? *m_fijas : QPrinterInfo::availablePrinterNames();
 }
 
-QString DispositivoQt::impresoraPredeterminada() const { return QPrinterInfo::defaultPrinterName(); }
+QPrinterInfo DispositivoQt::cola(const QString& impresora) const {
+    return m_fijas ? QPrinterInfo() : cola(impresora);
+}
+
+QString DispositivoQt::descripcion(const QString& impresora) const { return cola(impresora).description(); }
+
+QString DispositivoQt::impresoraPredeterminada() const {
+    return m_fijas ? m_fijas->value(0) : QPrinterInfo::defaultPrinterName();
+}
 
 bool DispositivoQt::conoceFuente(const QString& familia) const {
     if (const auto it = m_conocidas.constFind(familia); it != m_conocidas.constEnd())
@@ -152,7 +159,7 @@ QMarginsF DispositivoQt::margenes(Destino destino, const QString& impresora, Pap
     if (it != m_margenes.constEnd())
         return *it;
     QMarginsF m = fijo;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(impresora);
+    const QPrinterInfo info = cola(impresora);
     if (!info.isNull()) {
         QPrinter pr(info, QPrinter::HighResolution);
         Pagina pagina;
@@ -169,7 +176,7 @@ QMarginsF DispositivoQt::margenes(Destino destino, const QString& impresora, Pap
 double DispositivoQt::puntosPorPulgada(Destino destino, const QString& impresora) const {
     if (destino != Destino::Impresora || impresora.isEmpty())
         return 300.0;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(impresora);
+    const QPrinterInfo info = cola(impresora);
     if (info.isNull())
         return 300.0;
     QPrinter pr(info, QPrinter::HighResolution);
@@ -209,7 +216,7 @@ bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
 }
 
 bool DispositivoQt::aPapel(const Documento& documento) {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(documento.impresora);
+    const QPrinterInfo info = cola(documento.impresora);
     if (documento.impresora.isEmpty() || info.isNull())
         return false;
     m_impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -245,7 +252,7 @@ bool DispositivoQt::aPdf(const Documento& documento) {
 bool DispositivoQt::aVistaPrevia(const Documento& documento) {
     // The preview's own print button goes to the chosen printer when there
     // is one.
-    const QPrinterInfo info = QPrinterInfo::printerInfo(documento.impresora);
+    const QPrinterInfo info = cola(documento.impresora);
     m_impresora = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     m_impresora->setDocName(kNombreDocumento);

@@ -8,8 +8,8 @@
 //   by default goes through the dialog service, so tests never see it.
 //
 // Text metrics come from Qt's font matching at 20 pixels per point, so they
-// are twips; "Arial", "Courier New" and "Times New Roman" fall back to the
-// metric-compatible Liberation families. The printable area of paper is the
+// are twips; the faces the layouts name are drawn with their Debian faces (the
+// table of platform/ui/caras.h). The printable area of paper is the
 // printer's own (its minimum margins); PDF and preview pages keep a fixed
 // border of 360 twips, as the recording backend does.
 
@@ -23,6 +23,7 @@
 #include <vector>
 
 class QPrinter;
+class QPrinterInfo;
 class QPrintPreviewDialog;
 
 namespace impresion {
@@ -36,7 +37,10 @@ public:
     // Installs a hook (an empty one restores the default); returns the old.
     static MostrarVistaPrevia fijaMostrarVistaPrevia(MostrarVistaPrevia mostrar);
 
-    DispositivoQt();
+    // `impresoras`: a fixed list of installed printers in place of the
+    // system's, none of them a real queue (paper to them fails): tests
+    // never reach the machine's printers.
+    explicit DispositivoQt(std::optional<QStringList> impresoras = std::nullopt);
     ~DispositivoQt() override;
 
     // The PDF file the last PDF delivery wrote; empty when it wrote none.
@@ -54,6 +58,7 @@ public:
     bool entrega(const Documento& documento) override;
 
 private:
+    QPrinterInfo cola(const QString& impresora) const;  // null for the fixed list
     bool pinta(QPrinter& impresora, const Documento& documento);
     bool aPapel(const Documento& documento);
     bool aPdf(const Documento& documento);
@@ -75,6 +80,7 @@ private:
     mutable std::vector<std::unique_ptr<Medida>> m_medidas;
     mutable QHash<QString, bool> m_conocidas;  // conoceFuente's answers
     mutable QHash<QString, QMarginsF> m_margenes;
+    std::optional<QStringList> m_fijas;
 };
 
 }  // namespace impresion

@@ -1,8 +1,13 @@
 #include "platform/printer/impresora_prueba.h"
 
+#include "platform/printer/dispositivo_qt.h"
 #include "platform/printer/impresora_actual.h"
 
 namespace impresion {
+
+std::unique_ptr<Impresora> qtDePrueba(const QStringList& impresoras) {
+    return std::make_unique<Impresora>(std::make_unique<DispositivoQt>(impresoras));
+}
 
 ImpresoraDePrueba::ImpresoraDePrueba() {
     auto grabacion = std::make_unique<DispositivoGrabacion>();

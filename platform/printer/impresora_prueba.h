@@ -14,6 +14,11 @@
 
 namespace impresion {
 
+// The Qt backend (PDF files, the preview) with a fixed list of installed
+// printers in place of the machine's, none a real queue: a test that prints
+// through Qt never depends on, nor reaches, the machine's printers.
+std::unique_ptr<Impresora> qtDePrueba(const QStringList& impresoras = {});
+
 class ImpresoraDePrueba {
 public:
     ImpresoraDePrueba();

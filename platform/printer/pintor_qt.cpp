@@ -1,6 +1,7 @@
 #include "platform/printer/pintor_qt.h"
 
 #include "platform/printer/colores.h"
+#include "platform/ui/caras.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -55,29 +56,16 @@ QPointF puntoElipse(const Operacion& op, double angulo) {
 }  // namespace
 
 QString sustitutoFuente(const QString& familia) {
-    static const QList<QPair<QString, QString>> tabla = {
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")},
-        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-        {QStringLiteral("Times"), QStringLiteral("Liberation Serif")},
-    };
-    for (const auto& [windows, libre] : tabla)
-        if (familia.compare(windows, Qt::CaseInsensitive) == 0)
-            return libre;
-    return QString();
+    const ui::Cara* c = ui::caraDe(familia);
+    return c && c->debian.compare(familia, Qt::CaseInsensitive) != 0 ? c->debian : QString();
 }
 
 QFont fuenteQt(const Fuente& fuente) {
     QFont f;
-    QStringList familias{fuente.nombre};
-    const QString sustituto = sustitutoFuente(fuente.nombre);
-    if (!sustituto.isEmpty())
-        familias << sustituto;
-    f.setFamilies(familias);
+    f.setFamilies(ui::familiasDe(fuente.nombre));
     f.setPixelSize(std::max(1, qRound(fuente.tamano * kTwipsPorPunto)));
-    f.setBold(fuente.negrita);
+    const ui::Cara* cara = ui::caraDe(fuente.nombre);
+    f.setBold(fuente.negrita || (cara && cara->negrita));
     f.setItalic(fuente.cursiva);
     f.setUnderline(fuente.subrayado);
     f.setStrikeOut(fuente.tachado);

@@ -15,9 +15,9 @@ namespace impresion {
 
 // The Qt font for a printer font, sized in twips (pixel size 20 per point)
 // so that one unit of the painter below is one twip. A Windows family that
-// is not installed falls back to its metric-compatible Liberation family.
+// is not installed is drawn with its Debian face (platform/ui/caras.h).
 QFont fuenteQt(const Fuente& fuente);
-// "Arial" -> "Liberation Sans" and the like; empty when there is none.
+// "Arial" -> "Liberation Sans" and the like; empty when the name is drawn as itself.
 QString sustitutoFuente(const QString& familia);
 
 // Paints one page. The painter must be in twips with its origin at the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,6 +24,35 @@ QMessageBox::Icon iconoQt(Icono icono) {
     return QMessageBox::NoIcon;
 }
 
+// S and N answer a question, alone or with Alt (the buttons' access keys),
+// whichever of its parts has the focus.
+class TeclasSiNo : public QObject {
+public:
+    TeclasSiNo(QMessageBox& caja, QAbstractButton* si, QAbstractButton* no) : m_si(si), m_no(no) {
+        caja.installEventFilter(this);
+        for (QWidget* w : caja.findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objeto, evento);
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        QAbstractButton* boton = tecla->key() == Qt::Key_S ? m_si : tecla->key() == Qt::Key_N ? m_no : nullptr;
+        if (!boton)
+            return false;
+        boton->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* m_si;
+    QAbstractButton* m_no;
+};
+
 }  // namespace
 
 void DialogosQt::mensaje(const QString& texto, Icono icono, const QString& titulo) {
@@ -36,6 +66,7 @@ bool DialogosQt::pregunta(const QString& texto, const QString& titulo, Icono ico
     QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     caja.setDefaultButton(defecto == PorDefecto::No ? no : si);
     caja.setEscapeButton(no);
+    const TeclasSiNo teclas(caja, si, no);
     caja.exec();
     return caja.clickedButton() == si;
 }

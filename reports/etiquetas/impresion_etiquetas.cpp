@@ -37,19 +37,45 @@ double ajustaAPuntos(double x, double origen, double ppp) {
     return std::floor(enPapel + 0.5) / ppp * kMmPorPulgada - origen;
 }
 
-// The concept cut until it is narrower than the label.
+// What every text of a label keeps from its cell's edges, mm.
+constexpr double kMargenCelda = 0.5;
+constexpr int kTamanoMinimo = 4;  // points: the smallest a shrunk text gets
+
+// The text cut until it is narrower than `ancho`.
 QString recortado(const impresion::Impresora& p, QString texto, double ancho) {
     while (!texto.isEmpty() && p.TextWidth(texto) >= ancho)
         texto.chop(1);
     return texto;
 }
 
-void texto(impresion::Impresora& p, const QString& t, double x, double y, int tamano, bool negrita) {
-    (void)p.setFontSize(tamano > 0 ? tamano : 8);
+enum class Ajuste { Recorta, Reduce };
+
+// One text of a label, kept inside its cell of `ancho` x `alto` mm whose
+// corner is (cx, cy): off its edges by kMargenCelda, moved up when its line
+// would reach past the bottom, and then cut at the right edge (a
+// description, a free text) or, for a price, drawn smaller until it fits
+// (a price cut would read as another price) and only then cut. The
+// configured start (h, v) stands otherwise: the old printing cut the
+// description at the label's width, not at what was left of it after the
+// start, so descriptions ran into the next label and off the paper.
+void texto(impresion::Impresora& p, const QString& t, double cx, double cy, double h, double v, double ancho,
+           double alto, int tamano, bool negrita, Ajuste ajuste) {
+    int puntos = tamano > 0 ? tamano : 8;
+    (void)p.setFontSize(puntos);
     p.setFontBold(negrita);
-    p.setCurrentX(x);
-    p.setCurrentY(y);
-    p.Print(t);
+    const double x = std::max(h, kMargenCelda);
+    const double sitio = ancho - kMargenCelda - x;
+    QString linea = t;
+    if (ajuste == Ajuste::Reduce)
+        while (puntos > kTamanoMinimo && p.TextWidth(linea) >= sitio)
+            (void)p.setFontSize(--puntos);
+    linea = recortado(p, linea, sitio);
+    if (linea.isEmpty())
+        return;
+    const double y = std::max(kMargenCelda, std::min(v, alto - kMargenCelda - p.TextHeight(linea)));
+    p.setCurrentX(cx + x);
+    p.setCurrentY(cy + y);
+    p.Print(linea);
 }
 
 }  // namespace
@@ -216,6 +242,8 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
         const auto precio = precios.constFind(db::pliega(fila.codigo));
         const bool hallado = precio != precios.constEnd();
         const double cx = celda.x - ox, cy = celda.y - oy;
+        // The cells step by whole millimetres: what a text may take of one.
+        const double anchoCelda = std::floor(c.ancho), altoCelda = std::floor(c.alto);
         for (int k = 0; k < (dos ? 2 : 1); ++k) {
             const etiquetas::Cara& cara = c.caras[size_t(k)];
             if (!logos[size_t(k)].isNull())
@@ -231,15 +259,14 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
                                                                                        Basico::Tipos_Impuestos[2]))
                                                    : std::nullopt);
                 if (v)
-                    texto(p, textoPrecio(*v, simbolo), cx + cara.hPvp, cy + cara.vPvp, cara.tamanoPvp, cara.negritaPvp);
+                    texto(p, textoPrecio(*v, simbolo), cx, cy, cara.hPvp, cara.vPvp, anchoCelda, altoCelda, cara.tamanoPvp,
+                          cara.negritaPvp, Ajuste::Reduce);
             }
-            if (cara.concepto) {
-                (void)p.setFontSize(cara.tamanoConcepto > 0 ? cara.tamanoConcepto : 8);
-                p.setFontBold(cara.negritaConcepto);
-                texto(p, recortado(p, fila.concepto, c.ancho), cx + cara.hConcepto, cy + cara.vConcepto,
-                      cara.tamanoConcepto, cara.negritaConcepto);
-            }
-            texto(p, cara.texto, cx + cara.hTexto, cy + cara.vTexto, cara.tamanoTexto, cara.negritaTexto);
+            if (cara.concepto)
+                texto(p, fila.concepto, cx, cy, cara.hConcepto, cara.vConcepto, anchoCelda, altoCelda, cara.tamanoConcepto,
+                      cara.negritaConcepto, Ajuste::Recorta);
+            texto(p, cara.texto, cx, cy, cara.hTexto, cara.vTexto, anchoCelda, altoCelda, cara.tamanoTexto,
+                  cara.negritaTexto, Ajuste::Recorta);
         }
         ++r.etiquetas;
     }

@@ -85,6 +85,7 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
         ++fila;
     }
     g.setRedraw(true);
+    g.ajustaAnchos({1, 4, 5}, 2);  // codes and quantities whole; the concept gives the room
     w.m_check1->setChecked(marcada);
     aspectoFichas::presenta(&w);
     if (!l.resultado)

@@ -3,6 +3,7 @@
 
 #include "tests/common/entorno_prueba.h"
 #include "platform/ui/dialogos_guion.h"
+#include "platform/ui/caras.h"
 #include "platform/ui/teclas.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::instalaDialogos(std::make_unique<ui::DialogosGuion>());
     ui::instalaFiltroTeclas();
+    // The faces the program draws with, as at its start.
+    ui::instalaCaras();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Alrededor);
     return RUN_ALL_TESTS();

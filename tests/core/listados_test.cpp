@@ -315,7 +315,7 @@ TEST(ListadoRejillaPdf, DoscientasFilasEnUnPdfQueLeePdftotext) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString pdf = entorno::ruta(QStringLiteral("listado.pdf"));
     {
-        std::unique_ptr<impresion::Impresora> qt = impresion::Impresora::deQt();
+        std::unique_ptr<impresion::Impresora> qt = impresion::qtDePrueba();
         qt->usaFicheroPdf(pdf);
         std::unique_ptr<impresion::Impresora> anterior = impresion::instalaImpresora(std::move(qt));
         Rejilla r;

@@ -7,6 +7,7 @@
 // computed from it, as it was.
 
 #include "tests/documents/universal_prueba.h"
+#include "platform/printer/impresora_prueba.h"
 
 #include "core/datos/aperturas.h"
 #include "core/dialogos/preguntas_recordadas.h"
@@ -258,7 +259,7 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     ASSERT_TRUE(recibo.isVisible());
     EXPECT_EQ(prueba::caja(recibo, "txtImporte")->text(), QStringLiteral("121"));
     const QString ruta = prueba::ruta(QStringLiteral("recibo.pdf"));
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     recibo.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&recibo));

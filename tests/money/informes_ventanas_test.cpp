@@ -99,7 +99,7 @@ TEST_F(VentanasInformes, Impuestos_PorTeclado_ImprimeYExporta) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
         const QString ruta = prueba::ruta(QStringLiteral("impuestos.pdf"));
-        auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+        auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
         impresion::impresora().usaFicheroPdf(ruta);
         w.findChild<QPushButton*>("Command3")->click();
         impresion::instalaImpresora(std::move(anterior));

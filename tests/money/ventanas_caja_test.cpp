@@ -246,7 +246,7 @@ TEST_F(VentanasCaja, ElCierreEnPdf) {
     movimiento("20260510", "Caja", 20, 1, 1, "Compra de sellos");
     frmCierre2& ci = abre<frmCierre2>("mnuCierreCaja");
     const QString ruta = prueba::ruta(QStringLiteral("cierre.pdf"));
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     ci.findChild<QPushButton*>("Command26")->click();
     impresion::instalaImpresora(std::move(anterior));

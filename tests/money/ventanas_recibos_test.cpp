@@ -188,7 +188,7 @@ TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {
 
     // 3. F6, printed to a PDF when asked.
     const QString ruta = prueba::ruta(QStringLiteral("recibo.pdf"));
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     w.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));

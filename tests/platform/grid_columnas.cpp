@@ -5,6 +5,7 @@
 #include "platform/grid/rejilla.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -105,6 +106,48 @@ TEST(RejillaPorLotes, FilasAnadidasSinRedibujar_LleganAlVolverConSuAlturaYSelecc
     r.setRow(901);
     EXPECT_EQ(r.CellBackColor(), r.BackColor());
     EXPECT_EQ(r.TextMatrix(901, 1), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// Columns made narrower than their dates and amounts widen to them, a name
+// column gives the room back, and nothing else changes.
+TEST(AnchosRejilla, LasColumnasSeEnsanchanHastaLoQueMuestran) {
+    Rejilla g;
+    g.setCols(6);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    const QString titulos[] = {"", "Fecha", "Cliente", "Importe", "Oculta", "Ancha"};
+    const int anchos[] = {300, 600, 4000, 500, 0, 3000};
+    for (int c = 0; c < 6; ++c) {
+        g.setTextMatrix(0, c, titulos[c]);
+        g.setColWidth(c, anchos[c]);
+    }
+    g.AddItem(QStringLiteral("\t05/12/2026\tPérez\t1.234.567,89\tx\t1"));
+    g.AddItem(QStringLiteral("\t31/01/2027\tGómez\t3,00\tx\t2"));
+    EXPECT_TRUE(g.ajustaAnchos({1, 3, 4, 5}, 2));
+    const QFontMetrics m(g.font());
+    for (const int c : {1, 3})
+        for (int f = 0; f < g.Rows(); ++f)
+            EXPECT_GT(g.rectanguloCelda(f, c).width(), m.horizontalAdvance(g.TextMatrix(f, c))) << f << "," << c;
+    EXPECT_EQ(g.ColWidth(4), 0);     // hidden stays hidden
+    EXPECT_EQ(g.ColWidth(5), 3000);  // wide enough already
+    const int tomado = g.ColWidth(1) - 600 + g.ColWidth(3) - 500;
+    EXPECT_EQ(g.ColWidth(2), 4000 - tomado);
+    // A second call finds nothing to do.
+    EXPECT_FALSE(g.ajustaAnchos({1, 3}, 2));
+    // The name column gives no more than half its width (it is empty here).
+    Rejilla h;
+    h.setCols(2);
+    h.setRows(2);
+    h.setColWidth(0, 100);
+    h.setColWidth(1, 400);
+    h.setTextMatrix(1, 0, QStringLiteral("1.234.567.890,12 €"));
+    EXPECT_TRUE(h.ajustaAnchos({0}, 1));
+    EXPECT_EQ(h.ColWidth(1), 200);
 }
 
 }  // namespace

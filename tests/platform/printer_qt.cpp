@@ -3,6 +3,7 @@
 // matching of the Windows families.
 
 #include "platform/printer/dispositivo_qt.h"
+#include "platform/printer/impresora_prueba.h"
 #include "platform/printer/impresora.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/entorno_prueba.h"
@@ -58,7 +59,7 @@ TEST(ImpresoraQt, PdfFileHoldsThePrintedTextPageByPage) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    auto imp = Impresora::deQt();
+    auto imp = qtDePrueba();
     const QString ruta = entorno::ruta(QStringLiteral("factura.pdf"));
     imp->usaFicheroPdf(ruta);
     imprimeDosPaginas(*imp);
@@ -86,7 +87,7 @@ TEST(ImpresoraQt, PdfFileHoldsThePrintedTextPageByPage) {
 
 TEST(ImpresoraQt, PdfWithoutAPathAsksForOneAndACancelWritesNothing) {
     ui::DialogosGuion& guion = entorno::dialogos();
-    auto imp = Impresora::deQt();
+    auto imp = qtDePrueba();
     imp->usaFicheroPdf();
 
     guion.responde(entorno::ruta(QStringLiteral("pedido")));
@@ -113,7 +114,7 @@ TEST(ImpresoraQt, PreviewGoesThroughItsHookWithThePagesPainted) {
         vista->updatePreview();
         paginas = vista->pageCount();
     });
-    auto imp = Impresora::deQt();
+    auto imp = qtDePrueba();
     imp->usaVistaPrevia();
     imprimeDosPaginas(*imp);
     imp->NewPage();
@@ -125,7 +126,7 @@ TEST(ImpresoraQt, PreviewGoesThroughItsHookWithThePagesPainted) {
 TEST(ImpresoraQt, PreviewByDefaultIsAModalOfTheDialogService) {
     ui::DialogosGuion& guion = entorno::dialogos();
     guion.responde(QVariant(0));
-    auto imp = Impresora::deQt();
+    auto imp = qtDePrueba();
     imp->usaVistaPrevia();
     imp->Print(QStringLiteral("x"));
     EXPECT_TRUE(imp->EndDoc());
@@ -136,7 +137,7 @@ TEST(ImpresoraQt, PreviewByDefaultIsAModalOfTheDialogService) {
 TEST(ImpresoraQt, WindowsFamiliesMatchMetricCompatibleFonts) {
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Mono")))
         GTEST_SKIP() << "fonts-liberation is not installed";
-    auto imp = Impresora::deQt();
+    auto imp = qtDePrueba();
     ASSERT_TRUE(imp->setFontName(QStringLiteral("Courier New")));
     ASSERT_TRUE(imp->setFontName(QStringLiteral("Times New Roman")));
     ASSERT_TRUE(imp->setFontName(QStringLiteral("Arial")));
@@ -159,11 +160,20 @@ TEST(ImpresoraQt, WindowsFamiliesMatchMetricCompatibleFonts) {
 }
 
 TEST(ImpresoraQt, PaperNeedsAnInstalledPrinter) {
-    auto imp = Impresora::deQt();
+    auto imp = qtDePrueba();
     EXPECT_FALSE(imp->eligeImpresora(QStringLiteral("Impresora que no existe")));
-    if (!imp->impresoras().isEmpty())
-        GTEST_SKIP() << "this machine has printers; nothing is sent to them";
     EXPECT_TRUE(imp->DeviceName().isEmpty());
+    imp->Print(QStringLiteral("x"));
+    EXPECT_FALSE(imp->EndDoc());
+}
+
+// The fixed list of a test stands in for the machine's: a printer of it is
+// chosen, but paper never reaches a queue of the same name.
+TEST(ImpresoraQt, LaListaFijaDeUnaPruebaNoLlegaALasColas) {
+    auto imp = qtDePrueba({QStringLiteral("PDF"), QStringLiteral("Laser")});
+    EXPECT_EQ(imp->impresoras(), (QStringList{QStringLiteral("PDF"), QStringLiteral("Laser")}));
+    EXPECT_EQ(imp->DeviceName(), QStringLiteral("PDF"));
+    EXPECT_TRUE(imp->eligeImpresora(QStringLiteral("Laser")));
     imp->Print(QStringLiteral("x"));
     EXPECT_FALSE(imp->EndDoc());
 }

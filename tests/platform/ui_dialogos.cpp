@@ -1,4 +1,5 @@
 #include "platform/ui/dialogos_guion.h"
+#include "platform/ui/dialogos_qt.h"
 #include "platform/ui/teclas.h"
 #include "platform/ui/ventanas.h"
 #include "tests/common/entorno_prueba.h"
@@ -7,7 +8,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -53,6 +57,42 @@ TEST(Dialogos, ModalPropio_TomaLaRespuestaSinMostrarLaVentana) {
     EXPECT_FALSE(mostrada);
     EXPECT_EQ(r.toString(), QStringLiteral("16/12/2026"));
     EXPECT_EQ(d.llamadas().back().texto, QStringLiteral("frmCalendar"));
+}
+
+// The real question box: S answers "Sí" and N answers "No", with Alt or
+// without, whichever button has the focus.
+TEST(DialogosQt, SiYNoResponden_ConSusTeclas) {
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificador;
+        ui::PorDefecto defecto;
+        bool respuesta;
+    } casos[] = {
+        {Qt::Key_S, Qt::NoModifier, ui::PorDefecto::No, true},
+        {Qt::Key_N, Qt::NoModifier, ui::PorDefecto::Si, false},
+        {Qt::Key_S, Qt::AltModifier, ui::PorDefecto::No, true},
+        {Qt::Key_N, Qt::AltModifier, ui::PorDefecto::Si, false},
+    };
+    ui::DialogosQt dialogos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QKeySequence(c.tecla | c.modificador).toString().toStdString());
+        bool porTecla = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> caja = QApplication::activeModalWidget();
+            ASSERT_TRUE(caja);
+            QTest::keyClick(caja->focusWidget() ? caja->focusWidget() : caja.data(), c.tecla, c.modificador);
+            // A button pressed by its key is released by Qt a moment later.
+            for (int i = 0; i < 500 && caja && caja->isVisible(); ++i)
+                QTest::qWait(10);
+            porTecla = !caja || !caja->isVisible();
+            if (!porTecla)
+                qobject_cast<QMessageBox*>(caja.data())->reject();
+        });
+        EXPECT_EQ(dialogos.pregunta(QStringLiteral("¿Realmente desea salir de la aplicación?"),
+                                    QStringLiteral("Ostrevane"), ui::Icono::Pregunta, c.defecto),
+                  c.respuesta);
+        EXPECT_TRUE(porTecla);
+    }
 }
 
 TEST(Ventanas, PosicionCentrada) {

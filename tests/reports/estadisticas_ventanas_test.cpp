@@ -95,7 +95,7 @@ TEST_F(VentanasEstadisticas, Facturas_PorTeclado_ImprimeYExporta) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
         const QString ruta = prueba::ruta(QStringLiteral("estadistica.pdf"));
-        auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+        auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
         impresion::impresora().usaFicheroPdf(ruta);
         w.findChild<QPushButton*>("Command26")->click();
         impresion::instalaImpresora(std::move(anterior));

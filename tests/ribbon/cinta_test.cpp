@@ -4,6 +4,7 @@
 #include "platform/printer/impresora_prueba.h"
 #include "ribbon/cinta.h"
 #include "ribbon/frmSelImpresora.h"
+#include "core/principal/arranque.h"
 #include "tests/core/principal_prueba.h"
 
 #include <QAbstractButton>
@@ -14,8 +15,8 @@ namespace {
 
 class Cinta : public prueba::Principal {
 protected:
-    cinta::Cinta& construye() {
-        w().resize(1280, 900);
+    cinta::Cinta& construye(int ancho = 1280) {
+        w().resize(ancho, 900);
         w().contMenus()->show();
         w().show();
         cinta::Crea_Menu_Moderno(w());
@@ -108,6 +109,43 @@ TEST_F(Cinta, LaEtiquetaDeImpresoraAbreElSelector) {
     QTest::mouseClick(c.lblImprimirPor(), Qt::LeftButton);
     EXPECT_EQ(c.lblImpresora()->text(), QStringLiteral("PDF"));
     EXPECT_EQ(entorno::dialogos().de(ui::Clase::Modal).size(), 1u);
+}
+
+// A window 1024 px wide, the narrowest the first start gives the ribbon
+// (and one narrower, where even the twin face does not fit): the nine tabs,
+// each caption whole in its label, end left of the exit picture, and a
+// click on that picture asks whether to leave.
+TEST_F(Cinta, A1024PuntosCabenLasNuevePestanasYLaSalida) {
+    for (const int ancho : {1024, 860}) {
+        SCOPED_TRACE(ancho);
+        prueba::reiniciaPrincipal();
+        arranque::fijaCiclo();
+        cinta::Cinta& c = construye(ancho);
+        ASSERT_EQ(w().contMenus()->width(), ancho);
+        for (int k = 1; k <= 9; ++k) {
+            SCOPED_TRACE(k);
+            QLabel* l = c.lblMenu(k);
+            EXPECT_TRUE(l->isVisible());
+            const QString caption = l->text().trimmed();
+            EXPECT_FALSE(caption.isEmpty());
+            QFont negrita = l->font();
+            negrita.setBold(true);  // as it shows when chosen
+            EXPECT_LE(QFontMetrics(negrita).horizontalAdvance(caption), l->width() - 4);
+            EXPECT_LE(l->geometry().right(), c.pctSalir()->geometry().left());
+        }
+        EXPECT_EQ(c.lblMenu(9)->text().trimmed(), QStringLiteral("Ayuda"));
+        EXPECT_TRUE(c.pctSalir()->isVisible());
+        EXPECT_LE(c.pctSalir()->geometry().right(), ancho + 3);
+        // A click on the exit picture reaches it, not a tab under it.
+        EXPECT_EQ(w().contMenus()->childAt(c.pctSalir()->geometry().center()), c.pctSalir());
+        entorno::dialogos().reinicia();
+        entorno::dialogos().responde(false);
+        QTest::mouseClick(c.pctSalir(), Qt::LeftButton);
+        ASSERT_EQ(entorno::dialogos().de(ui::Clase::Pregunta).size(), 1u);
+        EXPECT_EQ(entorno::dialogos().de(ui::Clase::Pregunta)[0].texto,
+                  QStringLiteral("¿Realmente desea salir de la aplicación?"));
+        EXPECT_TRUE(w().isVisible());
+    }
 }
 
 }  // namespace

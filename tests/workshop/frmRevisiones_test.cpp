@@ -191,7 +191,7 @@ TEST_F(VentanaRevisiones, ElPdfTieneTituloYSegundaPagina) {
         aparato(QStringLiteral("O'Brien %1").arg(i), QStringLiteral("SERIE-%1").arg(i, 3, 10, QLatin1Char('0')),
                 QStringLiteral("Lavadora"), QStringLiteral("Fagor"), {}, QStringLiteral("20250301"));
     const QString pdf = entorno::ruta(QStringLiteral("revisiones.pdf"));
-    std::unique_ptr<impresion::Impresora> qt = impresion::Impresora::deQt();
+    std::unique_ptr<impresion::Impresora> qt = impresion::qtDePrueba();
     qt->usaFicheroPdf(pdf);
     std::unique_ptr<impresion::Impresora> anterior = impresion::instalaImpresora(std::move(qt));
     frmRevisiones::Entrar(false);

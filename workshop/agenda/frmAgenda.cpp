@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,10 +104,16 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     m_fecha = new QLineEdit(this);
     m_fecha->setObjectName(QStringLiteral("txtFecha"));
     m_fecha->setFont(aspectoDialogo::verdana());
-    m_fecha->setFixedWidth(1455 / 15);
+    // Wide enough for a whole date in the face it is drawn with.
+    m_fecha->setFixedWidth(std::max(1455 / 15, m_fecha->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
+                                                   2 * m_fecha->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8));
     auto* antes = botonAgenda(this, QStringLiteral("▼"), QStringLiteral("Picture4"));
     auto* despues = botonAgenda(this, QStringLiteral("▲"), QStringLiteral("Picture5"));
     auto* calendario = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Picture6"));
+    // Small buttons, as the pictures they stand for: a push button's least
+    // width would push the date box under them.
+    for (QPushButton* b : {antes, despues, calendario})
+        b->setFixedWidth(std::max(28, b->fontMetrics().horizontalAdvance(b->text()) + 16));
     calendario->setToolTip(QStringLiteral("Insertar Fecha"));
     m_vista = listaAgenda(this, QStringLiteral("cmbVista"));
     m_vista->addItems({QStringLiteral("Diaria"), QStringLiteral("Semanal")});

@@ -468,7 +468,7 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
         obs << QStringLiteral("Nota %1 de la garantía.").arg(i);
     m_doc.observaciones = obs.join(QStringLiteral("\r\n"));
     const QString ruta = prueba::ruta(QStringLiteral("cierre.pdf"));
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     impresion::impresora().setScaleMode(impresion::Escala::Centimetros);
     const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18});

@@ -476,7 +476,7 @@ TEST_F(ImpresionResguardo, EnPdf) {
     m_doc.reparacion.Accesorios = QStringLiteral("Manguera de desagüe");
 
     const QString ruta = prueba::ruta(QStringLiteral("resguardo.pdf"));
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     const impresionResguardo::Resultado r = impresionResguardo::Imprime_Resguardo(m_doc, true);
     impresion::instalaImpresora(std::move(anterior));

@@ -273,7 +273,7 @@ TEST(ListaDocumentos, EnPdf) {
     Rejilla g;
     llenaRejilla(g, 70);
     const QString ruta = prueba::ruta(QStringLiteral("lista.pdf"));
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     listaDocumentos::Datos d = datosLista();
     d.numero = "7";

@@ -101,6 +101,26 @@ TEST_F(Codigos, CajonEnLaImpresoraVaASuColaOASuPuerto) {
     EXPECT_EQ(cola.trabajos.size(), 1);
 }
 
+// A new series starts without a drawer: with a page printer installed, its
+// tickets may go to that printer, but the drawer key sends it nothing.
+TEST_F(Codigos, UnaSerieNuevaNoTieneCajonHastaQueSeElige) {
+    impresora().grabacion().fijaImpresoras({"PDF", "Laser"});
+    for (const QString serie : {QString(), QStringLiteral("B")}) {
+        SCOPED_TRACE(serie.toStdString());
+        EXPECT_TRUE(confTicket::Abre_Cajon(serie));
+        EXPECT_TRUE(cola.trabajos.isEmpty());
+        EXPECT_TRUE(confTicket::Devuelve_Codigo_Cajon(serie).isEmpty());
+        const auto a = AjustesTicket::lee(rutaFichero(kConfImpTicket, serie));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->Apertura, kSinApertura);
+        EXPECT_EQ(a->Impresora, QStringLiteral("PDF"));
+    }
+    // Once chosen, the drawer opens.
+    ajustes("", lineasConImpresora({{1, "1"}, {2, "PDF"}}));
+    EXPECT_TRUE(confTicket::Abre_Cajon(QString()));
+    EXPECT_EQ(cola.trabajos.size(), 1);
+}
+
 TEST_F(Codigos, UnPuertoDesconocidoOUnFicheroSeRechazan) {
     ajustes("", lineasConImpresora({{5, "Ventas.mdb"}}));
     const puertos::Resultado r = confTicket::Abre_Cajon(QString());

@@ -5,6 +5,7 @@
 // folder that cannot be written.
 
 #include "core/basico/fuentes.h"
+#include "platform/printer/impresora_prueba.h"
 #include "core/datos/aperturas.h"
 #include "documents/tickets/aperturas_tickets.h"
 #include "documents/tickets/despacho_ticket.h"
@@ -334,7 +335,7 @@ TEST_F(ConfTicket, DeLaVentanaAUnTicketGraficoEnPdf) {
 
     // No print queue here: the ticket goes to the Qt backend's PDF file.
     const QString ruta = entorno::ruta("ticket.pdf");
-    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
     prueba::TemporizadorPrueba reloj;
     Temporizador* antes = instalaTemporizador(&reloj);

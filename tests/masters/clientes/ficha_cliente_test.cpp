@@ -61,7 +61,7 @@ TEST_F(FichaPdf, LaFichaEnPdfMuestraNombreDireccionYCuenta) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     configura(true, 5);
     const QString pdf = entorno::ruta(QStringLiteral("ficha.pdf"));
-    std::unique_ptr<impresion::Impresora> qt = impresion::Impresora::deQt();
+    std::unique_ptr<impresion::Impresora> qt = impresion::qtDePrueba();
     qt->usaFicheroPdf(pdf);
     std::unique_ptr<impresion::Impresora> anterior = impresion::instalaImpresora(std::move(qt));
     frmClientes::Nuevo();

@@ -231,7 +231,7 @@ TEST_F(ListaMaterial, UnPdfDeVerdad) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString pdf = entorno::ruta(QStringLiteral("material.pdf"));
     {
-        std::unique_ptr<impresion::Impresora> qt = impresion::Impresora::deQt();
+        std::unique_ptr<impresion::Impresora> qt = impresion::qtDePrueba();
         qt->usaFicheroPdf(pdf);
         std::unique_ptr<impresion::Impresora> anterior = impresion::instalaImpresora(std::move(qt));
         imprime(QStringLiteral("Material usado por los técnicos"), {QStringLiteral("Cable"), QStringLiteral("Pepe")},

@@ -8,8 +8,10 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "reports/etiquetas/impresion_etiquetas.h"
+#include "reports/etiquetas/lista_etiquetas.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -157,6 +159,54 @@ TEST_F(ImpresionEtiquetas, Rechazos_SinHojaYFilaDeInicio) {
     EXPECT_TRUE(guion.seMostro(QStringLiteral(
         "No se encuentra el fichero 1.eti de la configuración de etiquetas «Estantería»; no se imprime nada.")));
     EXPECT_TRUE(p.grabacion().documentos().empty());
+}
+
+// The shipped model on a full sheet and more, with descriptions and prices
+// far longer than a label: every text stays inside its own cell, off its
+// edges, none into the next label or off the paper.
+TEST_F(ImpresionEtiquetas, ConElModeloCadaTextoQuedaDentroDeSuEtiqueta) {
+    for (const QString& f : {listaEtiquetas::kModelo, listaEtiquetas::kModeloFuentes})
+        ASSERT_TRUE(QFile::copy(entorno::fuente(QStringLiteral("share/") + f), prueba::ruta(f)));
+    listaEtiquetas::creaSiFalta();
+    etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("1"));
+    ASSERT_TRUE(c.existeHoja);
+    c.caras[0].texto = QStringLiteral("Ferretería y electrodomésticos Núñez e hijos, calle Mayor");
+    const QString otras = QStringLiteral("PVPMon1, PVPMon2, PVPTickets1, PVPTickets2");
+    fila(3, QStringLiteral("LARGO"), QString(), otras, {1.0, 1.0, 1234567.89, 1.0});
+    QList<Fila> filas;
+    const QString largo = QStringLiteral("Lavadora de carga frontal WWWWWWW 1400 rpm acero inoxidable MMMMMM ");
+    for (int i = 0; i < 30; ++i)
+        filas.append({i % 2 ? QStringLiteral("LARGO") : QStringLiteral("8412345678905"), largo.repeated(1 + i % 3),
+                      QStringLiteral("1")});
+    impresion::ImpresoraDePrueba p;
+    const auto r = impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("Ejemplo"), filas, 1, 2);
+    ASSERT_TRUE(r.impreso);
+    const std::vector<int> cantidades(size_t(filas.size()), 1);
+    const auto celdas = hojaEtiquetas::coloca(c.hoja(), 1, 2, cantidades);
+    const auto mm = [](double twips) { return (twips + 360) * 25.4 / 1440; };  // from the paper's corner
+    int vistos = 0;
+    const auto& paginas = p.grabacion().documentos().at(0).paginas;
+    for (int n = 0; n < int(paginas.size()); ++n) {
+        for (const impresion::Operacion& o : paginas[size_t(n)].operaciones) {
+            if (o.tipo != impresion::TipoOperacion::Texto)
+                continue;
+            ++vistos;
+            SCOPED_TRACE(o.texto.toStdString());
+            const double x = mm(o.x), y = mm(o.y), x2 = mm(o.x + o.ancho), y2 = mm(o.y + o.alto);
+            const auto suya = std::find_if(celdas.begin(), celdas.end(), [&](const hojaEtiquetas::Celda& k) {
+                return k.pagina == n && x >= k.x && x < k.x + c.ancho && y >= k.y && y < k.y + c.alto;
+            });
+            ASSERT_NE(suya, celdas.end());
+            EXPECT_GE(x, suya->x + 0.5 - 1e-6);
+            EXPECT_GE(y, suya->y + 0.5 - 1e-6);
+            EXPECT_LE(x2, suya->x + std::floor(c.ancho) - 0.5 + 1e-6);
+            EXPECT_LE(y2, suya->y + std::floor(c.alto) - 0.5 + 1e-6);
+        }
+    }
+    // Code, description and free text on each; the prices found (whole, smaller).
+    EXPECT_GE(vistos, 30 * 3 + 15);
+    const QStringList t = textos(p);
+    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^123456\\d\\.\\d\\d €$"))).size(), 15) << t.join(u'|').toStdString();
 }
 
 TEST_F(ImpresionEtiquetas, EtiquetaDoble_ComoElVolcadoDeReferencia) {

@@ -332,3 +332,26 @@ TEST_F(VentanaAgenda, AjustesAlCerrarYLaAgendaAlIniciar) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a window 1024 px wide the date box shows a whole date and neither its
+// arrows nor its calendar button lie over it.
+TEST_F(VentanaAgenda, LaFechaCabeEnterayNadaLaTapa) {
+    frmAgenda& a = abre();
+    // As the main window's area holds it at 1024 px.
+    a.setMinimumSize(1, 1);
+    a.resize(1000, 700);
+    a.show();
+    QApplication::processEvents();
+    QLineEdit* f = a.fecha();
+    f->setText(QStringLiteral("28/12/2026"));
+    EXPECT_GE(f->width(), f->fontMetrics().horizontalAdvance(f->text()) + 4);
+    for (const char* nombre : {"Picture4", "Picture5", "Picture6"}) {
+        auto* b = a.findChild<QWidget*>(QString::fromLatin1(nombre));
+        ASSERT_TRUE(b) << nombre;
+        EXPECT_FALSE(b->geometry().intersects(f->geometry())) << nombre;
+    }
+}
+
+}  // namespace

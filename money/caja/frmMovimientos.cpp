@@ -222,7 +222,7 @@ void frmMovimientos::Acepta_Movimiento() {
         return;  // what was typed stays for another try
     }
     if (g.contadorSubido)
-        m_Num_Siguiente = int(m.Numero) + 1;
+        m_Num_Siguiente = int(g.Numero) + 1;
     if (m_boAl_Cierre) {
         frmCierre2::Cierre_Si_Abierto();
         ui::cierra(this);

@@ -6,11 +6,13 @@
 #include "app/programa.h"
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
+#include "platform/ports/puertos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
 
 int main(int argc, char** argv) {
     vb::zonaHorariaLeidaUnaVez();
+    puertos::ignoraTuberiaRota();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     programa::prepara();

@@ -6,6 +6,7 @@
 
 #include "importer/frmMenu.h"
 #include "importer/frmVertula.h"
+#include "platform/ports/puertos.h"
 #include "platform/shell/programas.h"
 #include "platform/ui/caras.h"
 #include "platform/ui/icono.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
     vb::zonaHorariaLeidaUnaVez();
+    puertos::ignoraTuberiaRota();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vertula"));

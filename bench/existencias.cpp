@@ -161,8 +161,8 @@ int movimientosBench(const QStringList& args) {
     const QDate desde(Basico::anoActual() - 9, 1, 1), hasta = Basico::hoy();
     std::printf("articulo: %s, %s - %s\n", qPrintable(concepto), qPrintable(desde.toString("dd/MM/yyyy")),
                 qPrintable(hasta.toString("dd/MM/yyyy")));
-    movimientos::Resultado m;
-    const double msMov = bench::medianaMs(n, [&] { m = movimientos::calcula(concepto, desde, hasta); });
+    existencias::movimientos::Resultado m;
+    const double msMov = bench::medianaMs(n, [&] { m = existencias::movimientos::calcula(concepto, desde, hasta); });
     if (!m.resultado)
         return error("movimientos", m.resultado.completo());
     std::printf("movimientos: %.1f ms, salidas %lld rows (uds %s, base %s, iva %s, importe %s), "
@@ -174,14 +174,14 @@ int movimientosBench(const QStringList& args) {
                 qPrintable(m.entradas.textoIva()), qPrintable(m.entradas.textoImporte()));
     // One month: only this year's file is read.
     const double msMes = bench::medianaMs(
-        n, [&] { m = movimientos::calcula(concepto, QDate(hasta.year(), hasta.month(), 1), hasta); });
+        n, [&] { m = existencias::movimientos::calcula(concepto, QDate(hasta.year(), hasta.month(), 1), hasta); });
     std::printf("movimientos_mes: %.1f ms, salidas %lld rows, entradas %lld rows\n", msMes,
                 qlonglong(m.salidas.filas.size()), qlonglong(m.entradas.filas.size()));
     for (const int direccion : {1, -1}) {
-        historial::Resultado h;
+        existencias::historial::Resultado h;
         const double ms = bench::medianaMs(n, [&] {
-            h = historial::calcula(direccion, historial::Documento::Factura, concepto, QString(),
-                                   historial::inicio(QString()), hasta);
+            h = existencias::historial::calcula(direccion, existencias::historial::Documento::Factura, concepto, QString(),
+                                   existencias::historial::inicio(QString()), hasta);
         });
         if (!h.resultado)
             return error("movimientos", h.resultado.completo());

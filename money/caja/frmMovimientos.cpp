@@ -223,7 +223,7 @@ void frmMovimientos::Acepta_Movimiento() {
         return;  // what was typed stays for another try
     }
     if (g.contadorSubido)
-        m_Num_Siguiente = int(m.Numero) + 1;
+        m_Num_Siguiente = int(g.Numero) + 1;
     if (m_boAl_Cierre) {
         (void)aperturas::abre(aperturasCaja::kRefrescaCierre);
         ui::cierra(this);

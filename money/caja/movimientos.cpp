@@ -130,7 +130,24 @@ Guardado guarda(const Movimiento& m, int anoGuardado) {
             return g;
         }
     }
-    const db::Parametros valores = {m.Numero, m.Banco, m.Fecha, m.Concepto, m.Cantidad, m.Entrada};
+    qint64 numero = m.Numero;
+    if (!almacenado) {
+        // Another station may have stored the number this window offered
+        // since it read the counter: the new movement then takes the next
+        // number after the year's highest, as a document does.
+        const db::Filas f = b.consulta(QStringLiteral("SELECT 1 FROM ") + nuevo + QStringLiteral(" WHERE Numero = ? LIMIT 1"),
+                                       {numero});
+        const QVariant max = f.ok && !f.isEmpty() ? b.consultaValor(QStringLiteral("SELECT MAX(Numero) FROM ") + nuevo)
+                                                  : QVariant();
+        if (!f.ok || (!f.isEmpty() && !max.isValid())) {
+            g.resultado = db::Resultado::de(b, kNoGuardado);
+            return g;
+        }
+        if (!f.isEmpty())
+            numero = max.toLongLong() + 1;
+    }
+    g.Numero = numero;
+    const db::Parametros valores = {numero, m.Banco, m.Fecha, m.Concepto, m.Cantidad, m.Entrada};
     if (almacenado && !mueve) {
         db::Parametros p = valores;
         p.append(m.ID);
@@ -157,8 +174,8 @@ Guardado guarda(const Movimiento& m, int anoGuardado) {
     }
     if (ano == Basico::anoActual()) {
         const int antes = contadores::ultimoNumero(b, kMovs, QString());
-        if (antes < m.Numero) {
-            if (auto r = contadores::subeContador(b, int(m.Numero), kMovs, QString()); !r) {
+        if (antes < numero) {
+            if (auto r = contadores::subeContador(b, int(numero), kMovs, QString()); !r) {
                 g.resultado = r;
                 return g;
             }
@@ -178,7 +195,7 @@ Guardado guarda(const Movimiento& m, int anoGuardado) {
         mdOnline::Registra_Borrado(Basico::nombreBaseAno(anoGuardado), QStringLiteral("Movimientos"),
                                    mdOnline::Claves{{QStringLiteral("ID"), m.ID}});
     mdOnline::Registra_Cambio(Basico::nombreBaseAno(ano), QStringLiteral("Movimientos"),
-                              mdOnline::Claves{{QStringLiteral("Numero"), m.Numero}});
+                              mdOnline::Claves{{QStringLiteral("Numero"), numero}});
     return g;
 }
 

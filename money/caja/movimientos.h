@@ -55,10 +55,13 @@ struct Guardado {
     db::Resultado resultado;
     qint64 ID = -1;
     int ano = 0;
+    qint64 Numero = 0;            // the number stored
     bool contadorSubido = false;  // the counter now holds the movement's number
 };
 // Stores `m` (ID -1: new) in the year file of its date, as one unit of work
-// with the counter and the balance cache. A stored movement (`anoGuardado`
+// with the counter and the balance cache. A new movement whose number
+// another one of its year file already bears (another station saved it
+// meanwhile) takes the number after the year's highest. A stored movement (`anoGuardado`
 // its year file) whose date left that year moves to the new one. Refused,
 // nothing written, when the date's year has no file or the stored row is
 // gone.

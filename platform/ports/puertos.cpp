@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <csignal>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -69,6 +71,14 @@ void ajustaSerie(int fd, int velocidad) {
     t.c_cflag &= ~(PARENB | CSTOPB | CSIZE);
     t.c_cflag |= CS8 | CLOCAL;
     (void)tcsetattr(fd, TCSANOW, &t);
+}
+
+// The character devices a receipt printer is on: the parallel port's
+// printers (major 6) and USB printers (major 180, minors 0-15). A serial
+// line is told by being a terminal, once open.
+bool esImpresora(dev_t dispositivo) {
+    const unsigned mayor = major(dispositivo);
+    return mayor == 6 || (mayor == 180 && minor(dispositivo) < 16);
 }
 
 class Descriptor {
@@ -173,7 +183,12 @@ Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs)
     // Checked again on what was opened, in case the name changed meanwhile.
     if (::fstat(d.fd(), &st) != 0 || (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)))
         return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
-    if (::isatty(d.fd()))
+    const bool serie = ::isatty(d.fd());
+    // Any other character device (/dev/null, /dev/zero) would take the
+    // ticket and print nothing.
+    if (S_ISCHR(st.st_mode) && !serie && !esImpresora(st.st_rdev))
+        return falla(destino, QStringLiteral("no es una impresora ni una línea serie"));
+    if (serie)
         ajustaSerie(d.fd(), destino.velocidad);
 
     QElapsedTimer reloj;
@@ -211,6 +226,10 @@ Resultado envia(const QString& nombre, const QByteArray& bytes, const QString& f
     if (!d)
         return {false, motivo};
     return escribe(*d, bytes, limiteMs);
+}
+
+void ignoraTuberiaRota() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 Cola& cola() {

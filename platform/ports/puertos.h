@@ -13,9 +13,10 @@
 // 9600 8N1); any other name is unknown.
 //
 // A device is opened write-only and never created or truncated; only a
-// character device or a FIFO is written (a name mapped to a plain file is
-// refused and the file left alone). Serial settings are applied only to a
-// terminal. A write gives up after the time limit; the device is always
+// printer (a parallel or USB printer device), a serial line (a terminal)
+// or a FIFO is written: a name mapped to a plain file or to another
+// character device (/dev/null, /dev/zero) is refused and left alone.
+// Serial settings are applied only to a terminal. A write gives up after the time limit; the device is always
 // closed. Every failure carries a Spanish reason naming the port and path.
 
 #include <QByteArray>
@@ -53,6 +54,11 @@ QList<Entrada> leeFichero(const QString& fichero);
 std::optional<Destino> resuelve(const QString& nombre, const QList<Entrada>& entradas, QString* motivo = nullptr);
 
 inline constexpr int kLimiteEscrituraMs = 5000;
+
+// Called first thing in main(): a FIFO or device whose reader goes away in
+// the middle of a write then fails that write (EPIPE, told as its reason)
+// instead of ending the program with SIGPIPE.
+void ignoraTuberiaRota();
 
 // Writes the bytes to the device.
 Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs = kLimiteEscrituraMs);

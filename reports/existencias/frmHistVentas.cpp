@@ -150,18 +150,18 @@ bool frmHistVentas::Valida_Concepto() {
 
 void frmHistVentas::Calcula_Historial() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const historial::Documento documento = m_cmbDocumento->currentText() == QLatin1String("Factura")
-                                               ? historial::Documento::Factura
-                                               : historial::Documento::Albaran;
-    const historial::Resultado r =
-        historial::calcula(m_direccion, documento, m_cmbConcepto->currentText(), m_cmbCliente->currentText(),
-                           historial::inicio(m_txtFechaIni->text()), historial::fin(m_txtFechaFin->text()));
+    const existencias::historial::Documento documento = m_cmbDocumento->currentText() == QLatin1String("Factura")
+                                               ? existencias::historial::Documento::Factura
+                                               : existencias::historial::Documento::Albaran;
+    const existencias::historial::Resultado r =
+        existencias::historial::calcula(m_direccion, documento, m_cmbConcepto->currentText(), m_cmbCliente->currentText(),
+                           existencias::historial::inicio(m_txtFechaIni->text()), existencias::historial::fin(m_txtFechaFin->text()));
     Prepara_Rejilla();
     Rejilla& g = *m_grid;
     g.setRedraw(false);
     g.setRows(1 + int(r.filas.size()));
     int fila = 1;
-    for (const historial::Fila& f : r.filas) {
+    for (const existencias::historial::Fila& f : r.filas) {
         g.setTextMatrix(fila, 1, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
         g.setTextMatrix(fila, 2, QString::number(f.numero));
         g.setTextMatrix(fila, 3, f.cliente);

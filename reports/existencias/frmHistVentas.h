@@ -1,6 +1,6 @@
 #pragma once
 // "Historial de ventas" / "Historial de compras": the price history of
-// historial::calcula in a grid, and its print. One window serves both
+// existencias::historial::calcula in a grid, and its print. One window serves both
 // directions; every Entrar sets it up anew. The locators hand their choice
 // back into the article box and the name box (which filters the rows).
 

@@ -89,8 +89,8 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
 
 void frmMovArt::Entrar() {
     frmMovArt& w = ui::ventana<frmMovArt>();
-    w.m_txtFechaIni->setText(movimientos::fechaInicial(QString()));
-    w.m_txtFechaFin->setText(movimientos::fechaFinal(QString()));
+    w.m_txtFechaIni->setText(existencias::movimientos::fechaInicial(QString()));
+    w.m_txtFechaFin->setText(existencias::movimientos::fechaFinal(QString()));
     w.m_cmbConcepto->setEditText(QString());
     w.Prepara_Rejillas();
     for (auto& fila : w.m_totales)
@@ -119,17 +119,17 @@ void frmMovArt::Prepara_Rejillas() {
     }
 }
 
-void frmMovArt::Llena(int i, const movimientos::Lista& lista) {
+void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {
     Rejilla& g = *m_grid[i];
     g.setRedraw(false);
     g.setRows(1 + int(lista.filas.size()));
     int fila = 1;
-    for (const movimientos::Movimiento& m : lista.filas) {
+    for (const existencias::movimientos::Movimiento& m : lista.filas) {
         const QString celdas[] = {m.documento,
                                   QString::number(m.numero),
                                   m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
                                   m.cliente,
-                                  movimientos::textoCantidad(m.cantidad),
+                                  existencias::movimientos::textoCantidad(m.cantidad),
                                   Basico::Formato_Importe(m.base),
                                   Basico::Formato_Importe(m.iva),
                                   Basico::Formato_Importe(m.importe)};
@@ -151,11 +151,11 @@ void frmMovArt::Calcula_Movimientos() {
         return;
     }
     // A box that holds no date takes its default, which it then shows.
-    m_txtFechaIni->setText(movimientos::fechaInicial(m_txtFechaIni->text()));
-    m_txtFechaFin->setText(movimientos::fechaFinal(m_txtFechaFin->text()));
+    m_txtFechaIni->setText(existencias::movimientos::fechaInicial(m_txtFechaIni->text()));
+    m_txtFechaFin->setText(existencias::movimientos::fechaFinal(m_txtFechaFin->text()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const movimientos::Resultado r =
-        movimientos::calcula(concepto, vb::CDateDia(m_txtFechaIni->text()), vb::CDateDia(m_txtFechaFin->text()));
+    const existencias::movimientos::Resultado r =
+        existencias::movimientos::calcula(concepto, vb::CDateDia(m_txtFechaIni->text()), vb::CDateDia(m_txtFechaFin->text()));
     Prepara_Rejillas();
     Llena(0, r.salidas);
     Llena(1, r.entradas);

@@ -1,5 +1,5 @@
 #pragma once
-// "Movimientos de artículos": the movements of movimientos::calcula in two
+// "Movimientos de artículos": the movements of existencias::movimientos::calcula in two
 // grids, out ("&Salidas:") above and in ("&Entradas:") below, each with its
 // four totals, and their print as one listing. The article locator hands
 // its choice back into the article box.
@@ -35,7 +35,7 @@ public:
 
 private:
     void Prepara_Rejillas();
-    void Llena(int i, const movimientos::Lista& lista);
+    void Llena(int i, const existencias::movimientos::Lista& lista);
 
     QLineEdit* m_txtFechaIni = nullptr;
     QLineEdit* m_txtFechaFin = nullptr;

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace historial {
+namespace existencias::historial {
 
 namespace {
 
@@ -97,4 +97,4 @@ Resultado calcula(int direccion, Documento documento, const QString& concepto, c
     return calcula(v, direccion, documento, concepto, nombre, desde, hasta);
 }
 
-}  // namespace historial
+}  // namespace existencias::historial

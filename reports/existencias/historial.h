@@ -18,7 +18,7 @@
 #include <QList>
 #include <QString>
 
-namespace historial {
+namespace existencias::historial {
 
 enum class Documento { Factura, Albaran };
 
@@ -46,4 +46,4 @@ Resultado calcula(int direccion, Documento documento, const QString& concepto, c
 QDate inicio(const QString& texto);
 QDate fin(const QString& texto);
 
-}  // namespace historial
+}  // namespace existencias::historial

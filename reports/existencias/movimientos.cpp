@@ -14,7 +14,7 @@
 #include <QHash>
 #include <algorithm>
 
-namespace movimientos {
+namespace existencias::movimientos {
 
 namespace {
 
@@ -181,4 +181,4 @@ Resultado calcula(const QString& concepto, const QDate& desde, const QDate& hast
     return calcula(v, concepto, desde, hasta);
 }
 
-}  // namespace movimientos
+}  // namespace existencias::movimientos

@@ -19,7 +19,7 @@
 #include <QList>
 #include <QString>
 
-namespace movimientos {
+namespace existencias::movimientos {
 
 struct Movimiento {
     QString documento;  // "Alb", "Rep", "Fac"
@@ -63,4 +63,4 @@ QString fechaFinal(const QString& texto);
 // "2", "2.5": the units as the grid shows them.
 QString textoCantidad(double cantidad);
 
-}  // namespace movimientos
+}  // namespace existencias::movimientos

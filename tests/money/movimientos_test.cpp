@@ -114,6 +114,23 @@ TEST_F(Movimientos, ContadorClavesYAnoDeLaFecha) {
     EXPECT_EQ(movs(), 42);
 }
 
+TEST_F(Movimientos, ElNumeroQueOtroPuestoGuardoEntretantoPasaAlSiguiente) {
+    fijaMovs(41);
+    // Both windows offer 42; the other station saves first.
+    ASSERT_TRUE(movimientos::guarda(nuevo("20260510", 42), 0).resultado);
+    const movimientos::Guardado g = movimientos::guarda(nuevo("20260510", 42, 7), 0);
+    ASSERT_TRUE(g.resultado) << g.resultado.completo().toStdString();
+    EXPECT_EQ(g.Numero, 43);
+    EXPECT_TRUE(g.contadorSubido);
+    EXPECT_EQ(movs(), 43);
+    EXPECT_EQ(movimientos::carga(2026, g.ID)->Numero, 43);
+    EXPECT_EQ(movimientos::carga(2026, g.ID)->Cantidad, 7);
+    // A free number below the highest, typed by hand, is kept.
+    const movimientos::Guardado bajo = movimientos::guarda(nuevo("20260510", 3), 0);
+    EXPECT_EQ(bajo.Numero, 3);
+    EXPECT_EQ(movs(), 43);
+}
+
 TEST_F(Movimientos, SinFicheroDelAnoOFilaBorradaSeRehusa) {
     const movimientos::Guardado g = movimientos::guarda(nuevo("20200101"), 0);
     EXPECT_FALSE(g.resultado);

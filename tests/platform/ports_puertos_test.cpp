@@ -8,7 +8,12 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -100,6 +105,54 @@ TEST(Puertos, UnFifoSinLectorFallaEnseguidaYDiceElPuerto) {
     const puertos::Resultado res = puertos::escribe({"LPT2", r, 9600}, "hola");
     EXPECT_FALSE(res);
     EXPECT_EQ(res.motivo, QStringLiteral("LPT2 (%1): no hay nadie conectado al otro lado").arg(r));
+}
+
+TEST(Puertos, OtrosDispositivosDeCaracteresNoSonImpresoras) {
+    for (const char* ruta : {"/dev/null", "/dev/zero", "/dev/full"}) {
+        const puertos::Resultado res = puertos::escribe({"LPT1", QString::fromLatin1(ruta), 9600}, "ticket");
+        EXPECT_FALSE(res) << ruta;
+        EXPECT_EQ(res.motivo, QStringLiteral("LPT1 (%1): no es una impresora ni una línea serie").arg(ruta));
+    }
+}
+
+// The reader of the printer's FIFO goes away in the middle of each ticket
+// (it reads about a tenth of it): every write fails with its reason and the
+// program goes on. Run in a child process, whose SIGPIPE is as a program's
+// at start; a write met by the reader's going away between the wait and the
+// write is what ended the program, so the ticket is sent many times.
+TEST(PuertosDeathTest, UnLectorQueSeVaAMitadDelTicketNoTerminaElPrograma) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto tickets = [] {
+        std::signal(SIGPIPE, SIG_DFL);
+        puertos::ignoraTuberiaRota();
+        const QString r = entorno::ruta(QStringLiteral("lp3"));
+        if (::mkfifo(r.toLocal8Bit().constData(), 0600) != 0)
+            std::_Exit(2);
+        const QByteArray ticket(1 << 20, 'x');
+        const QString esperado = QStringLiteral("LPT1 (%1): se cerró mientras se escribía").arg(r);
+        for (int i = 0; i < 40; ++i) {
+            const int lector = ::open(r.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+            std::thread lee([lector, &ticket] {
+                char b[4096];
+                for (qsizetype leido = 0; leido < ticket.size() / 10;) {
+                    pollfd p{lector, POLLIN, 0};
+                    (void)::poll(&p, 1, 1000);
+                    const ssize_t n = ::read(lector, b, sizeof b);
+                    if (n > 0)
+                        leido += n;
+                }
+                ::close(lector);
+            });
+            const puertos::Resultado res = puertos::escribe({"LPT1", r, 9600}, ticket);
+            lee.join();
+            if (res || res.motivo != esperado) {
+                std::fprintf(stderr, "ticket %d: %s\n", i, qPrintable(res.motivo));
+                std::_Exit(1);
+            }
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(tickets(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Puertos, UnLectorQueNoLeeAgotaElPlazo) {

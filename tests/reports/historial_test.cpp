@@ -8,16 +8,16 @@
 
 namespace {
 
-using historial::Documento;
+using existencias::historial::Documento;
 
 class Historial : public prueba::Existencias {
 protected:
     static QStringList filas(int direccion, Documento documento, const QString& concepto, const QDate& desde,
                              const QDate& hasta, const QString& nombre = QString()) {
-        const historial::Resultado r = historial::calcula(direccion, documento, concepto, nombre, desde, hasta);
+        const existencias::historial::Resultado r = existencias::historial::calcula(direccion, documento, concepto, nombre, desde, hasta);
         EXPECT_TRUE(r.resultado) << r.resultado.completo().toStdString();
         QStringList t;
-        for (const historial::Fila& f : r.filas)
+        for (const existencias::historial::Fila& f : r.filas)
             t << QStringLiteral("%1 %2 %3 %4").arg(f.fecha.toString("dd/MM/yyyy")).arg(f.numero).arg(f.cliente, f.importe);
         return t;
     }
@@ -82,10 +82,10 @@ TEST_F(Historial, TablasPorDireccionYSerie_AnosEnOrden) {
 }
 
 TEST_F(Historial, FechasDeLasCajas) {
-    EXPECT_EQ(historial::inicio(QString()), QDate(Basico::Primer_Ano(), 1, 1));
-    EXPECT_EQ(historial::inicio(QStringLiteral("31/02/2026")), QDate(Basico::Primer_Ano(), 1, 1));
-    EXPECT_EQ(historial::fin(QStringLiteral("x")), QDate(2026, 5, 10));
-    EXPECT_EQ(historial::fin(QStringLiteral("03/04/2026")), QDate(2026, 4, 3));
+    EXPECT_EQ(existencias::historial::inicio(QString()), QDate(Basico::Primer_Ano(), 1, 1));
+    EXPECT_EQ(existencias::historial::inicio(QStringLiteral("31/02/2026")), QDate(Basico::Primer_Ano(), 1, 1));
+    EXPECT_EQ(existencias::historial::fin(QStringLiteral("x")), QDate(2026, 5, 10));
+    EXPECT_EQ(existencias::historial::fin(QStringLiteral("03/04/2026")), QDate(2026, 4, 3));
 }
 
 }  // namespace

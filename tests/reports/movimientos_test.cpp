@@ -13,15 +13,15 @@ namespace {
 
 class Movimientos : public prueba::Existencias {
 protected:
-    static movimientos::Resultado calcula(const QString& concepto, const QDate& desde, const QDate& hasta) {
-        movimientos::Resultado r = movimientos::calcula(concepto, desde, hasta);
+    static existencias::movimientos::Resultado calcula(const QString& concepto, const QDate& desde, const QDate& hasta) {
+        existencias::movimientos::Resultado r = existencias::movimientos::calcula(concepto, desde, hasta);
         EXPECT_TRUE(r.resultado) << r.resultado.completo().toStdString();
         return r;
     }
     // "Rep 3 05/01/2026 Cliente" per row.
-    static QStringList filas(const movimientos::Lista& l) {
+    static QStringList filas(const existencias::movimientos::Lista& l) {
         QStringList r;
-        for (const movimientos::Movimiento& m : l.filas)
+        for (const existencias::movimientos::Movimiento& m : l.filas)
             r << QStringLiteral("%1 %2 %3 %4").arg(m.documento).arg(m.numero).arg(m.fecha.toString("dd/MM/yyyy"), m.cliente);
         return r;
     }
@@ -49,13 +49,13 @@ TEST_F(Movimientos, CadaMovimientoCuentaUnaVez) {
     documento("ACompra", 3, "2026-03-04", art, "3", "30", "Compras22");
     documento("Compras", 22, "2026-03-05", art, "3", "30");
 
-    const movimientos::Resultado r = calcula(art, QDate(2026, 1, 1), QDate(2026, 12, 31));
+    const existencias::movimientos::Resultado r = calcula(art, QDate(2026, 1, 1), QDate(2026, 12, 31));
     EXPECT_EQ(filas(r.salidas), (QStringList{"Rep 1 01/02/2026 Cliente", "Fac 10 03/02/2026 Cliente",
                                              "Alb 3 04/02/2026 Cliente", "Alb 5 07/02/2026 Cliente",
                                              "Fac 12 08/02/2026 Cliente"}));
     EXPECT_EQ(filas(r.entradas), (QStringList{"Fac 21 03/03/2026 Cliente", "Alb 3 04/03/2026 Cliente"}));
     // Over the years of the notes too, they count in theirs.
-    const movimientos::Resultado todo = calcula(art, QDate(2022, 1, 1), QDate(2026, 12, 31));
+    const existencias::movimientos::Resultado todo = calcula(art, QDate(2022, 1, 1), QDate(2026, 12, 31));
     EXPECT_EQ(todo.entradas.filas.size(), 4);
     EXPECT_EQ(todo.entradas.textoCantidad(), QStringLiteral("16"));
 }
@@ -73,10 +73,10 @@ TEST_F(Movimientos, ValoresTotalesYOrden) {
     // A line without header does not count.
     linea("Alb", 2026, 99, art, "1", "1");
 
-    const movimientos::Resultado r = calcula(art, QDate(2025, 12, 15), QDate(2026, 1, 31));
+    const existencias::movimientos::Resultado r = calcula(art, QDate(2025, 12, 15), QDate(2026, 1, 31));
     ASSERT_EQ(filas(r.salidas),
               (QStringList{"Alb 7 20/12/2025 Ana", "Fac 1 05/01/2026 Eva", "Alb 1 15/01/2026 Luis"}));
-    const movimientos::Movimiento& m = r.salidas.filas[0];
+    const existencias::movimientos::Movimiento& m = r.salidas.filas[0];
     EXPECT_EQ(m.cantidad, 2);
     EXPECT_DOUBLE_EQ(m.base, 100);
     EXPECT_DOUBLE_EQ(m.iva, 21);
@@ -96,13 +96,13 @@ TEST_F(Movimientos, ValoresTotalesYOrden) {
     EXPECT_EQ(r.entradas.textoImporte(), QString());
 
     // The one row as the whole grid: its own values as totals.
-    const movimientos::Resultado uno = calcula(art, QDate(2025, 12, 1), QDate(2025, 12, 31));
+    const existencias::movimientos::Resultado uno = calcula(art, QDate(2025, 12, 1), QDate(2025, 12, 31));
     EXPECT_EQ(uno.salidas.textoCantidad(), QStringLiteral("2"));
     EXPECT_EQ(uno.salidas.textoBase(), QStringLiteral("100.00"));
     EXPECT_EQ(uno.salidas.textoIva(), QStringLiteral("21.00"));
     EXPECT_EQ(uno.salidas.textoImporte(), QStringLiteral("121.00"));
     // A start after the end: empty.
-    const movimientos::Resultado vacio = calcula(art, QDate(2026, 2, 1), QDate(2026, 1, 1));
+    const existencias::movimientos::Resultado vacio = calcula(art, QDate(2026, 2, 1), QDate(2026, 1, 1));
     EXPECT_TRUE(vacio.salidas.filas.isEmpty());
     EXPECT_TRUE(vacio.entradas.filas.isEmpty());
 }
@@ -117,7 +117,7 @@ TEST_F(Movimientos, SoloLosAnosDelPeriodo_UnoIlegibleLoNombra) {
     entorno::escribe(QStringLiteral("2025.mdb"), QByteArray(4096, 'x'));
     EXPECT_EQ(calcula(art, QDate(2026, 1, 1), QDate(2026, 12, 31)).salidas.filas.size(), 1);
     // ...one that touches it stops, naming it, and shows nothing.
-    const movimientos::Resultado r = movimientos::calcula(art, QDate(2024, 1, 1), QDate(2026, 12, 31));
+    const existencias::movimientos::Resultado r = existencias::movimientos::calcula(art, QDate(2024, 1, 1), QDate(2026, 12, 31));
     EXPECT_FALSE(r.resultado);
     EXPECT_TRUE(r.resultado.texto.contains(QStringLiteral("2025.mdb"))) << r.resultado.texto.toStdString();
     EXPECT_TRUE(r.salidas.filas.isEmpty());
@@ -127,10 +127,10 @@ TEST_F(Movimientos, SoloLosAnosDelPeriodo_UnoIlegibleLoNombra) {
 }
 
 TEST_F(Movimientos, FechasPorDefecto) {
-    EXPECT_EQ(movimientos::fechaInicial(QStringLiteral("31/02/2016")), QStringLiteral("01/05/2026"));
-    EXPECT_EQ(movimientos::fechaFinal(QStringLiteral("31/02/2016")), QStringLiteral("10/05/2026"));
-    EXPECT_EQ(movimientos::fechaFinal(QStringLiteral("")), QStringLiteral("10/05/2026"));
-    EXPECT_EQ(movimientos::fechaInicial(QStringLiteral("15/12/2016")), QStringLiteral("15/12/2016"));
+    EXPECT_EQ(existencias::movimientos::fechaInicial(QStringLiteral("31/02/2016")), QStringLiteral("01/05/2026"));
+    EXPECT_EQ(existencias::movimientos::fechaFinal(QStringLiteral("31/02/2016")), QStringLiteral("10/05/2026"));
+    EXPECT_EQ(existencias::movimientos::fechaFinal(QStringLiteral("")), QStringLiteral("10/05/2026"));
+    EXPECT_EQ(existencias::movimientos::fechaInicial(QStringLiteral("15/12/2016")), QStringLiteral("15/12/2016"));
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
     const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
     const bool conSerie = ventas.estaAbierta() && series::imprimeSerie(ventas, serie);
 
-    bool ok = false;
+    impresion::FinImpresion fin;
     {
         const ImpresoraDeTicket elegida(nombreImpresora);
         impresion::Impresora& p = impresora();
@@ -293,11 +293,12 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
         }
         for (int i = 0; i < a.ultimaLinea; ++i)
             p.Print(kBlanco);
-        ok = p.EndDoc();
+        fin = p.EndDoc();
         p.setScaleMode(impresion::Escala::Twips);
     }
-    if (!ok)
-        return {false, QStringLiteral("la impresora %1 no admitió el ticket").arg(nombreImpresora)};
+    if (!fin)
+        return {false, fin.motivo.isEmpty() ? QStringLiteral("la impresora %1 no admitió el ticket").arg(nombreImpresora)
+                                            : fin.motivo};
     return {true, {}};
 }
 

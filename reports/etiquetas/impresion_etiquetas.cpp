@@ -8,6 +8,7 @@
 #include "platform/db/texto_es.h"
 #include "platform/files/ficheros.h"
 #include "platform/printer/impresora.h"
+#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -280,8 +281,8 @@ Resultado imprime(impresion::Impresora& p, const etiquetas::Configuracion& c, co
             if (hojaEtiquetas::cantidad(f.cantidad) > 0)
                 codigos << f.codigo;
     const Resultado r = dibuja(p, c, filas, filaInicio, columnaInicio, leePrecios(codigos, Basico::Moneda_Trabajo));
-    if (r.impreso)
-        (void)p.EndDoc();
+    if (r.impreso && !impresion::terminaDocumento(p, QStringLiteral("la hoja de etiquetas")))
+        return {};
     return r;
 }
 

@@ -390,7 +390,7 @@ TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {
     m_impresora.grabacion().fallaEntregas(true);
     const Resultado e = imprime(factura());
     EXPECT_FALSE(e) << "a printer that refuses the job is no print";
-    EXPECT_TRUE(e.mensaje.startsWith(QStringLiteral("No se pudo enviar el documento a la impresora"))) << e.mensaje.toStdString();
+    EXPECT_EQ(e.mensaje, QStringLiteral("No se ha podido imprimir el documento: la impresora no responde"));
 }
 
 TEST_F(Impresion, UnaLineaMasAltaQueLaTablaParaConAviso) {

@@ -9,6 +9,7 @@
 #include "documents/numeracion/series.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/base.h"
+#include "platform/files/imagenes.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
@@ -215,7 +216,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
 
         const LogoTicket logo = LogoTicket::lee(serie);
         if (!logo.ruta.isEmpty()) {
-            const QImage imagen(Basico::Ruta_Fichero_Local(logo.ruta));
+            const QImage imagen = ficheros::leeImagen(Basico::Ruta_Fichero_Local(logo.ruta));
             if (!imagen.isNull())
                 (void)p.PaintPicture(imagen, logo.inicio, 0, logo.ancho, logo.alto);
         }

@@ -6,7 +6,7 @@
 #include "core/datos/rutas.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
-#include "platform/files/ficheros.h"
+#include "platform/files/imagenes.h"
 #include "platform/printer/impresora.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -198,9 +198,7 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
     for (int k = 0; k < 2; ++k) {
         const etiquetas::Logo& g = c.caras[size_t(k)].logo;
         if (g.existe && !g.fichero.isEmpty()) {
-            const QString ruta = Basico::Ruta_Fichero(g.fichero);
-            if (ficheros::existe(ruta))
-                logos[size_t(k)] = QImage(ficheros::buscaNombre(ruta));
+            logos[size_t(k)] = ficheros::leeImagen(Basico::Ruta_Fichero(g.fichero));
         }
     }
     QHash<QString, codigo39::Codigo> codigos;

@@ -10,6 +10,7 @@
 
 #include "app/programa.h"
 #include "bench/bench.h"
+#include "bench/generador_argumentos.h"
 #include "bench/generador.h"
 #include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
@@ -173,6 +174,8 @@ int caja(const QStringList& args) {
         filas = int(c.cobros.size() + c.movimientos.size() + c.saldos.size());
     });
     std::printf("cierre: %.1f ms, %d rows\n", cierre, filas);
+    if (bench::sinFilas(QStringLiteral("cierre"), filas))
+        return 1;
     const double actuales = bench::medianaMs(veces, [] { (void)cierre::saldosActuales(Basico::hoy()); });
     std::printf("saldos_actuales: %.1f ms\n", actuales);
     bench::informaDialogos();

@@ -10,6 +10,7 @@
 
 #include "app/programa.h"
 #include "bench/bench.h"
+#include "bench/generador_argumentos.h"
 #include "bench/generador.h"
 #include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
@@ -65,7 +66,9 @@ double shell(const deudas::Traza& t) {
 
 // One figure: the median of `veces` runs, its counts and totals, its
 // statements, and the shell on them.
-void informaDeudas(const QString& nombre, int veces, const std::function<deudas::Deudas(deudas::Traza*)>& calcula) {
+// Answers the rows it read.
+qlonglong informaDeudas(const QString& nombre, int veces,
+                        const std::function<deudas::Deudas(deudas::Traza*)>& calcula) {
     deudas::Deudas d;
     deudas::Traza traza;
     const double ms = bench::medianaMs(veces, [&] {
@@ -78,6 +81,7 @@ void informaDeudas(const QString& nombre, int veces, const std::function<deudas:
     if (!d.resultado.ok)
         std::fprintf(stderr, "%s: %s\n", qPrintable(nombre), qPrintable(d.resultado.completo()));
     std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), shell(traza));
+    return qlonglong(d.vencimientos.size() + d.documentos.size());
 }
 
 int deudasBench(const QStringList& args) {
@@ -97,15 +101,16 @@ int deudasBench(const QStringList& args) {
 
     // The client owing most is the one named in the second figure.
     QString deudor;
-    informaDeudas(QStringLiteral("deudas_clientes"), veces, [&](deudas::Traza* t) {
+    const qlonglong clientes = informaDeudas(QStringLiteral("deudas_clientes"), veces, [&](deudas::Traza* t) {
         deudas::Deudas d = deudas::calculaDeudas(1, QString(), hoy, t);
         deudor = d.deudores.isEmpty() ? generador::cliente(1).nombre : d.deudores.first().nombre;
         return d;
     });
     informaDeudas(QStringLiteral("deudas_cliente ") + deudor, veces,
                   [&](deudas::Traza* t) { return deudas::calculaDeudas(1, deudor, hoy, t); });
-    informaDeudas(QStringLiteral("deudas_proveedores"), veces,
-                  [&](deudas::Traza* t) { return deudas::calculaDeudas(-1, QString(), hoy, t); });
+    const qlonglong proveedores = informaDeudas(QStringLiteral("deudas_proveedores"), veces, [&](deudas::Traza* t) {
+        return deudas::calculaDeudas(-1, QString(), hoy, t);
+    });
 
     deudas::CalendarioCobros c;
     deudas::Traza traza;
@@ -118,6 +123,10 @@ int deudasBench(const QStringList& args) {
                 qPrintable(Basico::Formato_Importe(c.restante)), qPrintable(escribe(traza)));
     std::printf("sqlite3 calendario_cobros: %.1f ms\n", shell(traza));
     bench::informaDialogos();
+    if (bench::sinFilas(QStringLiteral("deudas_clientes"), clientes) ||
+        bench::sinFilas(QStringLiteral("deudas_proveedores"), proveedores) ||
+        bench::sinFilas(QStringLiteral("calendario_cobros"), c.filas.size()))
+        return 1;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/programa.h"
 #include "bench/bench.h"
+#include "bench/generador_argumentos.h"
 #include "bench/generador.h"
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
@@ -86,12 +87,14 @@ double shellInformes(const Periodo& p, const QStringList& sentencias, const QStr
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void lineaInforme(const QString& nombre, double ms, qsizetype filas, const QString& totales, const QStringList& sql,
-                  double base) {
+// Answers the rows the report read.
+qsizetype lineaInforme(const QString& nombre, double ms, qsizetype filas, const QString& totales, const QStringList& sql,
+                       double base) {
     std::printf("%s: %.1f ms, %lld rows, %s | %s\n", qPrintable(nombre), ms, static_cast<long long>(filas),
                 qPrintable(totales), qPrintable(sql.join(QStringLiteral("; "))));
     std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), base);
     std::fflush(stdout);
+    return filas;
 }
 
 // A grid as the windows lay it out, with `columnas` columns after column 0.
@@ -102,7 +105,7 @@ void rejillaDe(Rejilla& g, int columnas) {
     marcoInformes::preparaRejilla(g, c);
 }
 
-void beneficiosBench(const QString& nombre, const Periodo& p) {
+qsizetype beneficiosBench(const QString& nombre, const Periodo& p) {
     informes::Beneficios b;
     Rejilla g1, g2;
     const double ms = bench::medianaMs(5, [&] {
@@ -114,12 +117,12 @@ void beneficiosBench(const QString& nombre, const Periodo& p) {
     });
     const db::Parametros v = informes::valoresPeriodo(p);
     const QStringList sql{literales(informes::sqlBeneficios(false), v), literales(informes::sqlBeneficios(true), v)};
-    lineaInforme(nombre, ms, b.ventas.size() + b.compras.size() - 2,
+    return lineaInforme(nombre, ms, b.ventas.size() + b.compras.size() - 2,
                  QStringLiteral("ventas %1, compras %2, beneficio %3").arg(b.baseVentas, b.baseCompras, b.beneficio),
                  sql, shellInformes(p, sql));
 }
 
-void impuestosBench(const QString& nombre, const Periodo& p) {
+qsizetype impuestosBench(const QString& nombre, const Periodo& p) {
     informes::FiltrosImpuestos f;
     const informes::ListasImpuestos l = informes::listasImpuestos();
     f.serie = l.series.value(l.serieDefecto);
@@ -138,12 +141,12 @@ void impuestosBench(const QString& nombre, const Periodo& p) {
     const auto sumas = [](const informes::LadoImpuestos& x) {
         return QStringLiteral("%1/%2/%3/%4").arg(x.base, x.impuesto1, x.impuesto2, x.total);
     };
-    lineaInforme(nombre, ms, r.facturas.filas.size() + r.compras.filas.size() - 2,
+    return lineaInforme(nombre, ms, r.facturas.filas.size() + r.compras.filas.size() - 2,
                  QStringLiteral("facturas %1, compras %2").arg(sumas(r.facturas), sumas(r.compras)), sql,
                  shellInformes(p, sql));
 }
 
-void tercerosBench(const QString& nombre, const Periodo& p) {
+qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
     informes::FiltrosTerceros f;
     f.minimo = QStringLiteral("3006");
     f.periodo = p;
@@ -161,7 +164,7 @@ void tercerosBench(const QString& nombre, const Periodo& p) {
     double total = 0;
     for (const informes::Fila& x : t.filas)
         total += x.value(2).toDouble();
-    lineaInforme(nombre, ms, t.filas.size(), QStringLiteral("total %1").arg(total, 0, 'f', 2),
+    return lineaInforme(nombre, ms, t.filas.size(), QStringLiteral("total %1").arg(total, 0, 'f', 2),
                  QStringList(sql) << clientes, shellInformes(p, sql, clientes));
 }
 
@@ -169,30 +172,31 @@ int ejecutaBeneficios(const QStringList& args) {
     Periodo ano, todos;
     if (!preparaInformes(args, &ano, &todos))
         return 2;
-    beneficiosBench(QStringLiteral("beneficios_ano"), ano);
-    beneficiosBench(QStringLiteral("beneficios_todos"), todos);
+    const qsizetype filas = beneficiosBench(QStringLiteral("beneficios_ano"), ano);
+    const qsizetype todas = beneficiosBench(QStringLiteral("beneficios_todos"), todos);
     bench::informaDialogos();
-    return 0;
+    return bench::sinFilas(QStringLiteral("beneficios_ano"), filas) || bench::sinFilas(QStringLiteral("beneficios_todos"), todas);
 }
 
 int ejecutaImpuestos(const QStringList& args) {
     Periodo ano, todos;
     if (!preparaInformes(args, &ano, &todos))
         return 2;
-    impuestosBench(QStringLiteral("impuestos_ano"), ano);
-    impuestosBench(QStringLiteral("impuestos_todos"), todos);
+    const qsizetype filas = impuestosBench(QStringLiteral("impuestos_ano"), ano);
+    const qsizetype todas = impuestosBench(QStringLiteral("impuestos_todos"), todos);
     bench::informaDialogos();
-    return 0;
+    return bench::sinFilas(QStringLiteral("impuestos_ano"), filas) || bench::sinFilas(QStringLiteral("impuestos_todos"), todas);
 }
 
 int ejecutaTerceros(const QStringList& args) {
     Periodo ano, todos;
     if (!preparaInformes(args, &ano, &todos))
         return 2;
-    tercerosBench(QStringLiteral("terceros_ano"), ano);
-    tercerosBench(QStringLiteral("terceros_semestre"), {ano.desde, QDate(ano.desde.year(), 6, 30)});
+    const qsizetype filas = tercerosBench(QStringLiteral("terceros_ano"), ano);
+    // A half year may hold no third party above the threshold.
+    (void)tercerosBench(QStringLiteral("terceros_semestre"), {ano.desde, QDate(ano.desde.year(), 6, 30)});
     bench::informaDialogos();
-    return 0;
+    return bench::sinFilas(QStringLiteral("terceros_ano"), filas);
 }
 
 const bench::Registro registroBeneficios(

@@ -2,6 +2,7 @@
 
 #include "bench/bench.h"
 #include "bench/generador.h"
+#include "bench/generador_argumentos.h"
 #include "core/datos/rutas.h"
 
 #include "platform/ui/dialogos_guion.h"
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
         const QString nombre = args.takeFirst();
         for (const auto& s : lista)
             if (s.nombre == nombre)
-                return s.ejecuta(args);
+                return s.ejecuta(bench::conCarpetaAbsoluta(s.uso, args));
     }
     std::fprintf(stderr, "uso: ostrevane-bench SUBCOMANDO [argumentos]\n");
     for (const auto& s : lista)

@@ -9,6 +9,7 @@
 
 #include "app/programa.h"
 #include "bench/bench.h"
+#include "bench/generador_argumentos.h"
 #include "bench/generador.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
@@ -129,7 +130,7 @@ int ejecutaRecibos(const QStringList& args) {
                  {"localiza_pagador", recibos::carga(ultimo, 1).value_or(recibos::Recibo{}).Pagador.value_or(
                                           generador::cliente(1).nombre)}};
     for (const Caso& c : casos) {
-        int filas = 0;
+        long long filas = 0;
         const double ms = bench::medianaMs(5, [&] {
             const localizaRecibos::Resultado r = localizaRecibos::busca(desde, hasta, c.pagador);
             if (!r.resultado)
@@ -137,9 +138,11 @@ int ejecutaRecibos(const QStringList& args) {
             filas = int(r.filas.size());
         });
         const localizador::Sentencia s = localizaRecibos::sentencia(desde, hasta, c.pagador);
-        std::printf("%s: %.1f ms, %d rows | %s\n", c.nombre, ms, filas, qPrintable(s.conLiterales()));
+        std::printf("%s: %.1f ms, %lld rows | %s\n", c.nombre, ms, filas, qPrintable(s.conLiterales()));
         std::printf("sqlite3_%s: %.1f ms\n", c.nombre, shellRecibos(s, primero, ultimo));
         std::fflush(stdout);
+        if (bench::sinFilas(QString::fromLatin1(c.nombre), filas))
+            return falloRecibos(QStringLiteral("el localizador no leyó ningún recibo"));
     }
 
     const qint64 mayor = recibos::mayorNumero(ultimo);
@@ -153,7 +156,9 @@ int ejecutaRecibos(const QStringList& args) {
     impresion::instalaImpresora(std::move(anterior));
     if (!s.resultado)
         return falloRecibos(s.resultado.completo());
-    std::printf("serie: %.1f ms, %d pages\n", ms, s.paginas);
+    std::printf("serie: %.1f ms, %d pages, %s\n", ms, s.paginas, qPrintable(pdf));
+    if (bench::sinFilas(QStringLiteral("serie"), s.impresos))
+        return 1;
     bench::informaDialogos();
     return 0;
 }

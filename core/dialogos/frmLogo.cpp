@@ -3,18 +3,17 @@
 #include "core/datos/rutas.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
+#include "platform/files/imagenes.h"
 #include "platform/ui/ventanas.h"
 
 #include <QBrush>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMdiArea>
 #include <QPalette>
 
 
 QImage frmLogo::imagenEstirada(const QString& ruta, QSize tamano) {
-    QImageReader lector(ficheros::buscaNombre(ruta));
-    const QImage imagen = lector.read();
+    const QImage imagen = ficheros::leeImagen(ruta);
     if (imagen.isNull() || tamano.isEmpty())
         return {};
     return imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -41,7 +41,7 @@ void frmMensaje::Imprime() {
     impresora.setCurrentX(0);
     impresora.setCurrentY(0);
     impresora.Print(m_texto->toPlainText());
-    impresora.EndDoc();
+    impresion::terminaDocumento(impresora, QStringLiteral("el mensaje"));
 }
 
 void frmMensaje::Muestra(const QString& texto) {

@@ -466,7 +466,7 @@ void Ventana::Imprime() {
     int pagina = 0;
     const QString titulo = Basico::empiezaListado(pagina, windowTitle(), lineas, Basico::hoy());
     Basico::Imprime_Rejilla(pagina, *m_rejilla, titulo);
-    impresion::impresora().EndDoc();
+    impresion::terminaDocumento(impresion::impresora(), QStringLiteral("el listado"));
 }
 
 void Ventana::preparaTraspaso() {

@@ -79,7 +79,7 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
         imp.Print(QStringLiteral(" "));
         for (const Seccion& s : secciones)
             Basico::Imprime_Rejilla(pagina, *s.rejilla, titulo);
-        imp.EndDoc();
+        impresion::terminaDocumento(imp, QStringLiteral("el informe"));
         return;
     }
     if (v.fijaImpresora)
@@ -110,7 +110,7 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
         if (s.filaRepuesta >= 0)
             consulta::reponeSeleccion(*s.rejilla, s.filaRepuesta);
     }
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el informe"));
     if (v.apaisado)
         imp.setOrientation(antes);
 }

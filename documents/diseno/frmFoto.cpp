@@ -11,6 +11,7 @@
 #include "documents/diseno/formas_diseno.h"
 #include "documents/diseno/receptor_foto.h"
 #include "platform/files/ficheros.h"
+#include "platform/files/imagenes.h"
 #include "platform/files/rutas.h"
 
 #include <QGridLayout>
@@ -120,12 +121,12 @@ double frmFoto::escala(QSize marco, QSize imagen) {
 
 void frmFoto::BuscaFoto() {
     const QString ruta = Basico::Ruta_Fichero(rutaElegida());
-    QImage imagen;
     if (m_file->nombreElegido().isEmpty() || !ficheros::existe(ruta)) {
         m_imagen->hide();
         return;
     }
-    if (!imagen.load(ficheros::buscaNombre(ruta)))
+    const QImage imagen = ficheros::leeImagen(ruta);
+    if (imagen.isNull())
         return;  // a file that is no picture leaves the previous one
     const double r = escala(m_marco->size(), imagen.size());
     m_imagen->setPixmap(QPixmap::fromImage(imagen));

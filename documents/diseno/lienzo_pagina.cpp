@@ -23,7 +23,7 @@ void LienzoPagina::dibuja(const std::function<void(impresion::Impresora&)>& dibu
     lienzo->setPaperSize(actual.PaperSize());
     lienzo->setOrientation(actual.Orientation());
     dibuja(*lienzo);
-    lienzo->EndDoc();
+    (void)lienzo->EndDoc();  // the recording backend takes every page
     const auto& docs = lienzo->grabacion()->documentos();
     if (!docs.empty() && !docs.back().paginas.empty())
         muestra(docs.back().paginas.front());

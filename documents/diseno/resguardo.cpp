@@ -3,6 +3,7 @@
 #include "core/datos/rutas.h"
 #include "documents/diseno/fichero_diseno.h"
 #include "platform/files/ficheros.h"
+#include "platform/files/imagenes.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/printer/impresora.h"
 #include "platform/vb/numeros.h"
@@ -194,11 +195,10 @@ void bloque(impresion::Impresora& p, const QString& texto, double x, double y, d
 }  // namespace
 
 QImage cargaLogo(const QString& ruta, const QImage& anterior) {
-    const QString camino = Basico::rutaExistente(ruta);
-    QImage imagen;
-    if (!ruta.isEmpty() && ficheros::existe(camino) && imagen.load(camino))
-        return imagen;
-    return anterior;
+    if (ruta.isEmpty())
+        return anterior;
+    const QImage imagen = ficheros::leeImagen(Basico::rutaExistente(ruta));
+    return imagen.isNull() ? anterior : imagen;
 }
 
 void dibuja(impresion::Impresora& p, const Resguardo& r, const QImage& logo) {

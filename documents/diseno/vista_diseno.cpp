@@ -2,7 +2,7 @@
 
 #include "core/datos/rutas.h"
 #include "documents/diseno/formas_diseno.h"
-#include "platform/files/ficheros.h"
+#include "platform/files/imagenes.h"
 #include "platform/printer/impresora.h"
 
 namespace diseno {
@@ -97,9 +97,8 @@ void VistaDiseno::empresa(int k, const QString& linea, int n) {
     case 1: {
         if (linea == m_logo.ruta && !m_logo.imagen.isNull())
             break;
-        QImage imagen;
-        const QString ruta = Basico::rutaExistente(linea);
-        if (!linea.isEmpty() && ficheros::existe(ruta) && imagen.load(ruta)) {
+        const QImage imagen = linea.isEmpty() ? QImage() : ficheros::leeImagen(Basico::rutaExistente(linea));
+        if (!imagen.isNull()) {
             m_logo.imagen = imagen;
             m_logo.ruta = linea;
         }

@@ -3,6 +3,7 @@
 #include "core/basico/ajuste_texto.h"
 #include "core/datos/rutas.h"
 #include "documents/impresion/trabajo_impresion.h"
+#include "platform/files/imagenes.h"
 #include "platform/printer/impresora.h"
 
 #include <QImage>
@@ -52,9 +53,7 @@ void Imprime_Datos_Empresa(Trabajo& t) {
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
     const QString logo = t.t("lblRuta");
-    QImage imagen;
-    if (!logo.trimmed().isEmpty())
-        imagen.load(Basico::Ruta_Fichero(logo));
+    const QImage imagen = logo.trimmed().isEmpty() ? QImage() : ficheros::leeImagen(Basico::Ruta_Fichero(logo));
     if (!imagen.isNull() && !t.marca("chLogo") && !t.Es_Preimpreso())
         p.PaintPicture(imagen, t.n("txtLogoIniH"), t.n("txtLogoIniY"), t.n("txtLogoAncho"), t.n("txtLogoAlto"));
     t.fuente(QString(), QStringLiteral("Datos empresa"));

@@ -260,10 +260,12 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     t.sueltaVentas();
     Resultado r;
     r.paginas = int(p.documentoEnCurso().paginas.size());
-    const bool pdf = p.destino() == impresion::Destino::FicheroPdf;
-    if (!p.EndDoc())
-        return fallo(pdf ? QStringLiteral("No se ha generado el fichero PDF del documento.")
-                         : QStringLiteral("No se pudo enviar el documento a la impresora ") + p.DeviceName() + u'.');
+    if (const impresion::FinImpresion fin = p.EndDoc(); !fin) {
+        Resultado f = fallo(impresion::avisoNoImpreso(
+            QStringLiteral("el documento"), fin.cancelado ? QStringLiteral("no se eligió ningún fichero PDF") : fin.motivo));
+        f.cancelado = fin.cancelado;
+        return f;
+    }
     r.ok = true;
     r.aviso = t.avisos.join(u'\n');
     return r;
@@ -279,7 +281,7 @@ bool Imprimir(const documentos::Documento& doc) {
     if (doc.ladoDocumento() == documentos::Lado::Compra)
         o.referenciasProveedor = frmYesNoMem::Pregunta(kPreguntaReferencias, ui::kTituloAtencion, 1) == 1;
     const Resultado r = imprime(doc, o);
-    if (!r)
+    if (!r && !r.cancelado)
         ui::dialogos().mensaje(r.mensaje, ui::Icono::Error);
     else if (!r.aviso.isEmpty())
         ui::dialogos().mensaje(r.aviso, ui::Icono::Aviso);

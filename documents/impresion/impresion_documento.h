@@ -36,6 +36,7 @@ inline const QString kPreguntaReferencias = QStringLiteral(
 struct Resultado {
     bool ok = false;
     QString mensaje;  // why nothing was sent, in Spanish ("" when ok)
+    bool cancelado = false;  // the user called it off (chose no PDF file): nothing to tell
     int paginas = 0;  // pages sent
     QString aviso;    // sent, with something the user should check ("" when none)
     explicit operator bool() const { return ok; }

@@ -240,13 +240,19 @@ bool muestraPoblacion(const QString& Poblacion, const QString& Provincia) {
 }
 
 int imprime(const documentos::Documento& doc, const resguardo::Resguardo& r, const diseno::ValoresDiseno& d,
-            bool Imprimir_Renuncia, const QImage& logo) {
+            bool Imprimir_Renuncia, const QImage& logo, impresion::FinImpresion* fallo) {
     int entregados = 0;
     const int n = r.copias();
     for (int i = 0; i < n; ++i) {
         Copia(doc, r, d).imprime(Imprimir_Renuncia, logo);
-        if (impresion::impresora().EndDoc())
-            ++entregados;
+        const impresion::FinImpresion fin = impresion::impresora().EndDoc();
+        if (!fin) {
+            // The next copies would go where this one could not.
+            if (fallo)
+                *fallo = fin;
+            break;
+        }
+        ++entregados;
     }
     return entregados;
 }
@@ -299,9 +305,10 @@ Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) 
         return res;
     }
     const QImage logo = resguardo::cargaLogo(r.valor(QStringLiteral("lblRuta")), QImage());
-    res.trabajos = imprime(doc, r, d, Imprimir_Renuncia, logo);
-    if (res.trabajos < r.copias())
-        avisa(kNoImpreso);
+    impresion::FinImpresion fin;
+    res.trabajos = imprime(doc, r, d, Imprimir_Renuncia, logo, &fin);
+    if (!fin && !fin.cancelado)
+        avisa(impresion::avisoNoImpreso(QStringLiteral("el resguardo"), fin.motivo));
     return res;
 }
 

@@ -10,6 +10,7 @@
 
 #include "documents/documento/documento.h"
 #include "platform/db/resultado.h"
+#include "platform/printer/impresora.h"
 
 #include <QImage>
 #include <QString>
@@ -25,7 +26,6 @@ namespace impresionResguardo {
 
 inline const QString kPregunta = QStringLiteral("¿Renuncia el cliente al presupuesto previo?");
 inline const QString kDisenoReparaciones = QStringLiteral("ConfImpReps.ini");
-inline const QString kNoImpreso = QStringLiteral("No se pudo enviar el resguardo a la impresora.");
 
 // The town line prints only when the town is not the province (blanks at
 // the ends and letter case aside).
@@ -33,9 +33,10 @@ bool muestraPoblacion(const QString& Poblacion, const QString& Provincia);
 
 // Prints the receipt of `doc` on the printer in force, from these layouts
 // and this logo (a null one leaves the logo out): as many jobs as the
-// layout's copies, each ended on its own. Answers the jobs delivered.
+// layout's copies, each ended on its own. Answers the jobs delivered; the
+// first job that was not stops the copies and lands in `fallo`.
 int imprime(const documentos::Documento& doc, const resguardo::Resguardo& r, const diseno::ValoresDiseno& d,
-            bool Imprimir_Renuncia, const QImage& logo);
+            bool Imprimir_Renuncia, const QImage& logo, impresion::FinImpresion* fallo = nullptr);
 
 // The client box names another client than the one whose data the
 // document holds: that client's record in Clientes replaces the address

@@ -71,7 +71,7 @@ bool Imprime_Lista(const Datos& d, const Rejilla& grid) {
         imp.setCurrentX(imp.ScaleWidth() - 400 - imp.TextWidth(l));
         imp.Print(l);
     }
-    return imp.EndDoc();
+    return impresion::terminaDocumento(imp, QStringLiteral("la lista de documentos"));
 }
 
 }  // namespace listaDocumentos

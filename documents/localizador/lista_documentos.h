@@ -26,7 +26,8 @@ struct Datos {
     QDate hoy;
 };
 
-// Prints the list; whether the printer took the job.
+// Prints the list; whether the printer took the job (told to the user when
+// it did not).
 bool Imprime_Lista(const Datos& d, const Rejilla& grid);
 
 }  // namespace listaDocumentos

@@ -10,6 +10,8 @@
 #include "platform/vb/numeros.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 namespace tickets {
 
@@ -17,10 +19,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A count or number line: the leading number, blanks trimmed, rounded.
-int entero(const QString& linea) {
-    return vb::CLng(vb::Val(linea.trimmed()));
-}
+int entero(const QString& linea) { return cuentaLeida(linea); }
 
 QStringList lineasDe(const QString& ruta, bool* ok = nullptr) {
     ficheros::LectorAjustes f(ruta);
@@ -59,6 +58,13 @@ bool existe(const QString& ruta) {
 }
 
 }  // namespace
+
+int cuentaLeida(const QString& linea) {
+    const double v = vb::Val(linea.trimmed());
+    if (std::isnan(v))
+        return 0;
+    return vb::CInt(std::clamp(v, -double(kMaximoCuenta), double(kMaximoCuenta)));
+}
 
 QString nombreFichero(const QString& raiz, const QString& serie) {
     if (!series::nombreSeguro(serie))

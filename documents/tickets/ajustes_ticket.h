@@ -46,6 +46,16 @@ inline const QString kClienteVentas = QStringLiteral("VENTAS CONTADO");
 // The drawer port of a drawer that hangs on the ticket printer.
 inline const QString kPuertoImpresora = QStringLiteral("Impresora");
 
+// The counts of the settings (characters per line, margin, blank lines
+// fed, display width, the flags) are 16-bit whole numbers: the boxes refuse
+// a count beyond kMaximoCuenta, and a file that holds one is read as the
+// nearest bound, so no ticket asks for lines, margins or feeds that no
+// ticket printer takes (and no memory can hold).
+inline constexpr int kMaximoCuenta = 32767;
+// A count line of a settings file: its leading number, blanks trimmed,
+// rounded, within -kMaximoCuenta..kMaximoCuenta (0 when there is none).
+int cuentaLeida(const QString& linea);
+
 // "ConfImpTicket" + "B" -> "ConfImpTicketB.ini"; "" when the series
 // cannot be part of a file name.
 QString nombreFichero(const QString& raiz, const QString& serie);

@@ -9,7 +9,6 @@
 namespace tickets {
 
 namespace {
-constexpr double kMaximoCuenta = 32767;
 const QString kAnchoVisorDialogo = QStringLiteral("20");
 }  // namespace
 

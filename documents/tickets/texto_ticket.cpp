@@ -250,7 +250,7 @@ ImpresoraDeTicket::~ImpresoraDeTicket() {
 
 puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie) {
     const QString blancos(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
-    bool ok = false;
+    impresion::FinImpresion fin;
     {
         const ImpresoraDeTicket elegida(impresora);
         impresion::Impresora& p = impresion::impresora();
@@ -258,10 +258,11 @@ puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& 
         (void)p.setFontSize(10);
         for (const QString& reg : registros(texto))
             p.Print(blancos + reg);
-        ok = p.EndDoc();
+        fin = p.EndDoc();
     }
-    if (!ok)
-        return {false, QStringLiteral("la impresora %1 no admitió el ticket").arg(impresora)};
+    if (!fin)
+        return {false, fin.motivo.isEmpty() ? QStringLiteral("la impresora %1 no admitió el ticket").arg(impresora)
+                                            : fin.motivo};
     return {true, {}};
 }
 

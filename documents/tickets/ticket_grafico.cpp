@@ -9,6 +9,7 @@
 #include "documents/numeracion/series.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/base.h"
+#include "platform/files/imagenes.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
@@ -203,7 +204,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
     const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
     const bool conSerie = ventas.estaAbierta() && series::imprimeSerie(ventas, serie);
 
-    bool ok = false;
+    impresion::FinImpresion fin;
     {
         const ImpresoraDeTicket elegida(nombreImpresora);
         impresion::Impresora& p = impresora();
@@ -213,7 +214,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
 
         const LogoTicket logo = LogoTicket::lee(serie);
         if (!logo.ruta.isEmpty()) {
-            const QImage imagen(Basico::Ruta_Fichero_Local(logo.ruta));
+            const QImage imagen = ficheros::leeImagen(Basico::Ruta_Fichero_Local(logo.ruta));
             if (!imagen.isNull())
                 (void)p.PaintPicture(imagen, logo.inicio, 0, logo.ancho, logo.alto);
         }
@@ -291,11 +292,12 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
         }
         for (int i = 0; i < a.ultimaLinea; ++i)
             p.Print(kBlanco);
-        ok = p.EndDoc();
+        fin = p.EndDoc();
         p.setScaleMode(impresion::Escala::Twips);
     }
-    if (!ok)
-        return {false, QStringLiteral("la impresora %1 no admitió el ticket").arg(nombreImpresora)};
+    if (!fin)
+        return {false, fin.motivo.isEmpty() ? QStringLiteral("la impresora %1 no admitió el ticket").arg(nombreImpresora)
+                                            : fin.motivo};
     return {true, {}};
 }
 

@@ -49,7 +49,7 @@ int Caracteres_Visor(const QString& Serie) {
     const qsizetype i = v.indexOf(u'^');
     if (v.trimmed() == kSinVisor || i < 0)
         return kAnchoVisor;
-    return vb::CLng(vb::Val(v.mid(i + 1).trimmed()));
+    return cuentaLeida(v.mid(i + 1));
 }
 
 }  // namespace tickets

@@ -62,7 +62,7 @@ void imprime(const Textos& t, const QString& caption, const QDate& fecha) {
             imp.Print(parte);
         }
     }
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("la ficha del cliente"));
 }
 
 }  // namespace fichaCliente

@@ -164,7 +164,7 @@ void imprime(const QString& caption, const Filtros& f, const Rejilla& rejilla, c
     parametro(QStringLiteral("Técnico: "), f.tecnico);
     imp.setFontBold(true);
     Basico::Imprime_Rejilla(pagina, rejilla, titulo);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
 }
 
 }  // namespace materialBusquedas

@@ -203,7 +203,7 @@ void frmLocMovs::Imprime_Movimientos() {
     imp.Print();
     imp.Print();
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
     m_grid->setRow(fila);
     m_grid->setCol(m_grid->Cols() - 1);
     m_grid->setColSel(1);

@@ -38,7 +38,7 @@ void imprimeCierre(const QDate& dia, const Rejilla& cobros, const QString& total
             imp.Print();
         }
     }
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el cierre de caja"));
 }
 
 void imprimeSaldos(const QString& caption, const QDate& hoy, const Rejilla& saldos) {
@@ -46,7 +46,7 @@ void imprimeSaldos(const QString& caption, const QDate& hoy, const Rejilla& sald
     int pagina = 0;
     const QString titulo = Basico::empiezaListado(pagina, caption, {}, hoy);
     Basico::Imprime_Rejilla(pagina, saldos, titulo);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado de saldos"));
 }
 
 }  // namespace impresionCaja

@@ -201,5 +201,5 @@ void frmDeudas::Imprime_Deudas() {
     seccion(m_label3, *Grid2);
     seccion(m_label4, *Grid3);
     imp.setFontBold(false);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado de deudas"));
 }

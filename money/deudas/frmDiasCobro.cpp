@@ -179,7 +179,7 @@ void frmDiasCobro::Imprime_Calendario() {
     int pagina = 0;
     const QString titulo = Basico::empiezaListado(pagina, windowTitle(), {}, Basico::hoy());
     Basico::Imprime_Rejilla(pagina, *Grid, titulo);
-    impresion::impresora().EndDoc();
+    impresion::terminaDocumento(impresion::impresora(), QStringLiteral("el calendario"));
     Grid->setRow(fila);
     Grid->setCol(Grid->Cols() - 1);
     Grid->setColSel(1);

@@ -1,5 +1,6 @@
 #include "money/informes/exportacion_asientos.h"
 
+#include "core/datos/ConfGralEstado.h"
 #include "core/datos/rutas.h"
 #include "money/informes/asientos_access.h"
 #include "money/informes/asientos_contaplus.h"
@@ -7,6 +8,7 @@
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -23,6 +25,14 @@ bool esFicheroDelPrograma(const QString& nombre) {
                        "libreta\\.txt|lsteti\\.txt)$"),
         QRegularExpression::CaseInsensitiveOption);
     return propios.match(nombre).hasMatch();
+}
+
+// What the program ships beside itself (by name, case aside): the
+// programs, the model files and the help.
+bool esFicheroInstalado(const QString& nombre) {
+    static const QRegularExpression instalados(
+        QStringLiteral("^(ostrevane|vertula|.*\\.dll|.*\\.html|imp_.*\\.txt)$"), QRegularExpression::CaseInsensitiveOption);
+    return instalados.match(nombre).hasMatch();
 }
 
 QString carpetaReal(const QString& carpeta) {
@@ -84,10 +94,28 @@ std::optional<QString> destinoNoValido(const QString& ruta) {
         return QStringLiteral("%1 es una carpeta: escriba también el nombre del fichero a crear.").arg(ruta);
     if (!QFileInfo(info.absolutePath()).isDir())
         return QStringLiteral("No existe la carpeta %1.").arg(info.absolutePath());
-    if (carpetaReal(info.absolutePath()) == carpetaReal(Basico::carpetaDatos()) && esFicheroDelPrograma(info.fileName()))
+    // Only a new name or a plain file is written: not a device, a FIFO, a
+    // socket or a link to nothing.
+    const bool existe = info.exists() || info.isSymLink();
+    if (existe && !info.isFile())
+        return QStringLiteral("%1 no es un fichero normal y no puede sustituirse por la exportación: elija otro nombre.")
+            .arg(ruta);
+    // The file a link leads to is the one that would be replaced.
+    const QFileInfo real(existe ? info.canonicalFilePath()
+                                : carpetaReal(info.absolutePath()) + u'/' + info.fileName());
+    const QString carpeta = real.absolutePath();
+    const QString programa = carpetaReal(confGralEstado().carpetaPrograma());
+    const bool delPrograma =
+        real.absoluteFilePath() == carpetaReal(QCoreApplication::applicationFilePath()) ||
+        (carpeta == programa && (esFicheroInstalado(real.fileName()) || (existe && real.isExecutable())));
+    if (delPrograma)
+        return QStringLiteral("%1 es un fichero del programa y no puede sustituirse por la exportación: elija otro "
+                              "nombre.")
+            .arg(real.fileName());
+    if ((carpeta == carpetaReal(Basico::carpetaDatos()) || carpeta == programa) && esFicheroDelPrograma(real.fileName()))
         return QStringLiteral("%1 es un fichero de datos del programa y no puede sustituirse por la exportación: "
                               "elija otro nombre.")
-            .arg(info.fileName());
+            .arg(real.fileName());
     return std::nullopt;
 }
 

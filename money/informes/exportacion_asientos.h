@@ -6,8 +6,11 @@
 // Beyond the boxes' own checks, nothing is written when the first entry
 // number is negative or the period needs numbers above 999999 (the six
 // digits of an entry), when the path names a folder, a folder that does
-// not exist or one of the data folder's own files (its databases and
-// settings), or when the diary has no room for some invoice (named). The
+// not exist, anything but a plain file or a new name (a device, a FIFO),
+// the running program or what the program folder holds of the program
+// (its programs, model files and help), or one of the data folder's own
+// files (its databases and settings), also through a link, or when the
+// diary has no room for some invoice (named). The
 // target is replaced only once the new file is whole, so a failed export
 // leaves an old file as it was and no new one.
 

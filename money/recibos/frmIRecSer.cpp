@@ -75,7 +75,9 @@ bool frmIRecSer::Imprime_Serie() {
     emit avisosPrincipal::avisos().fijaImpresora();
     const recibos::Serie s = recibos::imprimeSerie(int(valores[2]), valores[0], valores[1]);
     if (!s.resultado) {
-        ui::dialogos().mensaje(s.resultado.completo(), ui::Icono::Informacion);
+        // The window stays, for another try.
+        if (!s.cancelado)
+            ui::dialogos().mensaje(s.resultado.completo(), ui::Icono::Informacion);
         return false;
     }
     ui::cierra(this);

@@ -239,7 +239,7 @@ void frmLocRecs::Imprime_Listado() {
     imp.Print();
     imp.setFontBold(true);
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
     m_grid->setRow(fila);
 }
 

@@ -325,7 +325,6 @@ void frmRec::foco(recibos::Campo campo) {
 }
 
 void frmRec::Imprimir(double& Posicion) {
-    m_boImpreso = true;
     recibos::Imprime_Recibo(Posicion, recibos::valoresDe(tecleado()));
 }
 
@@ -335,7 +334,10 @@ void frmRec::Imprime_Boton() {
     imp.setScaleMode(impresion::Escala::Twips);
     double posicion = recibos::kMargenRecibo;
     Imprimir(posicion);
-    imp.EndDoc();
+    // Printed only once the job reached its destination: a failed one
+    // leaves the save's print question to ask again.
+    if (impresion::terminaDocumento(imp, QStringLiteral("el recibo")))
+        m_boImpreso = true;
 }
 
 void frmRec::Aceptar() {

@@ -55,7 +55,8 @@ public:
     bool Actualiza = true;
 
     void Muestra();
-    // Draws the boxes' receipt with its top at `Posicion` and marks it printed.
+    // Draws the boxes' receipt with its top at `Posicion`; the print button
+    // marks it printed once its job has been delivered.
     void Imprimir(double& Posicion);
     void Aceptar();
     void Eliminar();

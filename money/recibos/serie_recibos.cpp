@@ -82,8 +82,14 @@ Serie imprimeSerie(int ano, qint64 desde, qint64 hasta) {
         Dibuja_Recibo(posicion, v, *p, expedidor);
         ++s.impresos;
     }
+    const impresion::FinImpresion fin = imp.EndDoc();
+    if (!fin) {
+        s.impresos = 0;
+        s.cancelado = fin.cancelado;
+        s.resultado = db::Resultado::fallo(impresion::avisoNoImpreso(QStringLiteral("la serie de recibos"), fin.motivo));
+        return s;
+    }
     s.paginas = (s.impresos + 2) / 3;
-    imp.EndDoc();
     return s;
 }
 

@@ -23,8 +23,9 @@ struct Lectura {
 Lectura lee(int ano, qint64 desde, qint64 hasta);
 
 struct Serie {
-    db::Resultado resultado;  // a failed read, or a range with no receipt
-    int impresos = 0;
+    db::Resultado resultado;  // a failed read, a range with no receipt, or a run that did not print
+    bool cancelado = false;   // the user called the run off (chose no PDF file)
+    int impresos = 0;         // 0 unless the job reached its destination
     int paginas = 0;
 };
 // Prints the receipts of the range and ends the job when any was printed.

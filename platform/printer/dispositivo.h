@@ -45,6 +45,9 @@ public:
 
     // Prints, writes or shows the document; false when it could not.
     virtual bool entrega(const Documento& documento) = 0;
+    // Why the last delivery that answered false failed, in Spanish, lower
+    // case, without a final stop; empty when the user called it off.
+    virtual QString motivoFallo() const { return QStringLiteral("la impresora no admitió el trabajo"); }
 };
 
 }  // namespace impresion

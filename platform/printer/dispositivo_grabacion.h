@@ -37,8 +37,12 @@ public:
     // (the first of the list when not given).
     void fijaImpresoras(const QStringList& nombres, const QString& predeterminada = QString());
     void anadeFuente(const QString& familia);
-    // Makes every following delivery fail, as a missing printer would.
-    void fallaEntregas(bool fallar) { m_fallar = fallar; }
+    // Makes every following delivery fail, as a missing printer would, with
+    // this reason (empty: as if the user called it off).
+    void fallaEntregas(bool fallar, const QString& motivo = QStringLiteral("la impresora no responde")) {
+        m_fallar = fallar;
+        m_motivo = motivo;
+    }
 
     // The documents delivered so far, oldest first.
     const std::vector<Documento>& documentos() const { return m_documentos; }
@@ -58,6 +62,7 @@ public:
     QMarginsF margenes(Destino destino, const QString& impresora, Papel papel,
                        Orientacion orientacion) const override;
     bool entrega(const Documento& documento) override;
+    QString motivoFallo() const override { return m_motivo; }
 
 private:
     QStringList m_impresoras;
@@ -65,6 +70,7 @@ private:
     QString m_predeterminada;
     QStringList m_fuentes;
     bool m_fallar = false;
+    QString m_motivo;
     std::vector<Documento> m_documentos;
 };
 

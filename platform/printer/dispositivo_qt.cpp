@@ -4,6 +4,7 @@
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -216,14 +217,22 @@ bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
 }
 
 bool DispositivoQt::aPapel(const Documento& documento) {
-    const QPrinterInfo info = cola(documento.impresora);
-    if (documento.impresora.isEmpty() || info.isNull())
+    if (documento.impresora.isEmpty()) {
+        m_motivo = QStringLiteral("no hay ninguna impresora instalada");
         return false;
+    }
+    const QPrinterInfo info = cola(documento.impresora);
+    if (info.isNull()) {
+        m_motivo = QStringLiteral("la impresora %1 no está instalada").arg(documento.impresora);
+        return false;
+    }
     m_impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     m_impresora->setDocName(kNombreDocumento);
     m_impresora->setCopyCount(documento.copias);
     const bool ok = pinta(*m_impresora, documento);
     m_impresora.reset();
+    if (!ok)
+        m_motivo = QStringLiteral("la impresora %1 no admitió el trabajo").arg(documento.impresora);
     return ok;
 }
 
@@ -234,9 +243,20 @@ bool DispositivoQt::aPdf(const Documento& documento) {
         ruta = ui::dialogos().ficheroGuardar(QStringLiteral("Generar fichero PDF"), QStringLiteral("Documento.pdf"),
                                              QStringLiteral("Ficheros PDF (*.pdf)"));
     if (ruta.isEmpty())
-        return false;
+        return false;  // called off: m_motivo stays empty
     if (!ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         ruta += QLatin1String(".pdf");
+    // Only a plain file is written: a FIFO or a device would take the
+    // pages nowhere, or hold the program until someone reads them.
+    const QFileInfo destino(ruta);
+    if (!destino.absoluteDir().exists()) {
+        m_motivo = QStringLiteral("no existe la carpeta %1").arg(QDir::toNativeSeparators(destino.absolutePath()));
+        return false;
+    }
+    if (destino.exists() && !destino.isFile()) {
+        m_motivo = QStringLiteral("%1 no es un fichero").arg(QDir::toNativeSeparators(ruta));
+        return false;
+    }
     m_impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_impresora->setOutputFormat(QPrinter::PdfFormat);
     m_impresora->setOutputFileName(ruta);
@@ -246,6 +266,8 @@ bool DispositivoQt::aPdf(const Documento& documento) {
     m_impresora.reset();
     if (ok)
         m_ultimoPdf = ruta;
+    else
+        m_motivo = QStringLiteral("no se puede escribir el fichero %1").arg(QDir::toNativeSeparators(ruta));
     return ok;
 }
 
@@ -274,11 +296,13 @@ bool DispositivoQt::aVistaPrevia(const Documento& documento) {
 }
 
 bool DispositivoQt::entrega(const Documento& documento) {
+    m_motivo.clear();
     switch (documento.destino) {
     case Destino::Impresora: return aPapel(documento);
     case Destino::FicheroPdf: return aPdf(documento);
     case Destino::VistaPrevia: return aVistaPrevia(documento);
     }
+    m_motivo = QStringLiteral("el destino de la impresión no es válido");
     return false;
 }
 

@@ -56,6 +56,7 @@ public:
                        Orientacion orientacion) const override;
     double puntosPorPulgada(Destino destino, const QString& impresora) const override;
     bool entrega(const Documento& documento) override;
+    QString motivoFallo() const override { return m_motivo; }
 
 private:
     QPrinterInfo cola(const QString& impresora) const;  // null for the fixed list
@@ -66,6 +67,7 @@ private:
 
     std::unique_ptr<QPrinter> m_impresora;  // the job being delivered
     QString m_ultimoPdf;
+    QString m_motivo;  // why the last delivery failed; empty when called off
     QStringList m_familias;
     // The fonts measured so far, each with the widths it gave: a print run
     // measures a handful of fonts in turn, most texts twice (to place them,

@@ -311,12 +311,15 @@ void Impresora::NewPage() {
     m_y = 0;
 }
 
-bool Impresora::EndDoc() {
-    bool ok = true;
-    if (m_abierto)
-        ok = m_dispositivo->entrega(m_documento);
+FinImpresion Impresora::EndDoc() {
+    FinImpresion fin;
+    if (m_abierto && !m_dispositivo->entrega(m_documento)) {
+        fin.ok = false;
+        fin.motivo = m_dispositivo->motivoFallo();
+        fin.cancelado = fin.motivo.isEmpty();
+    }
     KillDoc();
-    return ok;
+    return fin;
 }
 
 void Impresora::KillDoc() {

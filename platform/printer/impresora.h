@@ -30,6 +30,15 @@ namespace impresion {
 
 class DispositivoGrabacion;
 
+// How a document's run ended. Every caller looks at it: a run that did not
+// reach its destination is told to the user and counts as nothing printed.
+struct FinImpresion {
+    bool ok = true;
+    bool cancelado = false;  // the user called it off (chose no PDF file): nothing to tell
+    QString motivo;          // why it failed, in Spanish, lower case, no final stop
+    explicit operator bool() const { return ok; }
+};
+
 class Impresora {
 public:
     explicit Impresora(std::unique_ptr<Dispositivo> dispositivo);
@@ -137,9 +146,9 @@ public:
 
     // --- Pages and job ----------------------------------------------------
     void NewPage();
-    // Sends the document to its destination; true when there was nothing to
-    // send. The position goes back to (0, 0) and Page to 1.
-    bool EndDoc();
+    // Sends the document to its destination (ok when there was nothing to
+    // send). The position goes back to (0, 0) and Page to 1.
+    [[nodiscard]] FinImpresion EndDoc();
     // Drops the document.
     void KillDoc();
     int Page() const { return m_pagina; }

@@ -1,5 +1,7 @@
 #include "platform/printer/impresora_actual.h"
 
+#include "platform/ui/dialogos.h"
+
 namespace impresion {
 
 namespace {
@@ -19,6 +21,17 @@ std::unique_ptr<Impresora> instalaImpresora(std::unique_ptr<Impresora> nueva) {
     std::unique_ptr<Impresora> vieja = std::move(actual());
     actual() = std::move(nueva);
     return vieja;
+}
+
+QString avisoNoImpreso(const QString& que, const QString& motivo) {
+    return QStringLiteral("No se ha podido imprimir ") + que + QStringLiteral(": ") + motivo;
+}
+
+bool terminaDocumento(Impresora& impresora, const QString& que) {
+    const FinImpresion fin = impresora.EndDoc();
+    if (!fin && !fin.cancelado)
+        ui::dialogos().mensaje(avisoNoImpreso(que, fin.motivo), ui::Icono::Error);
+    return fin.ok;
 }
 
 }  // namespace impresion

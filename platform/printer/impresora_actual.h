@@ -15,4 +15,15 @@ Impresora& impresora();
 // returns the old one.
 std::unique_ptr<Impresora> instalaImpresora(std::unique_ptr<Impresora> nueva);
 
+// What the user is told of a run that did not reach its destination:
+// "No se ha podido imprimir " + what + ": " + why.
+QString avisoNoImpreso(const QString& que, const QString& motivo);
+
+// Ends the document on `impresora` and, when it did not reach its
+// destination, tells the user through the dialog service which printout
+// (`que`: "el recibo", "el listado") and why; nothing when the user called
+// it off. True only when it was delivered: what marks a printout as done
+// waits for it.
+bool terminaDocumento(Impresora& impresora, const QString& que);
+
 }  // namespace impresion

@@ -225,7 +225,7 @@ void frmEst::Imprime() {
     imp.Print();
     marcoEstadisticas::imprimeTotalesArticulos(m_label7->text() + m_lblUnidades->text(), m_lblMedia->text(), m_lblTotal->text(),
                                                datos.margenTotales);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }
 
 void frmEst::Exporta() {

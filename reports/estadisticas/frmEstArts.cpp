@@ -240,7 +240,7 @@ void frmEstArts::Imprime() {
         imp.Print();
     marcoEstadisticas::imprimeTotalesArticulos(QStringLiteral("Unidades Vendidas:") + m_lblUnidades->text(), m_lblMedia->text(), m_lblTotal->text(),
                                                datos.margenTotales);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }
 
 void frmEstArts::Exporta() {

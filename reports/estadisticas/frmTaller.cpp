@@ -169,7 +169,7 @@ void frmEstAp::Imprime_Listado() {
     consulta::imprimeTotales(QStringLiteral("Total aparatos: ") + m_lblCantidad->text(), 400);
     imp.Print();
     consulta::imprimeTotales(QStringLiteral("Total Base: ") + m_lblTotBase->text(), 400);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
     QApplication::restoreOverrideCursor();
 }
 
@@ -354,5 +354,5 @@ void frmListadoTecnicos::Imprime_Listado() {
     consulta::imprimeTotales((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
                                  m_label11->text() + QStringLiteral("     Total base: ") + m_label8->text(),
                              400);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }

@@ -5,6 +5,7 @@
 #include "core/datos/rutas.h"
 #include "documents/tickets/frmLogoTicket.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/files/imagenes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -351,7 +352,9 @@ void frmConfEts::Dibuja_Logotipos(const vistaEtiqueta::Escala& e) {
     for (int k = 0; k < 2; ++k) {
         QLabel* l = m_marcadores.value(k == 0 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
         const etiquetas::Logo& g = m_config.caras[size_t(k)].logo;
-        const QPixmap foto = g.existe && !g.fichero.isEmpty() ? QPixmap(Basico::rutaExistente(g.fichero)) : QPixmap();
+        const QPixmap foto = g.existe && !g.fichero.isEmpty()
+                                 ? QPixmap::fromImage(ficheros::leeImagen(Basico::rutaExistente(g.fichero)))
+                                 : QPixmap();
         if (foto.isNull()) {
             l->hide();
             continue;

@@ -6,8 +6,9 @@
 #include "core/datos/rutas.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
-#include "platform/files/ficheros.h"
+#include "platform/files/imagenes.h"
 #include "platform/printer/impresora.h"
+#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -223,9 +224,7 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
     for (int k = 0; k < 2; ++k) {
         const etiquetas::Logo& g = c.caras[size_t(k)].logo;
         if (g.existe && !g.fichero.isEmpty()) {
-            const QString ruta = Basico::Ruta_Fichero(g.fichero);
-            if (ficheros::existe(ruta))
-                logos[size_t(k)] = QImage(ficheros::buscaNombre(ruta));
+            logos[size_t(k)] = ficheros::leeImagen(Basico::Ruta_Fichero(g.fichero));
         }
     }
     QHash<QString, codigo39::Codigo> codigos;
@@ -307,8 +306,8 @@ Resultado imprime(impresion::Impresora& p, const etiquetas::Configuracion& c, co
             if (hojaEtiquetas::cantidad(f.cantidad) > 0)
                 codigos << f.codigo;
     const Resultado r = dibuja(p, c, filas, filaInicio, columnaInicio, leePrecios(codigos, Basico::Moneda_Trabajo));
-    if (r.impreso)
-        (void)p.EndDoc();
+    if (r.impreso && !impresion::terminaDocumento(p, QStringLiteral("la hoja de etiquetas")))
+        return {};
     return r;
 }
 

@@ -129,9 +129,10 @@ Resultado imprime(int tipo, const QList<filasEtiquetas::Fila>& filas) {
     p.setFontBold(true);
     p.setSaltoAutomatico(true);
     p.setScaleMode(escalaAntes);
+    if (!impresion::terminaDocumento(p, QStringLiteral("la hoja de etiquetas")))
+        return {};
     r.paginas = pagina + 1;
     r.impreso = true;
-    (void)p.EndDoc();
     if (!r.sinCliente.isEmpty())
         d.mensaje(QStringLiteral("Estos clientes ya no están en el fichero de clientes; sus etiquetas llevan sólo el nombre:\n%1")
                       .arg(r.sinCliente.join(u'\n')));

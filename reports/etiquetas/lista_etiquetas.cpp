@@ -5,6 +5,8 @@
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/vb/numeros.h"
+
+#include <algorithm>
 #include "reports/etiquetas/configuracion_etiqueta.h"
 
 namespace listaEtiquetas {
@@ -46,12 +48,9 @@ QString avisoNumero(const Entrada& e) {
 
 int mayorNumero(const QList<Entrada>& lista) {
     int mayor = 0;
-    for (const Entrada& e : lista) {
-        bool ok = true;
-        const int n = vb::CLng(vb::Val(e.numero), &ok);
-        if (ok && n > mayor)
-            mayor = n;
-    }
+    for (const Entrada& e : lista)
+        if (numeroValido(e.numero))
+            mayor = std::max(mayor, e.numero.toInt());
     return mayor;
 }
 
@@ -67,6 +66,11 @@ void creaSiFalta() {
 }
 
 Alta nueva(QList<Entrada>& lista, int& mayor, const QString& nombre) {
+    if (mayor >= kMayorNumero)
+        return {std::nullopt, QStringLiteral("No se puede crear otra configuración de etiquetas: la más alta de %1 ya "
+                                             "tiene el número %2, el mayor que admite.")
+                                  .arg(kFichero)
+                                  .arg(kMayorNumero)};
     const Entrada e{nombre, QString::number(mayor + 1)};
     QList<Entrada> nuevaLista = lista;
     nuevaLista.append(e);

@@ -30,11 +30,13 @@ QList<Entrada> lee();
 // stays as it was).
 bool escribe(const QList<Entrada>& lista);
 
-// Decimal digits only, at least one.
+// Decimal digits only, at least one and at most nine: numbers up to
+// kMayorNumero.
 bool numeroValido(const QString& numero);
+inline constexpr int kMayorNumero = 999999999;
 // The message for an entry whose number is not one.
 QString avisoNumero(const Entrada& e);
-// The highest number of the list (a line that is not a number counts 0).
+// The highest number of the list (a line that is not a valid number counts 0).
 int mayorNumero(const QList<Entrada>& lista);
 
 // On the label window's first use: when lstEti.txt is missing, writes it
@@ -45,7 +47,7 @@ void creaSiFalta();
 // Adds a configuration named `nombre` with the number after `mayor` (which
 // it raises), writes the list and copies confet1.dll to n.eti. The new
 // entry, or the message for the user (the list unchanged when the list file
-// could not be written).
+// could not be written, or when `mayor` is kMayorNumero already).
 struct Alta {
     std::optional<Entrada> entrada;
     QString aviso;

@@ -195,6 +195,6 @@ void frmHistVentas::Imprime_Historial() {
     Basico::empiezaListado(pagina, titulo, {});
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     consulta::reponeSeleccion(*m_grid, fila);
-    impresion::impresora().EndDoc();
+    impresion::terminaDocumento(impresion::impresora(), QStringLiteral("el listado"));
     QApplication::restoreOverrideCursor();
 }

@@ -222,7 +222,7 @@ void frmInv::Imprime_Listado() {
     imp.Print();
     consulta::imprimeTotales(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
                              datos.margenTotales);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el inventario"));
     QApplication::restoreOverrideCursor();
 }
 

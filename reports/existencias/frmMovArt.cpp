@@ -230,6 +230,6 @@ void frmMovArt::Imprime_Movimientos() {
         consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_totales[i][3]->text(), datos.margenTotales);
         imp.setFontBold(false);
     }
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
     QApplication::restoreOverrideCursor();
 }

@@ -222,7 +222,7 @@ void frmPeds::Imprime_Lista() {
     impresion::Impresora& imp = impresion::impresora();
     imp.Print();
     imp.Print();
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el pedido"));
     QApplication::restoreOverrideCursor();
 }
 

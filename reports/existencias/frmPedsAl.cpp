@@ -123,6 +123,6 @@ void frmPedsAl::Imprime_Lista() {
     impresion::Impresora& imp = impresion::impresora();
     imp.Print();
     imp.Print();
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
     QApplication::restoreOverrideCursor();
 }

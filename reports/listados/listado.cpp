@@ -275,7 +275,11 @@ Resultado imprime(const Peticion& p) {
         } while (siguiente < todas.size());
     }
     r.hojas = hojas(imp);
-    imp.EndDoc();
+    if (const impresion::FinImpresion fin = imp.EndDoc(); !fin) {
+        if (!fin.cancelado)
+            r.mensaje = impresion::avisoNoImpreso(QStringLiteral("el listado"), fin.motivo);
+        return r;
+    }
     r.impreso = true;
     return r;
 }

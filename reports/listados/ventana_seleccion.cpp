@@ -99,6 +99,8 @@ void VentanaSeleccion::Imprime_Listado() {
     m_resultado = imprime({m_clase, s, m_oGrid, m_cabecera, m_numParametros});
     if (!m_resultado.mensaje.isEmpty())
         ui::dialogos().mensaje(m_resultado.mensaje, ui::Icono::Error);
+    if (!m_resultado.impreso)
+        return;  // the window stays for another try
     accept();
 }
 

@@ -45,7 +45,7 @@ void imprimeComoUnaVentana(const Rejilla& r, int& pagina) {
     const QString titulo = Basico::empiezaListado(pagina, QStringLiteral("Artículos"), {}, QDate(2026, 12, 16));
     EXPECT_EQ(titulo, kTitulo);
     Basico::Imprime_Rejilla(pagina, r, titulo);
-    impresion::impresora().EndDoc();
+    EXPECT_TRUE(impresion::impresora().EndDoc());
 }
 
 QStringList leeLineas(const QString& fichero) {
@@ -183,7 +183,7 @@ TEST(ListadoRejilla, Cabecera_TerminaA500DelBordeYRaya) {
     imp.setCurrentY(1000);
     Basico::Imprime_Cabecera(QStringLiteral("Título"));
     EXPECT_DOUBLE_EQ(imp.CurrentY(), 1000 + 300 + 240 + 240);
-    imp.EndDoc();
+    EXPECT_TRUE(imp.EndDoc());
     EXPECT_EQ(prueba.volcado(),
               (QStringList{"documento destino=impresora impresora=\"\" copias=1",
                            "pagina 1 A4 vertical papel=11906x16838 margenes=360,360,360,360",
@@ -197,7 +197,7 @@ TEST(ListadoRejilla, EmpiezaListado_TituloConPaginaYLineasDeFiltroDebajo) {
     const QString titulo = Basico::empiezaListado(pagina, QStringLiteral("Localización de Facturas"),
                                                   {QStringLiteral("Cliente: Ana"), QStringLiteral("Desde: 01/12/2026")},
                                                   QDate(2026, 12, 15));
-    impresion::impresora().EndDoc();
+    EXPECT_TRUE(impresion::impresora().EndDoc());
     EXPECT_EQ(pagina, 1);
     EXPECT_EQ(titulo, QStringLiteral("Ostrevane - Localización de Facturas - 15/12/2026 - Pág. "));
     QStringList textos;
@@ -261,7 +261,7 @@ TEST_F(ListadoColumnas, OnceColumnas_DosHojasAyB) {
     Imprime_Listado_Columnas(QStringLiteral("Listado de artículos - Pág. 1"));
     EXPECT_TRUE(imp.FontBold());
     EXPECT_DOUBLE_EQ(imp.CurrentY(), 1500);
-    imp.EndDoc();
+    EXPECT_TRUE(imp.EndDoc());
 
     const auto& paginas = prueba.grabacion().documentos().at(0).paginas;
     ASSERT_EQ(paginas.size(), 3u);  // two sheets, and the page started after the last

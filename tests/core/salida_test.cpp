@@ -128,7 +128,7 @@ TEST_F(Principal, LaImpresionVaAlDestinoElegido) {
         w().cmbImpresora()->setCurrentIndex(posicion);
         w().Fija_Impresora();
         impresion::impresora().Print(QStringLiteral("Hola"));
-        impresion::impresora().EndDoc();
+        EXPECT_TRUE(impresion::impresora().EndDoc());
     }
     const auto& docs = prueba.grabacion().documentos();
     ASSERT_EQ(docs.size(), 3u);

@@ -5,6 +5,7 @@
 
 #include "tests/money/asientos_prueba.h"
 
+#include "core/datos/ConfGralEstado.h"
 #include "money/informes/ajustes_conta.h"
 #include "money/informes/asientos.h"
 #include "money/informes/asientos_access.h"
@@ -13,8 +14,10 @@
 #include "platform/vb/ansi.h"
 #include "tests/common/modos_prueba.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -425,6 +428,61 @@ TEST_F(Asientos, NingunFicheroDelProgramaPuedeSerElDestino) {
     EXPECT_TRUE(asientos::destinoNoValido(entorno::carpetaPrueba())->contains("es una carpeta"));
     EXPECT_FALSE(asientos::destinoNoValido(asientos::rutaExportacion("asientos.mdb")));
     EXPECT_EQ(asientos::rutaExportacion("asientos.mdb"), entorno::ruta("asientos.mdb"));
+}
+
+// The route that ConfConta.ini prefills may name anything: the running
+// program, what its folder holds of it, a device, a FIFO, a link to a
+// database. None of them is a target; a new name, or an old diary, is.
+TEST_F(Asientos, NiElProgramaNiLoQueNoEsUnFicheroPuedenSerElDestino) {
+    ASSERT_TRUE(asientos::AjustesConta::creaSiFalta());
+    const QString programa = entorno::ruta("programa");
+    ASSERT_TRUE(QDir().mkpath(programa));
+    confGralEstado().fijaCarpetaPrograma(programa);
+    for (const char* n : {"ostrevane", "vertula", "ConfEt2.dll", "ayuda.html", "imp_arts.txt", "otro_programa"}) {
+        entorno::escribe(QStringLiteral("programa/") + QString::fromLatin1(n), "x");
+        if (QByteArray(n) != "ConfEt2.dll")
+            ASSERT_TRUE(QFile::setPermissions(programa + u'/' + QString::fromLatin1(n),
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    ASSERT_EQ(::mkfifo(entorno::ruta("tubo.txt").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(entorno::ruta("Ventas.mdb"), entorno::ruta("programa/enlace.txt")));
+    ASSERT_TRUE(QFile::link(entorno::ruta("no_hay.txt"), entorno::ruta("roto.txt")));
+    entorno::escribe("diario.txt", "un diario de antes");
+    struct Caso {
+        QString ruta;
+        QString aviso;  // empty: it may be written
+    } casos[] = {
+        {QCoreApplication::applicationFilePath(), "es un fichero del programa"},
+        {programa + "/ostrevane", "es un fichero del programa"},
+        {programa + "/VERTULA", "es un fichero del programa"},
+        {programa + "/confet2.dll", "es un fichero del programa"},
+        {programa + "/ayuda.html", "es un fichero del programa"},
+        {programa + "/imp_arts.txt", "es un fichero del programa"},
+        {programa + "/otro_programa", "es un fichero del programa"},
+        {programa + "/ConfImp.ini", "es un fichero de datos del programa"},
+        {programa + "/enlace.txt", "es un fichero de datos del programa"},
+        {entorno::ruta("tubo.txt"), "no es un fichero normal"},
+        {QStringLiteral("/dev/null"), "no es un fichero normal"},
+        {entorno::ruta("roto.txt"), "no es un fichero normal"},
+        {programa + "/diario.txt", QString()},
+        {entorno::ruta("diario.txt"), QString()},
+    };
+    for (const Caso& c : casos) {
+        asientos::AjustesConta a = asientos::AjustesConta::carga();
+        a.ruta = c.ruta;
+        ASSERT_TRUE(a.guarda());
+        asientos::Campos k = campos(asientos::AjustesConta::carga().ruta, asientos::Destino::ContaPlus);
+        k.ajustes.cuentas = asientos::AjustesConta::carga().cuentas;
+        const std::optional<asientos::Aviso> aviso = asientos::Comprueba_Datos(k);
+        if (c.aviso.isEmpty()) {
+            EXPECT_FALSE(aviso) << c.ruta.toStdString() << ": " << (aviso ? aviso->texto.toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(aviso) << c.ruta.toStdString();
+        EXPECT_EQ(aviso->campo, asientos::Campo::Ruta);
+        EXPECT_TRUE(aviso->texto.contains(c.aviso)) << c.ruta.toStdString() << ": " << aviso->texto.toStdString();
+    }
+    confGralEstado().fijaCarpetaPrograma(QString());
 }
 
 TEST_F(Asientos, ConfContaLineasEnteras) {

@@ -56,7 +56,7 @@ TEST_F(ReciboImpreso, BandasAvanceYBloques) {
     const double h = alturaTitulo();
     double posicion = 500;
     recibos::Imprime_Recibo(posicion, valores());
-    prueba.impresora().EndDoc();
+    EXPECT_TRUE(prueba.impresora().EndDoc());
     EXPECT_DOUBLE_EQ(posicion, 500 + 11.4 * h);
     const QStringList t = textos(prueba.grabacion());
     EXPECT_EQ(t, (QStringList{"Número", "31", "Localidad de Expedición", "Alcalá de Henares", "Importe", "121.50",
@@ -98,7 +98,7 @@ TEST_F(ReciboImpreso, ValoresQueNoSeImprimen) {
         v.Pagador = QString::fromUtf8(c.pagador);
         double posicion = 500;
         recibos::Imprime_Recibo(posicion, v);
-        prueba.impresora().EndDoc();
+        EXPECT_TRUE(prueba.impresora().EndDoc());
         const QStringList t = textos(prueba.grabacion());
         for (const QString& f : c.faltan)
             EXPECT_FALSE(t.contains(f)) << f.toStdString();

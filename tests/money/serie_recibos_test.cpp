@@ -54,4 +54,19 @@ TEST_F(SerieRecibos, UnRangoSinRecibosLoDice) {
     EXPECT_EQ(recibos::imprimeSerie(2024, 1, 2).resultado.texto, "No existe la base de datos del año 2024.");
 }
 
+// A run whose job did not reach the printer printed nothing: no receipts,
+// no pages, and why.
+TEST_F(SerieRecibos, UnTrabajoQueNoSeEntregaNoCuentaNada) {
+    for (int n = 1; n <= 10; ++n)
+        recibo(n, "2026-03-01");
+    impresion::ImpresoraDePrueba prueba;
+    prueba.grabacion().fallaEntregas(true, QStringLiteral("no se puede escribir el fichero /x/r.pdf"));
+    const recibos::Serie s = recibos::imprimeSerie(2026, 1, 10);
+    EXPECT_FALSE(s.resultado);
+    EXPECT_EQ(s.resultado.texto, "No se ha podido imprimir la serie de recibos: no se puede escribir el fichero /x/r.pdf");
+    EXPECT_FALSE(s.cancelado);
+    EXPECT_EQ(s.impresos, 0);
+    EXPECT_EQ(s.paginas, 0);
+}
+
 }  // namespace

@@ -351,4 +351,40 @@ TEST_F(VentanasRecibos, LaSerieNoTocaLaVentanaDelRecibo) {
     EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "Sin guardar");
 }
 
+// A receipt whose print never reached its file (a PDF in a folder that
+// does not exist) says so and why, stays unprinted, and the save asks to
+// print it again; the series keeps its window with the message.
+TEST_F(VentanasRecibos, UnaImpresionFallidaSeDiceYElReciboSigueSinImprimir) {
+    cliente("Ana López");
+    fijaContador(6);
+    frmRec& w = abre<frmRec>("mnuRecs");
+    caja(w, "txtImporte")->setText("12.5");
+    caja<QPlainTextEdit>(w, "txtConcepto")->setPlainText("Factura Nº: 3");
+    caja<QComboBox>(w, "cmbNombre")->setCurrentText("Ana López");
+    const QString carpeta = prueba::ruta(QStringLiteral("no/existe"));
+    const QString aviso = QStringLiteral("No se ha podido imprimir el recibo: no existe la carpeta ") + carpeta;
+    auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
+    impresion::impresora().usaFicheroPdf(carpeta + QStringLiteral("/recibo.pdf"));
+    guion().reinicia();
+    w.findChild<QPushButton*>("Command26")->click();
+    EXPECT_EQ(guion().textos(), QStringList{aviso});
+    EXPECT_FALSE(w.impreso());
+    EXPECT_TRUE(w.isVisible());
+
+    guion().reinicia();
+    guion().responde(true);  // print it now: it fails again, and the save goes on
+    w.Aceptar();
+    impresion::instalaImpresora(std::move(anterior));
+    EXPECT_EQ(guion().textos(), (QStringList{"El recibo no fue impreso, ¿ Desea Imprimirlo ahora ?", aviso}));
+    EXPECT_EQ(cuantos(2026), 1);
+
+    frmIRecSer& s = abre<frmIRecSer>("mnuIRecSer");
+    impresion::ImpresoraDePrueba prueba;
+    prueba.grabacion().fallaEntregas(true);
+    guion().reinicia();
+    EXPECT_FALSE(s.Imprime_Serie());
+    EXPECT_EQ(guion().textos(), QStringList{"No se ha podido imprimir la serie de recibos: la impresora no responde"});
+    EXPECT_TRUE(s.isVisible()) << "the window stays for another try";
+}
+
 }  // namespace

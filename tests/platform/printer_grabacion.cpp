@@ -67,7 +67,7 @@ TEST(ImpresoraVolcado, PrinterInForceIsTheTestOneWhileItLives) {
         ImpresoraDePrueba interior;
         EXPECT_EQ(&impresora(), &interior.impresora());
         impresora().Print(QStringLiteral("dentro"));
-        impresora().EndDoc();
+        EXPECT_TRUE(impresora().EndDoc());
         EXPECT_EQ(interior.grabacion().documentos().size(), 1u);
     }
     EXPECT_EQ(&impresora(), &exterior.impresora());
@@ -91,13 +91,13 @@ TEST(ImpresoraVolcado, PrinterChoiceAndDestinationTravelWithTheDocument) {
 
     imp.setCopies(2);
     imp.Print(QStringLiteral("papel"));
-    imp.EndDoc();
+    EXPECT_TRUE(imp.EndDoc());
     imp.usaVistaPrevia();
     imp.Print(QStringLiteral("vista"));
-    imp.EndDoc();
+    EXPECT_TRUE(imp.EndDoc());
     imp.usaFicheroPdf(QStringLiteral("salida.pdf"));
     imp.Print(QStringLiteral("pdf"));
-    imp.EndDoc();
+    EXPECT_TRUE(imp.EndDoc());
     // Choosing a printer again sends output back to paper.
     imp.eligeImpresora(QStringLiteral("HP LaserJet"));
     EXPECT_EQ(imp.destino(), Destino::Impresora);

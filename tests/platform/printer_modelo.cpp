@@ -4,6 +4,9 @@
 #include "platform/printer/colores.h"
 #include "platform/printer/dispositivo_grabacion.h"
 #include "platform/printer/impresora.h"
+#include "platform/printer/impresora_actual.h"
+#include "platform/ui/dialogos_guion.h"
+#include "tests/common/entorno_prueba.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -262,11 +265,42 @@ TEST_F(ImpresoraGrabada, NewPageResetsThePositionAndCountsPagesUntilEndDoc) {
     EXPECT_TRUE(imp->EndDoc());
     EXPECT_EQ(rec().documentos().size(), 1u);
 
-    // A printer that fails makes EndDoc answer false.
-    rec().fallaEntregas(true);
+    // A printer that fails makes EndDoc answer false, with its reason.
+    rec().fallaEntregas(true, QStringLiteral("la impresora está apagada"));
     imp->Print(QStringLiteral("x"));
-    EXPECT_FALSE(imp->EndDoc());
+    const FinImpresion fin = imp->EndDoc();
+    EXPECT_FALSE(fin);
+    EXPECT_FALSE(fin.cancelado);
+    EXPECT_EQ(fin.motivo, QStringLiteral("la impresora está apagada"));
     EXPECT_FALSE(imp->documentoAbierto());
+}
+
+// The one end of a run that every printout uses: a failure is told with
+// its reason, a run the user called off is not, and only a delivered one
+// answers true.
+TEST_F(ImpresoraGrabada, TerminaDocumentoDiceElFalloYSoloUnaEntregaCuenta) {
+    struct Caso {
+        bool falla;
+        QString motivo;
+        bool entregado;
+        QStringList mensajes;
+    } casos[] = {
+        {false, QString(), true, {}},
+        {true, QStringLiteral("no se puede escribir el fichero /r.pdf"), false,
+         {QStringLiteral("No se ha podido imprimir el recibo: no se puede escribir el fichero /r.pdf")}},
+        {true, QString(), false, {}},  // called off
+    };
+    for (const Caso& c : casos) {
+        entorno::dialogos().reinicia();
+        rec().fallaEntregas(c.falla, c.motivo);
+        imp->Print(QStringLiteral("Recibo"));
+        EXPECT_EQ(terminaDocumento(*imp, QStringLiteral("el recibo")), c.entregado);
+        QStringList mensajes;
+        for (const auto& m : entorno::dialogos().de(ui::Clase::Mensaje))
+            mensajes << m.texto;
+        EXPECT_EQ(mensajes, c.mensajes);
+        EXPECT_FALSE(imp->documentoAbierto());
+    }
 }
 
 TEST_F(ImpresoraGrabada, TextPastTheBottomStartsANewPage) {

@@ -8,7 +8,9 @@
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/entorno_prueba.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace impresion;
 
@@ -99,8 +102,46 @@ TEST(ImpresoraQt, PdfWithoutAPathAsksForOneAndACancelWritesNothing) {
 
     guion.responde(QString());
     imp->Print(QStringLiteral("Otro"));
-    EXPECT_FALSE(imp->EndDoc());
+    const FinImpresion fin = imp->EndDoc();
+    EXPECT_FALSE(fin);
+    EXPECT_TRUE(fin.cancelado) << "no file chosen: called off, nothing to tell";
     EXPECT_FALSE(imp->documentoAbierto());
+}
+
+// A PDF that cannot be written is a failed run with its reason, never a
+// run that went well; a FIFO is never opened (it would hold the program).
+TEST(ImpresoraQt, UnPdfQueNoSePuedeEscribirFallaConSuMotivo) {
+    const QString carpeta = entorno::ruta(QStringLiteral("solo_lectura"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    ASSERT_TRUE(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool root = QFileInfo(carpeta).isWritable();  // root writes anywhere
+    const QString fifo = entorno::ruta(QStringLiteral("tubo.pdf"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    struct Caso {
+        QString ruta;
+        QString motivo;
+    } casos[] = {
+        {entorno::ruta(QStringLiteral("no/existe/recibo.pdf")),
+         QStringLiteral("no existe la carpeta ") + entorno::ruta(QStringLiteral("no/existe"))},
+        {fifo, fifo + QStringLiteral(" no es un fichero")},
+        {entorno::ruta(QStringLiteral("carpeta.pdf")), entorno::ruta(QStringLiteral("carpeta.pdf")) + QStringLiteral(" no es un fichero")},
+        {carpeta + QStringLiteral("/recibo.pdf"),
+         QStringLiteral("no se puede escribir el fichero ") + carpeta + QStringLiteral("/recibo.pdf")},
+    };
+    ASSERT_TRUE(QDir().mkpath(entorno::ruta(QStringLiteral("carpeta.pdf"))));
+    for (const Caso& c : casos) {
+        if (root && c.ruta.startsWith(carpeta))
+            continue;
+        auto imp = Impresora::deQt();
+        imp->usaFicheroPdf(c.ruta);
+        imp->Print(QStringLiteral("Recibo"));
+        const FinImpresion fin = imp->EndDoc();
+        EXPECT_FALSE(fin) << c.ruta.toStdString();
+        EXPECT_FALSE(fin.cancelado);
+        EXPECT_EQ(fin.motivo, c.motivo);
+        EXPECT_FALSE(imp->documentoAbierto());
+    }
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ImpresoraQt, PreviewGoesThroughItsHookWithThePagesPainted) {
@@ -164,7 +205,9 @@ TEST(ImpresoraQt, PaperNeedsAnInstalledPrinter) {
     EXPECT_FALSE(imp->eligeImpresora(QStringLiteral("Impresora que no existe")));
     EXPECT_TRUE(imp->DeviceName().isEmpty());
     imp->Print(QStringLiteral("x"));
-    EXPECT_FALSE(imp->EndDoc());
+    const FinImpresion fin = imp->EndDoc();
+    EXPECT_FALSE(fin);
+    EXPECT_EQ(fin.motivo, QStringLiteral("no hay ninguna impresora instalada"));
 }
 
 // The fixed list of a test stands in for the machine's: a printer of it is

@@ -26,7 +26,7 @@ void termina(int& pagina, const Rejilla& rejilla, const QString& titulo) {
     imp.Print();
     imp.Print();
     Basico::Imprime_Rejilla(pagina, rejilla, titulo);
-    imp.EndDoc();
+    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
 }
 
 }  // namespace

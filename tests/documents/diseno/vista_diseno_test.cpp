@@ -125,7 +125,7 @@ TEST_F(VistaDisenoPrueba, DibujaEnCentimetrosSobreLaImpresoraDePrueba) {
     ASSERT_FALSE(v.logo().imagen.isNull());
     impresion::Impresora& p = prueba.impresora();
     v.dibuja(p);
-    p.EndDoc();
+    EXPECT_TRUE(p.EndDoc());
     ASSERT_EQ(prueba.grabacion().documentos().size(), 1u);
     const impresion::Pagina& pagina = prueba.grabacion().documentos().front().paginas.front();
     const double cm = impresion::kTwipsPorCm;
@@ -148,7 +148,7 @@ TEST_F(VistaDisenoPrueba, LaMismaPaginaParaCadaEstilo) {
     for (const char* estilo : {"0", "1", "2", "3"}) {
         impresion::ImpresoraDePrueba prueba;
         vista({{95, QLatin1String(estilo)}}).dibuja(prueba.impresora());
-        prueba.impresora().EndDoc();
+        EXPECT_TRUE(prueba.impresora().EndDoc());
         paginas.append(prueba.volcado().join(u'\n'));
     }
     EXPECT_EQ(paginas.count(paginas.front()), 4);

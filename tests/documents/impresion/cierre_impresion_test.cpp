@@ -85,7 +85,7 @@ protected:
         const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18});
         if (salida)
             *salida = s;
-        impresion::impresora().EndDoc();
+        EXPECT_TRUE(impresion::impresora().EndDoc());
         std::vector<Op> r;
         const auto& docs = m_impresora.grabacion().documentos();
         if (docs.empty())
@@ -472,7 +472,7 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
     impresion::impresora().usaFicheroPdf(ruta);
     impresion::impresora().setScaleMode(impresion::Escala::Centimetros);
     const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18});
-    impresion::impresora().EndDoc();
+    EXPECT_TRUE(impresion::impresora().EndDoc());
     impresion::instalaImpresora(std::move(anterior));
     EXPECT_TRUE(s.aviso.isEmpty());
     ASSERT_TRUE(QFile::exists(ruta));

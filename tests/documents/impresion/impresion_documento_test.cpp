@@ -15,7 +15,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace impresionDocumento;
 
@@ -390,7 +393,32 @@ TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {
     m_impresora.grabacion().fallaEntregas(true);
     const Resultado e = imprime(factura());
     EXPECT_FALSE(e) << "a printer that refuses the job is no print";
-    EXPECT_TRUE(e.mensaje.startsWith(QStringLiteral("No se pudo enviar el documento a la impresora"))) << e.mensaje.toStdString();
+    EXPECT_EQ(e.mensaje, QStringLiteral("No se ha podido imprimir el documento: la impresora no responde"));
+}
+
+// The layout's logo is read only from a plain file: a FIFO named there
+// (or a folder) prints the invoice without it instead of waiting for ever.
+TEST_F(Impresion, ElLogoSoloSeLeeDeUnFicheroNormal) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(entorno::ruta(QStringLiteral("logo.png"))));
+    ASSERT_EQ(::mkfifo(entorno::ruta(QStringLiteral("tubo.png")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(entorno::ruta(QStringLiteral("carpeta.png"))));
+    struct Caso {
+        const char* logo;
+        bool imagen;
+    } casos[] = {{"logo.png", true}, {"tubo.png", false}, {"carpeta.png", false}, {"no_hay.png", false}};
+    for (const Caso& c : casos) {
+        disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("lblRuta"), QString::fromLatin1(c.logo)},
+                                                   {QStringLiteral("chLogo"), QStringLiteral("0")}});
+        m_impresora.grabacion().borra();
+        ASSERT_TRUE(imprime(factura())) << c.logo;
+        ASSERT_EQ(entregados().size(), 1u);
+        bool hayImagen = false;
+        for (const auto& op : entregados()[0].paginas.at(0).operaciones)
+            hayImagen = hayImagen || op.tipo == impresion::TipoOperacion::Imagen;
+        EXPECT_EQ(hayImagen, c.imagen) << c.logo;
+    }
 }
 
 TEST_F(Impresion, UnaLineaMasAltaQueLaTablaParaConAviso) {

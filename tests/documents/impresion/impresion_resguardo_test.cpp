@@ -450,7 +450,7 @@ TEST_F(ImpresionResguardo, UnaImpresoraQueFallaSeDice) {
     m_impresora.grabacion().fallaEntregas(true);
     entorno::dialogos().responde(2);
     EXPECT_TRUE(impresionResguardo::ordenResguardo(m_doc));
-    EXPECT_TRUE(entorno::dialogos().seMostro(impresionResguardo::kNoImpreso));
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se ha podido imprimir el resguardo: la impresora no responde")));
 }
 
 // The receipt as a PDF file: its texts where a client reads them. With

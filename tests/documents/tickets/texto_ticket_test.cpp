@@ -170,6 +170,40 @@ TEST_F(TextoTicket, EnUnaImpresoraDelSistema) {
     EXPECT_EQ(impresion::impresora().DeviceName(), QStringLiteral("Otra"));
 }
 
+// Counts far beyond what the settings boxes take (a width, a margin and a
+// feed of 2000000000, or 1000000) are read from the files as the largest
+// 16-bit count: the ticket prints, bounded, instead of ending the program
+// for want of memory or sending megabytes to the printer.
+TEST_F(TextoTicket, CuentasDesmedidasDeLosFicherosSeLeenAcotadas) {
+    confTicket::Crea_Ticket(QString());  // the files the program writes for a series
+    ASSERT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    for (const char* cuenta : {"2000000000", "1000000"}) {
+        ajustes("", lineasConImpresora({{3, cuenta}, {7, cuenta}}));
+        entorno::escribe("CarTicket.ini", QByteArray("25\r\n") + cuenta + "\r\n");
+        entorno::escribe("CodTicket.ini", QByteArray("\r\nSin corte de papel\r\nCOM1 (Serie 1)^") + cuenta + "\r\n");
+        EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), kMaximoCuenta) << cuenta;
+        EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), kMaximoCuenta) << cuenta;
+        EXPECT_EQ(confTicket::Caracteres_Visor(QString()), kMaximoCuenta) << cuenta;
+        const std::optional<AjustesTicket> a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->Lineas_Finales, kMaximoCuenta);
+        EXPECT_EQ(a->ultimaLinea, kMaximoCuenta);
+        entorno::escribe("CarTicket.ini", "25\r\n3\r\n");
+        const std::optional<TicketTexto> t = componeTicket(venta(), {});
+        ASSERT_TRUE(t);
+        EXPECT_LT(t->texto.size(), 2 * 1024 * 1024) << cuenta;
+        // What the port would take (a FIFO holds far less than that).
+        EXPECT_LT(registrosPuerto(t->texto, confTicket::Devuelve_Margen_Ticket(QString()), {}).size(), 2 * 1024 * 1024)
+            << cuenta;
+    }
+    // Below the bound, and negative margins, read as they are.
+    EXPECT_EQ(cuentaLeida(" 32767 "), 32767);
+    EXPECT_EQ(cuentaLeida("-3"), -3);
+    EXPECT_EQ(cuentaLeida("-2000000000"), -kMaximoCuenta);
+    EXPECT_EQ(cuentaLeida("99999999999999999999"), kMaximoCuenta);
+    EXPECT_EQ(cuentaLeida("x"), 0);
+}
+
 TEST(RegistrosPuerto, MargenInicioYLineasVacias) {
     struct Caso {
         const char* texto;

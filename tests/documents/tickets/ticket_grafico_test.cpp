@@ -219,7 +219,7 @@ TEST_F(TicketGrafico, ElClienteConUnAnchoMenorQueUnCaracter) {
     impresion::Impresora& p = impresion::impresora();
     db::Base v = ventas();
     Imprime_Datos_Clientes_Grafico(v, QString(), QStringLiteral("ABC"), 0, QStringLiteral("Ticket"));
-    p.EndDoc();
+    EXPECT_TRUE(p.EndDoc());
     EXPECT_EQ(solo(textos()), (QStringList{"   A", "   B", "   C"}));
 }
 
@@ -331,7 +331,7 @@ protected:
         t.ampliado = tipo != 0;
         t.conCodigo = tipo == 2;
         base = Imprime_Tabla_Grafica(d, a, t);
-        p.EndDoc();
+        EXPECT_TRUE(p.EndDoc());
         return textos();
     }
     static AjustesTicket rotulos() {

@@ -81,6 +81,18 @@ TEST_F(ImpresionEtiquetas, TextoLibre_7Y15mmDesdeElBordeDelPapel) {
     EXPECT_NEAR(o.y + 360, 15 / 25.4 * 1440, 1e-6);
 }
 
+// A sheet the printer did not take is no print: said, with the reason.
+TEST_F(ImpresionEtiquetas, UnaHojaQueNoSeEntregaNoCuentaComoImpresa) {
+    impresion::ImpresoraDePrueba p;
+    p.grabacion().fallaEntregas(true);
+    const auto r = impresionEtiquetas::imprime(p.impresora(), configuracion(false), QStringLiteral("E"),
+                                               {{"8412345678905", "Motor", "2"}}, 1, 1);
+    EXPECT_FALSE(r.impreso);
+    EXPECT_EQ(r.etiquetas, 0);
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{"No se ha podido imprimir la hoja de etiquetas: la impresora no responde"});
+}
+
 TEST_F(ImpresionEtiquetas, PreciosDeLasDosCaras) {
     EXPECT_EQ(impresionEtiquetas::textoPrecio(impresionEtiquetas::conImpuestos(10, 21, 5.2), QStringLiteral("$")),
               QStringLiteral("12.62 $"));

@@ -51,6 +51,30 @@ TEST_F(ListaEtiquetas, Nuevas_6Y7_BorradaLaMayorVuelveSuNumero) {
     EXPECT_FALSE(existe("7txt.eti") || existe("7Dbl.eti"));
 }
 
+// Numbers stay within nine digits: a list whose highest line is the
+// largest 32-bit number, or 999999999, adds no configuration numbered with
+// a wrapped or a ten-digit number.
+TEST_F(ListaEtiquetas, ElNumeroNoPasaDeNueveCifras) {
+    ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero, "Ejemplo\r\n1\r\nRara\r\n2147483647\r\n"));
+    QList<Entrada> l = listaEtiquetas::lee();
+    int mayor = listaEtiquetas::mayorNumero(l);
+    EXPECT_EQ(mayor, 1) << "a ten-digit line is no number";
+    EXPECT_EQ(listaEtiquetas::nueva(l, mayor, QStringLiteral("Nueva")).entrada->numero, QStringLiteral("2"));
+
+    ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero, "Ejemplo\r\n999999999\r\n"));
+    l = listaEtiquetas::lee();
+    mayor = listaEtiquetas::mayorNumero(l);
+    EXPECT_EQ(mayor, 999999999);
+    const listaEtiquetas::Alta a = listaEtiquetas::nueva(l, mayor, QStringLiteral("Otra"));
+    EXPECT_FALSE(a.entrada);
+    EXPECT_EQ(a.aviso, QStringLiteral("No se puede crear otra configuración de etiquetas: la más alta de lstEti.txt ya "
+                                      "tiene el número 999999999, el mayor que admite."));
+    EXPECT_EQ(mayor, 999999999);
+    EXPECT_EQ(listaEtiquetas::lee().size(), 1) << "the list as it was";
+    EXPECT_FALSE(existe("1000000000.eti"));
+    EXPECT_FALSE(existe("-2147483648.eti"));
+}
+
 TEST_F(ListaEtiquetas, NumeroQueNoEsNumero_NoBorraFicheros) {
     ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero, "Malo\r\n../x\r\n"));
     ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("x.eti"), "1\r\n"));

@@ -175,6 +175,29 @@ TEST_F(VentanasListados, VentasIlegible_ElMensajeYNadaImpreso) {
     EXPECT_EQ(impresion::impresora().Orientation(), impresion::Orientacion::Vertical);
 }
 
+// A listing whose job the printer refuses says so, and its window stays
+// for another try.
+TEST_F(VentanasListados, UnListadoQueNoSeEntregaLoDiceYLaVentanaSigue) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    fila(1, QStringLiteral("A1"), QStringLiteral("Uno"));
+    frmLocArts& loc = frmLocArts::Entrar(articulosLocalizador::kOrdenCodigo, 0);
+    ASSERT_EQ(loc.rejilla().Rows(), 2);
+    m_impresora.grabacion().fallaEntregas(true);
+    bool sigue = false;
+    guion.respondeCon([&sigue] {
+        frmSelImpArts& w = activa<frmSelImpArts>();
+        w.botonImprimir()->click();
+        sigue = w.isVisible();
+        return QVariant();
+    });
+    loc.boton(Boton::Listado)->click();
+    QStringList mensajes;
+    for (const ui::Llamada& m : guion.de(ui::Clase::Mensaje))
+        mensajes << m.texto;
+    EXPECT_EQ(mensajes, QStringList{"No se ha podido imprimir el listado: la impresora no responde"});
+    EXPECT_TRUE(sigue);
+}
+
 // By keyboard from the main window: "&Listados y Estadísticas" >
 // "&Listados" > "&Artículos" > "&Orden por Códigos", a family, the listing
 // button, "Marca" unticked, F6, to "Generar fichero PDF".

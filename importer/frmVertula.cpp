@@ -5,7 +5,11 @@
 #include "importer/pasos.h"
 
 #include "platform/grid/rejilla.h"
+#include "platform/files/unidades.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/lista_carpetas.h"
+#include "platform/ui/lista_ficheros.h"
+#include "platform/ui/lista_unidades.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +23,7 @@
 #include <QProgressBar>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 namespace vertula {
@@ -61,21 +66,20 @@ frmVertula::frmVertula(QWidget* parent) : QWidget(parent, kVentanaFija) {
     m_paginas = new QStackedWidget(this);
     m_paginas->setGeometry(0, 0, pixeles(8895), pixeles(4935));
 
-    // Page 1: folder, files, the name.
+    // Page 1: drive, folder, files, the name.
     QWidget* p1 = pagina(m_paginas);
     titulo(p1, QStringLiteral("Seleccione el fichero a importar"));
-    m_lblCarpeta = new QLabel(p1);
-    m_lblCarpeta->setGeometry(pixeles(120), pixeles(600), pixeles(4095), pixeles(360));
-    m_carpetas = new QListWidget(p1);
+    m_unidades = new ListaUnidades(p1);
+    m_unidades->setGeometry(pixeles(120), pixeles(600), pixeles(4095), pixeles(360));
+    m_carpetas = new ListaCarpetas(p1);
     m_carpetas->setGeometry(pixeles(120), pixeles(1080), pixeles(4095), pixeles(3060));
-    m_ficheros = new QListWidget(p1);
+    m_ficheros = new ListaFicheros(p1);
     m_ficheros->setGeometry(pixeles(4320), pixeles(600), pixeles(4335), pixeles(3690));
     m_txtRuta = new QLineEdit(p1);
     m_txtRuta->setGeometry(pixeles(120), pixeles(4440), pixeles(8535), pixeles(405));
     m_txtRuta->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    connect(m_carpetas, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
-        fijaCarpeta(QDir(m_carpeta).absoluteFilePath(i->text()));
-    });
+    m_unidades->enlaza(m_carpetas);
+    connect(m_carpetas, &ListaCarpetas::cambiada, this, [this](const QString& c) { fijaCarpeta(c); });
     connect(m_ficheros, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { m_txtRuta->setText(i->text()); });
     connect(m_ficheros, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
         m_txtRuta->setText(i->text());
@@ -180,18 +184,13 @@ void frmVertula::fijaCarpeta(const QString& carpeta) {
     if (!d.exists() || !d.isReadable())
         return;  // a folder that cannot be read leaves the lists as they were
     m_carpeta = d.canonicalPath();
-    listaCarpeta();
-}
-
-void frmVertula::listaCarpeta() {
-    const QDir d(m_carpeta);
-    m_lblCarpeta->setText(m_carpeta);
-    m_carpetas->clear();
-    if (!d.isRoot())
-        m_carpetas->addItem(QStringLiteral(".."));
-    m_carpetas->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    m_ficheros->clear();
-    m_ficheros->addItems(d.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    unidades::fijaCarpetaActual(m_carpeta);
+    m_unidades->muestraUnidadDe(m_carpeta);
+    if (m_carpetas->ruta() != m_carpeta) {
+        const QSignalBlocker bloqueo(m_carpetas);
+        m_carpetas->fijaRuta(m_carpeta);
+    }
+    m_ficheros->fijaRuta(m_carpeta);
 }
 
 void frmVertula::Muestra_Paso(int n) {
@@ -217,8 +216,7 @@ bool frmVertula::Comprueba_Paso() {
         const bool leido = m_hoja.lee(c.ruta, &error);
         QApplication::restoreOverrideCursor();
         if (!leido) {
-            ui::dialogos().mensaje(QStringLiteral("No se puede leer el libro %1: %2").arg(c.ruta, error),
-                                   ui::Icono::Aviso);
+            ui::dialogos().mensaje(error, ui::Icono::Aviso);  // it names the workbook
             return false;
         }
         m_fichero = c.ruta;
@@ -339,7 +337,9 @@ void frmVertula::Vuelca() {
         m_pctBar->setValue(std::min(fila, filas));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    m_pctBar->setValue(m_pctBar->maximum());
+    // Full only when rows were written: a run that failed, or whose rows
+    // were all passed over, imported nothing.
+    m_pctBar->setValue(m_informe.ok && m_informe.anadidos + m_informe.actualizados > 0 ? m_pctBar->maximum() : 0);
     QStringList lineas = m_informe.rechazos;
     lineas << m_informe.avisos;
     if (!lineas.isEmpty()) {
@@ -354,7 +354,7 @@ void frmVertula::Vuelca() {
         m_label6->setText(QStringLiteral("Registros añadidos: %1. Registros actualizados: %2.")
                               .arg(m_informe.anadidos)
                               .arg(m_informe.actualizados));
-        if (m_informe.rechazos.isEmpty())
+        if (m_informe.mensajeFinal() == kFinSinErrores)
             ui::dialogos().mensaje(kFinSinErrores, ui::Icono::Informacion, ui::kTituloAtencion);
         else
             ui::dialogos().mensaje(kFinConErrores, ui::Icono::Aviso, QStringLiteral("Atención "));

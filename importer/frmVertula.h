@@ -14,12 +14,14 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
+class ListaCarpetas;
+class ListaFicheros;
+class ListaUnidades;
 class Rejilla;
 
 namespace vertula {
@@ -42,11 +44,15 @@ public:
     // The page-1 folder and the typed name (as the lists set them).
     void fijaCarpeta(const QString& carpeta);
     QLineEdit* txtRuta() const { return m_txtRuta; }
+    ListaUnidades* drive1() const { return m_unidades; }
+    ListaCarpetas* dir1() const { return m_carpetas; }
+    ListaFicheros* file1() const { return m_ficheros; }
     Rejilla* vista() const { return m_grid; }
     Rejilla* parejas() const { return m_grid2; }
     QComboBox* cmbCampos() const { return m_cmbCampos; }
     QComboBox* cmbColumnas() const { return m_cmbColumnas; }
     QPlainTextEdit* txtErrores() const { return m_txtErrores; }
+    QProgressBar* pctBar() const { return m_pctBar; }
     QLabel* estado() const { return m_label6; }
 
     // The forward button (CmdOk), adding and removing a pairing.
@@ -68,7 +74,6 @@ private:
     void Vista_Previa();
     void muestraCorrespondencias();
     void Vuelca();
-    void listaCarpeta();
 
     QString m_base, m_tabla, m_conf, m_carpeta, m_fichero;
     int m_paso = 1;
@@ -80,10 +85,10 @@ private:
     bool m_cerrarAlAcabar = false;
 
     QStackedWidget* m_paginas = nullptr;
-    QListWidget* m_carpetas = nullptr;
-    QListWidget* m_ficheros = nullptr;
+    ListaUnidades* m_unidades = nullptr;
+    ListaCarpetas* m_carpetas = nullptr;
+    ListaFicheros* m_ficheros = nullptr;
     QLineEdit* m_txtRuta = nullptr;
-    QLabel* m_lblCarpeta = nullptr;
     Rejilla* m_grid = nullptr;
     Rejilla* m_grid2 = nullptr;
     QComboBox* m_cmbCampos = nullptr;

@@ -32,7 +32,8 @@ struct Informe_Importacion {
     QStringList rechazos;  // one line per row passed over
     QStringList avisos;    // assignments that could not apply
 
-    // The closing message: none rejected, or some.
+    // The closing message: none rejected and every assignment applied, or
+    // not.
     QString mensajeFinal() const;
 };
 

@@ -15,7 +15,8 @@ Comprobacion Comprueba_Fichero(const QString& carpeta, const QString& nombre) {
     const QString ruta = ficheros::esRutaCompleta(nombre) ? ficheros::aPosix(nombre)
                                                           : ficheros::une(carpeta, ficheros::aPosix(nombre));
     const QFileInfo info(ruta);
-    if (!info.exists() || info.isHidden())
+    // A folder is no file: the lookup does not find it.
+    if (!info.exists() || info.isHidden() || info.isDir())
         return {kAvisoNoExiste, {}};
     if (!info.isFile() || !info.isReadable())
         return {kAvisoSinAcceso, {}};

@@ -310,13 +310,15 @@ InformeActualizacion Actualiza() {
     };
 
     // A current file still gets the keys that another tool left stale
-    // (db/claves.h): one read per keyed table when none is.
-    auto claves = [](db::Base& b) { (void)db::renuevaClaves(b); };  // failed: the next start
+    // (db/claves.h): a few index probes when none is.
+    auto claves = [](db::Base& b) { (void)db::renuevaClavesVacias(b); };  // failed: the next start
     unidad(kVentas, actualizaBaseVentas, [&claves](db::Base& b) {
         filasVentas(b);
         // A file as our clean shutdown left it has fresh keys: reading its
         // 100,000 articles again would make every start grow with the shop.
         if (!Basico::ventasComoLaDejoElCierre())
+            (void)db::renuevaClaves(b);  // failed: the next start
+        else
             claves(b);
     });
     unidad(QStringLiteral("Aparatos.mdb"), Actualiza_Base_Aparatos, claves);

@@ -5,6 +5,7 @@
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "core/datos/paso_series.h"
+#include "platform/db/claves.h"
 #include "platform/db/transaccion.h"
 #include "platform/files/ficheros.h"
 
@@ -14,7 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QHash>
 #include <QTemporaryFile>
+#include <array>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Basico {
 
@@ -76,9 +83,40 @@ QString nombreBaseAno(int ano) {
     return QStringLiteral("%1.mdb").arg(ano, 4, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// What tells that a file was written since it was last looked at: the
+// file change counter of its header, which every commit of any writer
+// raises, with the file's identity. Nothing when it cannot be read.
+std::optional<std::array<quint64, 3>> marcaEscritura(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    unsigned char cabecera[4];
+    struct stat st {};
+    const bool leido = ::pread(fd, cabecera, sizeof cabecera, 24) == sizeof cabecera && ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!leido)
+        return std::nullopt;
+    const quint64 contador = (quint64(cabecera[0]) << 24) | (quint64(cabecera[1]) << 16) |
+                             (quint64(cabecera[2]) << 8) | quint64(cabecera[3]);
+    return std::array<quint64, 3>{contador, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+}  // namespace
+
 db::Base abreBase(const QString& nombre) {
     db::Base base;
-    (void)base.abre(rutaExistente(nombre));  // the caller checks estaAbierta()
+    const QString ruta = rutaExistente(nombre);
+    // A key that another process left empty (a row the sqlite3 shell wrote)
+    // is mended before this connection looks anything up by it: a few index
+    // probes, run only when the file was written since the last time.
+    static QHash<QString, std::array<quint64, 3>> vistas;
+    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
+    if (!base.abre(ruta))
+        return base;  // the caller checks estaAbierta()
+    if (marca && vistas.value(ruta) != *marca && db::renuevaClavesVacias(base))
+        vistas.insert(ruta, *marca);
     return base;
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/datos/ConfGralEstado.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/lista_carpetas.h"
-#include "core/dialogos/lista_ficheros.h"
-#include "core/dialogos/lista_unidades.h"
+#include "platform/ui/lista_carpetas.h"
+#include "platform/ui/lista_ficheros.h"
+#include "platform/ui/lista_unidades.h"
 #include "core/dialogos/modal_unico.h"
-#include "core/basico/unidades.h"
+#include "platform/files/unidades.h"
 #include "platform/files/rutas.h"
 #include "platform/ui/dialogos.h"
 

@@ -210,7 +210,7 @@ bool Copia_Cierre(QString* error) {
     bool clavesAlDia = false;
     {
         db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-        clavesAlDia = ventas.estaAbierta() && db::renuevaClaves(ventas);
+        clavesAlDia = ventas.estaAbierta() && db::renuevaClavesVacias(ventas);
     }
     const QString antes = Basico::huellaVentas();
     if (!Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),

@@ -75,10 +75,6 @@ DecimalesPrecios DecimalesPrecios::vigentes(const QString& Moneda_Trabajo) {
     return {a.decimalesArticulo1, a.decimalesArticulo2, a.decimalesArticulo(Moneda_Trabajo)};
 }
 
-double redondeaPrecio(double precio, int decimales) {
-    return vb::Val(monedas::formatea(precio, decimales));
-}
-
 db::Resultado Revisa_Precios(db::Base& base, int decimales) {
     return revisa(base, QStringLiteral("NivelesP"), {QStringLiteral("PBase"), QStringLiteral("PBaseImp")},
                   {decimales, decimales}, false);
@@ -92,31 +88,9 @@ db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& d, 
 }
 
 db::Resultado Revisa_Precios_Ticket(db::Base& base, const QList<qint64>& filas, const DecimalesPrecios& d) {
-    const QString falla = QStringLiteral("No se pudieron poner al día los precios de los tickets");
-    for (const qint64 fila : filas) {
-        const db::Filas f =
-            base.consulta(QStringLiteral("SELECT PVPMon1, PVPMon2, Iva, CBarras FROM Arts WHERE rowid = ?"), {fila});
-        if (!f.ok)
-            return db::Resultado::de(base, falla);
-        if (f.isEmpty())
-            continue;
-        const db::Fila& a = f.first();
-        const double tasa = a.esNulo(2) ? 0 : a.valor(2).toDouble();
-        const auto ticket = [&](int columna, int decimales) -> QVariant {
-            if (a.esNulo(columna))
-                return QVariant();
-            const double p = a.valor(columna).toDouble();
-            return redondeaPrecio(p * tasa / 100 + p, decimales);
-        };
-        const QVariant t1 = ticket(0, d.moneda1), t2 = ticket(1, d.moneda2);
-        if (!base.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = COALESCE(?, PVPTickets1), "
-                                         "PVPTickets2 = COALESCE(?, PVPTickets2) WHERE rowid = ?"),
-                          {t1, t2, fila}))
-            return db::Resultado::de(base, falla);
-        mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), QStringLiteral("Arts"),
-                                  {{QStringLiteral("CBarras"), a.valor(3).toString()}});
-    }
-    return db::Resultado::bien();
+    return ponPreciosTicket(base, filas, {d.moneda1, d.moneda2}, [](const QString& codigo) {
+        mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), QStringLiteral("Arts"), {{QStringLiteral("CBarras"), codigo}});
+    });
 }
 
 }  // namespace precios

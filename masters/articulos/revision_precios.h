@@ -11,6 +11,7 @@
 // rounding are kept or dropped together. Only rows whose value changes are
 // written.
 
+#include "platform/db/precios_ticket.h"
 #include "platform/db/resultado.h"
 
 #include <QList>
@@ -32,10 +33,6 @@ struct DecimalesPrecios {
     static DecimalesPrecios vigentes(const QString& Moneda_Trabajo);
 };
 
-// A price rounded as the article-price formatter writes it (halves away
-// from zero, on the price's 15 significant digits), as a number.
-double redondeaPrecio(double precio, int decimales);
-
 // PBase and PBaseImp of every NivelesP row (the table reached by name on
 // `base`: NivelesP.mdb attached, or opened itself).
 db::Resultado Revisa_Precios(db::Base& base, int decimales);
@@ -46,8 +43,8 @@ db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& dec
                                      QList<qint64>* ventaCambiada = nullptr);
 // The till prices (PVPTickets1, PVPTickets2) of the articles `filas`
 // (rowids of Arts) worked out again from their sale prices as the article
-// card does: the price plus the article's tax (Iva), rounded to the article
-// decimals of its currency. A Null sale price leaves its till price alone.
+// card does (precios::ponPreciosTicket), each change registered for the
+// online shop.
 db::Resultado Revisa_Precios_Ticket(db::Base& base, const QList<qint64>& filas, const DecimalesPrecios& decimales);
 
 }  // namespace precios

@@ -2,6 +2,7 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/rutas.h"
+#include "platform/db/precios_ticket.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
@@ -132,12 +133,7 @@ int AjustesMonedas::decimalesTotales(const QString& Tipo_Moneda) const {
 }
 
 int leeDecimales(const QString& linea) {
-    const double valor = vb::Val(linea);
-    if (valor == 0)
-        return 0;
-    // A huge value would not fit an int; no amount has that many digits anyway.
-    const double redondeado = vb::Round(qBound(-1000.0, valor, 1000.0));
-    return redondeado < 1 ? 0 : int(redondeado);
+    return precios::leeDecimales(linea);
 }
 
 QString patronDecimales(int decimales) {

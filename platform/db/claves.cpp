@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 namespace db {
 
@@ -125,6 +126,11 @@ bool vigilaClaves(Base& base, const QString& esquema) {
         bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "alta") +
                             QStringLiteral(" AFTER INSERT ON ") + destino + cuerpo) &&
                bien;
+        // Also on a write of a key alone: the file's own trigger empties
+        // the key of a text changed without it (sqlMarcasRancias), ours
+        // included, and this one writes it again.
+        for (const QString& c : t.columnas)
+            columnas.append(comillas(columnaClave(c)));
         bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "cambio") +
                             QStringLiteral(" AFTER UPDATE OF ") + columnas.join(QStringLiteral(", ")) +
                             QStringLiteral(" ON ") + destino + cuerpo) &&
@@ -143,25 +149,80 @@ QString sqlRenuevaClaves(const ClavesTabla& t) {
            QStringLiteral(" WHERE ") + rancias(t);
 }
 
-bool renuevaClaves(Base& base) {
-    QList<ClavesTabla> pendientes;
-    for (const ClavesTabla& t : clavesDe(base)) {
+namespace {
+
+// The stale keys of each table that `condicion` finds mended, in one
+// transaction taken only when one is found.
+bool renueva(Base& base, const std::function<QString(const ClavesTabla&)>& condicion) {
+    struct Pendiente {
+        const ClavesTabla* tabla;
+        QString donde;
+    };
+    const QList<ClavesTabla> claves = clavesDe(base);
+    QList<Pendiente> pendientes;
+    for (const ClavesTabla& t : claves) {
+        const QString donde = condicion(t);
         const QVariant hay = base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + comillas(t.tabla) +
-                                                QStringLiteral(" WHERE ") + rancias(t) + u')');
+                                                QStringLiteral(" WHERE ") + donde + u')');
         if (!hay.isValid())
             return false;
         if (hay.toBool())
-            pendientes.append(t);
+            pendientes.append({&t, donde});
     }
     if (pendientes.isEmpty())
         return true;  // only read: a file another station writes costs no wait
     Transaccion tr(base);
     if (!tr.activa())
         return false;
-    for (const ClavesTabla& t : pendientes)
-        if (!base.ejecuta(sqlRenuevaClaves(t)))
+    for (const Pendiente& p : pendientes)
+        if (!base.ejecuta(QStringLiteral("UPDATE ") + comillas(p.tabla->tabla) + QStringLiteral(" SET ") +
+                          asignaciones(*p.tabla, QString()) + QStringLiteral(" WHERE ") + p.donde))
             return false;
     return bool(tr.commit());
+}
+
+// "a_clave IS NULL AND a IS NOT NULL": a key left empty, the condition of
+// its partial index.
+QString vacia(const QString& columna) {
+    return comillas(columnaClave(columna)) + QStringLiteral(" IS NULL AND ") + comillas(columna) +
+           QStringLiteral(" IS NOT NULL");
+}
+
+}  // namespace
+
+bool renuevaClaves(Base& base) {
+    return renueva(base, [](const ClavesTabla& t) { return rancias(t); });
+}
+
+bool renuevaClavesVacias(Base& base) {
+    return renueva(base, [](const ClavesTabla& t) {
+        QStringList partes;
+        for (const QString& c : t.columnas)
+            partes.append(QStringLiteral("(") + vacia(c) + u')');
+        return partes.join(QStringLiteral(" OR "));
+    });
+}
+
+QStringList sqlMarcasRancias(const ClavesTabla& t) {
+    QStringList r;
+    for (const QString& c : t.columnas) {
+        const QString nombre = t.tabla + u'_' + c;
+        const QString k = comillas(columnaClave(c));
+        r.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + comillas(QStringLiteral("ix_") + nombre +
+                                                                         QStringLiteral("_vacia")) +
+                 QStringLiteral(" ON ") + comillas(t.tabla) + QStringLiteral(" (") + k + QStringLiteral(") WHERE ") +
+                 vacia(c));
+        // Compared byte for byte: NOCASE is ours on our connections and
+        // SQLite's elsewhere, and a change of case alone changes no key
+        // but costs only a second write.
+        r.append(QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + comillas(nombre + QStringLiteral("_clave_vacia")) +
+                 QStringLiteral(" AFTER UPDATE OF ") + comillas(c) + QStringLiteral(" ON ") + comillas(t.tabla) +
+                 QStringLiteral(" WHEN NEW.") + comillas(c) + QStringLiteral(" IS NOT OLD.") + comillas(c) +
+                 QStringLiteral(" COLLATE BINARY AND NEW.") + k + QStringLiteral(" IS OLD.") + k +
+                 QStringLiteral(" BEGIN UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") + k +
+                 QStringLiteral(" = NULL WHERE rowid = NEW.rowid; END"));
+    }
+    return r;
 }
 
 }  // namespace db

@@ -12,11 +12,15 @@
 //   row whose keys the statement wrote right itself is left alone). Base
 //   installs them when it opens a file and when it attaches one, and the
 //   schema code when it makes a key column.
-// - Another tool writes the text alone: the row's key stays stale (Null
-//   for a new row) until renuevaClaves() mends it: the shutdown copy runs
-//   it at the end of every session, and the login at a start that finds the
-//   file changed since that copy; one statement per table that reads
-//   without locking when nothing is stale.
+// - Another tool writes the text alone: the row's key stays stale until it
+//   is mended. A new row's key is Null; a text changed without its key gets
+//   its key emptied by a trigger of the file in plain SQL, which every tool
+//   runs (sqlMarcasRancias). So a stale key is an empty key, found through
+//   a partial index of the empty keys (renuevaClavesVacias: a few index
+//   probes), which the programs run before look-ups that could miss such a
+//   row. renuevaClaves() also compares every key with its text (a key
+//   written wrong by hand, a file older than the trigger): the login runs
+//   it at a start that finds the file changed since the shutdown copy.
 
 #include <QList>
 #include <QString>
@@ -53,7 +57,15 @@ void olvidaClaves(Base& base, const QString& esquema);
 QString sqlRenuevaClaves(const ClavesTabla& claves);
 // Every stale key of the main file mended, in one transaction taken only
 // when a key is stale (otherwise only read). False when the file could not
-// be read or written (tried again at the next start).
+// be read or written (tried again at the next start). It reads every row.
 bool renuevaClaves(Base& base);
+// The same for the empty keys only, through their partial indexes: what
+// another tool leaves behind in a file that has its marks.
+bool renuevaClavesVacias(Base& base);
+
+// The marks of a table's stale keys, in plain SQL: a partial index of the
+// empty keys of each column, and the trigger that empties the key of a text
+// changed without it. Made by the schema code beside the key indexes.
+QStringList sqlMarcasRancias(const ClavesTabla& claves);
 
 }  // namespace db

@@ -328,6 +328,10 @@ Fallos creaIndices(Base& base, const Tabla& tabla) {
         if (!base.ejecuta(sql))
             fallos.append({sql, base.ultimoError()});
     }
+    if (!claves.columnas.isEmpty())
+        for (const QString& sql : sqlMarcasRancias(claves))
+            if (!base.ejecuta(sql))
+                fallos.append({sql, base.ultimoError()});
     // This connection's own writes keep the new keys from now on.
     if (nuevas && !claves.columnas.isEmpty() && !vigilaClaves(base))
         fallos.append({QString(), base.ultimoError()});

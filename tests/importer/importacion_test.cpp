@@ -6,6 +6,8 @@
 
 #include "core/datos/actualiza.h"
 #include "platform/db/texto_es.h"
+#include "tests/common/conexion_ajena.h"
+#include "tests/importer/campos_prueba.h"
 #include "tests/common/entorno_prueba.h"
 #include "tests/core/datos_prueba.h"
 
@@ -27,26 +29,17 @@ hoja::Celda n(double v) {
     return hoja::Celda(v);
 }
 
-Campo_Definido campo(const char* nombre, int tipo, int modo, int clave, int requerido, int columna) {
-    Campo_Definido f;
-    f.Nombre = f.Descripcion = QString::fromUtf8(nombre);
-    f.Tipo = tipo;
-    f.Modo = modo;
-    f.Clave = clave;
-    f.Requerido = requerido;
-    f.Columna = columna;
-    return f;
-}
+using prueba::campo;
 
 class Importacion : public prueba::CarpetaDatos {
 protected:
     void SetUp() override {
         CarpetaDatos::SetUp();
-        ASSERT_TRUE(entorno::plantilla(QStringLiteral("vertula_ventas"), [] {
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("vertula_ventas_login"), [] {
             ASSERT_TRUE(Basico::Crea_Ventas());
             db::Base v(entorno::ruta(QStringLiteral("Ventas.mdb")));
             ASSERT_TRUE(v.estaAbierta());
-            esquema::actualizaVentas(v);
+            ASSERT_TRUE(esquema::actualizaBaseVentas(v));  // as the login leaves it
         }));
         m_ruta = entorno::ruta(QStringLiteral("Ventas.mdb"));
     }
@@ -105,6 +98,61 @@ TEST_F(Importacion, AnadeYActualizaPorClave) {
     // A paired empty text is stored as a blank; an empty price in replace
     // mode is 0.
     EXPECT_EQ(filasArts().at(1), QStringLiteral("2|B'2| |4.5|0"));
+}
+
+// An article the sqlite3 shell wrote (without its key) is found by its key
+// and updated, not added a second time.
+TEST_F(Importacion, UnArticuloDeOtraHerramientaSeActualizaNoSeDuplica) {
+    {
+        ConexionAjena shell(m_ruta);
+        ASSERT_EQ(shell.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, CBarras, Concepto, Existencias, PVPMon1) "
+                                               "VALUES (1, 'ÑA-1', 'Bombilla', 2, 10)")),
+                  QString());
+    }
+    const Informe_Importacion r = importa({{t("ña-1"), t("Bombilla LED"), n(3), n(12)}}, arts());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 0);
+    EXPECT_EQ(r.actualizados, 1);
+    EXPECT_EQ(filasArts(), QStringList{"1|ña-1|Bombilla LED|5|12"});
+}
+
+// The till price follows the imported sale price and tax, for a new
+// article and for one found; an import that leaves the prices alone leaves
+// it alone.
+TEST_F(Importacion, ElPrecioDelTicketSigueAlPrecioImportado) {
+    QList<Campo_Definido> campos = arts();
+    campos << campo("Iva", 2, 1, 0, 0, 5);
+    auto tickets = [this] {
+        db::Base b = base();
+        QStringList l;
+        for (const db::Fila& f : b.consulta(QStringLiteral("SELECT CBarras, PVPTickets1, PVPTickets2 FROM Arts ORDER BY CInt")))
+            l << f.valor(0).toString() + u'|' + f.valor(1).toString() + u'|' + f.valor(2).toString();
+        return l;
+    };
+    ASSERT_TRUE(importa({{t("A1"), t("Bombilla"), n(1), n(100), n(21)}, {t("B2"), t("Cable"), n(1), n(10)}}, campos).ok);
+    EXPECT_EQ(tickets(), (QStringList{"A1|121|", "B2|10|"}));
+    const Informe_Importacion r = importa({{t("A1"), t(""), n(1), n(55.55), n(21)}}, campos);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.actualizados, 1);
+    EXPECT_EQ(tickets(), (QStringList{"A1|67.22|", "B2|10|"}));
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = 9 WHERE CBarras = 'B2'")));
+    }
+    ASSERT_TRUE(importa({{t("B2"), t("Cable"), n(4)}}, {campo("CBarras", 1, 0, 1, 1, 1), campo("Existencias", 2, 2, 0, 0, 3)})
+                    .ok);
+    EXPECT_EQ(tickets().at(1), QStringLiteral("B2|9|"));
+}
+
+// A fixed assignment that could not apply is an error of the run: the end
+// does not say it went without errors.
+TEST_F(Importacion, UnaAsignacionNoAplicadaAcabaConErrores) {
+    const Informe_Importacion r =
+        importa({{t("A1"), t("Tornillo"), n(5), n(1.5)}}, arts(), QStringLiteral("Arts"), {QStringLiteral("NoHay = 1")});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.rechazos.isEmpty());
+    ASSERT_EQ(r.avisos.size(), 1);
+    EXPECT_EQ(r.mensajeFinal(), vertula::kFinConErrores);
 }
 
 TEST_F(Importacion, UnRegistroEncontradoSoloRecibeLoEmparejado) {

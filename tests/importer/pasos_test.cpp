@@ -30,7 +30,7 @@ TEST(PaginasAsistente, ElFicheroHaDeSerUnoYExistir) {
         {c, "libr?.xlsx", kAvisoSinAcceso},
         {c, "otro.xlsx", kAvisoNoExiste},
         {c, ".oculto.xlsx", kAvisoNoExiste},
-        {c, "carpeta", kAvisoSinAcceso},
+        {c, "carpeta", kAvisoNoExiste},  // a folder is not found as a file
         {c, "libro.xlsx", QString()},
         {c + QStringLiteral("/"), "libro.xlsx", QString()},
     };

@@ -7,15 +7,21 @@
 #include "importer/lineas.h"
 
 #include "core/datos/actualiza.h"
+#include "platform/files/unidades.h"
 #include "platform/grid/rejilla.h"
+#include "platform/ui/lista_carpetas.h"
+#include "platform/ui/lista_ficheros.h"
+#include "platform/ui/lista_unidades.h"
 #include "platform/spreadsheet/libro.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/core/datos_prueba.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -26,11 +32,11 @@ class Ventanas : public prueba::CarpetaDatos {
 protected:
     void SetUp() override {
         CarpetaDatos::SetUp();
-        ASSERT_TRUE(entorno::plantilla(QStringLiteral("vertula_ventas"), [] {
+        ASSERT_TRUE(entorno::plantilla(QStringLiteral("vertula_ventas_login"), [] {
             ASSERT_TRUE(Basico::Crea_Ventas());
             db::Base v(entorno::ruta(QStringLiteral("Ventas.mdb")));
             ASSERT_TRUE(v.estaAbierta());
-            esquema::actualizaVentas(v);
+            ASSERT_TRUE(esquema::actualizaBaseVentas(v));  // as the login leaves it
         }));
         for (const char* f : {"imp_menu.ini", "imp_arts.txt", "imp_clientes.txt", "imp_proveedores.txt"})
             ASSERT_TRUE(QFile::copy(prueba::fuente(QStringLiteral("share/") + QString::fromUtf8(f)),
@@ -113,9 +119,8 @@ TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
         w->txtRuta()->setText(QString::fromUtf8(nombre));
         w->CmdOk_Click();
         EXPECT_EQ(w->Paso(), 1) << nombre;
-        EXPECT_TRUE(guion.textos().last().startsWith(QStringLiteral("No se puede leer el libro")))
-            << guion.textos().last().toStdString();
-        EXPECT_TRUE(guion.textos().last().contains(entorno::ruta(QString::fromUtf8(nombre))))
+        // The workbook named once.
+        EXPECT_EQ(guion.textos().last().count(entorno::ruta(QString::fromUtf8(nombre))), 1)
             << guion.textos().last().toStdString();
     }
 
@@ -162,7 +167,73 @@ TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
     EXPECT_EQ(f[1].valor(1).toString(), QStringLiteral("B2"));
     EXPECT_EQ(f[1].valor(3).toDouble(), 3.5);
     EXPECT_EQ(f[1].valor(4).toInt(), 0);
+    EXPECT_EQ(w->pctBar()->value(), w->pctBar()->maximum());
     EXPECT_EQ(guion.sinRespuesta(), 0);
+}
+
+// Page 1 has the drives (the root and the mounted volumes), the folders of
+// the one open and its files; choosing a drive or a folder moves the rest.
+TEST_F(Ventanas, LaPrimeraPaginaTieneUnidadesCarpetasYFicheros) {
+    QDir(entorno::carpetaPrueba()).mkdir(QStringLiteral("libros"));
+    entorno::escribe(QStringLiteral("libros/ventas.xlsx"), "x");
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    menu.pulsa(1);
+    frmVertula* w = menu.asistente();
+    ASSERT_TRUE(w);
+    QStringList unidades;
+    for (int i = 0; i < w->drive1()->count(); ++i)
+        unidades << w->drive1()->itemText(i);
+    EXPECT_EQ(unidades.first(), QStringLiteral("/"));
+    const QString carpeta = QDir(entorno::carpetaPrueba()).canonicalPath();
+    EXPECT_EQ(w->drive1()->unidad(), unidades::de(carpeta));
+    EXPECT_EQ(w->dir1()->ruta(), carpeta);
+    // Opening a folder of the list shows its files.
+    int libros = -1;
+    for (int i = 0; i < w->dir1()->count(); ++i)
+        if (w->dir1()->rutaDe(i) == carpeta + QStringLiteral("/libros"))
+            libros = i;
+    ASSERT_GE(libros, 0);
+    w->dir1()->fijaRuta(w->dir1()->rutaDe(libros));
+    EXPECT_TRUE(w->file1()->elige(QStringLiteral("ventas.xlsx")));
+    // Choosing the root drive moves the folder list there.
+    const QString enRaiz = QDir::cleanPath(unidades::carpetaActual(QStringLiteral("/")));
+    w->drive1()->setCurrentIndex(0);
+    emit w->drive1()->elegida(QStringLiteral("/"));
+    EXPECT_EQ(w->dir1()->ruta(), enRaiz);
+    // A folder typed as the name is no file.
+    w->dir1()->fijaRuta(carpeta);
+    w->txtRuta()->setText(QStringLiteral("libros"));
+    w->CmdOk_Click();
+    EXPECT_EQ(w->Paso(), 1);
+    EXPECT_EQ(entorno::dialogos().textos().last(), QStringLiteral("El fichero indicado no existe."));
+}
+
+// A sheet whose every row is passed over imports nothing: the bar is not
+// shown full, and the end says there were errors.
+TEST_F(Ventanas, NadaImportadoNoLlenaLaBarra) {
+    ASSERT_TRUE(hoja::escribeLibro(entorno::ruta(QStringLiteral("arts.xlsx")),
+                                   {{hoja::Celda("Código"), hoja::Celda("Descripción"), hoja::Celda("Stock")}}));
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    menu.pulsa(1);
+    frmVertula* w = menu.asistente();
+    ASSERT_TRUE(w);
+    auto& guion = entorno::dialogos();
+    w->txtRuta()->setText(QStringLiteral("arts.xlsx"));
+    w->CmdOk_Click();
+    ASSERT_EQ(w->Paso(), 2);
+    for (const auto& [campo, columna] : {std::pair{"Código(*)", "Col.1"}, std::pair{"Existencias", "Col.3"}}) {
+        w->cmbCampos()->setCurrentIndex(w->cmbCampos()->findText(QString::fromUtf8(campo)));
+        w->cmbColumnas()->setCurrentIndex(w->cmbColumnas()->findText(QString::fromUtf8(columna)));
+        w->anadePareja();
+    }
+    guion.responde(true);
+    w->CmdOk_Click();
+    ASSERT_EQ(w->Paso(), 3);
+    EXPECT_EQ(w->informe().anadidos + w->informe().actualizados, 0);
+    EXPECT_EQ(w->pctBar()->value(), 0);
+    EXPECT_EQ(guion.textos().last(), kFinConErrores);
 }
 
 }  // namespace

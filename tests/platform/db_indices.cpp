@@ -6,6 +6,7 @@
 #include "platform/db/esquema.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+#include "tests/common/conexion_ajena.h"
 #include "tests/platform/db_ayuda.h"
 
 #include <QFile>
@@ -29,34 +30,6 @@ QString plan(db::Base& base, const QString& sql, const db::Parametros& params) {
     return pasos.join(QLatin1Char(' '));
 }
 
-// The file as the sqlite3 shell sees it: a plain connection, none of our
-// functions or collation.
-class ConexionAjena {
-public:
-    explicit ConexionAjena(const QString& ruta) {
-        sqlite3_open_v2(QFile::encodeName(ruta).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~ConexionAjena() { sqlite3_close_v2(m_db); }
-    // The first column of the first row, or the error text.
-    QString ejecuta(const QString& texto) {
-        const QByteArray sql = texto.toUtf8();
-        sqlite3_stmt* s = nullptr;
-        QString resultado;
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
-            return QString::fromUtf8(sqlite3_errmsg(m_db));
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW)
-            resultado = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        else if (rc != SQLITE_DONE)
-            resultado = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_finalize(s);
-        return resultado;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 TEST(DbIndices, Texto_SeIndexaPorSuColumnaClaveYNumeroTalCual) {
     db::Tabla t = tablaArticulosIndices();
     EXPECT_EQ(db::sqlIndice(t, t.indices.at(0)),
@@ -72,7 +45,7 @@ TEST(DbIndices, Texto_SeIndexaPorSuColumnaClaveYNumeroTalCual) {
     ASSERT_TRUE(db::aseguraTabla(base, t).isEmpty());
     EXPECT_TRUE(db::aseguraTabla(base, t).isEmpty());  // again: nothing fails
     EXPECT_EQ(columna(base, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index' ORDER BY name")),
-              (QStringList{"ix_Arts_CInt", "ix_Arts_Concepto"}));
+              (QStringList{"ix_Arts_CInt", "ix_Arts_Concepto", "ix_Arts_Concepto_vacia"}));
     // The key column is plain TEXT: SQLite's own BINARY order.
     EXPECT_EQ(columna(base, QStringLiteral("SELECT type FROM pragma_table_info('Arts') WHERE name = 'Concepto_clave'")),
               QStringList{"TEXT"});
@@ -138,6 +111,48 @@ TEST(DbIndices, Clave_LaGuardanNuestrasEscriturasPliegaComoNocaseYUsaElIndice) {
     // LIKE goes through our like(), which no index serves.
     EXPECT_FALSE(plan(base, QStringLiteral("SELECT CInt FROM Arts WHERE Concepto LIKE ?"), {QStringLiteral("pe%")})
                      .contains(QLatin1String("INDEX")));
+}
+
+// A stale key is an empty one: the shell's new row has none, and the file's
+// own trigger empties the key of a text the shell changes; the mend finds
+// them through the partial index without reading the table, and our own
+// writes keep their keys through the same trigger.
+TEST(DbIndices, OtraHerramienta_SusClavesRanciasSeHallanPorElIndiceDeVacias) {
+    {
+        db::Base base = prueba_db::nueva();
+        ASSERT_TRUE(db::aseguraTabla(base, tablaArticulosIndices()).isEmpty());
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (1, 'Ñandú'), (4, NULL)")));
+    }
+    const QString ruta = entorno::ruta(QStringLiteral("Prueba.mdb"));
+    {
+        ConexionAjena shell(ruta);
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (2, 'ÑU')")), QString());
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'Ñandúes' WHERE CInt = 1")), QString());
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("SELECT count(*) FROM Arts WHERE Concepto_clave IS NULL")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(shell.ejecuta(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+    db::Base base(ruta);
+    ASSERT_TRUE(base.estaAbierta());
+    const QString sondeo = QStringLiteral("SELECT 1 FROM Arts WHERE \"Concepto_clave\" IS NULL AND \"Concepto\" IS NOT NULL");
+    EXPECT_TRUE(plan(base, sondeo, {}).contains(QLatin1String("ix_Arts_Concepto_vacia"))) << plan(base, sondeo, {}).toStdString();
+    EXPECT_TRUE(db::renuevaClavesVacias(base));
+    const QString porClave =
+        QStringLiteral("SELECT group_concat(CInt) FROM Arts WHERE ") + db::expresionClave(QStringLiteral("Concepto")) +
+        QStringLiteral(" = ?");
+    EXPECT_EQ(columna(base, porClave, {db::pliega("ñu")}), QStringList{"2"});
+    EXPECT_EQ(columna(base, porClave, {db::pliega("ÑANDÚES")}), QStringList{"1"});
+    // Our own changes, a change of case alone among them, keep their keys.
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'ñu' WHERE CInt = 2")));
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'Avestruz' WHERE CInt = 1")));
+    EXPECT_EQ(columna(base, porClave, {db::pliega("ÑU")}), QStringList{"2"});
+    EXPECT_EQ(columna(base, porClave, {db::pliega("avestruz")}), QStringList{"1"});
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT count(*) FROM Arts WHERE Concepto_clave IS NULL")),
+              QStringList{"1"});  // the row without a text
+    const QStringList escritas = columna(base, QStringLiteral("SELECT total_changes()"));
+    EXPECT_TRUE(db::renuevaClavesVacias(base));  // nothing stale: only read
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT total_changes()")), escritas);
+    EXPECT_EQ(columna(base, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
 }
 
 TEST(DbIndices, OtraHerramienta_EscribeYSuClaveSeRenuevaSinRomperElIndice) {

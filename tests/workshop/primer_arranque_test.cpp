@@ -188,8 +188,8 @@ TEST_F(PrimerArranque, Sqlite3_CompruebaCadaFicheroNuevoYSusAltasSeEncuentran) {
 }
 
 // Files as the previous schema left them: every text index on es_clave()
-// (a document's number with its series), no key columns, no trigram index,
-// version 3.
+// (a document's number with its series), no key columns (nor the marks of
+// their empty keys), no trigram index, version 3.
 void comoEnLaVersionAnterior(const QString& fichero) {
     QStringList antiguos;  // the index statements of then
     QStringList sql{QStringLiteral("DROP TRIGGER IF EXISTS Arts_texto_alta"), QStringLiteral("DROP TRIGGER IF EXISTS Arts_texto_baja"),
@@ -201,6 +201,8 @@ void comoEnLaVersionAnterior(const QString& fichero) {
             for (const QString& c : t.columnas) {
                 const QString nombre = QStringLiteral("ix_") + t.tabla + u'_' + c;
                 sql << QStringLiteral("DROP INDEX \"%1\"").arg(nombre)
+                    << QStringLiteral("DROP INDEX IF EXISTS \"%1_vacia\"").arg(nombre)
+                    << QStringLiteral("DROP TRIGGER IF EXISTS \"%1_%2_clave_vacia\"").arg(t.tabla, c)
                     << QStringLiteral("ALTER TABLE \"%1\" DROP COLUMN \"%2_clave\"").arg(t.tabla, c);
                 antiguos << QStringLiteral("CREATE INDEX \"%1\" ON \"%2\" (es_clave(\"%3\"))").arg(nombre, t.tabla, c);
             }

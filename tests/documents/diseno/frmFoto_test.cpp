@@ -2,7 +2,7 @@
 
 #include "documents/diseno/frmFoto.h"
 #include "documents/diseno/receptor_foto.h"
-#include "core/dialogos/lista_ficheros.h"
+#include "platform/ui/lista_ficheros.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "tests/documents/diseno_prueba.h"

@@ -7,6 +7,7 @@
 #include "masters/comun/codigos_numericos.h"
 #include "masters/comun/codigos_postales.h"
 #include "masters/clientes/cuenta_bancaria.h"
+#include "tests/common/conexion_ajena.h"
 
 #include <QFile>
 
@@ -223,6 +224,34 @@ TEST_F(Clientes, EliminaUnaSolaFilaYLasBusquedasPorNombre) {
 
 TEST_F(Clientes, FormasDePago) {
     EXPECT_EQ(formasPago(), (QStringList{QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")}));
+}
+
+}  // namespace
+
+namespace {
+
+// A client the sqlite3 shell wrote (no key of its own) is found by the next
+// look-up by code, with its address, and again after the shell changes the
+// code: the program mends such keys before it looks.
+TEST_F(Clientes, ClienteDeOtraHerramienta_SeHallaPorSuCodigoConSuDireccion) {
+    {
+        ConexionAjena shell(entorno::ruta(QStringLiteral("Ventas.mdb")));
+        ASSERT_EQ(shell.ejecuta(QStringLiteral(
+                      "INSERT INTO Clientes (Codigo, Nombre, Calle) VALUES ('C77', 'Ana Núñez', 'Calle Mayor 1')")),
+                  QString());
+    }
+    clientes::Lectura l = clientes::carga(QStringLiteral("c77"));
+    ASSERT_TRUE(l.resultado.ok);
+    ASSERT_TRUE(l.cliente.has_value());
+    EXPECT_EQ(l.cliente->Calle, QStringLiteral("Calle Mayor 1"));
+    {
+        ConexionAjena shell(entorno::ruta(QStringLiteral("Ventas.mdb")));
+        ASSERT_EQ(shell.ejecuta(QStringLiteral("UPDATE Clientes SET Codigo = 'C78' WHERE Codigo = 'C77'")), QString());
+    }
+    EXPECT_FALSE(clientes::carga(QStringLiteral("C77")).cliente.has_value());
+    l = clientes::carga(QStringLiteral("C78"));
+    ASSERT_TRUE(l.cliente.has_value());
+    EXPECT_EQ(l.cliente->Nombre, QStringLiteral("Ana Núñez"));
 }
 
 }  // namespace

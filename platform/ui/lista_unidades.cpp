@@ -1,7 +1,7 @@
-#include "core/dialogos/lista_unidades.h"
+#include "platform/ui/lista_unidades.h"
 
-#include "core/dialogos/lista_carpetas.h"
-#include "core/basico/unidades.h"
+#include "platform/ui/lista_carpetas.h"
+#include "platform/files/unidades.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
-#include "core/dialogos/lista_ficheros.h"
+#include "platform/ui/lista_ficheros.h"
 
-#include "core/basico/unidades.h"
+#include "platform/files/unidades.h"
 
 ListaFicheros::ListaFicheros(QWidget* padre) : QListWidget(padre) {
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,4 +1,4 @@
-#include "core/basico/unidades.h"
+#include "platform/files/unidades.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "core/dialogos/lista_carpetas.h"
+#include "platform/ui/lista_carpetas.h"
 
-#include "core/basico/unidades.h"
+#include "platform/files/unidades.h"
 
 #include <QDir>
 #include <QFileInfo>

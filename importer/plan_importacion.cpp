@@ -1,0 +1,190 @@
+#include "importer/plan_importacion.h"
+
+#include "importer/importacion.h"
+
+#include "platform/db/base.h"
+#include "platform/db/claves.h"
+#include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
+#include "platform/db/tipo_declarado.h"
+#include "platform/vb/numeros.h"
+
+#include <algorithm>
+
+namespace vertula {
+
+namespace {
+
+// The columns an article's till prices are worked out from and into.
+constexpr const char* kColumnasVenta[] = {"PVPMon1", "PVPMon2", "Iva"};
+constexpr const char* kColumnasTicket[] = {"PVPMon1", "PVPMon2", "Iva", "PVPTickets1", "PVPTickets2", "CBarras"};
+
+bool esDePrecio(const QString& columna) {
+    return std::any_of(std::begin(kColumnasVenta), std::end(kColumnasVenta),
+                       [&](const char* c) { return db::pliega(columna) == db::pliega(QLatin1String(c)); });
+}
+
+// A statement for a set of positions (a bit each), made the first time that
+// set is met.
+template <typename Partes>
+const QString& porMascara(QHash<quint64, QString>& hechas, quint64 mascara, const QList<int>& posiciones,
+                          const Partes& partes, const QString& antes, const QString& entre, const QString& despues) {
+    auto it = hechas.find(mascara);
+    if (it == hechas.end()) {
+        QStringList l;
+        for (int k = 0; k < posiciones.size(); ++k)
+            if (mascara & (quint64(1) << k))
+                l << partes(posiciones.at(k));
+        it = hechas.insert(mascara, antes + l.join(entre) + despues);
+    }
+    return *it;
+}
+
+}  // namespace
+
+Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QStringList& asignaciones,
+                                   const QString& tabla, const QList<ColumnaDestino>& columnas,
+                                   const QStringList& conClave)
+    : m_tabla(tabla), m_t(db::comillas(tabla)) {
+    QStringList clave;
+    for (const QString& c : conClave)
+        clave << db::pliega(c);
+    for (const Campo_Definido& f : campos) {
+        const ColumnaDestino* c = buscaColumna(columnas, f.Nombre);
+        Destino d{&f, c ? c->nombre : f.Nombre, db::comillas(c ? c->nombre : f.Nombre), c ? c->tipo : db::Columna{}};
+        d.conClave = clave.contains(db::pliega(d.nombre));
+        d.claveIndexada = f.esTexto() && d.conClave;
+        m_destinos.append(d);
+    }
+    m_columnaMaxima = Devuelve_Columna_Maxima(campos);
+
+    // The constant assignments, with their targets checked.
+    for (const QString& linea : asignaciones) {
+        const std::optional<Asignacion> a = leeAsignacion(linea);
+        if (!a)
+            continue;
+        const ColumnaDestino* destino = buscaColumna(columnas, a->destino);
+        const Destino* origen = nullptr;
+        for (const Destino& d : m_destinos)
+            if (d.campo->Nombre == a->origen)
+                origen = &d;
+        if (!origen && !vb::IsNumeric(a->origen))
+            continue;  // neither a field nor a number: not applied, as the definition file intends
+        if (!destino) {
+            m_avisos << QStringLiteral("La asignación «%1» no se aplicó: la tabla %2 no tiene la columna %3.")
+                            .arg(linea, tabla, a->destino);
+            continue;
+        }
+        m_cambiaPrecio = m_cambiaPrecio || esDePrecio(destino->nombre);
+        m_sqlAsignaciones += (m_sqlAsignaciones.isEmpty() ? QString() : QStringLiteral(", ")) +
+                             db::comillas(destino->nombre) + QStringLiteral(" = ");
+        if (origen) {
+            m_sqlAsignaciones += origen->sql;
+        } else {
+            m_sqlAsignaciones += QStringLiteral("?");
+            m_valoresAsignaciones << vb::CDbl(a->origen);
+        }
+    }
+    if (!m_sqlAsignaciones.isEmpty())
+        m_sqlAsignaciones = QStringLiteral("UPDATE ") + m_t + QStringLiteral(" SET ") + m_sqlAsignaciones +
+                            QStringLiteral(" WHERE rowid = ?");
+
+    // The insert's columns: every field, then the key columns beside them,
+    // so the connection's trigger finds the key right and leaves the row.
+    QStringList cols, marcas;
+    for (const Destino& d : m_destinos) {
+        cols << d.sql;
+        marcas << QStringLiteral("?");
+    }
+    int conClaves = 0;
+    for (const Destino& d : m_destinos)
+        if (d.conClave) {
+            cols << db::comillas(db::columnaClave(d.nombre));
+            marcas << QStringLiteral("?");
+            ++conClaves;
+        }
+    m_columnasAlta = cols.join(u',');
+    m_marcasAlta = QStringLiteral("(") + marcas.join(u',') + QStringLiteral(")");
+    // Up to 128 rows, within the parameters a statement takes.
+    m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, m_destinos.size() + conClaves), 1, 128));
+
+    // The lookup reads back what a found record holds in the fields that
+    // replace it (with the key form of a text key), so that it is given only
+    // what changes: a text written again as it was would still run the
+    // triggers of its key and of the trigram index.
+    m_leidos = QStringLiteral("rowid");
+    for (int j = 0; j < m_destinos.size(); ++j) {
+        const Destino& d = m_destinos.at(j);
+        if (d.campo->esContador() || d.campo->Columna <= 0)
+            continue;
+        m_cambiables << j;
+        m_cambiaPrecio = m_cambiaPrecio || esDePrecio(d.nombre);
+        if (d.campo->Clave == 1)
+            m_claves << j;
+        if (d.campo->esTexto() || d.campo->Modo == 1) {
+            m_reemplazos << j;
+            m_leidos += QStringLiteral(", ") + d.sql;
+            if (d.conClave)
+                m_leidos += QStringLiteral(", ") + db::comillas(db::columnaClave(d.nombre));
+        }
+    }
+
+    m_conTicket = db::pliega(tabla) == QLatin1String("arts") &&
+                  std::all_of(std::begin(kColumnasTicket), std::end(kColumnasTicket),
+                              [&](const char* c) { return buscaColumna(columnas, QLatin1String(c)) != nullptr; });
+}
+
+const QString& Plan_Importacion::sqlAlta(int filas) {
+    auto it = m_altas.find(filas);
+    if (it == m_altas.end()) {
+        const QStringList valores(filas, m_marcasAlta);
+        it = m_altas.insert(filas, QStringLiteral("INSERT INTO ") + m_t + QStringLiteral(" (") + m_columnasAlta +
+                                       QStringLiteral(") VALUES ") + valores.join(u','));
+    }
+    return *it;
+}
+
+const QString& Plan_Importacion::sqlBusqueda(quint64 mascara) {
+    return porMascara(
+        m_busquedas, mascara, m_claves,
+        [&](int j) {
+            const Destino& d = m_destinos.at(j);
+            return QStringList{(d.claveIndexada ? db::expresionClave(d.nombre) : d.sql) + QStringLiteral(" = ?")};
+        },
+        QStringLiteral("SELECT ") + m_leidos + QStringLiteral(" FROM ") + m_t + QStringLiteral(" WHERE "),
+        QStringLiteral(" AND "), QStringLiteral(" LIMIT 1"));
+}
+
+const QString& Plan_Importacion::sqlCambio(quint64 mascara) {
+    return porMascara(
+        m_cambios, mascara, m_cambiables,
+        [&](int j) {
+            const Destino& d = m_destinos.at(j);
+            QStringList sets{!d.campo->esTexto() && d.campo->Modo != 1
+                                 ? d.sql + QStringLiteral(" = COALESCE(") + d.sql + QStringLiteral(", 0) + ?")
+                                 : d.sql + QStringLiteral(" = ?")};
+            if (d.conClave)
+                sets << db::comillas(db::columnaClave(d.nombre)) + QStringLiteral(" = ?");
+            return sets;
+        },
+        QStringLiteral("UPDATE ") + m_t + QStringLiteral(" SET "), QStringLiteral(", "),
+        QStringLiteral(" WHERE rowid = ?"));
+}
+
+std::optional<Plan_Importacion> leePlan(db::Base& base, const Pedido_Importacion& pedido, QString* error) {
+    const QString tabla = base.nombreTabla(pedido.tabla);
+    QList<ColumnaDestino> columnas;
+    for (const db::InfoColumna& i : base.columnas(tabla))
+        columnas.append({i.nombre, db::columnaDeclarada(i.nombre, i.tipo)});
+    if (tabla.isEmpty() || columnas.isEmpty()) {
+        *error = base.ultimoTexto();
+        return std::nullopt;
+    }
+    QStringList conClave;
+    for (const db::ClavesTabla& c : db::clavesDe(base))
+        if (db::pliega(c.tabla) == db::pliega(tabla))
+            conClave << c.columnas;
+    return Plan_Importacion(pedido.campos, pedido.asignaciones, tabla, columnas, conClave);
+}
+
+}  // namespace vertula

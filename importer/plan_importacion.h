@@ -1,0 +1,102 @@
+#pragma once
+// The plan of an import run, made once before its first row: the column each
+// field writes, the lookup by the key fields, the constant assignments and
+// the statements of the run (the insert of one or many new records, the
+// lookup for each set of key fields that hold a value, the change of a found
+// record for each set of fields that change). It is plain data made from the
+// table's columns and key columns, so the statements can be checked without
+// a file; leePlan() reads those from the open database.
+
+#include "importer/campos.h"
+#include "importer/pasos.h"
+
+#include "platform/db/valores.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace db {
+class Base;
+}
+
+namespace vertula {
+
+struct Pedido_Importacion;
+
+// A field with the column it writes.
+struct Destino {
+    const Campo_Definido* campo = nullptr;
+    QString nombre;  // column name as the file spells it
+    QString sql;     // quoted
+    db::Columna columna;
+    bool conClave = false;       // the column has a key column, written beside it
+    bool claveIndexada = false;  // a text field on such a column: looked up by its key
+};
+
+class Plan_Importacion {
+public:
+    // `campos` must outlive the plan (each Destino points into it);
+    // `conClave` names the table's columns that have a key column.
+    Plan_Importacion(const QList<Campo_Definido>& campos, const QStringList& asignaciones, const QString& tabla,
+                     const QList<ColumnaDestino>& columnas, const QStringList& conClave);
+
+    const QString& tabla() const { return m_tabla; }
+    const QList<Destino>& destinos() const { return m_destinos; }
+    // Positions in destinos(): the key fields, the fields a found record
+    // gets (paired, no counter), and those of them whose stored value the
+    // lookup reads back to compare (texts and replaced numbers).
+    const QList<int>& claves() const { return m_claves; }
+    const QList<int>& cambiables() const { return m_cambiables; }
+    bool seReemplaza(int j) const { return m_reemplazos.contains(j); }
+    int columnaMaxima() const { return m_columnaMaxima; }
+
+    // The assignments that could not apply, one line each.
+    const QStringList& avisos() const { return m_avisos; }
+    // "UPDATE t SET ... WHERE rowid = ?" with its values before the rowid;
+    // empty when no assignment applies.
+    const QString& sqlAsignaciones() const { return m_sqlAsignaciones; }
+    const db::Parametros& valoresAsignaciones() const { return m_valoresAsignaciones; }
+    // New records wait in batches unless each needs its rowid for the
+    // assignments; rows per insert, within the parameters a statement takes.
+    bool porLotes() const { return m_sqlAsignaciones.isEmpty(); }
+    int lote() const { return m_lote; }
+
+    // The insert of `filas` new records: every field, then the key columns.
+    const QString& sqlAlta(int filas);
+    // The lookup by the key fields of `mascara` (a bit per position in
+    // claves()): "SELECT rowid, <the replaced fields, with their keys>".
+    const QString& sqlBusqueda(quint64 mascara);
+    // The change of the fields of `mascara` (a bit per position in
+    // cambiables()), each with its key; "... WHERE rowid = ?".
+    const QString& sqlCambio(quint64 mascara);
+
+    // Articles: whether the table keeps till prices, and whether this run
+    // writes what they follow (a sale price or the tax).
+    bool conTicket() const { return m_conTicket; }
+    bool cambiaPrecio() const { return m_cambiaPrecio; }
+
+private:
+    QString m_tabla, m_t;
+    QList<Destino> m_destinos;
+    QList<int> m_claves, m_cambiables, m_reemplazos;
+    int m_columnaMaxima = 1;
+    QStringList m_avisos;
+    QString m_sqlAsignaciones;
+    db::Parametros m_valoresAsignaciones;
+    int m_lote = 1;
+    QString m_columnasAlta, m_marcasAlta, m_leidos;
+    QHash<int, QString> m_altas;
+    QHash<quint64, QString> m_busquedas, m_cambios;
+    bool m_conTicket = false;
+    bool m_cambiaPrecio = false;
+};
+
+// The plan for a request on its open database: the table's columns as the
+// file declares them and its key columns. Nothing, with the reason in
+// `error`, when the table cannot be read.
+std::optional<Plan_Importacion> leePlan(db::Base& base, const Pedido_Importacion& pedido, QString* error);
+
+}  // namespace vertula

@@ -1,0 +1,72 @@
+#include "platform/db/precios_ticket.h"
+
+#include "platform/db/base.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/vb/formato.h"
+#include "platform/vb/numeros.h"
+
+#include <QtGlobal>
+
+namespace precios {
+
+int leeDecimales(const QString& linea) {
+    const double valor = vb::Val(linea);
+    if (valor == 0)
+        return 0;
+    // A huge value would not fit an int; no amount has that many digits anyway.
+    const double redondeado = vb::Round(qBound(-1000.0, valor, 1000.0));
+    return redondeado < 1 ? 0 : int(redondeado);
+}
+
+DecimalesArticulo decimalesArticulo(const QStringList& lineas) {
+    auto decimales = [&](int n) { return n <= lineas.size() ? leeDecimales(lineas.at(n - 1).trimmed()) : 2; };
+    return {decimales(5), decimales(6)};
+}
+
+DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas) {
+    ficheros::LectorAjustes lector(rutaMonedas);
+    return decimalesArticulo(lector.leeLineasHastaFin());
+}
+
+double redondeaPrecio(double precio, int decimales) {
+    return vb::ValorDeFormato(precio, decimales);
+}
+
+std::optional<double> precioTicket(std::optional<double> venta, double iva, int decimales) {
+    if (!venta)
+        return std::nullopt;
+    return redondeaPrecio(*venta * iva / 100 + *venta, decimales);
+}
+
+db::Resultado ponPreciosTicket(db::Base& base, const QList<qint64>& filas, const DecimalesArticulo& d,
+                               const std::function<void(const QString& codigo)>& cambiado) {
+    const QString falla = QStringLiteral("No se pudieron poner al día los precios de los tickets");
+    auto opcional = [](const db::Fila& f, int i) {
+        return f.esNulo(i) ? std::nullopt : std::optional<double>(f.valor(i).toDouble());
+    };
+    for (const qint64 fila : filas) {
+        const db::Filas f = base.consulta(
+            QStringLiteral("SELECT PVPMon1, PVPMon2, Iva, CBarras, PVPTickets1, PVPTickets2 FROM Arts WHERE rowid = ?"),
+            {fila});
+        if (!f.ok)
+            return db::Resultado::de(base, falla);
+        if (f.isEmpty())
+            continue;
+        const db::Fila& a = f.first();
+        const double tasa = a.esNulo(2) ? 0 : a.valor(2).toDouble();
+        const std::optional<double> t1 = precioTicket(opcional(a, 0), tasa, d.moneda1);
+        const std::optional<double> t2 = precioTicket(opcional(a, 1), tasa, d.moneda2);
+        if ((!t1 || t1 == opcional(a, 4)) && (!t2 || t2 == opcional(a, 5)))
+            continue;
+        auto valor = [](const std::optional<double>& t) { return t ? QVariant(*t) : QVariant(); };
+        if (!base.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = COALESCE(?, PVPTickets1), "
+                                         "PVPTickets2 = COALESCE(?, PVPTickets2) WHERE rowid = ?"),
+                          {valor(t1), valor(t2), fila}))
+            return db::Resultado::de(base, falla);
+        if (cambiado)
+            cambiado(a.valor(3).toString());
+    }
+    return db::Resultado::bien();
+}
+
+}  // namespace precios

@@ -1,0 +1,53 @@
+#pragma once
+// The till prices of the articles (Arts.PVPTickets1, PVPTickets2): each sale
+// price (PVPMon1, PVPMon2) plus the article's own tax (Iva, a rate in %),
+// rounded to the article-price decimals of its currency. Both programs
+// write them where they write sale prices: the mass price update and the
+// import of articles.
+
+#include "platform/db/resultado.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace db {
+class Base;
+}
+
+namespace precios {
+
+// The article-price decimals of the two currencies.
+struct DecimalesArticulo {
+    int moneda1 = 2;
+    int moneda2 = 2;
+};
+
+// A decimals line of the currency settings (money.jpg) as a count: its
+// numeric value rounded half to even; a line that is not a number, or that
+// rounds below 1, is 0.
+int leeDecimales(const QString& linea);
+// The article decimals of money.jpg's lines (the fifth and sixth, each
+// without the blanks around it), 2 where a line is missing.
+DecimalesArticulo decimalesArticulo(const QStringList& lineas);
+// The same read from a money.jpg file (2 and 2 when there is none).
+DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas);
+
+// A price rounded as the article-price formatter writes it (halves away
+// from zero, on the price's 15 significant digits), as a number.
+double redondeaPrecio(double precio, int decimales);
+// The till price of a sale price at a tax rate (%); nothing for a missing
+// sale price.
+std::optional<double> precioTicket(std::optional<double> venta, double iva, int decimales);
+
+// The till prices of the articles `filas` (rowids of Arts) worked out again
+// from their sale prices, on the caller's connection and inside its
+// transaction; a Null sale price leaves its till price alone, and only the
+// rows whose till price changes are written. `cambiado` (when given) hears
+// the code (CBarras) of each row written.
+db::Resultado ponPreciosTicket(db::Base& base, const QList<qint64>& filas, const DecimalesArticulo& decimales,
+                               const std::function<void(const QString& codigo)>& cambiado = {});
+
+}  // namespace precios

@@ -1,0 +1,168 @@
+// The pieces of the import run, each on its own: the plan's statements, the
+// counters, the batch of new records with its halving retry, and the reading
+// of one row.
+
+#include "importer/contadores_importacion.h"
+#include "importer/hoja_origen.h"
+#include "importer/lectura_fila.h"
+#include "importer/lote_altas.h"
+#include "importer/plan_importacion.h"
+
+#include "platform/db/esquema.h"
+#include "platform/db/texto_es.h"
+#include "tests/importer/campos_prueba.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vertula;
+
+
+QList<ColumnaDestino> columnasArts() {
+    QList<ColumnaDestino> r;
+    for (const db::Columna& c : db::columnasJet(QStringLiteral(
+             "CInt Long, CBarras VarChar(50), Concepto VarChar(255), Existencias Double, PVPMon1 Double")))
+        r.append({c.nombre, c});
+    return r;
+}
+
+// CInt a counter, CBarras the key, Concepto a text, Existencias added,
+// PVPMon1 replaced.
+const QList<Campo_Definido>& camposArts() {
+    static const QList<Campo_Definido> c = {prueba::campo("CInt", 0, 0, 0, 0, -1), prueba::campo("cbarras", 1, 0, 1, 1, 1),
+                                            prueba::campo("Concepto", 1, 0, 0, 0, 2), prueba::campo("Existencias", 2, 2, 0, 0, 3),
+                                            prueba::campo("PVPMon1", 2, 1, 0, 0, 4)};
+    return c;
+}
+
+TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
+    Plan_Importacion plan(camposArts(), {}, QStringLiteral("Arts"), columnasArts(),
+                          {QStringLiteral("CBarras"), QStringLiteral("Concepto")});
+    EXPECT_EQ(plan.destinos().at(1).nombre, QStringLiteral("CBarras"));  // as the file spells it
+    EXPECT_TRUE(plan.destinos().at(1).claveIndexada);
+    EXPECT_EQ(plan.claves(), QList<int>{1});
+    EXPECT_EQ(plan.cambiables(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(plan.columnaMaxima(), 4);
+    EXPECT_TRUE(plan.porLotes());
+    EXPECT_EQ(plan.lote(), 128);
+    EXPECT_FALSE(plan.conTicket());
+    EXPECT_TRUE(plan.cambiaPrecio());
+    EXPECT_EQ(plan.sqlAlta(2),
+              QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\",\"PVPMon1\","
+                             "\"CBarras_clave\",\"Concepto_clave\") VALUES (?,?,?,?,?,?,?),(?,?,?,?,?,?,?)"));
+    EXPECT_EQ(plan.sqlBusqueda(1),
+              QStringLiteral("SELECT rowid, \"CBarras\", \"CBarras_clave\", \"Concepto\", \"Concepto_clave\", "
+                             "\"PVPMon1\" FROM \"Arts\" WHERE \"CBarras_clave\" = ? LIMIT 1"));
+    EXPECT_EQ(plan.sqlCambio(0b1100),
+              QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = COALESCE(\"Existencias\", 0) + ?, \"PVPMon1\" = ? "
+                             "WHERE rowid = ?"));
+    EXPECT_TRUE(plan.avisos().isEmpty());
+}
+
+TEST(PlanImportacion, AsignacionesConSusDestinosComprobados) {
+    Plan_Importacion plan(camposArts(),
+                          {QStringLiteral("Existencias = PVPMon1"), QStringLiteral("PVPMon1 = 2,5"),
+                           QStringLiteral("NoHay = 1"), QStringLiteral("Concepto = texto"), QStringLiteral("sin igual")},
+                          QStringLiteral("Arts"), columnasArts(), {});
+    EXPECT_FALSE(plan.porLotes());
+    EXPECT_EQ(plan.sqlAsignaciones(),
+              QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = \"PVPMon1\", \"PVPMon1\" = ? WHERE rowid = ?"));
+    EXPECT_EQ(plan.valoresAsignaciones(), db::Parametros{2.5});
+    EXPECT_EQ(plan.avisos(), QStringList{QStringLiteral(
+                                 "La asignación «NoHay = 1» no se aplicó: la tabla Arts no tiene la columna NoHay.")});
+}
+
+TEST(ContadoresImportacion, NumeranEnOrdenYDevuelvenLoNoGuardado) {
+    Contadores_Importacion c({true, false, true}, {5, 0, 41});
+    c.siguiente();
+    EXPECT_EQ(c.valor(0), 6);
+    EXPECT_EQ(c.valor(1), 0);
+    EXPECT_EQ(c.valor(2), 42);
+    const QList<qint64> antes = c.estado();
+    c.siguiente();
+    c.siguiente();
+    c.restaura(antes);
+    c.siguiente();
+    c.devuelve();
+    EXPECT_EQ(c.estado(), (QList<qint64>{6, 0, 42}));
+    struct Caso {
+        QVariant guardado;
+        std::optional<qint64> numero;
+    };
+    const QList<Caso> casos = {{QStringLiteral("12"), 12},   {QStringLiteral("A7"), 0},
+                               {QStringLiteral("9B"), 9},    {QStringLiteral("2.5"), 2},
+                               {QStringLiteral("99999999999"), std::nullopt}, {QVariant(), std::nullopt},
+                               {QVariant(7.5), 8}};
+    for (const Caso& k : casos)
+        EXPECT_EQ(Contadores_Importacion::numeroDeTexto(k.guardado), k.numero) << k.guardado.toString().toStdString();
+}
+
+TEST(LoteAltas, EsperaPorSusClavesYReintentaFilaAFila) {
+    Lote_Altas lote(4);
+    EXPECT_FALSE(lote.esperaPor(1, QStringLiteral("a")));
+    for (int n = 1; n <= 3; ++n)
+        lote.anade({n, {}}, 1, QStringLiteral("k%1").arg(n));
+    EXPECT_TRUE(lote.esperaPor(1, QStringLiteral("k2")));   // could find a row waiting
+    EXPECT_FALSE(lote.esperaPor(1, QStringLiteral("k9")));
+    EXPECT_TRUE(lote.esperaPor(2, QStringLiteral("k9")));   // another set of keys
+    EXPECT_FALSE(lote.esperaPor(0, QString()));             // no key: no lookup
+    EXPECT_TRUE(lote.admite(1));
+    EXPECT_FALSE(lote.admite(0));
+    for (int n = 4; n <= 7; ++n)
+        lote.anade({n, {}}, 1, QStringLiteral("k%1").arg(n));
+    EXPECT_TRUE(lote.lleno());
+
+    // Row 3 is refused: its run of four is written again one by one; then a
+    // run of two and the last alone.
+    QStringList llamadas;
+    const bool bien = lote.escribe(
+        [&](const Alta* altas, int n) {
+            QStringList filas;
+            bool rehusa = false;
+            for (int k = 0; k < n; ++k) {
+                filas << QString::number(altas[k].fila);
+                rehusa = rehusa || altas[k].fila == 3;
+            }
+            llamadas << filas.join(u',');
+            return rehusa ? Lote_Altas::Escritura::RehusaFilas : Lote_Altas::Escritura::Bien;
+        },
+        [&](const Alta& a) {
+            llamadas << QString::number(a.fila);
+            return true;
+        });
+    EXPECT_TRUE(bien);
+    EXPECT_EQ(llamadas, (QStringList{"1,2,3,4", "1", "2", "3", "4", "5,6", "7"}));
+    EXPECT_TRUE(lote.vacio());
+
+    // A failure of the whole run stops it there.
+    lote.anade({8, {}}, 1, QStringLiteral("k8"));
+    lote.anade({9, {}}, 1, QStringLiteral("k9"));
+    EXPECT_FALSE(lote.escribe([](const Alta*, int) { return Lote_Altas::Escritura::Falla; },
+                              [](const Alta&) { return true; }));
+}
+
+TEST(LecturaFila, ValoresClavesYMotivoDelRechazo) {
+    Plan_Importacion plan(camposArts(), {}, QStringLiteral("Arts"), columnasArts(), {QStringLiteral("CBarras")});
+    const Hoja_Origen hoja({{hoja::Celda("ÑA-1"), hoja::Celda("Tuerca"), hoja::Celda("3,5"), hoja::Celda(2.0)},
+                            {hoja::Celda(""), hoja::Celda("Sin código")},
+                            {hoja::Celda("B2"), hoja::Celda(""), hoja::Celda("mucho")}});
+    const Fila_Leida a = leeFila(hoja, 1, plan);
+    EXPECT_FALSE(a.rechazada());
+    EXPECT_EQ(a.valores, (QList<QVariant>{QVariant(), QStringLiteral("ÑA-1"), QStringLiteral("Tuerca"), 3.5, 2.0}));
+    EXPECT_EQ(a.mascara, 1u);
+    EXPECT_EQ(a.claves, db::Parametros{db::pliega(QStringLiteral("ÑA-1"))});
+    EXPECT_EQ(a.tupla, db::pliega(QStringLiteral("ña-1")) + QChar(0x1f));
+
+    EXPECT_EQ(leeFila(hoja, 2, plan).rechazo,
+              QStringLiteral("El registro 2 no fue importado porque el campo cbarras estaba vacío."));
+    EXPECT_EQ(leeFila(hoja, 3, plan).rechazo,
+              QStringLiteral("El registro 3 no fue importado porque el valor «mucho» del campo Existencias no es un "
+                             "número."));
+    // A paired empty text is a blank; an unpaired or empty number is 0.
+    const Fila_Leida c = leeFila(Hoja_Origen({{hoja::Celda("C3")}}), 1, plan);
+    EXPECT_EQ(c.valores.at(2), QVariant(QStringLiteral(" ")));
+    EXPECT_EQ(c.valores.at(3), QVariant(0.0));
+}
+
+}  // namespace

@@ -98,7 +98,7 @@ QStringList DispositivoQt::impresoras() const {
 }
 
 QPrinterInfo DispositivoQt::cola(const QString& impresora) const {
-    return m_fijas ? QPrinterInfo() : cola(impresora);
+    return m_fijas ? QPrinterInfo() : QPrinterInfo::printerInfo(impresora);
 }
 
 QString DispositivoQt::descripcion(const QString& impresora) const { return cola(impresora).description(); }

@@ -80,9 +80,7 @@ void enlazaCarpetas() {
     e.estableceMonedas = [] { frmMonedas::Establece_Valores(); };
 
     // Passing a document into a receipt: the receipt window's prefill.
-    pasar::enganches().pasaARecibo = [](const documentos::Documento& origen, int ano) {
-        (void)frmRec::Nuevo_Desde_Documento(origen, ano);
-    };
+    pasar::enganches().pasaARecibo = &frmRec::Nuevo_Desde_Documento;
 
     MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
 }

@@ -8,6 +8,8 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
+#include "core/basico/impuestos.h"
+#include "masters/comun/impuestos_ajustes.h"
 #include "documents/almacen/almacen_documento.h"
 #include "documents/documento/calculos_documento.h"
 #include "platform/db/texto_es.h"
@@ -361,6 +363,10 @@ bool preparaCarpeta(int anos, QString* error) {
         Basico::Comprueba_Bases([] { return frmConfGral::Devuelve_Inicio_Numeracion(); });
         if (!Basico::existeEnDatos(arranque::kMarcaPrimerArranque) && !arranque::Marca_Primer_Arranque())
             return falla(error, QStringLiteral("No se pudo escribir ") + arranque::kMarcaPrimerArranque);
+        // The tax dialog accepted as it comes: without any taxes the next
+        // start would ask for them again.
+        if (!Basico::existeEnDatos(Basico::kFicheroImpuestos) && !impuestos::AjustesImpuestos::propuesta().guarda())
+            return falla(error, QStringLiteral("No se pudo escribir ") + Basico::kFicheroImpuestos);
     }
     // An installation's folder holds the program, which the login looks
     // for; this folder stands in for one.

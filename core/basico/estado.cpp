@@ -1,5 +1,7 @@
 #include "core/basico/estado.h"
 
+#include "platform/vb/numeros.h"
+
 namespace Basico {
 
 QString Usuario_Actual;
@@ -11,6 +13,18 @@ QString Moneda_Trabajo;
 double Cambio_Monedas = 0;
 QString Simbolo_Moneda1;
 QString Simbolo_Moneda2;
+
+bool esMoneda1(const QString& moneda) {
+    return vb::Val(moneda) == 1.0;
+}
+
+bool trabajaEnMoneda1() {
+    return esMoneda1(Moneda_Trabajo);
+}
+
+QString columnaDeTrabajo(const QString& raiz) {
+    return raiz + (trabajaEnMoneda1() ? u'1' : u'2');
+}
 
 std::array<QString, 3> Nombres_Impuestos;
 std::array<double, 3> Tipos_Impuestos = {};

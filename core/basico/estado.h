@@ -70,6 +70,16 @@ extern QString Moneda_Trabajo;  // "1" or "2"
 extern double Cambio_Monedas;   // units of currency 1 per unit of currency 2
 extern QString Simbolo_Moneda1;
 extern QString Simbolo_Moneda2;
+// The one rule for which currency a currency text names: currency 1 only
+// when it reads as the number 1; any other text, the empty one included
+// (Moneda_Trabajo before the currencies are read), is currency 2. Every
+// reader of a pair of columns (TotalMon1/TotalMon2, PVPMon1/PVPMon2...)
+// and every formatter decides with it, so none of them disagree.
+bool esMoneda1(const QString& moneda);
+bool trabajaEnMoneda1();  // esMoneda1(Moneda_Trabajo)
+// The working currency's column of a pair: "TotalMon" gives "TotalMon1" or
+// "TotalMon2".
+QString columnaDeTrabajo(const QString& raiz);
 
 // --- Taxes (impuestos.h loads them) ----------------------------------------------
 extern std::array<QString, 3> Nombres_Impuestos;  // 1 and 2 used

@@ -80,6 +80,16 @@ QString Serie_Defecto(db::Base& ventas) {
     return f.first().texto(QStringLiteral("Serie"));
 }
 
+bool faltanImpuestos() {
+    if (existeEnDatos(kFicheroImpuestos))
+        return false;
+    db::Base v = abreBase(QStringLiteral("Ventas.mdb"));
+    if (!v.estaAbierta())
+        return false;
+    const QVariant hay = v.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Impuestos)"));
+    return hay.isValid() && !hay.toBool();
+}
+
 QString Serie_Defecto() {
     db::Base ventas = abreBase(QStringLiteral("Ventas.mdb"));
     return ventas.estaAbierta() ? Serie_Defecto(ventas) : QString();

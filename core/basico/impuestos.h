@@ -36,6 +36,12 @@ bool Lee_Impuestos_Fichero(bool conRetencion = true);
 // force where the file lacks them; nothing of the program's taxes changes.
 std::array<QString, 3> Nombres_Impuestos_Fichero();
 
+// Whether the data folder holds no taxes at all: no orvi.ini and no row in
+// Impuestos of Ventas.mdb (a folder copied or restored without its
+// settings). Such a folder would sell at 0 %: the start asks for the basic
+// settings as the first start does. False when Ventas.mdb cannot be read.
+bool faltanImpuestos();
+
 // The series of the first row of Series whose Defecto is 1; "" when there is
 // none, its Serie is Null or the table cannot be read.
 QString Serie_Defecto();

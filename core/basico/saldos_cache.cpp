@@ -35,10 +35,10 @@ db::Resultado Olvida_Saldos(db::Base& base, const QString& dia) {
     return Olvida_Saldos(base, anos, dia);
 }
 
-db::Resultado Olvida_Saldos(db::Base&, AnosConexion& anos, const QString& dia) {
-    if (dia.size() != 8)
-        return db::Resultado::bien();
-    const int desde = dia.left(4).toInt();
+namespace {
+
+// The rows `donde` picks, from the year files from `desde` on.
+db::Resultado borraSaldos(AnosConexion& anos, int desde, const QString& donde, const db::Parametros& p) {
     for (int a : anos.anos()) {
         if (a < desde)
             continue;
@@ -46,11 +46,33 @@ db::Resultado Olvida_Saldos(db::Base&, AnosConexion& anos, const QString& dia) {
         if (!s)
             continue;  // a year file that does not open holds no row we could use either
         if (!s->base->ejecuta(QStringLiteral("DELETE FROM ") + s->tabla(QStringLiteral("Saldo")) +
-                                  QStringLiteral(" WHERE Fecha > ?"),
-                              {dia}))
+                                  QStringLiteral(" WHERE ") + donde,
+                              p))
             return db::Resultado::de(*s->base, QStringLiteral("No se pudieron anular los saldos guardados"));
     }
     return db::Resultado::bien();
+}
+
+}  // namespace
+
+db::Resultado Olvida_Saldos(db::Base&, AnosConexion& anos, const QString& dia) {
+    if (dia.size() != 8)
+        return db::Resultado::bien();
+    return borraSaldos(anos, dia.left(4).toInt(), QStringLiteral("Fecha > ?"), {dia});
+}
+
+db::Resultado Olvida_Saldos_Bancos(db::Base& base, const QStringList& bancos) {
+    if (bancos.isEmpty())
+        return db::Resultado::bien();
+    AnosConexion anos(base);
+    QStringList marcas;
+    db::Parametros p;
+    for (const QString& b : bancos) {
+        marcas << QStringLiteral("?");
+        p << b;
+    }
+    // Banco is a text column: IN compares it case aside, as every reader.
+    return borraSaldos(anos, 0, QStringLiteral("Banco IN (") + marcas.join(u',') + u')', p);
 }
 
 }  // namespace Basico

@@ -11,6 +11,7 @@
 #include "platform/db/resultado.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace db {
@@ -31,6 +32,12 @@ QString diaDe(const QString& fecha);
 db::Resultado Olvida_Saldos(db::Base& base, const QString& dia);
 // The same through the caller's view of the year files of that connection.
 db::Resultado Olvida_Saldos(db::Base& base, AnosConexion& anos, const QString& dia);
+
+// Drops every Saldo row of the banks (case aside), whatever its day, from
+// every year file, through `base` (the caller's unit): what a change that
+// moves money between banks for all time (a payment method given another
+// bank) does. No bank does nothing.
+db::Resultado Olvida_Saldos_Bancos(db::Base& base, const QStringList& bancos);
 
 // The earliest of several day texts, empty ones left out ("" when none).
 QString primerDia(std::initializer_list<QString> dias);

@@ -3,6 +3,7 @@
 
 #include "core/datos/bases.h"
 #include "core/datos/esquema_aplica.h"
+#include "core/datos/filas_contadores.h"
 #include "core/datos/pasos_actualizacion.h"
 #include "core/datos/reloj.h"
 #include "core/datos/paso_series.h"
@@ -139,6 +140,9 @@ void actualizaVentas(db::Base& ventas) {
 }
 
 void filasVentas(db::Base& ventas) {
+    // Counter rows repeated by an older program or another tool: one read
+    // of a small table, a write only when something is repeated.
+    (void)contadores::pliegaRepetidos(ventas);  // failed: the next start
     const bool sinBanco =
         ventas.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM FPago WHERE Banco IS NULL)")).toBool();
     if (!sinBanco && filasQueFaltan(ventas, ventasFilasFijas()).isEmpty())
@@ -245,10 +249,11 @@ bool actualizaBaseVentas(db::Base& ventas) {
     aplica(ventas, ventasNivelPrecios());
     ampliaCuentaBancaria(ventas);
     aplica(ventas, ventasPreciosTicket());
+    const bool contadoresUnicos = contadores::pliegaRepetidos(ventas);
     const bool indices = creaIndices(ventas, ventasBase()).isEmpty();
     const bool posteriores = creaIndices(ventas, ventasIndicesActualiza()).isEmpty();
     const bool textos = db::creaIndiceTexto(ventas, textosArticulos()).isEmpty();
-    return indices && posteriores && textos && pendientes(ventas, completoVentas()).isEmpty();
+    return contadoresUnicos && indices && posteriores && textos && pendientes(ventas, completoVentas()).isEmpty();
 }
 
 bool Actualiza_Base_Ano(db::Base& base) {

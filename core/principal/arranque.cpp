@@ -149,7 +149,8 @@ bool Marca_Primer_Arranque() {
 }
 
 bool Configuracion_Inicial(MDIPrinc& principal) {
-    if (Basico::existeEnDatos(kMarcaPrimerArranque))
+    // A folder without any taxes is set up again, whatever its mark says.
+    if (Basico::existeEnDatos(kMarcaPrimerArranque) && !Basico::faltanImpuestos())
         return false;
     ui::dialogos().mensaje(kPrimerArranque1, ui::Icono::Informacion);
     // Marked before the dialogs: breaking them off does not repeat this.

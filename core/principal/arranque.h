@@ -106,7 +106,8 @@ void Muestra_Principal();
 // Pieces of the above, on their own.
 // ConfIni.ini with the single line "0"; false when it could not be written.
 bool Marca_Primer_Arranque();
-// The first-run set-up, when ConfIni.ini is missing: a box, the marker, the
+// The first-run set-up, when ConfIni.ini is missing or the folder holds no
+// taxes at all (Basico::faltanImpuestos): a box, the marker, the
 // currency and tax dialogs (MDIPrinc::Configura_Monedas and
 // Configura_Impuestos), a box. Whether it ran.
 bool Configuracion_Inicial(MDIPrinc& principal);

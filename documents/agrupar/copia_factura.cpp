@@ -51,7 +51,7 @@ bool leeOrigen(db::Base& base, const QString& esquema, documentos::Tipo tipo, qi
     o->Marca = c.valor(QStringLiteral("Marca"));
     o->Modelo = c.valor(QStringLiteral("Modelo"));
     o->Tipo = c.valor(QStringLiteral("Tipo"));
-    const bool moneda1 = Basico::Moneda_Trabajo == QLatin1String("1");
+    const bool moneda1 = Basico::trabajaEnMoneda1();
     const QString pvp = moneda1 ? QStringLiteral("PVPMon1") : QStringLiteral("PVPMon2");
     const QString total = moneda1 ? QStringLiteral("TotalMon1") : QStringLiteral("TotalMon2");
     const db::Filas det = base.consulta(QStringLiteral("SELECT CBarras, Concepto, Cantidad, ") + pvp + QStringLiteral(", Dto, ") +

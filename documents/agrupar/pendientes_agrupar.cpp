@@ -37,8 +37,7 @@ const QString kPendiente = QStringLiteral("(Envio IS NULL OR TRIM(Envio) = '' OR
 
 bool leeFuente(db::Base& b, Tipo tipo, const QString& letra, const QString& condicion, const QList<QVariant>& params,
                QList<Pendiente>& filas) {
-    const QString total = Basico::Moneda_Trabajo == QLatin1String("1") ? QStringLiteral("TotalMon1")
-                                                                       : QStringLiteral("TotalMon2");
+    const QString total = Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
     QString sql = QStringLiteral("SELECT Numero, Serie, Fecha, Cliente, ") + total + QStringLiteral(" AS Total FROM ") +
                   db::comillas(tablas::nombre(QStringLiteral("Gral"), tipo)) + QStringLiteral(" WHERE ") + kPendiente;
     if (!condicion.isEmpty())

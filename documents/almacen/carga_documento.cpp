@@ -131,7 +131,7 @@ Carga carga(Tipo tipo, int Corrector, int ano, const QString& serie, qint64 nume
         d.manoObra.append({r.texto(QStringLiteral("Nombre")), r.texto(QStringLiteral("Tecnico")),
                            r.real(QStringLiteral("Horas")), r.real(QStringLiteral("Precio")), r.real(QStringLiteral("Dto")),
                            r.real(QStringLiteral("Total"))});
-    const bool moneda1 = Basico::Moneda_Trabajo == QLatin1String("1");
+    const bool moneda1 = Basico::trabajaEnMoneda1();
     const db::Filas det =
         b.consulta(QStringLiteral("SELECT * FROM ") + db::comillas(tablas::nombre(QStringLiteral("Det"), tipo)) + donde, clave);
     for (const db::Fila& r : det) {

@@ -142,7 +142,7 @@ namespace {
 // Header currency rule: the total in the working currency and its
 // conversion (0 for a rate that is not positive).
 std::pair<double, double> totalesCabecera(double total) {
-    if (Basico::Moneda_Trabajo == QLatin1String("1"))
+    if (Basico::trabajaEnMoneda1())
         return {total, Basico::Cambio_Monedas > 0 ? total / Basico::Cambio_Monedas : 0};
     return {total * Basico::Cambio_Monedas, total};
 }
@@ -151,7 +151,7 @@ std::pair<double, double> totalesCabecera(double total) {
 std::pair<QString, QString> importesLinea(const QString& texto) {
     const double v = vb::ValTecleado(texto);
     const QString& moneda = Basico::Moneda_Trabajo;
-    if (moneda == QLatin1String("1")) {
+    if (Basico::esMoneda1(moneda)) {
         const QString otra = Basico::Cambio_Monedas != 0
                                  ? monedas::Formato_Moneda_Articulo(moneda, float(v / Basico::Cambio_Monedas))
                                  : QString();

@@ -1,5 +1,6 @@
 // The document window's arithmetic.
 
+#include "core/basico/estado.h"
 #include "documents/documento/calculos_documento.h"
 
 #include "core/basico/conversiones.h"
@@ -64,7 +65,7 @@ void Convierte_En_Base(QList<LineaArticulo>& lineas, double tipo1, double tipo2)
 }
 
 QString precioArticulo(Tipo tipo, const QString& moneda, const articulos::Articulo& a, int nivel) {
-    const bool uno = moneda == QLatin1String("1");
+    const bool uno = Basico::esMoneda1(moneda);
     if (lado(tipo) == Lado::Compra)
         return Basico::Formato_Importe((uno ? a.puc1 : a.puc2).value_or(0));
     const bool ticket = tipo == Tipo::Ticket;

@@ -208,7 +208,7 @@ void Cierre::otraMoneda() {
     m_p.setCurrentY(y);
     m_p.setFontBold(false);
     const double total = vb::Val(m_doc.totales.textoTotal);
-    const bool trabajo1 = Basico::Moneda_Trabajo == QStringLiteral("1");
+    const bool trabajo1 = Basico::trabajaEnMoneda1();
     double otro = 0;
     if (trabajo1) {
         if (Basico::Cambio_Monedas != 0)
@@ -309,7 +309,7 @@ Salida Cierre::imprime() {
     m_p.setFontSize(12);
     m_p.setFontTransparent(true);
     m_p.setSaltoAutomatico(true);
-    m_simbolo = Basico::Moneda_Trabajo == QStringLiteral("1") ? Basico::Simbolo_Moneda1 : Basico::Simbolo_Moneda2;
+    m_simbolo = Basico::trabajaEnMoneda1() ? Basico::Simbolo_Moneda1 : Basico::Simbolo_Moneda2;
 
     m_p.setCurrentY(m_fondo);
     m_izq = m_der = m_masIzq = m_masDer = m_derecha;

@@ -124,10 +124,12 @@ bool frmPasar::Confirma_Paso(const QString& texto) {
     if (e.ID_Actual == -1 && !ui::dialogos().pregunta(pasar::kSinGuardar, ui::kTituloAtencion, ui::Icono::Aviso))
         return false;
     if (!d->tipo) {
-        if (pasar::enganches().pasaARecibo)
-            pasar::enganches().pasaARecibo(e.documento, e.Ano_Actual);
-        else
+        // The link goes on the document as stored, not on the number its
+        // box holds now.
+        if (!pasar::enganches().pasaARecibo)
             ui::dialogos().mensaje(pasar::kSinRecibos, ui::Icono::Informacion);
+        else if (pasar::enganches().pasaARecibo(e.documento, e.ID_Actual, e.Ano_Actual))
+            ui::dialogos().mensaje(pasar::kPasadoARecibo, ui::Icono::Informacion, Basico::kTituloPrograma);
         return true;
     }
     (void)pasaADocumento(*d);

@@ -1,4 +1,5 @@
 #include "documents/localizador/localiza_documentos.h"
+#include "core/basico/estado.h"
 
 #include "core/basico/impuestos.h"
 #include "platform/db/valores.h"
@@ -145,7 +146,7 @@ Resultado busca(const Filtro& f) {
     localizador::Busqueda b;
     if (!busqueda(f, &b))
         return r;  // no document carries that number
-    const int columnaTotal = f.moneda == QLatin1String("1") ? cTotal1 : cTotal2;
+    const int columnaTotal = Basico::esMoneda1(f.moneda) ? cTotal1 : cTotal2;
     int anoAnterior = 0;
     bool blanca = true;
     // Read straight from the rows: numbers as numbers, one text per cell.

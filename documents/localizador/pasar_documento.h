@@ -29,6 +29,8 @@ inline const QString kSinTipo = QStringLiteral("Ha de seleccionar el tipo de doc
 inline const QString kSinGuardar = QStringLiteral("¿ Está seguro de pasar el documento sin haberlo guardado ?");
 inline const QString kPasado = QStringLiteral(
     "Los datos ya han sido pasados. Si añade o modifica datos no se olvide de pulsar OK para guardarlos.");
+inline const QString kPasadoARecibo = QStringLiteral(
+    "Los datos ya han sido pasados. Añada la fecha de vencimiento y no se olvide de pulsar OK para guardarlos.");
 inline const QString kSinRecibos = QStringLiteral("Los recibos todavía no están disponibles.");
 
 // One target of the list.
@@ -77,10 +79,12 @@ struct Paso {
 Paso guarda(const documentos::Documento& nuevo, const Origen& origen);
 
 // The receipt target: a later folder prefills a new receipt for the source
-// (the receipt's own save writes the source's link). While it is empty the
-// target says kSinRecibos.
+// as the window shows it (the receipt's own save writes the source's link
+// on the document stored as `guardado` of year `ano`; -1: never saved, no
+// link). True when the receipt window holds the prefill (false: the user
+// kept what it held). While it is empty the target says kSinRecibos.
 struct Enganches {
-    std::function<void(const documentos::Documento& origen, int ano)> pasaARecibo;
+    std::function<bool(const documentos::Documento& origen, qint64 guardado, int ano)> pasaARecibo;
 };
 Enganches& enganches();
 

@@ -1,6 +1,7 @@
 #include "documents/numeracion/contadores.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/filas_contadores.h"
 #include "core/datos/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
@@ -20,17 +21,18 @@ struct FilaContador {
     QVariant contador;  // Null kept apart from 0
 };
 
-// The first row of the key (and series, when `conSerie`) in table order;
-// nothing when there is none or the query failed (then *ok is false).
+// The first row of the counter in table order (contadores::porClaveSola:
+// the key alone, or the key and the series, the blank series matching ''
+// and Null alike); nothing when there is none or the query failed (then
+// *ok is false).
 std::optional<FilaContador> busca(db::Base& base, const QString& clave, const QString& serie, bool conSerie,
                                   bool* ok = nullptr) {
+    const QString columnas = QStringLiteral("SELECT rowid AS fila, Contador FROM Contadores WHERE Nombre_Form = ?");
+    const QString orden = QStringLiteral(" ORDER BY rowid LIMIT 1");
     const db::Filas filas =
-        conSerie ? base.consulta(QStringLiteral("SELECT rowid AS fila, Contador FROM Contadores "
-                                                "WHERE Nombre_Form = ? AND Serie = ? ORDER BY rowid LIMIT 1"),
-                                 {clave, serie})
-                 : base.consulta(QStringLiteral("SELECT rowid AS fila, Contador FROM Contadores "
-                                                "WHERE Nombre_Form = ? ORDER BY rowid LIMIT 1"),
-                                 {clave});
+        !conSerie          ? base.consulta(columnas + orden, {clave})
+        : serie.isEmpty() ? base.consulta(columnas + QStringLiteral(" AND (Serie = '' OR Serie IS NULL)") + orden, {clave})
+                          : base.consulta(columnas + QStringLiteral(" AND Serie = ?") + orden, {clave, serie});
     if (ok)
         *ok = filas.ok;
     if (!filas.ok || filas.isEmpty())
@@ -52,19 +54,23 @@ bool inserta(db::Base& base, const QString& clave, int contador, const QVariant&
                         {clave, contador, serie});
 }
 
+// The series a row added by the services takes: its own for a per-series
+// key; for a key kept by kind alone none, except the RMA row, which is the
+// blank series.
+QVariant serieNueva(const QString& clave, const QString& serie) {
+    if (!porClaveSola(clave))
+        return serie;
+    return clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0 ? QVariant(QString("")) : db::nulo();
+}
+
 bool fijaFila(db::Base& base, qint64 rowid, int contador) {
     return base.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? WHERE rowid = ?"), {contador, rowid});
 }
 
 }  // namespace
 
-bool porClaveSola(const QString& clave, bool alEscribir) {
-    auto es = [&clave](const char* k) { return clave.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
-    return es("Recibos") || es("Vales") || (alEscribir && es("Movs"));
-}
-
 int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
-    const bool conSerie = !porClaveSola(clave, false);
+    const bool conSerie = !porClaveSola(clave);
     bool ok = false;
     if (auto fila = busca(base, clave, serie, conSerie, &ok))
         return comoLong(fila->contador);
@@ -76,7 +82,7 @@ int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
         return 0;
     if (auto fila = busca(base, clave, serie, conSerie))
         return comoLong(fila->contador);
-    if (!inserta(base, clave, 0, conSerie ? QVariant(serie) : db::nulo()))
+    if (!inserta(base, clave, 0, serieNueva(clave, serie)))
         return 0;
     // A row that could not be added reads as 0 all the same: the caller's
     // save then raises the counter and finds the failure there.
@@ -100,7 +106,7 @@ db::Resultado fijaUltimo(db::Base& base, double valor, const QString& clave, con
     if (!tr.activa())
         return tr.inicio();
     bool ok = false;
-    auto fila = busca(base, clave, serie, !porClaveSola(clave, true), &ok);
+    auto fila = busca(base, clave, serie, !porClaveSola(clave), &ok);
     if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : inserta(base, clave, numero, serie)))
         return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
     return tr.commit();
@@ -119,7 +125,7 @@ db::Resultado subeContador(db::Base& base, int numero, const QString& clave, con
     db::Transaccion tr(base);
     if (!tr.activa())
         return tr.inicio();
-    const bool conSerie = !porClaveSola(clave, true);
+    const bool conSerie = !porClaveSola(clave);
     bool ok = false;
     auto fila = busca(base, clave, serie, conSerie, &ok);
     if (!ok)
@@ -128,7 +134,7 @@ db::Resultado subeContador(db::Base& base, int numero, const QString& clave, con
         fila ? base.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? "
                                            "WHERE rowid = ? AND (Contador IS NULL OR Contador < ?)"),
                             {numero, fila->rowid, numero})
-             : inserta(base, clave, numero, conSerie ? QVariant(serie) : db::nulo());
+             : inserta(base, clave, numero, serieNueva(clave, serie));
     if (!escrito)
         return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
     return tr.commit();

@@ -5,8 +5,9 @@
 //
 // A counter row is found as the first row, in the table's own order, whose
 // Nombre_Form is the key and, for per-series keys, whose Serie is the
-// series; both compare as the database compares text (case aside). Rows
-// appear on first use. Each function works on the connection it is given:
+// series (core/datos/filas_contadores.h: which keys, and the blank series
+// matching '' and Null alike); both compare as the database compares text
+// (case aside). Rows appear on first use. Each function works on the connection it is given:
 // the caller's unit of work (Basico::UnidadTrabajo) when a save reads and
 // raises numbers, so nothing opens a second connection under the caller's
 // lock. The forms without a connection open Ventas.mdb for that one call;
@@ -27,10 +28,6 @@ class Base;
 }
 
 namespace contadores {
-
-// Keys kept by kind alone: "Recibos" and "Vales"; when writing, "Movs" too.
-// Every other key is looked up with its series.
-bool porClaveSola(const QString& clave, bool alEscribir);
 
 // The last number used under the key (and series); a missing row is added
 // with 0 (without a series for the keys kept by kind alone). 0 on failure

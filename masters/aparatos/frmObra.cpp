@@ -51,7 +51,7 @@ void frmObra::construye() {
     g->addWidget(etiqueta(marco, QStringLiteral("B. Imponible:")), 0, 1);
     g->addWidget(etiqueta(marco, QStringLiteral("B.I.+Impuestos:")), 0, 2);
     // Only the working currency's row shows; the other takes part unseen.
-    const bool trabajo2 = Basico::Moneda_Trabajo == QStringLiteral("2");
+    const bool trabajo2 = !Basico::trabajaEnMoneda1();
     QLabel* etiquetaVisible = trabajo2 ? m_label5 : m_label4;
     QLineEdit* sin = trabajo2 ? m_txtPVPMon2 : m_txtPVPMon1;
     QLineEdit* con = trabajo2 ? m_txtPVPMon2Iva : m_txtPVPMon1Iva;
@@ -91,7 +91,7 @@ void frmObra::construye() {
 }
 
 QLineEdit* frmObra::precioTrabajo() const {
-    return Basico::Moneda_Trabajo == QStringLiteral("1") ? m_txtPVPMon1 : m_txtPVPMon2;
+    return Basico::trabajaEnMoneda1() ? m_txtPVPMon1 : m_txtPVPMon2;
 }
 
 bool frmObra::eventFilter(QObject* objeto, QEvent* evento) {

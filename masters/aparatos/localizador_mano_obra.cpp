@@ -9,7 +9,7 @@ namespace manoObraLocalizador {
 using localizador::Modo;
 
 localizador::Descripcion descripcion() {
-    const bool moneda1 = Basico::Moneda_Trabajo == QStringLiteral("1");
+    const bool moneda1 = Basico::trabajaEnMoneda1();
     localizador::Descripcion d;
     d.tabla = manoObra::kTabla;
     d.clave = QStringLiteral("ID");

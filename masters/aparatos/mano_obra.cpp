@@ -1,4 +1,5 @@
 #include "masters/aparatos/mano_obra.h"
+#include "core/basico/estado.h"
 
 #include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
@@ -181,7 +182,7 @@ std::optional<double> precioHora(const QString& nombre, const QString& moneda) {
     db::Base b = Basico::abreBase(kVentas);
     if (!b.estaAbierta())
         return std::nullopt;
-    const QString columna = moneda == QStringLiteral("1") ? QStringLiteral("PVP1Hora") : QStringLiteral("PVP2Hora");
+    const QString columna = Basico::esMoneda1(moneda) ? QStringLiteral("PVP1Hora") : QStringLiteral("PVP2Hora");
     const db::Filas f = b.consulta(
         QStringLiteral("SELECT %1 FROM MObra WHERE Nombre = ? ORDER BY Nombre, rowid LIMIT 1").arg(columna), {nombre});
     if (!f.ok || f.isEmpty() || f.first().esNulo(0))

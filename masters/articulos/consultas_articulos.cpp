@@ -107,7 +107,7 @@ std::optional<bool> Existe_Concepto(const QString& concepto) {
 }
 
 double Devuelve_Precio_Compra(const QString& codigo) {
-    return precio(codigo, vb::Val(Basico::Moneda_Trabajo) == 1 ? QStringLiteral("PUCMon1") : QStringLiteral("PUCMon2"));
+    return precio(codigo, Basico::columnaDeTrabajo(QStringLiteral("PUCMon")));
 }
 
 double Devuelve_Coste(const QString& codigo) {

@@ -329,7 +329,7 @@ void frmArts::Muestra(qint64 codigoPrivado) {
             m_pBase[it.key()] = Basico::Formato_Importe(it->base);
             m_pBaseImp[it.key()] = Basico::Formato_Importe(it->conImpuestos);
         }
-        const bool moneda1 = Basico::Moneda_Trabajo == QLatin1String("1");
+        const bool moneda1 = Basico::trabajaEnMoneda1();
         m_f.puc->setText(importe(moneda1 ? a.puc1 : a.puc2));
         m_f.puciva->setText(importe(moneda1 ? a.pucIva1 : a.pucIva2));
         m_f.control->setChecked(a.controlAlmacen);

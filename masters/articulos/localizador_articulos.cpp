@@ -1,4 +1,5 @@
 #include "masters/articulos/localizador_articulos.h"
+#include "core/basico/estado.h"
 
 #include "core/datos/esquema_catalogo.h"
 #include "core/datos/rutas.h"
@@ -75,7 +76,7 @@ localizador::Descripcion descripcion() {
 }
 
 QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QString& Moneda_Trabajo) {
-    const QString n = Moneda_Trabajo == QStringLiteral("1") ? QStringLiteral("1") : QStringLiteral("2");
+    const QString n = Basico::esMoneda1(Moneda_Trabajo) ? QStringLiteral("1") : QStringLiteral("2");
     return {
         {QStringLiteral("CInt"), QString(), 0},
         {QStringLiteral("CBarras"), QStringLiteral("Código"), 1500},

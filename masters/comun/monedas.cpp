@@ -34,7 +34,7 @@ QStringList leeLineas(bool* existe) {
 }
 
 bool esMoneda1(const QString& Tipo_Moneda) {
-    return vb::Val(Tipo_Moneda) == 1.0;
+    return Basico::esMoneda1(Tipo_Moneda);
 }
 
 // What the formatters' copy was read from: the file as found on disk.

@@ -12,7 +12,7 @@ namespace cierre {
 namespace {
 
 QString totalDocumento() {
-    return Basico::Moneda_Trabajo == QLatin1String("2") ? QStringLiteral("TotalMon2") : QStringLiteral("TotalMon1");
+    return Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
 }
 
 QString sinBandera(const QString& pago) {

@@ -2,12 +2,14 @@
 
 #include "core/basico/conversiones.h"
 #include "core/basico/mdOnline.h"
+#include "core/basico/saldos_cache.h"
 #include "core/datos/bases.h"
 #include "core/datos/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/tecleado.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace formasPago {
@@ -63,12 +65,16 @@ db::Resultado guarda(const QList<FormaPago>& lista) {
         return u.inicio();
     db::Base& b = u.base();
     const QString kNoGuardado = QStringLiteral("No se han guardado las formas de pago");
-    if (!b.ejecuta(QStringLiteral("DELETE FROM FPago")))
+    bool leido = false;
+    const QList<FormaPago> antes = lee(b, &leido);
+    if (!leido || !b.ejecuta(QStringLiteral("DELETE FROM FPago")))
         return db::Resultado::de(b, kNoGuardado);
     for (const FormaPago& f : lista)
         if (!b.ejecuta(QStringLiteral("INSERT INTO FPago (Nombre, Banco, Comision) VALUES (?, ?, ?)"),
                        {f.Nombre, f.Banco, f.Comision}))
             return db::Resultado::de(b, kNoGuardado);
+    if (auto r = Basico::Olvida_Saldos_Bancos(b, bancosMovidos(antes, lista)); !r)
+        return r;
     if (auto r = u.confirma(); !r)
         return r;
     mdOnline::Registra_Borrado(QStringLiteral("Ventas.mdb"), QStringLiteral("FPago"), mdOnline::Claves{});
@@ -76,6 +82,37 @@ db::Resultado guarda(const QList<FormaPago>& lista) {
         mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), QStringLiteral("FPago"),
                                   {{QStringLiteral("Nombre"), f.Nombre}, {QStringLiteral("Banco"), f.Banco}});
     return db::Resultado::bien();
+}
+
+QStringList bancosMovidos(const QList<FormaPago>& antes, const QList<FormaPago>& despues) {
+    QHash<QString, QString> bancoAntes, bancoDespues;  // folded name -> bank
+    for (const FormaPago& f : antes)
+        bancoAntes.insert(db::pliega(f.Nombre), f.Banco);
+    for (const FormaPago& f : despues)
+        bancoDespues.insert(db::pliega(f.Nombre), f.Banco);
+    QStringList r;
+    auto anade = [&r](const std::optional<QString>& banco) {
+        if (!banco || banco->isEmpty())
+            return;
+        for (const QString& b : std::as_const(r))
+            if (mismoTexto(b, *banco))
+                return;
+        r << *banco;
+    };
+    auto mira = [&](const QString& nombre) {
+        const auto a = bancoAntes.constFind(nombre), d = bancoDespues.constFind(nombre);
+        const std::optional<QString> viejo = a == bancoAntes.cend() ? std::nullopt : std::optional(*a);
+        const std::optional<QString> nuevo = d == bancoDespues.cend() ? std::nullopt : std::optional(*d);
+        if (viejo && nuevo && mismoTexto(*viejo, *nuevo))
+            return;
+        anade(viejo);
+        anade(nuevo);
+    };
+    for (const FormaPago& f : antes)
+        mira(db::pliega(f.Nombre));
+    for (const FormaPago& f : despues)
+        mira(db::pliega(f.Nombre));
+    return r;
 }
 
 QString Devuelve_Banco(const QList<FormaPago>& metodos, const QString& FPago) {

@@ -35,8 +35,14 @@ QStringList bancos(db::Base& ventas);
 QStringList bancos();
 
 // Rewrites FPago with the list, in its order, as one unit of work: either
-// the table holds the list afterwards or it is as it was.
+// the table holds the list afterwards or it is as it was. The cached
+// balances of the banks whose money the change moves (bancosMovidos) are
+// forgotten in the same unit.
 db::Resultado guarda(const QList<FormaPago>& lista);
+// The banks (as either list names them) of each method, by name case
+// aside, that is added, removed or given another bank: the documents paid
+// that way move their money between those banks.
+QStringList bancosMovidos(const QList<FormaPago>& antes, const QList<FormaPago>& despues);
 
 // The bank of the method named in a payment text ("1Efectivo": flag digit
 // and name) or a bare name, by the lookup of the window: the name without

@@ -17,7 +17,7 @@ QString iso(const QString& dia) {
 }
 
 QString totalDocumento() {
-    return Basico::Moneda_Trabajo == QLatin1String("2") ? QStringLiteral("TotalMon2") : QStringLiteral("TotalMon1");
+    return Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
 }
 
 }  // namespace

@@ -72,9 +72,7 @@ TiposLado tiposDe(int lado) {
 bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, bool albaran, const QString& nombre,
                                const QHash<ClaveDocumento, double>& cobros, QList<DocumentoPendiente>& salida,
                                Traza* traza) {
-    // The working currency's total: only "1" or "2" name a column.
-    const QString total = Basico::Moneda_Trabajo == QStringLiteral("2") ? QStringLiteral("TotalMon2")
-                                                                        : QStringLiteral("TotalMon1");
+    const QString total = Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
     QString sql = QStringLiteral("SELECT g.Numero, ifnull(g.Serie, ''), g.Fecha, g.Cliente, g.") + total +
                   QStringLiteral(" FROM Gral") + tipo + QStringLiteral(" g WHERE substr(g.Pago, 1, 1) = '0'");
     db::Parametros p;

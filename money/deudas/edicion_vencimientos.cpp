@@ -1,6 +1,7 @@
 #include "money/deudas/edicion_vencimientos.h"
 
 #include "core/basico/impuestos.h"
+#include "platform/db/texto_es.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/tecleado.h"
 
@@ -109,6 +110,20 @@ Entrada compruebaCobro(const QString& fecha, const QString& banco, const QString
     if (e && banco.trimmed().isEmpty())
         return rechazaEntrada("Ha de elegir la caja o banco del cobro o pago.", Caja::Banco);
     return e;
+}
+
+int bancoEnLista(const QStringList& bancos, const QString& banco) {
+    const QString buscado = db::pliega(banco);
+    for (int i = 0; i < bancos.size(); ++i)
+        if (db::pliega(bancos.at(i)) == buscado)
+            return i;
+    return -1;
+}
+
+QString avisoBancoDesconocido(const QString& banco) {
+    return QStringLiteral("La caja o banco de este cobro o pago («%1») no está en la lista de bancos. "
+                          "Elija en cuál se hizo antes de colocarlo.")
+        .arg(banco);
 }
 
 Sitio sitio(const QStringList& fechas, const QString& fecha) {

@@ -30,6 +30,12 @@ struct Entrada {
 Entrada compruebaVencimiento(const QString& fecha, const QString& importe);
 // The bank comes from the list: an empty one is refused.
 Entrada compruebaCobro(const QString& fecha, const QString& banco, const QString& importe);
+// The place in the list of banks of a stored collection's bank, letter
+// case aside (banks compare so everywhere); -1 when the list lacks it.
+int bancoEnLista(const QStringList& bancos, const QString& banco);
+// What the dialog says when a collection taken up for editing names a bank
+// the list lacks: the box is left empty, so the user chooses one.
+QString avisoBancoDesconocido(const QString& banco);
 
 // Where an entry dated `fecha` goes among rows in date order: the row of
 // the same day (mismoDia), or the row it goes before (rows.size() at the end).

@@ -321,10 +321,18 @@ void frmVencimientos::pulsaCobro(int fila) {
     m_cobros.editada = fila;
     const documentos::Cobro& c = m_cobros.filas.at(fila);
     txtFCobro->setText(c.fecha);
-    const int i = cmbBanco->findText(c.banco);
-    if (i >= 0)
-        cmbBanco->setCurrentIndex(i);
     txtImpCobro->setText(Basico::Formato_Importe(c.importe));
+    // Never the bank the box held before: placing the row again would move
+    // its money there.
+    QStringList bancos;
+    for (int i = 0; i < cmbBanco->count(); ++i)
+        bancos << cmbBanco->itemText(i);
+    const int i = deudas::bancoEnLista(bancos, c.banco);
+    cmbBanco->setCurrentIndex(i);
+    if (i < 0) {
+        ui::dialogos().mensaje(deudas::avisoBancoDesconocido(c.banco), ui::Icono::Aviso, ui::kTituloAtencion);
+        cmbBanco->setFocus();
+    }
 }
 
 void frmVencimientos::Aceptar() {

@@ -9,8 +9,7 @@ namespace informes {
 QString sqlBeneficios(bool compras) {
     // A sale shows its base only when its total in the working currency is
     // there; a purchase whenever its base is. Rows in the table's order.
-    const QString total = Basico::Moneda_Trabajo == QLatin1String("1") ? QStringLiteral("TotalMon1")
-                                                                         : QStringLiteral("TotalMon2");
+    const QString total = Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
     return QStringLiteral("SELECT Numero, Fecha, Cliente, Importe, ") +
            (compras ? QStringLiteral("0") : total + QStringLiteral(" IS NULL")) + QStringLiteral(" FROM ") +
            (compras ? QStringLiteral("GralCompras") : QStringLiteral("GralFact")) + QStringLiteral(" WHERE ") +

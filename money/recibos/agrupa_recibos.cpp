@@ -20,8 +20,7 @@ Pendientes pendientes(int ano, const QString& cliente) {
     if (!p.hayBase)
         return p;
     db::Base b = Basico::abreBase(fichero);
-    const QString total = Basico::Moneda_Trabajo == QLatin1String("2") ? QStringLiteral("TotalMon2")
-                                                                        : QStringLiteral("TotalMon1");
+    const QString total = Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
     QString sql = QStringLiteral("SELECT Numero, Fecha, Cliente, ") + total +
                   QStringLiteral(" FROM GralFact WHERE Envio IS NULL");
     db::Parametros valores;

@@ -35,6 +35,7 @@ struct Prefijado {
     QString vencimiento;
     QString concepto;
     QString cuenta;
+    QString textoImporte;  // the amount as its document shows it ("121.00"); "" written plainly
 };
 struct Agrupacion {
     QString error;  // why the invoices make no receipt; "" when they do

@@ -165,10 +165,11 @@ bool frmRec::Muestra_Recibo(qint64 numero, int ano) {
     return true;
 }
 
-bool frmRec::Nuevo_Desde_Documento(const documentos::Documento& origen, int ano) {
+bool frmRec::Nuevo_Desde_Documento(const documentos::Documento& origen, qint64 guardado, int ano) {
     using documentos::Tipo;
     recibos::Prefijado p;
     p.importe = origen.totales.total;
+    p.textoImporte = origen.totales.textoTotal;
     p.pagador = origen.tercero.Nombre;
     if (!p.pagador.isEmpty())
         p.cuenta = recibos::cuentaDeCliente(p.pagador);
@@ -179,7 +180,10 @@ bool frmRec::Nuevo_Desde_Documento(const documentos::Documento& origen, int ano)
     case Tipo::Reps: p.concepto = QStringLiteral("Parte de Reparación Nº: ") + numero; break;
     default: break;
     }
-    return frmRecSer::Pasa_A_Recibo(p, {{origen.tipo, origen.numero, origen.serie, ano}});
+    QList<recibos::Origen> origenes;
+    if (guardado >= 0)
+        origenes.append({origen.tipo, guardado, origen.serie, ano});
+    return frmRecSer::Pasa_A_Recibo(p, origenes);
 }
 
 void frmRec::Rellena_Clientes() {
@@ -389,7 +393,7 @@ void frmRec::rellena(const recibos::Prefijado& d, const QList<recibos::Origen>& 
     Muestra();
     m_txtLocalidad->setFocus();
     m_origenes = origenes;
-    m_txtImporte->setText(vb::NumeroPlano(d.importe));
+    m_txtImporte->setText(d.textoImporte.isEmpty() ? vb::NumeroPlano(d.importe) : d.textoImporte);
     m_txtExpedicion->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
     m_txtVencimiento->setText(d.vencimiento);
     m_txtConcepto->setPlainText(d.concepto);

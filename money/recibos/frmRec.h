@@ -37,13 +37,14 @@ public:
     // Receipt `numero` of the year file of `ano`; false when the user kept
     // the unsaved receipt on screen.
     static bool Muestra_Recibo(qint64 numero, int ano);
-    // A new receipt prefilled from a source document of the year file of
-    // `ano`: its total, today, the concept naming it (delivery notes,
+    // A new receipt prefilled from a source document as its window shows
+    // it: its total as shown, today, the concept naming it (delivery notes,
     // invoices and repair orders), the client as payer with the client's
     // account, the place of issue. Saving writes "Rec" and the number
-    // stored into the source's link, in the same unit of work. False when
-    // the user kept the unsaved receipt on screen.
-    static bool Nuevo_Desde_Documento(const documentos::Documento& origen, int ano);
+    // stored into the link of the document stored as `guardado` in the
+    // year file of `ano`, in the same unit of work; -1 (never saved) links
+    // nothing. False when the user kept the unsaved receipt on screen.
+    static bool Nuevo_Desde_Documento(const documentos::Documento& origen, qint64 guardado, int ano);
 
     // Whether what the open window shows may be replaced by another
     // receipt: nothing typed, or the user agrees to lose it.

@@ -5,6 +5,7 @@
 // per-labour accumulation with its four orders (document and article-sales
 // statistics).
 
+#include "core/basico/estado.h"
 #include "platform/db/base.h"
 #include "platform/db/resultado.h"
 
@@ -84,7 +85,7 @@ struct Articulo {
     double unidades = 0;
     double importe1 = 0;
     double importe2 = 0;
-    double importe(const QString& moneda) const { return moneda == QLatin1String("1") ? importe1 : importe2; }
+    double importe(const QString& moneda) const { return Basico::esMoneda1(moneda) ? importe1 : importe2; }
 };
 
 // One entry of the labour list.

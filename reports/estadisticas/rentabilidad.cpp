@@ -16,7 +16,7 @@ namespace estadisticas {
 
 namespace {
 
-bool monedaUno() { return Basico::Moneda_Trabajo == QLatin1String("1"); }
+bool monedaUno() { return Basico::trabajaEnMoneda1(); }
 
 // The kinds the volume and the rankings read, in their order.
 const QStringList& tiposRenta() {

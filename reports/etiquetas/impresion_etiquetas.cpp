@@ -30,7 +30,7 @@ constexpr double kAltoTextoBarras = 13.0 / 56.0;
 constexpr double kMmPorPulgada = 25.4;
 constexpr double kMmPorPunto = 25.4 / 72.0;
 
-QString columnaMoneda(const QString& moneda) { return moneda == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"); }
+QString columnaMoneda(const QString& moneda) { return Basico::esMoneda1(moneda) ? QStringLiteral("1") : QStringLiteral("2"); }
 
 // The box's left edge on the output's dots: where the paper's dot grid lies.
 double ajustaAPuntos(double x, double origen, double ppp) {
@@ -217,7 +217,7 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
     p.setScaleMode(impresion::Escala::Milimetros);
     const double ox = p.origenX(), oy = p.origenY();
     const bool dos = c.doble;
-    const QString simbolo = Basico::Moneda_Trabajo == QLatin1String("2") ? Basico::Simbolo_Moneda2 : Basico::Simbolo_Moneda1;
+    const QString simbolo = Basico::trabajaEnMoneda1() ? Basico::Simbolo_Moneda1 : Basico::Simbolo_Moneda2;
 
     // What every label of the run shares, read once.
     std::array<QImage, 2> logos;

@@ -39,8 +39,7 @@ Resultado calcula(db::Base& ventas, int direccion, Documento documento, const QS
     if (!desde.isValid() || !hasta.isValid() || desde > hasta)
         return r;
     const Tipo tipo = tipoDe(direccion, documento);
-    const QString total = Basico::Moneda_Trabajo == QLatin1String("1") ? QStringLiteral("TotalMon1")
-                                                                        : QStringLiteral("TotalMon2");
+    const QString total = Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
     existencias::AnosLectura anos(ventas);
     for (int ano = desde.year(); ano <= hasta.year(); ++ano) {
         if (!anos.existe(ano))

@@ -11,7 +11,7 @@ namespace inventario {
 
 namespace {
 
-bool monedaUno(const QString& moneda) { return moneda == QLatin1String("1"); }
+bool monedaUno(const QString& moneda) { return Basico::esMoneda1(moneda); }
 
 // "Col LIKE ?" with the text taken literally between "%".
 void anadeContiene(QStringList& condiciones, db::Parametros& valores, const char* columna, const QString& texto) {

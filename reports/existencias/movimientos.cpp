@@ -74,8 +74,7 @@ Resultado calcula(db::Base& ventas, const QString& concepto, const QDate& desde,
     Resultado r;
     if (!desde.isValid() || !hasta.isValid() || desde > hasta)
         return r;
-    const QString total = Basico::Moneda_Trabajo == QLatin1String("1") ? QStringLiteral("TotalMon1")
-                                                                        : QStringLiteral("TotalMon2");
+    const QString total = Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
     existencias::AnosLectura anos(ventas);
     // Whether an invoice of a year was made from other documents, asked once.
     QHash<QString, bool> conOrigenes;

@@ -1,4 +1,5 @@
 #include "reports/listados/clases_listado.h"
+#include "core/basico/estado.h"
 
 namespace listados {
 
@@ -69,7 +70,7 @@ QString columnaDe(const Campo& campo, const QString& Moneda_Trabajo) {
     const QString columna = QString::fromUtf8(campo.columna);
     if (!columna.contains(QStringLiteral("%1")))
         return columna;
-    return columna.arg(Moneda_Trabajo == QStringLiteral("1") ? QStringLiteral("1") : QStringLiteral("2"));
+    return columna.arg(Basico::esMoneda1(Moneda_Trabajo) ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
 }  // namespace listados

@@ -86,7 +86,7 @@ TEST_F(AccesoPasos, UnAccesoRechazadoNoCambiaNadaYBorraSystemMdb) {
         EXPECT_EQ(sesiones, 0);
         EXPECT_FALSE(principal().isVisible());
     }
-    prueba::escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    primerArranqueHecho();
     EXPECT_TRUE(acceso::Valida(QStringLiteral("Ana"), QStringLiteral("bien")).ok);
     EXPECT_EQ(Basico::Usuario_Actual, QStringLiteral("Ana"));
     EXPECT_EQ(Basico::Perfil_Actual, QStringLiteral("0111111111"));

@@ -304,3 +304,34 @@ TEST_F(Actualiza, SinMaestra_NadaSeCreaYNadaFalla) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows an earlier program left: its read of a counter without a series
+// added a row with Serie '' beside the one with Null that the schema made
+// and the saves raised. The login folds each counter into its first row,
+// keeping the highest number; other series and the text-number rows stay.
+TEST_F(Actualiza, ContadoresRepetidos_SeQuedanEnUnaFilaConElMayor) {
+    esquema::Actualiza();  // the fixed rows: "Movs" with a Null series
+    for (const bool alDia : {true, false}) {
+        SCOPED_TRACE(alDia ? "fichero al día" : "fichero por actualizar");
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 3 WHERE Nombre_Form = 'Movs'")));
+        const QStringList filas = {"'Movs', '', 0, NULL",     "'Fact', NULL, 7, NULL",  "'Fact', '', 5, NULL",
+                                   "'Fact', 'A', 2, NULL",    "'fact', 'a', 9, NULL",   "'Recibos', NULL, 4, NULL",
+                                   "'Recibos', 'X', 6, NULL", "'FactT', NULL, 3, '2605'", "'FactT', NULL, 8, '2604'"};
+        for (const QString& f : filas)
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Serie, Contador, Especial) "
+                                                 "VALUES (") + f + u')'));
+        if (!alDia)
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("PRAGMA user_version = 0")));
+        esquema::Actualiza();
+        EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT Nombre_Form || '|' || COALESCE(Serie, '<Null>') || '|' || "
+                                                   "Contador FROM Contadores ORDER BY rowid")),
+                  (QStringList{"Movs|<Null>|3", "Fact|<Null>|7", "Fact|A|9", "Recibos|<Null>|6", "FactT|<Null>|3",
+                               "FactT|<Null>|8"}));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Contadores WHERE Nombre_Form <> 'Movs'")));
+    }
+}
+
+}  // namespace

@@ -46,6 +46,14 @@ protected:
         CarpetaEstado::TearDown();
     }
 
+    // What the first start leaves for every later one: its mark, and the
+    // taxes its dialog saved (orvi.ini, as the dialog writes it when its
+    // proposal is accepted).
+    static void primerArranqueHecho() {
+        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+        escribeFichero(QStringLiteral("orvi.ini"), "IVA\r\n21\r\n\r\n0\r\n0\r\n");
+    }
+
     // The currency and tax dialogs as the dialog service sees them.
     void registraDialogosBasicos() {
         aperturas::registra(arranque::kAbreMonedas, [] { ui::dialogos().modal(QStringLiteral("Monedas"), {}); });

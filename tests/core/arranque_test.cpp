@@ -70,6 +70,7 @@ TEST_F(Arranque, PrimerArranqueSinUsuarios_CajasYDialogosLuegoLaVentanaPrincipal
 
 TEST_F(Arranque, SegundoArranque_DirectoALaVentanaSinPreguntarNada) {
     registraDialogosBasicos();
+    primerArranqueHecho();
     escribeFichero(arranque::kMarcaPrimerArranque, "");  // present, even empty
     arranque::inicia();
     ASSERT_TRUE(esperaHasta([] { return principal().isVisible() && !principal().boPrimera_Activacion(); }));
@@ -398,6 +399,44 @@ TEST_F(Arranque, VentasSinTablaDeUsuarios_ElAccesoSeAbreVacioYRechaza) {
     acceso.Valida_Acceso();
     EXPECT_TRUE(entorno::dialogos().seMostro(arranque::kPasswordNoValido));
     EXPECT_FALSE(principal().isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A folder that has Ventas.mdb and the first start's mark but no taxes at
+// all (copied or restored without orvi.ini) would sell at 0 %: the start
+// asks for the basic settings again. Taxes in either place are enough.
+TEST_F(Arranque, CarpetaSinImpuestos_PideLaConfiguracionBasicaComoElPrimerArranque) {
+    ventasActualizada();
+    registraDialogosBasicos();
+    struct Caso {
+        const char* que;
+        bool fichero;
+        bool fila;
+        bool pide;
+    };
+    for (const Caso& c : {Caso{"sin orvi.ini ni filas", false, false, true}, Caso{"con orvi.ini", true, false, false},
+                          Caso{"con una fila de Impuestos", false, true, false}}) {
+        SCOPED_TRACE(c.que);
+        entorno::dialogos().reinicia();
+        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+        QFile::remove(prueba::ruta(QStringLiteral("orvi.ini")));
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Impuestos")));
+        if (c.fichero)
+            escribeFichero(QStringLiteral("orvi.ini"), "IVA\r\n 21 \r\n\r\n 0 \r\n 0 \r\n");
+        if (c.fila)
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Impuestos (Serie, NomImp1, Tipo1, NomImp2, Tipo2, "
+                                                 "Retencion) VALUES ('', 'IVA', 21, '', 0, 0)")));
+        EXPECT_EQ(arranque::Configuracion_Inicial(principal()), c.pide);
+        if (c.pide)
+            EXPECT_EQ(entorno::dialogos().textos(), (QStringList{arranque::kPrimerArranque1, QStringLiteral("Monedas"),
+                                                                 QStringLiteral("Impuestos"), arranque::kPrimerArranque2}));
+        else
+            EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+    }
 }
 
 }  // namespace

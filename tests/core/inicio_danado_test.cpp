@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         Arranque::SetUp();
         ASSERT_NO_FATAL_FAILURE(ventasActualizada());
-        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+        primerArranqueHecho();
         // This year's database and the small ones, as a start made them.
         principal().Carga();
         destruyePrincipal();

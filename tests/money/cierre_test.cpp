@@ -179,3 +179,26 @@ TEST_F(Cierre, UnMesGenerado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the currencies are read (Moneda_Trabajo empty) the closing reads
+// the same total column as every other reader and the formatters: the one
+// rule says currency 2 for any text but "1".
+TEST_F(Cierre, SinMonedaDeTrabajoLeeLaColumnaDeLaReglaComun) {
+    cabecera("Fact", 1, "2026-05-10", "1Efectivo", 50, "", QVariant(), "Ana");  // 25 in currency 2
+    for (const char* moneda : {"", "2", "1"}) {
+        SCOPED_TRACE(moneda);
+        Basico::Moneda_Trabajo = QString::fromLatin1(moneda);
+        const cierre::Cierre c = cierre::calcula(QDate(2026, 5, 10));
+        ASSERT_TRUE(c.resultado) << c.resultado.completo().toStdString();
+        const QString esperado = Basico::esMoneda1(Basico::Moneda_Trabajo) ? "50.00" : "25.00";
+        EXPECT_EQ(conceptos(c), QStringList{"Factura nº: 1|Ana|Efectivo|" + esperado});
+        EXPECT_EQ(Basico::columnaDeTrabajo("TotalMon"), Basico::esMoneda1(moneda) ? "TotalMon1" : "TotalMon2");
+    }
+    EXPECT_FALSE(Basico::esMoneda1(""));
+    EXPECT_FALSE(Basico::esMoneda1("2"));
+    EXPECT_TRUE(Basico::esMoneda1("1"));
+}
+
+}  // namespace

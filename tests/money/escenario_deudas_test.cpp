@@ -12,6 +12,7 @@
 #include "core/datos/aperturas.h"
 #include "core/dialogos/preguntas_recordadas.h"
 #include "documents/localizador/aperturas_localizador.h"
+#include "documents/localizador/frmPasar.h"
 #include "documents/localizador/pasar_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/finales_universal.h"
@@ -62,9 +63,7 @@ protected:
             preguntas::kNo));
         aperturasDeudas::registraAperturasDeudas();
         aperturasLocalizador::registra();
-        pasar::enganches().pasaARecibo = [](const documentos::Documento& d, int ano) {
-            (void)frmRec::Nuevo_Desde_Documento(d, ano);
-        };
+        pasar::enganches().pasaARecibo = &frmRec::Nuevo_Desde_Documento;
     }
     void TearDown() override {
         pasar::enganches() = {};
@@ -257,7 +256,8 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     tecla(Qt::Key_Space);
     frmRec& recibo = ui::ventana<frmRec>();
     ASSERT_TRUE(recibo.isVisible());
-    EXPECT_EQ(prueba::caja(recibo, "txtImporte")->text(), QStringLiteral("121"));
+    EXPECT_EQ(prueba::caja(recibo, "txtImporte")->text(), QStringLiteral("121.00"));  // as the invoice shows it
+    EXPECT_TRUE(entorno::dialogos().seMostro(pasar::kPasadoARecibo));
     const QString ruta = prueba::ruta(QStringLiteral("recibo.pdf"));
     auto anterior = impresion::instalaImpresora(impresion::qtDePrueba());
     impresion::impresora().usaFicheroPdf(ruta);
@@ -268,7 +268,7 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     tecla(Qt::Key_F6);
     impresion::instalaImpresora(std::move(anterior));
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("El recibo no fue impreso, ¿ Desea Imprimirlo ahora ?")));
-    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(mensajes(), QStringList{pasar::kPasadoARecibo});
     EXPECT_EQ(filasDe(QStringLiteral("SELECT Importe, Concepto FROM Recibos")),
               QStringList{QStringLiteral("121|Factura Nº: %1").arg(numero)});
     if (pdftotext.isEmpty()) {
@@ -356,6 +356,66 @@ TEST_F(EscenarioDeudas, UnGuardadoDelCalendarioQueFallaDejaElAnoYLosSaldosComoEs
     tecla(Qt::Key_F6);
     EXPECT_EQ(mensajes(), QStringList());
     EXPECT_EQ(filasDe(QStringLiteral("SELECT SUM(Importe) FROM Cobros")), QStringList{"121"});
+}
+
+}  // namespace
+
+namespace {
+
+// A receipt passed from the document window links the document as stored:
+// not the number its box holds, and nothing for a document never saved.
+TEST_F(EscenarioDeudas, ElReciboPasadoMarcaElDocumentoGuardadoYNoElNumeroDeLaCaja) {
+    facturaTecleada();
+    tecla(Qt::Key_F6);
+    facturaTecleada();
+    tecla(Qt::Key_F6);
+    ASSERT_EQ(mensajes(), QStringList());
+    ASSERT_EQ(filasDe(QStringLiteral("SELECT Numero, Envio FROM GralFact ORDER BY Numero")),
+              (QStringList{"1|", "2|"}));
+    // "Pasar a...", "Recibo" on the window as it stands; the receipt accepted.
+    // (A new document hides the button: the box's own step is called.)
+    auto pasaYGuarda = [](frmUniversal& w) {
+        if (frmUniversal::estado().ID_Actual == -1) {
+            entorno::dialogos().responde(true);  // passed without saving it
+            EXPECT_TRUE(frmPasar::Confirma_Paso(pasar::kRecibo));
+        } else {
+            entorno::dialogos().responde(QStringLiteral("Recibo"));
+            w.finales().Command2->setFocus();
+            tecla(Qt::Key_Space);
+        }
+        frmRec& recibo = ui::ventana<frmRec>();
+        ASSERT_TRUE(recibo.isVisible());
+        EXPECT_EQ(prueba::caja(recibo, "txtImporte")->text(), QStringLiteral("121.00"));
+        recibo.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&recibo));
+        recibo.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->setFocus();
+        entorno::dialogos().responde(false);  // not printed
+        tecla(Qt::Key_F6);
+        recibo.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the loop's turn ends it
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    };
+
+    // A new invoice typed, its box showing the number of a stored one.
+    frmUniversal& nueva = facturaTecleada();
+    nueva.cabecera().txtNumero->setText(QStringLiteral("2"));
+    pasaYGuarda(nueva);
+    EXPECT_TRUE(entorno::dialogos().seMostro(pasar::kSinGuardar));
+    EXPECT_TRUE(entorno::dialogos().seMostro(pasar::kPasadoARecibo));
+    EXPECT_EQ(filasDe(QStringLiteral("SELECT Numero, Envio FROM GralFact ORDER BY Numero")),
+              (QStringList{"1|", "2|"}));
+
+    // Stored invoice 1 shown, its box retyped to 2 and not left.
+    frmUniversal& guardada = *frmUniversal::abierta();
+    buscaNumero(guardada, 1);
+    ASSERT_EQ(frmUniversal::estado().ID_Actual, 1);
+    guardada.cabecera().txtNumero->setText(QStringLiteral("2"));
+    pasaYGuarda(guardada);
+    EXPECT_EQ(filasDe(QStringLiteral("SELECT Numero, Envio FROM GralFact ORDER BY Numero")),
+              (QStringList{"1|Rec2", "2|"}));
+    EXPECT_EQ(filasDe(QStringLiteral("SELECT Numero, Importe FROM Recibos ORDER BY Numero")),
+              (QStringList{"1|121", "2|121"}));
 }
 
 }  // namespace

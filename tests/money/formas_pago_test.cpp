@@ -3,6 +3,7 @@
 
 #include "tests/money/caja_prueba.h"
 
+#include "money/caja/cierre.h"
 #include "money/caja/formas_pago.h"
 
 namespace {
@@ -106,6 +107,37 @@ TEST_F(FormasPago, UnAceptarQueFallaDejaLaTablaComoEstaba) {
         EXPECT_TRUE(r.texto.contains(QStringLiteral("ocupada"))) << r.texto.toStdString();
     }
     EXPECT_EQ(formasPago::lee(), antes);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList arqueo(const QDate& dia) {
+    QStringList r;
+    for (const cierre::FilaArqueo& f : cierre::saldosActuales(dia).filas)
+        r << f.banco + u'|' + f.saldo;
+    return r;
+}
+
+// Giving a payment method another bank moves the money of every document
+// paid that way: the balances cached for the banks it leaves and reaches
+// are forgotten in the same save; the others stay.
+TEST_F(FormasPago, OtroBancoParaUnaFormaDePagoOlvidaLosSaldosDeAmbos) {
+    bancos({"Caja", "Tarjeta", "Banco Norte"});
+    cabecera("Fact", 1, "2026-03-02", "1Tarjeta", 40);
+    cabecera("Fact", 2, "2026-03-03", "1Efectivo", 10);
+    EXPECT_EQ(arqueo(QDate(2026, 5, 10)), (QStringList{"Caja|10.00", "Banco Norte|0.00", "Tarjeta|40.00"}));
+    ASSERT_FALSE(saldosGuardados(2026).isEmpty());  // the balances are cached now
+
+    ASSERT_TRUE(formasPago::guarda({{"Efectivo", "Caja", 0}, {"Tarjeta", "Banco Norte", 0}}));
+    for (const QString& fila : saldosGuardados(2026))
+        EXPECT_TRUE(fila.endsWith("|Caja")) << fila.toStdString();
+    EXPECT_EQ(arqueo(QDate(2026, 5, 10)), (QStringList{"Caja|10.00", "Banco Norte|40.00", "Tarjeta|0.00"}));
+
+    EXPECT_EQ(formasPago::bancosMovidos({{"Efectivo", "Caja", 0}, {"Visa", "Tarjeta", 1}},
+                                        {{"efectivo", "caja", 2}, {"Bizum", "Banco Norte", 0}}),
+              (QStringList{"Tarjeta", "Banco Norte"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/datos/aperturas.h"
 #include "documents/ventana/frmUniversal.h"
 #include "money/deudas/aperturas_deudas.h"
+#include "money/deudas/edicion_vencimientos.h"
 #include "money/deudas/frmDeudas.h"
 #include "money/deudas/frmDiasCobro.h"
 #include "money/deudas/frmVencimientos.h"
@@ -223,6 +224,52 @@ TEST_F(DialogoVencimientos, LasAperturasQuedanRegistradas) {
     for (const char* clave : {"frmVencimientos.Entrar", "mnuDeudClis", "mnuDeudsProvs", "mnuVencClis", "mnuVencsProvs"})
         EXPECT_TRUE(aperturas::existe(QString::fromUtf8(clave))) << clave;
     EXPECT_EQ(frmUniversal::kAbrePagos, QStringLiteral("frmVencimientos.Entrar"));
+}
+
+}  // namespace
+
+namespace {
+
+// A collection taken up again shows its own bank (letter case aside), or
+// says its bank is not in the list and leaves the choice to the user: it
+// never takes the bank the box held before.
+TEST_F(DialogoVencimientos, UnCobroEditadoConservaSuBancoOPideElegirlo) {
+    const documentos::Calendario antes{{{"01/05/2026", 30}},
+                                       {{"02/05/2026", "tarjeta", 10}, {"03/05/2026", "Banco Sur", 20}}};
+    entorno::dialogos().respondeCon([&] {
+        frmVencimientos& d = dialogo();
+        entorno::dialogos().responde(false);  // not deleted: edited
+        d.pulsaCobro(0);
+        EXPECT_EQ(d.cmbBanco->currentText(), QStringLiteral("Tarjeta"));
+        enter(d.txtImpCobro);
+        EXPECT_EQ(filas(*d.Grid2), (QStringList{"1|02/05/2026|Tarjeta|10.00", "2|03/05/2026|Banco Sur|20.00"}));
+        EXPECT_EQ(d.cmbBanco->currentText(), QStringLiteral("Caja"));
+
+        entorno::dialogos().responde(false);
+        d.pulsaCobro(1);
+        EXPECT_TRUE(entorno::dialogos().seMostro(deudas::avisoBancoDesconocido(QStringLiteral("Banco Sur"))));
+        EXPECT_EQ(d.cmbBanco->currentText(), QString());
+        enter(d.txtImpCobro);
+        EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("Ha de elegir la caja o banco del cobro o pago.")));
+        EXPECT_EQ(filas(*d.Grid2), (QStringList{"1|02/05/2026|Tarjeta|10.00", "2|03/05/2026|Banco Sur|20.00"}));
+        d.cmbBanco->setCurrentIndex(d.cmbBanco->findText(QStringLiteral("Caja")));
+        enter(d.txtImpCobro);
+        EXPECT_EQ(filas(*d.Grid2), (QStringList{"1|02/05/2026|Tarjeta|10.00", "2|03/05/2026|Caja|20.00"}));
+        d.teclaAceptar();
+        return d.respuesta();
+    });
+    const std::optional<documentos::Calendario> c = frmVencimientos::Entrar("Cobros", antes, "30.00");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->cobros.size(), 2);
+    EXPECT_EQ(c->cobros.at(1).banco, QStringLiteral("Caja"));
+}
+
+TEST(BancoEnLista, SinMirarMayusculas) {
+    const QStringList bancos = {"Banco Norte", "Caja", "Tarjeta"};
+    EXPECT_EQ(deudas::bancoEnLista(bancos, "caja"), 1);
+    EXPECT_EQ(deudas::bancoEnLista(bancos, "BANCO NORTE"), 0);
+    EXPECT_EQ(deudas::bancoEnLista(bancos, "Banco Sur"), -1);
+    EXPECT_EQ(deudas::bancoEnLista(bancos, ""), -1);
 }
 
 }  // namespace

@@ -314,10 +314,10 @@ TEST_F(VentanasRecibos, UnDocumentoPasadoAReciboQuedaMarcado) {
     d.tercero.Nombre = "Ana López";
     d.totales.total = 121;
     guion().responde(false);
-    EXPECT_FALSE(frmRec::Nuevo_Desde_Documento(d, 2025));
+    EXPECT_FALSE(frmRec::Nuevo_Desde_Documento(d, 7, 2025));
     EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "A medias");
     guion().responde(true);
-    ASSERT_TRUE(frmRec::Nuevo_Desde_Documento(d, 2025));
+    ASSERT_TRUE(frmRec::Nuevo_Desde_Documento(d, 7, 2025));
     EXPECT_EQ(caja<QPlainTextEdit>(w, "txtConcepto")->toPlainText(), "Factura Nº: 7");
     EXPECT_EQ(caja(w, "txtImporte")->text(), "121");
     EXPECT_EQ(caja(w, "txtCuenta")->text(), "ES99");

@@ -176,13 +176,16 @@ TEST_F(PasarDocumento, LaCajaSobreLaVentanaDelDocumento) {
     EXPECT_TRUE(frmPasar::Confirma_Paso("Recibo"));
     EXPECT_TRUE(guion().seMostro(pasar::kSinRecibos));
     int llamadas = 0;
-    pasar::enganches().pasaARecibo = [&](const documentos::Documento& d, int ano) {
+    pasar::enganches().pasaARecibo = [&](const documentos::Documento& d, qint64 guardado, int ano) {
         ++llamadas;
         EXPECT_EQ(d.numero, 40);
+        EXPECT_EQ(guardado, 40);
         EXPECT_EQ(ano, 2025);
+        return true;
     };
     EXPECT_TRUE(frmPasar::Confirma_Paso("Recibo"));
     EXPECT_EQ(llamadas, 1);
+    EXPECT_TRUE(guion().seMostro(pasar::kPasadoARecibo));
     EXPECT_TRUE(envio(Tipo::Pres, 40, "", 2025).isNull());  // the receipt's save links it
     // Through the box: "Factura" accepted.
     guion().responde(QString("Factura"));

@@ -67,8 +67,15 @@ TEST_F(Contadores, CasosDeLecturaYEscritura) {
          {{Paso::Escribe, "Fact", "A", 3e10}, {Paso::Escribe, "Alb", "A", -3e10}}, {"Fact|A|4"}},
         {"un contador guardado de más de 32 bits se lee 0", {{"Fact", "A", qlonglong(5000000000)}},
          {{Paso::Lee, "Fact", "A", 0}}, {"Fact|A|5000000000"}},
-        {"una serie Null no es la serie vacía", {{"Fact", kNulo, 8}}, {{Paso::Lee, "Fact", "", 0}},
-         {"Fact|<Null>|8", "Fact||0"}},
+        {"la serie vacía es también la Null", {{"Fact", kNulo, 8}},
+         {{Paso::Lee, "Fact", "", 8}, {Paso::Escribe, "Fact", "", 9}, {Paso::Lee, "Fact", "", 9}}, {"Fact|<Null>|9"}},
+        {"una serie Null no es otra serie", {{"Fact", kNulo, 8}}, {{Paso::Lee, "Fact", "A", 0}},
+         {"Fact|<Null>|8", "Fact|A|0"}},
+        {"Movs como lo deja el esquema: se lee y se sube en su única fila", {{"Movs", kNulo, 0}},
+         {{Paso::Lee, "Movs", "", 0}, {Paso::Escribe, "Movs", "", 1}, {Paso::Lee, "Movs", "", 1}}, {"Movs|<Null>|1"}},
+        {"Movs que falta se crea sin serie", {}, {{Paso::Lee, "Movs", "", 0}}, {"Movs|<Null>|0"}},
+        {"los códigos y el RMA, una fila por clave", {{"Arts", "", 30}, {"RMA", kNulo, 4}},
+         {{Paso::Lee, "Arts", "B", 30}, {Paso::Lee, "RMA", "", 4}}, {"Arts||30", "RMA|<Null>|4"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("Luis"), frmVendedores::Encripta_ASCII(QStringLiteral("clave")),
                                      QStringLiteral("1111111111")}));
         ASSERT_TRUE(v.ejecuta(alta, {QStringLiteral("O'Neill"), QVariant(), QStringLiteral("1111111111")}));
-        escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+        primerArranqueHecho();
     }
     void TearDown() override {
         MDIPrinc::fijaPermiso({});

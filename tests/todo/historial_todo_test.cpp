@@ -7,7 +7,7 @@
 
 #include "reports/existencias/historial.h"
 #include "reports/existencias/movimientos.h"
-#include "workshop/historial.h"
+#include "workshop/aparatos/historial.h"
 
 namespace {
 

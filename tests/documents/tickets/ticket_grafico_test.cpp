@@ -315,6 +315,24 @@ TEST_F(TicketGrafico, MensajeYLineasFinales) {
     EXPECT_EQ(t[i + 3].t, QStringLiteral(" HASTA PRONTO")) << solo(t).join(u'|').toStdString();
 }
 
+// A width, margin and feed of 2000000000 in the series' files print a
+// bounded graphic ticket (it ended the program for want of memory): each
+// is read as the largest 16-bit count.
+TEST_F(TicketGrafico, CuentasDesmedidasImprimenUnTicketAcotado) {
+    ajustes("", lineasConImpresora({{3, "2000000000"}, {7, "2000000000"}}));
+    entorno::escribe("CarTicket.ini", "25\r\n2000000000\r\n");
+    const std::vector<Texto> t = imprime(venta());
+    ASSERT_FALSE(t.empty());
+    qsizetype caracteres = 0;
+    for (const Texto& x : t)
+        caracteres += x.t.size();
+    EXPECT_LT(caracteres, qsizetype(64) * 1024 * 1024);
+    qsizetype finales = 0;
+    for (auto it = t.rbegin(); it != t.rend() && it->t == QStringLiteral(" "); ++it)
+        ++finales;
+    EXPECT_EQ(finales, kMaximoCuenta) << "the feed lines";
+}
+
 // --- The article table --------------------------------------------------
 
 class TablaGrafica : public TicketGrafico {

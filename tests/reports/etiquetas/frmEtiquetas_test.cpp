@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -235,6 +236,24 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
         EXPECT_TRUE(guion.seMostro(
             QStringLiteral("No se ha podido guardar el fichero 2.eti; la configuración no se ha guardado entera.")));
     }
+}
+
+// A logo file that is a FIFO opens the designer without the picture,
+// instead of waiting for a writer for ever.
+TEST_F(VentanaEtiquetas, Disenador_UnLogoQueEsUnaTuberiaNoLoDetiene) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    ASSERT_TRUE(QFile::copy(prueba::ruta(QStringLiteral("confet1.dll")), prueba::ruta(QStringLiteral("2.eti"))));
+    ASSERT_EQ(::mkfifo(prueba::ruta(QStringLiteral("tubo.png")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("2logo.eti"), "tubo.png\r\n1\r\n20\r\n2\r\n10\r\n"));
+    bool abierto = false;
+    guion.respondeCon([&] {
+        frmConfEts& w = ui::ventana<frmConfEts>();
+        abierto = true;
+        EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Image1"))->isHidden());
+        return QVariant(false);
+    });
+    frmConfEts::Entrar(QStringLiteral("2"));
+    EXPECT_TRUE(abierto);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 namespace {
 
 using filasEtiquetas::Fila;
@@ -91,6 +93,18 @@ TEST_F(ImpresionEtiquetas, UnaHojaQueNoSeEntregaNoCuentaComoImpresa) {
     EXPECT_EQ(r.etiquetas, 0);
     EXPECT_EQ(entorno::dialogos().textos(),
               QStringList{"No se ha podido imprimir la hoja de etiquetas: la impresora no responde"});
+}
+
+// A label picture named by a FIFO prints the labels without it, at once.
+TEST_F(ImpresionEtiquetas, UnLogoQueEsUnaTuberiaNoDetieneLaImpresion) {
+    impresion::ImpresoraDePrueba p;
+    etiquetas::Configuracion c = configuracion(false);
+    ASSERT_EQ(::mkfifo(entorno::ruta(QStringLiteral("logo.bmp")).toLocal8Bit().constData(), 0600), 0);
+    c.caras[0].logo = {QStringLiteral("logo.bmp"), 2, 20, 2, 10, true};
+    const auto r = impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("E"), {{"8412345678905", "Motor", "1"}}, 1, 1);
+    ASSERT_TRUE(r.impreso);
+    for (const impresion::Operacion& o : p.grabacion().documentos().at(0).paginas.at(0).operaciones)
+        EXPECT_NE(o.tipo, impresion::TipoOperacion::Imagen);
 }
 
 TEST_F(ImpresionEtiquetas, PreciosDeLasDosCaras) {

@@ -233,13 +233,13 @@ bool Rejilla::setColWidth(int columna, int twips) {
     return true;
 }
 
-int Rejilla::anchoNecesario(int columna) const {
+int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
     if (columna < 0 || columna >= Cols())
         return 0;
     // Measured as the view draws: the delegate's width of each text, and
     // the grid line.
     sincroniza();  // rows added with Redraw off reach the view first
-    const int hasta = std::min(Rows(), FixedRows() + kFilasMedidas);
+    const int hasta = std::min(Rows(), FixedRows() + (soloTitulos ? 0 : kFilasMedidas));
     int px = 0;
     for (int f = 0; f < hasta; ++f)
         if (!filaOculta(f) && !m_modelo->texto(f, columna).isEmpty())
@@ -266,7 +266,8 @@ bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, int cede) {
     }
     if (tomado > 0 && cede >= 0 && cede < Cols() && !columnaOculta(cede)) {
         const int ancho = ColWidth(cede);
-        const int minimo = std::min(ancho, std::max(anchoNecesario(cede), ancho / 2));
+        // A name is cut anyway: it keeps half its width, and its title.
+        const int minimo = std::min(ancho, std::max(anchoNecesario(cede, true), ancho / 2));
         setColWidth(cede, std::max(minimo, ancho - tomado));
     }
     return tomado > 0;

@@ -122,10 +122,20 @@ void frmYesNoMem::keyPressEvent(QKeyEvent* evento) {
         enfoca(botonEnfocado() == preguntas::kSi ? preguntas::kNo : preguntas::kSi);
         return;
     }
+    // S and N answer as the message boxes' do (Alt with N ticks the box).
+    const bool letra = !(evento->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Responde(botonEnfocado());
+        return;
+    case Qt::Key_S:
+    case Qt::Key_N:
+        if (letra) {
+            Responde(evento->key() == Qt::Key_S ? preguntas::kSi : preguntas::kNo);
+            return;
+        }
+        QDialog::keyPressEvent(evento);
         return;
     default:
         QDialog::keyPressEvent(evento);

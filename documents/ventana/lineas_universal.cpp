@@ -95,6 +95,8 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     lblExists = m_etiquetas[2];
     lblExists->setToolTip(QStringLiteral("Existencias actuales"));
     lblExists->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Right-aligned against "Uds.": a little room keeps the two apart.
+    lblExists->setContentsMargins(0, 0, 4, 0);
 
     cmbCodigo = cajaLineas(v, "cmbCodigo", 60, 1245, 2055, 360);
     cmbConcepto = cajaLineas(v, "cmbConcepto", 2100, 1245, 4455, 360);

@@ -5,8 +5,6 @@
 #include "platform/grid/vista_rejilla.h"
 
 #include <QEvent>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -235,30 +233,17 @@ bool Rejilla::setColWidth(int columna, int twips) {
     return true;
 }
 
-int Rejilla::anchoNecesario(int columna) const {
+int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
     if (columna < 0 || columna >= Cols())
         return 0;
-    // The room the item view leaves either side of a cell's text, and the
-    // grid line.
-    const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    const int hasta = std::min(Rows(), FixedRows() + kFilasMedidas);
-    // Texts in one font come in runs: its metrics are kept while it lasts.
-    QFont fuente = m_modelo->fuenteDe(0, columna);
-    QFontMetrics medida(fuente);
+    // Measured as the view draws: the delegate's width of each text, and
+    // the grid line.
+    sincroniza();  // rows added with Redraw off reach the view first
+    const int hasta = std::min(Rows(), FixedRows() + (soloTitulos ? 0 : kFilasMedidas));
     int px = 0;
-    for (int f = 0; f < hasta; ++f) {
-        if (filaOculta(f))
-            continue;
-        const QString t = m_modelo->texto(f, columna);
-        if (t.isEmpty())
-            continue;
-        if (const QFont de = m_modelo->fuenteDe(f, columna); de != fuente) {
-            fuente = de;
-            medida = QFontMetrics(fuente);
-        }
-        for (const QStringView linea : QStringView(t).split(u'\n'))
-            px = std::max(px, medida.horizontalAdvance(linea.toString()) + margen);
-    }
+    for (int f = 0; f < hasta; ++f)
+        if (!filaOculta(f) && !m_modelo->texto(f, columna).isEmpty())
+            px = std::max(px, m_vista->anchoTexto(m_modelo->index(f, columna)) + 1);
     return int(std::ceil(px * kTwipsPorPulgada / logicalDpiX()));
 }
 
@@ -281,7 +266,8 @@ bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, int cede) {
     }
     if (tomado > 0 && cede >= 0 && cede < Cols() && !columnaOculta(cede)) {
         const int ancho = ColWidth(cede);
-        const int minimo = std::min(ancho, std::max(anchoNecesario(cede), ancho / 2));
+        // A name is cut anyway: it keeps half its width, and its title.
+        const int minimo = std::min(ancho, std::max(anchoNecesario(cede, true), ancho / 2));
         setColWidth(cede, std::max(minimo, ancho - tomado));
     }
     return tomado > 0;

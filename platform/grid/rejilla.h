@@ -117,15 +117,17 @@ public:
     // whose texts do not fit to its widest text: the titles of the fixed
     // rows and the first kFilasMedidas other rows, in the fonts they are
     // drawn with. Never narrows one of them nor shows a hidden one. The room
-    // taken comes out of column `cede` when one is given (a name column),
-    // down to what its own texts need or half its width, whichever is more.
+    // taken comes out of column `cede` when one is given (a name column,
+    // whose long texts are cut anyway), down to half its width but never
+    // below its title.
     // The windows' widths were made for the faces of another machine:
     // called once the grid is filled, a date or an amount shows whole.
     // Returns whether a width changed.
     static constexpr int kFilasMedidas = 1000;
     bool ajustaAnchos(const std::vector<int>& columnas = {}, int cede = -1);
-    // The width in twips that column `columna`'s texts need (as above).
-    int anchoNecesario(int columna) const;
+    // The width in twips that column `columna`'s texts need (as above),
+    // or only its titles (the fixed rows).
+    int anchoNecesario(int columna, bool soloTitulos = false) const;
     // Alignment of the column's cells that are not fixed (default General),
     // and of its fixed cells (default IzquierdaCentro).
     int ColAlignment(int columna) const;

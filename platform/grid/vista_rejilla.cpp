@@ -1,5 +1,8 @@
 #include "platform/grid/vista_rejilla.h"
 
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+
 #include "platform/grid/rejilla.h"
 
 #include <QHeaderView>
@@ -48,4 +51,10 @@ void VistaRejilla::mouseReleaseEvent(QMouseEvent* evento) {
 void VistaRejilla::mouseDoubleClickEvent(QMouseEvent* evento) {
     QTableView::mouseDoubleClickEvent(evento);
     emit m_rejilla->dobleClic();
+}
+
+int VistaRejilla::anchoTexto(const QModelIndex& indice) const {
+    QStyleOptionViewItem opcion;
+    initViewItemOption(&opcion);
+    return itemDelegate(indice)->sizeHint(opcion, indice).width();
 }

@@ -17,6 +17,9 @@ public:
     // Runs the layout Qt would run later, so that sizes and scroll ranges
     // follow the rows and columns changed just now.
     void ajusta();
+    // The width a cell's text takes drawn by this view (its delegate's
+    // measure: the text in its font and the style's margins).
+    int anchoTexto(const QModelIndex& indice) const;
 
 protected:
     void updateGeometries() override;

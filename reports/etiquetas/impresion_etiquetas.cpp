@@ -52,7 +52,7 @@ QString recortado(const impresion::Impresora& p, QString texto, double ancho) {
 enum class Ajuste { Recorta, Reduce };
 
 // One text of a label, kept inside its cell of `ancho` x `alto` mm whose
-// corner is (cx, cy): off its edges by kMargenCelda, moved up when its line
+// corner is (cx, cy), and inside the printable area: off its edges by kMargenCelda, moved up when its line
 // would reach past the bottom, and then cut at the right edge (a
 // description, a free text) or, for a price, drawn smaller until it fits
 // (a price cut would read as another price) and only then cut. The
@@ -61,6 +61,9 @@ enum class Ajuste { Recorta, Reduce };
 // start, so descriptions ran into the next label and off the paper.
 void texto(impresion::Impresora& p, const QString& t, double cx, double cy, double h, double v, double ancho,
            double alto, int tamano, bool negrita, Ajuste ajuste) {
+    // A cell at the paper's edge ends where the printer can print.
+    ancho = std::min(ancho, p.ScaleWidth() - cx);
+    alto = std::min(alto, p.ScaleHeight() - cy);
     int puntos = tamano > 0 ? tamano : 8;
     (void)p.setFontSize(puntos);
     p.setFontBold(negrita);

@@ -109,6 +109,21 @@ TEST_F(Preguntas, ElDefectoPoneElFocoYEnterContestaElEnfocado) {
     }
 }
 
+// S answers Yes and N answers No, whichever button has the focus.
+TEST_F(Preguntas, SYNContestan) {
+    for (const auto& [tecla, respuesta] : {std::pair{Qt::Key_S, 1}, std::pair{Qt::Key_N, 2}}) {
+        entorno::dialogos().respondeCon([tecla] {
+            frmYesNoMem& w = ventana();
+            w.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(w.focusWidget(), tecla);
+            EXPECT_FALSE(w.isVisible());
+            return w.respuesta();
+        });
+        EXPECT_EQ(frmYesNoMem::Pregunta(kImprimir, kAtencion, tecla == Qt::Key_S ? 2 : 1), respuesta);
+    }
+}
+
 // Esc answers No and remembers nothing, even with the box ticked, whatever
 // the default; the question comes again next time.
 TEST_F(Preguntas, EscContestaNoSinRecordar) {

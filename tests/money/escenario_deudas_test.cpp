@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,6 +157,20 @@ protected:
     }
 };
 
+// The cells of these columns whose text the grid would cut ("05/12/20…"),
+// as "row,column: text".
+QStringList cortadas(Rejilla& g, const std::vector<int>& columnas) {
+    QStringList r;
+    for (int f = 0; f < g.Rows(); ++f)
+        for (const int c : columnas) {
+            const QString t = g.TextMatrix(f, c);
+            if (!t.isEmpty() &&
+                QFontMetrics(g.aspectoCelda(f, c).fuente).horizontalAdvance(t) + 4 > g.rectanguloCelda(f, c).width())
+                r << QStringLiteral("%1,%2: %3 (%4 px)").arg(f).arg(c).arg(t).arg(g.rectanguloCelda(f, c).width());
+        }
+    return r;
+}
+
 TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     frmUniversal& w = facturaTecleada();
     FinalesUniversal& f = w.finales();
@@ -193,6 +208,7 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     EXPECT_EQ(deudas.Grid2->TextMatrix(1, 6), QStringLiteral("10.50"));
     EXPECT_EQ(deudas.Grid3->Rows(), 1) << "an invoice with maturities is not among those without";
     EXPECT_EQ(deudas.lblTotal->text(), QStringLiteral("10.50"));
+    EXPECT_EQ(cortadas(*deudas.Grid2, {1, 2, 4, 5, 6}), QStringList());
     deudas.close();
 
     frmDiasCobro::Entrar(1);
@@ -209,6 +225,7 @@ TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     EXPECT_EQ(calendario.Grid->TextMatrix(2, 5), QString());
     EXPECT_EQ(calendario.lblCobro->text(), QStringLiteral("50.00"));
     EXPECT_EQ(calendario.lblResto->text(), QStringLiteral("71.00"));
+    EXPECT_EQ(cortadas(*calendario.Grid, {1, 2, 4, 5, 6}), QStringList());
     calendario.close();
 
     // 2. The invoice found again; a second collection of 71.00.

@@ -139,13 +139,14 @@ TEST(AnchosRejilla, LasColumnasSeEnsanchanHastaLoQueMuestran) {
     EXPECT_EQ(g.ColWidth(2), 4000 - tomado);
     // A second call finds nothing to do.
     EXPECT_FALSE(g.ajustaAnchos({1, 3}, 2));
-    // The name column gives no more than half its width (it is empty here).
+    // The name column gives no more than half its width, long as its texts are.
     Rejilla h;
     h.setCols(2);
     h.setRows(2);
     h.setColWidth(0, 100);
     h.setColWidth(1, 400);
     h.setTextMatrix(1, 0, QStringLiteral("1.234.567.890,12 €"));
+    h.setTextMatrix(1, 1, QStringLiteral("Lavadora de carga frontal de 8 kg y 1400 rpm"));
     EXPECT_TRUE(h.ajustaAnchos({0}, 1));
     EXPECT_EQ(h.ColWidth(1), 200);
 }

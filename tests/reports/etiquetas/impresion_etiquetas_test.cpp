@@ -227,6 +227,8 @@ TEST_F(ImpresionEtiquetas, ConElModeloCadaTextoQuedaDentroDeSuEtiqueta) {
             EXPECT_GE(y, suya->y + 0.5 - 1e-6);
             EXPECT_LE(x2, suya->x + std::floor(c.ancho) - 0.5 + 1e-6);
             EXPECT_LE(y2, suya->y + std::floor(c.alto) - 0.5 + 1e-6);
+            // And inside what the printer prints: the paper less its border.
+            EXPECT_LE(x2, mm(11906 - 2 * 360) - 0.5 + 1e-6);
         }
     }
     // Code, description and free text on each; the prices found (whole, smaller).

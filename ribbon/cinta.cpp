@@ -174,8 +174,9 @@ int anchoPantallaTwips() {
 
 }  // namespace
 
-Cinta::Cinta(MDIPrinc& principal) : QObject(&principal), m_principal(principal) {
+Cinta::Cinta(MDIPrinc& principal) : QObject(&principal) {
     QWidget* barra = principal.contMenus();
+    m_barra = barra;
     barra->setFixedHeight(px(kAltoBarra));
     colores(barra, Qt::white, Qt::black);
 
@@ -296,7 +297,7 @@ Cinta::Cinta(MDIPrinc& principal) : QObject(&principal), m_principal(principal) 
 void Cinta::colocaImpresora() {
     // The printer labels keep to the bar's right end, also in a window
     // narrower than the screen.
-    const int izquierda = std::min(px(m_c.izquierdaImpresora), m_principal.contMenus()->width() - px(kAnchoImpresora));
+    const int izquierda = std::min(px(m_c.izquierdaImpresora), m_barra->width() - px(kAnchoImpresora));
     m_imprimirPor->setGeometry(std::max(0, izquierda), px(kArribaImprimirPor), px(kAnchoImpresora),
                                px(kAltoImprimirPor));
     m_impresora->setGeometry(std::max(0, izquierda), px(kArribaImpresora), px(kAnchoImpresora), px(kAltoImpresora));
@@ -305,7 +306,7 @@ void Cinta::colocaImpresora() {
 }
 
 bool Cinta::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_principal.contMenus() && evento->type() == QEvent::Resize && m_c.izquierdaImpresora > 0)
+    if (objeto == m_barra && evento->type() == QEvent::Resize && m_c.izquierdaImpresora > 0)
         colocaImpresora();
     return QObject::eventFilter(objeto, evento);
 }

@@ -50,7 +50,9 @@ protected:
 private:
     void colocaImpresora();
 
-    MDIPrinc& m_principal;
+    // The main window's bar the ribbon fills: its events are watched, also
+    // while the main window is being destroyed and no longer is one.
+    QWidget* m_barra = nullptr;
     Construccion m_c;
     std::vector<QLabel*> m_pestanas, m_bandas, m_tiras, m_fondos;
     std::vector<QAbstractButton*> m_botones;

@@ -33,7 +33,7 @@ class Zona : public QScrollArea {
 public:
     explicit Zona(QWidget* padre) : QScrollArea(padre) {
         // Whatever brings a box the focus (Tab, Enter, a lookup) shows it.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
             if (!ahora || !widget() || !widget()->isAncestorOf(ahora))
                 return;
             // The whole box, not only its cursor (ensureWidgetVisible's aim).
@@ -41,6 +41,9 @@ public:
             ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 4, r.height() / 2 + 4);
         });
     }
+    // The boxes, deleted after this body, give up the focus as they go: the
+    // application would still tell an area that is no longer one.
+    ~Zona() override { disconnect(m_foco); }
     QSize sizeHint() const override {
         QSize s = widget() ? widget()->sizeHint() : QSize();
         s += QSize(2 * frameWidth(), 2 * frameWidth());
@@ -59,6 +62,9 @@ public:
         return s;
     }
     QSize minimumSizeHint() const override { return {100, 60}; }
+
+private:
+    QMetaObject::Connection m_foco;
 };
 
 }  // namespace

@@ -106,7 +106,7 @@ Ventana::Ventana(QWidget* padre) : QWidget(padre) {
     setTabOrder(m_fecha, m_codigo);
     setTabOrder(m_codigo, m_concepto);
     setTabOrder(m_concepto, m_uds);
-    connect(qApp, &QApplication::focusChanged, this, &Ventana::focoCambiado);
+    m_foco = connect(qApp, &QApplication::focusChanged, this, &Ventana::focoCambiado);
 
     connect(calendario, &QPushButton::clicked, this, [this] { frmCalendar::Fija_Fecha(m_fecha); });
     connect(localizador, &QPushButton::clicked, this, [this] { localizaArticulo(); });
@@ -117,6 +117,12 @@ Ventana::Ventana(QWidget* padre) : QWidget(padre) {
     connect(cerrar, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     ajustaAltura();
     Prepara_Rejilla();
+}
+
+// The boxes, deleted after this body, give up the focus as they go: the
+// application would still tell a window that is no longer one.
+Ventana::~Ventana() {
+    disconnect(m_foco);
 }
 
 QPushButton* Ventana::boton(const QString& nombre) const {

@@ -27,6 +27,7 @@ public:
     static constexpr int kMisionArticulo = 2;
 
     explicit Ventana(QWidget* padre = nullptr);
+    ~Ventana() override;
 
     // Loads the technician's list into the window (an open one included,
     // its noted uses dropped) and shows it; a list that cannot be read is
@@ -70,6 +71,7 @@ private:
     QComboBox* m_concepto = nullptr;
     QLineEdit* m_uds = nullptr;
     Rejilla* m_grid = nullptr;
+    QMetaObject::Connection m_foco;  // the application's focus changes
 };
 
 // The one window, open on that technician's list.

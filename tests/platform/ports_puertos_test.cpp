@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -125,9 +126,18 @@ TEST(PuertosDeathTest, UnLectorQueSeVaAMitadDelTicketNoTerminaElPrograma) {
     const auto tickets = [] {
         std::signal(SIGPIPE, SIG_DFL);
         puertos::ignoraTuberiaRota();
-        const QString r = entorno::ruta(QStringLiteral("lp3"));
+        // The child runs outside the harness's folder of each test.
+        QByteArray carpeta = QDir::temp().filePath(QStringLiteral("puertos-XXXXXX")).toLocal8Bit();
+        if (!::mkdtemp(carpeta.data()))
+            std::_Exit(2);
+        const QString r = QString::fromLocal8Bit(carpeta) + QStringLiteral("/lp3");
         if (::mkfifo(r.toLocal8Bit().constData(), 0600) != 0)
             std::_Exit(2);
+        const auto sale = [&](int codigo) {
+            ::unlink(r.toLocal8Bit().constData());
+            ::rmdir(carpeta.constData());
+            std::_Exit(codigo);
+        };
         const QByteArray ticket(1 << 20, 'x');
         const QString esperado = QStringLiteral("LPT1 (%1): se cerró mientras se escribía").arg(r);
         for (int i = 0; i < 40; ++i) {
@@ -147,10 +157,10 @@ TEST(PuertosDeathTest, UnLectorQueSeVaAMitadDelTicketNoTerminaElPrograma) {
             lee.join();
             if (res || res.motivo != esperado) {
                 std::fprintf(stderr, "ticket %d: %s\n", i, qPrintable(res.motivo));
-                std::_Exit(1);
+                sale(1);
             }
         }
-        std::_Exit(0);
+        sale(0);
     };
     EXPECT_EXIT(tickets(), ::testing::ExitedWithCode(0), "");
 }

@@ -51,7 +51,7 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
-        const Marcador& m = vista({{c.i, QString::fromUtf8(c.linea)}}).marcador(QLatin1String(c.marcador));
+        const Marcador m = vista({{c.i, QString::fromUtf8(c.linea)}}).marcador(QLatin1String(c.marcador));
         EXPECT_DOUBLE_EQ(m.x, c.x);
         EXPECT_DOUBLE_EQ(m.y, c.y);
         EXPECT_EQ(m.visible, c.visible);

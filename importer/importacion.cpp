@@ -58,8 +58,9 @@ QVariant claveDe(const QVariant& v) {
 // The run over its plan, on its open database, inside its unit of work.
 class Volcado {
 public:
-    Volcado(db::Base& base, db::Transaccion& unidad, Plan_Importacion& plan, Informe_Importacion& inf)
-        : m_base(base), m_unidad(unidad), m_plan(plan), m_inf(inf), m_lote(plan.lote()) {}
+    Volcado(db::Base& base, db::Transaccion& unidad, Plan_Importacion& plan, Informe_Importacion& inf,
+            const precios::DecimalesArticulo& decimales)
+        : m_base(base), m_unidad(unidad), m_plan(plan), m_inf(inf), m_decimales(decimales), m_lote(plan.lote()) {}
 
     bool preparaContadores() {
         if (m_contadores.lee(m_base, m_plan))
@@ -69,7 +70,7 @@ public:
     // One row with data; false when the run fails as a whole.
     bool importa(int n, const Fila_Leida& fila);
     // What is left at the end: the batch, the till prices.
-    bool termina(qint64 ultimaAntes, const QString& rutaMonedas);
+    bool termina();
 
 private:
     bool falla(const QString& texto) {
@@ -109,6 +110,18 @@ private:
         for (int j = 0; j < destinos.size(); ++j)
             if (destinos.at(j).conClave)
                 params << claveDe(params.at(desde + j));
+        if (m_plan.conTicket()) {
+            // A new article's till prices from what the row gives it.
+            const Plan_Importacion::OrigenTicket& o = m_plan.origenTicket();
+            auto valor = [&](int j) {
+                return j < 0 || vals.at(j).isNull() ? std::nullopt : std::optional<double>(vals.at(j).toDouble());
+            };
+            const double iva = valor(o.iva).value_or(0);
+            for (const auto& [venta, decimales] : {std::pair{o.venta1, m_decimales.moneda1}, std::pair{o.venta2, m_decimales.moneda2}}) {
+                const std::optional<double> ticket = precios::precioTicket(valor(venta), iva, decimales);
+                params << (ticket ? QVariant(*ticket) : QVariant());
+            }
+        }
     }
     bool altaSola(const Alta& r);
     bool escribeLote();
@@ -118,6 +131,7 @@ private:
     db::Transaccion& m_unidad;
     Plan_Importacion& m_plan;
     Informe_Importacion& m_inf;
+    precios::DecimalesArticulo m_decimales;
     Contadores_Importacion m_contadores;
     Lote_Altas m_lote;
     QList<int> m_filasRechazadas;
@@ -234,7 +248,9 @@ bool Volcado::importa(int n, const Fila_Leida& fila) {
     }
     if (bien && !m_plan.sqlAsignaciones().isEmpty())
         bien = m_base.ejecuta(m_plan.sqlAsignaciones(), db::Parametros(m_plan.valoresAsignaciones()) << rowid);
-    if (bien && encontrado && m_plan.conTicket() && m_plan.cambiaPrecio())
+    // A found record's sale price changed, or a new one's by an assignment
+    // after its insert: its till prices are worked out again at the end.
+    if (bien && m_plan.conTicket() && m_plan.cambiaPrecio() && (encontrado || !m_plan.sqlAsignaciones().isEmpty()))
         m_conPrecioCambiado << rowid;
     if (bien && paso)
         bien = paso->commit().ok;
@@ -258,22 +274,12 @@ bool Volcado::importa(int n, const Fila_Leida& fila) {
     return true;
 }
 
-bool Volcado::termina(qint64 ultimaAntes, const QString& rutaMonedas) {
+bool Volcado::termina() {
     if (!escribeLote())
         return false;
-    if (!m_plan.conTicket())
+    if (m_conPrecioCambiado.isEmpty())
         return true;
-    // Every new record and each found one whose sale price changed: the
-    // till prices follow, in this same unit, or the till would sell at the
-    // old price (or at none, a new article).
-    const bool leidas = m_base.paraCada(QStringLiteral("SELECT rowid FROM ") + db::comillas(m_plan.tabla()) +
-                                            QStringLiteral(" WHERE rowid > ?"),
-                                        {ultimaAntes},
-                                        [&](const db::Cursor& c) { m_conPrecioCambiado << c.valor(0).toLongLong(); });
-    if (!leidas)
-        return falla(m_base.ultimoTexto());
-    const db::Resultado r =
-        precios::ponPreciosTicket(m_base, m_conPrecioCambiado, precios::decimalesArticuloDe(rutaMonedas));
+    const db::Resultado r = precios::ponPreciosTicket(m_base, m_conPrecioCambiado, m_decimales);
     return r.ok || falla(r.texto);
 }
 
@@ -309,19 +315,12 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         inf.error = base.ultimoTexto();
         return inf;
     }
-    Volcado volcado(base, unidad, *plan, inf);
+    // The article decimals of the currency settings beside the database.
+    const precios::DecimalesArticulo decimales = precios::decimalesArticuloDe(
+        ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas)));
+    Volcado volcado(base, unidad, *plan, inf, decimales);
     if (!volcado.preparaContadores())
         return inf;
-    // The rows added are those after the last one now (the run deletes none).
-    qint64 ultimaAntes = 0;
-    if (plan->conTicket()) {
-        const quint64 antes = base.contadorFallos();
-        ultimaAntes = base.consultaValor(QStringLiteral("SELECT MAX(rowid) FROM ") + db::comillas(plan->tabla())).toLongLong();
-        if (base.contadorFallos() != antes) {
-            inf.error = base.ultimoTexto();
-            return inf;
-        }
-    }
 
     const int m = plan->columnaMaxima();
     int vacias = 0;
@@ -338,8 +337,7 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         if (!volcado.importa(n, leeFila(hoja, n, *plan)))
             return inf;
     }
-    const QString monedas = ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas));
-    if (!volcado.termina(ultimaAntes, monedas))
+    if (!volcado.termina())
         return inf;
     const db::Resultado r = unidad.commit();
     if (!r.ok) {

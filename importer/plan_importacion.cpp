@@ -19,9 +19,17 @@ namespace {
 constexpr const char* kColumnasVenta[] = {"PVPMon1", "PVPMon2", "Iva"};
 constexpr const char* kColumnasTicket[] = {"PVPMon1", "PVPMon2", "Iva", "PVPTickets1", "PVPTickets2", "CBarras"};
 
+bool es(const QString& columna, const char* nombre) {
+    return db::pliega(columna) == db::pliega(QLatin1String(nombre));
+}
+
 bool esDePrecio(const QString& columna) {
     return std::any_of(std::begin(kColumnasVenta), std::end(kColumnasVenta),
-                       [&](const char* c) { return db::pliega(columna) == db::pliega(QLatin1String(c)); });
+                       [&](const char* c) { return es(columna, c); });
+}
+
+bool esDeTicket(const QString& columna) {
+    return es(columna, "PVPTickets1") || es(columna, "PVPTickets2");
 }
 
 // A statement for a set of positions (a bit each), made the first time that
@@ -59,6 +67,7 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
     m_columnaMaxima = Devuelve_Columna_Maxima(campos);
 
     // The constant assignments, with their targets checked.
+    bool escribeTicket = false;
     for (const QString& linea : asignaciones) {
         const std::optional<Asignacion> a = leeAsignacion(linea);
         if (!a)
@@ -76,6 +85,7 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
             continue;
         }
         m_cambiaPrecio = m_cambiaPrecio || esDePrecio(destino->nombre);
+        escribeTicket = escribeTicket || esDeTicket(destino->nombre);
         m_sqlAsignaciones += (m_sqlAsignaciones.isEmpty() ? QString() : QStringLiteral(", ")) +
                              db::comillas(destino->nombre) + QStringLiteral(" = ");
         if (origen) {
@@ -105,8 +115,6 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
         }
     m_columnasAlta = cols.join(u',');
     m_marcasAlta = QStringLiteral("(") + marcas.join(u',') + QStringLiteral(")");
-    // Up to 128 rows, within the parameters a statement takes.
-    m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, m_destinos.size() + conClaves), 1, 128));
 
     // The lookup reads back what a found record holds in the fields that
     // replace it (with the key form of a text key), so that it is given only
@@ -129,9 +137,30 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
         }
     }
 
-    m_conTicket = db::pliega(tabla) == QLatin1String("arts") &&
+    for (int j = 0; j < m_destinos.size(); ++j) {
+        const Destino& d = m_destinos.at(j);
+        escribeTicket = escribeTicket || esDeTicket(d.nombre);
+        if (d.campo->esContador() || d.campo->esTexto())
+            continue;
+        if (es(d.nombre, "PVPMon1"))
+            m_origenTicket.venta1 = j;
+        else if (es(d.nombre, "PVPMon2"))
+            m_origenTicket.venta2 = j;
+        else if (es(d.nombre, "Iva"))
+            m_origenTicket.iva = j;
+    }
+    m_conTicket = !escribeTicket && db::pliega(tabla) == QLatin1String("arts") &&
                   std::all_of(std::begin(kColumnasTicket), std::end(kColumnasTicket),
                               [&](const char* c) { return buscaColumna(columnas, QLatin1String(c)) != nullptr; });
+    if (m_conTicket) {
+        m_columnasAlta += QStringLiteral(",\"PVPTickets1\",\"PVPTickets2\"");
+        m_marcasAlta.insert(m_marcasAlta.size() - 1, QStringLiteral(",?,?"));
+    }
+    // As many rows as the parameters a statement takes allow, up to 4096:
+    // the trigram index writes what it holds at the end of each statement,
+    // so fewer statements leave it fewer, larger segments to merge.
+    const qsizetype porFila = m_destinos.size() + conClaves + (m_conTicket ? 2 : 0);
+    m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, porFila), 1, 4096));
 }
 
 const QString& Plan_Importacion::sqlAlta(int filas) {

@@ -60,7 +60,8 @@ public:
     const QString& sqlAsignaciones() const { return m_sqlAsignaciones; }
     const db::Parametros& valoresAsignaciones() const { return m_valoresAsignaciones; }
     // New records wait in batches unless each needs its rowid for the
-    // assignments; rows per insert, within the parameters a statement takes.
+    // assignments; rows per insert, within the parameters a statement takes
+    // (30,000) and at most 4096.
     bool porLotes() const { return m_sqlAsignaciones.isEmpty(); }
     int lote() const { return m_lote; }
 
@@ -73,10 +74,17 @@ public:
     // cambiables()), each with its key; "... WHERE rowid = ?".
     const QString& sqlCambio(quint64 mascara);
 
-    // Articles: whether the table keeps till prices, and whether this run
-    // writes what they follow (a sale price or the tax).
+    // Articles: whether the table keeps till prices that this run must
+    // work out (it does not write them itself), and whether it writes what
+    // they follow (a sale price or the tax). A new record gets them in its
+    // insert, after the key columns (PVPTickets1, PVPTickets2), from the
+    // fields at these positions in destinos() (-1 when not imported).
     bool conTicket() const { return m_conTicket; }
     bool cambiaPrecio() const { return m_cambiaPrecio; }
+    struct OrigenTicket {
+        int venta1 = -1, venta2 = -1, iva = -1;
+    };
+    const OrigenTicket& origenTicket() const { return m_origenTicket; }
 
 private:
     QString m_tabla, m_t;
@@ -92,6 +100,7 @@ private:
     QHash<quint64, QString> m_busquedas, m_cambios;
     bool m_conTicket = false;
     bool m_cambiaPrecio = false;
+    OrigenTicket m_origenTicket;
 };
 
 // The plan for a request on its open database: the table's columns as the

@@ -45,7 +45,7 @@ TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
     EXPECT_EQ(plan.cambiables(), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(plan.columnaMaxima(), 4);
     EXPECT_TRUE(plan.porLotes());
-    EXPECT_EQ(plan.lote(), 128);
+    EXPECT_EQ(plan.lote(), 4096);
     EXPECT_FALSE(plan.conTicket());
     EXPECT_TRUE(plan.cambiaPrecio());
     EXPECT_EQ(plan.sqlAlta(2),
@@ -58,6 +58,31 @@ TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
               QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = COALESCE(\"Existencias\", 0) + ?, \"PVPMon1\" = ? "
                              "WHERE rowid = ?"));
     EXPECT_TRUE(plan.avisos().isEmpty());
+}
+
+// Articles: a new record's till prices go in its insert, worked out from
+// the sale price and tax fields; an import that writes them itself is left
+// to do so.
+TEST(PlanImportacion, ArticulosConPreciosDeTicket) {
+    QList<ColumnaDestino> columnas = columnasArts();
+    for (const db::Columna& c :
+         db::columnasJet(QStringLiteral("PVPMon2 Double, Iva Double, PVPTickets1 Double, PVPTickets2 Double")))
+        columnas.append({c.nombre, c});
+    QList<Campo_Definido> campos = camposArts();
+    campos << prueba::campo("IVA", 2, 1, 0, 0, 5);
+    Plan_Importacion plan(campos, {}, QStringLiteral("Arts"), columnas, {QStringLiteral("CBarras")});
+    EXPECT_TRUE(plan.conTicket());
+    EXPECT_EQ(plan.origenTicket().venta1, 4);
+    EXPECT_EQ(plan.origenTicket().venta2, -1);
+    EXPECT_EQ(plan.origenTicket().iva, 5);
+    EXPECT_EQ(plan.sqlAlta(1), QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\","
+                                              "\"PVPMon1\",\"Iva\",\"CBarras_clave\",\"PVPTickets1\",\"PVPTickets2\") "
+                                              "VALUES (?,?,?,?,?,?,?,?,?)"));
+    EXPECT_EQ(plan.lote(), 30000 / 9);
+    campos << prueba::campo("PVPTickets1", 2, 1, 0, 0, 6);
+    EXPECT_FALSE(Plan_Importacion(campos, {}, QStringLiteral("Arts"), columnas, {}).conTicket());
+    EXPECT_FALSE(Plan_Importacion(camposArts(), {QStringLiteral("PVPTickets2 = 0")}, QStringLiteral("Arts"), columnas, {})
+                     .conTicket());
 }
 
 TEST(PlanImportacion, AsignacionesConSusDestinosComprobados) {

@@ -44,7 +44,6 @@ TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
     EXPECT_EQ(plan.claves(), QList<int>{1});
     EXPECT_EQ(plan.cambiables(), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(plan.columnaMaxima(), 4);
-    EXPECT_TRUE(plan.porLotes());
     EXPECT_EQ(plan.lote(), 4096);
     EXPECT_FALSE(plan.conTicket());
     EXPECT_TRUE(plan.cambiaPrecio());
@@ -85,17 +84,39 @@ TEST(PlanImportacion, ArticulosConPreciosDeTicket) {
                      .conTicket());
 }
 
-TEST(PlanImportacion, AsignacionesConSusDestinosComprobados) {
+// The assignments go in the statements themselves: a new record's values
+// (a column no field writes is one more value), and a found record's
+// change, where a field's column is what the statement writes into it.
+TEST(PlanImportacion, AsignacionesEnLasMismasSentencias) {
     Plan_Importacion plan(camposArts(),
-                          {QStringLiteral("Existencias = PVPMon1"), QStringLiteral("PVPMon1 = 2,5"),
-                           QStringLiteral("NoHay = 1"), QStringLiteral("Concepto = texto"), QStringLiteral("sin igual")},
-                          QStringLiteral("Arts"), columnasArts(), {});
-    EXPECT_FALSE(plan.porLotes());
-    EXPECT_EQ(plan.sqlAsignaciones(),
-              QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = \"PVPMon1\", \"PVPMon1\" = ? WHERE rowid = ?"));
-    EXPECT_EQ(plan.valoresAsignaciones(), db::Parametros{2.5});
+                          {QStringLiteral("Existencias = PVPMon1"), QStringLiteral("Marca = 2,5"),
+                           QStringLiteral("NoHay = 1"), QStringLiteral("Concepto = texto"), QStringLiteral("sin igual"),
+                           QStringLiteral("PUCMon1 = Existencias")},
+                          QStringLiteral("Arts"),
+                          columnasArts() << ColumnaDestino{QStringLiteral("Marca"), {QStringLiteral("Marca"), db::TipoJet::Double}}
+                                         << ColumnaDestino{QStringLiteral("PUCMon1"), {QStringLiteral("PUCMon1"), db::TipoJet::Double}},
+                          {});
     EXPECT_EQ(plan.avisos(), QStringList{QStringLiteral(
                                  "La asignación «NoHay = 1» no se aplicó: la tabla Arts no tiene la columna NoHay.")});
+    EXPECT_EQ(plan.valores(), 7);
+    EXPECT_EQ(plan.sqlAlta(1), QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\","
+                                              "\"PVPMon1\",\"Marca\",\"PUCMon1\") VALUES (?,?,?,?,?,?,?)"));
+    QList<QVariant> nuevo{7, QStringLiteral("A1"), QStringLiteral("Tuerca"), 3.0, 1.5, QVariant(), QVariant()};
+    plan.aplicaAsignaciones(nuevo);
+    EXPECT_EQ(nuevo, (QList<QVariant>{7, QStringLiteral("A1"), QStringLiteral("Tuerca"), 1.5, 1.5, 2.5, 1.5}));
+
+    // Existencias added and PVPMon1 replaced in the statement: the
+    // assignments take what it writes; nothing paired changes: the columns.
+    EXPECT_EQ(plan.sqlCambio(0b1100),
+              QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = COALESCE(\"Existencias\", 0) + ?, \"PVPMon1\" = ?, "
+                             "\"Existencias\" = ?, \"Marca\" = ?, \"PUCMon1\" = ? WHERE rowid = ?"));
+    db::Parametros p;
+    plan.parametrosCambio(0b1100, {QVariant(), QStringLiteral("A1"), QStringLiteral("Tuerca"), 3.0, 1.5}, p);
+    EXPECT_EQ(p, (db::Parametros{3.0, 1.5, 1.5, 2.5, 1.5}));
+    EXPECT_EQ(plan.sqlCambio(0), QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = \"PVPMon1\", \"Marca\" = ?, "
+                                                "\"PUCMon1\" = \"PVPMon1\" WHERE rowid = ?"));
+    Plan_Importacion sin(camposArts(), {}, QStringLiteral("Arts"), columnasArts(), {});
+    EXPECT_TRUE(sin.sqlCambio(0).isEmpty());
 }
 
 TEST(ContadoresImportacion, NumeranEnOrdenYDevuelvenLoNoGuardado) {

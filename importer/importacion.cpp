@@ -58,8 +58,9 @@ QVariant claveDe(const QVariant& v) {
 // The run over its plan, on its open database, inside its unit of work.
 class Volcado {
 public:
-    Volcado(db::Base& base, db::Transaccion& unidad, Plan_Importacion& plan, Informe_Importacion& inf)
-        : m_base(base), m_unidad(unidad), m_plan(plan), m_inf(inf), m_lote(plan.lote()) {}
+    Volcado(db::Base& base, db::Transaccion& unidad, Plan_Importacion& plan, Informe_Importacion& inf,
+            const precios::DecimalesArticulo& decimales)
+        : m_base(base), m_unidad(unidad), m_plan(plan), m_inf(inf), m_decimales(decimales), m_lote(plan.lote()) {}
 
     bool preparaContadores() {
         if (m_contadores.lee(m_base, m_plan))
@@ -69,7 +70,7 @@ public:
     // One row with data; false when the run fails as a whole.
     bool importa(int n, const Fila_Leida& fila);
     // What is left at the end: the batch, the till prices.
-    bool termina(qint64 ultimaAntes, const QString& rutaMonedas);
+    bool termina();
 
 private:
     bool falla(const QString& texto) {
@@ -92,23 +93,38 @@ private:
         m_filasRechazadas.insert(i, n);
         m_inf.rechazos.insert(i, linea);
     }
-    // The values of a new record, its counters numbered in row order, then
-    // the keys of the columns that have one.
+    // The values of a new record, its counters numbered in row order and
+    // the assignments applied, then the keys of the fields that have one
+    // and, for an article, its till prices.
     void parametrosAlta(const QList<QVariant>& vals, db::Parametros& params) {
         m_contadores.siguiente();
         const QList<Destino>& destinos = m_plan.destinos();
-        const qsizetype desde = params.size();
+        QList<QVariant> valores(m_plan.valores());
         for (int j = 0; j < destinos.size(); ++j) {
             const Destino& d = destinos.at(j);
             if (d.campo->esContador())
-                params << (columnaDeTexto(d.columna) ? QVariant(QString::number(m_contadores.valor(j)))
-                                                     : QVariant(m_contadores.valor(j)));
+                valores[j] = columnaDeTexto(d.columna) ? QVariant(QString::number(m_contadores.valor(j)))
+                                                       : QVariant(m_contadores.valor(j));
             else
-                params << vals.at(j);
+                valores[j] = vals.at(j);
         }
+        m_plan.aplicaAsignaciones(valores);
+        params << valores;
         for (int j = 0; j < destinos.size(); ++j)
             if (destinos.at(j).conClave)
-                params << claveDe(params.at(desde + j));
+                params << claveDe(valores.at(j));
+        if (m_plan.conTicket()) {
+            const Plan_Importacion::OrigenTicket& o = m_plan.origenTicket();
+            auto valor = [&](int i) {
+                return i < 0 || valores.at(i).isNull() ? std::nullopt : std::optional<double>(valores.at(i).toDouble());
+            };
+            const double iva = valor(o.iva).value_or(0);
+            for (const auto& [venta, decimales] :
+                 {std::pair{o.venta1, m_decimales.moneda1}, std::pair{o.venta2, m_decimales.moneda2}}) {
+                const std::optional<double> ticket = precios::precioTicket(valor(venta), iva, decimales);
+                params << (ticket ? QVariant(*ticket) : QVariant());
+            }
+        }
     }
     bool altaSola(const Alta& r);
     bool escribeLote();
@@ -118,6 +134,7 @@ private:
     db::Transaccion& m_unidad;
     Plan_Importacion& m_plan;
     Informe_Importacion& m_inf;
+    precios::DecimalesArticulo m_decimales;
     Contadores_Importacion m_contadores;
     Lote_Altas m_lote;
     QList<int> m_filasRechazadas;
@@ -182,98 +199,56 @@ bool Volcado::importa(int n, const Fila_Leida& fila) {
     QList<QVariant> guardados;
     if (!busca(fila, &rowid, &guardados))
         return false;
-    const bool encontrado = rowid != 0;
-    if (!encontrado && m_plan.porLotes()) {
+    if (rowid == 0) {
         if (!m_lote.admite(fila.mascara) && !escribeLote())
             return false;
         m_lote.anade({n, fila.valores}, fila.mascara, fila.tupla);
         return !m_lote.lleno() || escribeLote();
     }
-    // A row of one statement is whole or not at all by itself; a row with
-    // assignments (two statements) gets a savepoint.
-    std::optional<db::Transaccion> paso;
-    if (!m_plan.sqlAsignaciones().isEmpty())
-        paso.emplace(m_base);
-    bool bien = !paso || paso->activa();
+    // A record found gets its paired fields only, those that change, and
+    // the assignments: one statement, whole or not at all.
     const QList<Destino>& destinos = m_plan.destinos();
-    if (bien && encontrado) {
-        // A record found gets its paired fields only, those that change.
-        quint64 cambian = 0;
-        db::Parametros params;
-        const QList<int>& cambiables = m_plan.cambiables();
-        for (int k = 0, leida = 0; k < cambiables.size(); ++k) {
-            const int j = cambiables.at(k);
-            bool igual = false;
-            if (m_plan.seReemplaza(j)) {
-                igual = mismo(guardados.value(leida++), fila.valores.at(j));
-                if (destinos.at(j).conClave)
-                    igual = igual && mismo(guardados.value(leida++), claveDe(fila.valores.at(j)));
-            }
-            if (igual)
-                continue;
-            cambian |= quint64(1) << k;
-            params << fila.valores.at(j);
+    const QList<int>& cambiables = m_plan.cambiables();
+    quint64 cambian = 0;
+    for (int k = 0, leida = 0; k < cambiables.size(); ++k) {
+        const int j = cambiables.at(k);
+        bool igual = false;
+        if (m_plan.seReemplaza(j)) {
+            igual = mismo(guardados.value(leida++), fila.valores.at(j));
             if (destinos.at(j).conClave)
-                params << claveDe(fila.valores.at(j));
+                igual = igual && mismo(guardados.value(leida++), claveDe(fila.valores.at(j)));
         }
-        if (cambian != 0) {
-            // The batch first: the table sees its writes in row order, so a
-            // constraint across rows refuses the row it would refuse one by
-            // one.
-            if (!escribeLote())
-                return false;
-            params << rowid;
-            bien = m_base.ejecuta(m_plan.sqlCambio(cambian), params);
-        }
-    } else if (bien) {
+        if (!igual)
+            cambian |= quint64(1) << k;
+    }
+    if (const QString& sql = m_plan.sqlCambio(cambian); !sql.isEmpty()) {
+        // The batch first: the table sees its writes in row order, so a
+        // constraint across rows refuses the row it would refuse one by one.
+        if (!escribeLote())
+            return false;
         db::Parametros params;
-        parametrosAlta(fila.valores, params);
-        bien = m_base.ejecuta(m_plan.sqlAlta(1), params);
-        if (bien)
-            rowid = m_base.ultimoId();
-    }
-    if (bien && !m_plan.sqlAsignaciones().isEmpty())
-        bien = m_base.ejecuta(m_plan.sqlAsignaciones(), db::Parametros(m_plan.valoresAsignaciones()) << rowid);
-    if (bien && encontrado && m_plan.conTicket() && m_plan.cambiaPrecio())
-        m_conPrecioCambiado << rowid;
-    if (bien && paso)
-        bien = paso->commit().ok;
-    if (!bien) {
-        const int codigo = m_base.ultimoCodigo();
-        const QString texto = m_base.ultimoTexto();
-        if (paso) {
-            paso->toleraFallos();
-            paso->rollback();
-        } else {
-            m_unidad.toleraFallos();
+        m_plan.parametrosCambio(cambian, fila.valores, params);
+        params << rowid;
+        if (!m_base.ejecuta(sql, params)) {
+            if (!soloDeFilas())
+                return false;
+            rechaza(n, QStringLiteral("El registro %1 no fue importado: %2").arg(n).arg(m_base.ultimoTexto()));
+            return true;
         }
-        if (!falloDeFila(codigo))
-            return falla(texto);
-        if (!encontrado)
-            m_contadores.devuelve();  // a new record not stored gives its numbers back
-        rechaza(n, QStringLiteral("El registro %1 no fue importado: %2").arg(n).arg(texto));
-        return true;
+        // Its sale price changed: its till prices are worked out at the end.
+        if (m_plan.conTicket() && m_plan.cambiaPrecio())
+            m_conPrecioCambiado << rowid;
     }
-    ++(encontrado ? m_inf.actualizados : m_inf.anadidos);
+    ++m_inf.actualizados;
     return true;
 }
 
-bool Volcado::termina(qint64 ultimaAntes, const QString& rutaMonedas) {
+bool Volcado::termina() {
     if (!escribeLote())
         return false;
-    if (!m_plan.conTicket())
+    if (m_conPrecioCambiado.isEmpty())
         return true;
-    // Every new record and each found one whose sale price changed: the
-    // till prices follow, in this same unit, or the till would sell at the
-    // old price (or at none, a new article).
-    const bool leidas = m_base.paraCada(QStringLiteral("SELECT rowid FROM ") + db::comillas(m_plan.tabla()) +
-                                            QStringLiteral(" WHERE rowid > ?"),
-                                        {ultimaAntes},
-                                        [&](const db::Cursor& c) { m_conPrecioCambiado << c.valor(0).toLongLong(); });
-    if (!leidas)
-        return falla(m_base.ultimoTexto());
-    const db::Resultado r =
-        precios::ponPreciosTicket(m_base, m_conPrecioCambiado, precios::decimalesArticuloDe(rutaMonedas));
+    const db::Resultado r = precios::ponPreciosTicket(m_base, m_conPrecioCambiado, m_decimales);
     return r.ok || falla(r.texto);
 }
 
@@ -309,19 +284,12 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         inf.error = base.ultimoTexto();
         return inf;
     }
-    Volcado volcado(base, unidad, *plan, inf);
+    // The article decimals of the currency settings beside the database.
+    const precios::DecimalesArticulo decimales = precios::decimalesArticuloDe(
+        ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas)));
+    Volcado volcado(base, unidad, *plan, inf, decimales);
     if (!volcado.preparaContadores())
         return inf;
-    // The rows added are those after the last one now (the run deletes none).
-    qint64 ultimaAntes = 0;
-    if (plan->conTicket()) {
-        const quint64 antes = base.contadorFallos();
-        ultimaAntes = base.consultaValor(QStringLiteral("SELECT MAX(rowid) FROM ") + db::comillas(plan->tabla())).toLongLong();
-        if (base.contadorFallos() != antes) {
-            inf.error = base.ultimoTexto();
-            return inf;
-        }
-    }
 
     const int m = plan->columnaMaxima();
     int vacias = 0;
@@ -338,8 +306,7 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         if (!volcado.importa(n, leeFila(hoja, n, *plan)))
             return inf;
     }
-    const QString monedas = ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas));
-    if (!volcado.termina(ultimaAntes, monedas))
+    if (!volcado.termina())
         return inf;
     const db::Resultado r = unidad.commit();
     if (!r.ok) {

@@ -19,9 +19,17 @@ namespace {
 constexpr const char* kColumnasVenta[] = {"PVPMon1", "PVPMon2", "Iva"};
 constexpr const char* kColumnasTicket[] = {"PVPMon1", "PVPMon2", "Iva", "PVPTickets1", "PVPTickets2", "CBarras"};
 
+bool es(const QString& columna, const char* nombre) {
+    return db::pliega(columna) == db::pliega(QLatin1String(nombre));
+}
+
 bool esDePrecio(const QString& columna) {
     return std::any_of(std::begin(kColumnasVenta), std::end(kColumnasVenta),
-                       [&](const char* c) { return db::pliega(columna) == db::pliega(QLatin1String(c)); });
+                       [&](const char* c) { return es(columna, c); });
+}
+
+bool esDeTicket(const QString& columna) {
+    return es(columna, "PVPTickets1") || es(columna, "PVPTickets2");
 }
 
 // A statement for a set of positions (a bit each), made the first time that
@@ -58,17 +66,24 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
     }
     m_columnaMaxima = Devuelve_Columna_Maxima(campos);
 
-    // The constant assignments, with their targets checked.
+    // The constant assignments, with their targets checked. A target that
+    // no field writes is one more value of a new record.
+    m_valores = int(m_destinos.size());
+    QStringList extras;  // folded names of those targets
+    QStringList cols;
+    for (const Destino& d : m_destinos)
+        cols << d.sql;
+    bool escribeTicket = false;
     for (const QString& linea : asignaciones) {
         const std::optional<Asignacion> a = leeAsignacion(linea);
         if (!a)
             continue;
         const ColumnaDestino* destino = buscaColumna(columnas, a->destino);
-        const Destino* origen = nullptr;
-        for (const Destino& d : m_destinos)
-            if (d.campo->Nombre == a->origen)
-                origen = &d;
-        if (!origen && !vb::IsNumeric(a->origen))
+        int origen = -1;
+        for (int j = 0; j < m_destinos.size(); ++j)
+            if (m_destinos.at(j).campo->Nombre == a->origen)
+                origen = j;
+        if (origen < 0 && !vb::IsNumeric(a->origen))
             continue;  // neither a field nor a number: not applied, as the definition file intends
         if (!destino) {
             m_avisos << QStringLiteral("La asignación «%1» no se aplicó: la tabla %2 no tiene la columna %3.")
@@ -76,26 +91,26 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
             continue;
         }
         m_cambiaPrecio = m_cambiaPrecio || esDePrecio(destino->nombre);
-        m_sqlAsignaciones += (m_sqlAsignaciones.isEmpty() ? QString() : QStringLiteral(", ")) +
-                             db::comillas(destino->nombre) + QStringLiteral(" = ");
-        if (origen) {
-            m_sqlAsignaciones += origen->sql;
-        } else {
-            m_sqlAsignaciones += QStringLiteral("?");
-            m_valoresAsignaciones << vb::CDbl(a->origen);
+        escribeTicket = escribeTicket || esDeTicket(destino->nombre);
+        AsignacionPlan p{db::comillas(destino->nombre), -1, origen, origen < 0 ? QVariant(vb::CDbl(a->origen)) : QVariant()};
+        for (int j = 0; j < m_destinos.size() && p.valor < 0; ++j)
+            if (db::pliega(m_destinos.at(j).nombre) == db::pliega(destino->nombre))
+                p.valor = j;
+        if (p.valor < 0) {
+            const qsizetype i = extras.indexOf(db::pliega(destino->nombre));
+            p.valor = i >= 0 ? int(m_destinos.size() + i) : m_valores++;
+            if (i < 0) {
+                extras << db::pliega(destino->nombre);
+                cols << p.columna;
+            }
         }
+        m_asignaciones.append(p);
     }
-    if (!m_sqlAsignaciones.isEmpty())
-        m_sqlAsignaciones = QStringLiteral("UPDATE ") + m_t + QStringLiteral(" SET ") + m_sqlAsignaciones +
-                            QStringLiteral(" WHERE rowid = ?");
 
-    // The insert's columns: every field, then the key columns beside them,
-    // so the connection's trigger finds the key right and leaves the row.
-    QStringList cols, marcas;
-    for (const Destino& d : m_destinos) {
-        cols << d.sql;
-        marcas << QStringLiteral("?");
-    }
+    // The insert's columns: every value, then the key columns beside the
+    // fields, so the connection's trigger finds the key right and leaves
+    // the row.
+    QStringList marcas(cols.size(), QStringLiteral("?"));
     int conClaves = 0;
     for (const Destino& d : m_destinos)
         if (d.conClave) {
@@ -105,8 +120,6 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
         }
     m_columnasAlta = cols.join(u',');
     m_marcasAlta = QStringLiteral("(") + marcas.join(u',') + QStringLiteral(")");
-    // Up to 128 rows, within the parameters a statement takes.
-    m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, m_destinos.size() + conClaves), 1, 128));
 
     // The lookup reads back what a found record holds in the fields that
     // replace it (with the key form of a text key), so that it is given only
@@ -129,9 +142,34 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
         }
     }
 
-    m_conTicket = db::pliega(tabla) == QLatin1String("arts") &&
+    auto origenTicket = [&](const QString& columna, int valor) {
+        if (es(columna, "PVPMon1"))
+            m_origenTicket.venta1 = valor;
+        else if (es(columna, "PVPMon2"))
+            m_origenTicket.venta2 = valor;
+        else if (es(columna, "Iva"))
+            m_origenTicket.iva = valor;
+    };
+    for (int j = 0; j < m_destinos.size(); ++j) {
+        const Destino& d = m_destinos.at(j);
+        escribeTicket = escribeTicket || esDeTicket(d.nombre);
+        if (!d.campo->esContador() && !d.campo->esTexto())
+            origenTicket(d.nombre, j);
+    }
+    for (const AsignacionPlan& a : m_asignaciones)
+        origenTicket(db::nombreSinComillas(a.columna), a.valor);
+    m_conTicket = !escribeTicket && db::pliega(tabla) == QLatin1String("arts") &&
                   std::all_of(std::begin(kColumnasTicket), std::end(kColumnasTicket),
                               [&](const char* c) { return buscaColumna(columnas, QLatin1String(c)) != nullptr; });
+    if (m_conTicket) {
+        m_columnasAlta += QStringLiteral(",\"PVPTickets1\",\"PVPTickets2\"");
+        m_marcasAlta.insert(m_marcasAlta.size() - 1, QStringLiteral(",?,?"));
+    }
+    // As many rows as the parameters a statement takes allow, up to 4096:
+    // the trigram index writes what it holds at the end of each statement,
+    // so fewer statements leave it fewer, larger segments to merge.
+    const qsizetype porFila = m_valores + conClaves + (m_conTicket ? 2 : 0);
+    m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, porFila), 1, 4096));
 }
 
 const QString& Plan_Importacion::sqlAlta(int filas) {
@@ -155,20 +193,65 @@ const QString& Plan_Importacion::sqlBusqueda(quint64 mascara) {
         QStringLiteral(" AND "), QStringLiteral(" LIMIT 1"));
 }
 
+void Plan_Importacion::aplicaAsignaciones(QList<QVariant>& valores) const {
+    for (const AsignacionPlan& a : m_asignaciones)
+        valores[a.valor] = a.origen >= 0 ? valores.at(a.origen) : a.numero;
+}
+
+const Plan_Importacion::Cambio& Plan_Importacion::cambio(quint64 mascara) {
+    auto it = m_cambios.find(mascara);
+    if (it != m_cambios.end())
+        return *it;
+    Cambio c;
+    QStringList sets;
+    // What each column of the record holds once the statement has written
+    // it, as the statement's own terms see it (they read the old row).
+    QHash<QString, std::pair<QString, QList<Fuente>>> actual;
+    for (int k = 0; k < m_cambiables.size(); ++k) {
+        if (!(mascara & (quint64(1) << k)))
+            continue;
+        const int j = m_cambiables.at(k);
+        const Destino& d = m_destinos.at(j);
+        const QString valor = !d.campo->esTexto() && d.campo->Modo != 1
+                                  ? QStringLiteral("COALESCE(") + d.sql + QStringLiteral(", 0) + ?")
+                                  : QStringLiteral("?");
+        sets << d.sql + QStringLiteral(" = ") + valor;
+        c.fuentes << Fuente{Fuente::Valor, j, {}};
+        actual.insert(db::pliega(d.nombre), {valor, {Fuente{Fuente::Valor, j, {}}}});
+        if (d.conClave) {
+            sets << db::comillas(db::columnaClave(d.nombre)) + QStringLiteral(" = ?");
+            c.fuentes << Fuente{Fuente::Clave, j, {}};
+        }
+    }
+    for (const AsignacionPlan& a : m_asignaciones) {
+        std::pair<QString, QList<Fuente>> valor{QStringLiteral("?"), {Fuente{Fuente::Numero, -1, a.numero}}};
+        if (a.origen >= 0) {
+            const Destino& o = m_destinos.at(a.origen);
+            valor = actual.value(db::pliega(o.nombre), {o.sql, {}});
+        }
+        sets << a.columna + QStringLiteral(" = ") + valor.first;
+        c.fuentes << valor.second;
+        actual.insert(db::pliega(db::nombreSinComillas(a.columna)), valor);
+    }
+    if (!sets.isEmpty())
+        c.sql = QStringLiteral("UPDATE ") + m_t + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE rowid = ?");
+    return *m_cambios.insert(mascara, c);
+}
+
 const QString& Plan_Importacion::sqlCambio(quint64 mascara) {
-    return porMascara(
-        m_cambios, mascara, m_cambiables,
-        [&](int j) {
-            const Destino& d = m_destinos.at(j);
-            QStringList sets{!d.campo->esTexto() && d.campo->Modo != 1
-                                 ? d.sql + QStringLiteral(" = COALESCE(") + d.sql + QStringLiteral(", 0) + ?")
-                                 : d.sql + QStringLiteral(" = ?")};
-            if (d.conClave)
-                sets << db::comillas(db::columnaClave(d.nombre)) + QStringLiteral(" = ?");
-            return sets;
-        },
-        QStringLiteral("UPDATE ") + m_t + QStringLiteral(" SET "), QStringLiteral(", "),
-        QStringLiteral(" WHERE rowid = ?"));
+    return cambio(mascara).sql;
+}
+
+void Plan_Importacion::parametrosCambio(quint64 mascara, const QList<QVariant>& valores, db::Parametros& params) {
+    for (const Fuente& f : cambio(mascara).fuentes) {
+        if (f.clase == Fuente::Numero)
+            params << f.numero;
+        else if (f.clase == Fuente::Valor)
+            params << valores.at(f.j);
+        else
+            params << (valores.at(f.j).isNull() ? QVariant() : QVariant(db::pliega(valores.at(f.j).toString())));
+    }
 }
 
 std::optional<Plan_Importacion> leePlan(db::Base& base, const Pedido_Importacion& pedido, QString* error) {

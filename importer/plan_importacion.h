@@ -55,43 +55,78 @@ public:
 
     // The assignments that could not apply, one line each.
     const QStringList& avisos() const { return m_avisos; }
-    // "UPDATE t SET ... WHERE rowid = ?" with its values before the rowid;
-    // empty when no assignment applies.
-    const QString& sqlAsignaciones() const { return m_sqlAsignaciones; }
-    const db::Parametros& valoresAsignaciones() const { return m_valoresAsignaciones; }
-    // New records wait in batches unless each needs its rowid for the
-    // assignments; rows per insert, within the parameters a statement takes.
-    bool porLotes() const { return m_sqlAsignaciones.isEmpty(); }
+
+    // The values of a new record: one per field (a counter's number, a
+    // row's value), then one per column that only an assignment writes.
+    int valores() const { return m_valores; }
+    // The constant assignments applied in order to a new record's values:
+    // each target takes a number, or the current value of a field's column.
+    void aplicaAsignaciones(QList<QVariant>& valores) const;
+    // Rows per insert, within the parameters a statement takes (30,000) and
+    // at most 4096.
     int lote() const { return m_lote; }
 
-    // The insert of `filas` new records: every field, then the key columns.
+    // The insert of `filas` new records: every value, then the key columns
+    // of the fields that have one.
     const QString& sqlAlta(int filas);
     // The lookup by the key fields of `mascara` (a bit per position in
     // claves()): "SELECT rowid, <the replaced fields, with their keys>".
     const QString& sqlBusqueda(quint64 mascara);
-    // The change of the fields of `mascara` (a bit per position in
-    // cambiables()), each with its key; "... WHERE rowid = ?".
+    // The change of a found record: the fields of `mascara` (a bit per
+    // position in cambiables()), each with its key, then the assignments;
+    // "... WHERE rowid = ?". Empty when it changes nothing. Its values before
+    // the rowid are those of parametrosCambio.
     const QString& sqlCambio(quint64 mascara);
+    void parametrosCambio(quint64 mascara, const QList<QVariant>& valores, db::Parametros& params);
 
-    // Articles: whether the table keeps till prices, and whether this run
-    // writes what they follow (a sale price or the tax).
+    // Articles: whether the table keeps till prices that this run must
+    // work out (it does not write them itself), and whether it writes what
+    // they follow (a sale price or the tax). A new record gets them in its
+    // insert, after the key columns (PVPTickets1, PVPTickets2), from its
+    // values at these places (-1 when the run writes none).
     bool conTicket() const { return m_conTicket; }
     bool cambiaPrecio() const { return m_cambiaPrecio; }
+    struct OrigenTicket {
+        int venta1 = -1, venta2 = -1, iva = -1;
+    };
+    const OrigenTicket& origenTicket() const { return m_origenTicket; }
 
 private:
+    // A constant assignment: its target, and a number or the field whose
+    // column's value it takes.
+    struct AsignacionPlan {
+        QString columna;  // quoted
+        int valor = -1;   // its place among a new record's values
+        int origen = -1;  // position in destinos(), -1 for the number
+        QVariant numero;
+    };
+    // Where each value of a change comes from.
+    struct Fuente {
+        enum Clase { Valor, Clave, Numero } clase = Valor;
+        int j = -1;
+        QVariant numero;
+    };
+    struct Cambio {
+        QString sql;
+        QList<Fuente> fuentes;
+    };
+    const Cambio& cambio(quint64 mascara);
+
     QString m_tabla, m_t;
     QList<Destino> m_destinos;
     QList<int> m_claves, m_cambiables, m_reemplazos;
     int m_columnaMaxima = 1;
     QStringList m_avisos;
-    QString m_sqlAsignaciones;
-    db::Parametros m_valoresAsignaciones;
+    QList<AsignacionPlan> m_asignaciones;
+    int m_valores = 0;
     int m_lote = 1;
     QString m_columnasAlta, m_marcasAlta, m_leidos;
     QHash<int, QString> m_altas;
-    QHash<quint64, QString> m_busquedas, m_cambios;
+    QHash<quint64, QString> m_busquedas;
+    QHash<quint64, Cambio> m_cambios;
     bool m_conTicket = false;
     bool m_cambiaPrecio = false;
+    OrigenTicket m_origenTicket;
 };
 
 // The plan for a request on its open database: the table's columns as the

@@ -44,8 +44,7 @@ TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
     EXPECT_EQ(plan.claves(), QList<int>{1});
     EXPECT_EQ(plan.cambiables(), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(plan.columnaMaxima(), 4);
-    EXPECT_TRUE(plan.porLotes());
-    EXPECT_EQ(plan.lote(), 128);
+    EXPECT_EQ(plan.lote(), 4096);
     EXPECT_FALSE(plan.conTicket());
     EXPECT_TRUE(plan.cambiaPrecio());
     EXPECT_EQ(plan.sqlAlta(2),
@@ -60,17 +59,64 @@ TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
     EXPECT_TRUE(plan.avisos().isEmpty());
 }
 
-TEST(PlanImportacion, AsignacionesConSusDestinosComprobados) {
+// Articles: a new record's till prices go in its insert, worked out from
+// the sale price and tax fields; an import that writes them itself is left
+// to do so.
+TEST(PlanImportacion, ArticulosConPreciosDeTicket) {
+    QList<ColumnaDestino> columnas = columnasArts();
+    for (const db::Columna& c :
+         db::columnasJet(QStringLiteral("PVPMon2 Double, Iva Double, PVPTickets1 Double, PVPTickets2 Double")))
+        columnas.append({c.nombre, c});
+    QList<Campo_Definido> campos = camposArts();
+    campos << prueba::campo("IVA", 2, 1, 0, 0, 5);
+    Plan_Importacion plan(campos, {}, QStringLiteral("Arts"), columnas, {QStringLiteral("CBarras")});
+    EXPECT_TRUE(plan.conTicket());
+    EXPECT_EQ(plan.origenTicket().venta1, 4);
+    EXPECT_EQ(plan.origenTicket().venta2, -1);
+    EXPECT_EQ(plan.origenTicket().iva, 5);
+    EXPECT_EQ(plan.sqlAlta(1), QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\","
+                                              "\"PVPMon1\",\"Iva\",\"CBarras_clave\",\"PVPTickets1\",\"PVPTickets2\") "
+                                              "VALUES (?,?,?,?,?,?,?,?,?)"));
+    EXPECT_EQ(plan.lote(), 30000 / 9);
+    campos << prueba::campo("PVPTickets1", 2, 1, 0, 0, 6);
+    EXPECT_FALSE(Plan_Importacion(campos, {}, QStringLiteral("Arts"), columnas, {}).conTicket());
+    EXPECT_FALSE(Plan_Importacion(camposArts(), {QStringLiteral("PVPTickets2 = 0")}, QStringLiteral("Arts"), columnas, {})
+                     .conTicket());
+}
+
+// The assignments go in the statements themselves: a new record's values
+// (a column no field writes is one more value), and a found record's
+// change, where a field's column is what the statement writes into it.
+TEST(PlanImportacion, AsignacionesEnLasMismasSentencias) {
     Plan_Importacion plan(camposArts(),
-                          {QStringLiteral("Existencias = PVPMon1"), QStringLiteral("PVPMon1 = 2,5"),
-                           QStringLiteral("NoHay = 1"), QStringLiteral("Concepto = texto"), QStringLiteral("sin igual")},
-                          QStringLiteral("Arts"), columnasArts(), {});
-    EXPECT_FALSE(plan.porLotes());
-    EXPECT_EQ(plan.sqlAsignaciones(),
-              QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = \"PVPMon1\", \"PVPMon1\" = ? WHERE rowid = ?"));
-    EXPECT_EQ(plan.valoresAsignaciones(), db::Parametros{2.5});
+                          {QStringLiteral("Existencias = PVPMon1"), QStringLiteral("Marca = 2,5"),
+                           QStringLiteral("NoHay = 1"), QStringLiteral("Concepto = texto"), QStringLiteral("sin igual"),
+                           QStringLiteral("PUCMon1 = Existencias")},
+                          QStringLiteral("Arts"),
+                          columnasArts() << ColumnaDestino{QStringLiteral("Marca"), {QStringLiteral("Marca"), db::TipoJet::Double}}
+                                         << ColumnaDestino{QStringLiteral("PUCMon1"), {QStringLiteral("PUCMon1"), db::TipoJet::Double}},
+                          {});
     EXPECT_EQ(plan.avisos(), QStringList{QStringLiteral(
                                  "La asignación «NoHay = 1» no se aplicó: la tabla Arts no tiene la columna NoHay.")});
+    EXPECT_EQ(plan.valores(), 7);
+    EXPECT_EQ(plan.sqlAlta(1), QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\","
+                                              "\"PVPMon1\",\"Marca\",\"PUCMon1\") VALUES (?,?,?,?,?,?,?)"));
+    QList<QVariant> nuevo{7, QStringLiteral("A1"), QStringLiteral("Tuerca"), 3.0, 1.5, QVariant(), QVariant()};
+    plan.aplicaAsignaciones(nuevo);
+    EXPECT_EQ(nuevo, (QList<QVariant>{7, QStringLiteral("A1"), QStringLiteral("Tuerca"), 1.5, 1.5, 2.5, 1.5}));
+
+    // Existencias added and PVPMon1 replaced in the statement: the
+    // assignments take what it writes; nothing paired changes: the columns.
+    EXPECT_EQ(plan.sqlCambio(0b1100),
+              QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = COALESCE(\"Existencias\", 0) + ?, \"PVPMon1\" = ?, "
+                             "\"Existencias\" = ?, \"Marca\" = ?, \"PUCMon1\" = ? WHERE rowid = ?"));
+    db::Parametros p;
+    plan.parametrosCambio(0b1100, {QVariant(), QStringLiteral("A1"), QStringLiteral("Tuerca"), 3.0, 1.5}, p);
+    EXPECT_EQ(p, (db::Parametros{3.0, 1.5, 1.5, 2.5, 1.5}));
+    EXPECT_EQ(plan.sqlCambio(0), QStringLiteral("UPDATE \"Arts\" SET \"Existencias\" = \"PVPMon1\", \"Marca\" = ?, "
+                                                "\"PUCMon1\" = \"PVPMon1\" WHERE rowid = ?"));
+    Plan_Importacion sin(camposArts(), {}, QStringLiteral("Arts"), columnasArts(), {});
+    EXPECT_TRUE(sin.sqlCambio(0).isEmpty());
 }
 
 TEST(ContadoresImportacion, NumeranEnOrdenYDevuelvenLoNoGuardado) {

@@ -85,7 +85,16 @@ QString apartaDanada(const QString& ruta, QString* error) {
 }
 
 bool hayAnoApartado(int ano) {
-    return !ficheros::listaFicheros(carpetaDatos(), {nombreBaseAno(ano) + kMarcaApartada + u'*'}).isEmpty();
+    return !anoApartado(ano).isEmpty();
+}
+
+QString anoApartado(int ano) {
+    // The folder's kept listing: the agenda asks at every day it shows.
+    const QString prefijo = nombreBaseAno(ano) + kMarcaApartada;
+    for (const QString& n : ficheros::nombresEn(carpetaDatos()))
+        if (n.startsWith(prefijo, Qt::CaseInsensitive))
+            return n;
+    return QString();
 }
 
 RevisionBases revisaBases() {

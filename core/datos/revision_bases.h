@@ -46,6 +46,9 @@ QString apartaDanada(const QString& ruta, QString* error = nullptr);
 // A file of the year `ano` was set aside: its database made anew is no new
 // year, and its counters stay as they are.
 bool hayAnoApartado(int ano);
+// The name of a set-aside file of the year `ano` in the data folder (the
+// first in name order); "" when there is none.
+QString anoApartado(int ano);
 
 struct RevisionBases {
     struct Apartada {

@@ -4,7 +4,6 @@
 #include "core/datos/titulo.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "documents/agrupar/agrupa_facturas.h"
-#include "documents/almacen/aceptacion_documento.h"
 #include "documents/numeracion/combo_series.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/comun/aspecto_fichas.h"
@@ -330,10 +329,10 @@ void frmFactSer::Acepta() {
 void frmFactSer::muestraPrimera(const QList<qint64>& facturas, int ano) {
     // The document window shows the first invoice made; what the user typed
     // there and did not save is never dropped without asking.
-    if (frmUniversal* abierta = frmUniversal::abierta(); abierta && abierta->hayTecleado() &&
-        !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
+    frmUniversal* abierta = frmUniversal::Abre(Modo != 1 ? documentos::Tipo::Compras : documentos::Tipo::Fact);
+    if (!abierta)
         return;
-    frmUniversal& w = frmUniversal::Abre(Modo != 1 ? documentos::Tipo::Compras : documentos::Tipo::Fact);
+    frmUniversal& w = *abierta;
     QApplication::processEvents();
     w.Impon_Serie(cmbSerie1->currentIndex() >= 0 ? cmbSerie1->currentText() : QString());
     frmUniversal::estado().Ano_Actual = ano;

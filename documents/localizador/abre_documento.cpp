@@ -1,7 +1,6 @@
 #include "documents/localizador/abre_documento.h"
 
 #include "core/basico/filas.h"
-#include "documents/almacen/aceptacion_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/ventana/frmUniversal.h"
 #include "platform/ui/dialogos.h"
@@ -14,13 +13,8 @@
 namespace abreDocumento {
 
 bool abre(const Peticion& p) {
-    if (frmUniversal* vieja = frmUniversal::abierta()) {
-        if (p.pregunta && vieja->hayTecleado() &&
-            !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
-            return false;
-        ui::cierra(vieja);
-        delete vieja;
-    }
+    if (!frmUniversal::dejaSitio(p.pregunta))
+        return false;
     documentos::EstadoUniversal& e = frmUniversal::estado();
     e.preparaMenu(p.tipo, p.ano);
     e.Corrector = p.Corrector;

@@ -97,7 +97,8 @@ bool frmSeries::enterPasaDeCampo(QWidget* campo) const {
 }
 
 void frmSeries::Entrar() {
-    Carga_Series();
+    if (!Carga_Series())
+        return;
     Refresca_Lista();
     ui::marcoFijo(this, false);
     show();
@@ -110,8 +111,14 @@ void frmSeries::abre() {
     ui::ventana<frmSeries>().Entrar();
 }
 
-void frmSeries::Carga_Series() {
-    m_lista.carga(series::leeSeries());
+bool frmSeries::Carga_Series() {
+    bool ok = false;
+    QList<series::Entrada> leidas = series::leeSeries(&ok);
+    // The accept rewrites the whole table: an unread list is never shown.
+    if (!ui::lecturaCompleta(this, ok, QStringLiteral("No se pudo leer la lista de series de Ventas.mdb.")))
+        return false;
+    m_lista.carga(std::move(leidas));
+    return true;
 }
 
 void frmSeries::Refresca_Lista() {

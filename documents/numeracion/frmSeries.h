@@ -46,7 +46,8 @@ protected:
 
 private:
     void construye();
-    void Carga_Series();
+    // False (the window closed) when the table cannot be read.
+    bool Carga_Series();
     void Refresca_Lista();
     void Anade_Serie();
     void Borra_Serie(int k);

@@ -104,6 +104,13 @@ ConfiguracionTicket ConfiguracionTicket::lee(const QString& serie) {
     return c;
 }
 
+QStringList ConfiguracionTicket::ficheros(const QString& serie) {
+    QStringList r;
+    for (const QString& raiz : {kConfImpTicket, kCodTicket, kCarTicket, kFuentesTicket, kClienteDef, kConfConc})
+        r.append(rutaFichero(raiz, serie));
+    return r;
+}
+
 std::optional<QString> ConfiguracionTicket::graba() const {
     if (nombreFichero(kConfImpTicket, serie).isEmpty())
         return avisoNoGuardado(kConfImpTicket + serie + QStringLiteral(".ini"),
@@ -134,11 +141,9 @@ std::optional<QString> ConfiguracionTicket::graba() const {
     const QString car = rutaFichero(kCarTicket, serie);
     const QString anchoCar = existeConf(car) ? primeraLineaConf(car) : kCaracteresCarTicket;
 
-    struct Paso {
-        QString ruta;
-        std::function<bool(const QString&)> escribe;
-    };
-    const Paso pasos[] = {
+    // The six as one: a series half new would print with settings that
+    // never went together.
+    const QList<ficheros::Reemplazo> seis = {
         {rutaFichero(kConfImpTicket, serie), [&a](const QString& r) { return a.graba(r); }},
         {rutaFichero(kCodTicket, serie),
          [this](const QString& r) { return CodigosTicket{Inicio, Corte, Visor}.graba(r); }},
@@ -151,9 +156,9 @@ std::optional<QString> ConfiguracionTicket::graba() const {
         {rutaFichero(kConfConc, serie),
          [this](const QString& r) { return escribeConf(r, {QString::number(std::max(0, tipoConceptos))}); }},
     };
-    for (const Paso& p : pasos)
-        if (!p.escribe(p.ruta))
-            return avisoNoGuardado(p.ruta);
+    QString fallido;
+    if (!ficheros::reemplazaVarios(seis, &fallido))
+        return avisoNoGuardado(fallido);
     return std::nullopt;
 }
 

@@ -47,10 +47,12 @@ struct ConfiguracionTicket {
     // file (and no model) the texts, the client and its flag are empty and
     // the printer values those of a new file; nothing is created then.
     static ConfiguracionTicket lee(const QString& serie);
+    // The files of a series that lee reads and graba writes.
+    static QStringList ficheros(const QString& serie);
 
-    // Writes the six files in their order, each whole or not at all, and
-    // stops at the first that cannot be written: its message ("No se ha
-    // podido guardar <file>: <reason>"); none when all were written.
+    // Writes the six files as one: all are replaced, or, when one cannot
+    // be written, none is. The message of that one ("No se ha podido
+    // guardar <file>: <reason>"); none when all were written.
     std::optional<QString> graba() const;
 };
 

@@ -172,6 +172,9 @@ bool frmConfTicket::enterPasaDeCampo(QWidget* campo) const {
 void frmConfTicket::abre() {
     frmConfTicket& w = ui::ventana<frmConfTicket>();
     if (!w.isVisible()) {
+        // The accept writes the six files whole: unread ones stay unwritten.
+        if (!ui::ficherosLegibles(&w, ConfiguracionTicket::ficheros(estado().SerieT)))
+            return;
         w.carga(estado().SerieT);
         ui::marcoFijo(&w, true);
         w.show();

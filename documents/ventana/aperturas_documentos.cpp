@@ -26,7 +26,7 @@ const OrdenDocumento* ordenesDocumento(int* cuantas) {
 void registraAperturasDocumentos() {
     for (const OrdenDocumento& o : kOrdenesApertura) {
         const Tipo tipo = o.tipo;
-        aperturas::registra(QLatin1String(o.clave), [tipo] { frmUniversal::Abre(tipo); });
+        aperturas::registra(QLatin1String(o.clave), [tipo] { (void)frmUniversal::Abre(tipo); });
     }
     // The accept of a ticket: the end-of-sale dialog over the open window.
     aperturas::registra(frmUniversal::kAbreTicket, [] {

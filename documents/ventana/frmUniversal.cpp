@@ -33,6 +33,7 @@
 #include "platform/vb/tecleado.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -87,12 +88,23 @@ frmUniversal* frmUniversal::abierta() {
     return g_ventana;
 }
 
-frmUniversal& frmUniversal::Abre(Tipo tipo) {
-    // One document at a time: the open one is dropped without a question.
-    if (frmUniversal* vieja = g_ventana) {
-        ui::cierra(vieja);
-        delete vieja;
-    }
+bool frmUniversal::dejaSitio(bool preguntar) {
+    frmUniversal* vieja = g_ventana;
+    if (!vieja)
+        return true;
+    if (preguntar && !vieja->puedeCerrar())
+        return false;
+    vieja->m_cierreDecidido = true;
+    ui::cierra(vieja);
+    delete vieja;
+    return true;
+}
+
+frmUniversal* frmUniversal::Abre(Tipo tipo, bool preguntar) {
+    // One document at a time: what the user typed into the open one is
+    // never dropped without a question.
+    if (!dejaSitio(preguntar))
+        return nullptr;
     estado().preparaMenu(tipo, Basico::anoActual());
     frmUniversal& w = ui::ventana<frmUniversal>();
     w.show();
@@ -108,7 +120,7 @@ frmUniversal& frmUniversal::Abre(Tipo tipo) {
     // layout by itself.
     if (tipo == Tipo::Ped)
         w.disenoProveedor();
-    return w;
+    return &w;
 }
 
 frmUniversal::frmUniversal(QWidget* padre) : QWidget(padre) {
@@ -499,8 +511,25 @@ bool frmUniversal::hayTecleado() const {
            !m_lineas->cmbConcepto->text().isEmpty();
 }
 
+bool frmUniversal::puedeCerrar() const {
+    return !hayTecleado() ||
+           ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso);
+}
+
 void frmUniversal::Salir() {
-    if (hayTecleado() && !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
+    if (!puedeCerrar())
         return;
+    m_cierreDecidido = true;
     ui::cierra(this);
+}
+
+void frmUniversal::closeEvent(QCloseEvent* e) {
+    // The frame's close box, and the main window closing its windows, ask
+    // as Esc does; a close already decided does not ask again.
+    if (!m_cierreDecidido && !puedeCerrar()) {
+        e->ignore();
+        return;
+    }
+    m_cierreDecidido = true;
+    QWidget::closeEvent(e);
 }

@@ -50,8 +50,15 @@ class frmUniversal : public QWidget,
 public:
     // What outlives the window: the hand-over values and the document.
     static documentos::EstadoUniversal& estado();
-    // The menus' opening of a new document of the kind.
-    static frmUniversal& Abre(documentos::Tipo tipo);
+    // The menus' opening of a new document of the kind; none when the open
+    // window holds typed data and the user keeps it (see dejaSitio).
+    static frmUniversal* Abre(documentos::Tipo tipo, bool preguntar = true);
+    // Every opener that replaces the open document window asks here first:
+    // a window holding what the user typed and did not save asks
+    // kPreguntaSalir (No by default) unless `preguntar` is false (the
+    // caller asked already). True when there is no window or it was closed
+    // and destroyed; false when the user kept it, untouched.
+    static bool dejaSitio(bool preguntar = true);
     // The open window, if any.
     static frmUniversal* abierta();
 
@@ -120,6 +127,8 @@ public:
     void teclaCerrar() override { Salir(); }
     void Salir();
     bool hayTecleado() const;
+    // Nothing typed, or the user answered Yes to leaving it unsaved.
+    bool puedeCerrar() const;
     // The number box refused when it holds no document number (1 ... the
     // largest Long): the message shown, the focus back in the box.
     bool compruebaNumero();
@@ -137,6 +146,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -164,6 +174,7 @@ private:
     diseno::LineasDiseno m_diseno;
     bool m_boActivado = false;
     bool m_boEnMuestra = true;
+    bool m_cierreDecidido = false;  // the question, if any, was answered
     std::optional<enlaces::Enlace> m_origen;
     std::optional<enlaces::Enlace> m_destino;
     std::unique_ptr<clientesLocalizador::Adaptador> m_adaptador;

@@ -1,5 +1,7 @@
 #include "masters/comun/frmImpu.h"
 
+#include "core/basico/impuestos.h"
+#include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_ajustes.h"
 #include "masters/comun/aspecto_fichas.h"
@@ -67,6 +69,10 @@ frmImpu::frmImpu(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo::venta
 }
 
 bool frmImpu::Entrar() {
+    // The accept writes the whole file: one that is there but unreadable
+    // would be replaced by the proposal.
+    if (!ui::ficherosLegibles(nullptr, {Basico::Ruta_Fichero(Basico::kFicheroImpuestos)}))
+        return false;
     return ui::dialogos()
         .modal(QStringLiteral("Impuestos"),
                [] {

@@ -1,5 +1,6 @@
 #include "masters/comun/frmMonedas.h"
 
+#include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_ajustes.h"
 #include "masters/comun/aspecto_fichas.h"
@@ -91,6 +92,10 @@ frmMonedas::frmMonedas(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
 }
 
 bool frmMonedas::Entrar() {
+    // The accept writes the whole file: one that is there but unreadable
+    // would be replaced by the defaults.
+    if (!ui::ficherosLegibles(nullptr, {Basico::Ruta_Fichero(monedas::kFicheroMonedas)}))
+        return false;
     return ui::dialogos()
         .modal(QStringLiteral("Monedas"),
                [] {

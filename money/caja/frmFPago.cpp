@@ -63,9 +63,12 @@ bool frmFPago::enterPasaDeCampo(QWidget* campo) const {
 void frmFPago::Entrar() {
     frmFPago& w = ui::ventana<frmFPago>();
     bool ok = false;
-    w.m_lista = formasPago::Lista(formasPago::lee(&ok));
-    if (!ok)
-        ui::dialogos().mensaje(QStringLiteral("No se pudieron leer las formas de pago."), ui::Icono::Aviso);
+    QList<formasPago::FormaPago> leidas = formasPago::lee(&ok);
+    // An accept rewrites the whole table: a list that could not be read is
+    // never shown, or the accept would empty FPago.
+    if (!ui::lecturaCompleta(&w, ok, QStringLiteral("No se pudieron leer las formas de pago.")))
+        return;
+    w.m_lista = formasPago::Lista(std::move(leidas));
     const QString banco = w.m_cmbBanco->currentText();
     w.m_cmbBanco->clear();
     w.m_cmbBanco->addItems(formasPago::bancos());

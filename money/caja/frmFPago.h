@@ -21,7 +21,8 @@ public:
     static QString Devuelve_FPago(const QString& Banco) { return formasPago::Devuelve_FPago(Banco); }
     static QString Devuelve_Banco(const QString& FPago) { return formasPago::Devuelve_Banco(FPago); }
 
-    // Loads the list and the banks and shows the window (again: reloads).
+    // Loads the list and the banks and shows the window (again: reloads);
+    // when the list cannot be read, says so and closes.
     static void Entrar();
 
     // The entry line into the list (Enter in the commission box).

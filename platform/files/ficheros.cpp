@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -431,6 +432,101 @@ QStringList listaFicheros(const QString& carpeta, const QStringList& patrones) {
     return QDir(real).entryList(patrones, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
 }
 
+namespace {
+
+// A free name beside `destino` for one of its companions (".name.que-XXXXXX"),
+// made empty so that nobody else takes it.
+QString nombreLibre(const QString& destino, const char* que) {
+    const QFileInfo info(destino);
+    QTemporaryFile t(QDir(info.absolutePath())
+                         .filePath(QStringLiteral(".%1.%2-XXXXXX").arg(info.fileName(), QLatin1String(que))));
+    if (!t.open())
+        return QString();
+    t.setAutoRemove(false);
+    return t.fileName();
+}
+
+bool renombraEncima(const QString& desde, const QString& hasta) {
+    return std::rename(QFile::encodeName(desde).constData(), QFile::encodeName(hasta).constData()) == 0;
+}
+
+}  // namespace
+
+bool reemplazaVarios(const QList<Reemplazo>& lista, QString* fallido, QString* error) {
+    struct Paso {
+        QString destino, provisional, anterior;  // anterior: the old content kept aside ("" none)
+    };
+    QList<Paso> pasos;
+    auto limpia = [&pasos] {
+        for (const Paso& p : pasos)
+            for (const QString& r : {p.provisional, p.anterior})
+                if (!r.isEmpty())
+                    (void)QFile::remove(r);
+    };
+    auto falla = [&](const QString& destino, const QString& texto) {
+        limpia();
+        if (fallido)
+            *fallido = destino;
+        if (error && error->isEmpty())
+            *error = texto;
+        return false;
+    };
+    // Every file written under its scratch name first.
+    for (const Reemplazo& r : lista) {
+        Paso p{QFileInfo(buscaNombre(r.destino)).absoluteFilePath(), QString(), QString()};
+        p.provisional = nombreLibre(p.destino, "nuevo");
+        if (p.provisional.isEmpty())
+            return falla(r.destino, QStringLiteral("No se puede crear un fichero en %1.").arg(QFileInfo(p.destino).absolutePath()));
+        pasos.append(p);
+        if (!r.escribe(p.provisional))
+            return falla(r.destino, QStringLiteral("No se pudo escribir %1.").arg(r.destino));
+        if (!modoPara(p.provisional, p.destino))
+            return falla(r.destino, QStringLiteral("No se pudieron dar los permisos de %1.").arg(r.destino));
+        const QFileInfo viejo(p.destino);
+        if (viejo.exists() && !viejo.isFile())
+            return falla(r.destino, QStringLiteral("%1 no es un fichero.").arg(r.destino));
+        if (viejo.exists() && !viejo.isWritable())
+            return falla(r.destino, QStringLiteral("No se puede escribir en %1.").arg(r.destino));
+    }
+    // The old contents kept aside: a second name of the same file, so the
+    // destination never goes missing; a copy where links are not allowed.
+    for (Paso& p : pasos) {
+        if (!QFileInfo::exists(p.destino))
+            continue;
+        p.anterior = nombreLibre(p.destino, "anterior");
+        const QString& destino = lista[&p - pasos.data()].destino;
+        if (p.anterior.isEmpty())
+            return falla(destino, QStringLiteral("No se puede crear un fichero en %1.").arg(QFileInfo(p.destino).absolutePath()));
+        (void)QFile::remove(p.anterior);
+        if (::link(QFile::encodeName(p.destino).constData(), QFile::encodeName(p.anterior).constData()) != 0 &&
+            !(QFile::copy(p.destino, p.anterior) && modoDe(p.anterior, p.destino)))
+            return falla(destino, QStringLiteral("No se pudo guardar aparte %1.").arg(destino));
+    }
+    // Then each renamed over its destination; a failure puts back the ones
+    // already renamed.
+    for (qsizetype i = 0; i < pasos.size(); ++i) {
+        if (renombraEncima(pasos[i].provisional, pasos[i].destino)) {
+            pasos[i].provisional.clear();
+            continue;
+        }
+        const QString motivo = QStringLiteral("No se pudo sustituir %1 (%2).").arg(pasos[i].destino, QString::fromLocal8Bit(std::strerror(errno)));
+        for (qsizetype j = 0; j < i; ++j) {
+            Paso& p = pasos[j];
+            if (p.anterior.isEmpty())
+                (void)QFile::remove(p.destino);
+            else if (renombraEncima(p.anterior, p.destino))
+                p.anterior.clear();
+        }
+        for (const Paso& p : pasos)
+            olvidaListado(p.destino);
+        return falla(lista[i].destino, motivo);
+    }
+    limpia();
+    for (const Paso& p : pasos)
+        olvidaListado(p.destino);
+    return true;
+}
+
 bool escribeAtomico(const QString& ruta, const QByteArray& datos) {
     if (ruta.isEmpty())
         return false;
@@ -439,6 +535,19 @@ bool escribeAtomico(const QString& ruta, const QByteArray& datos) {
 
 bool escribeTexto(const QString& ruta, const QString& texto) {
     return escribeAtomico(ruta, texto.toUtf8());
+}
+
+QStringList ilegibles(const QStringList& rutas) {
+    QStringList r;
+    for (const QString& ruta : rutas) {
+        if (!QFileInfo::exists(buscaNombre(ruta)))
+            continue;
+        bool ok = false;
+        (void)leeBytes(ruta, &ok);
+        if (!ok)
+            r.append(ruta);
+    }
+    return r;
 }
 
 QByteArray leeBytes(const QString& ruta, bool* ok) {

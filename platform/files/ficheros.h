@@ -90,12 +90,31 @@ bool modoPara(const QString& ruta, const QString& destino);
 bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe, QString* error = nullptr,
                const QString& plantilla = QString());
 
+// Several files replaced as one. Each `escribe` writes its whole file at
+// the scratch path it is given (beside its destination); only when every
+// one was written are they renamed over their destinations, and should a
+// rename fail, the files already replaced get their old content back (a
+// destination that did not exist goes again). So the destinations end all
+// new or all as they were, and no scratch file is left. On failure
+// `fallido` is the `destino` (as given) that could not be written and `error`
+// (when still empty) says why in Spanish.
+struct Reemplazo {
+    QString destino;
+    std::function<bool(const QString& provisional)> escribe;
+};
+bool reemplazaVarios(const QList<Reemplazo>& ficheros, QString* fallido = nullptr, QString* error = nullptr);
+
 // Writes a whole file atomically: a temporary file in the same folder,
 // renamed over the old one when everything is written. On failure the old
 // file stays as it was and no temporary file is left.
 bool escribeAtomico(const QString& ruta, const QByteArray& datos);
 // The same with a text, as UTF-8 without a byte-order mark.
 bool escribeTexto(const QString& ruta, const QString& texto);
+
+// Those of `rutas` that name something (case aside) whose content cannot
+// be read whole: a folder in its place, no read permission, a read error.
+// A missing file is not among them: it reads as its defaults.
+QStringList ilegibles(const QStringList& rutas);
 
 // The bytes of a file (empty and *ok false when it cannot be read).
 QByteArray leeBytes(const QString& ruta, bool* ok = nullptr);

@@ -1,5 +1,8 @@
 #include "platform/ui/ventanas.h"
 
+#include "platform/files/ficheros.h"
+#include "platform/ui/dialogos.h"
+
 #include <QMdiSubWindow>
 #include <QWidget>
 #include <vector>
@@ -78,6 +81,20 @@ void cierra(QWidget* w) {
         marco->close();
     else
         w->close();
+}
+
+bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje) {
+    if (leido)
+        return true;
+    dialogos().mensaje(mensaje + u'\n' + kNoSeAbre, Icono::Aviso);
+    cierra(w);
+    return false;
+}
+
+bool ficherosLegibles(QWidget* w, const QStringList& rutas) {
+    const QStringList malos = ficheros::ilegibles(rutas);
+    return lecturaCompleta(w, malos.isEmpty(),
+                           QStringLiteral("No se puede leer %1.").arg(malos.join(QStringLiteral(", "))));
 }
 
 void marcoFijo(QWidget* w, bool conMinimizar) {

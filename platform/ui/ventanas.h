@@ -45,6 +45,18 @@ void cierra(QWidget* w);
 // no minimise box unless asked), shown.
 void marcoFijo(QWidget* w, bool conMinimizar);
 
+// A window that reads a whole table or file and writes it back whole never
+// writes what a failed read left it showing. When `leido` is false the user
+// hears `mensaje` (what could not be read, and why) with kNoSeAbre, and `w`
+// closes: one not yet shown never shows, so nothing it holds can be
+// accepted. Returns `leido`; the caller stops when it is false (a window in
+// the MDI area is gone by then).
+bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje);
+// The same for a window that reads settings files: false (the user told
+// which, `w` closed) when one of `rutas` is there but cannot be read.
+bool ficherosLegibles(QWidget* w, const QStringList& rutas);
+inline const QString kNoSeAbre = QStringLiteral("La ventana no se abre, para no guardar lo que no se ha podido leer.");
+
 // Closes and destroys every window made by ventana<T>() (tests, shutdown).
 void destruyeTodas();
 

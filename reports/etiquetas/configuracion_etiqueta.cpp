@@ -84,11 +84,14 @@ void leeLogo(const QString& nombre, Logo& g) {
 
 QString plano(double v) { return vb::NumeroPlano(v); }
 
-// One file written whole; false when it could not be.
-bool escribe(const QString& nombre, const std::function<void(ficheros::EscritorAjustes&)>& lineas) {
-    ficheros::EscritorAjustes w(Basico::rutaExistente(nombre));
-    lineas(w);
-    return w.cierra();
+// One file of a configuration: its lines, written whole at the path the
+// save gives (its scratch name until all are written).
+ficheros::Reemplazo fichero(const QString& nombre, std::function<void(ficheros::EscritorAjustes&)> lineas) {
+    return {Basico::rutaExistente(nombre), [lineas = std::move(lineas)](const QString& ruta) {
+                ficheros::EscritorAjustes w(ruta);
+                lineas(w);
+                return w.cierra();
+            }};
 }
 
 void escribeItems(ficheros::EscritorAjustes& w, const Cara& c) {
@@ -191,35 +194,42 @@ std::optional<QString> guarda(const Configuracion& c) {
         return f.Fichero;
     const auto& a = c.caras[0];
     const auto& b = c.caras[1];
-    if (!escribe(f.Fichero, [&](ficheros::EscritorAjustes& w) {
-            w.imprime(plano(c.filas));
-            w.imprime(plano(c.columnas));
-            for (double v : {c.margenSuperior, c.margenLateral, c.ancho, c.alto})
-                w.imprime(plano(v));
-            escribeItems(w, a);
-            escribeItems(w, b);
-        }))
-        return f.Fichero;
-    if (!escribe(f.FicheroT, [&](ficheros::EscritorAjustes& w) {
-            for (const Cara* k : {&a, &b}) {
-                w.imprime(k->tamanoConcepto);
-                w.imprime(k->negritaConcepto ? 1 : 0);
-                w.imprime(k->tamanoPvp);
-                w.imprime(k->negritaPvp ? 1 : 0);
-            }
-        }))
-        return f.FicheroT;
-    if (!escribe(f.FicheroR, [&](ficheros::EscritorAjustes& w) { escribeReferencia(w, a); }))
-        return f.FicheroR;
-    if (!escribe(f.FicheroR2, [&](ficheros::EscritorAjustes& w) { escribeReferencia(w, b); }))
-        return f.FicheroR2;
-    if (!escribe(f.FicheroTXT, [&](ficheros::EscritorAjustes& w) { escribeTexto(w, a); }))
-        return f.FicheroTXT;
-    if (!escribe(f.FicheroTXT2, [&](ficheros::EscritorAjustes& w) { escribeTexto(w, b); }))
-        return f.FicheroTXT2;
-    if (!escribe(f.FicheroDobles, [&](ficheros::EscritorAjustes& w) { w.imprime(c.doble ? 1 : 0); }))
-        return f.FicheroDobles;
-    return std::nullopt;
+    const QStringList nombres = {f.Fichero,    f.FicheroT,    f.FicheroR,     f.FicheroR2,
+                                 f.FicheroTXT, f.FicheroTXT2, f.FicheroDobles};
+    const QList<ficheros::Reemplazo> siete = {
+        fichero(f.Fichero,
+                [&](ficheros::EscritorAjustes& w) {
+                    w.imprime(plano(c.filas));
+                    w.imprime(plano(c.columnas));
+                    for (double v : {c.margenSuperior, c.margenLateral, c.ancho, c.alto})
+                        w.imprime(plano(v));
+                    escribeItems(w, a);
+                    escribeItems(w, b);
+                }),
+        fichero(f.FicheroT,
+                [&](ficheros::EscritorAjustes& w) {
+                    for (const Cara* k : {&a, &b}) {
+                        w.imprime(k->tamanoConcepto);
+                        w.imprime(k->negritaConcepto ? 1 : 0);
+                        w.imprime(k->tamanoPvp);
+                        w.imprime(k->negritaPvp ? 1 : 0);
+                    }
+                }),
+        fichero(f.FicheroR, [&](ficheros::EscritorAjustes& w) { escribeReferencia(w, a); }),
+        fichero(f.FicheroR2, [&](ficheros::EscritorAjustes& w) { escribeReferencia(w, b); }),
+        fichero(f.FicheroTXT, [&](ficheros::EscritorAjustes& w) { escribeTexto(w, a); }),
+        fichero(f.FicheroTXT2, [&](ficheros::EscritorAjustes& w) { escribeTexto(w, b); }),
+        fichero(f.FicheroDobles, [&](ficheros::EscritorAjustes& w) { w.imprime(c.doble ? 1 : 0); }),
+    };
+    // All seven or none: a configuration half new would print neither the
+    // old labels nor the new ones.
+    QString fallido;
+    if (ficheros::reemplazaVarios(siete, &fallido))
+        return std::nullopt;
+    for (qsizetype i = 0; i < siete.size(); ++i)
+        if (siete[i].destino == fallido)
+            return nombres[i];
+    return f.Fichero;
 }
 
 QString avisoEscritura(const QString& fichero) {

@@ -104,10 +104,10 @@ struct Configuracion {
 // Reads configuration n from the data folder (missing files: defaults).
 Configuracion carga(const QString& n);
 
-// Writes the seven files of the designer, in the old order. Nothing is
-// written when the data folder takes no new file; a file that cannot be
-// written is left as it was. The name of the first file that failed, or
-// nothing when all seven were written.
+// Writes the seven files of the designer as one: all seven are replaced,
+// or, when one cannot be written, every one is left as it was. Nothing is
+// written when the data folder takes no new file. The name of the file
+// that failed, or nothing when all seven were written.
 std::optional<QString> guarda(const Configuracion& c);
 
 // The message for a file that could not be written.

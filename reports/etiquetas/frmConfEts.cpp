@@ -7,6 +7,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/files/imagenes.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 #include "reports/etiquetas/vista_etiqueta.h"
@@ -277,6 +278,12 @@ frmConfEts::frmConfEts(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
 }
 
 void frmConfEts::Entrar(const QString& n) {
+    // The accept writes the configuration whole: unread files stay unwritten.
+    QStringList rutas;
+    for (const QString& f : etiquetas::Inicializa_Ficheros(n).todos())
+        rutas.append(Basico::rutaExistente(f));
+    if (!ui::ficherosLegibles(nullptr, rutas))
+        return;
     const etiquetas::Configuracion c = etiquetas::carga(n);
     (void)modalUnico::muestra<frmConfEts>(QStringLiteral("frmConfEts"), [&c](frmConfEts& w) { w.Carga_Etiqueta(c); });
 }

@@ -1,9 +1,11 @@
 #include "reports/etiquetas/frmConfEtsClientes.h"
 
+#include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/modal_unico.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
 #include "platform/vb/tecleado.h"
 #include "reports/etiquetas/vista_etiqueta.h"
 
@@ -95,6 +97,8 @@ frmConfEtsClientes::frmConfEtsClientes(QWidget* padre) : QDialog(padre ? padre :
 }
 
 void frmConfEtsClientes::abre(int tipo) {
+    if (!ui::ficherosLegibles(nullptr, {Basico::rutaExistente(etiquetasClientes::fichero(tipo == 1 ? 1 : 2))}))
+        return;  // the accept would write what could not be read
     (void)modalUnico::muestra<frmConfEtsClientes>(QStringLiteral("frmConfEtsClientes"),
                                                    [tipo](frmConfEtsClientes& w) { w.carga(tipo); });
 }

@@ -205,7 +205,7 @@ void frmPeds::Genera_Pedido() {
         ui::dialogos().mensaje(g.resultado.completo(), ui::Icono::Aviso);
         return;
     }
-    frmUniversal& w = frmUniversal::Abre(documentos::Tipo::Ped);
+    frmUniversal& w = *frmUniversal::Abre(documentos::Tipo::Ped, false);  // asked above
     w.setWindowTitle(QStringLiteral("Pedidos"));
     w.Muestra_Por_Numero(g.numero);
     ui::cierra(this);

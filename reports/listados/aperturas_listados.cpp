@@ -10,6 +10,8 @@
 #include "reports/listados/frmSelImpArts.h"
 #include "reports/listados/frmSelImpClis.h"
 #include "reports/listados/frmSelImpProvs.h"
+#include "reports/listados/seleccion_campos.h"
+#include "platform/ui/ventanas.h"
 
 namespace aperturasListados {
 
@@ -17,6 +19,9 @@ namespace {
 
 template <class T>
 void abre(listados::Clase clase) {
+    // Printing writes the ticks back whole: an unread file stays unwritten.
+    if (!ui::ficherosLegibles(nullptr, {listados::SeleccionCampos::ruta(clase)}))
+        return;
     const localizador::Traspaso& t = localizador::traspaso();
     (void)modalUnico::muestra<T>(QString::fromUtf8(listados::datos(clase).ventana), [&t, clase](T& w) {
         if (w.clase() != clase)

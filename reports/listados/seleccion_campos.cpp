@@ -6,13 +6,9 @@
 
 namespace listados {
 
-namespace {
-
-QString ruta(Clase clase) {
+QString SeleccionCampos::ruta(Clase clase) {
     return Basico::rutaExistente(QString::fromUtf8(datos(clase).fichero));
 }
-
-}  // namespace
 
 SeleccionCampos SeleccionCampos::lee(Clase clase) {
     const DatosClase& d = datos(clase);

@@ -22,6 +22,8 @@ struct SeleccionCampos {
     bool marcado(int campo) const { return valores[size_t(campo)] == 1; }
 
     static SeleccionCampos lee(Clase clase);
+    // The tick file of the kind in the data folder.
+    static QString ruta(Clase clase);
     // The file replaced whole; false (the old file untouched) when it could
     // not be written.
     bool graba(Clase clase) const;

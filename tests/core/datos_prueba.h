@@ -90,6 +90,16 @@ inline void copiaPlantilla() {
     QFile::copy(fuente(QStringLiteral("share/Blanco.mdb")), ruta(QStringLiteral("Blanco.mdb")));
 }
 
+// Another station holding a database of the folder whole while it lives
+// (its exclusive lock: neither reads nor writes get through).
+struct OtroPuestoExclusivo {
+    db::Base base;
+    explicit OtroPuestoExclusivo(const QString& nombre) : base(entorno::ruta(nombre)) {
+        EXPECT_TRUE(base.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    ~OtroPuestoExclusivo() { (void)base.ejecuta(QStringLiteral("ROLLBACK")); }
+};
+
 inline QStringList ficheros() {
     return QDir(entorno::carpetaPrueba()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

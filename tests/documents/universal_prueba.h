@@ -30,8 +30,10 @@ protected:
         Articulos::TearDown();
     }
 
+    // A window the test left open is dropped without the question (the
+    // tests of the question open through the menus).
     static frmUniversal& abre(documentos::Tipo tipo) {
-        frmUniversal& w = frmUniversal::Abre(tipo);
+        frmUniversal& w = *frmUniversal::Abre(tipo, false);
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         QApplication::processEvents();

@@ -66,6 +66,52 @@ protected:
     static ui::DialogosGuion& guion() { return entorno::dialogos(); }
 };
 
+// The folder as the program's first start leaves it (the standard methods
+// of the login's upgrade), with another station holding Ventas.mdb whole
+// while "Formas de pago" opens.
+class FormasPagoSinLeer : public prueba::Almacen {
+protected:
+    void SetUp() override {
+        prueba::Almacen::SetUp();
+        db::Base::fijaEsperaPorDefecto(200);
+        aperturasCaja::registraAperturasCaja();
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+        prueba::Almacen::TearDown();
+    }
+    static frmFPago* visible() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<frmFPago*>(w); f && f->isVisible())
+                return f;
+        return nullptr;
+    }
+};
+
+TEST_F(FormasPagoSinLeer, LaVentanaNoSeAbreYLaTablaNoCambia) {
+    const QList<formasPago::FormaPago> antes = formasPago::lee();
+    ASSERT_EQ(antes, (QList<formasPago::FormaPago>{{"Efectivo", "Caja", 0}, {"Tarjeta", "Tarjeta", 0}}));
+    {
+        prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+        EXPECT_TRUE(aperturas::abre(QStringLiteral("mnuGestFPago")));
+    }
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se pudieron leer las formas de pago.\n") + ui::kNoSeAbre));
+    QApplication::processEvents();
+    // Whatever is left to accept once the other station is gone.
+    if (frmFPago* w = visible()) {
+        ADD_FAILURE() << "the window opened with a list it could not read";
+        w->Guarda_Formas_Pago();
+    }
+    EXPECT_EQ(formasPago::lee(), antes);
+
+    // Once the file can be read the window opens as ever.
+    EXPECT_TRUE(aperturas::abre(QStringLiteral("mnuGestFPago")));
+    ASSERT_NE(visible(), nullptr);
+    EXPECT_EQ(visible()->findChild<Rejilla*>(QStringLiteral("Grid"))->Rows(), 3);
+}
+
 TEST_F(VentanasCaja, DeLaFormaDePagoAlCierreYLosSaldosActuales) {
     bancos({"Caja", "Tarjeta", "Banco Norte"});
     // 1. "Transferencia" at "1,5" % into the new bank.

@@ -171,6 +171,51 @@ TEST(FilesAtomico, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"Conf.ini"});
 }
 
+TEST(FilesVarios, TodosOSeQuedanComoEstaban) {
+    // Three files, two of them there before with mode 0640: every case
+    // ends all new or all old, with no scratch file left.
+    struct Caso {
+        const char* nombre;
+        int falla;                  // the writer that fails (-1 none)
+        const char* carpetaEn;      // a folder in the place of this one
+        bool todosNuevos;
+    } casos[] = {{"todos", -1, nullptr, true},
+                 {"falla el tercero", 2, nullptr, false},
+                 {"una carpeta en el segundo", -1, "b.ini", false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString c = entorno::carpetaPrueba() + u'/' + QString::fromUtf8(caso.nombre);
+        ASSERT_TRUE(QDir().mkpath(c));
+        escribeCrudoFilesFicheros(c + "/A.ini", "a viejo");
+        ASSERT_TRUE(QFile::setPermissions(c + "/A.ini", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadGroup));
+        if (caso.carpetaEn)
+            ASSERT_TRUE(QDir(c).mkdir(QString::fromUtf8(caso.carpetaEn)));
+        else
+            escribeCrudoFilesFicheros(c + "/b.ini", "b viejo");
+        const QStringList antes = contenidoFilesFicheros(c);
+        QList<Reemplazo> lista;
+        const char* nombres[] = {"a.ini", "b.ini", "c.ini"};  // "a.ini" finds "A.ini"
+        for (int i = 0; i < 3; ++i)
+            lista.append({c + u'/' + QLatin1String(nombres[i]), [i, &caso](const QString& provisional) {
+                              return i != caso.falla && escribeAtomico(provisional, QByteArray("nuevo ") + char('a' + i));
+                          }});
+        QString fallido;
+        EXPECT_EQ(reemplazaVarios(lista, &fallido), caso.todosNuevos);
+        if (caso.todosNuevos) {
+            EXPECT_EQ(contenidoFilesFicheros(c), (QStringList{"A.ini", "b.ini", "c.ini"}));
+            EXPECT_EQ(leeCrudoFilesFicheros(c + "/A.ini"), "nuevo a");
+            EXPECT_EQ(leeCrudoFilesFicheros(c + "/b.ini"), "nuevo b");
+            EXPECT_EQ(leeCrudoFilesFicheros(c + "/c.ini"), "nuevo c");
+            EXPECT_EQ(prueba::modo(c + "/A.ini"), 0640u) << "the old file's mode";
+        } else {
+            EXPECT_EQ(contenidoFilesFicheros(c), antes);
+            EXPECT_EQ(leeCrudoFilesFicheros(c + "/A.ini"), "a viejo");
+            EXPECT_EQ(fallido, c + u'/' + QLatin1String(caso.falla >= 0 ? nombres[caso.falla] : caso.carpetaEn));
+        }
+    }
+}
+
 TEST(FilesTexto, Utf8OrWindows1252) {
     const QString c = entorno::carpetaPrueba();
     escribeCrudoFilesFicheros(c + "/ansi.txt", QByteArray("Pe\xF1" "a", 4));

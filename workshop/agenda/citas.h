@@ -44,9 +44,15 @@ struct CitaDelDia {
     int duracion = 0;
 };
 
+// When the file of year `ano` was set aside as damaged (and lies in the
+// data folder under its set-aside name), what the agenda says of that
+// year's days and refuses its appointments with; "" otherwise.
+QString avisoAnoApartado(int ano);
+
 // The appointments of `dia`, filtered by technician and client when those
 // are not empty, ordered by the start time. A missing year database is an
-// empty day; one that exists but cannot be read is an error naming it.
+// empty day; one that exists but cannot be read, or a set-aside one, is an
+// error naming it.
 db::Resultado citasDelDia(const QDate& dia, const QString& tecnico, const QString& cliente,
                           QList<CitaDelDia>* citas);
 
@@ -60,6 +66,8 @@ struct Solape {
     QString nombre;
     QString hora;   // "hhmm"
     int duracion = 0;
+    qint64 id = 0;  // its row
+    bool operator==(const Solape&) const = default;
 };
 // Asked once per overlapping appointment: true goes on, false stops.
 using PreguntaSolape = std::function<bool(const Solape&)>;
@@ -67,8 +75,12 @@ using PreguntaSolape = std::function<bool(const Solape&)>;
 // What a save did.
 enum class Guardado { Hecho, Cancelado };
 
-// Saves `cita` in the year database of its date (made when missing), in
-// one unit of work: the overlap query, the next ID and the write. A loaded
+// Saves `cita` in the year database of its date (made when missing). The
+// overlaps are asked about first, outside any unit of work; then one unit
+// reads them again, takes the next ID and writes, and when another station
+// changed the overlaps in between, the unit ends unwritten and the new
+// ones are asked about before it begins again. A year whose file was set
+// aside as damaged takes no appointment (avisoAnoApartado). A loaded
 // appointment whose date moved into another year leaves its old year's row
 // and takes the new year's next number, both files in the one unit.
 // `cita` gets its year and ID on success.

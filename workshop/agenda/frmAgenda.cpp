@@ -8,7 +8,6 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/frmCalendar.h"
 #include "core/principal/asistente.h"
-#include "documents/almacen/aceptacion_documento.h"
 #include "documents/ventana/cabecera_universal.h"
 #include "documents/localizador/frmLoc.h"
 #include "documents/ventana/frmUniversal.h"
@@ -578,10 +577,10 @@ void frmAgenda::Nuevo_Documento() {
     if (!tipo)
         return;
     // An open document with typed, unsaved changes asks first, as its own Esc does.
-    if (frmUniversal* abierta = frmUniversal::abierta(); abierta && abierta->hayTecleado() &&
-        !ui::dialogos().preguntaNo(aceptacion::kPreguntaSalir, ui::kTituloAtencion, ui::Icono::Aviso))
+    frmUniversal* abierta = frmUniversal::Abre(*tipo);
+    if (!abierta)
         return;
-    frmUniversal& w = frmUniversal::Abre(*tipo);
+    frmUniversal& w = *abierta;
     if (codigo == QStringLiteral("Ticket")) {
         w.setWindowTitle(QStringLiteral("Tickets"));
         return;

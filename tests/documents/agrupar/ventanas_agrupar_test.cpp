@@ -85,7 +85,7 @@ TEST_F(VentanasAgrupar, AgruparDosAlbaranesYMostrarLaPrimeraFactura) {
     origen(Tipo::Alb, 1, "Ana", {linea("A1", "1")});
     origen(Tipo::Alb, 2, "Ana", {linea("A1", "2")});
     // A document with unsaved typing in the document window.
-    frmUniversal& u = frmUniversal::Abre(Tipo::Pres);
+    frmUniversal& u = *frmUniversal::Abre(Tipo::Pres);
     QApplication::processEvents();
     u.lineas().cmbCodigo->setText(QStringLiteral("A1"));
     frmFactSer& w = frmFactSer::Entrar(1);

@@ -200,7 +200,7 @@ TEST_F(PasarDocumento, LaCajaSobreLaVentanaDelDocumento) {
     EXPECT_EQ(w->cabecera().cmbClientes->currentText(), "Ana");
     EXPECT_EQ(envio(Tipo::Pres, 40, "", 2025).toString(), "Fact1");
     // A new document not saved: the question; No passes nothing.
-    frmUniversal::Abre(Tipo::Alb);
+    (void)frmUniversal::Abre(Tipo::Alb);
     guion().responde(false);
     EXPECT_FALSE(frmPasar::Confirma_Paso("Factura"));
     EXPECT_TRUE(guion().seMostro(pasar::kSinGuardar));

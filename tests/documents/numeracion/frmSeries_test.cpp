@@ -6,6 +6,7 @@
 #include "platform/ui/ventanas.h"
 #include "tests/documents/numeracion_prueba.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -178,6 +179,28 @@ TEST_F(DialogoSeries, SiNoSePuedeGrabarLoDiceYConservaLaListaAnterior) {
     EXPECT_TRUE(abierta());
     EXPECT_EQ(enLista(), (QStringList{"", "ROTA"}));
     EXPECT_EQ(filasSeries(), QStringList{"|1|1"});
+}
+
+TEST_F(DialogoSeries, UnaListaQueNoSePudoLeerNoSeMuestraNiSeGraba) {
+    anade(QStringLiteral("A"), true, false);
+    acepta();
+    const QStringList guardadas = filasSeries();
+    ASSERT_EQ(guardadas, (QStringList{"|0|1", "A|1|0"}));
+    db::Base::fijaEsperaPorDefecto(200);
+    {
+        prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+        documentos::abreSeries();
+    }
+    db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se pudo leer la lista de series de Ventas.mdb.\n") +
+                                             ui::kNoSeAbre));
+    QApplication::processEvents();
+    for (QWidget* v : QApplication::allWidgets())
+        if (auto* otra = qobject_cast<frmSeries*>(v); otra && otra->isVisible()) {
+            ADD_FAILURE() << "the dialog shows a list it could not read";
+            QTest::keyClick(otra->findChild<QLineEdit*>(QStringLiteral("txtSerie")), Qt::Key_F6);
+        }
+    EXPECT_EQ(filasSeries(), guardadas);
 }
 
 TEST_F(DialogoSeries, EntrarDeNuevoDescartaLoNoGrabado) {

@@ -19,6 +19,8 @@
 #include "platform/printer/impresora_actual.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <QCheckBox>
@@ -153,6 +155,36 @@ TEST_F(ConfTicket, F6NoPreguntaYAceptarPreguntaConServidor) {
     entorno::escribe("Conf_Red.ini", "   \r\n");
     abre().cmdOk->click();
     EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Pregunta).empty());
+}
+
+TEST_F(ConfTicket, LosSeisFicherosSeGuardanTodosONingunoYUnoIlegibleNoAbreLaVentana) {
+    seisFicheros("");
+    estado().SerieT = QString();
+    // The fonts file out of reach (a folder took its name): the window does
+    // not open, so nothing can be written from defaults.
+    ASSERT_TRUE(QFile::remove(entorno::ruta("Fuentes_Ticket.ini")));
+    ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(QStringLiteral("Fuentes_Ticket.ini")));
+    frmConfTicket::abre();
+    EXPECT_FALSE(abierta());
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se puede leer %1.\n").arg(entorno::ruta("Fuentes_Ticket.ini")) +
+                                             ui::kNoSeAbre))
+        << entorno::dialogos().textos().join(u'|').toStdString();
+
+    // Open with every file readable, then the fonts file goes out of reach
+    // before the accept: the other five are not written either.
+    ASSERT_TRUE(QDir(entorno::carpetaPrueba()).rmdir(QStringLiteral("Fuentes_Ticket.ini")));
+    entorno::escribe("Fuentes_Ticket.ini", fuentes66(1));
+    const auto leidos = contenido("");
+    frmConfTicket& w = abre();
+    ASSERT_TRUE(abierta());
+    w.txtNombre->setText(QStringLiteral("OTRA TIENDA"));
+    w.opTipo[0]->setChecked(true);
+    ASSERT_TRUE(QFile::remove(entorno::ruta("Fuentes_Ticket.ini")));
+    ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(QStringLiteral("Fuentes_Ticket.ini")));
+    const auto sinFuentes = contenido("");
+    EXPECT_FALSE(w.Graba_Configuracion());
+    EXPECT_EQ(contenido(""), sinFuentes);
+    EXPECT_EQ(entorno::lee("ConfImpTicket.ini"), leidos["ConfImpTicket"]);
 }
 
 TEST_F(ConfTicket, LosBotonesDeFuenteCambianSuElementoYCancelarLoDeja) {

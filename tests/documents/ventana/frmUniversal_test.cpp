@@ -430,16 +430,21 @@ protected:
         prueba::reiniciaPrincipal();
         Universal::TearDown();
     }
+    // The main window shown and active, with a new invoice opened from it.
+    static frmUniversal* facturaDesdeElMenu() {
+        MDIPrinc& m = principal();
+        m.show();
+        m.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m));
+        EXPECT_TRUE(m.ejecuta(QStringLiteral("mnufac")));
+        QApplication::processEvents();
+        return frmUniversal::abierta();
+    }
 };
 
 TEST_F(UniversalEnPrincipal, F6EsElAceptarDeLaVentanaYNoAbreUnaReparacion) {
+    QPointer<frmUniversal> w = facturaDesdeElMenu();
     MDIPrinc& m = principal();
-    m.show();
-    m.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    ASSERT_TRUE(m.ejecuta(QStringLiteral("mnufac")));
-    QApplication::processEvents();
-    QPointer<frmUniversal> w = frmUniversal::abierta();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Facturas"));
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(w->parentWidget())) << "a child window of the main window";
@@ -455,9 +460,13 @@ TEST_F(UniversalEnPrincipal, F6EsElAceptarDeLaVentanaYNoAbreUnaReparacion) {
     EXPECT_EQ(w->lineas().cmbCodigo->text(), QStringLiteral("P1")) << "nothing typed is lost";
     EXPECT_EQ(entorno::dialogos().textos(), QStringList{QStringLiteral("Ha de introducirse algún dato antes de Aceptar.")})
         << "the window's acceptance, refusing an empty document";
-    // The menu's own F6 outside the document window still opens a repair.
+    // The menu's own F6 outside the document window still opens a repair;
+    // the code typed into the invoice asks first.
+    entorno::dialogos().reinicia();
+    entorno::dialogos().responde(true);
     ASSERT_TRUE(m.ejecuta(QStringLiteral("mnuReps")));
     QApplication::processEvents();
+    EXPECT_TRUE(entorno::dialogos().seMostro(aceptacion::kPreguntaSalir));
     EXPECT_FALSE(w) << "a new document replaces the open one";
     ASSERT_TRUE(frmUniversal::abierta());
     EXPECT_EQ(frmUniversal::abierta()->windowTitle(), QStringLiteral("Reparaciones"));
@@ -470,6 +479,56 @@ TEST_F(UniversalEnPrincipal, F6EsElAceptarDeLaVentanaYNoAbreUnaReparacion) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(reparacion);
     EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+}
+
+TEST_F(UniversalEnPrincipal, UnaOrdenDeDocumentoNuevoYElCierreDelMarcoPreguntanAntesDePerderLoTecleado) {
+    clienteEnFichero(QStringLiteral("Ana"));
+    QPointer<frmUniversal> w = facturaDesdeElMenu();
+    MDIPrinc& m = principal();
+    ASSERT_TRUE(w);
+    w->lineas().cmbCodigo->setFocus();
+    QApplication::processEvents();
+    tecleaYEnter(QStringLiteral("p1"));
+    tecleaYEnter(QStringLiteral("2"));
+    tecleaYEnter(QString());
+    tecleaYEnter(QString());
+    tecleaYEnter(QString());  // the line is entered
+    ASSERT_EQ(frmUniversal::estado().documento.lineas.size(), 1);
+    ASSERT_TRUE(w->hayTecleado());
+
+    // "Nueva factura" (the menus, the button bar and the ribbon run this
+    // command), answered No: the typed invoice stays as it was.
+    entorno::dialogos().reinicia();
+    entorno::dialogos().responde(false);
+    ASSERT_TRUE(m.ejecuta(QStringLiteral("mnufac")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(entorno::dialogos().llamadas().size(), 1u);
+    EXPECT_EQ(entorno::dialogos().llamadas().front().clase, ui::Clase::Pregunta);
+    EXPECT_EQ(entorno::dialogos().llamadas().front().defecto, ui::PorDefecto::No);
+    EXPECT_EQ(entorno::dialogos().llamadas().front().texto, aceptacion::kPreguntaSalir);
+    ASSERT_TRUE(w) << "the typed invoice is not dropped";
+    EXPECT_EQ(frmUniversal::abierta(), w.data());
+    EXPECT_EQ(frmUniversal::estado().documento.lineas.size(), 1);
+
+    // The frame's close box asks the same; No keeps it.
+    auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(marco);
+    entorno::dialogos().responde(false);
+    EXPECT_FALSE(marco->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Pregunta).size(), 2u);
+    EXPECT_EQ(frmUniversal::estado().documento.lineas.size(), 1);
+
+    // Yes to the command drops it for a new, empty invoice, asked once.
+    entorno::dialogos().reinicia();
+    entorno::dialogos().responde(true);
+    ASSERT_TRUE(m.ejecuta(QStringLiteral("mnufac")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(entorno::dialogos().llamadas().size(), 1u);
+    EXPECT_FALSE(w);
+    ASSERT_TRUE(frmUniversal::abierta());
+    EXPECT_TRUE(frmUniversal::estado().documento.lineas.isEmpty());
 }
 
 TEST_F(UniversalEnPrincipal, LosOchoMandatosYSusBotones) {

@@ -6,9 +6,13 @@
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
 #include "masters/comun/frmImpu.h"
+#include "masters/comun/frmMonedas.h"
+#include "core/datos/rutas.h"
+#include "platform/ui/ventanas.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos_guion.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +56,28 @@ protected:
         Retencion_IRPF = 15;
     }
 };
+
+// A settings file that is there but cannot be read (a folder took its
+// name here) never opens its window, so no accept writes defaults over it.
+TEST_F(VentanaImpuestos, UnFicheroIlegibleNoAbreSuVentana) {
+    const struct {
+        const char* ventana;
+        QString fichero;
+        bool (*entrar)();
+    } casos[] = {{"Impuestos", kFicheroImpuestos, &frmImpu::Entrar},
+                 {"Monedas", monedas::kFicheroMonedas, &frmMonedas::Entrar}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        entorno::dialogos().reinicia();
+        ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(c.fichero));
+        EXPECT_FALSE(c.entrar());
+        EXPECT_FALSE(entorno::dialogos().seMostro(QString::fromUtf8(c.ventana)));
+        EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se puede leer %1.\n").arg(Ruta_Fichero(c.fichero)) +
+                                                 ui::kNoSeAbre))
+            << entorno::dialogos().textos().join(u'|').toStdString();
+        ASSERT_TRUE(QDir(entorno::carpetaPrueba()).rmdir(c.fichero));
+    }
+}
 
 TEST_F(VentanaImpuestos, CargaElFicheroEnCajasYEnVigor) {
     struct Caso {

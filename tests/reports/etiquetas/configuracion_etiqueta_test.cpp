@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <unistd.h>
 
 namespace {
@@ -113,13 +114,51 @@ TEST_F(ConfiguracionEtiqueta, HojaDe17Lineas_SinSegundaCara_YGuardadoReleido) {
 }
 
 TEST_F(ConfiguracionEtiqueta, FicheroQueNoSePuedeEscribir_SeNombra) {
-    // A folder in the place of the font file: the sheet file is written, the
-    // font file is named, the rest is not written.
+    // A folder in the place of the font file: the font file is named and
+    // none of the seven is written.
     ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(QStringLiteral("4t.eti")));
     const std::optional<QString> fallo = etiquetas::guarda(etiquetas::carga(QStringLiteral("4")));
     EXPECT_EQ(fallo, QStringLiteral("4t.eti"));
-    EXPECT_TRUE(QFile::exists(prueba::ruta(QStringLiteral("4.eti"))));
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("4.eti"))));
     EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("4rt.eti"))));
+    EXPECT_EQ(prueba::ficheros(), QStringList()) << "no scratch file is left";
+}
+
+TEST_F(ConfiguracionEtiqueta, UnFalloEnElCuartoDeLosSieteDejaLosSieteComoEstaban) {
+    // The first start's configuration "Ejemplo", saved once by the designer.
+    prueba::copiaFicherosEnviados();
+    listaEtiquetas::creaSiFalta();
+    const QString n = listaEtiquetas::lee().first().numero;
+    etiquetas::Configuracion c = etiquetas::carga(n);
+    ASSERT_EQ(etiquetas::guarda(c), std::nullopt);
+    const QStringList siete = {n + ".eti",     n + "t.eti",     n + "rt.eti", n + "rt_2.eti",
+                               n + "txt.eti", n + "txt_2.eti", n + "Dbl.eti"};
+    // The fourth file is out of reach (a folder took its name).
+    ASSERT_TRUE(QFile::remove(prueba::ruta(siete[3])));
+    ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(siete[3]));
+    QMap<QString, QByteArray> antes;
+    for (const QString& f : siete)
+        antes[f] = entorno::lee(f);
+    const QStringList enCarpeta = prueba::ficheros();
+
+    c.filas += 1;
+    c.caras[0].tamanoConcepto += 2;
+    c.caras[0].texto = QStringLiteral("Otro texto");
+    c.caras[1].texto = QStringLiteral("Otra cara");
+    c.doble = !c.doble;
+    EXPECT_EQ(etiquetas::guarda(c), siete[3]);
+    for (const QString& f : siete)
+        EXPECT_EQ(entorno::lee(f), antes[f]) << f.toStdString();
+    EXPECT_EQ(prueba::ficheros(), enCarpeta) << "no scratch file is left";
+
+    // With the folder gone all seven are written.
+    ASSERT_TRUE(QDir(entorno::carpetaPrueba()).rmdir(siete[3]));
+    EXPECT_EQ(etiquetas::guarda(c), std::nullopt);
+    const etiquetas::Configuracion r = etiquetas::carga(n);
+    EXPECT_EQ(r.filas, c.filas);
+    EXPECT_EQ(r.caras[0].texto, QStringLiteral("Otro texto"));
+    EXPECT_EQ(r.caras[1].texto, QStringLiteral("Otra cara"));
+    EXPECT_EQ(r.doble, c.doble);
 }
 
 TEST_F(ConfiguracionEtiqueta, CarpetaDeSoloLectura_NoEscribeNada) {

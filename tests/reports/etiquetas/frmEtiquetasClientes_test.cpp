@@ -200,13 +200,14 @@ TEST_F(VentanaEtiquetasClientes, Configuracion_ComoSeTecleaYComoSeMuestra) {
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(xs[1] - xs[0], 62.5, 1e-9);
 
-    // Type 2 where its file cannot be written (a folder of that name): the
-    // reason, and the window stays open until Esc.
-    ASSERT_TRUE(QDir().mkpath(prueba::ruta(QStringLiteral("ConfEtClis2.dll"))));
+    // Type 2 where its file cannot be written (a folder of that name, made
+    // once the window is open): the reason, and the window stays open until
+    // Esc.
     guion.respondeCon([&] {
         frmConfEtsClientes& c = ui::ventana<frmConfEtsClientes>();
         EXPECT_EQ(c.windowTitle(), QStringLiteral("Configuración de etiquetas de clientes 2"));
         EXPECT_EQ(c.findChild<QLineEdit*>(QStringLiteral("filas"))->text(), QStringLiteral("0"));
+        EXPECT_TRUE(QDir().mkpath(prueba::ruta(QStringLiteral("ConfEtClis2.dll"))));
         EXPECT_FALSE(c.GrabaEtiqueta2());
         EXPECT_FALSE(c.respuesta().toBool());
         QTest::keyClick(&c, Qt::Key_Escape);

@@ -20,14 +20,24 @@
 #include "reports/listados/aperturas_listados.h"
 #include "reports/listados/frmSelImpArts.h"
 #include "reports/listados/frmSelImpClis.h"
+#include "reports/etiquetas/ajustes_etiquetas_clientes.h"
+#include "reports/etiquetas/configuracion_etiqueta.h"
+#include "reports/etiquetas/frmConfEts.h"
+#include "reports/etiquetas/frmConfEtsClientes.h"
+#include "reports/listados/clases_listado.h"
+#include "core/datos/rutas.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +75,35 @@ protected:
     }
     impresion::ImpresoraDePrueba m_impresora;
 };
+
+// The settings windows of this folder whose accept or print writes their
+// files whole: one that is there but cannot be read (a folder took its
+// name) keeps its window shut, and nothing is written over it.
+TEST_F(VentanasListados, UnFicheroDeAjustesIlegibleNoAbreSuVentana) {
+    const struct {
+        const char* ventana;
+        QString fichero;
+        std::function<void()> abre;
+    } casos[] = {
+        {"frmSelImpArts", QString::fromUtf8(listados::datos(listados::Clase::Articulos).fichero),
+         [] { EXPECT_TRUE(aperturas::abre(articulosLocalizador::kAbreListado)); }},
+        {"frmConfEts", etiquetas::Inicializa_Ficheros(QStringLiteral("1")).FicheroT,
+         [] { frmConfEts::Entrar(QStringLiteral("1")); }},
+        {"frmConfEtsClientes", etiquetasClientes::fichero(2), [] { frmConfEtsClientes::LeeEtiqueta2(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        entorno::dialogos().reinicia();
+        ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(c.fichero));
+        c.abre();
+        EXPECT_FALSE(entorno::dialogos().seMostro(QString::fromUtf8(c.ventana)));
+        EXPECT_TRUE(entorno::dialogos().seMostro(
+            QStringLiteral("No se puede leer %1.\n").arg(Basico::rutaExistente(c.fichero)) + ui::kNoSeAbre))
+            << entorno::dialogos().textos().join(u'|').toStdString();
+        EXPECT_TRUE(QFileInfo(prueba::ruta(c.fichero)).isDir());
+        ASSERT_TRUE(QDir(entorno::carpetaPrueba()).rmdir(c.fichero));
+    }
+}
 
 TEST_F(VentanasListados, ClientesDesdeSuLocalizador_LasMarcasSoloSeGuardanAlImprimir) {
     ui::DialogosGuion& guion = entorno::dialogos();

@@ -1,11 +1,13 @@
 // The appointments' storage: numbering per year, the day's rows with their
-// filters, the overlap questions inside the save, a date moved into another
-// year, and a save that fails leaving the files as they were.
+// filters, the overlap questions asked before the save's unit of work, a
+// year set aside at the start, a date moved into another year, and a save
+// that fails leaving the files as they were.
 
 #include "tests/common/modos_prueba.h"
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/revision_bases.h"
 #include "workshop/agenda/citas.h"
 
 #include <QFile>
@@ -139,6 +141,80 @@ TEST_F(Citas, SolapesPreguntanUnaVezCadaUnoYNoParaSinGuardar) {
     Cita tarde = cita(d15, "2345", 30, "Luz", "B");
     EXPECT_EQ(guarda(tarde, false, &preguntas), Guardado::Cancelado);
     EXPECT_EQ(preguntas.size(), 1);
+}
+
+TEST_F(Citas, LaPreguntaDeUnSolapeNoDetieneAOtroPuestoYLoQueCambioSePreguntaOtraVez) {
+    Cita luis = cita(d15, "1000", 60, "Ana", "Luis");
+    guarda(luis);
+    db::Base::fijaEsperaPorDefecto(200);
+    // While the question about Luis is open, another station saves an
+    // appointment that overlaps too: it is not held up.
+    QStringList preguntas;
+    db::Resultado otroPuesto = db::Resultado::fallo(QStringLiteral("no se intentó"));
+    Cita rosa = cita(d15, "1030", 60, "Ana", "Rosa");
+    Guardado g = Guardado::Cancelado;
+    const db::Resultado r = guardaCita(rosa, [&](const Solape& s) {
+        preguntas << s.nombre + u' ' + s.hora;
+        if (preguntas.size() == 1) {
+            Cita eva = cita(d15, "1045", 30, "Ana", "Eva");
+            Guardado otro = Guardado::Cancelado;
+            otroPuesto = guardaCita(eva, [](const Solape&) { return true; }, &otro);
+        }
+        return true;
+    }, &g);
+    db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+    EXPECT_TRUE(otroPuesto.ok) << otroPuesto.completo().toStdString();
+    ASSERT_TRUE(r.ok) << r.completo().toStdString();
+    EXPECT_EQ(g, Guardado::Hecho);
+    // Eva came in between: asked about before the save went on, Luis once.
+    EXPECT_EQ(preguntas, (QStringList{"Luis 1000", "Eva 1045"}));
+    EXPECT_EQ(dia(d15).size(), 3);
+
+    // No to what came in between stores nothing.
+    Cita sara = cita(d15, "1600", 60, "Juan", "Sara");
+    guarda(sara);
+    preguntas.clear();
+    Cita pepe = cita(d15, "1630", 30, "Juan", "Pepe");
+    EXPECT_TRUE(guardaCita(pepe, [&](const Solape& s) {
+        preguntas << s.nombre + u' ' + s.hora;
+        if (preguntas.size() == 1) {
+            Cita marta = cita(d15, "1640", 10, "Juan", "Marta");
+            Guardado o = Guardado::Cancelado;
+            EXPECT_TRUE(guardaCita(marta, [](const Solape&) { return true; }, &o).ok);
+            return true;
+        }
+        return false;
+    }, &g).ok);
+    EXPECT_EQ(g, Guardado::Cancelado);
+    EXPECT_EQ(preguntas, (QStringList{"Sara 1600", "Marta 1640"}));
+    EXPECT_EQ(dia(d15, QStringLiteral("Juan")).size(), 2);
+}
+
+TEST_F(Citas, UnAnoApartadoAlArrancarNoSeMuestraLibreNiSeEscribe) {
+    // Next year's file is damaged: the start sets it aside.
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("2027.mdb"), QByteArray("esto no es una base de datos")));
+    const Basico::RevisionBases revision = Basico::revisaBases();
+    ASSERT_EQ(revision.apartadas.size(), 1);
+    const QString apartada = revision.apartadas.first().apartada;
+    const QDate enero{2027, 1, 4};
+
+    for (int vez = 0; vez < 2; ++vez) {  // each time its days are shown
+        QList<CitaDelDia> l;
+        const db::Resultado r = citasDelDia(enero, {}, {}, &l);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.texto.contains(apartada)) << r.texto.toStdString();
+        EXPECT_TRUE(r.texto.contains(QStringLiteral("restaure"))) << r.texto.toStdString();
+    }
+    Cita c = cita(enero, "1000", 60, "Ana", "Luis");
+    Guardado g = Guardado::Hecho;
+    const db::Resultado r = guardaCita(c, [](const Solape&) { return true; }, &g);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.texto, avisoAnoApartado(2027));
+    EXPECT_EQ(g, Guardado::Cancelado);
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2027.mdb")))) << "no empty year file in its place";
+    // The other years are as ever.
+    EXPECT_TRUE(avisoAnoApartado(2026).isEmpty());
+    EXPECT_TRUE(dia(d15).isEmpty());
 }
 
 TEST_F(Citas, UnaFechaMovidaAOtroAnoQuedaSoloEnElNuevo) {

@@ -8,6 +8,7 @@
 #include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
+#include "core/datos/revision_bases.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
@@ -162,6 +163,31 @@ TEST_F(VentanaAgenda, MensajesDeEntradaMalaSinGuardarNada) {
     EXPECT_TRUE(d.isVisible());
     db::Base y = prueba::abre(QStringLiteral("2026.mdb"));
     EXPECT_EQ(prueba::cuenta(y, QStringLiteral("Cita")), 0);
+}
+
+TEST_F(VentanaAgenda, UnAnoApartadoSeDiceCadaVezQueSeMuestraYNoTomaCitas) {
+    // Next year's file was damaged: the start set it aside.
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("2027.mdb"), QByteArray("esto no es una base de datos")));
+    ASSERT_EQ(Basico::revisaBases().apartadas.size(), 1);
+    const QString aviso = agenda::avisoAnoApartado(2027);
+    ASSERT_FALSE(aviso.isEmpty());
+    frmAgenda& a = abre();
+    EXPECT_FALSE(entorno::dialogos().seMostro(aviso)) << "this week is all 2026";
+    for (const char* dia : {"04/01/2027", "11/01/2027"}) {
+        entorno::dialogos().reinicia();
+        a.fecha()->setText(QString::fromLatin1(dia));  // the views follow the box
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{aviso}) << dia;
+    }
+    // An appointment there is refused, pointing to the file to restore.
+    entorno::dialogos().reinicia();
+    a.Dar_Cita();
+    frmCitas& d = dialogo();
+    d.cmbClientesB()->setEditText(QStringLiteral("Luis Gómez"));
+    d.txtFecha()->setText(QStringLiteral("11/01/2027"));
+    QTest::keyClick(d.txtFecha(), Qt::Key_F6);
+    EXPECT_TRUE(entorno::dialogos().seMostro(aviso)) << entorno::dialogos().textos().join(u'|').toStdString();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2027.mdb"))));
 }
 
 TEST_F(VentanaAgenda, OtraCitaSobreLoTecleadoPreguntaUnaVez) {

@@ -1,242 +1,124 @@
 #include "platform/spreadsheet/lector.h"
 
+#include "platform/spreadsheet/paquete.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <exception>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <orcus/orcus_ods.hpp>
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
-#include <orcus/spreadsheet/factory.hpp>
-#include <orcus/spreadsheet/import_interface.hpp>
-#include <orcus/spreadsheet/styles.hpp>
-#include <orcus/string_pool.hpp>
+#include <functional>
+#include <iterator>
+#include <new>
+#include <vector>
 #include <freexl.h>
 
 namespace hoja {
 
 namespace {
 
-namespace ss = orcus::spreadsheet;
-
-class Compartidas : public ss::iface::import_shared_strings {
+// The first sheet as it is read: only the cells holding a value, so that
+// what a sheet costs is what it holds, whatever columns or repetitions it
+// names; checked against the workbook bounds before anything grows.
+class Hoja {
 public:
-    size_t append(std::string_view s) override {
-        m_textos.push_back(QString::fromUtf8(s.data(), qsizetype(s.size())));
-        return m_textos.size() - 1;
-    }
-    size_t add(std::string_view s) override { return append(s); }
-    void set_segment_font(size_t) override {}
-    void set_segment_bold(bool) override {}
-    void set_segment_italic(bool) override {}
-    void set_segment_font_name(std::string_view) override {}
-    void set_segment_font_size(double) override {}
-    void set_segment_font_color(ss::color_elem_t, ss::color_elem_t, ss::color_elem_t, ss::color_elem_t) override {}
-    void append_segment(std::string_view s) override { m_segmentos += QString::fromUtf8(s.data(), qsizetype(s.size())); }
-    size_t commit_segments() override {
-        m_textos.push_back(std::move(m_segmentos));
-        m_segmentos.clear();
-        return m_textos.size() - 1;
-    }
-    QString texto(size_t i) const { return i < m_textos.size() ? m_textos[i] : QString(); }
-
-private:
-    std::vector<QString> m_textos;
-    QString m_segmentos;
-};
-
-// Collects one sheet; a sheet after the first is read into nothing.
-class Hoja;
-
-// A formula cell: only the value it last showed is kept.
-class Formula : public ss::iface::import_formula {
-public:
-    explicit Formula(Hoja& hoja) : m_hoja(hoja) {}
-    void set_position(ss::row_t fila, ss::col_t col) override {
-        m_fila = fila;
-        m_col = col;
-        m_valor = Celda();
-    }
-    void set_formula(ss::formula_grammar_t, std::string_view) override {}
-    void set_shared_formula_index(size_t) override {}
-    void set_result_string(std::string_view v) override { m_valor = QString::fromUtf8(v.data(), qsizetype(v.size())); }
-    void set_result_value(double v) override { m_valor = v; }
-    void set_result_bool(bool v) override { m_valor = v ? 1 : 0; }
-    void set_result_empty() override { m_valor = Celda(); }
-    void commit() override;
-
-private:
-    Hoja& m_hoja;
-    ss::row_t m_fila = 0;
-    ss::col_t m_col = 0;
-    Celda m_valor;
-};
-
-class Hoja : public ss::iface::import_sheet {
-public:
-    Hoja(const Compartidas& compartidas, std::vector<Fila>* filas) : m_compartidas(compartidas), m_filas(filas) {}
-    ss::iface::import_formula* get_formula() override { return &m_formula; }
-    void set_auto(ss::row_t f, ss::col_t c, std::string_view s) override {
-        pon(f, c, QString::fromUtf8(s.data(), qsizetype(s.size())));
-    }
-    void set_string(ss::row_t f, ss::col_t c, ss::string_id_t i) override { pon(f, c, m_compartidas.texto(i)); }
-    void set_value(ss::row_t f, ss::col_t c, double v) override { pon(f, c, v); }
-    void set_bool(ss::row_t f, ss::col_t c, bool v) override { pon(f, c, v ? 1 : 0); }
-    void set_date_time(ss::row_t f, ss::col_t c, int ano, int mes, int dia, int, int, double) override {
-        pon(f, c, QDate(ano, mes, dia).toString(QStringLiteral("dd/MM/yyyy")));
-    }
-    void set_format(ss::row_t, ss::col_t, size_t) override {}
-    void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, size_t) override {}
-    void fill_down_cells(ss::row_t f, ss::col_t c, ss::row_t n) override {
-        if (!m_filas || f < 0 || size_t(f) >= m_filas->size() || c < 0 || size_t(c) >= (*m_filas)[size_t(f)].size())
+    // A value at (fila, col), from 0, given `columnas` times to the right
+    // and `filas` times down (the repetitions of an .ods sheet).
+    void pon(long long fila, long long col, const Celda& valor, long long columnas = 1, long long filas = 1) {
+        if (valor.vacia() || columnas < 1 || filas < 1)
             return;
-        const Celda valor = (*m_filas)[size_t(f)][size_t(c)];
-        for (ss::row_t i = 1; i <= n; ++i)
-            pon(f + i, c, valor);
-    }
-    ss::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
-
-    void pon(ss::row_t f, ss::col_t c, const Celda& valor) {
-        if (!m_filas || f < 0 || c < 0)
-            return;
-        if (size_t(f) >= m_filas->size())
-            m_filas->resize(size_t(f) + 1);
-        Fila& fila = (*m_filas)[size_t(f)];
-        if (size_t(c) >= fila.size())
-            fila.resize(size_t(c) + 1);
-        fila[size_t(c)] = valor;
+        if (fila < 0 || col < 0 || fila + filas > kMaxFilasLibro)
+            throw libroGrande(QStringLiteral("su primera hoja pasa de %1 filas").arg(cifra(kMaxFilasLibro)));
+        if (col + columnas > kMaxColumnasLibro)
+            throw libroGrande(QStringLiteral("su primera hoja pasa de %1 columnas").arg(cifra(kMaxColumnasLibro)));
+        if (columnas * filas > kMaxCeldasLibro - qint64(m_celdas.size()))
+            throw libroGrande(QStringLiteral("su primera hoja pasa de %1 celdas").arg(cifra(kMaxCeldasLibro)));
+        for (long long f = fila; f < fila + filas; ++f)
+            for (long long c = col; c < col + columnas; ++c)
+                m_celdas.push_back({int(f), int(c), valor});
     }
 
-private:
-    const Compartidas& m_compartidas;
-    std::vector<Fila>* m_filas;
-    Formula m_formula{*this};
-};
-
-void Formula::commit() { m_hoja.pon(m_fila, m_col, m_valor); }
-
-// Cell references of the form "A1" or "$A$1" (ranges "A1:D4"), the form
-// the workbook's parts name cells in.
-class Referencias : public ss::iface::import_reference_resolver {
-public:
-    ss::src_address_t resolve_address(std::string_view a) override {
-        ss::src_address_t r{0, 0, 0};
-        size_t i = 0;
-        auto salta = [&] {
-            if (i < a.size() && a[i] == '$')
-                ++i;
-        };
-        salta();
-        int col = 0;
-        for (; i < a.size() && a[i] >= 'A' && a[i] <= 'Z'; ++i)
-            col = col * 26 + (a[i] - 'A' + 1);
-        salta();
-        int fila = 0;
-        for (; i < a.size() && a[i] >= '0' && a[i] <= '9'; ++i)
-            fila = fila * 10 + (a[i] - '0');
-        if (col == 0 || fila == 0 || i != a.size())
-            throw std::invalid_argument("referencia de celda no válida: " + std::string(a));
-        r.row = fila - 1;
-        r.column = col - 1;
+    // The rows, each up to its last value; a later value of a cell replaces
+    // an earlier one.
+    std::vector<Fila> filas() const {
+        std::vector<int> largo;
+        for (const Entrada& e : m_celdas) {
+            if (size_t(e.fila) >= largo.size())
+                largo.resize(size_t(e.fila) + 1, 0);
+            largo[size_t(e.fila)] = std::max(largo[size_t(e.fila)], e.col + 1);
+        }
+        long long huecos = 0;
+        for (int l : largo)
+            huecos += l;
+        if (huecos > kMaxHuecosLibro)
+            throw libroGrande(QStringLiteral("sus filas, hasta su última celda, pasan de %1 celdas")
+                                  .arg(cifra(kMaxHuecosLibro)));
+        std::vector<Fila> r(largo.size());
+        for (size_t f = 0; f < largo.size(); ++f)
+            r[f].resize(size_t(largo[f]));
+        for (const Entrada& e : m_celdas)
+            r[size_t(e.fila)][size_t(e.col)] = e.valor;
         return r;
     }
-    ss::src_range_t resolve_range(std::string_view r) override {
-        const size_t dos = r.find(':');
-        if (dos == std::string_view::npos) {
-            const ss::src_address_t a = resolve_address(r);
-            return {a, a};
-        }
-        return {resolve_address(r.substr(0, dos)), resolve_address(r.substr(dos + 1))};
-    }
-};
-
-class Fabrica : public ss::iface::import_factory {
-public:
-    explicit Fabrica(std::vector<Fila>* filas) : m_filas(filas) {}
-    ss::iface::import_shared_strings* get_shared_strings() override { return &m_compartidas; }
-    ss::iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override {
-        return &m_referencias;
-    }
-    ss::iface::import_sheet* append_sheet(ss::sheet_t indice, std::string_view nombre) override {
-        m_hojas.push_back(std::make_unique<Hoja>(m_compartidas, indice == 0 ? m_filas : nullptr));
-        m_nombres.emplace_back(nombre);
-        return m_hojas.back().get();
-    }
-    ss::iface::import_sheet* get_sheet(std::string_view nombre) override {
-        for (size_t i = 0; i < m_nombres.size(); ++i)
-            if (m_nombres[i] == nombre)
-                return m_hojas[i].get();
-        return nullptr;
-    }
-    ss::iface::import_sheet* get_sheet(ss::sheet_t indice) override {
-        return indice >= 0 && size_t(indice) < m_hojas.size() ? m_hojas[size_t(indice)].get() : nullptr;
-    }
-    // The .ods reader files its number and date styles here (it does not
-    // check for a missing store); nothing reads them back.
-    ss::iface::import_styles* get_styles() override { return &m_importaEstilos; }
-    void finalize() override {}
 
 private:
-    orcus::string_pool m_cadenas;
-    ss::styles m_estilos;
-    ss::import_styles m_importaEstilos{m_estilos, m_cadenas};
-    std::vector<Fila>* m_filas;
-    Compartidas m_compartidas;
-    Referencias m_referencias;
-    std::vector<std::unique_ptr<Hoja>> m_hojas;
-    std::vector<std::string> m_nombres;
+    struct Entrada {
+        int fila, col;
+        Celda valor;
+    };
+    std::vector<Entrada> m_celdas;
 };
+
+// An XML part read token by token. A part that is no well-formed XML (a
+// bad character reference among them), or whose elements nest deeper than
+// any workbook's, is a damaged workbook.
+class Xml {
+public:
+    Xml(const QByteArray& datos, const QString& parte) : m_x(datos), m_parte(parte) {}
+    // The next token; false once the part has ended.
+    bool siguiente() {
+        if (m_x.atEnd())
+            return false;
+        m_x.readNext();
+        if (m_x.hasError())
+            throw libroDanado(QStringLiteral("la parte %1 no es XML válido, línea %2").arg(m_parte).arg(m_x.lineNumber()));
+        if (m_x.isStartElement() && ++m_nivel > kMaxAnidamiento)
+            throw libroDanado(QStringLiteral("la parte %1 anida más de %2 elementos").arg(m_parte).arg(kMaxAnidamiento));
+        if (m_x.isEndElement())
+            --m_nivel;
+        return true;
+    }
+    // How deep the current element is (the part's root is 1).
+    int nivel() const { return m_nivel; }
+    bool empieza(QLatin1StringView nombre) const { return m_x.isStartElement() && m_x.name() == nombre; }
+    bool termina(QLatin1StringView nombre) const { return m_x.isEndElement() && m_x.name() == nombre; }
+    QXmlStreamReader& x() { return m_x; }
+    const QString& parte() const { return m_parte; }
+
+private:
+    QXmlStreamReader m_x;
+    QString m_parte;
+    int m_nivel = 0;
+};
+
+QString textoDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+void limitaTexto(const QString& t) {
+    if (t.size() > kMaxTextoCelda)
+        throw libroGrande(QStringLiteral("una celda pasa de %1 caracteres").arg(cifra(kMaxTextoCelda)));
+}
 
 // --- .xlsx ---------------------------------------------------------------------
 //
-// The library's .xlsx filter reads neither a sheet its workbook names by an
-// absolute part name ("/xl/worksheets/sheet1.xml", as openpyxl writes) nor
-// inline-string cells (libxlsxwriter's constant-memory mode): the package is
-// read here, through the library's zip reader, with the values a cell last
-// showed.
-
-constexpr int kMaxFilas = 1048576;  // what a sheet holds
-
-// A fault of the package, told in Spanish.
-struct ErrorLibro : std::runtime_error {
-    explicit ErrorLibro(const QString& motivo) : std::runtime_error(motivo.toStdString()) {}
-};
-constexpr int kMaxColumnas = 16384;
+// The package is read here: the values a cell last showed, inline strings
+// and sheets named by absolute part names ("/xl/worksheets/sheet1.xml", as
+// openpyxl writes) among them.
 
 const QString kRelaciones = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kRelacionesEstrictas = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships");
-
-class Paquete {
-public:
-    explicit Paquete(const QByteArray& datos)
-        : m_flujo(reinterpret_cast<const uint8_t*>(datos.constData()), size_t(datos.size())), m_zip(&m_flujo) {
-        m_zip.load();
-    }
-    // A part by its name (no leading "/"); empty and false when missing.
-    bool parte(const QString& nombre, QByteArray* datos) const {
-        std::vector<unsigned char> buf;
-        const std::string n = nombre.toStdString();
-        if (!m_zip.read_file_entry(n, buf))
-            return false;
-        // The zip reader ends what it gives with a NUL of its own.
-        if (!buf.empty() && buf.back() == 0)
-            buf.pop_back();
-        *datos = QByteArray(reinterpret_cast<const char*>(buf.data()), qsizetype(buf.size()));
-        return true;
-    }
-
-private:
-    orcus::zip_archive_stream_blob m_flujo;
-    orcus::zip_archive m_zip;
-};
 
 // A relationship's target as a part name: an absolute one from the
 // package's root, a relative one from the folder of the part that names it.
@@ -263,18 +145,18 @@ struct Relacion {
 };
 
 // The relationships of a part ("xl/workbook.xml": "xl/_rels/workbook.xml.rels").
-std::vector<Relacion> relacionesDe(const Paquete& p, const QString& parte) {
+std::vector<Relacion> relacionesDe(Paquete& p, const QString& parte) {
     std::vector<Relacion> r;
     QByteArray datos;
     const QString carpeta = carpetaDe(parte);
-    if (!p.parte(carpeta + QStringLiteral("_rels/") + parte.mid(carpeta.size()) + QStringLiteral(".rels"), &datos))
+    const QString nombre = carpeta + QStringLiteral("_rels/") + parte.mid(carpeta.size()) + QStringLiteral(".rels");
+    if (!p.parte(nombre, &datos))
         return r;
-    QXmlStreamReader x(datos);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement() || x.name() != QStringLiteral("Relationship"))
+    Xml x(datos, nombre);
+    while (x.siguiente()) {
+        if (!x.empieza(QLatin1StringView("Relationship")))
             continue;
-        const QXmlStreamAttributes a = x.attributes();
+        const QXmlStreamAttributes a = x.x().attributes();
         if (a.value(QStringLiteral("TargetMode")) != QStringLiteral("External"))
             r.push_back({a.value(QStringLiteral("Id")).toString(), a.value(QStringLiteral("Type")).toString(),
                          resuelve(carpeta, a.value(QStringLiteral("Target")).toString())});
@@ -289,49 +171,51 @@ const Relacion* porTipo(const std::vector<Relacion>& r, const QString& final) {
     return nullptr;
 }
 
-void fallaXml(const QXmlStreamReader& x, const QString& parte) {
-    if (x.hasError())
-        throw ErrorLibro(QStringLiteral("la parte %1 no es XML válido (línea %2)").arg(parte).arg(x.lineNumber()));
+// The characters of the current element and of every element inside it.
+QString textoDe(Xml& x) {
+    QString t;
+    const int nivel = x.nivel();
+    while (x.siguiente() && x.nivel() >= nivel)
+        if (x.x().isCharacters()) {
+            t += x.x().text();
+            limitaTexto(t);
+        }
+    return t;
 }
 
-// The text of an <si> or <is>: its <t> runs, phonetic runs left out.
-QString textoRico(QXmlStreamReader& x) {
+// The text of an <si> or <is>, the current element: its <t> runs, phonetic
+// runs (<rPh>) left out. Read token by token: however deep a text nests, it
+// costs no stack.
+QString textoRico(Xml& x) {
     QString t;
-    const QString fin = x.name().toString();
-    int fonetico = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == QStringLiteral("rPh"))
-                ++fonetico;
-            else if (x.name() == QStringLiteral("t") && fonetico == 0)
-                t += x.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (x.isEndElement()) {
-            if (x.name() == QStringLiteral("rPh"))
-                --fonetico;
-            else if (x.name() == fin)
-                break;
+    const int nivel = x.nivel();
+    while (x.siguiente() && x.nivel() >= nivel) {
+        if (x.empieza(QLatin1StringView("rPh")))
+            textoDe(x);  // skipped
+        else if (x.empieza(QLatin1StringView("t"))) {
+            t += textoDe(x);
+            limitaTexto(t);
         }
     }
     return t;
 }
 
-std::vector<QString> compartidasDe(const Paquete& p, const QString& parte) {
+std::vector<QString> compartidasDe(Paquete& p, const QString& parte) {
     std::vector<QString> r;
     QByteArray datos;
     if (parte.isEmpty() || !p.parte(parte, &datos))
         return r;
-    QXmlStreamReader x(datos);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == QStringLiteral("si"))
+    Xml x(datos, parte);
+    while (x.siguiente())
+        if (x.empieza(QLatin1StringView("si")))
             r.push_back(textoRico(x));
-    }
-    fallaXml(x, parte);
     return r;
 }
 
 // "C7" as (6, 2); false when it is no cell reference.
+constexpr int kMaxFilas = 1048576;  // what a sheet holds
+constexpr int kMaxColumnas = 16384;
+
 bool celdaDe(QStringView ref, int* fila, int* col) {
     qsizetype i = 0;
     long long c = 0, f = 0;
@@ -382,16 +266,16 @@ bool esFormatoFecha(int id, const QString& codigo) {
 
 // For each cell format of the styles part (the index a cell's "s"
 // attribute names), whether it shows a date.
-std::vector<bool> formatosFechaDe(const Paquete& p, const QString& parte) {
+std::vector<bool> formatosFechaDe(Paquete& p, const QString& parte) {
     std::vector<bool> r;
     QByteArray datos;
     if (parte.isEmpty() || !p.parte(parte, &datos))
         return r;
-    QXmlStreamReader x(datos);
+    Xml xml(datos, parte);
+    QXmlStreamReader& x = xml.x();
     QHash<int, QString> propios;
     bool enCeldas = false;
-    while (!x.atEnd()) {
-        x.readNext();
+    while (xml.siguiente()) {
         if (x.isStartElement()) {
             const QXmlStreamAttributes a = x.attributes();
             if (x.name() == QStringLiteral("numFmt")) {
@@ -407,7 +291,6 @@ std::vector<bool> formatosFechaDe(const Paquete& p, const QString& parte) {
             enCeldas = false;
         }
     }
-    fallaXml(x, parte);
     return r;
 }
 
@@ -418,7 +301,7 @@ QString textoFecha(double serie, bool desde1904) {
     if (!std::isfinite(serie) || serie < 0 || serie >= 2958466)
         return QString();
     const QDate cero = desde1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    return cero.addDays(qint64(std::floor(serie))).toString(QStringLiteral("dd/MM/yyyy"));
+    return textoDia(cero.addDays(qint64(std::floor(serie))));
 }
 
 // What the workbook part tells the sheets: the date system and the cell
@@ -435,10 +318,10 @@ struct Estilos {
 
 void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vector<QString>& compartidas,
                  const Estilos& estilos, Hoja& hoja) {
-    QXmlStreamReader x(datos);
+    Xml xml(datos, parte);
+    QXmlStreamReader& x = xml.x();
     int fila = -1, col = -1;
-    while (!x.atEnd()) {
-        x.readNext();
+    while (xml.siguiente()) {
         if (!x.isStartElement())
             continue;
         if (x.name() == QStringLiteral("row")) {
@@ -450,39 +333,39 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vecto
             const QXmlStreamAttributes a = x.attributes();
             int f = fila, c = col + 1;
             if (a.hasAttribute(QStringLiteral("r")) && !celdaDe(a.value(QStringLiteral("r")), &f, &c))
-                throw ErrorLibro(QStringLiteral("referencia de celda no válida en %1: %2")
-                                     .arg(parte, a.value(QStringLiteral("r")).toString()));
+                throw libroDanado(QStringLiteral("referencia de celda no válida en %1: %2")
+                                      .arg(parte, a.value(QStringLiteral("r")).toString().left(20)));
             fila = std::max(f, 0);
             col = c;
             const QString tipo = a.value(QStringLiteral("t")).toString();
             const bool fecha = estilos.esFecha(a.value(QStringLiteral("s")));
             QString valor;
             bool hayValor = false;
-            while (!x.atEnd()) {
-                x.readNext();
-                if (x.isEndElement() && x.name() == QStringLiteral("c"))
-                    break;
-                if (!x.isStartElement())
-                    continue;
-                if (x.name() == QStringLiteral("v")) {
-                    valor = x.readElementText();
+            const int nivel = xml.nivel();
+            while (xml.siguiente() && xml.nivel() >= nivel) {
+                if (xml.empieza(QLatin1StringView("v"))) {
+                    valor = textoDe(xml);
                     hayValor = true;
-                } else if (x.name() == QStringLiteral("is")) {
-                    valor = textoRico(x);
+                } else if (xml.empieza(QLatin1StringView("is"))) {
+                    valor = textoRico(xml);
                     hayValor = true;
                 }
             }
             if (!hayValor || col >= kMaxColumnas)
                 continue;
             if (tipo == QStringLiteral("s")) {
+                // A shared text the part does not hold is damage, not an
+                // empty cell.
                 bool ok = false;
                 const qlonglong i = valor.toLongLong(&ok);
-                if (ok && i >= 0 && size_t(i) < compartidas.size())
-                    hoja.pon(fila, col, compartidas[size_t(i)]);
+                if (!ok || i < 0 || size_t(i) >= compartidas.size())
+                    throw libroDanado(QStringLiteral("la celda %1 de %2 nombra un texto que no existe")
+                                          .arg(a.value(QStringLiteral("r")).toString().left(20), parte));
+                hoja.pon(fila, col, compartidas[size_t(i)]);
             } else if (tipo == QStringLiteral("d")) {
                 // An ISO 8601 date ("2024-03-15T10:30:00"), given as a date.
                 const QDate d = QDate::fromString(valor.left(10), QStringLiteral("yyyy-MM-dd"));
-                hoja.pon(fila, col, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor);
+                hoja.pon(fila, col, d.isValid() ? textoDia(d) : valor);
             } else if (tipo == QStringLiteral("inlineStr") || tipo == QStringLiteral("str") ||
                        tipo == QStringLiteral("e")) {
                 hoja.pon(fila, col, valor);
@@ -496,24 +379,22 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vecto
             }
         }
     }
-    fallaXml(x, parte);
 }
 
 // The first sheet of an .xlsx package into `filas`.
-void leeXlsx(const QByteArray& contenido, std::vector<Fila>* filas) {
-    const Paquete p(contenido);
+void leeXlsx(Paquete& p, Hoja& hoja) {
     const std::vector<Relacion> raiz = relacionesDe(p, QString());
     const Relacion* documento = porTipo(raiz, QStringLiteral("/officeDocument"));
     const QString libro = documento ? documento->destino : QStringLiteral("xl/workbook.xml");
     QByteArray datos;
     if (!p.parte(libro, &datos))
-        throw ErrorLibro(QStringLiteral("falta la parte %1").arg(libro));
+        throw libroDanado(QStringLiteral("falta la parte %1").arg(libro));
     QString id;
     Estilos estilos;
     {
-        QXmlStreamReader x(datos);
-        while (!x.atEnd() && id.isEmpty()) {
-            x.readNext();
+        Xml xml(datos, libro);
+        QXmlStreamReader& x = xml.x();
+        while (id.isEmpty() && xml.siguiente()) {
             if (x.isStartElement() && x.name() == QStringLiteral("workbookPr")) {
                 const QStringView v = x.attributes().value(QStringLiteral("date1904"));
                 estilos.desde1904 = v == QStringLiteral("1") || v == QStringLiteral("true");
@@ -524,80 +405,468 @@ void leeXlsx(const QByteArray& contenido, std::vector<Fila>* filas) {
                         (a.namespaceUri() == kRelaciones || a.namespaceUri() == kRelacionesEstrictas))
                         id = a.value().toString();
         }
-        fallaXml(x, libro);
     }
     const std::vector<Relacion> relaciones = relacionesDe(p, libro);
     const Relacion* compartidas = porTipo(relaciones, QStringLiteral("/sharedStrings"));
     const Relacion* estilosParte = porTipo(relaciones, QStringLiteral("/styles"));
     estilos.fechas = formatosFechaDe(p, estilosParte ? estilosParte->destino : QString());
-    Compartidas vacias;
-    Hoja hoja(vacias, filas);
     for (const Relacion& r : relaciones)
         if (!id.isEmpty() && r.id == id) {
+            const std::vector<QString> textos = compartidasDe(p, compartidas ? compartidas->destino : QString());
             if (!p.parte(r.destino, &datos))
-                throw ErrorLibro(QStringLiteral("falta la hoja %1").arg(r.destino));
-            leeHojaXlsx(datos, r.destino, compartidasDe(p, compartidas ? compartidas->destino : QString()), estilos,
-                        hoja);
+                throw libroDanado(QStringLiteral("falta la hoja %1").arg(r.destino));
+            leeHojaXlsx(datos, r.destino, textos, estilos, hoja);
             return;
         }
+    // A workbook always has a sheet.
+    throw libroDanado(QStringLiteral("no tiene hojas"));
+}
+
+// --- .ods -----------------------------------------------------------------------
+//
+// The first table of content.xml, every value type the format has: a
+// number (float, percentage, currency) is its office:value, a date its
+// day, a time of day "hh:mm:ss" (as the .xls reader gives one), a boolean
+// 1 or 0, a text (a formula's text result among them) its value or, when
+// it gives none, its paragraphs one per line; an error result the text
+// the cell shows. Repeated rows and cells are repeated values, their cost
+// checked before they are taken; empty ones cost nothing.
+
+const QString kTabla = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString kOficina = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QString kTexto = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+const QString kCalc = QStringLiteral("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
+
+bool es(const QXmlStreamReader& x, const QString& espacio, QLatin1StringView nombre) {
+    return x.namespaceUri() == espacio && x.name() == nombre;
+}
+
+// How many times a row or cell is repeated; 1 when it does not say.
+long long veces(const QXmlStreamAttributes& a, QLatin1StringView nombre) {
+    bool ok = false;
+    const long long n = a.value(kTabla, nombre).toLongLong(&ok);
+    return ok && n >= 1 ? std::min(n, 1LL << 40) : 1;
+}
+
+// "PT14H30M15S" (a duration; days "P1DT2H" and a fraction of a second
+// allowed) as "hh:mm:ss"; empty when it is none.
+QString textoHora(QStringView v) {
+    qsizetype i = 0;
+    if (i < v.size() && v[i] == u'-')
+        return QString();
+    if (i >= v.size() || v[i++] != u'P')
+        return QString();
+    long long segundos = 0;
+    bool enHora = false, algo = false;
+    while (i < v.size()) {
+        if (v[i] == u'T') {
+            enHora = true;
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < v.size() && (v[j].isDigit() || v[j] == u'.'))
+            ++j;
+        if (j == i || j >= v.size() || j - i > 12)
+            return QString();
+        bool ok = false;
+        const double n = v.mid(i, j - i).toDouble(&ok);
+        if (!ok)
+            return QString();
+        const QChar u = v[j];
+        if (u == u'D' && !enHora)
+            segundos += qint64(n) * 86400;
+        else if (u == u'H' && enHora)
+            segundos += qint64(n) * 3600;
+        else if (u == u'M' && enHora)
+            segundos += qint64(n) * 60;
+        else if (u == u'S' && enHora)
+            segundos += qint64(std::floor(n));
+        else
+            return QString();
+        algo = true;
+        i = j + 1;
+    }
+    if (!algo)
+        return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(segundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The paragraphs of the current cell, one per line; a comment's left out.
+QString parrafosOds(Xml& x) {
+    QString t;
+    int parrafos = 0;
+    const int nivel = x.nivel();
+    int parrafo = 0;  // the level of the paragraph being read
+    while (x.siguiente() && x.nivel() >= nivel) {
+        QXmlStreamReader& r = x.x();
+        if (r.isStartElement()) {
+            if (es(r, kOficina, QLatin1StringView("annotation"))) {
+                textoDe(x);  // skipped
+            } else if (parrafo == 0 && es(r, kTexto, QLatin1StringView("p"))) {
+                if (parrafos++ > 0)
+                    t += u'\n';
+                parrafo = x.nivel();
+            } else if (parrafo != 0 && es(r, kTexto, QLatin1StringView("s"))) {
+                bool ok = false;
+                const long long n = r.attributes().value(kTexto, QLatin1StringView("c")).toLongLong(&ok);
+                t += QString(qsizetype(ok && n >= 1 ? std::min(n, kMaxTextoCelda + 1) : 1), u' ');
+            } else if (parrafo != 0 && es(r, kTexto, QLatin1StringView("tab"))) {
+                t += u'\t';
+            } else if (parrafo != 0 && es(r, kTexto, QLatin1StringView("line-break"))) {
+                t += u'\n';
+            }
+        } else if (r.isEndElement()) {
+            if (x.nivel() < parrafo)
+                parrafo = 0;
+        } else if (parrafo != 0 && r.isCharacters()) {
+            t += r.text();
+        }
+        limitaTexto(t);
+    }
+    return t;
+}
+
+// The value of the current cell, its content read.
+Celda celdaOds(Xml& x) {
+    const QXmlStreamAttributes a = x.x().attributes();
+    const QString texto = parrafosOds(x);
+    const QStringView tipo = a.value(kOficina, QLatin1StringView("value-type"));
+    auto danado = [&] {
+        return libroDanado(QStringLiteral("una celda de content.xml no tiene un valor de su tipo (%1)").arg(tipo.left(20)));
+    };
+    const Celda comoTexto = texto.isEmpty() ? Celda() : Celda(texto);
+    // A formula that failed shows its error; its value is none.
+    if (a.value(kCalc, QLatin1StringView("value-type")) == QLatin1StringView("error"))
+        return comoTexto;
+    if (tipo == QLatin1StringView("float") || tipo == QLatin1StringView("percentage") ||
+        tipo == QLatin1StringView("currency")) {
+        bool ok = false;
+        const double n = a.value(kOficina, QLatin1StringView("value")).toDouble(&ok);
+        if (!ok || !std::isfinite(n))
+            throw danado();
+        return n;
+    }
+    if (tipo == QLatin1StringView("date")) {
+        const QDate d = QDate::fromString(a.value(kOficina, QLatin1StringView("date-value")).left(10).toString(),
+                                          QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            throw danado();
+        return textoDia(d);
+    }
+    if (tipo == QLatin1StringView("time")) {
+        const QString hora = textoHora(a.value(kOficina, QLatin1StringView("time-value")));
+        if (hora.isEmpty())
+            throw danado();
+        return hora;
+    }
+    if (tipo == QLatin1StringView("boolean")) {
+        const QStringView v = a.value(kOficina, QLatin1StringView("boolean-value"));
+        if (v == QLatin1StringView("true") || v == QLatin1StringView("1"))
+            return 1;
+        if (v == QLatin1StringView("false") || v == QLatin1StringView("0"))
+            return 0;
+        throw danado();
+    }
+    if (tipo == QLatin1StringView("string") && a.hasAttribute(kOficina, QStringLiteral("string-value"))) {
+        const QString v = a.value(kOficina, QLatin1StringView("string-value")).toString();
+        limitaTexto(v);
+        return v.isEmpty() ? Celda() : Celda(v);
+    }
+    // A text, or a cell of no type: what it shows.
+    return comoTexto;
+}
+
+// The first sheet of an .ods package into `hoja`.
+void leeOds(Paquete& p, Hoja& hoja) {
+    QByteArray datos;
+    if (!p.parte(QStringLiteral("content.xml"), &datos))
+        throw libroDanado(QStringLiteral("falta la parte content.xml"));
+    Xml xml(datos, QStringLiteral("content.xml"));
+    QXmlStreamReader& x = xml.x();
+    int tabla = 0;
+    while (tabla == 0 && xml.siguiente())
+        if (x.isStartElement() && es(x, kTabla, QLatin1StringView("table")))
+            tabla = xml.nivel();
+    if (tabla == 0)
+        throw libroDanado(QStringLiteral("no tiene hojas"));
+    struct Valor {
+        long long col, veces;
+        Celda valor;
+    };
+    std::vector<Valor> valores;  // of the row being read
+    long long fila = 0, col = 0, vecesFila = 1;
+    int nivelFila = 0;
+    while (xml.siguiente() && xml.nivel() >= tabla) {
+        if (x.isStartElement()) {
+            const QXmlStreamAttributes a = x.attributes();
+            if (es(x, kTabla, QLatin1StringView("table-row"))) {
+                valores.clear();
+                col = 0;
+                vecesFila = veces(a, QLatin1StringView("number-rows-repeated"));
+                nivelFila = xml.nivel();
+            } else if (nivelFila != 0 && (es(x, kTabla, QLatin1StringView("table-cell")) ||
+                                          es(x, kTabla, QLatin1StringView("covered-table-cell")))) {
+                const long long n = veces(a, QLatin1StringView("number-columns-repeated"));
+                const Celda v = celdaOds(xml);
+                if (!v.vacia()) {
+                    if (col + n > kMaxColumnasLibro)
+                        throw libroGrande(
+                            QStringLiteral("su primera hoja pasa de %1 columnas").arg(cifra(kMaxColumnasLibro)));
+                    valores.push_back({col, n, v});
+                }
+                col = std::min(col + n, 1LL << 50);
+            }
+        } else if (x.isEndElement() && nivelFila != 0 && xml.nivel() < nivelFila) {
+            for (const Valor& v : valores)
+                hoja.pon(fila, v.col, v.valor, v.veces, vecesFila);
+            fila = std::min(fila + vecesFila, 1LL << 50);
+            nivelFila = 0;
+        }
+    }
 }
 
 // --- .xls -----------------------------------------------------------------------
 //
 // The old binary workbooks (BIFF inside an OLE2 compound file) through
 // freexl, which reads cells and nothing else: no macro or formula runs.
+// freexl passes over much damage without a word (a broken record gives a
+// workbook of no sheets, a shared text out of range an empty cell), so the
+// file's structure is checked here first: its sector chains, and in the
+// workbook stream every record, every sheet's start and end, and every
+// shared-text index.
 
 bool esXls(const QByteArray& c) {
     static const char firma[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
     return c.startsWith(QByteArray(firma, 8));
 }
 
-// The first sheet of an .xls file; the reason in Spanish when it fails.
-bool leeXls(const QString& ruta, std::vector<Fila>* filas, QString* motivo) {
+quint16 le16(const QByteArray& d, qsizetype i) { return quint16(uchar(d[i]) | uchar(d[i + 1]) << 8); }
+quint32 le32(const QByteArray& d, qsizetype i) { return quint32(le16(d, i)) | quint32(le16(d, i + 2)) << 16; }
+
+constexpr quint32 kFinCadena = 0xFFFFFFFE;
+
+// The sectors of a chain, from `inicio` through `tabla`, joined: `tamano`
+// bytes of them, or all when it is negative. A chain that leaves the file,
+// loops or ends short is damage.
+QByteArray cadena(quint32 inicio, const std::vector<quint32>& tabla, qint64 tamano,
+                  const std::function<QByteArray(quint32)>& sector) {
+    QByteArray r;
+    size_t pasos = 0;
+    for (quint32 s = inicio; s != kFinCadena && (tamano < 0 || r.size() < tamano); s = tabla[s]) {
+        if (s >= tabla.size() || ++pasos > tabla.size())
+            throw libroDanado(QStringLiteral("una cadena de sectores sale del fichero"));
+        r += sector(s);
+    }
+    if (tamano >= 0) {
+        if (r.size() < tamano)
+            throw libroDanado(QStringLiteral("su libro está cortado"));
+        r.truncate(qsizetype(tamano));
+    }
+    return r;
+}
+
+// The workbook stream ("Workbook", "Book" in the older files).
+QByteArray flujoLibro(const QByteArray& d) {
+    if (d.size() < 512)
+        throw libroDanado(QStringLiteral("está cortado"));
+    const int desplaza = le16(d, 0x1E);
+    if ((desplaza != 9 && desplaza != 12) || le16(d, 0x20) != 6)
+        throw libroDanado(QStringLiteral("su cabecera no es válida"));
+    const qint64 tamSector = qint64(1) << desplaza;
+    const qint64 sectores = (d.size() - tamSector) / tamSector;
+    auto sector = [&](quint32 s) -> QByteArray {
+        if (qint64(s) >= sectores)
+            throw libroDanado(QStringLiteral("un sector está fuera del fichero"));
+        return d.mid(qsizetype((qint64(s) + 1) * tamSector), qsizetype(tamSector));
+    };
+    // The allocation table: its sectors, 109 named in the header and the
+    // rest in a chain of their own.
+    std::vector<quint32> idsTabla;
+    for (int i = 0; i < 109; ++i)
+        if (const quint32 s = le32(d, 0x4C + 4 * i); s < 0xFFFFFFFA)
+            idsTabla.push_back(s);
+    qint64 guarda = sectores;
+    for (quint32 s = le32(d, 0x44); s < 0xFFFFFFFA; s = le32(sector(s), qsizetype(tamSector - 4))) {
+        if (--guarda < 0)
+            throw libroDanado(QStringLiteral("su tabla de sectores da vueltas"));
+        const QByteArray b = sector(s);
+        for (qsizetype i = 0; i + 4 < b.size(); i += 4)
+            if (const quint32 t = le32(b, i); t < 0xFFFFFFFA)
+                idsTabla.push_back(t);
+    }
+    std::vector<quint32> tabla;
+    for (quint32 s : idsTabla) {
+        const QByteArray b = sector(s);
+        for (qsizetype i = 0; i < b.size(); i += 4)
+            tabla.push_back(le32(b, i));
+    }
+    const QByteArray directorio = cadena(le32(d, 0x30), tabla, -1, sector);
+    qint64 inicioMini = -1, tamMini = 0, inicio = -1, tamano = 0;
+    for (qsizetype e = 0; e + 128 <= directorio.size(); e += 128) {
+        const int largo = std::min<int>(le16(directorio, e + 0x40), 64);
+        const QString nombre = QString::fromUtf16(reinterpret_cast<const char16_t*>(directorio.constData() + e),
+                                                  std::max(0, largo / 2 - 1));
+        const int tipo = uchar(directorio[e + 0x42]);
+        if (tipo == 5 && inicioMini < 0) {
+            inicioMini = le32(directorio, e + 0x74);
+            tamMini = le32(directorio, e + 0x78);
+        } else if (tipo == 2 && inicio < 0 &&
+                   (nombre == QStringLiteral("Workbook") || nombre == QStringLiteral("Book"))) {
+            inicio = le32(directorio, e + 0x74);
+            tamano = le32(directorio, e + 0x78);
+        }
+    }
+    if (inicio < 0)
+        throw libroDanado(QStringLiteral("no tiene libro dentro"));
+    if (tamano >= le32(d, 0x38))
+        return cadena(quint32(inicio), tabla, tamano, sector);
+    // A small stream lives in the mini stream, by 64-byte sectors.
+    if (inicioMini < 0)
+        throw libroDanado(QStringLiteral("no tiene libro dentro"));
+    const QByteArray mini = cadena(quint32(inicioMini), tabla, tamMini, sector);
+    const QByteArray tablaMiniBytes = cadena(le32(d, 0x3C), tabla, -1, sector);
+    std::vector<quint32> tablaMini;
+    for (qsizetype i = 0; i + 4 <= tablaMiniBytes.size(); i += 4)
+        tablaMini.push_back(le32(tablaMiniBytes, i));
+    return cadena(quint32(inicio), tablaMini, tamano, [&](quint32 s) -> QByteArray {
+        if ((qint64(s) + 1) * 64 > mini.size())
+            throw libroDanado(QStringLiteral("un sector está fuera del fichero"));
+        return mini.mid(qsizetype(s) * 64, 64);
+    });
+}
+
+// The records of the workbook stream: each within it, the global part and
+// every sheet from their start (BOF) to their end (EOF), every shared text
+// a cell names among those the workbook holds.
+void compruebaBiff(const QByteArray& w) {
+    constexpr quint16 kBof8 = 0x0809, kEof = 0x000A, kHoja = 0x0085, kTextos = 0x00FC, kCeldaTexto = 0x00FD,
+                      kTamano = 0x0200;
+    // The records of one cell (a shared text, a number, an RK number, a
+    // text, a formula, a boolean or error, a rich text, a blank) and of a
+    // run of them (RK numbers, blanks): each begins with its row and column.
+    static constexpr quint16 kCeldas[] = {0x00FD, 0x0203, 0x027E, 0x0204, 0x0006, 0x0205,
+                                          0x00D6, 0x0201, 0x00BD, 0x00BE};
+    // Among them besides a row (ROW): a block's index (DBCELL), a formula's
+    // shared or array formula, table, text result and its continuation.
+    constexpr quint16 kFila = 0x0208;
+    static constexpr quint16 kEnTabla[] = {0x00D7, 0x04BC, 0x0221, 0x0236, 0x0207, 0x003C};
+    // Walks a part from `desde` to its EOF; `cada` sees every record.
+    auto recorre = [&](qsizetype desde, const std::function<void(quint16, qsizetype, quint16)>& cada) {
+        bool primero = true;
+        for (qsizetype i = desde;;) {
+            if (i + 4 > w.size())
+                throw libroDanado(QStringLiteral("su libro está cortado"));
+            const quint16 tipo = le16(w, i), largo = le16(w, i + 2);
+            if (i + 4 + largo > w.size())
+                throw libroDanado(QStringLiteral("su libro está cortado"));
+            if (primero && (tipo & 0x00FF) != 0x09)
+                throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
+            primero = false;
+            cada(tipo, i + 4, largo);
+            if (tipo == kEof)
+                return;
+            i += 4 + largo;
+        }
+    };
+    if (w.size() < 4 || le16(w, 0) != kBof8) {
+        recorre(0, [](quint16, qsizetype, quint16) {});  // the older files: one sheet, no parts
+        return;
+    }
+    std::vector<quint32> hojas;
+    qint64 textos = -1;
+    recorre(0, [&](quint16 tipo, qsizetype datos, quint16 largo) {
+        if (tipo == kHoja && largo >= 6)
+            hojas.push_back(le32(w, datos));
+        else if (tipo == kTextos && largo >= 8)
+            textos = le32(w, datos + 4);
+    });
+    if (hojas.empty())
+        throw libroDanado(QStringLiteral("no tiene hojas"));
+    // A sheet's size (DIMENSIONS) comes before its cells, and freexl sets
+    // its cells aside by it: it bounds what the sheet may cost, and a cell
+    // outside it is damage.
+    for (quint32 h : hojas) {
+        qint64 filas = -1, columnas = -1;
+        // The rows and cells are one run of records: one of another kind
+        // amid them is a cell record whose kind was damaged (freexl would
+        // pass over the cell).
+        int tabla = 0;  // 0 before the run, 1 in it, 2 after it
+        recorre(qsizetype(h), [&](quint16 tipo, qsizetype datos, quint16 largo) {
+            const bool esCelda = std::find(std::begin(kCeldas), std::end(kCeldas), tipo) != std::end(kCeldas);
+            if (tipo == kFila && largo != 16)
+                throw libroDanado(QStringLiteral("los registros de sus celdas están rotos"));
+            if (esCelda || tipo == kFila) {
+                if (tabla == 2)
+                    throw libroDanado(QStringLiteral("los registros de sus celdas están rotos"));
+                tabla = 1;
+            } else if (tabla == 1 && std::find(std::begin(kEnTabla), std::end(kEnTabla), tipo) == std::end(kEnTabla)) {
+                tabla = 2;
+            }
+            if (tipo == kTamano && largo >= 14) {
+                filas = qint64(le32(w, datos + 4));
+                columnas = le16(w, datos + 10);
+                if (filas > kMaxFilasLibro || columnas > kMaxColumnasLibro)
+                    throw libroGrande(QStringLiteral("una hoja dice tener más filas o columnas de las que se pueden leer"));
+                if (filas * columnas > kMaxHuecosLibro)
+                    throw libroGrande(QStringLiteral("una hoja dice tener más de %1 celdas").arg(cifra(kMaxHuecosLibro)));
+            } else if (esCelda) {
+                // The records of one size have it: a longer one would hide
+                // the records after it.
+                const int fijo = tipo == 0x00FD || tipo == 0x027E ? 10 : tipo == 0x0203 ? 14 : tipo == 0x0205 ? 8
+                                                                                 : tipo == 0x0201 ? 6 : 0;
+                if ((fijo != 0 && largo != fijo) || largo < 6 || filas < 0 || le16(w, datos) >= filas || le16(w, datos + 2) >= columnas)
+                    throw libroDanado(QStringLiteral("una celda está fuera de su hoja"));
+                if (tipo == kCeldaTexto && (largo < 10 || qint64(le32(w, datos + 6)) >= textos))
+                    throw libroDanado(QStringLiteral("una celda nombra un texto que no existe"));
+            }
+        });
+    }
+}
+
+// The first sheet of an .xls file into `hoja`.
+void leeXls(const QString& ruta, const QByteArray& contenido, Hoja& hoja) {
+    compruebaBiff(flujoLibro(contenido));
     const void* libro = nullptr;
     const QByteArray nombre = QFile::encodeName(ruta);
     if (freexl_open(nombre.constData(), &libro) != FREEXL_OK) {
         if (libro)
             freexl_close(libro);
-        *motivo = QStringLiteral("está dañado o no es un libro válido");
-        return false;
+        throw libroDanado();
     }
     struct Cierra {
         const void* l;
         ~Cierra() { freexl_close(l); }
     } cierra{libro};
     unsigned int info = 0;
-    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
-        *motivo = QStringLiteral("está protegido con contraseña");
-        return false;
-    }
-    if (freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0)
-        return true;  // no sheet: no rows
+    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
+        throw ErrorLibro(QStringLiteral("está protegido con contraseña"));
+    // A workbook always has a sheet: none read is damage.
     unsigned int nFilas = 0;
     unsigned short nColumnas = 0;
-    if (freexl_select_active_worksheet(libro, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(libro, &nFilas, &nColumnas) != FREEXL_OK) {
-        *motivo = QStringLiteral("no se puede leer su primera hoja");
-        return false;
-    }
-    Compartidas vacias;
-    Hoja hoja(vacias, filas);
-    for (unsigned int f = 0; f < nFilas && f < unsigned(kMaxFilas); ++f)
+    if (freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0 ||
+        freexl_select_active_worksheet(libro, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(libro, &nFilas, &nColumnas) != FREEXL_OK)
+        throw libroDanado(QStringLiteral("no se puede leer su primera hoja"));
+    for (unsigned int f = 0; f < nFilas; ++f)
         for (unsigned short c = 0; c < nColumnas; ++c) {
             FreeXL_CellValue v;
             if (freexl_get_cell_value(libro, f, c, &v) != FREEXL_OK)
-                continue;
+                throw libroDanado(QStringLiteral("no se puede leer una de sus celdas"));
             switch (v.type) {
             case FREEXL_CELL_INT:
-                hoja.pon(int(f), c, double(v.value.int_value));
+                hoja.pon(f, c, double(v.value.int_value));
                 break;
             case FREEXL_CELL_DOUBLE:
-                hoja.pon(int(f), c, v.value.double_value);
+                hoja.pon(f, c, v.value.double_value);
                 break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_TIME:
-                hoja.pon(int(f), c, QString::fromUtf8(v.value.text_value));
+                hoja.pon(f, c, QString::fromUtf8(v.value.text_value));
                 break;
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME: {
@@ -605,14 +874,13 @@ bool leeXls(const QString& ruta, std::vector<Fila>* filas, QString* motivo) {
                 // .xlsx readers give a date: its day.
                 const QString t = QString::fromUtf8(v.value.text_value);
                 const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-                hoja.pon(int(f), c, d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t);
+                hoja.pon(f, c, d.isValid() ? Celda(textoDia(d)) : Celda(t));
                 break;
             }
             default:
                 break;
             }
         }
-    return true;
 }
 
 }  // namespace
@@ -632,34 +900,40 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
     errno = 0;
     if (!fichero.open(QIODevice::ReadOnly))
         return falla(QStringLiteral("No se puede leer el libro %1: %2.").arg(ruta, razonSistema(errno)));
-    const QByteArray contenido = fichero.readAll();
-    const auto* datos = reinterpret_cast<const unsigned char*>(contenido.constData());
-    std::vector<Fila> leidas;
-    Fabrica fabrica(&leidas);
-    // Whatever the libraries throw comes back as a message: the detail of
-    // our own reading is Spanish, the library's is not shown.
+    const QString noEsLibro = QStringLiteral("%1 no es un libro de hojas de cálculo (.xlsx, .ods o .xls).").arg(ruta);
+    // Everything is read on this thread, and whatever stops the reading
+    // comes back as the reason: the workbook is taken whole or not at all.
     try {
+        const QByteArray contenido = fichero.readAll();
+        Hoja hoja;
         if (esXls(contenido)) {
-            QString motivo;
-            if (!leeXls(ruta, &leidas, &motivo))
-                return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, motivo));
-        } else if (orcus::orcus_xlsx::detect(datos, size_t(contenido.size())))
-            leeXlsx(contenido, &leidas);
-        else if (orcus::orcus_ods::detect(datos, size_t(contenido.size())))
-            orcus::orcus_ods(&fabrica).read_stream(std::string_view(contenido.constData(), size_t(contenido.size())));
-        else
-            return falla(QStringLiteral("%1 no es un libro de hojas de cálculo (.xlsx, .ods o .xls).").arg(ruta));
+            leeXls(ruta, contenido, hoja);
+        } else if (contenido.startsWith("PK")) {
+            Paquete p(contenido);
+            QByteArray tipo;
+            if (p.tiene(QStringLiteral("mimetype")) && p.parte(QStringLiteral("mimetype"), &tipo) &&
+                !tipo.startsWith("application/vnd.oasis.opendocument.spreadsheet"))
+                return falla(noEsLibro);
+            if (!tipo.isEmpty() || (p.tiene(QStringLiteral("content.xml")) && !p.tiene(QStringLiteral("[Content_Types].xml"))))
+                leeOds(p, hoja);
+            else if (p.tiene(QStringLiteral("[Content_Types].xml")) || p.tiene(QStringLiteral("xl/workbook.xml")))
+                leeXlsx(p, hoja);
+            else
+                return falla(noEsLibro);
+        } else {
+            return falla(noEsLibro);
+        }
+        std::vector<Fila> leidas = hoja.filas();
+        if (filas)
+            *filas = std::move(leidas);
+        return true;
     } catch (const ErrorLibro& e) {
-        return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, QString::fromUtf8(e.what())));
+        return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, e.motivo()));
+    } catch (const std::bad_alloc&) {
+        return falla(QStringLiteral("No se pudo leer el libro %1: no hay memoria bastante para leerlo.").arg(ruta));
     } catch (...) {
-        return falla(QStringLiteral("No se pudo leer el libro %1: está dañado o no es un libro válido.").arg(ruta));
+        return falla(QStringLiteral("No se pudo leer el libro %1: %2.").arg(ruta, libroDanado().motivo()));
     }
-    for (Fila& f : leidas)
-        while (!f.empty() && f.back().vacia())
-            f.pop_back();
-    if (filas)
-        *filas = std::move(leidas);
-    return true;
 }
 
 }  // namespace hoja

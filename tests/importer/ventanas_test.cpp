@@ -236,4 +236,52 @@ TEST_F(Ventanas, NadaImportadoNoLlenaLaBarra) {
     EXPECT_EQ(guion.textos().last(), kFinConErrores);
 }
 
+// A damaged workbook stops the wizard at its first page with the reason:
+// it is never imported as a sheet of no rows that "concluyó sin errores".
+// The .xls is the one LibreOffice saved for the workbook reader's tests.
+TEST_F(Ventanas, UnXlsDanadoSeQuedaEnLaPrimeraPaginaConElMotivo) {
+    QFile f(prueba::fuente(QStringLiteral("tests/platform/libros/precios.xls")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bueno = f.readAll();
+    // Its sheet list record of another kind (a workbook of no sheets to
+    // freexl), and a cell naming a shared text past the texts.
+    QByteArray sinHojas = bueno, sinTexto = bueno;
+    const qsizetype hoja = bueno.indexOf(QByteArray("\x85\x00\x0F\x00", 4));
+    const qsizetype texto = bueno.indexOf(QByteArray("\xFD\x00\x0A\x00", 4));
+    ASSERT_GT(hoja, 0);
+    ASSERT_GT(texto, 0);
+    sinHojas[hoja] = '\x86';
+    sinTexto[texto + 10] = '\xFF';
+    sinTexto[texto + 11] = '\xFF';
+    entorno::escribe(QStringLiteral("bueno.xls"), bueno);
+    entorno::escribe(QStringLiteral("sin_hojas.xls"), sinHojas);
+    entorno::escribe(QStringLiteral("sin_texto.xls"), sinTexto);
+
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    menu.pulsa(1);
+    frmVertula* w = menu.asistente();
+    ASSERT_TRUE(w);
+    auto& guion = entorno::dialogos();
+    for (const char* nombre : {"sin_hojas.xls", "sin_texto.xls"}) {
+        SCOPED_TRACE(nombre);
+        w->txtRuta()->setText(QString::fromUtf8(nombre));
+        w->CmdOk_Click();
+        EXPECT_EQ(w->Paso(), 1);
+        ASSERT_FALSE(guion.textos().isEmpty());
+        EXPECT_TRUE(guion.textos().last().contains(entorno::ruta(QString::fromUtf8(nombre))));
+        EXPECT_TRUE(guion.textos().last().contains(QStringLiteral("está dañado o no es un libro válido")))
+            << guion.textos().last().toStdString();
+    }
+    EXPECT_FALSE(guion.seMostro(kFinSinErrores));
+
+    // The workbook whole reads, and its preview shows it.
+    w->txtRuta()->setText(QStringLiteral("bueno.xls"));
+    w->CmdOk_Click();
+    ASSERT_EQ(w->Paso(), 2);
+    EXPECT_EQ(w->vista()->TextMatrix(2, 1), QStringLiteral("A-001"));
+    EXPECT_EQ(w->vista()->TextMatrix(21, 2), QStringLiteral("Artículo número 20"));
+    EXPECT_EQ(w->vista()->TextMatrix(2, 3), QStringLiteral("1,25"));
+}
+
 }  // namespace

@@ -1,0 +1,120 @@
+#include "platform/spreadsheet/paquete.h"
+
+#include <QLocale>
+#include <zlib.h>
+
+namespace hoja {
+
+ErrorLibro libroDanado(const QString& detalle) {
+    return ErrorLibro(detalle.isEmpty() ? QStringLiteral("está dañado o no es un libro válido")
+                                        : QStringLiteral("está dañado o no es un libro válido (%1)").arg(detalle));
+}
+
+ErrorLibro libroGrande(const QString& detalle) {
+    return ErrorLibro(QStringLiteral("es demasiado grande para leerlo: %1").arg(detalle));
+}
+
+QString cifra(long long n) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(n); }
+
+namespace {
+
+quint16 u16(const QByteArray& d, qsizetype i) {
+    return quint16(uchar(d[i]) | uchar(d[i + 1]) << 8);
+}
+quint32 u32(const QByteArray& d, qsizetype i) { return quint32(u16(d, i)) | quint32(u16(d, i + 2)) << 16; }
+
+constexpr quint32 kFinDirectorio = 0x06054b50;
+constexpr quint32 kEntradaDirectorio = 0x02014b50;
+constexpr quint32 kCabeceraLocal = 0x04034b50;
+
+}  // namespace
+
+Paquete::Paquete(const QByteArray& datos) : m_datos(datos) {
+    // The end of the central directory: its 22 bytes and a comment of up
+    // to 65,535, at the end of the file.
+    const qsizetype n = m_datos.size();
+    qsizetype fin = -1;
+    for (qsizetype i = n - 22; i >= 0 && i >= n - 22 - 65535; --i)
+        if (u32(m_datos, i) == kFinDirectorio) {
+            fin = i;
+            break;
+        }
+    if (fin < 0)
+        throw libroDanado(QStringLiteral("no se encuentra el índice de su paquete"));
+    const quint16 total = u16(m_datos, fin + 10);
+    const quint32 tamano = u32(m_datos, fin + 12);
+    const quint32 inicio = u32(m_datos, fin + 16);
+    if (qint64(inicio) + tamano > fin)
+        throw libroDanado(QStringLiteral("el índice de su paquete está fuera del fichero"));
+    qsizetype i = inicio;
+    for (quint16 k = 0; k < total; ++k) {
+        if (i + 46 > fin || u32(m_datos, i) != kEntradaDirectorio)
+            throw libroDanado(QStringLiteral("el índice de su paquete está cortado"));
+        Entrada e;
+        e.marcas = u16(m_datos, i + 8);
+        e.metodo = u16(m_datos, i + 10);
+        e.crc = u32(m_datos, i + 16);
+        e.comprimido = u32(m_datos, i + 20);
+        e.tamano = u32(m_datos, i + 24);
+        const quint16 largoNombre = u16(m_datos, i + 28);
+        const qsizetype siguiente = i + 46 + largoNombre + u16(m_datos, i + 30) + u16(m_datos, i + 32);
+        e.cabecera = u32(m_datos, i + 42);
+        if (siguiente > fin)
+            throw libroDanado(QStringLiteral("el índice de su paquete está cortado"));
+        const QString nombre = QString::fromUtf8(m_datos.constData() + i + 46, largoNombre);
+        if (!m_entradas.contains(nombre))
+            m_entradas.insert(nombre, e);
+        i = siguiente;
+    }
+}
+
+bool Paquete::parte(const QString& nombre, QByteArray* datos) {
+    const auto it = m_entradas.constFind(nombre);
+    if (it == m_entradas.constEnd())
+        return false;
+    const Entrada& e = *it;
+    const QString parte = QStringLiteral("la parte %1").arg(nombre);
+    if (e.marcas & 1)
+        throw ErrorLibro(QStringLiteral("está cifrado"));
+    // The size the directory gives is what may be unpacked, checked before
+    // anything is: a few kilobytes claiming gigabytes cost nothing.
+    if (e.tamano > m_quedan)
+        throw libroGrande(QStringLiteral("descomprimido pasa de %1 MB").arg(kMaxDescomprimido / (1024 * 1024)));
+    const qint64 local = e.cabecera;
+    if (local + 30 > m_datos.size() || u32(m_datos, local) != kCabeceraLocal)
+        throw libroDanado(QStringLiteral("%1 está fuera del fichero").arg(parte));
+    const qint64 desde = local + 30 + u16(m_datos, local + 26) + u16(m_datos, local + 28);
+    if (desde + e.comprimido > m_datos.size())
+        throw libroDanado(QStringLiteral("%1 está cortada").arg(parte));
+    const auto* entrada = reinterpret_cast<const Bytef*>(m_datos.constData() + desde);
+    QByteArray salida;
+    if (e.metodo == 0) {
+        if (e.comprimido != e.tamano)
+            throw libroDanado(QStringLiteral("%1 no tiene el tamaño que su índice dice").arg(parte));
+        salida = m_datos.mid(desde, e.tamano);
+    } else if (e.metodo == 8) {
+        salida.resize(qsizetype(e.tamano));
+        z_stream z{};
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+            throw std::bad_alloc();
+        z.next_in = const_cast<Bytef*>(entrada);
+        z.avail_in = e.comprimido;
+        z.next_out = reinterpret_cast<Bytef*>(salida.data());
+        z.avail_out = e.tamano;
+        int r = inflate(&z, Z_FINISH);
+        // A part that inflates to more than its size says is cut there.
+        const bool entera = r == Z_STREAM_END && z.total_out == e.tamano;
+        inflateEnd(&z);
+        if (!entera)
+            throw libroDanado(QStringLiteral("%1 no se puede descomprimir entera").arg(parte));
+    } else {
+        throw libroDanado(QStringLiteral("%1 está comprimida de un modo desconocido").arg(parte));
+    }
+    if (crc32(0L, reinterpret_cast<const Bytef*>(salida.constData()), uInt(salida.size())) != e.crc)
+        throw libroDanado(QStringLiteral("%1 no pasa la comprobación de su contenido").arg(parte));
+    m_quedan -= e.tamano;
+    *datos = std::move(salida);
+    return true;
+}
+
+}  // namespace hoja

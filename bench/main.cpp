@@ -45,6 +45,31 @@ void informa(const QString& nombre, double ms) {
     std::fflush(stdout);
 }
 
+double memoriaMb(const char* campo) {
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray nombre = QByteArray(campo) + ':';
+    for (const QByteArray& linea : estado.readAll().split('\n'))
+        if (linea.startsWith(nombre))
+            return linea.mid(nombre.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+double picoMb(const std::function<void()>& trabajo) {
+    // "5" resets the peak to the resident size now (Linux 4.0 and later).
+    QFile reinicio(QStringLiteral("/proc/self/clear_refs"));
+    const bool reiniciado = reinicio.open(QIODevice::WriteOnly) && reinicio.write("5") == 1;
+    reinicio.close();
+    trabajo();
+    return reiniciado ? memoriaMb("VmHWM") : -1;
+}
+
+void informaPico(const QString& nombre, double mb) {
+    std::printf("%s: %.0f MB\n", qPrintable(nombre), mb);
+    std::fflush(stdout);
+}
+
 QString opcion(const QStringList& args, const QString& nombre, const QString& defecto) {
     const int i = int(args.indexOf(QStringLiteral("--") + nombre));
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : defecto;

@@ -11,11 +11,13 @@ namespace bench {
 // on a QPdfWriter to `ruta`. False when the file could not be written.
 bool pintaConQt(const impresion::Documento& doc, const QString& ruta);
 
-// The Qt backend keeping a copy of the last document it was handed; with
-// `entregar` false it only keeps it (the Qt metrics without the delivery).
+// The Qt backend keeping a copy of the last document it was handed whole
+// (never page by page); with `entregar` false it only keeps it (the Qt
+// metrics without the delivery).
 class DispositivoQtQueGuarda : public impresion::DispositivoQt {
 public:
     explicit DispositivoQtQueGuarda(bool entregar = true) : m_entregar(entregar) {}
+    bool entregaPorPaginas(const impresion::Documento&) const override { return false; }
     bool entrega(const impresion::Documento& d) override {
         m_ultimo = d;
         return !m_entregar || DispositivoQt::entrega(d);
@@ -25,6 +27,19 @@ public:
 private:
     bool m_entregar;
     impresion::Documento m_ultimo;
+};
+
+// The Qt backend taking every document page by page and dropping each page:
+// the same print as a PDF run (Qt's metrics, the same pages) without
+// painting or writing anything.
+class DispositivoQtSinEntrega : public impresion::DispositivoQt {
+public:
+    bool entregaPorPaginas(const impresion::Documento&) const override { return true; }
+    bool empiezaEntrega(const impresion::Documento&) override { return true; }
+    bool entregaPagina(const impresion::Pagina&) override { return true; }
+    bool terminaEntrega() override { return true; }
+    void abandonaEntrega() override {}
+    bool entrega(const impresion::Documento&) override { return true; }
 };
 
 }  // namespace bench

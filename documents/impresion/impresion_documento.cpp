@@ -259,7 +259,7 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     // Laid out: other stations may write while the pages are drawn.
     t.sueltaVentas();
     Resultado r;
-    r.paginas = int(p.documentoEnCurso().paginas.size());
+    r.paginas = p.paginasEnCurso();
     const bool pdf = p.destino() == impresion::Destino::FicheroPdf;
     if (!p.EndDoc())
         return fallo(pdf ? QStringLiteral("No se ha generado el fichero PDF del documento.")

@@ -1,10 +1,15 @@
 #include "platform/printer/dispositivo_qt.h"
 
+#include "platform/files/ficheros.h"
 #include "platform/printer/pintor_qt.h"
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
@@ -67,6 +72,41 @@ void conservaMemoriaDePaginas() {
 #endif
 }
 
+// A page painted in twips onto the printer's page in hand.
+void pintaEnTwips(QPainter& painter, PintorQt& pintor, const QPrinter& impresora, const Pagina& pagina) {
+    painter.save();
+    painter.resetTransform();
+    painter.scale(impresora.logicalDpiX() / kTwipsPorPulgada, impresora.logicalDpiY() / kTwipsPorPulgada);
+    pintor.pinta(pagina);
+    painter.restore();
+}
+
+// The name a PDF is written under: the one chosen, with ".pdf" added when
+// it lacks it.
+QString conExtensionPdf(QString ruta) {
+    if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        ruta += QLatin1String(".pdf");
+    return ruta;
+}
+
+QString pidePdf() {
+    return conExtensionPdf(ui::dialogos().ficheroGuardar(
+        QStringLiteral("Generar fichero PDF"), QStringLiteral("Documento.pdf"), QStringLiteral("Ficheros PDF (*.pdf)")));
+}
+
+// A finished scratch file put in the place of `destino`, with the mode a
+// new file (or the old one) has: renamed over it in its folder, or copied
+// when it lies on another file system.
+bool colocaPdf(const QString& borrador, const QString& destino) {
+    (void)ficheros::modoPara(borrador, destino);  // a private scratch mode only narrows who reads it
+    if (std::rename(QFile::encodeName(borrador).constData(), QFile::encodeName(destino).constData()) == 0)
+        return true;
+    QFile::remove(destino);
+    const bool ok = QFile::copy(borrador, destino);
+    QFile::remove(borrador);
+    return ok;
+}
+
 double twipsPorUnidad(QPageLayout::Unit unidad) {
     switch (unidad) {
     case QPageLayout::Millimeter: return kTwipsPorMm;
@@ -88,8 +128,6 @@ DispositivoQt::MostrarVistaPrevia DispositivoQt::fijaMostrarVistaPrevia(MostrarV
 }
 
 DispositivoQt::DispositivoQt() : m_familias(QFontDatabase::families()) {}
-
-DispositivoQt::~DispositivoQt() = default;
 
 QStringList DispositivoQt::impresoras() const { return QPrinterInfo::availablePrinterNames(); }
 
@@ -199,48 +237,144 @@ bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
                 return false;
             }
         }
-        painter.save();
-        painter.resetTransform();
-        painter.scale(impresora.logicalDpiX() / kTwipsPorPulgada, impresora.logicalDpiY() / kTwipsPorPulgada);
-        pintor.pinta(pagina);
-        painter.restore();
+        pintaEnTwips(painter, pintor, impresora, pagina);
     }
     return painter.end();
 }
 
+std::unique_ptr<QPrinter> DispositivoQt::impresoraPara(const Documento& documento, const QString& rutaPdf) {
+    std::unique_ptr<QPrinter> p;
+    if (documento.destino == Destino::FicheroPdf) {
+        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(rutaPdf);
+        p->setCreator(kNombreDocumento);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(documento.impresora);
+        if (documento.impresora.isEmpty() || info.isNull())
+            return nullptr;
+        p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        p->setCopyCount(documento.copias);
+    }
+    p->setDocName(kNombreDocumento);
+    return p;
+}
+
 bool DispositivoQt::aPapel(const Documento& documento) {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(documento.impresora);
-    if (documento.impresora.isEmpty() || info.isNull())
-        return false;
-    m_impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    m_impresora->setDocName(kNombreDocumento);
-    m_impresora->setCopyCount(documento.copias);
-    const bool ok = pinta(*m_impresora, documento);
+    m_impresora = impresoraPara(documento, QString());
+    const bool ok = m_impresora && pinta(*m_impresora, documento);
     m_impresora.reset();
     return ok;
 }
 
 bool DispositivoQt::aPdf(const Documento& documento) {
     m_ultimoPdf.clear();
-    QString ruta = documento.rutaPdf;
-    if (ruta.isEmpty())
-        ruta = ui::dialogos().ficheroGuardar(QStringLiteral("Generar fichero PDF"), QStringLiteral("Documento.pdf"),
-                                             QStringLiteral("Ficheros PDF (*.pdf)"));
+    const QString ruta = documento.rutaPdf.isEmpty() ? pidePdf() : conExtensionPdf(documento.rutaPdf);
     if (ruta.isEmpty())
         return false;
-    if (!ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        ruta += QLatin1String(".pdf");
-    m_impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_impresora->setOutputFormat(QPrinter::PdfFormat);
-    m_impresora->setOutputFileName(ruta);
-    m_impresora->setDocName(kNombreDocumento);
-    m_impresora->setCreator(kNombreDocumento);
+    m_impresora = impresoraPara(documento, ruta);
     const bool ok = pinta(*m_impresora, documento) && QFileInfo::exists(ruta);
     m_impresora.reset();
     if (ok)
         m_ultimoPdf = ruta;
     return ok;
 }
+
+// ---- Page by page ------------------------------------------------------------
+
+struct DispositivoQt::EnCurso {
+    Documento cabecera;
+    std::unique_ptr<QPrinter> impresora;
+    QPainter painter;
+    std::optional<PintorQt> pintor;
+    QString borrador;  // PDF: the scratch file being written
+    QString destino;   // PDF: the file it becomes ("" asked at the end)
+};
+
+bool DispositivoQt::entregaPorPaginas(const Documento& cabecera) const {
+    return cabecera.destino == Destino::Impresora || cabecera.destino == Destino::FicheroPdf;
+}
+
+bool DispositivoQt::empiezaEntrega(const Documento& cabecera) {
+    abandonaEntrega();
+    auto e = std::make_unique<EnCurso>();
+    e->cabecera = cabecera;
+    if (cabecera.destino == Destino::FicheroPdf) {
+        m_ultimoPdf.clear();
+        // Beside the file it becomes, so that it takes its place in one
+        // rename; in the temporary folder while the name is still to ask.
+        e->destino = conExtensionPdf(cabecera.rutaPdf);
+        const QString carpeta =
+            e->destino.isEmpty() ? QDir::tempPath() : QFileInfo(e->destino).absolutePath();
+        QTemporaryFile borrador(QDir(carpeta).filePath(QStringLiteral(".ostrevane-XXXXXX.pdf")));
+        borrador.setAutoRemove(false);
+        if (!borrador.open())
+            return false;
+        e->borrador = borrador.fileName();
+    }
+    e->impresora = impresoraPara(cabecera, e->borrador);
+    if (!e->impresora) {
+        m_enCurso = std::move(e);
+        return false;
+    }
+    m_enCurso = std::move(e);
+    return true;
+}
+
+bool DispositivoQt::entregaPagina(const Pagina& pagina) {
+    if (!m_enCurso || !m_enCurso->impresora)
+        return false;
+    EnCurso& e = *m_enCurso;
+    preparaPagina(*e.impresora, pagina);
+    if (!e.painter.isActive()) {
+        conservaMemoriaDePaginas();
+        if (!e.painter.begin(e.impresora.get()))
+            return false;
+        e.pintor.emplace(e.painter);
+    } else if (!e.impresora->newPage()) {
+        return false;
+    }
+    pintaEnTwips(e.painter, *e.pintor, *e.impresora, pagina);
+    return true;
+}
+
+bool DispositivoQt::terminaEntrega() {
+    if (!m_enCurso || !m_enCurso->painter.isActive())
+        return false;
+    EnCurso& e = *m_enCurso;
+    e.pintor.reset();
+    if (!e.painter.end())
+        return false;
+    if (e.cabecera.destino != Destino::FicheroPdf) {
+        m_enCurso.reset();
+        return true;
+    }
+    if (!QFileInfo::exists(e.borrador))
+        return false;
+    const QString ruta = e.destino.isEmpty() ? pidePdf() : e.destino;
+    if (ruta.isEmpty() || !colocaPdf(e.borrador, ruta))
+        return false;
+    m_ultimoPdf = ruta;
+    m_enCurso.reset();
+    return true;
+}
+
+void DispositivoQt::abandonaEntrega() {
+    if (!m_enCurso)
+        return;
+    EnCurso& e = *m_enCurso;
+    e.pintor.reset();
+    if (e.painter.isActive()) {
+        if (e.cabecera.destino == Destino::Impresora)
+            e.impresora->abort();
+        e.painter.end();
+    }
+    if (!e.borrador.isEmpty())
+        QFile::remove(e.borrador);
+    m_enCurso.reset();
+}
+
+DispositivoQt::~DispositivoQt() { abandonaEntrega(); }
 
 bool DispositivoQt::aVistaPrevia(const Documento& documento) {
     // The preview's own print button goes to the chosen printer when there

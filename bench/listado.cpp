@@ -117,6 +117,7 @@ int ejecutaListado(const QStringList& args) {
     if (filas.isEmpty())
         return falloListado(QStringLiteral("no se leyó ninguna fila"));
     std::printf("filas: %.1f ms, %lld rows\n", msFilas, static_cast<long long>(filas.size()));
+    filas = {};  // the print reads its own
 
     QStringList campos;
     for (const listados::Columna& c : columnas)

@@ -13,6 +13,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include "platform/vb/fechas.h"
 
 namespace bench {
@@ -57,6 +60,11 @@ double memoriaMb(const char* campo) {
 }
 
 double picoMb(const std::function<void()>& trabajo) {
+    // What earlier work freed goes back to the system first, so that the peak
+    // starts from what the process holds.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     // "5" resets the peak to the resident size now (Linux 4.0 and later).
     QFile reinicio(QStringLiteral("/proc/self/clear_refs"));
     const bool reiniciado = reinicio.open(QIODevice::WriteOnly) && reinicio.write("5") == 1;

@@ -29,6 +29,14 @@ double mediana(std::vector<double> tiempos);
 double medianaMs(int veces, const std::function<void()>& trabajo);
 // Prints "NAME: MEDIAN_MS ms".
 void informa(const QString& nombre, double ms);
+// A memory figure of this process (/proc/self/status: "VmRSS" resident,
+// "VmHWM" its peak) in MB; -1 when the system does not say.
+double memoriaMb(const char* campo);
+// The process's peak resident memory while `trabajo` ran, in MB (the peak
+// is reset to the memory in use first); -1 when the system does not say.
+double picoMb(const std::function<void()>& trabajo);
+// Prints "NAME: MB MB".
+void informaPico(const QString& nombre, double mb);
 // The value after "--name" in args, or `defecto`.
 QString opcion(const QStringList& args, const QString& nombre, const QString& defecto = QString());
 // The same as a whole number; false (with a line on stderr) when it is not one.

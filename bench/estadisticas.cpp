@@ -1,11 +1,8 @@
 // ostrevane-bench estadisticas DIR [--ano Y] and rentabilidad DIR [--ano Y]:
-// the statistics on the ten-year folder of `datos` (made when DIR has none).
-// A year that lacks them first gets, with a fixed seed and in one
-// transaction, what the statistics read beyond the invoices: tickets, repair
-// orders with labour lines and technicians on headers and lines, and in odd
-// years invoices of series "B" that reuse the blank series' numbers. Tables
-// already filled are left alone; no row goes into Vendedores (a login would
-// then be asked). Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
+// the statistics on the ten-year folder of `datos` (made when DIR has none),
+// which holds what they read beyond the invoices: tickets, repair orders
+// with labour lines and technicians, invoices of series "B". Nothing is
+// written into DIR. Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
 // then "sqlite3 NAME" runs the printed statements in the sqlite3 shell, one
 // process per year file, as the baseline. A statement that reaches
 // Ventas.mdb as "v" gets it attached there too, and the shell, which lacks
@@ -20,7 +17,6 @@
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "masters/comun/monedas.h"
-#include "platform/db/transaccion.h"
 #include "platform/db/valores.h"
 #include "reports/estadisticas/estadisticas_documentos.h"
 #include "reports/estadisticas/estadisticas_taller.h"
@@ -28,7 +24,6 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <cstdio>
 
 namespace {
@@ -39,101 +34,6 @@ int falloEst(const QString& texto) {
     std::fprintf(stderr, "estadisticas: %s\n", qPrintable(texto));
     bench::informaDialogos();
     return 1;
-}
-
-QString tecnicoEst(int i) { return QStringLiteral("Técnico %1").arg(i + 1); }
-
-qlonglong cuenta(db::Base& b, const QString& tabla) {
-    return b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).toLongLong();
-}
-
-QString dia(QRandomGenerator& azar, int ano, const QDate& hasta) {
-    const QDate primero(ano, 1, 1);
-    const int dias = std::max(1, int(primero.daysTo(hasta)) + 1);
-    return db::textoFecha(primero.addDays(azar.bounded(dias)));
-}
-
-bool inserta(db::Base& b, const QString& sql, const db::Parametros& v, QString* error) {
-    if (b.ejecuta(sql, v))
-        return true;
-    *error = b.ultimoError();
-    return false;
-}
-
-// Tickets, repair orders with labour, series "B" invoices: only where empty.
-bool completaAno(int ano, QString* error) {
-    db::Base b = Basico::abreBase(Basico::nombreBaseAno(ano));
-    if (!b.estaAbierta()) {
-        *error = b.ultimoError();
-        return false;
-    }
-    const QDate hasta = ano == Basico::anoActual() ? Basico::hoy() : QDate(ano, 12, 31);
-    QRandomGenerator azar(quint32(20261217 + ano));
-    const QStringList marcas = generador::marcas();
-    db::Transaccion tr(b);
-    const QString cab = QStringLiteral(
-        "INSERT INTO Gral%1 (Numero, Fecha, Cliente, Serie, Tecnico, Importe, TotalMon1, TotalMon2, Iva, RecEq, Pago, "
-        "Envio, Tipo, Modelo, NSerie, Averia, Reparacion) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 21, 0, ?, ?, ?, ?, ?, ?, ?)");
-    const QString lin = QStringLiteral(
-        "INSERT INTO Det%1 (Numero, Serie, CBarras, Cantidad, Concepto, TotalMon1, TotalMon2) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    const QString obr = QStringLiteral(
-        "INSERT INTO Obra%1 (Numero, Serie, Nombre, Horas, Precio, Dto, Total, Tecnico) VALUES (?, ?, ?, ?, 30, 0, ?, ?)");
-    auto documento = [&](const QString& tipo, int numero, const QString& serie, int lineas, int obras,
-                         bool reparacion) {
-        double base = 0;
-        for (int l = 0; l < lineas; ++l) {
-            const int art = 1 + azar.bounded(100000);
-            const int uds = 1 + azar.bounded(5);
-            const double total = uds * (1 + azar.bounded(9000) / 100.0);
-            base += total;
-            if (!inserta(b, lin.arg(tipo),
-                         {numero, serie, generador::articulo(art).barras, QString::number(uds),
-                          generador::articulo(art).concepto, QString::number(total, 'f', 2),
-                          QString::number(total / 166.386, 'f', 2)},
-                         error))
-                return false;
-        }
-        for (int o = 0; o < obras; ++o) {
-            const double horas = 0.5 * (1 + azar.bounded(8));
-            base += horas * 30;
-            if (!inserta(b, obr.arg(tipo),
-                         {numero, serie, o == 0 ? QStringLiteral("Mano de obra") : QStringLiteral("Desplazamiento"),
-                          horas, horas * 30, tecnicoEst(azar.bounded(8))},
-                         error))
-                return false;
-        }
-        const int cliente = 1 + azar.bounded(20000);
-        const QVariant envio = tipo == QLatin1String("Reps") && azar.bounded(3) == 0
-                                   ? QVariant(QStringLiteral("Fact%1").arg(numero))
-                                   : QVariant();
-        return inserta(b, cab.arg(tipo),
-                       {numero, dia(azar, ano, hasta), generador::cliente(cliente).nombre, serie,
-                        tecnicoEst(azar.bounded(8)), base, base * 1.21, base * 1.21 / 166.386,
-                        azar.bounded(4) == 0 ? QStringLiteral("1Tarjeta") : QStringLiteral("1Efectivo"), envio,
-                        reparacion ? QVariant(marcas.value(azar.bounded(marcas.size()))) : QVariant(),
-                        reparacion ? QVariant(QStringLiteral("M-%1").arg(azar.bounded(500))) : QVariant(),
-                        reparacion ? QVariant(QStringLiteral("S%1").arg(azar.bounded(1000000))) : QVariant(),
-                        reparacion ? QVariant(QStringLiteral("No enciende")) : QVariant(),
-                        reparacion ? QVariant(QStringLiteral("Cambio de placa")) : QVariant()},
-                       error);
-    };
-    if (cuenta(b, QStringLiteral("GralTicket")) == 0)
-        for (int n = 1; n <= 5000; ++n)
-            if (!documento(QStringLiteral("Ticket"), n, QString(""), 1 + azar.bounded(3), 0, false))
-                return false;
-    if (cuenta(b, QStringLiteral("GralReps")) == 0)
-        for (int n = 1; n <= 2000; ++n)
-            if (!documento(QStringLiteral("Reps"), n, QString(""), azar.bounded(3), 1 + azar.bounded(2), true))
-                return false;
-    if (ano % 2 == 1 && b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralFact WHERE Serie = 'B'")).toLongLong() == 0)
-        for (int n = 1; n <= 1000; ++n)
-            if (!documento(QStringLiteral("Fact"), n, QStringLiteral("B"), 2, 0, false))
-                return false;
-    if (!tr.commit()) {
-        *error = b.ultimoError();
-        return false;
-    }
-    return true;
 }
 
 bool preparaEst(const QString& carpeta, QString* error) {
@@ -148,9 +48,6 @@ bool preparaEst(const QString& carpeta, QString* error) {
     programa::prepara();
     generador::usaCarpeta(carpeta);
     monedas::Establece_Valores();
-    for (int ano : Basico::anosConBase(Basico::Primer_Ano(), 9999))
-        if (!completaAno(ano, error))
-            return false;
     return true;
 }
 

@@ -69,15 +69,19 @@ int ejecutaEtiquetas(const QStringList& args) {
                 static_cast<long long>(w.filas().size()), qPrintable(configuracion), qPrintable(inicio.at(0)),
                 qPrintable(inicio.at(1)), qPrintable(pdf));
     impresionEtiquetas::Resultado r;
-    const double ms = bench::medianaMs(veces, [&] {
-        if (ui::DialogosGuion* g = ui::guion())
-            g->responde(true);
-        impresion::impresora().usaFicheroPdf(pdf);
-        r = w.Imprimir(inicio.at(0).toInt(), inicio.at(1).toInt());
+    double ms = 0;
+    const double pico = bench::picoMb([&] {
+        ms = bench::medianaMs(veces, [&] {
+            if (ui::DialogosGuion* g = ui::guion())
+                g->responde(true);
+            impresion::impresora().usaFicheroPdf(pdf);
+            r = w.Imprimir(inicio.at(0).toInt(), inicio.at(1).toInt());
+        });
     });
     if (!r.impreso)
         return falloEtiquetas(QStringLiteral("no se imprimió"));
     std::printf("etiquetas: %.1f ms, %d pages, %d labels\n", ms, r.paginas, r.etiquetas);
+    bench::informaPico(QStringLiteral("etiquetas_pico"), pico);
     // The same run on the recording printer: everything but the PDF file.
     impresion::instalaImpresora(impresion::Impresora::deGrabacion());
     const double msGrabacion = bench::medianaMs(veces, [&] {

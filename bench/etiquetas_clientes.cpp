@@ -82,13 +82,17 @@ int ejecutaEtiquetasClientes(const QStringList& args) {
     bench::informa(QStringLiteral("traspaso"), msTraspaso);
 
     impresionEtiquetasClientes::Resultado r;
-    const double ms = bench::medianaMs(veces, [&] {
-        impresion::impresora().usaFicheroPdf(pdf);
-        r = w->Imprimir();
+    double ms = 0;
+    const double pico = bench::picoMb([&] {
+        ms = bench::medianaMs(veces, [&] {
+            impresion::impresora().usaFicheroPdf(pdf);
+            r = w->Imprimir();
+        });
     });
     if (!r.impreso || r.etiquetas == 0)
         return falloEtiquetasClientes(QStringLiteral("no se imprimió"));
     std::printf("etiquetas_clientes: %.1f ms, %d pages, %d labels\n", ms, r.paginas, r.etiquetas);
+    bench::informaPico(QStringLiteral("etiquetas_clientes_pico"), pico);
     if (!r.sinCliente.isEmpty())
         std::printf("# %lld clientes sin dirección\n", static_cast<long long>(r.sinCliente.size()));
 

@@ -1,5 +1,7 @@
 #include "bench/generador.h"
 
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/ConfGralEstado.h"
 #include "core/datos/actualiza.h"
 #include "core/principal/arranque.h"
@@ -12,6 +14,8 @@
 #include "masters/comun/impuestos_ajustes.h"
 #include "documents/almacen/almacen_documento.h"
 #include "documents/documento/calculos_documento.h"
+#include "masters/comun/actualiza_maestros.h"
+#include "masters/comun/impuestos_ajustes.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
 #include "platform/files/ficheros.h"
@@ -48,7 +52,7 @@ private:
     quint64 m_s;
 };
 
-enum Tipo : quint64 { kArticulo = 1, kCliente = 2, kFactura = 3, kProveedor = 4, kCompra = 5 };
+enum Tipo : quint64 { kArticulo = 1, kCliente = 2, kFactura = 3, kProveedor = 4, kCompra = 5, kFacturaB = 6, kReparacion = 7 };
 
 struct Familia {
     const char* nombre;
@@ -368,6 +372,12 @@ bool preparaCarpeta(int anos, QString* error) {
         if (!Basico::existeEnDatos(Basico::kFicheroImpuestos) && !impuestos::AjustesImpuestos::propuesta().guarda())
             return falla(error, QStringLiteral("No se pudo escribir ") + Basico::kFicheroImpuestos);
     }
+    // The first run's tax dialog accepted as it offers itself: a shop with
+    // VAT at 21 %, in force from here on.
+    if (!ficheros::existe(Basico::Ruta_Fichero(Basico::kFicheroImpuestos)) &&
+        !impuestos::AjustesImpuestos::propuesta().guarda())
+        return falla(error, QStringLiteral("No se pudo escribir ") + Basico::kFicheroImpuestos);
+    Basico::Lee_Impuestos();
     // An installation's folder holds the program, which the login looks
     // for; this folder stands in for one.
     if (!Basico::existeEnDatos(arranque::kFicheroPrograma)) {
@@ -389,12 +399,18 @@ bool llenaArticulos(db::Base& ventas, int n, QString* error) {
     Insercion ins(ventas, QStringLiteral("Arts"),
                   {"CInt", "CBarras", "Referencia", "Concepto", "Marca", "Familia", "Proveedor", "Existencias",
                    "e_minimas", "PVPMon1", "PVPMon2", "PUCMon1", "PUCMon2", "PUCMon1Iva", "PUCMon2Iva", "iva",
-                   "calmacen"});
+                   "calmacen", "PVPTickets1", "PVPTickets2"});
+    // The till price the login gives an article without one: the sale
+    // price with the taxes in force (orvi.ini).
+    const maestros::ReglaPrecioTicket regla =
+        maestros::reglaPrecioTicketVigente().value_or(maestros::ReglaPrecioTicket{21, 0, 2});
     for (int i = 1; i <= n; ++i) {
         const Articulo a = articulo(i);
         const double costeIva = centimos(a.coste * (1 + a.iva / 100));
+        const double ticket = maestros::precioTicket(a.precio, regla);
         if (!ins.anade({a.cint, a.barras, a.codigo, a.concepto, a.marca, a.familia, a.proveedor, a.existencias,
-                        a.minimas, a.precio, a.precio, a.coste, a.coste, costeIva, costeIva, a.iva, true}))
+                        a.minimas, a.precio, a.precio, a.coste, a.coste, costeIva, costeIva, a.iva, true, ticket,
+                        ticket}))
             return falla(error, QStringLiteral("Arts: ") + ventas.ultimoError());
     }
     return ins.vacia() || falla(error, QStringLiteral("Arts: ") + ventas.ultimoError());
@@ -492,8 +508,10 @@ QString numeroSerie(int ano, int numero, int linea) {
     return QStringLiteral("SN%1-%2").arg(ano).arg(numero, 6, 10, QLatin1Char('0'));
 }
 
-documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
-    Azar azar(kFactura, quint64(ano) * 1000000ULL + quint64(numero));
+namespace {
+
+documentos::Documento venta(Tipo tipo, int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
+    Azar azar(tipo, quint64(ano) * 1000000ULL + quint64(numero));
     documentos::Documento d = documentoDelAno(documentos::Tipo::Fact, ano, numero, n, hasta);
     const Cliente c = cliente(azar.entre(1, std::max(1, clientes)));
     d.tercero = {c.nombre, c.dni, c.calle, c.telefono, QString(), c.movil, c.poblacion, c.provincia, c.cpostal};
@@ -506,9 +524,51 @@ documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& has
     for (int l = 0; l < numLineas; ++l) {
         const Articulo a = articulo(azar.entre(1, std::max(1, articulos)));
         d.lineas.append(linea(a, azar.entre(1, 6), a.precio));
-        d.lineas.back().serie = numeroSerie(ano, numero, l);
+        if (tipo == kFactura)
+            d.lineas.back().serie = numeroSerie(ano, numero, l);
     }
     d.porcRecargo = recargo(numero);
+    totaliza(d);
+    return d;
+}
+
+}  // namespace
+
+QString tecnico(int i) { return QStringLiteral("Técnico %1").arg(i % kTecnicos + 1); }
+
+documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
+    return venta(kFactura, ano, numero, n, hasta, clientes, articulos);
+}
+
+documentos::Documento facturaBDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
+    documentos::Documento d = venta(kFacturaB, ano, numero, n, hasta, clientes, articulos);
+    d.serie = kSerieB;
+    return d;
+}
+
+documentos::Documento reparacionDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos) {
+    Azar azar(kReparacion, quint64(ano) * 1000000ULL + quint64(numero));
+    documentos::Documento d = facturaDelAno(ano, numero, n, hasta, clientes, articulos);
+    d.tipo = documentos::Tipo::Reps;
+    const QString quien = tecnico(azar.entre(0, kTecnicos - 1));
+    documentos::DatosReparacion& r = d.reparacion;
+    r.Tecnico = quien;
+    r.Tipo = u8(kFamilias[9].productos[std::size_t(azar.entre(0, 5))]);
+    r.marca = u8(azar.uno(kMarcas));
+    r.Modelo = QStringLiteral("M-%1").arg(azar.entre(1, 500));
+    r.NSerie = QStringLiteral("S%1-%2").arg(ano).arg(numero, 6, 10, QLatin1Char('0'));
+    r.Descripcion = QStringLiteral("No enciende");
+    r.Reparacion = QStringLiteral("Cambio de placa");
+    const double precioHora = 30;
+    for (int o = 0, obras = azar.entre(1, 2); o < obras; ++o) {
+        Basico::Linea_Obra obra;
+        obra.Nombre = o == 0 ? QStringLiteral("Mano de obra") : QStringLiteral("Desplazamiento");
+        obra.Tecnico = quien;
+        obra.Horas = 0.5 * azar.entre(1, 8);
+        obra.Precio = precioHora;
+        obra.Total = centimos(obra.Horas * precioHora);
+        d.manoObra.append(obra);
+    }
     totaliza(d);
     return d;
 }

@@ -23,7 +23,24 @@ struct Tamano {
     int facturas = 100000;  // in all, spread over the years
     int proveedores = 200;
     int compras = 10000;  // purchase invoices, in all, spread over the years
+    int facturasB = 5000;  // invoices of the second series, "B", spread over the years
 };
+
+// The second series of the generated shop, beside the blank one.
+inline const QString kSerieB = QStringLiteral("B");
+// The technicians named on repair orders and labour lines. They are not
+// users (Vendedores): a folder with users asks for a login at every start.
+inline constexpr int kTecnicos = 8;
+QString tecnico(int i);  // from 0
+
+// The whole generated shop, as `ostrevane-bench datos` makes it, in the
+// current folder (usaCarpeta): the folder of the program's first start
+// (preparaCarpeta), articles, clients, suppliers, the names, banks and
+// payment methods; in each year's file its invoices of both series,
+// purchases, cash data, stock documents and repair orders with labour; and
+// last the counters at the highest numbers this year's file uses. A table
+// already filled is left as it is. `paso` hears each step's name and time.
+bool llenaCarpeta(const Tamano& t, const std::function<void(const QString&, double)>& paso, QString* error);
 
 struct Articulo {
     int cint = 0;
@@ -78,8 +95,9 @@ void usaCarpeta(const QString& carpeta);
 
 // Makes the current data folder a data folder as the program's first start
 // leaves it (shipped files, Ventas.mdb, the login upgrade, the start-up
-// check with the current year's file, the first-run marker), plus the year
-// files of the `anos` - 1 years before. A folder that already holds
+// check with the current year's file, the first-run set-up accepted as it
+// stands: the tax settings orvi.ini with IVA at 21 %, and the first-run
+// marker), plus the year files of the `anos` - 1 years before. A folder that already holds
 // Ventas.mdb keeps it; missing year files are made either way. Whether it
 // holds them all afterwards; `error` says why not.
 bool preparaCarpeta(int anos, QString* error);
@@ -95,7 +113,9 @@ documentos::Documento factura(int cliente, int desde, int lineas, int articulos,
 // and family name tables when they are empty (the article benchmarks).
 bool carpetaConArticulos(const QString& carpeta, int n, QString* error);
 
-// Fill one table each, in the caller's transaction: rows 1 to n.
+// Fill one table each, in the caller's transaction: rows 1 to n. The
+// articles get the till prices (PVPTickets) the article card gives them
+// from the taxes in force.
 bool llenaArticulos(db::Base& ventas, int n, QString* error);
 bool llenaClientes(db::Base& ventas, int n, QString* error);
 bool llenaProveedores(db::Base& ventas, int n, QString* error);
@@ -116,6 +136,11 @@ QString numeroSerie(int ano, int numero, int linea);
 inline constexpr double kRecargo = 5.2;
 double recargo(int numero);
 documentos::Documento facturaDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos);
+// The same for series "B" (its own numbers, other clients and lines).
+documentos::Documento facturaBDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos);
+// Repair order `numero`: the invoice of that number as an order, with an
+// appliance, a technician and one or two labour lines of that technician.
+documentos::Documento reparacionDelAno(int ano, int numero, int n, const QDate& hasta, int clientes, int articulos);
 // Purchase invoice `numero` of `n` in year `ano`: from one of suppliers
 // 1..`proveedores`, with that supplier's own invoice code, 3 to 12 lines at
 // the articles' cost.

@@ -58,7 +58,7 @@ bool llenaExistencias(db::Base& b, int ano, int facturas, int compras, const QDa
     if (filas(b, QStringLiteral("GralReps")) == 0) {
         const int reparaciones = facturas / 10;
         if (!copias(b, documentos::Tipo::Reps, reparaciones,
-                    [&](int n) { return facturaDelAno(ano, n, facturas, hasta, t.clientes, t.articulos); }, error))
+                    [&](int n) { return reparacionDelAno(ano, n, facturas, hasta, t.clientes, t.articulos); }, error))
             return false;
         if (!b.ejecuta(QStringLiteral("UPDATE GralReps SET Envio = 'Fact' || Numero WHERE Numero % 4 = 0")))
             return falla(error, QStringLiteral("Órdenes de reparación"), b);

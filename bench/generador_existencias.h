@@ -4,8 +4,9 @@
 // invoice of the same number, which holds their lines), the lines of the
 // sales delivery notes the cash and banks data made (those passed on are
 // carried into the invoice of their number, which holds the same lines)
-// and repair orders (a quarter passed into the invoice of their number,
-// which holds their lines). A table filled before is left as it is.
+// and repair orders with an appliance, a technician and labour (a quarter
+// passed into the invoice of their number, which holds their article
+// lines). A table filled before is left as it is.
 
 #include "platform/db/base.h"
 

@@ -4,10 +4,11 @@
 // (frmLocArts opened as "&Orden por Códigos" opens it) is handed to the
 // article listing with its eleven boxes ticked and printed to
 // DIR/listado.pdf. Figures: "filas" (the rows read and measured, the
-// engine's computation), "listado" (the whole print with the PDF file);
-// baselines in the same run: the same reads through plain SQLite (one
-// prepared statement, one bound key at a time, the columns read as text),
-// the listing on the recording printer (all but the PDF file), and the
+// engine's computation), "listado" (the whole print with the PDF file),
+// "listado_pico" (the peak memory of that print run); baselines in the
+// same run: the same reads through plain SQLite (one prepared statement,
+// one bound key at a time, the columns read as text), the same print with
+// its pages dropped (all but painting and writing the PDF), and the
 // pages of the PDF run painted by plain Qt on a QPdfWriter ("qt_pdf": what
 // Qt's own PDF writing costs).
 
@@ -116,6 +117,7 @@ int ejecutaListado(const QStringList& args) {
     if (filas.isEmpty())
         return falloListado(QStringLiteral("no se leyó ninguna fila"));
     std::printf("filas: %.1f ms, %lld rows\n", msFilas, static_cast<long long>(filas.size()));
+    filas = {};  // the print reads its own
 
     QStringList campos;
     for (const listados::Columna& c : columnas)
@@ -129,18 +131,23 @@ int ejecutaListado(const QStringList& args) {
 
     const listados::Peticion p{listados::Clase::Articulos, todos, &g, loc.windowTitle(), 0};
     listados::Resultado r;
-    const double ms = bench::medianaMs(veces, [&] {
-        impresion::impresora().usaFicheroPdf(pdf);
-        r = listados::imprime(p);
+    double ms = 0;
+    const double pico = bench::picoMb([&] {
+        ms = bench::medianaMs(veces, [&] {
+            impresion::impresora().usaFicheroPdf(pdf);
+            r = listados::imprime(p);
+        });
     });
     if (!r.impreso)
         return falloListado(QStringLiteral("no se imprimió: ") + r.mensaje);
     std::printf("listado: %.1f ms, %d pages\n", ms, r.hojas);
+    bench::informaPico(QStringLiteral("listado_pico"), pico);
     std::printf("# %d páginas numeradas, %d hojas, a %s\n", r.paginas, r.hojas, qPrintable(pdf));
 
-    impresion::instalaImpresora(impresion::Impresora::deGrabacion());
-    const double msGrabacion = bench::medianaMs(veces, [&] { r = listados::imprime(p); });
-    std::printf("listado_sin_pdf: %.1f ms, %d pages\n", msGrabacion, r.hojas);
+    // The same print, Qt's metrics and pages, with nothing painted or written.
+    impresion::instalaImpresora(std::make_unique<impresion::Impresora>(std::make_unique<bench::DispositivoQtSinEntrega>()));
+    const double msSinPdf = bench::medianaMs(veces, [&] { r = listados::imprime(p); });
+    std::printf("listado_sin_pdf: %.1f ms, %d pages\n", msSinPdf, r.hojas);
 
     // The document the PDF run drew (Qt's metrics), kept without delivering
     // it, then painted by plain Qt.

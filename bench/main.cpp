@@ -14,6 +14,9 @@
 #include <QLocale>
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include "platform/vb/fechas.h"
 
 namespace bench {
@@ -43,6 +46,36 @@ double medianaMs(int veces, const std::function<void()>& trabajo) {
 
 void informa(const QString& nombre, double ms) {
     std::printf("%s: %.1f ms\n", qPrintable(nombre), ms);
+    std::fflush(stdout);
+}
+
+double memoriaMb(const char* campo) {
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray nombre = QByteArray(campo) + ':';
+    for (const QByteArray& linea : estado.readAll().split('\n'))
+        if (linea.startsWith(nombre))
+            return linea.mid(nombre.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+double picoMb(const std::function<void()>& trabajo) {
+    // What earlier work freed goes back to the system first, so that the peak
+    // starts from what the process holds.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    // "5" resets the peak to the resident size now (Linux 4.0 and later).
+    QFile reinicio(QStringLiteral("/proc/self/clear_refs"));
+    const bool reiniciado = reinicio.open(QIODevice::WriteOnly) && reinicio.write("5") == 1;
+    reinicio.close();
+    trabajo();
+    return reiniciado ? memoriaMb("VmHWM") : -1;
+}
+
+void informaPico(const QString& nombre, double mb) {
+    std::printf("%s: %.0f MB\n", qPrintable(nombre), mb);
     std::fflush(stdout);
 }
 

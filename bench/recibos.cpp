@@ -40,14 +40,15 @@ qlonglong recibosGuardados(int ano) {
     return b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Recibos")).toLongLong();
 }
 
-// The same statement in the sqlite3 shell over every year file of the
-// range, attached to one connection, timed as a whole (process included).
-double shellRecibos(const localizador::Sentencia& s, int desde, int hasta) {
+// The statements of the search in the sqlite3 shell over every year file
+// of the range (each year's own), attached to one connection, timed as a
+// whole (process included).
+double shellRecibos(const QDate& inicio, const QDate& fin, const QString& pagador, int desde, int hasta) {
     QString guion;
     QStringList consultas;
     for (int ano : Basico::anosConBase(desde, hasta)) {
         guion += QStringLiteral("ATTACH '%1' AS y%2;\n").arg(Basico::rutaExistente(Basico::nombreBaseAno(ano))).arg(ano);
-        QString c = s.conLiterales();
+        QString c = localizaRecibos::sentencia(inicio, fin, pagador, ano).conLiterales();
         c.replace(QStringLiteral("FROM \"Recibos\""), QStringLiteral("FROM y%1.\"Recibos\"").arg(ano));
         consultas.append(c + u';');
     }
@@ -137,9 +138,11 @@ int ejecutaRecibos(const QStringList& args) {
                 std::fprintf(stderr, "recibos: %s\n", qPrintable(r.resultado.completo()));
             filas = int(r.filas.size());
         });
-        const localizador::Sentencia s = localizaRecibos::sentencia(desde, hasta, c.pagador);
-        std::printf("%s: %.1f ms, %lld rows | %s\n", c.nombre, ms, filas, qPrintable(s.conLiterales()));
-        std::printf("sqlite3_%s: %.1f ms\n", c.nombre, shellRecibos(s, primero, ultimo));
+        // The statement of a year the range takes whole, and of the last one.
+        std::printf("%s: %.1f ms, %lld rows | %s | %s\n", c.nombre, ms, filas,
+                    qPrintable(localizaRecibos::sentencia(desde, hasta, c.pagador, primero).conLiterales()),
+                    qPrintable(localizaRecibos::sentencia(desde, hasta, c.pagador, ultimo).conLiterales()));
+        std::printf("sqlite3_%s: %.1f ms\n", c.nombre, shellRecibos(desde, hasta, c.pagador, primero, ultimo));
         std::fflush(stdout);
         if (bench::sinFilas(QString::fromLatin1(c.nombre), filas))
             return falloRecibos(QStringLiteral("el localizador no leyó ningún recibo"));
@@ -150,13 +153,19 @@ int ejecutaRecibos(const QStringList& args) {
     auto anterior = impresion::instalaImpresora(impresion::Impresora::deQt());
     impresion::impresora().usaFicheroPdf(pdf);
     QElapsedTimer reloj;
-    reloj.start();
-    const recibos::Serie s = recibos::imprimeSerie(ultimo, std::max<qint64>(1, mayor - serie + 1), mayor);
-    const double ms = double(reloj.nsecsElapsed()) / 1e6;
+    recibos::Serie s;
+    double ms = 0;
+    const double pico = bench::picoMb([&] {
+        reloj.start();
+        s = recibos::imprimeSerie(ultimo, std::max<qint64>(1, mayor - serie + 1), mayor);
+        ms = double(reloj.nsecsElapsed()) / 1e6;
+    });
     impresion::instalaImpresora(std::move(anterior));
     if (!s.resultado)
         return falloRecibos(s.resultado.completo());
-    std::printf("serie: %.1f ms, %d pages, %s\n", ms, s.paginas, qPrintable(pdf));
+    std::printf("serie: %.1f ms, %d pages, %s
+", ms, s.paginas, qPrintable(pdf));
+    bench::informaPico(QStringLiteral("serie_pico"), pico);
     if (bench::sinFilas(QStringLiteral("serie"), s.impresos))
         return 1;
     bench::informaDialogos();

@@ -7,7 +7,6 @@
 #include "platform/grid/rejilla.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
@@ -17,15 +16,7 @@ namespace {
 constexpr int kColumnas = 12;
 
 // Resident memory of this process in MB (VmRSS), or -1 when unknown.
-double memoriaResidenteMb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& linea : f.readAll().split('\n'))
-        if (linea.startsWith("VmRSS:"))
-            return linea.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+double memoriaResidenteMb() { return bench::memoriaMb("VmRSS"); }
 
 // The texts of one row as an article list shows them; made while filling,
 // as a window formats each record it reads.

@@ -49,7 +49,8 @@ bool copiaSana(const QString& copia, const QString& origen, QString* error) {
 
 }  // namespace
 
-bool copiaBaseComprobada(const QString& origen, const QString& destino, QString* error) {
+bool copiaBaseComprobada(const QString& origen, const QString& destino, QString* error,
+                         const std::function<bool()>& yaSana) {
     const QString desde = ficheros::buscaNombre(origen);
     const QString hasta = ficheros::buscaNombre(destino);
     if (error)
@@ -69,6 +70,8 @@ bool copiaBaseComprobada(const QString& origen, const QString& destino, QString*
             if (!borrador.flush())
                 return fallaCopia(error, QStringLiteral("No se pudo escribir la copia de %1 (%2).")
                                         .arg(desde, borrador.errorString()));
+            if (yaSana && yaSana())
+                return true;
             const bool sana = copiaSana(borrador.fileName(), desde, error);
             if (!sana)
                 QFile::remove(borrador.fileName() + QStringLiteral("-journal"));

@@ -75,8 +75,12 @@ const Cambios& ventasNivelPrecios();    // Arts.NivelPrec, Clientes.NivelPrec
 const Cambios& ventasPreciosTicket();   // Arts.PVPTickets1, PVPTickets2
 // The indexes on columns that the login steps add to the base tables (each
 // entry declares only those columns): Arts.Referencia, which the article
-// lookups and the locator search by.
+// lookups and the locator search by, and the partial index of the articles
+// below their minimum stock (kBajoMinimos), which the list of them reads.
 const QList<db::Tabla>& ventasIndicesActualiza();
+// The condition of that index; a query that writes it as it stands in its
+// WHERE is served by the index.
+inline const QString kBajoMinimos = QStringLiteral("\"Existencias\" < \"e_minimas\"");
 // The trigram index of the texts the article locator searches anywhere in
 // (concept, brand, supplier reference), made by the login upgrade.
 const db::IndiceTexto& textosArticulos();

@@ -157,9 +157,19 @@ const db::IndiceTexto& textosArticulos() {
 }
 
 const QList<db::Tabla>& ventasIndicesActualiza() {
-    static const QList<db::Tabla> tablas = {
-        conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")), {QStringLiteral("Referencia")}),
-    };
+    static const QList<db::Tabla> tablas = [] {
+        // The articles below their minimum stock, which the start-up may
+        // offer: a partial index holds those rows alone, so the list costs
+        // what it shows, not the whole table.
+        db::Tabla minimos = tabla(QStringLiteral("Arts"), QStringLiteral("Existencias Double, e_minimas Double"));
+        minimos.indices.append({QStringLiteral("ix_Arts_bajo_minimos"), {QStringLiteral("Existencias")}, false, false,
+                                kBajoMinimos});
+        return QList<db::Tabla>{
+            conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")),
+                       {QStringLiteral("Referencia")}),
+            minimos,
+        };
+    }();
     return tablas;
 }
 

@@ -42,12 +42,16 @@ bool anotaVentasComprobada(const QString& antes) {
 
 namespace {
 bool g_ventasComoCierre = false;
+QString g_huellaSana;  // of the Ventas.mdb the last diagnosis found sound
 }  // namespace
 
 bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
 
+bool ventasSanaDesdeElArranque(const QString& huella) { return !huella.isEmpty() && huella == g_huellaSana; }
+
 db::Diagnostico diagnosticaVentas() {
     g_ventasComoCierre = false;
+    g_huellaSana.clear();
     const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
     const QString marca = rutaExistente(kVentasComprobada);
     bool anotada = false;
@@ -58,7 +62,12 @@ db::Diagnostico diagnosticaVentas() {
             anotada = false;
     }
     g_ventasComoCierre = anotada;
-    return db::diagnostica(ruta, !anotada);
+    // Taken before the look: a write meanwhile makes it another file.
+    const QString huella = huellaVentas();
+    const db::Diagnostico d = db::diagnostica(ruta, !anotada);
+    if (d.sana())
+        g_huellaSana = huella;
+    return d;
 }
 
 QString apartaDanada(const QString& ruta, QString* error) {

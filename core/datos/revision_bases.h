@@ -30,6 +30,10 @@ bool ventasComoLaDejoElCierre();
 // What identifies Ventas.mdb as it is now (device, file, size, change
 // times); "" when it is missing.
 QString huellaVentas();
+// Whether Ventas.mdb, identified as `huella`, is the very file the last
+// diagnosticaVentas() found sound, nothing having written into it since:
+// a copy of it then needs no check of its own.
+bool ventasSanaDesdeElArranque(const QString& huella);
 // The shutdown copy has just checked Ventas.mdb, which was `antes` when it
 // began: when the file is still that one (nothing wrote into it meanwhile),
 // records so for the next start. Whether it recorded it.

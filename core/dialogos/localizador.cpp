@@ -112,6 +112,8 @@ QString literal(const QVariant& v) {
 
 // A cell as the grid shows it: numbers as the runtime writes them, Null
 // empty; read straight from the row, without a QVariant between.
+}  // namespace
+
 QString textoCelda(const db::Cursor& c, int i) {
     if (c.esNulo(i))
         return QString();
@@ -121,8 +123,6 @@ QString textoCelda(const db::Cursor& c, int i) {
         return QString::number(c.entero(i));
     return c.texto(i);
 }
-
-}  // namespace
 
 QString Sentencia::conLiterales() const {
     QString r;
@@ -199,8 +199,9 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     }
     if (!d.columnaFecha.isEmpty() && b.desde.isValid() && b.hasta.isValid()) {
         const bool dia = d.formaFecha == Descripcion::FormaFecha::Dia;
-        donde.append(db::comillas(d.columnaFecha) + QStringLiteral(" >= ? AND ") + db::comillas(d.columnaFecha) +
-                     (dia ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")));
+        // A unary plus keeps the value and leaves the index alone.
+        const QString fecha = (b.recorreTabla ? QStringLiteral("+") : QString()) + db::comillas(d.columnaFecha);
+        donde.append(fecha + QStringLiteral(" >= ? AND ") + fecha + (dia ? QStringLiteral(" <= ?") : QStringLiteral(" < ?")));
         s->valores.append(b.desde.toString(dia ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd")));
         s->valores.append(dia ? b.hasta.toString(QStringLiteral("yyyyMMdd"))
                               : b.hasta.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
@@ -209,7 +210,9 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
              db::comillas(d.tabla);
     if (!donde.isEmpty())
         s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
-    s->sql += QStringLiteral(" ORDER BY ") + db::comillas(b.orden);
+    // Read whole, the table is sorted as it is read rather than walked
+    // through the order's index (the plus keeps the column's collation).
+    s->sql += QStringLiteral(" ORDER BY ") + (b.recorreTabla ? QStringLiteral("+") : QString()) + db::comillas(b.orden);
     if (b.descendente)
         s->sql += QStringLiteral(" DESC");
     return db::Resultado::bien();
@@ -240,14 +243,23 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
     return db::Resultado::bien();
 }
 
+db::Resultado sentenciaDelAno(const Descripcion& d, const Busqueda& b, int ano, Sentencia* s) {
+    // A year the range covers whole is read through its table, the first
+    // and last years through the date index.
+    Busqueda esta = b;
+    esta.recorreTabla = b.desde.isValid() && b.hasta.isValid() && b.desde <= QDate(ano, 1, 1) &&
+                        b.hasta >= QDate(ano, 12, 31);
+    return componeSentencia(d, esta, s);
+}
+
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
                           const std::function<void(const db::Cursor& fila, int ano)>& fila) {
-    Sentencia s;
-    if (db::Resultado r = componeSentencia(d, b, &s); !r)
-        return r;
     if (!b.desde.isValid() || !b.hasta.isValid())
         return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene fechas."));
     for (int ano : Basico::anosConBase(b.desde.year(), b.hasta.year())) {
+        Sentencia s;
+        if (db::Resultado r = sentenciaDelAno(d, b, ano, &s); !r)
+            return r;
         const QString fichero = Basico::nombreBaseAno(ano);
         db::Base base = Basico::abreBase(fichero);
         const bool ok = base.estaAbierta() &&

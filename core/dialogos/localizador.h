@@ -168,6 +168,11 @@ struct Busqueda {
     QDate desde;
     QDate hasta;
     bool descendente = false;  // ORDER BY ... DESC
+    // The date range takes in the whole of the file read (a year file
+    // between both ends): neither its date terms nor the order pick an
+    // index, so the table is read in its own order and sorted, instead of
+    // one seek into it for every index entry.
+    bool recorreTabla = false;
     // Further conditions of the caller's own code: constant SQL text with
     // "?" for values, which travel bound in `valores`, joined by AND after
     // the boxes' conditions.
@@ -206,6 +211,10 @@ struct Tabla {
     std::vector<int> anos;  // a search of the year files: the year file of each row
 };
 
+// A cell as the grid shows it: a number's digits, a text as it is, ""
+// for Null.
+QString textoCelda(const db::Cursor& c, int i);
+
 // The search of the window. On a failure `tabla` is left empty.
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla);
 
@@ -217,6 +226,8 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 // `tabla` is left empty, unless the search asks for such years to be
 // passed over too (Busqueda::anosOmitidos): then none of their rows stand.
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla);
+// The statement that search runs in the file of `ano`.
+db::Resultado sentenciaDelAno(const Descripcion& d, const Busqueda& b, int ano, Sentencia* s);
 // The same handing each row to `fila` as the database holds it, with its
 // year (a long search that reads numbers as numbers, without texts made
 // for them). After a failure the rows already handed over stand; the

@@ -214,8 +214,13 @@ bool Copia_Cierre(QString* error) {
         clavesAlDia = ventas.estaAbierta() && db::renuevaClavesVacias(ventas);
     }
     const QString antes = Basico::huellaVentas();
+    // A session that wrote nothing into the file the start found sound
+    // copies it without reading every page again.
+    const auto sinCambios = [&antes] {
+        return Basico::ventasSanaDesdeElArranque(antes) && Basico::huellaVentas() == antes;
+    };
     if (!Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
-                                     Basico::Ruta_Fichero(kCopiaCierre), error))
+                                     Basico::Ruta_Fichero(kCopiaCierre), error, sinCambios))
         return false;
     // The copy checked every page: the next start need not do it again.
     if (clavesAlDia)

@@ -259,7 +259,7 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     // Laid out: other stations may write while the pages are drawn.
     t.sueltaVentas();
     Resultado r;
-    r.paginas = int(p.documentoEnCurso().paginas.size());
+    r.paginas = p.paginasEnCurso();
     if (const impresion::FinImpresion fin = p.EndDoc(); !fin) {
         Resultado f = fallo(impresion::avisoNoImpreso(
             QStringLiteral("el documento"), fin.cancelado ? QStringLiteral("no se eligió ningún fichero PDF") : fin.motivo));

@@ -1,5 +1,6 @@
 #include "money/recibos/localiza_recibos.h"
 
+#include "platform/db/cursor.h"
 #include "platform/db/valores.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -42,9 +43,12 @@ const localizador::Descripcion& descripcion() {
     return d;
 }
 
-localizador::Sentencia sentencia(const QDate& desde, const QDate& hasta, const QString& pagador) {
+localizador::Sentencia sentencia(const QDate& desde, const QDate& hasta, const QString& pagador, int ano) {
     localizador::Sentencia s;
-    (void)localizador::componeSentencia(descripcion(), busqueda(desde, hasta, pagador), &s);
+    if (ano != 0)
+        (void)localizador::sentenciaDelAno(descripcion(), busqueda(desde, hasta, pagador), ano, &s);
+    else
+        (void)localizador::componeSentencia(descripcion(), busqueda(desde, hasta, pagador), &s);
     return s;
 }
 
@@ -52,15 +56,24 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     Resultado r;
     if (!desde.isValid() || !hasta.isValid() || desde > hasta)
         return r;  // an empty period lists nothing
-    localizador::Tabla t;
+    // Each row made once, straight from the database: a number read as a
+    // number, not written out as text and read back.
     localizador::Busqueda b = busqueda(desde, hasta, pagador);
     b.anosOmitidos = &r.anosOmitidos;
-    r.resultado = localizador::buscaEnAnos(descripcion(), b, &t);
-    for (int i = 0; i < t.filas(); ++i) {
-        const QString importe = t.celda(i, 3);
-        r.filas.append({t.celda(i, 0), t.celda(i, 1), diaMostrado(t.celda(i, 2)),
-                        importe.isEmpty() ? QString() : vb::CStrPunto(float(vb::ValTecleado(importe))), t.anos.at(size_t(i))});
-    }
+    r.resultado = localizador::buscaEnAnos(descripcion(), b,
+                                           [&r](const db::Cursor& c, int ano) {
+        QString importe;
+        if (c.esReal(3) || c.esEntero(3))
+            importe = vb::CStrPunto(float(c.real(3)));
+        else if (const QString texto = localizador::textoCelda(c, 3); !texto.isEmpty())
+            importe = vb::CStrPunto(float(vb::ValTecleado(texto)));
+        r.filas.append({localizador::textoCelda(c, 0), localizador::textoCelda(c, 1),
+                        diaMostrado(localizador::textoCelda(c, 2)), importe, ano});
+    });
+    if (!r.resultado)
+        r.filas.clear();
+    // A year read in part and then passed over leaves none of its rows.
+    r.filas.removeIf([&r](const Fila& f) { return r.anosOmitidos.contains(f.ano); });
     return r;
 }
 

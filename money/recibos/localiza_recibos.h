@@ -31,8 +31,10 @@ struct Resultado {
 };
 
 const localizador::Descripcion& descripcion();
-// The statement the search runs in each year file, with its values.
-localizador::Sentencia sentencia(const QDate& desde, const QDate& hasta, const QString& pagador);
+// The statement the search runs in each year file, with its values (in
+// the file of `ano`, when given: a year the range covers whole is read
+// through its table).
+localizador::Sentencia sentencia(const QDate& desde, const QDate& hasta, const QString& pagador, int ano = 0);
 Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador);
 
 }  // namespace localizaRecibos

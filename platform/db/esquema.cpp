@@ -265,7 +265,8 @@ QString sqlIndice(const Tabla& tabla, const Indice& indice) {
         return QString();
     return QStringLiteral("CREATE ") + (indice.unico ? QStringLiteral("UNIQUE ") : QString()) +
            QStringLiteral("INDEX IF NOT EXISTS ") + comillas(indice.nombre) + QStringLiteral(" ON ") +
-           comillas(tabla.nombre) + QStringLiteral(" (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+           comillas(tabla.nombre) + QStringLiteral(" (") + partes.join(QStringLiteral(", ")) + QLatin1Char(')') +
+           (indice.donde.isEmpty() ? QString() : QStringLiteral(" WHERE ") + indice.donde);
 }
 
 Fallos creaIndices(Base& base, const Tabla& tabla) {

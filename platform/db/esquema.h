@@ -64,6 +64,11 @@ struct Indice {
     QStringList columnas;
     bool unico = false;
     bool exacto = false;
+    // A partial index: only the rows where this condition holds, written
+    // in plain SQL over number columns of the table (nothing of ours), so
+    // that any SQLite keeps it. A query whose WHERE holds the same term is
+    // served by the index alone.
+    QString donde = {};
 };
 
 struct Tabla {

@@ -20,7 +20,9 @@
 #include <string_view>
 #include <dirent.h>
 #include <functional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace ficheros {
@@ -38,6 +40,12 @@ namespace {
 // super-journal) are left out: a save's own journal changes the folder's
 // time but not what the listing holds, while a file another station adds
 // or removes does change it.
+//
+// On a local file system the folder is also watched (inotify): while no
+// name but a transaction's own file has come or gone, the listing stands
+// without looking at the folder at all, so a name the folder lacks stays
+// known as missing until the folder gains a name. A shared folder on
+// another machine tells no one of its changes: there the time decides.
 struct Listado {
     dev_t dispositivo = 0;
     ino_t nodo = 0;
@@ -45,6 +53,10 @@ struct Listado {
     qint64 nanos = 0;
     quint64 huella = 0;  // of the names kept, in any order
     QHash<QString, QString> entradas;
+    quint64 generacion = 0;  // a number no other listing had
+    int vigia = -1;          // the folder's inotify watch, -1 when none
+    bool sucio = false;      // the watch saw a name come or go
+    QStringList ordenados;   // entradas' names in name order, made when first asked
 };
 
 QString plegado(const QString& nombre) {
@@ -114,6 +126,70 @@ QHash<QString, Listado>& listados() {
     return l;
 }
 
+std::atomic<quint64> g_generaciones{0};
+std::atomic<quint64> g_lecturas{0};
+
+// File systems whose folders may change on another machine: inotify hears
+// nothing of those changes.
+bool esRemoto(const QByteArray& ruta) {
+    struct statfs fs {};
+    if (::statfs(ruta.constData(), &fs) != 0)
+        return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969UL:      // NFS
+    case 0x517BUL:      // SMB
+    case 0xFF534D42UL:  // CIFS
+    case 0xFE534D42UL:  // SMB2
+    case 0x65735546UL:  // FUSE
+    case 0x01021997UL:  // 9P
+    case 0x00C36400UL:  // Ceph
+    case 0x73757245UL:  // Coda
+    case 0x5346414FUL:  // AFS
+    case 0x47504653UL:  // GPFS
+    case 0x0BD00BD0UL:  // Lustre
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The process's one inotify descriptor, -1 when there is none.
+int inotify() {
+    static const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    return fd;
+}
+
+// What the watches heard since the last call: the listing of each watched
+// folder where a name (not a transaction's file) came or went is marked;
+// a lost watch drops its listing. Call with cerrojoListados() held.
+void leeAvisos() {
+    const int fd = inotify();
+    if (fd < 0)
+        return;
+    alignas(inotify_event) char avisos[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, avisos, sizeof avisos);
+        if (n <= 0)
+            return;
+        for (ssize_t i = 0; i < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(avisos + i);
+            i += ssize_t(sizeof(inotify_event) + e->len);
+            const bool desbordado = (e->mask & IN_Q_OVERFLOW) != 0;
+            const bool perdido = (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) != 0;
+            if (!desbordado && !perdido && e->len > 0 && esDeTransaccion(std::string_view(e->name)))
+                continue;
+            for (auto it = listados().begin(); it != listados().end();) {
+                if (desbordado || it->vigia == e->wd) {
+                    if (perdido)
+                        it->vigia = -1;
+                    it->sucio = true;
+                }
+                ++it;
+            }
+        }
+    }
+}
+
 // The listing of `carpeta` brought up to date, or nullptr when it is no
 // folder. Call with cerrojoListados() held.
 const Listado* listadoAlDia(const QString& carpeta) {
@@ -123,21 +199,35 @@ const Listado* listadoAlDia(const QString& carpeta) {
     if (::stat(ruta.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return nullptr;
     QHash<QString, Listado>& todos = listados();
+    leeAvisos();
     auto it = todos.find(clave);
     const bool mismo = it != todos.end() && it->dispositivo == info.st_dev && it->nodo == info.st_ino;
-    if (mismo && it->segundos == qint64(info.st_mtim.tv_sec) && it->nanos == qint64(info.st_mtim.tv_nsec))
+    if (mismo && it->vigia >= 0 && !it->sucio)
+        return &*it;  // watched, and no name came or went
+    if (mismo && it->vigia < 0 && it->segundos == qint64(info.st_mtim.tv_sec) &&
+        it->nanos == qint64(info.st_mtim.tv_nsec))
         return &*it;
+    // Watched before it is read: a change while it is read is heard.
+    int vigia = -1;
+    if (inotify() >= 0 && !esRemoto(ruta))
+        vigia = ::inotify_add_watch(inotify(), ruta.constData(),
+                                    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                        IN_MOVE_SELF | IN_ONLYDIR);
     // The names alone, straight from the folder (no sort, no stat of each
     // entry): a shared folder may hold thousands of other files.
     std::string nombres;
     quint64 huella = 0;
     const bool leido = leeNombres(ruta, &nombres, &huella);
+    ++g_lecturas;
     if (mismo && leido && it->huella == huella) {
         it->segundos = qint64(info.st_mtim.tv_sec);
         it->nanos = qint64(info.st_mtim.tv_nsec);
+        it->vigia = vigia;
+        it->sucio = false;
         return &*it;
     }
-    Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), huella, {}};
+    Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), huella, {},
+              ++g_generaciones, vigia, false, {}};
     for (size_t i = 0; leido && i < nombres.size();) {
         const size_t fin = nombres.find('\0', i);
         const QString n = QFile::decodeName(QByteArray(nombres.data() + i, qsizetype(fin - i)));
@@ -149,8 +239,10 @@ const Listado* listadoAlDia(const QString& carpeta) {
         else if (n < *sitio)
             *sitio = n;  // the first in name order
     }
-    if (!leido)
+    if (!leido) {
         l.segundos = -1;  // read again next time
+        l.sucio = true;
+    }
     if (todos.size() >= 64)
         todos.clear();
     return &*todos.insert(clave, std::move(l));
@@ -280,18 +372,24 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
     return true;
 }
 
-QStringList nombresEn(const QString& carpeta) {
+QStringList nombresEn(const QString& carpeta, quint64* generacion) {
     const QMutexLocker cerrojo(&cerrojoListados());
-    const Listado* l = listadoAlDia(carpeta);
+    Listado* l = const_cast<Listado*>(listadoAlDia(carpeta));
+    if (generacion)
+        *generacion = l ? l->generacion : 0;
     if (!l)
         return {};
-    QStringList r;
-    r.reserve(l->entradas.size());
-    for (const QString& n : l->entradas)
-        r.append(n);
-    std::sort(r.begin(), r.end());
-    return r;
+    // Sorted once per listing; every caller after that shares it.
+    if (l->ordenados.isEmpty() && !l->entradas.isEmpty()) {
+        l->ordenados.reserve(l->entradas.size());
+        for (const QString& n : l->entradas)
+            l->ordenados.append(n);
+        std::sort(l->ordenados.begin(), l->ordenados.end());
+    }
+    return l->ordenados;
 }
+
+quint64 lecturasDeCarpetas() { return g_lecturas.load(); }
 
 QString buscaNombre(const QString& ruta) {
     if (ruta.isEmpty() || QFileInfo::exists(ruta))

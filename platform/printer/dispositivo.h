@@ -2,8 +2,10 @@
 // What a printer backend supplies to the printer object: the installed
 // printers, which font families it takes, text metrics, the printable area,
 // and the delivery of a finished document. The object itself (Impresora)
-// keeps the state and records the operations; backends never see a call
-// before EndDoc hands them the whole document.
+// keeps the state and records the operations. A backend gets a document
+// whole at EndDoc (entrega), or, when it takes that document page by page
+// (a printer, a PDF file), each page as soon as the print has finished it,
+// so that a long run holds one page at a time.
 
 #include "platform/printer/documento.h"
 
@@ -48,6 +50,29 @@ public:
     // Why the last delivery that answered false failed, in Spanish, lower
     // case, without a final stop; empty when the user called it off.
     virtual QString motivoFallo() const { return QStringLiteral("la impresora no admitió el trabajo"); }
+
+    // Whether the document `cabecera` (its destination, printer, file and
+    // copies; no pages yet) goes page by page: then the printer object
+    // calls empiezaEntrega once before the first page, entregaPagina for
+    // each finished page in order (trailing pages with nothing on them are
+    // not sent), and terminaEntrega at EndDoc, or abandonaEntrega when the
+    // document is dropped or a call failed; entrega is not called.
+    virtual bool entregaPorPaginas(const Documento& cabecera) const {
+        (void)cabecera;
+        return false;
+    }
+    virtual bool empiezaEntrega(const Documento& cabecera) {
+        (void)cabecera;
+        return false;
+    }
+    virtual bool entregaPagina(const Pagina& pagina) {
+        (void)pagina;
+        return false;
+    }
+    // The job done: printed or written. False when it could not be.
+    virtual bool terminaEntrega() { return false; }
+    // Nothing of the job is left behind (no file, no printout).
+    virtual void abandonaEntrega() {}
 };
 
 }  // namespace impresion

@@ -1,11 +1,15 @@
 #include "platform/printer/dispositivo_qt.h"
 
+#include "platform/files/ficheros.h"
 #include "platform/printer/pintor_qt.h"
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
@@ -68,6 +72,41 @@ void conservaMemoriaDePaginas() {
 #endif
 }
 
+// A page painted in twips onto the printer's page in hand.
+void pintaEnTwips(QPainter& painter, PintorQt& pintor, const QPrinter& impresora, const Pagina& pagina) {
+    painter.save();
+    painter.resetTransform();
+    painter.scale(impresora.logicalDpiX() / kTwipsPorPulgada, impresora.logicalDpiY() / kTwipsPorPulgada);
+    pintor.pinta(pagina);
+    painter.restore();
+}
+
+// The name a PDF is written under: the one chosen, with ".pdf" added when
+// it lacks it.
+QString conExtensionPdf(QString ruta) {
+    if (!ruta.isEmpty() && !ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        ruta += QLatin1String(".pdf");
+    return ruta;
+}
+
+QString pidePdf() {
+    return conExtensionPdf(ui::dialogos().ficheroGuardar(
+        QStringLiteral("Generar fichero PDF"), QStringLiteral("Documento.pdf"), QStringLiteral("Ficheros PDF (*.pdf)")));
+}
+
+// A finished scratch file put in the place of `destino`, with the mode a
+// new file (or the old one) has: renamed over it in its folder, or copied
+// when it lies on another file system.
+bool colocaPdf(const QString& borrador, const QString& destino) {
+    (void)ficheros::modoPara(borrador, destino);  // a private scratch mode only narrows who reads it
+    if (std::rename(QFile::encodeName(borrador).constData(), QFile::encodeName(destino).constData()) == 0)
+        return true;
+    QFile::remove(destino);
+    const bool ok = QFile::copy(borrador, destino);
+    QFile::remove(borrador);
+    return ok;
+}
+
 double twipsPorUnidad(QPageLayout::Unit unidad) {
     switch (unidad) {
     case QPageLayout::Millimeter: return kTwipsPorMm;
@@ -90,8 +129,6 @@ DispositivoQt::MostrarVistaPrevia DispositivoQt::fijaMostrarVistaPrevia(MostrarV
 
 DispositivoQt::DispositivoQt(std::optional<QStringList> impresoras)
     : m_familias(QFontDatabase::families()), m_fijas(std::move(impresoras)) {}
-
-DispositivoQt::~DispositivoQt() = default;
 
 QStringList DispositivoQt::impresoras() const {
     return m_fijas ? *m_fijas : QPrinterInfo::availablePrinterNames();
@@ -207,47 +244,38 @@ bool DispositivoQt::pinta(QPrinter& impresora, const Documento& documento) {
                 return false;
             }
         }
-        painter.save();
-        painter.resetTransform();
-        painter.scale(impresora.logicalDpiX() / kTwipsPorPulgada, impresora.logicalDpiY() / kTwipsPorPulgada);
-        pintor.pinta(pagina);
-        painter.restore();
+        pintaEnTwips(painter, pintor, impresora, pagina);
     }
     return painter.end();
 }
 
-bool DispositivoQt::aPapel(const Documento& documento) {
-    if (documento.impresora.isEmpty()) {
-        m_motivo = QStringLiteral("no hay ninguna impresora instalada");
-        return false;
+std::unique_ptr<QPrinter> DispositivoQt::impresoraPara(const Documento& documento, const QString& rutaPdf) {
+    std::unique_ptr<QPrinter> p;
+    if (documento.destino == Destino::FicheroPdf) {
+        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(rutaPdf);
+        p->setCreator(kNombreDocumento);
+    } else {
+        if (documento.impresora.isEmpty()) {
+            m_motivo = QStringLiteral("no hay ninguna impresora instalada");
+            return nullptr;
+        }
+        const QPrinterInfo info = cola(documento.impresora);
+        if (info.isNull()) {
+            m_motivo = QStringLiteral("la impresora %1 no está instalada").arg(documento.impresora);
+            return nullptr;
+        }
+        p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        p->setCopyCount(documento.copias);
     }
-    const QPrinterInfo info = cola(documento.impresora);
-    if (info.isNull()) {
-        m_motivo = QStringLiteral("la impresora %1 no está instalada").arg(documento.impresora);
-        return false;
-    }
-    m_impresora = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    m_impresora->setDocName(kNombreDocumento);
-    m_impresora->setCopyCount(documento.copias);
-    const bool ok = pinta(*m_impresora, documento);
-    m_impresora.reset();
-    if (!ok)
-        m_motivo = QStringLiteral("la impresora %1 no admitió el trabajo").arg(documento.impresora);
-    return ok;
+    p->setDocName(kNombreDocumento);
+    return p;
 }
 
-bool DispositivoQt::aPdf(const Documento& documento) {
-    m_ultimoPdf.clear();
-    QString ruta = documento.rutaPdf;
-    if (ruta.isEmpty())
-        ruta = ui::dialogos().ficheroGuardar(QStringLiteral("Generar fichero PDF"), QStringLiteral("Documento.pdf"),
-                                             QStringLiteral("Ficheros PDF (*.pdf)"));
-    if (ruta.isEmpty())
-        return false;  // called off: m_motivo stays empty
-    if (!ruta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        ruta += QLatin1String(".pdf");
-    // Only a plain file is written: a FIFO or a device would take the
-    // pages nowhere, or hold the program until someone reads them.
+// Only a plain file is written: a FIFO or a device would take the pages
+// nowhere, or hold the program until someone reads them.
+bool DispositivoQt::admitePdf(const QString& ruta) {
     const QFileInfo destino(ruta);
     if (!destino.absoluteDir().exists()) {
         m_motivo = QStringLiteral("no existe la carpeta %1").arg(QDir::toNativeSeparators(destino.absolutePath()));
@@ -257,19 +285,161 @@ bool DispositivoQt::aPdf(const Documento& documento) {
         m_motivo = QStringLiteral("%1 no es un fichero").arg(QDir::toNativeSeparators(ruta));
         return false;
     }
-    m_impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_impresora->setOutputFormat(QPrinter::PdfFormat);
-    m_impresora->setOutputFileName(ruta);
-    m_impresora->setDocName(kNombreDocumento);
-    m_impresora->setCreator(kNombreDocumento);
+    return true;
+}
+
+void DispositivoQt::noAdmitido(const Documento& documento, const QString& rutaPdf) {
+    if (!m_motivo.isEmpty())
+        return;
+    m_motivo = documento.destino == Destino::FicheroPdf
+                   ? QStringLiteral("no se puede escribir el fichero %1").arg(QDir::toNativeSeparators(rutaPdf))
+                   : QStringLiteral("la impresora %1 no admitió el trabajo").arg(documento.impresora);
+}
+
+bool DispositivoQt::aPapel(const Documento& documento) {
+    m_impresora = impresoraPara(documento, QString());
+    if (!m_impresora)
+        return false;
+    const bool ok = pinta(*m_impresora, documento);
+    m_impresora.reset();
+    if (!ok)
+        noAdmitido(documento, QString());
+    return ok;
+}
+
+bool DispositivoQt::aPdf(const Documento& documento) {
+    m_ultimoPdf.clear();
+    const QString ruta = documento.rutaPdf.isEmpty() ? pidePdf() : conExtensionPdf(documento.rutaPdf);
+    if (ruta.isEmpty())
+        return false;  // called off: m_motivo stays empty
+    if (!admitePdf(ruta))
+        return false;
+    m_impresora = impresoraPara(documento, ruta);
     const bool ok = pinta(*m_impresora, documento) && QFileInfo::exists(ruta);
     m_impresora.reset();
     if (ok)
         m_ultimoPdf = ruta;
     else
-        m_motivo = QStringLiteral("no se puede escribir el fichero %1").arg(QDir::toNativeSeparators(ruta));
+        noAdmitido(documento, ruta);
     return ok;
 }
+
+// ---- Page by page ------------------------------------------------------------
+
+struct DispositivoQt::EnCurso {
+    Documento cabecera;
+    std::unique_ptr<QPrinter> impresora;
+    QPainter painter;
+    std::optional<PintorQt> pintor;
+    QString borrador;  // PDF: the scratch file being written
+    QString destino;   // PDF: the file it becomes ("" asked at the end)
+};
+
+bool DispositivoQt::entregaPorPaginas(const Documento& cabecera) const {
+    return cabecera.destino == Destino::Impresora || cabecera.destino == Destino::FicheroPdf;
+}
+
+bool DispositivoQt::empiezaEntrega(const Documento& cabecera) {
+    abandonaEntrega();
+    m_motivo.clear();
+    auto e = std::make_unique<EnCurso>();
+    e->cabecera = cabecera;
+    if (cabecera.destino == Destino::FicheroPdf) {
+        m_ultimoPdf.clear();
+        // Beside the file it becomes, so that it takes its place in one
+        // rename; in the temporary folder while the name is still to ask.
+        e->destino = conExtensionPdf(cabecera.rutaPdf);
+        if (!e->destino.isEmpty() && !admitePdf(e->destino))
+            return false;
+        const QString carpeta =
+            e->destino.isEmpty() ? QDir::tempPath() : QFileInfo(e->destino).absolutePath();
+        QTemporaryFile borrador(QDir(carpeta).filePath(QStringLiteral(".ostrevane-XXXXXX.pdf")));
+        borrador.setAutoRemove(false);
+        if (!borrador.open()) {
+            noAdmitido(cabecera, e->destino.isEmpty() ? carpeta : e->destino);
+            return false;
+        }
+        e->borrador = borrador.fileName();
+    }
+    e->impresora = impresoraPara(cabecera, e->borrador);
+    if (!e->impresora) {
+        m_enCurso = std::move(e);
+        return false;
+    }
+    m_enCurso = std::move(e);
+    return true;
+}
+
+bool DispositivoQt::entregaPagina(const Pagina& pagina) {
+    if (!m_enCurso || !m_enCurso->impresora)
+        return false;
+    EnCurso& e = *m_enCurso;
+    preparaPagina(*e.impresora, pagina);
+    if (!e.painter.isActive()) {
+        conservaMemoriaDePaginas();
+        if (!e.painter.begin(e.impresora.get())) {
+            noAdmitido(e.cabecera, e.destino);
+            return false;
+        }
+        e.pintor.emplace(e.painter);
+    } else if (!e.impresora->newPage()) {
+        noAdmitido(e.cabecera, e.destino);
+        return false;
+    }
+    pintaEnTwips(e.painter, *e.pintor, *e.impresora, pagina);
+    return true;
+}
+
+bool DispositivoQt::terminaEntrega() {
+    if (!m_enCurso || !m_enCurso->painter.isActive()) {
+        if (m_motivo.isEmpty())
+            m_motivo = QStringLiteral("no se envió ninguna página");
+        return false;
+    }
+    EnCurso& e = *m_enCurso;
+    e.pintor.reset();
+    if (!e.painter.end()) {
+        noAdmitido(e.cabecera, e.destino);
+        return false;
+    }
+    if (e.cabecera.destino != Destino::FicheroPdf) {
+        m_enCurso.reset();
+        return true;
+    }
+    if (!QFileInfo::exists(e.borrador)) {
+        noAdmitido(e.cabecera, e.destino);
+        return false;
+    }
+    const QString ruta = e.destino.isEmpty() ? pidePdf() : e.destino;
+    if (ruta.isEmpty())
+        return false;  // called off: m_motivo stays empty
+    if (!admitePdf(ruta))
+        return false;
+    if (!colocaPdf(e.borrador, ruta)) {
+        noAdmitido(e.cabecera, ruta);
+        return false;
+    }
+    m_ultimoPdf = ruta;
+    m_enCurso.reset();
+    return true;
+}
+
+void DispositivoQt::abandonaEntrega() {
+    if (!m_enCurso)
+        return;
+    EnCurso& e = *m_enCurso;
+    e.pintor.reset();
+    if (e.painter.isActive()) {
+        if (e.cabecera.destino == Destino::Impresora)
+            e.impresora->abort();
+        e.painter.end();
+    }
+    if (!e.borrador.isEmpty())
+        QFile::remove(e.borrador);
+    m_enCurso.reset();
+}
+
+DispositivoQt::~DispositivoQt() { abandonaEntrega(); }
 
 bool DispositivoQt::aVistaPrevia(const Documento& documento) {
     // The preview's own print button goes to the chosen printer when there

@@ -1,11 +1,15 @@
 #pragma once
 // The Qt backend, and the one place of the program that talks to QPrinter
-// and the print preview. At EndDoc it replays the recorded pages onto
-// - the chosen installed printer (paper),
-// - a PDF file ("Generar fichero PDF"; asked through the dialog service
-//   when no path was given),
-// - a preview window ("Vista Previa"), shown modally through a hook that
-//   by default goes through the dialog service, so tests never see it.
+// and the print preview. It paints the recorded pages onto
+// - the chosen installed printer (paper), each page as the print finishes
+//   it,
+// - a PDF file ("Generar fichero PDF"), each page as the print finishes
+//   it, into a scratch file that takes the file's place only at EndDoc (the
+//   name asked through the dialog service then when no path was given), so
+//   a dropped or failed run leaves no file and an old one as it was,
+// - a preview window ("Vista Previa") at EndDoc, with the whole document,
+//   shown modally through a hook that by default goes through the dialog
+//   service, so tests never see it.
 //
 // Text metrics come from Qt's font matching at 20 pixels per point, so they
 // are twips; the faces the layouts name are drawn with their Debian faces (the
@@ -57,15 +61,29 @@ public:
     double puntosPorPulgada(Destino destino, const QString& impresora) const override;
     bool entrega(const Documento& documento) override;
     QString motivoFallo() const override { return m_motivo; }
+    bool entregaPorPaginas(const Documento& cabecera) const override;
+    bool empiezaEntrega(const Documento& cabecera) override;
+    bool entregaPagina(const Pagina& pagina) override;
+    bool terminaEntrega() override;
+    void abandonaEntrega() override;
 
 private:
+    struct EnCurso;
     QPrinterInfo cola(const QString& impresora) const;  // null for the fixed list
+    // A job's printer for paper or a PDF file at `rutaPdf` (nullptr, with
+    // the reason, when the chosen printer is not installed).
+    std::unique_ptr<QPrinter> impresoraPara(const Documento& documento, const QString& rutaPdf);
+    // Whether a PDF may be written at `ruta`; the reason when not.
+    bool admitePdf(const QString& ruta);
+    // The reason of a delivery that failed without one yet.
+    void noAdmitido(const Documento& documento, const QString& rutaPdf);
     bool pinta(QPrinter& impresora, const Documento& documento);
     bool aPapel(const Documento& documento);
     bool aPdf(const Documento& documento);
     bool aVistaPrevia(const Documento& documento);
 
     std::unique_ptr<QPrinter> m_impresora;  // the job being delivered
+    std::unique_ptr<EnCurso> m_enCurso;     // the one delivered page by page
     QString m_ultimoPdf;
     QString m_motivo;  // why the last delivery failed; empty when called off
     QStringList m_familias;

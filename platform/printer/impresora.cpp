@@ -295,12 +295,47 @@ void Impresora::abre() {
     m_documento.impresora = m_nombre;
     m_documento.rutaPdf = m_destino == Destino::FicheroPdf ? m_rutaPdf : QString();
     m_documento.copias = m_copias;
+    m_porPaginas = m_dispositivo->entregaPorPaginas(m_documento);
+    m_entregaEmpezada = m_entregaFallida = false;
+    m_paginasEnviadas = m_hojasEnviadas = 0;
     m_documento.paginas.push_back(paginaNueva());
 }
 
 void Impresora::anade(Operacion op) {
     abre();
+    // A page drawn on after empty ones: those are no trailing blank sheets,
+    // and every page before this one is finished.
+    if (m_porPaginas && m_documento.paginas.size() > 1 && m_documento.paginas.back().operaciones.empty())
+        enviaTerminadas();
     m_documento.paginas.back().operaciones.push_back(std::move(op));
+}
+
+void Impresora::enviaPagina(const Pagina& pagina) {
+    if (!m_entregaFallida && !m_entregaEmpezada) {
+        m_entregaEmpezada = true;
+        Documento cabecera = m_documento;
+        cabecera.paginas.clear();
+        m_entregaFallida = !m_dispositivo->empiezaEntrega(cabecera);
+    }
+    // After a failure the rest is laid out and dropped: EndDoc reports it.
+    if (!m_entregaFallida && !m_dispositivo->entregaPagina(pagina))
+        m_entregaFallida = true;
+    ++m_paginasEnviadas;
+    m_hojasEnviadas += !pagina.operaciones.empty();
+}
+
+void Impresora::enviaTerminadas() {
+    std::vector<Pagina>& paginas = m_documento.paginas;
+    for (size_t i = 0; i + 1 < paginas.size(); ++i)
+        enviaPagina(paginas[i]);
+    paginas.erase(paginas.begin(), paginas.end() - 1);
+}
+
+int Impresora::hojasEnCurso() const {
+    int n = m_hojasEnviadas;
+    for (const Pagina& p : m_documento.paginas)
+        n += !p.operaciones.empty();
+    return n;
 }
 
 void Impresora::NewPage() {
@@ -312,8 +347,25 @@ void Impresora::NewPage() {
 }
 
 FinImpresion Impresora::EndDoc() {
+    bool ok = true;
+    if (m_abierto && m_porPaginas) {
+        // Trailing pages with nothing on them would come out as blank
+        // sheets; a document that is all blank still gives its first page.
+        std::vector<Pagina>& paginas = m_documento.paginas;
+        while (!paginas.empty() && paginas.back().operaciones.empty() &&
+               (paginas.size() > 1 || m_paginasEnviadas > 0))
+            paginas.pop_back();
+        for (const Pagina& p : paginas)
+            enviaPagina(p);
+        paginas.clear();
+        ok = !m_entregaFallida && m_dispositivo->terminaEntrega();
+        if (ok)
+            m_entregaEmpezada = false;  // delivered: nothing to abandon
+    } else if (m_abierto) {
+        ok = m_dispositivo->entrega(m_documento);
+    }
     FinImpresion fin;
-    if (m_abierto && !m_dispositivo->entrega(m_documento)) {
+    if (!ok) {
         fin.ok = false;
         fin.motivo = m_dispositivo->motivoFallo();
         fin.cancelado = fin.motivo.isEmpty();
@@ -323,6 +375,10 @@ FinImpresion Impresora::EndDoc() {
 }
 
 void Impresora::KillDoc() {
+    if (m_entregaEmpezada)
+        m_dispositivo->abandonaEntrega();
+    m_entregaEmpezada = m_entregaFallida = m_porPaginas = false;
+    m_paginasEnviadas = m_hojasEnviadas = 0;
     m_abierto = false;
     m_documento = Documento();
     m_pagina = 1;

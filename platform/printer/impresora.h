@@ -15,8 +15,10 @@
 //   - Line, boxes and circles leave the position at their end point (a
 //     circle at its centre); pictures do not move it.
 // Position (0, 0) is the top-left corner of the printable area; ScaleWidth
-// and ScaleHeight are its size. Every operation is recorded in twips and the
-// whole document goes to the backend at EndDoc.
+// and ScaleHeight are its size. Every operation is recorded in twips; the
+// whole document goes to the backend at EndDoc or, when the backend takes
+// it page by page (Dispositivo::entregaPorPaginas), each page goes as soon
+// as a later page is drawn on, and only the pages not yet sent are kept.
 //
 // The old object raised an error on a value it refused; here such a setter
 // or drawing call returns false and changes nothing, and the caller runs on.
@@ -153,7 +155,13 @@ public:
     void KillDoc();
     int Page() const { return m_pagina; }
     bool documentoAbierto() const { return m_abierto; }
+    // The open document's pages not yet handed to the backend (all of them
+    // unless it takes the document page by page).
     const Documento& documentoEnCurso() const { return m_documento; }
+    // The pages of the open document so far, sent or not, and those of them
+    // with something drawn on them (the sheets).
+    int paginasEnCurso() const { return m_paginasEnviadas + int(m_documento.paginas.size()); }
+    int hojasEnCurso() const;
     void setSaltoAutomatico(bool v) { m_saltoAutomatico = v; }
 
     // --- Printers and destination -----------------------------------------
@@ -184,6 +192,9 @@ private:
     double altoTwips() const;
     void abre();
     Pagina paginaNueva() const;
+    // Page by page: hands every kept page but the last to the backend.
+    void enviaTerminadas();
+    void enviaPagina(const Pagina& pagina);
     void anade(Operacion op);
     Operacion trazoBase(TipoOperacion tipo, Color color) const;
     bool linea(double x1, double y1, double x2, double y2, std::optional<Color> color, Trazo trazo);
@@ -212,6 +223,13 @@ private:
     bool m_abierto = false;
     int m_pagina = 1;
     Documento m_documento;
+    // Page by page: whether this document goes so, whether its delivery has
+    // begun and failed, and the pages (and sheets) already sent.
+    bool m_porPaginas = false;
+    bool m_entregaEmpezada = false;
+    bool m_entregaFallida = false;
+    int m_paginasEnviadas = 0;
+    int m_hojasEnviadas = 0;
 };
 
 }  // namespace impresion

@@ -74,7 +74,47 @@ bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio) {
     return t.isEmpty() || t.left(1).toUpper() != tipoEnvio;
 }
 
+namespace {
+
+// A plain decimal as the program writes amounts and units ("12.5", "-3",
+// "0,75"), up to 15 digits: its digits read as a whole number and divided
+// once by the power of ten, which gives the nearest double to the decimal,
+// as Val does; anything else is nothing here.
+std::optional<double> decimalSencillo(const QString& t) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t.at(0) == u'-';
+    if (negativo)
+        ++i;
+    quint64 mantisa = 0;
+    int digitos = 0, decimales = 0;
+    bool coma = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digitos > 15)
+                return std::nullopt;
+            mantisa = mantisa * 10 + quint64(c - u'0');
+            decimales += coma;
+        } else if ((c == u'.' || c == u',') && !coma) {
+            coma = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos == 0)
+        return std::nullopt;
+    const double v = double(mantisa) / kPotencias[decimales];
+    return negativo ? -v : v;
+}
+
+}  // namespace
+
 double numeroLinea(const QString& texto) {
+    // Every line of a year's statistics reads three of them.
+    if (const std::optional<double> v = decimalSencillo(texto))
+        return *v;
     QString t = texto;
     t.replace(u',', u'.');
     return vb::Val(t);

@@ -1,6 +1,7 @@
 #include "reports/existencias/minimos.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/esquema_catalogo.h"
 #include "core/datos/rutas.h"
 #include "platform/files/ficheros.h"
 #include "platform/vb/numeros.h"
@@ -15,9 +16,10 @@ QString numero(const db::Cursor& k, int i) { return k.esNulo(i) ? QString() : vb
 
 Lista lista(db::Base& ventas) {
     Lista l;
+    // The condition of the partial index that holds these rows alone.
     const bool ok = ventas.paraCada(
-        QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas FROM Arts"
-                       " WHERE Existencias < E_Minimas ORDER BY Proveedor, CBarras"),
+        QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas FROM Arts WHERE ") +
+            esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"),
         {}, [&](const db::Cursor& k) {
             l.filas.append({k.texto(0), k.texto(1), k.texto(2), numero(k, 3), numero(k, 4)});
         });

@@ -138,12 +138,7 @@ void imprimeParametros(int n) {
 
 // The sheets the document holds so far (a page with no drawing, as the
 // one every strip leaves after itself, is no sheet).
-int hojas(const Impresora& imp) {
-    int n = 0;
-    for (const impresion::Pagina& p : imp.documentoEnCurso().paginas)
-        n += !p.operaciones.empty();
-    return n;
-}
+int hojas(const Impresora& imp) { return imp.hojasEnCurso(); }
 
 }  // namespace
 

@@ -1,19 +1,30 @@
 // The generated data folder the benchmarks measure on holds documents as the
 // program stores them: a year's bases are its lines' totals, its totals the
 // bases plus tax at the stored rates, and a generated document loads back
-// as the document it was made from.
+// as the document it was made from. The whole folder (llenaCarpeta) is what
+// the program's first start and a year of use leave: tax settings, till
+// prices, two series, repair orders with labour and technicians, and the
+// counters at the highest numbers used.
 
 #include "bench/generador.h"
 #include "bench/generador_caja.h"
 
 #include "tests/common/entorno_prueba.h"
+#include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
 #include "documents/almacen/almacen_documento.h"
+#include "documents/numeracion/contadores.h"
+#include "documents/numeracion/series.h"
+#include "masters/comun/actualiza_maestros.h"
 #include "masters/comun/monedas.h"
 #include "money/deudas/deudas.h"
 #include "platform/db/base.h"
 #include "platform/db/transaccion.h"
+#include "platform/files/ficheros.h"
+#include "reports/estadisticas/estadisticas_taller.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +198,132 @@ TEST_F(GeneradorDatos, ElDineroDejaDeudasDeClientesYAProveedores) {
     const qlonglong filas = pasado.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Vencimientos")).toLongLong();
     ASSERT_TRUE(generador::llenaCaja(pasado, anos().first(), QDate(anos().first(), 12, 31), &fallo));
     EXPECT_EQ(pasado.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Vencimientos")).toLongLong(), filas);
+}
+
+// ---- The whole folder, as `ostrevane-bench datos` makes it -----------------
+
+class CarpetaGenerada : public ::testing::Test {
+protected:
+    static generador::Tamano tamano() {
+        generador::Tamano t;
+        t.anos = kAnos;
+        t.articulos = kArticulos;
+        t.clientes = kClientes;
+        t.facturas = 2 * kFacturas;
+        t.facturasB = 12;
+        t.proveedores = kProveedores;
+        t.compras = 2 * kCompras;
+        return t;
+    }
+    void SetUp() override {
+        generador::usaCarpeta(entorno::carpetaPrueba());
+        QString fallo;
+        ASSERT_TRUE(generador::llenaCarpeta(tamano(), [](const QString&, double) {}, &fallo)) << qPrintable(fallo);
+    }
+    static db::Base ano(int a = Basico::anoActual()) { return Basico::abreBase(Basico::nombreBaseAno(a)); }
+};
+
+TEST_F(CarpetaGenerada, LosImpuestosSonLosDelPrimerArranqueYLosArticulosTienenPrecioDeTicket) {
+    ASSERT_TRUE(ficheros::existe(Basico::Ruta_Fichero(Basico::kFicheroImpuestos)));
+    Basico::Tipos_Impuestos = {};
+    Basico::Lee_Impuestos();
+    EXPECT_EQ(Basico::Nombres_Impuestos[1], QStringLiteral("IVA"));
+    EXPECT_DOUBLE_EQ(Basico::Tipos_Impuestos[1], 21);
+    // The till price the login's step gives an article: its price with the
+    // taxes in force.
+    const std::optional<maestros::ReglaPrecioTicket> regla = maestros::reglaPrecioTicketVigente();
+    ASSERT_TRUE(regla);
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    const db::Filas arts = ventas.consulta(QStringLiteral("SELECT PVPMon1, PVPTickets1, PVPTickets2 FROM Arts"));
+    ASSERT_EQ(arts.size(), kArticulos);
+    for (const db::Fila& a : arts) {
+        ASSERT_FALSE(a.esNulo(QStringLiteral("PVPTickets1")));
+        EXPECT_DOUBLE_EQ(a.real(QStringLiteral("PVPTickets1")),
+                         maestros::precioTicket(a.real(QStringLiteral("PVPMon1")), *regla));
+        EXPECT_DOUBLE_EQ(a.real(QStringLiteral("PVPTickets2")), a.real(QStringLiteral("PVPTickets1")));
+        EXPECT_GT(a.real(QStringLiteral("PVPTickets1")), a.real(QStringLiteral("PVPMon1")));
+    }
+}
+
+TEST_F(CarpetaGenerada, CadaContadorEstaEnElMayorNumeroDelAnoDeSuSerie) {
+    db::Base a = ano();
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    int comprobados = 0;
+    for (const auto& [clave, tabla] : {std::pair{"Fact", "GralFact"}, std::pair{"Ticket", "GralTicket"},
+                                       std::pair{"Alb", "GralAlb"}, std::pair{"Reps", "GralReps"},
+                                       std::pair{"Compras", "GralCompras"}, std::pair{"ACompra", "GralACompra"}}) {
+        const db::Filas f = a.consulta(QStringLiteral("SELECT Serie, MAX(Numero) AS Mayor FROM %1 GROUP BY Serie")
+                                           .arg(QString::fromLatin1(tabla)));
+        ASSERT_TRUE(f.ok);
+        ASSERT_FALSE(f.isEmpty()) << tabla;
+        for (const db::Fila& fila : f) {
+            SCOPED_TRACE(qPrintable(QString::fromLatin1(clave) + u' ' + fila.texto(QStringLiteral("Serie"))));
+            EXPECT_GT(fila.real(QStringLiteral("Mayor")), 0);
+            EXPECT_EQ(contadores::ultimoNumero(ventas, QString::fromLatin1(clave), fila.texto(QStringLiteral("Serie"))),
+                      int(fila.real(QStringLiteral("Mayor"))));
+            ++comprobados;
+        }
+    }
+    EXPECT_EQ(comprobados, 7) << "every kind in the blank series, invoices in series B too";
+}
+
+TEST_F(CarpetaGenerada, HayDosSeriesYCadaAnoTieneFacturasDeLaSegundaComoLasGuardaElPrograma) {
+    bool ok = false;
+    const QList<series::Entrada> lista = series::leeSeries(&ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(lista.size(), 2);
+    EXPECT_EQ(lista[0].serie, QString(""));
+    EXPECT_EQ(lista[0].defecto, 1);
+    EXPECT_EQ(lista[1].serie, generador::kSerieB);
+    EXPECT_EQ(series::serieDefecto(), QString(""));
+    const int actual = Basico::anoActual();
+    for (int a : {actual - 1, actual}) {
+        db::Base b = ano(a);
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralFact WHERE Serie = 'B'")).toInt(), 6);
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralFact WHERE Serie = ''")).toInt(), kFacturas);
+        // The bases are the lines of each series' own invoice.
+        EXPECT_EQ(b.consultaValor(QStringLiteral(
+                                      "SELECT COUNT(*) FROM GralFact g WHERE g.Serie = 'B' AND abs(g.Importe - "
+                                      "(SELECT SUM(CAST(d.TotalMon1 AS REAL)) FROM DetFact d WHERE d.Numero = g.Numero "
+                                      "AND d.Serie = 'B')) > 1e-6"))
+                      .toInt(),
+                  0);
+    }
+    const QDate hasta = Basico::hoy();
+    const documentos::Documento hecho = generador::facturaBDelAno(actual, 2, 6, hasta, kClientes, kArticulos);
+    const almacen::Carga c = almacen::carga(hecho.tipo, 1, actual, generador::kSerieB, 2);
+    ASSERT_TRUE(c.resultado);
+    ASSERT_TRUE(c.encontrado);
+    EXPECT_EQ(c.doc.tercero.Nombre, hecho.tercero.Nombre);
+    EXPECT_NEAR(c.doc.totales.total, hecho.totales.total, 1e-9);
+}
+
+TEST_F(CarpetaGenerada, LasReparacionesLlevanManoDeObraDeSusTecnicosSinSerUsuarios) {
+    const int actual = Basico::anoActual();
+    db::Base b = ano(actual);
+    ASSERT_GT(b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralReps")).toInt(), 0);
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM GralReps WHERE ifnull(Tecnico, '') = '' OR NOT "
+                                             "EXISTS (SELECT 1 FROM ObraReps o WHERE o.Numero = GralReps.Numero "
+                                             "AND o.Tecnico = GralReps.Tecnico)"))
+                  .toInt(),
+              0);
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    EXPECT_EQ(ventas.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Vendedores")).toInt(), 0)
+        << "a folder with users asks for a login at every start";
+    const documentos::Documento hecha =
+        generador::reparacionDelAno(actual, 3, kFacturas, Basico::hoy(), kClientes, kArticulos);
+    const almacen::Carga c = almacen::carga(documentos::Tipo::Reps, 1, actual, QString(""), 3);
+    ASSERT_TRUE(c.encontrado);
+    EXPECT_EQ(c.doc.reparacion.Tecnico, hecha.reparacion.Tecnico);
+    ASSERT_EQ(c.doc.manoObra.size(), hecha.manoObra.size());
+    EXPECT_EQ(c.doc.manoObra[0].Tecnico, hecha.reparacion.Tecnico);
+    EXPECT_DOUBLE_EQ(c.doc.manoObra[0].Horas, hecha.manoObra[0].Horas);
+    EXPECT_NEAR(c.doc.totales.total, hecha.totales.total, 1e-9);
+    // The hours statistics of the year have rows to read.
+    const estadisticas::Horas h = estadisticas::horas(QString(), {QDate(actual, 1, 1), QDate(actual, 12, 31)});
+    EXPECT_TRUE(h.resultado);
+    EXPECT_FALSE(h.filas.isEmpty());
+    EXPECT_GT(h.horas, 0);
 }
 
 }  // namespace

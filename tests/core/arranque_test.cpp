@@ -3,6 +3,7 @@
 #include "tests/core/arranque_prueba.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/revision_bases.h"
 #include "core/principal/documentos_en_uso.h"
 #include "core/datos/rutas.h"
 
@@ -355,6 +356,27 @@ TEST_F(Arranque, VentasDanada_ElCierreConservaLaCopiaAnteriorYLoDice) {
         for (const QString& f : prueba::ficheros())
             EXPECT_FALSE(f.startsWith(QStringLiteral(".copia-"))) << f.toStdString();
     }
+}
+
+// The start found Ventas.mdb sound: a session that wrote nothing into it
+// gets its copy and the record as one that did; once something writes into
+// it, the copy is checked again and a damaged file keeps the old copy.
+TEST_F(Arranque, LaCopiaDeCierreDeLoQueElArranqueHallóSanoYNadieEscribió) {
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    ASSERT_TRUE(Basico::diagnosticaVentas().sana());
+    QString error;
+    ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+    const QByteArray buena = bytes(QStringLiteral("Ventas.mdb"));
+    EXPECT_EQ(bytes(arranque::kCopiaCierre), buena);
+    EXPECT_EQ(bytes(Basico::kVentasComprobada).trimmed(), Basico::huellaVentas().toUtf8());
+
+    ASSERT_TRUE(Basico::diagnosticaVentas().sana()) << "the record serves this start";
+    QByteArray danada = buena;
+    danada.replace(2 * 4096, 4096, QByteArray(4096, '\x5a'));
+    ASSERT_TRUE(escribeFichero(QStringLiteral("Ventas.mdb"), danada));
+    EXPECT_FALSE(arranque::Copia_Cierre(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("dañada"))) << error.toStdString();
+    EXPECT_EQ(bytes(arranque::kCopiaCierre), buena);
 }
 
 TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {

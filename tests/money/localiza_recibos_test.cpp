@@ -3,6 +3,7 @@
 
 #include "tests/money/recibos_prueba.h"
 
+#include "core/datos/bases.h"
 #include "money/recibos/localiza_recibos.h"
 
 namespace {
@@ -43,6 +44,29 @@ TEST_F(LocalizaRecibos, DeDiciembreAEneroConAmbosExtremos) {
     EXPECT_TRUE(localizaRecibos::busca(QDate(2026, 1, 15), QDate(2025, 12, 15), QString()).filas.isEmpty());
     // A year without its file is passed over.
     EXPECT_EQ(localizaRecibos::busca(QDate(2024, 1, 1), QDate(2025, 12, 31), QString()).filas.size(), 3);
+}
+
+// A year the period takes whole is read through its table and sorted, not
+// through an index with a seek per row; the rows are the same.
+TEST_F(LocalizaRecibos, UnAnoEnteroSeLeePorSuTablaConLasMismasFilas) {
+    recibo(3, "2025-03-01", 5, "Luis");
+    recibo(1, "2025-12-31", 2.5, "Ana López");
+    recibo(2, "2025-01-01", 1, "Luis");
+    recibo(1, "2026-01-10", 4, "Luis");
+    ejecuta(QStringLiteral("INSERT INTO Recibos (Numero, Importe, Pagador) VALUES (7, 1, 'Sin fecha')"), {}, 2025);
+    const localizador::Sentencia entero = localizaRecibos::sentencia(QDate(2025, 1, 1), QDate(2026, 1, 10), QString(), 2025);
+    const localizador::Sentencia ultimo = localizaRecibos::sentencia(QDate(2025, 1, 1), QDate(2026, 1, 10), QString(), 2026);
+    EXPECT_NE(entero.sql, ultimo.sql);
+    db::Base b = Basico::abreBase(Basico::nombreBaseAno(2025));
+    const db::Filas plan = b.consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + entero.sql, entero.valores);
+    ASSERT_TRUE(plan.ok);
+    ASSERT_FALSE(plan.isEmpty());
+    for (const db::Fila& f : plan)
+        EXPECT_FALSE(f.texto(QStringLiteral("detail")).contains(QStringLiteral("INDEX"))) << qPrintable(f.texto(QStringLiteral("detail")));
+    const localizaRecibos::Resultado r = localizaRecibos::busca(QDate(2025, 1, 1), QDate(2026, 1, 10), QString());
+    ASSERT_TRUE(r.resultado);
+    EXPECT_EQ(lista(r), (QStringList{"2025|1|31/12/2025|Ana López|2.5", "2025|2|01/01/2025|Luis|1",
+                                     "2025|3|01/03/2025|Luis|5", "2026|1|10/01/2026|Luis|4"}));
 }
 
 TEST_F(LocalizaRecibos, LaSentenciaLlevaLosValoresAparte) {

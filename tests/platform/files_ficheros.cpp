@@ -99,6 +99,37 @@ TEST(FilesNombres, KeptListingFollowsOtherProcesses) {
     EXPECT_TRUE(nombresEn(c + "/nada").isEmpty());
 }
 
+// Every save makes and removes its journal beside the database, which
+// changes the folder's time: a missing name is still known as missing
+// without reading the folder again, until a name comes (in any case).
+TEST(FilesNombres, AMissingNameCostsNoListingWhileOnlyJournalsComeAndGo) {
+    const QString c = entorno::carpetaPrueba();
+    escribeCrudoFilesFicheros(c + "/Ventas.mdb", "x");
+    for (int i = 0; i < 20; ++i)
+        escribeCrudoFilesFicheros(c + QStringLiteral("/otro_%1.txt").arg(i), "o");
+    quint64 generacion = 0;
+    const QStringList antes = nombresEn(c, &generacion);
+    EXPECT_EQ(antes.size(), 21);
+    EXPECT_NE(generacion, 0u);
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
+    const quint64 lecturas = lecturasDeCarpetas();
+    for (int i = 0; i < 5; ++i) {
+        escribeCrudoFilesFicheros(c + "/Ventas.mdb-journal", "j");
+        ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-journal"));
+        EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
+        quint64 otra = 0;
+        EXPECT_EQ(nombresEn(c, &otra), antes);
+        EXPECT_EQ(otra, generacion) << "the same listing, names and all";
+    }
+    if (lecturasDeCarpetas() != lecturas)
+        GTEST_SKIP() << "this file system is not watched here (the folder's time decides)";
+    QProcess::execute(QStringLiteral("touch"), {c + "/MONEY.JPG"});
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/MONEY.JPG") << "a name another program made is found at once";
+    quint64 nueva = 0;
+    EXPECT_EQ(nombresEn(c, &nueva).size(), 22);
+    EXPECT_NE(nueva, generacion);
+}
+
 TEST(FilesOperaciones, CopyReplacesTheExistingNameCaseAside) {
     const QString c = entorno::carpetaPrueba();
     escribeCrudoFilesFicheros(c + "/Ventas.mdb", "nuevo");

@@ -3,6 +3,7 @@
 // their ties), and the one link rule for sales, in C++ and in SQL alike.
 
 #include "reports/estadisticas/acumulados.h"
+#include "platform/vb/numeros.h"
 
 #include "tests/common/entorno_prueba.h"
 
@@ -26,9 +27,20 @@ TEST(Acumulados, NumerosDeLinea) {
     const struct {
         const char* texto;
         double valor;
-    } casos[] = {{"0.5", 0.5}, {"0,5", 0.5}, {" 2 ", 2}, {"", 0}, {"abc", 0}, {"3x", 3}, {"-1,25", -1.25}, {"1 0", 10}};
+    } casos[] = {{"0.5", 0.5}, {"0,5", 0.5}, {" 2 ", 2}, {"", 0}, {"abc", 0}, {"3x", 3}, {"-1,25", -1.25}, {"1 0", 10},
+                 {".5", 0.5}, {"7.", 7}, {"-", 0}, {"+4", 4}, {"1e3", 1000}, {"1.2.3", 1.2}};
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(estadisticas::numeroLinea(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+    // The amounts and units the program writes read exactly as Val reads them.
+    for (qint64 n = -200000; n <= 200000; n += 7) {
+        for (const QString& t : {QString::number(n), QString::number(double(n) / 100, 'f', 2),
+                                 QString::number(double(n) / 1000, 'f', 3), QString::number(double(n) * 3.1, 'f', 1)}) {
+            QString conPunto = t;
+            conPunto.replace(u',', u'.');
+            ASSERT_EQ(estadisticas::numeroLinea(t), vb::Val(conPunto)) << qPrintable(t);
+        }
+    }
+    EXPECT_EQ(estadisticas::numeroLinea(QStringLiteral("1234567890123,45")), vb::Val(QStringLiteral("1234567890123.45")));
 }
 
 TEST(Acumulados, CeroUnidadesYClave) {

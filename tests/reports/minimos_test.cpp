@@ -3,7 +3,12 @@
 
 #include "tests/reports/existencias_prueba.h"
 
+#include "core/datos/actualiza.h"
+#include "core/datos/esquema_catalogo.h"
+#include "core/datos/rutas.h"
 #include "reports/existencias/minimos.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,6 +29,45 @@ TEST_F(Minimos, ListaPorProveedor) {
         t << QStringList{f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas}.join(u'|');
     EXPECT_EQ(t, (QStringList{"A1|Motor||-1|0", "C4|Tuerca|O'Brien|0|3", "B1|Junta|Zeta|2,5|5",
                               "B2|Correa|Zeta|1|5"}));
+}
+
+// The list reads the rows below their minimum alone, through a partial
+// index that the login upgrade makes and any SQLite keeps: rows another
+// tool writes or lifts above their minimum are listed as they are now.
+TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantiene) {
+    (void)esquema::Actualiza();
+    articuloCompleto("B1", "Junta", "Zeta", 2.5, 5.0, 10.0);
+    articuloCompleto("B2", "Correa", "Zeta", 1.0, 5.0, 10.0);
+    articuloCompleto("C1", "Igual", "Alfa", 5.0, 5.0, 10.0);
+    {
+        db::Base v = ventas();
+        const db::Filas plan = v.consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT CBarras FROM Arts WHERE ") +
+                                          esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"));
+        ASSERT_TRUE(plan.ok);
+        QStringList pasos;
+        for (const db::Fila& f : plan)
+            pasos << f.texto(QStringLiteral("detail"));
+        EXPECT_TRUE(pasos.join(u'\n').contains(QStringLiteral("USING INDEX ix_Arts_bajo_minimos"))) << qPrintable(pasos.join(u'\n'));
+    }
+    // Another tool's writes, on a bare connection.
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(Basico::rutaExistente(QStringLiteral("Ventas.mdb"))).constData(), &otra,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(otra, "UPDATE Arts SET Existencias = 1 WHERE CBarras = 'C1'; "
+                                 "UPDATE Arts SET Existencias = 50 WHERE CBarras = 'B1'; "
+                                 "INSERT INTO Arts (CInt, CBarras, Concepto, Proveedor, Existencias, E_Minimas) "
+                                 "VALUES (9, 'D1', 'Nueva', 'Alfa', 0, 2)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(otra, "PRAGMA integrity_check", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(otra);
+    const minimos::Lista l = minimos::lista();
+    ASSERT_TRUE(l.resultado);
+    QStringList codigos;
+    for (const minimos::Fila& f : l.filas)
+        codigos << f.codigo;
+    EXPECT_EQ(codigos, (QStringList{"C1", "D1", "B2"}));
 }
 
 TEST_F(Minimos, OfertaAlInicio) {

@@ -28,8 +28,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <functional>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -67,13 +70,47 @@ QPushButton* botonAgenda(QWidget* padre, const QString& texto, const QString& no
     return b;
 }
 
-QComboBox* listaAgenda(QWidget* padre, const QString& nombre) {
-    auto* c = new QComboBox(padre);
+template <typename Lista = QComboBox> Lista* listaAgenda(QWidget* padre, const QString& nombre) {
+    auto* c = new Lista(padre);
     c->setObjectName(nombre);
     c->setFont(aspectoDialogo::verdana());
     c->setMinimumWidth(3495 / 15);
     return c;
 }
+
+// A list whose names are read when it is first opened, typed into or
+// scrolled, not when the window opens: the clients of a shop run to
+// thousands, and most openings of the agenda never look at them.
+class ListaBajoDemanda : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    // What fills it; run once, then again only after marcaPendiente().
+    std::function<void()> rellena;
+    void marcaPendiente() { m_pendiente = true; }
+    void rellenaSiFalta() {
+        if (!m_pendiente || !rellena)
+            return;
+        m_pendiente = false;
+        rellena();
+    }
+    void showPopup() override {
+        rellenaSiFalta();
+        QComboBox::showPopup();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        rellenaSiFalta();
+        QComboBox::keyPressEvent(e);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        rellenaSiFalta();
+        QComboBox::wheelEvent(e);
+    }
+
+private:
+    bool m_pendiente = false;
+};
 
 // Verdana 9.75 pt, the grids' letter, measures the weekly pieces of a name.
 int anchoEnAgenda(const QString& t) {
@@ -117,7 +154,16 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     m_vista = listaAgenda(this, QStringLiteral("cmbVista"));
     m_vista->addItems({QStringLiteral("Diaria"), QStringLiteral("Semanal")});
     m_tecnico = listaAgenda(this, QStringLiteral("cmbTecnico"));
-    m_cliente = listaAgenda(this, QStringLiteral("cmbCliente"));
+    m_cliente = listaAgenda<ListaBajoDemanda>(this, QStringLiteral("cmbCliente"));
+    // Its names size nothing: the box keeps its width.
+    m_cliente->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    static_cast<ListaBajoDemanda*>(m_cliente)->rellena = [this] {
+        const bool r = m_refrescar, f = m_filtrar;
+        m_refrescar = m_filtrar = false;
+        rellenaListaAgenda(m_cliente, QStringLiteral("Clientes"));
+        m_refrescar = r;
+        m_filtrar = f;
+    };
     m_locTecnico = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Command4"));
     m_locTecnico->setToolTip(QStringLiteral("Localizar técnicos"));
     auto* locCliente = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Command3"));
@@ -349,11 +395,17 @@ void frmAgenda::Rellena_Tecnicos() {
 }
 
 void frmAgenda::Rellena_Clientes() {
-    const bool r = m_refrescar, f = m_filtrar;
-    m_refrescar = m_filtrar = false;
-    rellenaListaAgenda(m_cliente, QStringLiteral("Clientes"));
-    m_refrescar = r;
-    m_filtrar = f;
+    // Read again when next looked at; until then it offers no client (the
+    // filter shows every one) or the one chosen.
+    auto* lista = static_cast<ListaBajoDemanda*>(m_cliente);
+    if (lista->count() == 0)
+        lista->addItem(QString());
+    lista->marcaPendiente();
+}
+
+QComboBox* frmAgenda::cliente() const {
+    static_cast<ListaBajoDemanda*>(m_cliente)->rellenaSiFalta();
+    return m_cliente;
 }
 
 void frmAgenda::rellenaDocumentos() {
@@ -624,7 +676,7 @@ void frmAgenda::Alta_Clientes() { frmClientes::Nuevo(); }
 
 void frmAgenda::recibe(int mision, localizador::Via, const localizador::Eleccion& eleccion) {
     // The chosen name selected in its list, as if chosen there.
-    QComboBox* c = mision == kMisionTecnico ? m_tecnico : m_cliente;
+    QComboBox* c = mision == kMisionTecnico ? m_tecnico : cliente();
     const int i = c->findText(eleccion.texto(QStringLiteral("Nombre")));
     if (i < 0)
         return;

@@ -57,7 +57,9 @@ public:
     Rejilla* rejilla(int n) const;  // 1 to 3; tests
     QComboBox* vista() const { return m_vista; }
     QComboBox* tecnico() const { return m_tecnico; }
-    QComboBox* cliente() const { return m_cliente; }
+    // The client filter, its names filled (they are read the first time
+    // the list is opened, typed into or asked for).
+    QComboBox* cliente() const;
     QComboBox* documento() const { return m_documento; }
     QLineEdit* fecha() const { return m_fecha; }
     QCheckBox* alIniciar() const { return m_alIniciar; }
@@ -84,7 +86,7 @@ private:
     QLineEdit* m_fecha = nullptr;
     QComboBox* m_vista = nullptr;
     QComboBox* m_tecnico = nullptr;
-    QComboBox* m_cliente = nullptr;
+    QComboBox* m_cliente = nullptr;  // a ListaBajoDemanda
     QComboBox* m_documento = nullptr;
     QLabel* m_etiquetaTecnico = nullptr;
     QPushButton* m_locTecnico = nullptr;

@@ -380,4 +380,19 @@ TEST_F(VentanaAgenda, LaFechaCabeEnterayNadaLaTapa) {
     }
 }
 
+// The client filter reads the clients when it is first used, not when the
+// window opens: a shop's thousands of names cost nothing to an opening that
+// never looks at them.
+TEST_F(VentanaAgenda, LaListaDeClientesSeLeeCuandoSeUsaNoAlAbrirLaVentana) {
+    frmAgenda& w = abre();
+    QComboBox* c = w.findChild<QComboBox*>(QStringLiteral("cmbCliente"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->count(), 1) << "the empty entry alone: every client";
+    EXPECT_EQ(c->currentText(), QString());
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Down);
+    EXPECT_EQ(c->count(), 2);
+    EXPECT_EQ(c->currentText(), QStringLiteral("Luis Gómez")) << "the key moved onto the first name";
+}
+
 }  // namespace

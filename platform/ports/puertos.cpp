@@ -3,6 +3,7 @@
 #include "platform/files/lector_ajustes.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -45,6 +46,8 @@ QString porQue(int error) {
     }
 }
 
+const QString kNoEsPuerto = QStringLiteral("no es una impresora ni una línea serie");
+
 Resultado falla(const Destino& d, const QString& motivo) {
     return {false, QStringLiteral("%1: %2").arg(etiqueta(d), motivo)};
 }
@@ -73,12 +76,20 @@ void ajustaSerie(int fd, int velocidad) {
     (void)tcsetattr(fd, TCSANOW, &t);
 }
 
-// The character devices a receipt printer is on: the parallel port's
-// printers (major 6) and USB printers (major 180, minors 0-15). A serial
-// line is told by being a terminal, once open.
-bool esImpresora(dev_t dispositivo) {
+// Whether a character device, named by its numbers alone, is a port: a
+// printer of the parallel port (major 6) or of USB (major 180, minors
+// 0-15), a pseudo-terminal (majors 136-143) or a device the kernel files as
+// a terminal (serial lines, USB and Bluetooth serial adapters). Nothing else
+// is ever opened: /dev/null or /dev/zero would swallow the ticket, and some
+// devices act on being opened (a watchdog arms).
+bool esPuerto(dev_t dispositivo) {
     const unsigned mayor = major(dispositivo);
-    return mayor == 6 || (mayor == 180 && minor(dispositivo) < 16);
+    const unsigned menor = minor(dispositivo);
+    if (mayor == 6 || (mayor == 180 && menor < 16) || (mayor >= 136 && mayor <= 143))
+        return true;
+    const QString clase =
+        QFileInfo(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(mayor).arg(menor)).symLinkTarget();
+    return clase.endsWith(QLatin1String("/tty"));
 }
 
 class Descriptor {
@@ -175,6 +186,8 @@ Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs)
         return falla(destino, porQue(errno));
     if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
         return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
+    if (S_ISCHR(st.st_mode) && !esPuerto(st.st_rdev))
+        return falla(destino, kNoEsPuerto);
     // Non-blocking: a FIFO nobody reads fails at once instead of hanging the
     // till; never O_CREAT or O_TRUNC.
     Descriptor d(::open(ruta.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
@@ -183,12 +196,9 @@ Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs)
     // Checked again on what was opened, in case the name changed meanwhile.
     if (::fstat(d.fd(), &st) != 0 || (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)))
         return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
-    const bool serie = ::isatty(d.fd());
-    // Any other character device (/dev/null, /dev/zero) would take the
-    // ticket and print nothing.
-    if (S_ISCHR(st.st_mode) && !serie && !esImpresora(st.st_rdev))
-        return falla(destino, QStringLiteral("no es una impresora ni una línea serie"));
-    if (serie)
+    if (S_ISCHR(st.st_mode) && !esPuerto(st.st_rdev))
+        return falla(destino, kNoEsPuerto);
+    if (::isatty(d.fd()))
         ajustaSerie(d.fd(), destino.velocidad);
 
     QElapsedTimer reloj;

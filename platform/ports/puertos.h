@@ -15,7 +15,7 @@
 // A device is opened write-only and never created or truncated; only a
 // printer (a parallel or USB printer device), a serial line (a terminal)
 // or a FIFO is written: a name mapped to a plain file or to another
-// character device (/dev/null, /dev/zero) is refused and left alone.
+// character device (/dev/null, /dev/zero) is refused, never opened.
 // Serial settings are applied only to a terminal. A write gives up after the time limit; the device is always
 // closed. Every failure carries a Spanish reason naming the port and path.
 

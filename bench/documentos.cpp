@@ -25,6 +25,7 @@
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/transaccion.h"
+#include "platform/files/ficheros.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -233,6 +234,7 @@ int ejecuta(const QStringList& args) {
                 n, lineas, kArticulos, qPrintable(fichero), previas, ficheros);
     std::vector<double> tGuarda;
     QList<qint64> numeros;
+    const quint64 listadosAntes = ficheros::lecturasDeCarpetas();
     for (int i = 0; i < n; ++i) {
         documentos::Documento d = generador::factura(1 + i % 100, i * lineas, lineas, kArticulos, true);
         d.numero = numero > 0 ? numero : almacen::Siguiente_Numero(d.tipo, d.serie);
@@ -244,6 +246,7 @@ int ejecuta(const QStringList& args) {
             return error(g.resultado.completo());
         numeros.append(g.numero);
     }
+    const quint64 listados = ficheros::lecturasDeCarpetas() - listadosAntes;
     std::vector<double> tCarga;
     for (qint64 numero : numeros) {
         QElapsedTimer reloj;
@@ -269,6 +272,7 @@ int ejecuta(const QStringList& args) {
     bench::informa(QStringLiteral("guarda"), bench::mediana(tGuarda));
     bench::informa(QStringLiteral("carga"), bench::mediana(tCarga));
     bench::informa(QStringLiteral("guarda_sqlite"), bench::mediana(tSqlite));
+    std::printf("listados_carpeta: %llu\n", static_cast<unsigned long long>(listados));
     std::printf("documentos: %lld\n", static_cast<long long>(numeros.size()));
     bench::informaDialogos();
     return 0;

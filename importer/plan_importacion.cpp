@@ -170,6 +170,13 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
     // so fewer statements leave it fewer, larger segments to merge.
     const qsizetype porFila = m_valores + conClaves + (m_conTicket ? 2 : 0);
     m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, porFila), 1, 4096));
+    // An assignment that writes a key field's column makes a new record's
+    // keys other than its row's: the batch could not tell which later row
+    // finds it, so each is written before the next lookup.
+    for (const AsignacionPlan& a : m_asignaciones)
+        for (int j : m_claves)
+            if (db::pliega(m_destinos.at(j).nombre) == db::pliega(db::nombreSinComillas(a.columna)))
+                m_lote = 1;
 }
 
 const QString& Plan_Importacion::sqlAlta(int filas) {

@@ -2,25 +2,12 @@
 
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
-#include "money/caja/vencimientos_documento.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
 
 #include <QDate>
 
 namespace saldos {
-
-namespace {
-
-QString iso(const QString& dia) {
-    return dia.left(4) + u'-' + dia.mid(4, 2) + u'-' + dia.mid(6, 2);
-}
-
-QString totalDocumento() {
-    return Basico::columnaDeTrabajo(QStringLiteral("TotalMon"));
-}
-
-}  // namespace
 
 QString diaSiguiente(const QString& dia) {
     const QDate d = QDate::fromString(dia, QStringLiteral("yyyyMMdd"));
@@ -79,77 +66,20 @@ const Movido& Calculo::movido(const QString& FIni, const QString& FFin) {
     if (const auto it = m_movidos.constFind(clave); it != m_movidos.constEnd())
         return *it;
     Movido m;
-    const int primero = FIni.left(4).toInt();
-    const int ultimo = FFin.left(4).toInt();
-    const QString total = totalDocumento();
-    const db::Parametros fechas = {iso(FIni), iso(FFin)};
-    const QString enFechas = QStringLiteral(" WHERE g.Fecha >= ? AND g.Fecha < ?");
-    auto agrupa = [this](db::Base& b, const QString& sql, const db::Parametros& p,
-                         QList<std::pair<QString, double>>& destino) {
-        for (const db::Fila& f : lee(b, sql, p))
-            destino.append({f.valor(0).toString(), f.valor(1).toDouble()});
-    };
-    auto porBanco = [this](db::Base& b, const QString& sql, const db::Parametros& p, QHash<QString, double>& destino) {
-        for (const db::Fila& f : lee(b, sql, p))
-            destino[db::pliega(f.valor(0).toString())] += f.valor(1).toDouble();
-    };
-    for (int ano : m_anos.anos()) {
-        if (ano > ultimo)
-            break;
-        const auto s = m_anos.ano(ano);
-        if (!s)
-            continue;
-        db::Base& b = *s->base;
-        const QString sinCalendario =
-            QStringLiteral(" AND substr(g.Pago, 1, 1) = '1' AND NOT ") +
-            deudas::condicionCalendario(s->tabla(QStringLiteral("Vencimientos")), QStringLiteral("g")) +
-            QStringLiteral(" AND NOT ") + deudas::condicionCalendario(s->tabla(QStringLiteral("Cobros")), QStringLiteral("g"));
-        if (ano >= primero) {
-            agrupa(b,
-                   QStringLiteral("SELECT g.Pago, SUM(g.") + total + QStringLiteral(") FROM ") +
-                       s->tabla(QStringLiteral("GralFact")) + QStringLiteral(" g") + enFechas + sinCalendario +
-                       QStringLiteral(" GROUP BY g.Pago"),
-                   fechas + db::Parametros{QStringLiteral("Fact"), QStringLiteral("Fact")}, m.facturas);
-            agrupa(b,
-                   QStringLiteral("SELECT g.Pago, SUM(g.") + total + QStringLiteral(") FROM ") +
-                       s->tabla(QStringLiteral("GralAlb")) + QStringLiteral(" g") + enFechas +
-                       QStringLiteral(" AND substr(ifnull(g.Envio, ''), 1, 4) <> 'Fact' COLLATE BINARY") +
-                       sinCalendario + QStringLiteral(" GROUP BY g.Pago"),
-                   fechas + db::Parametros{QStringLiteral("Alb"), QStringLiteral("Alb")}, m.albaranes);
-            agrupa(b,
-                   QStringLiteral("SELECT CASE WHEN length(ifnull(g.Pago, '')) <= 1 THEN '' ELSE g.Pago END AS P, SUM(g.") +
-                       total + QStringLiteral(") FROM ") + s->tabla(QStringLiteral("GralTicket")) +
-                       QStringLiteral(" g") + enFechas + QStringLiteral(" GROUP BY P"),
-                   fechas, m.tickets);
-            porBanco(b,
-                     QStringLiteral("SELECT Banco, SUM(CASE Entrada WHEN 0 THEN Cantidad WHEN 1 THEN -Cantidad "
-                                    "ELSE 0 END) FROM ") +
-                         s->tabla(QStringLiteral("Movimientos")) +
-                         QStringLiteral(" WHERE Fecha >= ? AND Fecha < ? GROUP BY Banco"),
-                     {FIni, FFin}, m.movimientos);
-        }
-        // A collection lies in the year file of its document, which may be
-        // older than the collection itself.
-        porBanco(b,
-                 QStringLiteral("SELECT Banco, SUM(CASE WHEN Corrector = -1 THEN -Importe ELSE Importe END) FROM ") +
-                     s->tabla(QStringLiteral("Cobros")) + QStringLiteral(" WHERE Fecha >= ? AND Fecha < ? GROUP BY Banco"),
-                 {FIni, FFin}, m.cobros);
-    }
+    for (const recuento::Origen o : recuento::kOrigenes)
+        for (const recuento::Lectura& l : recuento::lecturas(m_anos, o, FIni, FFin, recuento::Forma::Sumas))
+            for (const db::Fila& f : lee(*l.sitio.base, l.sql, l.parametros))
+                m.sumas[size_t(o)].append({f.valor(0).toString(), f.valor(1).toDouble()});
     return *m_movidos.insert(clave, m);
 }
 
 double Calculo::suma(const Movido& m, const QString& Banco) const {
-    const QString banco = db::pliega(Banco);
-    auto es = [&](const QString& b) { return !b.isEmpty() && db::pliega(b) == banco; };
     double r = 0;
-    for (const auto* lista : {&m.facturas, &m.albaranes})
-        for (const auto& [pago, total] : *lista)
-            if (es(formasPago::Devuelve_Banco(m_metodos, pago)))
-                r += total;
-    for (const auto& [pago, total] : m.tickets)
-        if (es(pago.isEmpty() ? QStringLiteral("Caja") : formasPago::Devuelve_Banco(m_metodos, pago)))
-            r += total;
-    return r + m.cobros.value(banco) + m.movimientos.value(banco);
+    for (const recuento::Origen o : recuento::kOrigenes)
+        for (const auto& [pago, importe] : m.de(o))
+            if (recuento::esDelBanco(m_metodos, o, pago, Banco))
+                r += importe;
+    return r;
 }
 
 double Calculo::Suma_Movimientos(const QString& FIni, const QString& FFin, const QString& Banco) {
@@ -211,7 +141,7 @@ double Calculo::Suma_Comisiones(const QString& FDia, const QString& Banco) {
             continue;
         const QString pago = db::pliega(QStringLiteral("1") + f.Nombre);
         double total = 0;
-        for (const auto& [texto, importe] : m.facturas)
+        for (const auto& [texto, importe] : m.de(recuento::Origen::Factura))
             if (db::pliega(texto) == pago)
                 total += importe;
         r += 0.01 * f.Comision * total;

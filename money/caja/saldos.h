@@ -12,39 +12,29 @@
 // by payment text (mapped to banks by the Devuelve_Banco rule), collections
 // and movements grouped by bank, each on its Fecha index.
 //
-// Counting rules, one for every span and bank name (case aside):
-//  - an invoice counts when paid ("1" first), with neither maturities nor
-//    collections of its own, for the bank of its payment text;
-//  - a delivery note likewise, unless it was passed into an invoice (its
-//    link text begins with "Fact");
-//  - every ticket counts: for "Caja" when its payment text is at most the
-//    flag, else for the bank of its payment text;
-//  - every collection of the bank dated in the span adds its amount, a
-//    payment of a purchase (Corrector -1) subtracts it; collections are read
-//    from every year file up to the span's last year;
-//  - every movement of the bank adds its amount as an entry (Entrada 0) and
-//    subtracts it as an exit (Entrada 1).
+// What counts, and for which bank, is the till's one rule (recuento.h).
 
 #include "core/basico/anos_conexion.h"
 #include "core/datos/unidad_trabajo.h"
 #include "money/caja/formas_pago.h"
+#include "money/caja/recuento.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace saldos {
 
 // The day text after `dia` ("yyyymmdd").
 QString diaSiguiente(const QString& dia);
 
-// Sums of one span for every bank, as read from the year files.
+// Sums of one span for every bank, as read from the year files: per source,
+// the signed amount of each payment text (documents) or bank.
 struct Movido {
-    // Paid documents by payment text (a ticket without a method as "").
-    QList<std::pair<QString, double>> facturas, albaranes, tickets;
-    QHash<QString, double> cobros;       // folded bank name -> net amount
-    QHash<QString, double> movimientos;  // folded bank name -> net amount
+    std::array<QList<std::pair<QString, double>>, std::size(recuento::kOrigenes)> sumas;
+    const QList<std::pair<QString, double>>& de(recuento::Origen o) const { return sumas[size_t(o)]; }
 };
 
 class Calculo {

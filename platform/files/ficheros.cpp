@@ -75,13 +75,19 @@ bool terminaEn(std::string_view nombre, std::string_view final) {
 bool esDeTransaccion(std::string_view n) {
     if (terminaEn(n, "-journal") || terminaEn(n, "-wal") || terminaEn(n, "-shm"))
         return true;
-    // "<database>-mj" and 8 hexadecimal digits.
-    if (n.size() <= 11 || n.substr(n.size() - 11, 3) != "-mj")
-        return false;
-    for (char c : n.substr(n.size() - 8))
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
+    // The super-journal of a transaction over several files: "<database>-mj"
+    // and 9 hexadecimal digits as SQLite names it (6 random, a 9, 2 random);
+    // 8 are taken as well.
+    for (const size_t digitos : {size_t(9), size_t(8)}) {
+        if (n.size() <= digitos + 3 || n.substr(n.size() - digitos - 3, 3) != "-mj")
+            continue;
+        bool hex = true;
+        for (char c : n.substr(n.size() - digitos))
+            hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+        if (hex)
+            return true;
+    }
+    return false;
 }
 
 quint64 mezcla(quint64 x) {

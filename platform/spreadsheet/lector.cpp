@@ -351,7 +351,7 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vecto
                     hayValor = true;
                 }
             }
-            if (!hayValor || col >= kMaxColumnas)
+            if (!hayValor)
                 continue;
             if (tipo == QStringLiteral("s")) {
                 // A shared text the part does not hold is damage, not an

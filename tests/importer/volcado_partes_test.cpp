@@ -117,6 +117,13 @@ TEST(PlanImportacion, AsignacionesEnLasMismasSentencias) {
                                                 "\"PUCMon1\" = \"PVPMon1\" WHERE rowid = ?"));
     Plan_Importacion sin(camposArts(), {}, QStringLiteral("Arts"), columnasArts(), {});
     EXPECT_TRUE(sin.sqlCambio(0).isEmpty());
+    // One that writes a key's column: each new record is written before
+    // the next lookup.
+    EXPECT_GT(plan.lote(), 1);
+    EXPECT_EQ(Plan_Importacion(camposArts(), {QStringLiteral("CBarras = Concepto")}, QStringLiteral("Arts"),
+                               columnasArts(), {})
+                  .lote(),
+              1);
 }
 
 TEST(ContadoresImportacion, NumeranEnOrdenYDevuelvenLoNoGuardado) {

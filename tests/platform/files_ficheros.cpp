@@ -123,6 +123,14 @@ TEST(FilesNombres, AMissingNameCostsNoListingWhileOnlyJournalsComeAndGo) {
     }
     if (lecturasDeCarpetas() != lecturas)
         GTEST_SKIP() << "this file system is not watched here (the folder's time decides)";
+    // A save over several files also makes and removes a super-journal,
+    // named as SQLite names it.
+    for (int i = 0; i < 5; ++i) {
+        escribeCrudoFilesFicheros(c + "/Ventas.mdb-mjFD3F8095D", "m");
+        ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-mjFD3F8095D"));
+        EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
+    }
+    EXPECT_EQ(lecturasDeCarpetas(), lecturas) << "a super-journal is a transaction's file too";
     QProcess::execute(QStringLiteral("touch"), {c + "/MONEY.JPG"});
     EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/MONEY.JPG") << "a name another program made is found at once";
     quint64 nueva = 0;

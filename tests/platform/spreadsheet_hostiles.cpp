@@ -262,6 +262,17 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
                         "</text:p></table:table-cell></table:table-row>");
          },
          kDanado},
+        {"entidades_que_se_multiplican", "xlsx",
+         [] {
+             QByteArray dtd = "<!DOCTYPE sst [<!ENTITY a0 \"xxxxxxxxxx\">";
+             for (int i = 1; i <= 9; ++i)
+                 dtd += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                        repite("&a" + QByteArray::number(i - 1) + ";", 10) + "\">";
+             std::vector<Parte> p = partesXlsx(kFilaBuena);
+             p[4].datos = "<?xml version=\"1.0\"?>" + dtd + "]><sst><si><t>&a9;</t></si></sst>";
+             return zip(p);
+         },
+         kDanado},
         // Damage read as success.
         {"texto_compartido_inexistente", "xlsx",
          [] { return xlsx(kFilaBuena + "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>7</v></c></row>"); }, kDanado},

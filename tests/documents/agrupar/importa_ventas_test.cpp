@@ -8,6 +8,7 @@
 #include "documents/agrupar/importa_ventas.h"
 #include "platform/spreadsheet/libro.h"
 
+#include <QFile>
 #include <sys/stat.h>
 
 namespace {
@@ -155,6 +156,40 @@ TEST_F(ImportaVentas, SeDetieneAlPrimerFalloConLaCuenta) {
     EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("Se guardó 1 documento. La importación se ha detenido: cliente C'2 (columna 3): ")))
         << r.mensaje.toStdString();
     EXPECT_EQ(cuenta("GralPres"), 1);
+}
+
+// A damaged workbook makes nothing and says so, though freexl would read
+// it: the .xls with its sheet list record of another kind (a workbook of no
+// sheets), and with a cell naming a shared text past the texts (an empty
+// cell).
+TEST_F(ImportaVentas, UnLibroDanadoNoHaceNada) {
+    QFile f(libro("ventas.xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bueno = f.readAll();
+    const qsizetype hoja = bueno.indexOf(QByteArray("\x85\x00", 2));
+    const qsizetype texto = bueno.indexOf(QByteArray("\xFD\x00\x0A\x00", 4));
+    ASSERT_GT(hoja, 0);
+    ASSERT_GT(texto, 0);
+    QByteArray sinHojas = bueno, sinTexto = bueno;
+    sinHojas[hoja] = '\x86';
+    sinTexto[texto + 10] = '\xFF';
+    sinTexto[texto + 11] = '\xFF';
+    for (const auto& [nombre, datos] : {std::pair{"sin_hojas.xls", sinHojas}, std::pair{"sin_texto.xls", sinTexto}}) {
+        SCOPED_TRACE(nombre);
+        const QString ruta = prueba::ruta(QString::fromLatin1(nombre));
+        QFile g(ruta);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(datos);
+        g.close();
+        const importaVentas::Importacion r =
+            importaVentas::importa(ruta, *importaVentas::destinoDe(QStringLiteral("Albaranes")), false);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.documentos, 0);
+        EXPECT_TRUE(r.mensaje.startsWith(QStringLiteral("No se pudo leer el libro %1: está dañado").arg(ruta)))
+            << r.mensaje.toStdString();
+        EXPECT_TRUE(r.faltan.isEmpty());
+        EXPECT_EQ(cuenta("GralAlb"), 0);
+    }
 }
 
 }  // namespace

@@ -163,8 +163,7 @@ int ejecutaRecibos(const QStringList& args) {
     impresion::instalaImpresora(std::move(anterior));
     if (!s.resultado)
         return falloRecibos(s.resultado.completo());
-    std::printf("serie: %.1f ms, %d pages, %s
-", ms, s.paginas, qPrintable(pdf));
+    std::printf("serie: %.1f ms, %d pages, %s\n", ms, s.paginas, qPrintable(pdf));
     bench::informaPico(QStringLiteral("serie_pico"), pico);
     if (bench::sinFilas(QStringLiteral("serie"), s.impresos))
         return 1;

@@ -166,10 +166,7 @@ TEST_F(DosPuestos, CadaNumeroUnaVezYLosContadoresEnElMayor) {
             << d.tabla;
     }
     const qint64 movs = distintos(QStringLiteral("movimientos"), 0, numeros(QStringLiteral("Movimientos")));
-    if (movimientos::ultimoNumero() != movs)
-        GTEST_SKIP() << "the \"Movs\" counter is read under the blank series but raised in its row without one, "
-                        "so the last number read stays "
-                     << movimientos::ultimoNumero() << " while the highest stored is " << movs;
+    EXPECT_EQ(movimientos::ultimoNumero(), movs);
 }
 
 }  // namespace

@@ -104,21 +104,35 @@ std::optional<std::array<quint64, 3>> marcaEscritura(const QString& ruta) {
     return std::array<quint64, 3>{contador, quint64(st.st_dev), quint64(st.st_ino)};
 }
 
+// A key that another process left empty (a row the sqlite3 shell wrote) is
+// mended before the connection looks anything up by it: a few index probes,
+// run only when the file (`ruta`, open on `base` as `esquema`) was written
+// since the last time. A failed mend is tried at the next opening.
+void renuevaClavesSiCambio(db::Base& base, const QString& ruta, const std::optional<std::array<quint64, 3>>& marca,
+                           const QString& esquema) {
+    static QHash<QString, std::array<quint64, 3>> vistas;
+    if (marca && vistas.value(ruta) != *marca && db::renuevaClavesVacias(base, esquema))
+        vistas.insert(ruta, *marca);
+}
+
 }  // namespace
 
 db::Base abreBase(const QString& nombre) {
     db::Base base;
     const QString ruta = rutaExistente(nombre);
-    // A key that another process left empty (a row the sqlite3 shell wrote)
-    // is mended before this connection looks anything up by it: a few index
-    // probes, run only when the file was written since the last time.
-    static QHash<QString, std::array<quint64, 3>> vistas;
     const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
-    if (!base.abre(ruta))
-        return base;  // the caller checks estaAbierta()
-    if (marca && vistas.value(ruta) != *marca && db::renuevaClavesVacias(base))
-        vistas.insert(ruta, *marca);
-    return base;
+    if (base.abre(ruta))
+        renuevaClavesSiCambio(base, ruta, marca, QStringLiteral("main"));
+    return base;  // the caller checks estaAbierta()
+}
+
+bool adjuntaBase(db::Base& base, const QString& nombre, const QString& alias) {
+    const QString ruta = ficheros::buscaNombre(Ruta_Fichero(nombre));
+    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
+    if (!base.adjunta(ruta, alias))
+        return false;
+    renuevaClavesSiCambio(base, ruta, marca, alias);
+    return true;
 }
 
 QList<int> anosConBase(int desde, int hasta) {

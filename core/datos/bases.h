@@ -27,8 +27,14 @@ int Primer_Ano();
 QString nombreBaseAno(int ano);
 
 // Opens an existing database of the data folder, its name matched without
-// regard to case; a missing file fails and nothing is created.
+// regard to case; a missing file fails and nothing is created. A file
+// written since it was last opened or attached here first gets the keys
+// another tool left empty (db::renuevaClavesVacias), so no look-up misses
+// its rows.
 db::Base abreBase(const QString& nombre);
+// Attaches a database of the data folder to `base` as `alias`, its keys
+// mended alike; false, with the reason on the connection, when it fails.
+bool adjuntaBase(db::Base& base, const QString& nombre, const QString& alias);
 
 // The years from `desde` to `hasta`, ascending, whose database exists.
 QList<int> anosConBase(int desde, int hasta);

@@ -41,7 +41,7 @@ bool UnidadTrabajo::empieza(const QString& principal, const QList<Adjunto>& adju
     }
     for (const Adjunto& a : adjuntos) {
         // ATTACH cannot run inside a transaction: every file first, then BEGIN.
-        if (!m_base.adjunta(ficheros::buscaNombre(Ruta_Fichero(a.fichero)), a.alias)) {
+        if (!adjuntaBase(m_base, a.fichero, a.alias)) {
             m_inicio = db::Resultado::de(m_base);
             return false;
         }

@@ -153,16 +153,18 @@ namespace {
 
 // The stale keys of each table that `condicion` finds mended, in one
 // transaction taken only when one is found.
-bool renueva(Base& base, const std::function<QString(const ClavesTabla&)>& condicion) {
+bool renueva(Base& base, const std::function<QString(const ClavesTabla&)>& condicion,
+             const QString& esquema = QStringLiteral("main")) {
     struct Pendiente {
         const ClavesTabla* tabla;
         QString donde;
     };
-    const QList<ClavesTabla> claves = clavesDe(base);
+    const QList<ClavesTabla> claves = clavesDe(base, esquema);
+    auto tabla = [&](const ClavesTabla& t) { return comillas(esquema) + u'.' + comillas(t.tabla); };
     QList<Pendiente> pendientes;
     for (const ClavesTabla& t : claves) {
         const QString donde = condicion(t);
-        const QVariant hay = base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + comillas(t.tabla) +
+        const QVariant hay = base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + tabla(t) +
                                                 QStringLiteral(" WHERE ") + donde + u')');
         if (!hay.isValid())
             return false;
@@ -175,7 +177,7 @@ bool renueva(Base& base, const std::function<QString(const ClavesTabla&)>& condi
     if (!tr.activa())
         return false;
     for (const Pendiente& p : pendientes)
-        if (!base.ejecuta(QStringLiteral("UPDATE ") + comillas(p.tabla->tabla) + QStringLiteral(" SET ") +
+        if (!base.ejecuta(QStringLiteral("UPDATE ") + tabla(*p.tabla) + QStringLiteral(" SET ") +
                           asignaciones(*p.tabla, QString()) + QStringLiteral(" WHERE ") + p.donde))
             return false;
     return bool(tr.commit());
@@ -194,13 +196,16 @@ bool renuevaClaves(Base& base) {
     return renueva(base, [](const ClavesTabla& t) { return rancias(t); });
 }
 
-bool renuevaClavesVacias(Base& base) {
-    return renueva(base, [](const ClavesTabla& t) {
-        QStringList partes;
-        for (const QString& c : t.columnas)
-            partes.append(QStringLiteral("(") + vacia(c) + u')');
-        return partes.join(QStringLiteral(" OR "));
-    });
+bool renuevaClavesVacias(Base& base, const QString& esquema) {
+    return renueva(
+        base,
+        [](const ClavesTabla& t) {
+            QStringList partes;
+            for (const QString& c : t.columnas)
+                partes.append(QStringLiteral("(") + vacia(c) + u')');
+            return partes.join(QStringLiteral(" OR "));
+        },
+        esquema);
 }
 
 QStringList sqlMarcasRancias(const ClavesTabla& t) {

@@ -60,8 +60,9 @@ QString sqlRenuevaClaves(const ClavesTabla& claves);
 // be read or written (tried again at the next start). It reads every row.
 bool renuevaClaves(Base& base);
 // The same for the empty keys only, through their partial indexes: what
-// another tool leaves behind in a file that has its marks.
-bool renuevaClavesVacias(Base& base);
+// another tool leaves behind in a file that has its marks. Of the main file
+// or of an attached one (its alias).
+bool renuevaClavesVacias(Base& base, const QString& esquema = QStringLiteral("main"));
 
 // The marks of a table's stale keys, in plain SQL: a partial index of the
 // empty keys of each column, and the trigger that empties the key of a text

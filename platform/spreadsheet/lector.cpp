@@ -422,6 +422,15 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
     throw libroDanado(QStringLiteral("no tiene hojas"));
 }
 
+// Whether a package is a workbook (and not, say, a text document): its
+// content types name a sheet.
+bool esXlsx(Paquete& p) {
+    QByteArray tipos;
+    if (!p.parte(QStringLiteral("[Content_Types].xml"), &tipos))
+        return p.tiene(QStringLiteral("xl/workbook.xml"));
+    return tipos.contains("spreadsheetml") || tipos.contains("ms-excel");
+}
+
 // --- .ods -----------------------------------------------------------------------
 //
 // The first table of content.xml, every value type the format has: a
@@ -916,7 +925,7 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
                 return falla(noEsLibro);
             if (!tipo.isEmpty() || (p.tiene(QStringLiteral("content.xml")) && !p.tiene(QStringLiteral("[Content_Types].xml"))))
                 leeOds(p, hoja);
-            else if (p.tiene(QStringLiteral("[Content_Types].xml")) || p.tiene(QStringLiteral("xl/workbook.xml")))
+            else if (esXlsx(p))
                 leeXlsx(p, hoja);
             else
                 return falla(noEsLibro);

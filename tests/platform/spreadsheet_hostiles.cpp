@@ -157,7 +157,9 @@ std::vector<Parte> partesXlsx(const QByteArray& filas, const QByteArray& textos 
     const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     return {
-        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+                                "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/></Types>"},
         {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                         "<Relationship Id=\"rId1\" Type=\"" + rel + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
                         "</Relationships>"},
@@ -229,6 +231,25 @@ TEST(HojaLectorHostil, LasBasesDeLaTablaSeLeen) {
         ASSERT_EQ(filas[0].size(), 2u);
         EXPECT_EQ(filas[0][0].texto(), QStringLiteral("Tornillo"));
         EXPECT_EQ(filas[0][1].numero(), 5);
+    }
+}
+
+// A package of another kind (a text document) is no workbook, nor a
+// damaged one.
+TEST(HojaLectorHostil, UnPaqueteDeOtraClaseNoEsUnLibro) {
+    const std::vector<std::pair<const char*, std::vector<Parte>>> otros = {
+        {"texto.docx",
+         {{"[Content_Types].xml", "<Types><Override PartName=\"/word/document.xml\" ContentType=\"application/"
+                                  "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+          {"word/document.xml", "<document/>"}}},
+        {"texto.odt", {{"mimetype", "application/vnd.oasis.opendocument.text", false}, {"content.xml", "<a/>"}}},
+    };
+    for (const auto& [nombre, partes] : otros) {
+        entorno::escribe(QString::fromLatin1(nombre), zip(partes));
+        const QString ruta = entorno::ruta(QString::fromLatin1(nombre));
+        QString error;
+        EXPECT_FALSE(hoja::leeLibro(ruta, nullptr, &error));
+        EXPECT_EQ(error, ruta + QStringLiteral(" no es un libro de hojas de cálculo (.xlsx, .ods o .xls)."));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tests/masters/aparatos_prueba.h"
 
 #include "masters/aparatos/aparatos.h"
+#include "core/datos/unidad_trabajo.h"
+#include "tests/common/conexion_ajena.h"
 
 #include <QFile>
 
@@ -120,6 +122,28 @@ TEST_F(Aparatos, Elimina_SoloLaFilaDeLaClave) {
     EXPECT_EQ(filas().size(), 1);
     EXPECT_TRUE(aparatos::elimina(segunda).ok);  // already gone
     EXPECT_EQ(filas().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An appliance the sqlite3 shell wrote is found by its serial number from a
+// unit of work that attaches the register (a document's save), not added a
+// second time.
+TEST_F(Aparatos, DeOtraHerramienta_UnaUnidadQueLoAdjuntaLoEncuentra) {
+    prueba::copiaPlantilla();
+    ASSERT_TRUE(Basico::aseguraVentas());
+    {
+        ConexionAjena shell(entorno::ruta(QStringLiteral("Aparatos.mdb")));
+        ASSERT_EQ(shell.ejecuta(QStringLiteral("INSERT INTO Aparatos (Cliente, NSerie) VALUES ('Ana', 'SN-Ñ1')")),
+                  QString());
+    }
+    Basico::UnidadTrabajo u({Basico::UnidadTrabajo::aparatos()});
+    ASSERT_TRUE(u.activa());
+    ASSERT_TRUE(aparatos::anotaDeDocumento(u.base(), {QStringLiteral("sn-ñ1"), QStringLiteral("Lavadora")}));
+    ASSERT_TRUE(u.confirma().ok);
+    EXPECT_EQ(filas(), QStringList{"Ana|SN-Ñ1|Lavadora|<Null>|<Null>|<Null>|<Null>"});
 }
 
 }  // namespace

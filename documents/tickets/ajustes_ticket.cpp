@@ -254,11 +254,6 @@ bool FuentesTicket::graba(const QString& ruta) const {
     return escribeLineas(ruta, l);
 }
 
-EstadoTicket& estado() {
-    static EstadoTicket e;
-    return e;
-}
-
 QStringList impresorasInstaladas() {
     return impresion::impresora().impresoras();
 }
@@ -329,7 +324,6 @@ CodigosTicket Codigos(const QString& serie) {
 }
 
 std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie) {
-    estado().SerieT = serie;
     const QString ruta = rutaFichero(kClienteDef, serie);
     if (ruta.isEmpty())
         return std::nullopt;
@@ -351,18 +345,18 @@ bool Imprime_Datos_Cliente(const QString& serie) {
 }
 
 namespace {
-int tipoConceptos() {
-    const QString ruta = rutaFichero(kConfConc, estado().SerieT);
+int tipoConceptos(const QString& serie) {
+    const QString ruta = rutaFichero(kConfConc, serie);
     return existe(ruta) ? entero(lineasDe(ruta).value(0)) : 0;
 }
 }  // namespace
 
-bool Ticket_Ampliado() {
-    return tipoConceptos() != 0;
+bool Ticket_Ampliado(const QString& serie) {
+    return tipoConceptos(serie) != 0;
 }
 
-bool Imprime_Codigo() {
-    return tipoConceptos() == 2;
+bool Imprime_Codigo(const QString& serie) {
+    return tipoConceptos(serie) == 2;
 }
 
 bool Es_Impresion_Grafica(const QString& serie) {
@@ -375,15 +369,8 @@ QString Devuelve_Impresora(const QString& serie) {
     return a.Opcion == 1 ? a.Impresora : QString();
 }
 
-void Lee_Fuentes_Ticket(const QString& serie) {
-    EstadoTicket& e = estado();
-    const std::optional<FuentesTicket> f = FuentesTicket::lee(rutaFichero(kFuentesTicket, serie));
-    if (!f) {
-        e.Letras_Ticket.fill(FuenteTicket{});
-        return;
-    }
-    e.Impresora_Grafica = f->Impresora_Grafica;
-    e.Letras_Ticket = f->Letras_Ticket;
+FuentesTicket Lee_Fuentes_Ticket(const QString& serie) {
+    return FuentesTicket::lee(rutaFichero(kFuentesTicket, serie)).value_or(FuentesTicket{});
 }
 
 int Devuelve_Caracteres_Ticket(const QString& serie) {
@@ -427,7 +414,6 @@ int Devuelve_Margen_Ticket(const QString& serie) {
 namespace {
 // The display setting split into its port choice and width.
 std::pair<QString, QString> visor(const QString& serie) {
-    estado().SerieT = serie;
     const QString v = Codigos(serie).Visor;
     const qsizetype i = v.indexOf(u'^');
     return {i < 0 ? v : v.left(i), i < 0 ? QString() : v.mid(i + 1)};
@@ -471,14 +457,12 @@ QString Impresora_Tickets() {
 
 QString Devuelve_Puerto_Impresora() {
     const QString serie = series::serieDefecto();
-    estado().SerieT = serie;
     const AjustesTicket a = ajustesODefecto(serie);
     return a.Opcion == 1 ? QString() : a.Impresora.section(u' ', 0, 0);
 }
 
 bool Puerto_LPT1() {
     const QString serie = series::serieDefecto();
-    estado().SerieT = serie;
     return ajustesODefecto(serie).Opcion != 1;
 }
 

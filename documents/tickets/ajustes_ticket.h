@@ -14,9 +14,9 @@
 // cannot be part of a file name (series::nombreSeguro) has no files: its
 // services answer their defaults and nothing is written.
 //
-// The services are plain functions; those without a series work on the
-// current series of the one state object (estado().SerieT), and those that
-// no caller needs a series for take the default series.
+// The services are plain functions of the series they are given; there is
+// no current series of the run (a window that needs one holds it), and the
+// few that no caller needs a series for take the default series.
 
 #include "core/basico/estado.h"
 
@@ -136,14 +136,6 @@ struct FuentesTicket {
     bool graba(const QString& ruta) const;
 };
 
-// The one state of the ticket settings for the whole run.
-struct EstadoTicket {
-    QString SerieT;
-    int Impresora_Grafica = 0;
-    std::array<FuenteTicket, 14> Letras_Ticket{};  // elements 1 to 13
-};
-EstadoTicket& estado();
-
 // The installed printers as the ticket settings see them (the printer in
 // force's list).
 QStringList impresorasInstaladas();
@@ -166,17 +158,19 @@ void Asegura_Fichero_Serie(const QString& serie);
 std::optional<AjustesTicket> Ajustes(const QString& serie);
 CodigosTicket Codigos(const QString& serie);
 
-// Sets SerieT; creates the default-client file with "VENTAS CONTADO" when
+// Creates the default-client file with "VENTAS CONTADO" when
 // missing; its line 1 (none when the file cannot be read or made).
 std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie);
 bool Imprime_Datos_Cliente(const QString& serie);
-// Concept type of SerieT: 1 or 2 (expanded), 2 (with the code).
-bool Ticket_Ampliado();
-bool Imprime_Codigo();
+// Concept type of the series: 1 or 2 (expanded), 2 (with the code).
+bool Ticket_Ampliado(const QString& serie);
+bool Imprime_Codigo(const QString& serie);
 bool Es_Impresion_Grafica(const QString& serie);
 // Printer line 2 when printer line 1 is 1, else "" (creates the file).
 QString Devuelve_Impresora(const QString& serie);
-void Lee_Fuentes_Ticket(const QString& serie);
+// The series' graphic flag and fonts; a series without a fonts file prints
+// every element in the default font.
+FuentesTicket Lee_Fuentes_Ticket(const QString& serie);
 // Printer line 3; 0 when missing; creates nothing.
 int Devuelve_Caracteres_Ticket(const QString& serie);
 int Devuelve_Caracteres_Ticket_Ant();

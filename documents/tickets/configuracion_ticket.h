@@ -5,9 +5,9 @@
 // margin), Fuentes_Ticket (graphic flag and element fonts), Cliente_Def
 // (default client and whether its data print) and ConfConc (concept type).
 //
-// The dialog edits a copy: a ticket printed meanwhile for another series
-// changes the run's state (estado()), never this value, so the save writes
-// the series the dialog opened on with what was chosen in it.
+// The dialog edits a copy: a ticket printed meanwhile changes nothing of
+// this value, so the save writes the series the dialog opened on with what
+// was chosen in it.
 
 #include "documents/tickets/ajustes_ticket.h"
 

@@ -169,10 +169,15 @@ bool frmConfTicket::enterPasaDeCampo(QWidget* campo) const {
     return !qobject_cast<QPlainTextEdit*>(campo);
 }
 
+frmConfTicketEstado& frmConfTicket::estado() {
+    static frmConfTicketEstado e;
+    return e;
+}
+
 void frmConfTicket::abre() {
     frmConfTicket& w = ui::ventana<frmConfTicket>();
     if (!w.isVisible()) {
-        w.carga(estado().SerieT);
+        w.carga(estado().serie);
         ui::marcoFijo(&w, true);
         w.show();
         Basico::Centra_Formulario(&w);

@@ -83,8 +83,8 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& se
 
 std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
-    const bool ampliado = confTicket::Ticket_Ampliado();
-    const bool conCodigo = confTicket::Imprime_Codigo();
+    const bool ampliado = confTicket::Ticket_Ampliado(serie);
+    const bool conCodigo = confTicket::Imprime_Codigo(serie);
     const std::optional<AjustesTicket> ajustes = confTicket::Ajustes(serie);
     if (!ajustes)
         return std::nullopt;

@@ -136,7 +136,6 @@ TEST_F(Ajustes, ElVisor) {
 TEST_F(Ajustes, ElClientePorDefectoYSusDatos) {
     EXPECT_FALSE(confTicket::Imprime_Datos_Cliente("B"));
     EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("VENTAS CONTADO"));
-    EXPECT_EQ(estado().SerieT, QStringLiteral("B"));
     EXPECT_TRUE(confTicket::Imprime_Datos_Cliente("B"));
     entorno::escribe("Cliente_DefB.ini", "MOSTRADOR\r\n0\r\n");
     EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("MOSTRADOR"));
@@ -144,24 +143,25 @@ TEST_F(Ajustes, ElClientePorDefectoYSusDatos) {
 }
 
 TEST_F(Ajustes, TipoDeConceptosYFuentes) {
-    estado().SerieT = "B";
-    EXPECT_FALSE(confTicket::Ticket_Ampliado());
+    EXPECT_FALSE(confTicket::Ticket_Ampliado("B"));
     entorno::escribe("ConfConcB.ini", "2\r\n");
-    EXPECT_TRUE(confTicket::Ticket_Ampliado());
-    EXPECT_TRUE(confTicket::Imprime_Codigo());
+    EXPECT_TRUE(confTicket::Ticket_Ampliado("B"));
+    EXPECT_TRUE(confTicket::Imprime_Codigo("B"));
+    EXPECT_FALSE(confTicket::Ticket_Ampliado(QString())) << "each series its own";
     entorno::escribe("ConfConcB.ini", "1\r\n");
-    EXPECT_TRUE(confTicket::Ticket_Ampliado());
-    EXPECT_FALSE(confTicket::Imprime_Codigo());
+    EXPECT_TRUE(confTicket::Ticket_Ampliado("B"));
+    EXPECT_FALSE(confTicket::Imprime_Codigo("B"));
     EXPECT_FALSE(confTicket::Es_Impresion_Grafica("B"));
     QByteArray f = "1\r\n";
     for (int k = 1; k <= 13; ++k)
         f += k == 6 ? "1\r\n0\r\nArial\r\n8.5\r\n1\r\n" : "0\r\n0\r\nCourier New\r\n10\r\n0\r\n";
     entorno::escribe("Fuentes_TicketB.ini", f);
     EXPECT_TRUE(confTicket::Es_Impresion_Grafica("B"));
-    confTicket::Lee_Fuentes_Ticket("B");
-    EXPECT_EQ(estado().Impresora_Grafica, 1);
-    EXPECT_EQ(estado().Letras_Ticket[6], (FuenteTicket{"Arial", true, false, true, 8.5}));
-    EXPECT_EQ(estado().Letras_Ticket[13], FuenteTicket{});
+    const FuentesTicket leidas = confTicket::Lee_Fuentes_Ticket("B");
+    EXPECT_EQ(leidas.Impresora_Grafica, 1);
+    EXPECT_EQ(leidas.Letras_Ticket[6], (FuenteTicket{"Arial", true, false, true, 8.5}));
+    EXPECT_EQ(leidas.Letras_Ticket[13], FuenteTicket{});
+    EXPECT_EQ(confTicket::Lee_Fuentes_Ticket("C").Letras_Ticket[6], FuenteTicket{}) << "no file";
 }
 
 }  // namespace

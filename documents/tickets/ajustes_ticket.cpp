@@ -262,14 +262,20 @@ namespace confTicket {
 
 namespace {
 
+// The settings file starts as a print layout's copy does ("[*1*]", made by
+// an older document window): it is no settings file.
+bool esDiseno(const QString& ruta) {
+    if (!existe(ruta))
+        return false;
+    ficheros::LectorAjustes f(ruta);
+    return f.leeLinea().trimmed().startsWith(QStringLiteral("[*1*]"));
+}
+
 // Sets aside a settings file that is a layout copy; true when the file
 // (still) is one, so it must not be read as settings.
 bool esCopiaDiseno(const QString& serie) {
     const QString ruta = rutaFichero(kConfImpTicket, serie);
-    if (!existe(ruta))
-        return false;
-    ficheros::LectorAjustes f(ruta);
-    if (!f.leeLinea().trimmed().startsWith(QStringLiteral("[*1*]")))
+    if (!esDiseno(ruta))
         return false;
     const QString aparte = rutaFichero(kConfImpTicket + serie + QStringLiteral("Diseno"), QString());
     return !ficheros::renombra(ruta, aparte);
@@ -307,18 +313,32 @@ void Asegura_Fichero_Serie(const QString& serie) {
         return;  // could not be set aside: left as it is, defaults apply
     if (!existe(rutaFichero(kConfImpTicket, serie)))
         Crea_Ticket(serie);
+    // The left margin's file, completed when it stops before the margin.
+    const QString car = rutaFichero(kCarTicket, serie);
+    if (car.isEmpty())
+        return;
+    if (!existe(car)) {
+        (void)escribeLineas(car, {QStringLiteral("25"), QString::number(kMargenDefecto)});
+        return;
+    }
+    const QStringList l = lineasDe(car);
+    if (l.size() < 2)
+        (void)escribeLineas(car, {l.value(0), QString::number(kMargenDefecto)});
+}
+
+bool Asegura_Cliente_Defecto(const QString& serie) {
+    const QString ruta = rutaFichero(kClienteDef, serie);
+    return !ruta.isEmpty() && (existe(ruta) || escribeLineas(ruta, {kClienteVentas}));
 }
 
 std::optional<AjustesTicket> Ajustes(const QString& serie) {
-    Asegura_Fichero_Serie(serie);
-    if (esCopiaDiseno(serie))
-        return std::nullopt;
     const QString ruta = rutaFichero(kConfImpTicket, serie);
-    return ruta.isEmpty() ? std::nullopt : AjustesTicket::lee(ruta);
+    if (!existe(ruta) || esDiseno(ruta))
+        return std::nullopt;
+    return AjustesTicket::lee(ruta);
 }
 
 CodigosTicket Codigos(const QString& serie) {
-    Asegura_Fichero_Serie(serie);
     const QString ruta = rutaFichero(kCodTicket, serie);
     return ruta.isEmpty() ? CodigosTicket{} : CodigosTicket::lee(ruta);
 }
@@ -327,8 +347,8 @@ std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie) {
     const QString ruta = rutaFichero(kClienteDef, serie);
     if (ruta.isEmpty())
         return std::nullopt;
-    if (!existe(ruta) && !escribeLineas(ruta, {kClienteVentas}))
-        return std::nullopt;
+    if (!existe(ruta))
+        return kClienteVentas;  // what the file is made with
     bool ok = false;
     const QStringList l = lineasDe(ruta, &ok);
     if (!ok)
@@ -399,16 +419,8 @@ int Devuelve_Margen_Ticket(const QString& serie) {
     const QString ruta = rutaFichero(kCarTicket, serie);
     if (ruta.isEmpty())
         return 0;
-    if (!existe(ruta)) {
-        (void)escribeLineas(ruta, {QStringLiteral("25"), QStringLiteral("3")});
-        return 3;
-    }
-    const QStringList l = lineasDe(ruta);
-    if (l.size() < 2) {
-        (void)escribeLineas(ruta, {l.value(0), QStringLiteral("3")});
-        return 3;
-    }
-    return entero(l.at(1));
+    const QStringList l = existe(ruta) ? lineasDe(ruta) : QStringList();
+    return l.size() < 2 ? kMargenDefecto : entero(l.at(1));
 }
 
 namespace {

@@ -149,24 +149,33 @@ bool Copia_Modelo(const QString& serie);
 // Creates the settings file of the series: a copy of the blank series' file
 // (with its CodTicket file) when that exists, else the default lines.
 void Crea_Ticket(const QString& serie);
-// Creates it when missing. A file that is a copy of a print layout (it
-// starts with "[*1*]", made by an older document window) is first set
-// aside as "<stem><series>Diseno.ini" and counts as missing.
+// The one call that makes a series' files: the settings file (as
+// Crea_Ticket) when missing, and the margin file (CarTicket: "25" and the
+// default margin) when missing or stopping before the margin. A settings
+// file that is a copy of a print layout (it starts with "[*1*]", made by
+// an older document window) is first set aside as
+// "<stem><series>Diseno.ini" and counts as missing. Every print, drawer,
+// cut and display action calls it for the series it uses; the getters
+// below read and never write.
 void Asegura_Fichero_Serie(const QString& serie);
-// The settings of the series after Asegura_Fichero_Serie; none when they
-// cannot be read.
+// Makes the default-client file with "VENTAS CONTADO" when missing; false
+// when there is none and it could not be made.
+bool Asegura_Cliente_Defecto(const QString& serie);
+// The settings of the series; none when the file is missing, a layout
+// copy or unreadable.
 std::optional<AjustesTicket> Ajustes(const QString& serie);
+// A missing file reads as three empty lines.
 CodigosTicket Codigos(const QString& serie);
 
-// Creates the default-client file with "VENTAS CONTADO" when
-// missing; its line 1 (none when the file cannot be read or made).
+// Line 1 of the default-client file; "VENTAS CONTADO" (what the file is
+// made with) when missing; none when it cannot be read.
 std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie);
 bool Imprime_Datos_Cliente(const QString& serie);
 // Concept type of the series: 1 or 2 (expanded), 2 (with the code).
 bool Ticket_Ampliado(const QString& serie);
 bool Imprime_Codigo(const QString& serie);
 bool Es_Impresion_Grafica(const QString& serie);
-// Printer line 2 when printer line 1 is 1, else "" (creates the file).
+// Printer line 2 when printer line 1 is 1, else "".
 QString Devuelve_Impresora(const QString& serie);
 // The series' graphic flag and fonts; a series without a fonts file prints
 // every element in the default font.
@@ -176,7 +185,9 @@ int Devuelve_Caracteres_Ticket(const QString& serie);
 int Devuelve_Caracteres_Ticket_Ant();
 QString Devuelve_Resena_Dependiente(const QString& Cadena);
 QString Devuelve_Mensaje(const QString& Cadena);
-// Left margin (CarTicket line 2); creates or completes the file.
+// Left margin (CarTicket line 2); the default margin when the file is
+// missing or stops before it.
+inline constexpr int kMargenDefecto = 3;
 int Devuelve_Margen_Ticket(const QString& serie);
 QString Puerto_Visor(const QString& serie);
 int Caracteres_Visor(const QString& serie);

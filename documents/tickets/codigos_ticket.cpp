@@ -85,6 +85,7 @@ QString Devuelve_Puerto_Cajon(const QString& serie) {
 }
 
 puertos::Resultado Abre_Cajon(const QString& serie) {
+    Asegura_Fichero_Serie(serie);
     const QByteArray bytes = Devuelve_Codigo_Cajon(serie);
     if (bytes.isEmpty())
         return {true, {}};
@@ -109,6 +110,7 @@ bool Abre_Cajon_Inicio() {
 }
 
 puertos::Resultado Corta_Papel(const QString& serie) {
+    Asegura_Fichero_Serie(serie);
     const QByteArray bytes = Devuelve_Corte_Papel(serie);
     const QString puerto = Devuelve_Puerto_Cajon(serie);
     if (puerto == kPuertoImpresora || puerto.isEmpty() || bytes.isEmpty())

@@ -56,7 +56,8 @@ void marcaEnCurso(bool si) {
 
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
-    const QString impresora = confTicket::Devuelve_Impresora(serie);  // makes sure the settings exist
+    confTicket::Asegura_Fichero_Serie(serie);
+    const QString impresora = confTicket::Devuelve_Impresora(serie);
     // The settings window, opened from the menu, shows the series of the
     // last ticket.
     frmConfTicket::estado().serie = serie;

@@ -186,6 +186,7 @@ void frmConfTicket::abre() {
 }
 
 void frmConfTicket::carga(const QString& serie) {
+    ConfiguracionTicket::preparaFicheros(serie);
     m_conf = ConfiguracionTicket::lee(serie);
     muestra();
 }

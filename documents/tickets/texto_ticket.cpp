@@ -224,8 +224,10 @@ QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& i
 
 puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
                                 const std::optional<QString>& serieDefecto) {
-    const QByteArray inicio =
-        confTicket::Devuelve_Inicializa_Impresora(serieDefecto ? *serieDefecto : series::serieDefecto());
+    const QString defecto = serieDefecto ? *serieDefecto : series::serieDefecto();
+    confTicket::Asegura_Fichero_Serie(defecto);
+    confTicket::Asegura_Fichero_Serie(serie);
+    const QByteArray inicio = confTicket::Devuelve_Inicializa_Impresora(defecto);
     const int margen = confTicket::Devuelve_Margen_Ticket(serie);
     return enviaAPuerto(puerto, registrosPuerto(texto, margen, inicio));
 }
@@ -249,6 +251,7 @@ ImpresoraDeTicket::~ImpresoraDeTicket() {
 }
 
 puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie) {
+    confTicket::Asegura_Fichero_Serie(serie);
     const QString blancos(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
     impresion::FinImpresion fin;
     {

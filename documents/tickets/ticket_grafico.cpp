@@ -190,11 +190,11 @@ void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefect
 puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
                                            const QString& nombreImpresora) {
     const QString serie = doc.serie;
+    confTicket::Asegura_Fichero_Serie(serie);  // a new series gets its characters per line
     TablaGrafica tabla;
     tabla.ampliado = confTicket::Ticket_Ampliado(serie);
     tabla.conCodigo = confTicket::Imprime_Codigo(serie);
     const FuentesTicket& fuentes = tabla.fuentes = confTicket::Lee_Fuentes_Ticket(serie);
-    // The settings first, so that a new series has its characters per line.
     const AjustesTicket a = confTicket::Ajustes(serie).value_or(AjustesTicket{});
     const int caracteres = confTicket::Devuelve_Caracteres_Ticket(serie);
     const QString& margen = tabla.margen = QString(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');

@@ -3,7 +3,7 @@
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/frmEjecuta.h"
 #include "documents/numeracion/frmFijaSerie.h"
-#include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/frmConfTicket.h"
 #include "platform/shell/programas.h"
 #include "platform/ui/dialogos.h"
 #include "ribbon/cinta_tabla.h"
@@ -22,8 +22,9 @@ using P = Propia;
 Accion clave(int codigo, const char* k) { return Accion{codigo, k, nullptr, {}, P::Ninguna}; }
 
 // The ticket settings from the ribbon: the series is asked first and becomes
-// the settings' current one (the menu entry opens the current one as it is).
-void pideSerieTicket() { tickets::estado().SerieT = frmFijaSerie::Devuelve_Serie(); }
+// the settings window's current one (the menu entry opens the current one as
+// it is).
+void pideSerieTicket() { frmConfTicket::estado().serie = frmFijaSerie::Devuelve_Serie(); }
 Accion claveConSerie(int codigo, const char* k) {
     Accion a = clave(codigo, k);
     a.antes = pideSerieTicket;

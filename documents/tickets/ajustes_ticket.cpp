@@ -254,11 +254,6 @@ bool FuentesTicket::graba(const QString& ruta) const {
     return escribeLineas(ruta, l);
 }
 
-EstadoTicket& estado() {
-    static EstadoTicket e;
-    return e;
-}
-
 QStringList impresorasInstaladas() {
     return impresion::impresora().impresoras();
 }
@@ -267,14 +262,20 @@ namespace confTicket {
 
 namespace {
 
+// The settings file starts as a print layout's copy does ("[*1*]", made by
+// an older document window): it is no settings file.
+bool esDiseno(const QString& ruta) {
+    if (!existe(ruta))
+        return false;
+    ficheros::LectorAjustes f(ruta);
+    return f.leeLinea().trimmed().startsWith(QStringLiteral("[*1*]"));
+}
+
 // Sets aside a settings file that is a layout copy; true when the file
 // (still) is one, so it must not be read as settings.
 bool esCopiaDiseno(const QString& serie) {
     const QString ruta = rutaFichero(kConfImpTicket, serie);
-    if (!existe(ruta))
-        return false;
-    ficheros::LectorAjustes f(ruta);
-    if (!f.leeLinea().trimmed().startsWith(QStringLiteral("[*1*]")))
+    if (!esDiseno(ruta))
         return false;
     const QString aparte = rutaFichero(kConfImpTicket + serie + QStringLiteral("Diseno"), QString());
     return !ficheros::renombra(ruta, aparte);
@@ -312,29 +313,42 @@ void Asegura_Fichero_Serie(const QString& serie) {
         return;  // could not be set aside: left as it is, defaults apply
     if (!existe(rutaFichero(kConfImpTicket, serie)))
         Crea_Ticket(serie);
+    // The left margin's file, completed when it stops before the margin.
+    const QString car = rutaFichero(kCarTicket, serie);
+    if (car.isEmpty())
+        return;
+    if (!existe(car)) {
+        (void)escribeLineas(car, {QStringLiteral("25"), QString::number(kMargenDefecto)});
+        return;
+    }
+    const QStringList l = lineasDe(car);
+    if (l.size() < 2)
+        (void)escribeLineas(car, {l.value(0), QString::number(kMargenDefecto)});
+}
+
+bool Asegura_Cliente_Defecto(const QString& serie) {
+    const QString ruta = rutaFichero(kClienteDef, serie);
+    return !ruta.isEmpty() && (existe(ruta) || escribeLineas(ruta, {kClienteVentas}));
 }
 
 std::optional<AjustesTicket> Ajustes(const QString& serie) {
-    Asegura_Fichero_Serie(serie);
-    if (esCopiaDiseno(serie))
-        return std::nullopt;
     const QString ruta = rutaFichero(kConfImpTicket, serie);
-    return ruta.isEmpty() ? std::nullopt : AjustesTicket::lee(ruta);
+    if (!existe(ruta) || esDiseno(ruta))
+        return std::nullopt;
+    return AjustesTicket::lee(ruta);
 }
 
 CodigosTicket Codigos(const QString& serie) {
-    Asegura_Fichero_Serie(serie);
     const QString ruta = rutaFichero(kCodTicket, serie);
     return ruta.isEmpty() ? CodigosTicket{} : CodigosTicket::lee(ruta);
 }
 
 std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie) {
-    estado().SerieT = serie;
     const QString ruta = rutaFichero(kClienteDef, serie);
     if (ruta.isEmpty())
         return std::nullopt;
-    if (!existe(ruta) && !escribeLineas(ruta, {kClienteVentas}))
-        return std::nullopt;
+    if (!existe(ruta))
+        return kClienteVentas;  // what the file is made with
     bool ok = false;
     const QStringList l = lineasDe(ruta, &ok);
     if (!ok)
@@ -351,18 +365,18 @@ bool Imprime_Datos_Cliente(const QString& serie) {
 }
 
 namespace {
-int tipoConceptos() {
-    const QString ruta = rutaFichero(kConfConc, estado().SerieT);
+int tipoConceptos(const QString& serie) {
+    const QString ruta = rutaFichero(kConfConc, serie);
     return existe(ruta) ? entero(lineasDe(ruta).value(0)) : 0;
 }
 }  // namespace
 
-bool Ticket_Ampliado() {
-    return tipoConceptos() != 0;
+bool Ticket_Ampliado(const QString& serie) {
+    return tipoConceptos(serie) != 0;
 }
 
-bool Imprime_Codigo() {
-    return tipoConceptos() == 2;
+bool Imprime_Codigo(const QString& serie) {
+    return tipoConceptos(serie) == 2;
 }
 
 bool Es_Impresion_Grafica(const QString& serie) {
@@ -375,15 +389,8 @@ QString Devuelve_Impresora(const QString& serie) {
     return a.Opcion == 1 ? a.Impresora : QString();
 }
 
-void Lee_Fuentes_Ticket(const QString& serie) {
-    EstadoTicket& e = estado();
-    const std::optional<FuentesTicket> f = FuentesTicket::lee(rutaFichero(kFuentesTicket, serie));
-    if (!f) {
-        e.Letras_Ticket.fill(FuenteTicket{});
-        return;
-    }
-    e.Impresora_Grafica = f->Impresora_Grafica;
-    e.Letras_Ticket = f->Letras_Ticket;
+FuentesTicket Lee_Fuentes_Ticket(const QString& serie) {
+    return FuentesTicket::lee(rutaFichero(kFuentesTicket, serie)).value_or(FuentesTicket{});
 }
 
 int Devuelve_Caracteres_Ticket(const QString& serie) {
@@ -412,22 +419,13 @@ int Devuelve_Margen_Ticket(const QString& serie) {
     const QString ruta = rutaFichero(kCarTicket, serie);
     if (ruta.isEmpty())
         return 0;
-    if (!existe(ruta)) {
-        (void)escribeLineas(ruta, {QStringLiteral("25"), QStringLiteral("3")});
-        return 3;
-    }
-    const QStringList l = lineasDe(ruta);
-    if (l.size() < 2) {
-        (void)escribeLineas(ruta, {l.value(0), QStringLiteral("3")});
-        return 3;
-    }
-    return entero(l.at(1));
+    const QStringList l = existe(ruta) ? lineasDe(ruta) : QStringList();
+    return l.size() < 2 ? kMargenDefecto : entero(l.at(1));
 }
 
 namespace {
 // The display setting split into its port choice and width.
 std::pair<QString, QString> visor(const QString& serie) {
-    estado().SerieT = serie;
     const QString v = Codigos(serie).Visor;
     const qsizetype i = v.indexOf(u'^');
     return {i < 0 ? v : v.left(i), i < 0 ? QString() : v.mid(i + 1)};
@@ -471,14 +469,12 @@ QString Impresora_Tickets() {
 
 QString Devuelve_Puerto_Impresora() {
     const QString serie = series::serieDefecto();
-    estado().SerieT = serie;
     const AjustesTicket a = ajustesODefecto(serie);
     return a.Opcion == 1 ? QString() : a.Impresora.section(u' ', 0, 0);
 }
 
 bool Puerto_LPT1() {
     const QString serie = series::serieDefecto();
-    estado().SerieT = serie;
     return ajustesODefecto(serie).Opcion != 1;
 }
 

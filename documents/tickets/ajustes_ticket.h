@@ -14,9 +14,9 @@
 // cannot be part of a file name (series::nombreSeguro) has no files: its
 // services answer their defaults and nothing is written.
 //
-// The services are plain functions; those without a series work on the
-// current series of the one state object (estado().SerieT), and those that
-// no caller needs a series for take the default series.
+// The services are plain functions of the series they are given; there is
+// no current series of the run (a window that needs one holds it), and the
+// few that no caller needs a series for take the default series.
 
 #include "core/basico/estado.h"
 
@@ -136,14 +136,6 @@ struct FuentesTicket {
     bool graba(const QString& ruta) const;
 };
 
-// The one state of the ticket settings for the whole run.
-struct EstadoTicket {
-    QString SerieT;
-    int Impresora_Grafica = 0;
-    std::array<FuenteTicket, 14> Letras_Ticket{};  // elements 1 to 13
-};
-EstadoTicket& estado();
-
 // The installed printers as the ticket settings see them (the printer in
 // force's list).
 QStringList impresorasInstaladas();
@@ -157,32 +149,45 @@ bool Copia_Modelo(const QString& serie);
 // Creates the settings file of the series: a copy of the blank series' file
 // (with its CodTicket file) when that exists, else the default lines.
 void Crea_Ticket(const QString& serie);
-// Creates it when missing. A file that is a copy of a print layout (it
-// starts with "[*1*]", made by an older document window) is first set
-// aside as "<stem><series>Diseno.ini" and counts as missing.
+// The one call that makes a series' files: the settings file (as
+// Crea_Ticket) when missing, and the margin file (CarTicket: "25" and the
+// default margin) when missing or stopping before the margin. A settings
+// file that is a copy of a print layout (it starts with "[*1*]", made by
+// an older document window) is first set aside as
+// "<stem><series>Diseno.ini" and counts as missing. Every print, drawer,
+// cut and display action calls it for the series it uses; the getters
+// below read and never write.
 void Asegura_Fichero_Serie(const QString& serie);
-// The settings of the series after Asegura_Fichero_Serie; none when they
-// cannot be read.
+// Makes the default-client file with "VENTAS CONTADO" when missing; false
+// when there is none and it could not be made.
+bool Asegura_Cliente_Defecto(const QString& serie);
+// The settings of the series; none when the file is missing, a layout
+// copy or unreadable.
 std::optional<AjustesTicket> Ajustes(const QString& serie);
+// A missing file reads as three empty lines.
 CodigosTicket Codigos(const QString& serie);
 
-// Sets SerieT; creates the default-client file with "VENTAS CONTADO" when
-// missing; its line 1 (none when the file cannot be read or made).
+// Line 1 of the default-client file; "VENTAS CONTADO" (what the file is
+// made with) when missing; none when it cannot be read.
 std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie);
 bool Imprime_Datos_Cliente(const QString& serie);
-// Concept type of SerieT: 1 or 2 (expanded), 2 (with the code).
-bool Ticket_Ampliado();
-bool Imprime_Codigo();
+// Concept type of the series: 1 or 2 (expanded), 2 (with the code).
+bool Ticket_Ampliado(const QString& serie);
+bool Imprime_Codigo(const QString& serie);
 bool Es_Impresion_Grafica(const QString& serie);
-// Printer line 2 when printer line 1 is 1, else "" (creates the file).
+// Printer line 2 when printer line 1 is 1, else "".
 QString Devuelve_Impresora(const QString& serie);
-void Lee_Fuentes_Ticket(const QString& serie);
+// The series' graphic flag and fonts; a series without a fonts file prints
+// every element in the default font.
+FuentesTicket Lee_Fuentes_Ticket(const QString& serie);
 // Printer line 3; 0 when missing; creates nothing.
 int Devuelve_Caracteres_Ticket(const QString& serie);
 int Devuelve_Caracteres_Ticket_Ant();
 QString Devuelve_Resena_Dependiente(const QString& Cadena);
 QString Devuelve_Mensaje(const QString& Cadena);
-// Left margin (CarTicket line 2); creates or completes the file.
+// Left margin (CarTicket line 2); the default margin when the file is
+// missing or stops before it.
+inline constexpr int kMargenDefecto = 3;
 int Devuelve_Margen_Ticket(const QString& serie);
 QString Puerto_Visor(const QString& serie);
 int Caracteres_Visor(const QString& serie);

@@ -59,18 +59,15 @@ puertos::Resultado enviaAPuerto(const QString& eleccion, const QByteArray& bytes
 namespace confTicket {
 
 QByteArray Devuelve_Inicializa_Impresora(const QString& serie) {
-    estado().SerieT = serie;
     return Formula_A_Bytes(Codigos(serie).Inicio);
 }
 
 QByteArray Devuelve_Corte_Papel(const QString& serie) {
-    estado().SerieT = serie;
     const QString c = Codigos(serie).Corte;
     return c == kSinCorte ? QByteArray() : Formula_A_Bytes(c);
 }
 
 QByteArray Devuelve_Codigo_Cajon(const QString& serie) {
-    estado().SerieT = serie;
     const std::optional<AjustesTicket> a = Ajustes(serie);
     if (!a || a->lineasImpresora < 4 || a->Apertura == kSinApertura)
         return {};
@@ -78,7 +75,6 @@ QByteArray Devuelve_Codigo_Cajon(const QString& serie) {
 }
 
 QString Devuelve_Puerto_Cajon(const QString& serie) {
-    estado().SerieT = serie;
     const std::optional<AjustesTicket> a = Ajustes(serie);
     if (!a)
         return QString();
@@ -89,6 +85,7 @@ QString Devuelve_Puerto_Cajon(const QString& serie) {
 }
 
 puertos::Resultado Abre_Cajon(const QString& serie) {
+    Asegura_Fichero_Serie(serie);
     const QByteArray bytes = Devuelve_Codigo_Cajon(serie);
     if (bytes.isEmpty())
         return {true, {}};
@@ -113,6 +110,7 @@ bool Abre_Cajon_Inicio() {
 }
 
 puertos::Resultado Corta_Papel(const QString& serie) {
+    Asegura_Fichero_Serie(serie);
     const QByteArray bytes = Devuelve_Corte_Papel(serie);
     const QString puerto = Devuelve_Puerto_Cajon(serie);
     if (puerto == kPuertoImpresora || puerto.isEmpty() || bytes.isEmpty())

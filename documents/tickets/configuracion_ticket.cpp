@@ -51,12 +51,22 @@ void impresoraDe(ConfiguracionTicket& c, const AjustesTicket& a) {
 
 }  // namespace
 
+void ConfiguracionTicket::preparaFicheros(const QString& serie) {
+    const QString ruta = rutaFichero(kConfImpTicket, serie);
+    if (ruta.isEmpty())
+        return;
+    if (!existeConf(ruta))
+        (void)confTicket::Copia_Modelo(serie);
+    if (!existeConf(ruta))
+        return;  // no model: nothing is made before the first save
+    confTicket::Asegura_Fichero_Serie(serie);
+    (void)confTicket::Asegura_Cliente_Defecto(serie);
+}
+
 ConfiguracionTicket ConfiguracionTicket::lee(const QString& serie) {
     ConfiguracionTicket c;
     c.serie = serie;
     const QString ruta = rutaFichero(kConfImpTicket, serie);
-    if (!ruta.isEmpty() && !existeConf(ruta))
-        (void)confTicket::Copia_Modelo(serie);
 
     // A series without a fonts file prints text tickets: its flag is 0,
     // not the flag of whichever series was printed before.

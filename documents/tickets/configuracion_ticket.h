@@ -5,9 +5,9 @@
 // margin), Fuentes_Ticket (graphic flag and element fonts), Cliente_Def
 // (default client and whether its data print) and ConfConc (concept type).
 //
-// The dialog edits a copy: a ticket printed meanwhile for another series
-// changes the run's state (estado()), never this value, so the save writes
-// the series the dialog opened on with what was chosen in it.
+// The dialog edits a copy: a ticket printed meanwhile changes nothing of
+// this value, so the save writes the series the dialog opened on with what
+// was chosen in it.
 
 #include "documents/tickets/ajustes_ticket.h"
 
@@ -42,10 +42,15 @@ struct ConfiguracionTicket {
     // The graphic flag and the fonts of elements 1 to 13.
     FuentesTicket fuentes;
 
-    // The dialog's opening on the series: the model copied to a series
-    // without a settings file, then every file read. Without a settings
-    // file (and no model) the texts, the client and its flag are empty and
-    // the printer values those of a new file; nothing is created then.
+    // What the dialog's opening on the series makes: the model copied to a
+    // series without a settings file; then, when there is one, its margin
+    // and default-client files (confTicket::Asegura_Fichero_Serie and
+    // Asegura_Cliente_Defecto). Without a settings file and no model,
+    // nothing.
+    static void preparaFicheros(const QString& serie);
+    // Every file of the series read; writes nothing. Without a settings
+    // file the texts, the client and its flag are empty and the printer
+    // values those of a new file.
     static ConfiguracionTicket lee(const QString& serie);
     // The files of a series that lee reads and graba writes.
     static QStringList ficheros(const QString& serie);

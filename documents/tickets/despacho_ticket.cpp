@@ -2,6 +2,7 @@
 
 #include "documents/tickets/ajustes_ticket.h"
 #include "documents/tickets/codigos_ticket.h"
+#include "documents/tickets/frmConfTicket.h"
 #include "documents/tickets/ticket_grafico.h"
 
 #include <QTimer>
@@ -55,8 +56,11 @@ void marcaEnCurso(bool si) {
 
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
-    const QString impresora = confTicket::Devuelve_Impresora(serie);  // makes sure the settings exist
-    estado().SerieT = serie;
+    confTicket::Asegura_Fichero_Serie(serie);
+    const QString impresora = confTicket::Devuelve_Impresora(serie);
+    // The settings window, opened from the menu, shows the series of the
+    // last ticket.
+    frmConfTicket::estado().serie = serie;
     puertos::Resultado r;
     if (confTicket::Es_Impresion_Grafica(serie)) {
         r = Imprimir_Ticket_Grafico(doc, figuras, impresora);

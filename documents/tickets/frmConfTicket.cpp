@@ -169,13 +169,18 @@ bool frmConfTicket::enterPasaDeCampo(QWidget* campo) const {
     return !qobject_cast<QPlainTextEdit*>(campo);
 }
 
+frmConfTicketEstado& frmConfTicket::estado() {
+    static frmConfTicketEstado e;
+    return e;
+}
+
 void frmConfTicket::abre() {
     frmConfTicket& w = ui::ventana<frmConfTicket>();
     if (!w.isVisible()) {
         // The accept writes the six files whole: unread ones stay unwritten.
-        if (!ui::ficherosLegibles(&w, ConfiguracionTicket::ficheros(estado().SerieT)))
+        if (!ui::ficherosLegibles(&w, ConfiguracionTicket::ficheros(estado().serie)))
             return;
-        w.carga(estado().SerieT);
+        w.carga(estado().serie);
         ui::marcoFijo(&w, true);
         w.show();
         Basico::Centra_Formulario(&w);
@@ -184,6 +189,7 @@ void frmConfTicket::abre() {
 }
 
 void frmConfTicket::carga(const QString& serie) {
+    ConfiguracionTicket::preparaFicheros(serie);
     m_conf = ConfiguracionTicket::lee(serie);
     muestra();
 }

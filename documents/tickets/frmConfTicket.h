@@ -1,6 +1,6 @@
 #pragma once
 // "Configuración Impresión de Tickets": the ticket settings of one series
-// (the current series of the ticket services when it opens): company name
+// (the window's current series when it opens): company name
 // and data, the captions, the attendant caption and final message, the
 // default client and whether its data print, how article lines print, the
 // font of each element of a graphic ticket, and through two further
@@ -28,13 +28,21 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+// What outlives the window: the series it opens on from the menu (the blank
+// series until a ticket is printed or the ribbon's command chooses one).
+struct frmConfTicketEstado {
+    QString serie;
+};
+
 class frmConfTicket : public QWidget, public ui::ConTeclas {
     Q_OBJECT
 public:
     explicit frmConfTicket(QWidget* padre = nullptr);
 
-    // The menu entry: the window on the current series (tickets::estado().
-    // SerieT); a window already open is brought forward as it is.
+    static frmConfTicketEstado& estado();
+
+    // The menu entry: the window on its current series (estado().serie); a
+    // window already open is brought forward as it is.
     static void abre();
 
     // Loads the series' settings into the window.

@@ -83,8 +83,8 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& se
 
 std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
-    const bool ampliado = confTicket::Ticket_Ampliado();
-    const bool conCodigo = confTicket::Imprime_Codigo();
+    const bool ampliado = confTicket::Ticket_Ampliado(serie);
+    const bool conCodigo = confTicket::Imprime_Codigo(serie);
     const std::optional<AjustesTicket> ajustes = confTicket::Ajustes(serie);
     if (!ajustes)
         return std::nullopt;
@@ -224,8 +224,10 @@ QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& i
 
 puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
                                 const std::optional<QString>& serieDefecto) {
-    const QByteArray inicio =
-        confTicket::Devuelve_Inicializa_Impresora(serieDefecto ? *serieDefecto : series::serieDefecto());
+    const QString defecto = serieDefecto ? *serieDefecto : series::serieDefecto();
+    confTicket::Asegura_Fichero_Serie(defecto);
+    confTicket::Asegura_Fichero_Serie(serie);
+    const QByteArray inicio = confTicket::Devuelve_Inicializa_Impresora(defecto);
     const int margen = confTicket::Devuelve_Margen_Ticket(serie);
     return enviaAPuerto(puerto, registrosPuerto(texto, margen, inicio));
 }
@@ -249,6 +251,7 @@ ImpresoraDeTicket::~ImpresoraDeTicket() {
 }
 
 puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie) {
+    confTicket::Asegura_Fichero_Serie(serie);
     const QString blancos(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
     impresion::FinImpresion fin;
     {

@@ -33,8 +33,8 @@ double ancho(const QString& t) {
 }
 
 // Element k of the series' fonts on the printer.
-void aplica(int k) {
-    Basico::Aplica_Fuente_Impresora(aTipoLetra(estado().Letras_Ticket[k]));
+void aplica(const FuentesTicket& f, int k) {
+    Basico::Aplica_Fuente_Impresora(aTipoLetra(f.Letras_Ticket[k]));
 }
 
 void negrita(bool si) {
@@ -43,26 +43,26 @@ void negrita(bool si) {
 
 // Caption in bold and, on the same line behind it, the value in the
 // element's own font.
-void campo(int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
+void campo(const FuentesTicket& f, int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
     impresion::Impresora& p = impresora();
-    aplica(e);
+    aplica(f, e);
     const QString s = Basico::Recorta_A_Ancho(rotulo, w);
     negrita(true);
     const double y = p.CurrentY();
     p.Print(margen + s);
     p.setCurrentY(y);
     p.setCurrentX(ancho(margen + s + kBlanco));
-    aplica(e);
+    aplica(f, e);
     p.Print(valor);
 }
 
 // Caption at the left (bold as the caller set it), amount ending at the
 // ticket's right edge, on one line.
-void importe(int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
+void importe(const FuentesTicket& f, int e, const QString& margen, double w, const QString& rotulo, const QString& valor) {
     impresion::Impresora& p = impresora();
     const double y = p.CurrentY();
     p.Print(margen + rotulo);
-    aplica(e);
+    aplica(f, e);
     p.setCurrentY(y);
     p.Print(Basico::Ajusta_A_Ancho(valor, ancho(margen) + w, 1));
 }
@@ -78,7 +78,7 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
     // reprint after a rate change shows the figures of the sale.
     const double tasa = doc.porcIva * 0.01 + 1;
 
-    aplica(5);
+    aplica(t.fuentes, 5);
     negrita(true);
     const double wB = ancho(a.resCantidad);
     const double wC = ancho(a.resImporte);
@@ -93,7 +93,7 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
     p.setCurrentY(y);
     p.setCurrentX(m5 + wc + wB + barra5);
     p.Print(u'|' + a.resImporte);
-    aplica(6);
+    aplica(t.fuentes, 6);
 
     const double barra = ancho(QStringLiteral("|"));
     const double m = ancho(margen);
@@ -190,12 +190,11 @@ void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefect
 puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
                                            const QString& nombreImpresora) {
     const QString serie = doc.serie;
-    estado().SerieT = serie;
+    confTicket::Asegura_Fichero_Serie(serie);  // a new series gets its characters per line
     TablaGrafica tabla;
-    tabla.ampliado = confTicket::Ticket_Ampliado();
-    tabla.conCodigo = confTicket::Imprime_Codigo();
-    confTicket::Lee_Fuentes_Ticket(serie);
-    // The settings first, so that a new series has its characters per line.
+    tabla.ampliado = confTicket::Ticket_Ampliado(serie);
+    tabla.conCodigo = confTicket::Imprime_Codigo(serie);
+    const FuentesTicket& fuentes = tabla.fuentes = confTicket::Lee_Fuentes_Ticket(serie);
     const AjustesTicket a = confTicket::Ajustes(serie).value_or(AjustesTicket{});
     const int caracteres = confTicket::Devuelve_Caracteres_Ticket(serie);
     const QString& margen = tabla.margen = QString(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
@@ -209,7 +208,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
         const ImpresoraDeTicket elegida(nombreImpresora);
         impresion::Impresora& p = impresora();
         p.setScaleMode(impresion::Escala::Centimetros);
-        aplica(6);
+        aplica(fuentes, 6);
         const double w = tabla.ancho = ancho(QStringLiteral("A")) * caracteres;
 
         const LogoTicket logo = LogoTicket::lee(serie);
@@ -221,20 +220,20 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
         p.setCurrentY(logo.alto);
         p.Print(kBlanco);
 
-        aplica(1);
+        aplica(fuentes, 1);
         p.Print(margen + Basico::Recorta_A_Ancho(a.nombreEmpresa, w));
-        aplica(2);
+        aplica(fuentes, 2);
         if (!a.datosEmpresa.isEmpty())
             for (const QString& d : a.datosEmpresa.split(kCrLf))
                 p.Print(margen + Basico::Recorta_A_Ancho(d, w));
         p.Print(kBlanco);
 
         const QString trasSerie = conSerie ? kBlanco + serie : QString();
-        campo(3, margen, w, a.resNumero, QString::number(doc.numero) + trasSerie);
-        campo(4, margen, w, a.resFecha, doc.fecha + QStringLiteral("; ") + trasSerie);
+        campo(fuentes, 3, margen, w, a.resNumero, QString::number(doc.numero) + trasSerie);
+        campo(fuentes, 4, margen, w, a.resFecha, doc.fecha + QStringLiteral("; ") + trasSerie);
 
         p.Print(kBlanco);
-        aplica(7);
+        aplica(fuentes, 7);
         Imprime_Datos_Clientes_Grafico(ventas, defecto, doc.tercero.Nombre, caracteres, doc.codigoTipo());
         p.Print(kBlanco);
 
@@ -242,32 +241,32 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
 
         // Every amount in the working currency.
         const QString textoTotal = figuras.total.value_or(doc.totales.textoTotal);
-        aplica(9);
+        aplica(fuentes, 9);
         if (doc.Desglose == 1) {
             const double total = vb::Val(textoTotal);
             const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
             base = vb::Val(textoBase);
             const QString tasa = Basico::Numero_SQL(doc.porcIva);
             negrita(true);
-            importe(9, margen, w, QStringLiteral("BASE (") + tasa + QStringLiteral("%): "), textoBase);
+            importe(fuentes, 9, margen, w, QStringLiteral("BASE (") + tasa + QStringLiteral("%): "), textoBase);
             negrita(true);
-            importe(9, margen, w, Basico::Nombres_Impuestos[1] + QStringLiteral(" (") + tasa + QStringLiteral(" %):"),
+            importe(fuentes, 9, margen, w, Basico::Nombres_Impuestos[1] + QStringLiteral(" (") + tasa + QStringLiteral(" %):"),
                     monedas::Formato_Moneda_Final(mt, total - base));
             p.Print(kBlanco);
             negrita(true);
-            importe(9, margen, w, a.resTotal, monedas::Formato_Moneda_Final(mt, total));
+            importe(fuentes, 9, margen, w, a.resTotal, monedas::Formato_Moneda_Final(mt, total));
         } else {
             negrita(true);
-            importe(9, margen, w, a.resTotal, textoTotal);
+            importe(fuentes, 9, margen, w, a.resTotal, textoTotal);
         }
         p.Print(kBlanco);
 
-        aplica(10);
+        aplica(fuentes, 10);
         negrita(false);
-        importe(10, margen, w, a.resEntregado, monedas::Formato_Moneda_Final(mt, figuras.entregado));
-        aplica(11);
+        importe(fuentes, 10, margen, w, a.resEntregado, monedas::Formato_Moneda_Final(mt, figuras.entregado));
+        aplica(fuentes, 11);
         negrita(true);
-        importe(11, margen, w, a.resDevolucion, monedas::Formato_Moneda_Final(mt, vb::Val(figuras.cambio)));
+        importe(fuentes, 11, margen, w, a.resDevolucion, monedas::Formato_Moneda_Final(mt, vb::Val(figuras.cambio)));
 
         if (!a.mensaje.isEmpty()) {
             p.Print(kBlanco);
@@ -279,15 +278,15 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
             const QString rotulo = confTicket::Devuelve_Resena_Dependiente(sinSaltos);
             if (!rotulo.trimmed().isEmpty()) {
                 const double y = p.CurrentY();
-                aplica(12);
+                aplica(fuentes, 12);
                 negrita(true);
                 p.Print(rotulo);
                 p.setCurrentY(y);
                 p.setCurrentX(ancho(rotulo));
-                aplica(12);
+                aplica(fuentes, 12);
                 p.Print(kBlanco + Basico::Usuario_Actual);
             }
-            aplica(13);
+            aplica(fuentes, 13);
             p.Print(margen + confTicket::Devuelve_Mensaje(texto));
         }
         for (int i = 0; i < a.ultimaLinea; ++i)

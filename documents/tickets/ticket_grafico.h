@@ -31,6 +31,7 @@ struct TablaGrafica {
     double ancho = 0;    // the ticket width W
     bool ampliado = false;   // concept row across the ticket, figures below
     bool conCodigo = false;  // the article code in front of the concept
+    FuentesTicket fuentes;   // the series' element fonts
 };
 
 // The column headings (element 5, bold) and one entry per document line

@@ -24,6 +24,7 @@ QString Ajusta_Visor(const QString& texto, int ancho, bool derecha) {
 
 puertos::Resultado Imprime_Visor(QString& texto, int Alinea_Dcha) {
     const QString serie = series::serieDefecto();
+    confTicket::Asegura_Fichero_Serie(serie);
     const QString puerto = confTicket::Puerto_Visor(serie);
     if (puerto.isEmpty())
         return {true, {}};

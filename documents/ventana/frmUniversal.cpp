@@ -425,10 +425,12 @@ void frmUniversal::muestraNuevo() {
     c->txtNumText->setText(almacen::nuevo(tipo(), e.Corrector, e.documento.serie, e.documento.numero).numeroTexto);
     c->txtCProv->clear();
     c->txtFecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
-    if (tipo() != Tipo::Ticket)
+    if (tipo() != Tipo::Ticket) {
         c->cmbClientes->setEditText(QString());
-    else if (const std::optional<QString> cliente = tickets::confTicket::Devuelve_Cliente_Defecto(series::serieDefecto()))
-        c->cmbClientes->setEditText(*cliente);
+    } else if (const QString serie = series::serieDefecto(); tickets::confTicket::Asegura_Cliente_Defecto(serie)) {
+        if (const std::optional<QString> cliente = tickets::confTicket::Devuelve_Cliente_Defecto(serie))
+            c->cmbClientes->setEditText(*cliente);
+    }
     FinalesUniversal* f = m_finales;
     f->txtFPago->setEditText(QString());
     f->txtCCC->clear();

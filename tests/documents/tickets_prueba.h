@@ -6,6 +6,7 @@
 
 #include "documents/tickets/ajustes_ticket.h"
 #include "documents/tickets/despacho_ticket.h"
+#include "documents/tickets/frmConfTicket.h"
 #include "platform/ports/puertos.h"
 #include "platform/printer/impresora_prueba.h"
 #include "tests/common/entorno_prueba.h"
@@ -106,12 +107,12 @@ protected:
         m_impresora = std::make_unique<impresion::ImpresoraDePrueba>();
         m_impresora->grabacion().fijaImpresoras({});
         m_colaAntes = puertos::instalaCola(&cola);
-        tickets::estado() = tickets::EstadoTicket{};
+        frmConfTicket::estado() = {};
     }
     void TearDown() override {
         puertos::instalaCola(m_colaAntes);
         m_impresora.reset();
-        tickets::estado() = tickets::EstadoTicket{};
+        frmConfTicket::estado() = {};
         Numeracion::TearDown();
     }
 

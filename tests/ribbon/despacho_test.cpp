@@ -5,7 +5,7 @@
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
 #include "documents/numeracion/series.h"
-#include "documents/tickets/ajustes_ticket.h"
+#include "documents/tickets/frmConfTicket.h"
 #include "ribbon/cinta_tabla.h"
 #include "ribbon/frmSubM.h"
 #include "ribbon/mdDiseno.h"
@@ -154,7 +154,7 @@ TEST_F(Despacho, LosAjustesDeTicketsPreguntanLaSerie) {
     const db::Resultado r =
         series::grabaSeries({{QString(""), 0, 1}, {QStringLiteral("A"), 1, 0}, {QStringLiteral("B"), 0, 0}});
     ASSERT_TRUE(r) << r.completo().toStdString();
-    tickets::estado().SerieT = QStringLiteral("A");
+    frmConfTicket::estado().serie = QStringLiteral("A");
     corridas.clear();
     auto& g = entorno::dialogos();
     g.reinicia();
@@ -162,7 +162,7 @@ TEST_F(Despacho, LosAjustesDeTicketsPreguntanLaSerie) {
     mdDiseno::Ejecuta_Accion(3100);
     ASSERT_EQ(g.de(ui::Clase::Modal).size(), 1u);
     EXPECT_EQ(g.de(ui::Clase::Modal).front().texto, QStringLiteral("frmFijaSerie"));
-    EXPECT_EQ(tickets::estado().SerieT, QStringLiteral("B"));
+    EXPECT_EQ(frmConfTicket::estado().serie, QStringLiteral("B"));
     EXPECT_EQ(corridas, QStringList{QStringLiteral("mnuConfImpTickets")});
 }
 

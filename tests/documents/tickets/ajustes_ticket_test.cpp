@@ -44,12 +44,20 @@ TEST_F(Ajustes, SinModeloNiImpresorasLasLineasPorDefecto) {
     // With printers installed: the first one.
     ASSERT_TRUE(ficheros::borra(entorno::ruta("ConfImpTicket.ini")));
     impresora().grabacion().fijaImpresoras({"TM-T20", "Otra"});
+    confTicket::Asegura_Fichero_Serie(QString());
     EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QStringLiteral("TM-T20"));
 }
 
 TEST_F(Ajustes, UnaSerieNuevaCopiaElModeloConSusCodigos) {
     ajustes("", lineasConImpresora({{1, "1"}, {2, "TM-T20"}}));
     codigos("", "chr(27) + \"@\"", "chr(29) + chr(86) + chr(1) + chr(0)", "COM1 (Serie 1)^20");
+    // Reading makes nothing; the one explicit call makes the series' files.
+    EXPECT_EQ(confTicket::Devuelve_Impresora(QStringLiteral("B")), QString());
+    EXPECT_FALSE(confTicket::Ajustes(QStringLiteral("B")));
+    EXPECT_EQ(confTicket::Codigos(QStringLiteral("B")).Inicio, QString());
+    EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketB.ini")));
+    EXPECT_FALSE(QFile::exists(entorno::ruta("CodTicketB.ini")));
+    confTicket::Asegura_Fichero_Serie(QStringLiteral("B"));
     EXPECT_EQ(confTicket::Devuelve_Impresora(QStringLiteral("B")), QStringLiteral("TM-T20"));
     EXPECT_EQ(entorno::lee("ConfImpTicketB.ini"), entorno::lee("ConfImpTicket.ini"));
     EXPECT_EQ(entorno::lee("CodTicketB.ini"), entorno::lee("CodTicket.ini"));
@@ -59,6 +67,9 @@ TEST_F(Ajustes, UnaCopiaDeDisenoSeApartaYCuentaComoQueFalta) {
     entorno::escribe("ConfImpTicket.ini", "[*1*]\r\n0\r\n[*2*]\r\n");
     EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), 0);  // reads, creates nothing
     EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QString());
+    EXPECT_FALSE(confTicket::Ajustes(QString()));
+    EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketDiseno.ini")));
+    confTicket::Asegura_Fichero_Serie(QString());
     EXPECT_EQ(entorno::lee("ConfImpTicketDiseno.ini"), QByteArray("[*1*]\r\n0\r\n[*2*]\r\n"));
     const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
     ASSERT_TRUE(a);
@@ -71,6 +82,8 @@ TEST_F(Ajustes, UnaSerieQueNoPuedeSerNombreDeFicheroNoEscribeNada) {
     EXPECT_EQ(confTicket::Devuelve_Impresora(serie), QString());
     EXPECT_FALSE(confTicket::Devuelve_Cliente_Defecto(serie));
     EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(serie), 0);
+    confTicket::Asegura_Fichero_Serie(serie);
+    EXPECT_FALSE(confTicket::Asegura_Cliente_Defecto(serie));
     EXPECT_EQ(ficheros::listaFicheros(entorno::carpetaPrueba(), {"*.ini"}), QStringList{});
 }
 
@@ -106,9 +119,13 @@ TEST_F(Ajustes, LasLineasDeUnTextoDeVariasLineas) {
 
 TEST_F(Ajustes, ElMargen) {
     EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    EXPECT_FALSE(QFile::exists(entorno::ruta("CarTicket.ini"))) << "read, not made";
+    confTicket::Asegura_Fichero_Serie(QString());
     EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("25\r\n3\r\n"));
     entorno::escribe("CarTicket.ini", "40\r\n");
     EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("40\r\n"));
+    confTicket::Asegura_Fichero_Serie(QString());
     EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("40\r\n3\r\n"));
     entorno::escribe("CarTicketB.ini", "25\r\n2\r\n");
     EXPECT_EQ(confTicket::Devuelve_Margen_Ticket("B"), 2);
@@ -136,7 +153,10 @@ TEST_F(Ajustes, ElVisor) {
 TEST_F(Ajustes, ElClientePorDefectoYSusDatos) {
     EXPECT_FALSE(confTicket::Imprime_Datos_Cliente("B"));
     EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("VENTAS CONTADO"));
-    EXPECT_EQ(estado().SerieT, QStringLiteral("B"));
+    EXPECT_FALSE(QFile::exists(entorno::ruta("Cliente_DefB.ini"))) << "read, not made";
+    EXPECT_TRUE(confTicket::Asegura_Cliente_Defecto("B"));
+    EXPECT_EQ(entorno::lee("Cliente_DefB.ini"), QByteArray("VENTAS CONTADO\r\n"));
+    EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("VENTAS CONTADO"));
     EXPECT_TRUE(confTicket::Imprime_Datos_Cliente("B"));
     entorno::escribe("Cliente_DefB.ini", "MOSTRADOR\r\n0\r\n");
     EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("MOSTRADOR"));
@@ -144,24 +164,48 @@ TEST_F(Ajustes, ElClientePorDefectoYSusDatos) {
 }
 
 TEST_F(Ajustes, TipoDeConceptosYFuentes) {
-    estado().SerieT = "B";
-    EXPECT_FALSE(confTicket::Ticket_Ampliado());
+    EXPECT_FALSE(confTicket::Ticket_Ampliado("B"));
     entorno::escribe("ConfConcB.ini", "2\r\n");
-    EXPECT_TRUE(confTicket::Ticket_Ampliado());
-    EXPECT_TRUE(confTicket::Imprime_Codigo());
+    EXPECT_TRUE(confTicket::Ticket_Ampliado("B"));
+    EXPECT_TRUE(confTicket::Imprime_Codigo("B"));
+    EXPECT_FALSE(confTicket::Ticket_Ampliado(QString())) << "each series its own";
     entorno::escribe("ConfConcB.ini", "1\r\n");
-    EXPECT_TRUE(confTicket::Ticket_Ampliado());
-    EXPECT_FALSE(confTicket::Imprime_Codigo());
+    EXPECT_TRUE(confTicket::Ticket_Ampliado("B"));
+    EXPECT_FALSE(confTicket::Imprime_Codigo("B"));
     EXPECT_FALSE(confTicket::Es_Impresion_Grafica("B"));
     QByteArray f = "1\r\n";
     for (int k = 1; k <= 13; ++k)
         f += k == 6 ? "1\r\n0\r\nArial\r\n8.5\r\n1\r\n" : "0\r\n0\r\nCourier New\r\n10\r\n0\r\n";
     entorno::escribe("Fuentes_TicketB.ini", f);
     EXPECT_TRUE(confTicket::Es_Impresion_Grafica("B"));
-    confTicket::Lee_Fuentes_Ticket("B");
-    EXPECT_EQ(estado().Impresora_Grafica, 1);
-    EXPECT_EQ(estado().Letras_Ticket[6], (FuenteTicket{"Arial", true, false, true, 8.5}));
-    EXPECT_EQ(estado().Letras_Ticket[13], FuenteTicket{});
+    const FuentesTicket leidas = confTicket::Lee_Fuentes_Ticket("B");
+    EXPECT_EQ(leidas.Impresora_Grafica, 1);
+    EXPECT_EQ(leidas.Letras_Ticket[6], (FuenteTicket{"Arial", true, false, true, 8.5}));
+    EXPECT_EQ(leidas.Letras_Ticket[13], FuenteTicket{});
+    EXPECT_EQ(confTicket::Lee_Fuentes_Ticket("C").Letras_Ticket[6], FuenteTicket{}) << "no file";
+}
+
+}  // namespace
+
+namespace {
+
+// The print of a ticket makes its series' files in one explicit step before
+// it reads them: a new series prints with the defaults and keeps them.
+TEST_F(Ajustes, UnTicketDeUnaSerieNuevaHaceSusFicheros) {
+    impresora().grabacion().fijaImpresoras({"TM-T88"});
+    prueba::TemporizadorPrueba reloj;
+    Temporizador* antes = instalaTemporizador(&reloj);
+    documentos::Documento doc;
+    doc.serie = QStringLiteral("N");
+    const puertos::Resultado r = Imprimir_Ticket(doc, FigurasVenta{});
+    reloj.dispara();
+    instalaTemporizador(antes);
+    EXPECT_TRUE(r) << r.motivo.toStdString();
+    EXPECT_EQ(impresora().grabacion().documentos().size(), 1u);
+    EXPECT_EQ(AjustesTicket::lee(entorno::ruta("ConfImpTicketN.ini"))->Impresora, QStringLiteral("TM-T88"));
+    EXPECT_EQ(entorno::lee("CodTicketN.ini"),
+              QByteArray("chr(27) + chr(24) ; (Impresora estándar)\r\nSin corte de papel\r\nSin Visor\r\n"));
+    EXPECT_EQ(entorno::lee("CarTicketN.ini"), QByteArray("25\r\n3\r\n"));
 }
 
 }  // namespace

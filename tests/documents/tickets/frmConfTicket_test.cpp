@@ -118,7 +118,7 @@ TEST_F(ConfTicket, AceptarSinCambiosReescribeLosSeisFicherosByteAByte) {
         SCOPED_TRACE(s.toStdString());
         seisFicheros(s);
         const auto antes = contenido(s);
-        estado().SerieT = s;
+        frmConfTicket::estado().serie = s;
         frmConfTicket& w = abre();
         EXPECT_EQ(w.txtDatos->toPlainText(), QStringLiteral("C.I.F.: XXXXXXXX\n\nTfno.: 900 000 000"));
         EXPECT_EQ(w.txtDependiente->text(), QStringLiteral("Le atendió: "));
@@ -159,7 +159,7 @@ TEST_F(ConfTicket, F6NoPreguntaYAceptarPreguntaConServidor) {
 
 TEST_F(ConfTicket, LosSeisFicherosSeGuardanTodosONingunoYUnoIlegibleNoAbreLaVentana) {
     seisFicheros("");
-    estado().SerieT = QString();
+    estado().serie = QString();
     // The fonts file out of reach (a folder took its name): the window does
     // not open, so nothing can be written from defaults.
     ASSERT_TRUE(QFile::remove(entorno::ruta("Fuentes_Ticket.ini")));
@@ -272,20 +272,26 @@ TEST_F(ConfTicket, UnTicketDeOtraSerieEntretantoNoCambiaLoQueSeGuarda) {
     seisFicheros("A");
     entorno::escribe("Fuentes_TicketB.ini", fuentes66(0).replace("Arial", "Verdana"));
     const QByteArray fuentesA = entorno::lee("Fuentes_TicketA.ini");
-    estado().SerieT = "A";
+    frmConfTicket::estado().serie = "A";
     frmConfTicket& w = abre();
-    // What a ticket of "B" does to the run's state.
-    estado().SerieT = "B";
-    confTicket::Lee_Fuentes_Ticket("B");
-    EXPECT_EQ(estado().Impresora_Grafica, 0);
+    // A ticket of "B" printed meanwhile.
+    impresora().grabacion().fijaImpresoras({"TM-T88"});
+    ajustes("B", lineasConImpresora({{1, "1"}, {2, "TM-T88"}}));
+    prueba::TemporizadorPrueba reloj;
+    Temporizador* antes = instalaTemporizador(&reloj);
+    documentos::Documento doc;
+    doc.serie = QStringLiteral("B");
+    (void)Imprimir_Ticket(doc, FigurasVenta{});
+    reloj.dispara();
+    instalaTemporizador(antes);
+    EXPECT_EQ(confTicket::Lee_Fuentes_Ticket("B").Letras_Ticket[1].Nombre, QStringLiteral("Verdana"));
     w.teclaAceptar();
     EXPECT_EQ(entorno::lee("Fuentes_TicketA.ini"), fuentesA);
-    EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketB.ini")));
     EXPECT_EQ(w.serie(), QStringLiteral("A"));
 }
 
 TEST_F(ConfTicket, SinFicheroNiModeloAbreVacioYElPrimerGuardadoLoCrea) {
-    estado().SerieT = "C";
+    frmConfTicket::estado().serie = "C";
     frmConfTicket& w = abre();
     EXPECT_EQ(w.txtNombre->text(), QString());
     EXPECT_EQ(w.txtCliente->text(), QString());
@@ -303,7 +309,7 @@ TEST_F(ConfTicket, SinFicheroNiModeloAbreVacioYElPrimerGuardadoLoCrea) {
 
 TEST_F(ConfTicket, ElLogotipoSeAbreParaLaSerieDeLaVentana) {
     seisFicheros("A");
-    estado().SerieT = "A";
+    frmConfTicket::estado().serie = "A";
     frmConfTicket& w = abre();
     entorno::dialogos().respondeCon([] {
         frmLogoTicket& l = ui::ventana<frmLogoTicket>();

@@ -4,6 +4,7 @@
 // tendered lines for 0, the client block; and the printer channel.
 
 #include "documents/tickets/texto_ticket.h"
+#include "documents/tickets/codigos_ticket.h"
 #include "core/basico/estado.h"
 #include "tests/documents/tickets_prueba.h"
 
@@ -86,6 +87,24 @@ TEST_F(TextoTicket, A32Caracteres) {
     ASSERT_GE(i, 0);
     EXPECT_EQ(l.at(i + 1).size(), 32);
     EXPECT_EQ(l.at(i + 3), QStringLiteral("Dto. 10%:                  -4.00"));
+}
+
+// The ticket reads its own series' settings, whatever series another
+// service (the display, the default client, the drawer) was asked before.
+TEST_F(TextoTicket, LosConceptosSonLosDeLaSerieDelDocumento) {
+    ajustes("A", lineasConImpresora({{3, "32"}}));
+    ajustes("B", lineasConImpresora({{3, "32"}}));
+    entorno::escribe("ConfConcA.ini", "2\r\n");  // code and concept across, figures below
+    Documento d = venta();
+    d.serie = QStringLiteral("A");
+    const QByteArray propio = texto(d);
+    EXPECT_TRUE(propio.contains("\r\nP1 Plancha de vapor\r\n")) << propio.toStdString();
+    (void)confTicket::Devuelve_Cliente_Defecto(QStringLiteral("B"));
+    (void)confTicket::Caracteres_Visor(QStringLiteral("B"));
+    (void)confTicket::Devuelve_Codigo_Cajon(QStringLiteral("B"));
+    EXPECT_EQ(texto(d), propio);
+    d.serie = QStringLiteral("B");
+    EXPECT_FALSE(texto(d).contains("P1 Plancha")) << "B prints concepts only";
 }
 
 TEST_F(TextoTicket, A25CaracteresElRotuloSeCorta) {

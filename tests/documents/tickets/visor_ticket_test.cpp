@@ -123,10 +123,8 @@ TEST_F(Visor, LosCaracteresDelVisorDeUnaSerie) {
         ajustes("B", lineasConImpresora({}));
         EXPECT_EQ(Caracteres_Visor("B"), c.ancho);
     }
-    estado().SerieT = "A";
     EXPECT_EQ(Caracteres_Visor("Z"), 20) << "no file";
     EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketZ.ini"))) << "nothing made";
-    EXPECT_EQ(estado().SerieT, QStringLiteral("A"));
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(ConfTicket, F6NoPreguntaYAceptarPreguntaConServidor) {
 
 TEST_F(ConfTicket, LosSeisFicherosSeGuardanTodosONingunoYUnoIlegibleNoAbreLaVentana) {
     seisFicheros("");
-    estado().serie = QString();
+    frmConfTicket::estado().serie = QString();
     // The fonts file out of reach (a folder took its name): the window does
     // not open, so nothing can be written from defaults.
     ASSERT_TRUE(QFile::remove(entorno::ruta("Fuentes_Ticket.ini")));

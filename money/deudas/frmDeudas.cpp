@@ -167,9 +167,9 @@ void frmDeudas::muestra() {
         g->setCol(g->Cols() - 1);
     }
     // Dates, numbers and amounts whole; the name gives the room.
-    Grid1->ajustaAnchos({2}, 1);
-    Grid2->ajustaAnchos({1, 2, 4, 5, 6}, 3);
-    Grid3->ajustaAnchos({1, 2, 4}, 3);
+    Grid1->ajustaAnchos({2}, {1});
+    Grid2->ajustaAnchos({1, 2, 4, 5, 6}, {3});
+    Grid3->ajustaAnchos({1, 2, 4}, {3});
     lblTotal->setText(Basico::Formato_Importe(m_deudas.total));
 }
 

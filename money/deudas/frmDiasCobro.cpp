@@ -165,7 +165,7 @@ void frmDiasCobro::Calcula_Calendario() {
                   Basico::Formato_Importe(r.restante));
     g.setRedraw(true);
     g.setCol(7);
-    g.ajustaAnchos({1, 2, 4, 5, 6}, 3);  // dates and amounts whole; the name gives the room
+    g.ajustaAnchos({1, 2, 4, 5, 6}, {3});  // dates and amounts whole; the name gives the room
     lblTotal->setText(Basico::Formato_Importe(m_calendario.importe));
     lblCobro->setText(Basico::Formato_Importe(m_calendario.entregado));
     lblResto->setText(Basico::Formato_Importe(m_calendario.restante));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -247,11 +248,12 @@ int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
     return int(std::ceil(px * kTwipsPorPulgada / logicalDpiX()));
 }
 
-bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, int cede) {
+bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, const std::vector<int>& ceden) {
+    const auto cedeLa = [&](int c) { return std::find(ceden.begin(), ceden.end(), c) != ceden.end(); };
     std::vector<int> todas = columnas;
     if (todas.empty())
         for (int c = 0; c < Cols(); ++c)
-            if (c != cede)
+            if (!cedeLa(c))
                 todas.push_back(c);
     int tomado = 0;  // twips
     for (const int c : todas) {
@@ -264,13 +266,47 @@ bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, int cede) {
             tomado += necesario - antes;
         }
     }
-    if (tomado > 0 && cede >= 0 && cede < Cols() && !columnaOculta(cede)) {
-        const int ancho = ColWidth(cede);
+    bool cambio = tomado > 0;
+    // In a grid given its size (or a minimum), the names also give what runs
+    // past its right edge, so the last columns show whole without scrolling.
+    if (!ceden.empty() && anchoUtil() > 0)
+        tomado = std::max(tomado, anchoColumnas() - anchoUtil());
+    for (const int c : ceden) {
+        if (tomado <= 0 || c < 0 || c >= Cols() || columnaOculta(c))
+            continue;
+        const int ancho = ColWidth(c);
         // A name is cut anyway: it keeps half its width, and its title.
-        const int minimo = std::min(ancho, std::max(anchoNecesario(cede, true), ancho / 2));
-        setColWidth(cede, std::max(minimo, ancho - tomado));
+        const int minimo = std::min(ancho, std::max(anchoNecesario(c, true), ancho / 2));
+        const int nuevo = std::max(minimo, ancho - tomado);
+        setColWidth(c, nuevo);
+        tomado -= ancho - nuevo;
+        cambio = cambio || nuevo != ancho;
     }
-    return tomado > 0;
+    return cambio;
+}
+
+int Rejilla::anchoColumnas() const {
+    int twips = 0;
+    for (int c = 0; c < Cols(); ++c)
+        if (!columnaOculta(c))
+            twips += ColWidth(c);
+    return twips;
+}
+
+int Rejilla::anchoUtil() const {
+    // Not shown nor sized yet, a grid laid out in its window will have its
+    // minimum; a grid on its own has no size until it is given one.
+    const int dado = isVisible() || testAttribute(Qt::WA_Resized) ? width() : isWindow() ? 0 : minimumWidth();
+    if (dado <= 0)
+        return 0;
+    int px = dado - 2 * frameWidth();
+    int alto = 0;
+    for (int f = 0; f < Rows(); ++f)
+        if (!filaOculta(f))
+            alto += twipsAPx(RowHeight(f), false);
+    if (alto > height() - 2 * frameWidth())  // the vertical scroll bar takes its part
+        px -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_vista);
+    return pxATwips(std::max(0, px), true);
 }
 
 int Rejilla::RowHeight(int fila) const {

@@ -117,17 +117,23 @@ public:
     // whose texts do not fit to its widest text: the titles of the fixed
     // rows and the first kFilasMedidas other rows, in the fonts they are
     // drawn with. Never narrows one of them nor shows a hidden one. The room
-    // taken comes out of column `cede` when one is given (a name column,
-    // whose long texts are cut anyway), down to half its width but never
-    // below its title.
+    // taken comes out of the columns `ceden`, in their order (name columns,
+    // whose long texts are cut anyway), each down to half its width but
+    // never below its title; in a grid given its size (or, not shown yet, a
+    // minimum width), they also give what runs past its right edge.
     // The windows' widths were made for the faces of another machine:
     // called once the grid is filled, a date or an amount shows whole.
     // Returns whether a width changed.
     static constexpr int kFilasMedidas = 1000;
-    bool ajustaAnchos(const std::vector<int>& columnas = {}, int cede = -1);
+    bool ajustaAnchos(const std::vector<int>& columnas = {}, const std::vector<int>& ceden = {});
     // The width in twips that column `columna`'s texts need (as above),
     // or only its titles (the fixed rows).
     int anchoNecesario(int columna, bool soloTitulos = false) const;
+    // The width in twips of the columns shown, and of the room the grid has
+    // for them (less the vertical scroll bar when its rows need one; 0 when
+    // it has no size yet).
+    int anchoColumnas() const;
+    int anchoUtil() const;
     // Alignment of the column's cells that are not fixed (default General),
     // and of its fixed cells (default IzquierdaCentro).
     int ColAlignment(int columna) const;

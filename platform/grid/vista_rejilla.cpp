@@ -56,5 +56,5 @@ void VistaRejilla::mouseDoubleClickEvent(QMouseEvent* evento) {
 int VistaRejilla::anchoTexto(const QModelIndex& indice) const {
     QStyleOptionViewItem opcion;
     initViewItemOption(&opcion);
-    return itemDelegate(indice)->sizeHint(opcion, indice).width();
+    return itemDelegateForIndex(indice)->sizeHint(opcion, indice).width();
 }

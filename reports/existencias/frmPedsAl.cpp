@@ -85,7 +85,7 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
         ++fila;
     }
     g.setRedraw(true);
-    g.ajustaAnchos({1, 4, 5}, 2);  // codes and quantities whole; the concept gives the room
+    g.ajustaAnchos({1, 4, 5}, {2, 3});  // codes and quantities whole; the concept, then the supplier, give the room
     w.m_check1->setChecked(marcada);
     aspectoFichas::presenta(&w);
     if (!l.resultado)

@@ -128,7 +128,7 @@ TEST(AnchosRejilla, LasColumnasSeEnsanchanHastaLoQueMuestran) {
     }
     g.AddItem(QStringLiteral("\t05/12/2026\tPérez\t1.234.567,89\tx\t1"));
     g.AddItem(QStringLiteral("\t31/01/2027\tGómez\t3,00\tx\t2"));
-    EXPECT_TRUE(g.ajustaAnchos({1, 3, 4, 5}, 2));
+    EXPECT_TRUE(g.ajustaAnchos({1, 3, 4, 5}, {2}));
     const QFontMetrics m(g.font());
     for (const int c : {1, 3})
         for (int f = 0; f < g.Rows(); ++f)
@@ -138,17 +138,42 @@ TEST(AnchosRejilla, LasColumnasSeEnsanchanHastaLoQueMuestran) {
     const int tomado = g.ColWidth(1) - 600 + g.ColWidth(3) - 500;
     EXPECT_EQ(g.ColWidth(2), 4000 - tomado);
     // A second call finds nothing to do.
-    EXPECT_FALSE(g.ajustaAnchos({1, 3}, 2));
-    // The name column gives no more than half its width, long as its texts are.
+    EXPECT_FALSE(g.ajustaAnchos({1, 3}, {2}));
+    // A name column gives no more than half its width, long as its texts
+    // are; the next one given gives the rest.
     Rejilla h;
-    h.setCols(2);
+    h.setCols(3);
     h.setRows(2);
     h.setColWidth(0, 100);
     h.setColWidth(1, 400);
+    h.setColWidth(2, 4000);
     h.setTextMatrix(1, 0, QStringLiteral("1.234.567.890,12 €"));
     h.setTextMatrix(1, 1, QStringLiteral("Lavadora de carga frontal de 8 kg y 1400 rpm"));
-    EXPECT_TRUE(h.ajustaAnchos({0}, 1));
+    h.setTextMatrix(1, 2, QStringLiteral("Distribuciones Levante"));
+    EXPECT_TRUE(h.ajustaAnchos({0}, {1, 2}));
     EXPECT_EQ(h.ColWidth(1), 200);
+    EXPECT_EQ(h.ColWidth(2), 4000 - (h.ColWidth(0) - 100 - 200));
+}
+
+// In a grid given its size, the names also give what runs past its right
+// edge: the last column shows whole without scrolling.
+TEST(AnchosRejilla, LaUltimaColumnaCabeEnLaRejilla) {
+    Rejilla g;
+    g.setCols(4);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    const int anchos[] = {300, 2500, 2500, 1150};
+    for (int c = 0; c < 4; ++c)
+        g.setColWidth(c, anchos[c]);
+    g.setTextMatrix(0, 3, QStringLiteral("Mínimas"));
+    g.AddItem(QStringLiteral("\tLavadora de carga frontal\tDistribuciones Levante\t12345,75"));
+    g.resize(4000 * g.logicalDpiX() / 1440, 200);  // 4000 twips
+    EXPECT_TRUE(g.ajustaAnchos({3}, {1, 2}));
+    EXPECT_LE(g.anchoColumnas(), g.anchoUtil());
+    EXPECT_GE(g.ColWidth(3), g.anchoNecesario(3));
+    EXPECT_EQ(g.ColWidth(1), 1250);  // the first name gives half its width, the next the rest
+    EXPECT_LT(g.ColWidth(2), 2500);
 }
 
 }  // namespace

@@ -143,6 +143,20 @@ TEST_F(Universal, UnaFacturaSeTecleaSoloConElTeclado) {
     EXPECT_DOUBLE_EQ(d.totales.total, 63.18);
 }
 
+// The "Stock" caption, right-aligned, ends a few pixels short of "Uds."
+// beside it (touching, the two read as one word), and shows whole.
+TEST_F(Universal, ElStockNoPisaLasUnidades) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    auto* uds = w.findChild<QLabel*>(QStringLiteral("Label8"));
+    ASSERT_NE(uds, nullptr);
+    ASSERT_EQ(l.lblExists->text(), QStringLiteral("Stock"));
+    const QRect stock = l.lblExists->contentsRect().translated(l.lblExists->mapTo(&w, QPoint()));
+    const QRect unidades = uds->contentsRect().translated(uds->mapTo(&w, QPoint()));
+    EXPECT_GE(unidades.left() - (stock.right() + 1), 3);
+    EXPECT_LE(l.lblExists->fontMetrics().horizontalAdvance(l.lblExists->text()), stock.width());
+}
+
 TEST_F(Universal, UnArticuloQueFaltaSePuedeDejarComoLineaLibre) {
     frmUniversal& w = abre(Tipo::Fact);
     LineasUniversal& l = w.lineas();

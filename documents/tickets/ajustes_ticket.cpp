@@ -279,8 +279,8 @@ AjustesSerie AjustesSerie::lee(const QString& serie) {
     a.caracteres = caracteresDe(a.ajustes);
     a.margen = confTicket::Devuelve_Margen_Ticket(serie);
     a.tipoConceptos = confTicket::Tipo_Conceptos(serie);
-    a.grafica = confTicket::Es_Impresion_Grafica(serie);
     a.fuentes = confTicket::Lee_Fuentes_Ticket(serie);
+    a.grafica = a.fuentes.Impresora_Grafica == 1;  // as Es_Impresion_Grafica
     return a;
 }
 
@@ -404,8 +404,7 @@ bool Imprime_Codigo(const QString& serie) {
 }
 
 bool Es_Impresion_Grafica(const QString& serie) {
-    const QString ruta = rutaFichero(kFuentesTicket, serie);
-    return existe(ruta) && entero(lineasDe(ruta).value(0)) == 1;
+    return Lee_Fuentes_Ticket(serie).Impresora_Grafica == 1;
 }
 
 QString Devuelve_Impresora(const QString& serie) {

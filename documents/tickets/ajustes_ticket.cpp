@@ -57,6 +57,15 @@ bool existe(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
 }
 
+QString impresoraDe(const std::optional<AjustesTicket>& a) {
+    return a && a->Opcion == 1 ? a->Impresora : QString();
+}
+
+// Printer line 3, when the settings hold it.
+int caracteresDe(const std::optional<AjustesTicket>& a) {
+    return a && a->lineasImpresora >= 3 ? a->Caracteres : 0;
+}
+
 }  // namespace
 
 int cuentaLeida(const QString& linea) {
@@ -258,6 +267,23 @@ QStringList impresorasInstaladas() {
     return impresion::impresora().impresoras();
 }
 
+QString AjustesSerie::impresora() const {
+    return impresoraDe(ajustes);
+}
+
+AjustesSerie AjustesSerie::lee(const QString& serie) {
+    AjustesSerie a;
+    a.serie = serie;
+    a.ajustes = confTicket::Ajustes(serie);
+    a.codigos = confTicket::Codigos(serie);
+    a.caracteres = caracteresDe(a.ajustes);
+    a.margen = confTicket::Devuelve_Margen_Ticket(serie);
+    a.tipoConceptos = confTicket::Tipo_Conceptos(serie);
+    a.fuentes = confTicket::Lee_Fuentes_Ticket(serie);
+    a.grafica = a.fuentes.Impresora_Grafica == 1;  // as Es_Impresion_Grafica
+    return a;
+}
+
 namespace confTicket {
 
 namespace {
@@ -364,29 +390,25 @@ bool Imprime_Datos_Cliente(const QString& serie) {
     return l.size() < 2 || entero(l.at(1)) == 1;
 }
 
-namespace {
-int tipoConceptos(const QString& serie) {
+int Tipo_Conceptos(const QString& serie) {
     const QString ruta = rutaFichero(kConfConc, serie);
     return existe(ruta) ? entero(lineasDe(ruta).value(0)) : 0;
 }
-}  // namespace
 
 bool Ticket_Ampliado(const QString& serie) {
-    return tipoConceptos(serie) != 0;
+    return Tipo_Conceptos(serie) != 0;
 }
 
 bool Imprime_Codigo(const QString& serie) {
-    return tipoConceptos(serie) == 2;
+    return Tipo_Conceptos(serie) == 2;
 }
 
 bool Es_Impresion_Grafica(const QString& serie) {
-    const QString ruta = rutaFichero(kFuentesTicket, serie);
-    return existe(ruta) && entero(lineasDe(ruta).value(0)) == 1;
+    return Lee_Fuentes_Ticket(serie).Impresora_Grafica == 1;
 }
 
 QString Devuelve_Impresora(const QString& serie) {
-    const AjustesTicket a = ajustesODefecto(serie);
-    return a.Opcion == 1 ? a.Impresora : QString();
+    return impresoraDe(Ajustes(serie));
 }
 
 FuentesTicket Lee_Fuentes_Ticket(const QString& serie) {
@@ -394,11 +416,7 @@ FuentesTicket Lee_Fuentes_Ticket(const QString& serie) {
 }
 
 int Devuelve_Caracteres_Ticket(const QString& serie) {
-    const QString ruta = rutaFichero(kConfImpTicket, serie);
-    if (!existe(ruta))
-        return 0;
-    const std::optional<AjustesTicket> a = AjustesTicket::lee(ruta);
-    return a && a->lineasImpresora >= 3 ? a->Caracteres : 0;
+    return caracteresDe(Ajustes(serie));
 }
 
 int Devuelve_Caracteres_Ticket_Ant() {

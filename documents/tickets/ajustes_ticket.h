@@ -136,6 +136,28 @@ struct FuentesTicket {
     bool graba(const QString& ruta) const;
 };
 
+// Everything a ticket print reads of a series' files, read once by the
+// getters of confTicket below (it writes nothing: the print makes the files
+// first with confTicket::Asegura_Fichero_Serie) and passed down to the
+// composition, the graphic ticket and the channels.
+struct AjustesSerie {
+    QString serie;
+    std::optional<AjustesTicket> ajustes;  // none: missing, a layout copy or unreadable
+    CodigosTicket codigos;
+    int caracteres = 0;  // characters per line (printer line 3; 0 without it)
+    int margen = 0;      // left margin
+    int tipoConceptos = 0;  // ConfConc line 1 (0 without the file)
+    bool grafica = false;   // the graphic ticket (Fuentes_Ticket line 1 is 1)
+    FuentesTicket fuentes;
+
+    bool ampliado() const { return tipoConceptos != 0; }
+    bool conCodigo() const { return tipoConceptos == 2; }
+    // Printer line 2 when printer line 1 is 1 (an installed printer), else "".
+    QString impresora() const;
+
+    static AjustesSerie lee(const QString& serie);
+};
+
 // The installed printers as the ticket settings see them (the printer in
 // force's list).
 QStringList impresorasInstaladas();
@@ -171,7 +193,9 @@ CodigosTicket Codigos(const QString& serie);
 // made with) when missing; none when it cannot be read.
 std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie);
 bool Imprime_Datos_Cliente(const QString& serie);
-// Concept type of the series: 1 or 2 (expanded), 2 (with the code).
+// ConfConc line 1 of the series (0 when missing): 1 or 2 print expanded
+// lines, 2 with the article code.
+int Tipo_Conceptos(const QString& serie);
 bool Ticket_Ampliado(const QString& serie);
 bool Imprime_Codigo(const QString& serie);
 bool Es_Impresion_Grafica(const QString& serie);

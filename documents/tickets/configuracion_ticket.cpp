@@ -3,7 +3,6 @@
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
 
 namespace tickets {
 
@@ -66,26 +65,21 @@ void ConfiguracionTicket::preparaFicheros(const QString& serie) {
 ConfiguracionTicket ConfiguracionTicket::lee(const QString& serie) {
     ConfiguracionTicket c;
     c.serie = serie;
-    const QString ruta = rutaFichero(kConfImpTicket, serie);
+    // The files as a print reads them; the dialog shows a concept type
+    // outside its three choices as none chosen.
+    const AjustesSerie s = AjustesSerie::lee(serie);
+    c.fuentes = s.fuentes;
+    c.tipoConceptos = s.tipoConceptos >= 0 && s.tipoConceptos <= 2 ? s.tipoConceptos : -1;
 
-    // A series without a fonts file prints text tickets: its flag is 0,
-    // not the flag of whichever series was printed before.
-    c.fuentes = FuentesTicket::lee(rutaFichero(kFuentesTicket, serie)).value_or(FuentesTicket{});
-    const QString conc = rutaFichero(kConfConc, serie);
-    if (existeConf(conc)) {
-        const int t = vb::CLng(vb::Val(primeraLineaConf(conc).trimmed()));
-        c.tipoConceptos = t >= 0 && t <= 2 ? t : -1;
-    }
-
-    const std::optional<AjustesTicket> a = existeConf(ruta) ? confTicket::Ajustes(serie) : std::nullopt;
-    const QString codigos = rutaFichero(kCodTicket, serie);
+    const std::optional<AjustesTicket>& a = s.ajustes;
     if (!a) {
         impresoraDe(c, AjustesTicket::porDefecto(impresorasInstaladas()));
-        const CodigosTicket n = existeConf(codigos) ? CodigosTicket::lee(codigos) : CodigosTicket::porDefecto();
+        const CodigosTicket n =
+            existeConf(rutaFichero(kCodTicket, serie)) ? s.codigos : CodigosTicket::porDefecto();
         c.Inicio = n.Inicio;
         c.Corte = n.Corte;
         c.Visor = n.Visor;
-        c.Margen = 3;
+        c.Margen = confTicket::kMargenDefecto;
         return c;
     }
     c.hayFichero = true;
@@ -104,11 +98,10 @@ ConfiguracionTicket ConfiguracionTicket::lee(const QString& serie) {
     c.dependiente = i < 0 ? QString() : a->mensaje.left(i);
     c.mensaje = i < 0 ? a->mensaje : a->mensaje.mid(i + 1);
     impresoraDe(c, *a);
-    const CodigosTicket n = CodigosTicket::lee(codigos);
-    c.Inicio = n.Inicio;
-    c.Corte = n.Corte;
-    c.Visor = n.Visor;
-    c.Margen = confTicket::Devuelve_Margen_Ticket(serie);
+    c.Inicio = s.codigos.Inicio;
+    c.Corte = s.codigos.Corte;
+    c.Visor = s.codigos.Visor;
+    c.Margen = s.margen;
     c.cliente = confTicket::Devuelve_Cliente_Defecto(serie).value_or(QString());
     c.imprimeCliente = confTicket::Imprime_Datos_Cliente(serie);
     return c;

@@ -56,17 +56,19 @@ void marcaEnCurso(bool si) {
 
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
+    // The series' files made, then read once for the whole print.
     confTicket::Asegura_Fichero_Serie(serie);
-    const QString impresora = confTicket::Devuelve_Impresora(serie);
+    const AjustesSerie ajustes = AjustesSerie::lee(serie);
+    const QString impresora = ajustes.impresora();
     // The settings window, opened from the menu, shows the series of the
     // last ticket.
     frmConfTicket::estado().serie = serie;
     puertos::Resultado r;
-    if (confTicket::Es_Impresion_Grafica(serie)) {
-        r = Imprimir_Ticket_Grafico(doc, figuras, impresora);
-    } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras)) {
-        r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, serie)
-                           : Imprime_LPT1(t->texto, t->impresora, serie, t->serieDefecto);
+    if (ajustes.grafica) {
+        r = Imprimir_Ticket_Grafico(doc, figuras, ajustes, impresora);
+    } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras, ajustes)) {
+        r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, ajustes)
+                           : Imprime_LPT1(t->texto, t->impresora, ajustes, t->serieDefecto);
     } else {
         r = {false, QStringLiteral("no se pueden leer los ajustes de tickets de la serie")};
     }

@@ -81,15 +81,15 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& se
     return r;
 }
 
-std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras) {
+std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras,
+                                         const AjustesSerie& ajustes) {
     const QString serie = doc.serie;
-    const bool ampliado = confTicket::Ticket_Ampliado(serie);
-    const bool conCodigo = confTicket::Imprime_Codigo(serie);
-    const std::optional<AjustesTicket> ajustes = confTicket::Ajustes(serie);
-    if (!ajustes)
+    const bool ampliado = ajustes.ampliado();
+    const bool conCodigo = ajustes.conCodigo();
+    if (!ajustes.ajustes)
         return std::nullopt;
-    const AjustesTicket& a = *ajustes;
-    const int c = confTicket::Devuelve_Caracteres_Ticket(serie);
+    const AjustesTicket& a = *ajustes.ajustes;
+    const int c = ajustes.caracteres;
     const QString& mt = Basico::Moneda_Trabajo;
     const double tasa = doc.porcIva * 0.01 + 1;
     const bool desglose = doc.Desglose != 0;
@@ -222,14 +222,12 @@ QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& i
     return r;
 }
 
-puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
+puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const AjustesSerie& ajustes,
                                 const std::optional<QString>& serieDefecto) {
     const QString defecto = serieDefecto ? *serieDefecto : series::serieDefecto();
     confTicket::Asegura_Fichero_Serie(defecto);
-    confTicket::Asegura_Fichero_Serie(serie);
     const QByteArray inicio = confTicket::Devuelve_Inicializa_Impresora(defecto);
-    const int margen = confTicket::Devuelve_Margen_Ticket(serie);
-    return enviaAPuerto(puerto, registrosPuerto(texto, margen, inicio));
+    return enviaAPuerto(puerto, registrosPuerto(texto, ajustes.margen, inicio));
 }
 
 ImpresoraDeTicket::ImpresoraDeTicket(const QString& nombre) {
@@ -250,9 +248,8 @@ ImpresoraDeTicket::~ImpresoraDeTicket() {
         p.usaFicheroPdf(m_pdf);
 }
 
-puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie) {
-    confTicket::Asegura_Fichero_Serie(serie);
-    const QString blancos(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
+puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const AjustesSerie& ajustes) {
+    const QString blancos(std::max(0, ajustes.margen), u' ');
     impresion::FinImpresion fin;
     {
         const ImpresoraDeTicket elegida(impresora);

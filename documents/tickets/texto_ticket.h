@@ -13,6 +13,7 @@
 // and control bytes raw.
 
 #include "documents/documento/documento.h"
+#include "documents/tickets/ajustes_ticket.h"
 #include "platform/ports/puertos.h"
 #include "platform/printer/tipos.h"
 
@@ -48,16 +49,18 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracte
 QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
                                              int caracteres, const QString& tipo);
 
-// The ticket of the document, read from its series' settings.
-std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras);
+// The ticket of the document from its series' settings (ajustes.serie is
+// the document's series); none without a settings file.
+std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras,
+                                         const AjustesSerie& ajustes);
 
 // The port channel's bytes: one record per line (margin, line, CR LF), the
 // initialisation bytes after the first record's margin.
 QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& inicio);
 
-// The two channels (margin of the ticket's series; the initialisation of
-// the default series, read when not given).
-puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const QString& serie,
+// The two channels (the margin of the ticket's series; the initialisation
+// of the default series, whose files are made first, read when not given).
+puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const AjustesSerie& ajustes,
                                 const std::optional<QString>& serieDefecto = std::nullopt);
 // The installed printer of exactly this name made the one in force for one
 // ticket (the one in force stays when there is none); the printer and the
@@ -75,6 +78,6 @@ private:
     QString m_pdf;
 };
 
-puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const QString& serie);
+puertos::Resultado Imprime_Printer_Windows(const QString& texto, const QString& impresora, const AjustesSerie& ajustes);
 
 }  // namespace tickets

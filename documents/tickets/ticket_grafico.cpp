@@ -188,16 +188,15 @@ void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefect
 }
 
 puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
-                                           const QString& nombreImpresora) {
+                                           const AjustesSerie& ajustes, const QString& nombreImpresora) {
     const QString serie = doc.serie;
-    confTicket::Asegura_Fichero_Serie(serie);  // a new series gets its characters per line
     TablaGrafica tabla;
-    tabla.ampliado = confTicket::Ticket_Ampliado(serie);
-    tabla.conCodigo = confTicket::Imprime_Codigo(serie);
-    const FuentesTicket& fuentes = tabla.fuentes = confTicket::Lee_Fuentes_Ticket(serie);
-    const AjustesTicket a = confTicket::Ajustes(serie).value_or(AjustesTicket{});
-    const int caracteres = confTicket::Devuelve_Caracteres_Ticket(serie);
-    const QString& margen = tabla.margen = QString(std::max(0, confTicket::Devuelve_Margen_Ticket(serie)), u' ');
+    tabla.ampliado = ajustes.ampliado();
+    tabla.conCodigo = ajustes.conCodigo();
+    const FuentesTicket& fuentes = tabla.fuentes = ajustes.fuentes;
+    const AjustesTicket a = ajustes.ajustes.value_or(AjustesTicket{});
+    const int caracteres = ajustes.caracteres;
+    const QString& margen = tabla.margen = QString(std::max(0, ajustes.margen), u' ');
     const QString& mt = Basico::Moneda_Trabajo;
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();

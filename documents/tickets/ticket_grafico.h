@@ -53,6 +53,6 @@ void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefect
 // in force when there is none); the printer in force and its output choice
 // come back afterwards. The job has ended when it returns.
 puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
-                                           const QString& impresora);
+                                           const AjustesSerie& ajustes, const QString& impresora);
 
 }  // namespace tickets

@@ -5,7 +5,10 @@
 #include "core/principal/barra_botones.h"
 #include "core/principal/menu_tabla.h"
 #include "documents/numeracion/series.h"
+#include "documents/tickets/aperturas_tickets.h"
 #include "documents/tickets/frmConfTicket.h"
+#include "platform/ui/ventanas.h"
+#include "core/datos/aperturas.h"
 #include "ribbon/cinta_tabla.h"
 #include "ribbon/frmSubM.h"
 #include "ribbon/mdDiseno.h"
@@ -164,6 +167,27 @@ TEST_F(Despacho, LosAjustesDeTicketsPreguntanLaSerie) {
     EXPECT_EQ(g.de(ui::Clase::Modal).front().texto, QStringLiteral("frmFijaSerie"));
     EXPECT_EQ(frmConfTicket::estado().serie, QStringLiteral("B"));
     EXPECT_EQ(corridas, QStringList{QStringLiteral("mnuConfImpTickets")});
+}
+
+// Through the real opener: the settings window opens on the chosen series
+// and keeps it as its own for the next opening from the menu.
+TEST_F(Despacho, LosAjustesDeTicketsAbrenEnLaSerieElegida) {
+    ASSERT_TRUE(Basico::aseguraVentas());
+    esquema::Actualiza();
+    ASSERT_TRUE(series::grabaSeries({{QString(""), 0, 1}, {QStringLiteral("A"), 1, 0}, {QStringLiteral("B"), 0, 0}}));
+    tickets::registraAperturasTickets();
+    auto& g = entorno::dialogos();
+    g.reinicia();
+    g.responde(QStringLiteral("B"));
+    mdDiseno::Ejecuta_Accion(3100);
+    frmConfTicket& w = ui::ventana<frmConfTicket>();
+    EXPECT_EQ(w.serie(), QStringLiteral("B"));
+    w.teclaCerrar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuConfImpTickets")));
+    EXPECT_EQ(ui::ventana<frmConfTicket>().serie(), QStringLiteral("B"));
+    ui::destruyeTodas();
+    frmConfTicket::estado() = {};
 }
 
 TEST(DespachoTabla, CadaClaveEsUnaOrdenDelMenuOLaBarra) {

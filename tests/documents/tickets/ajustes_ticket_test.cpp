@@ -209,3 +209,44 @@ TEST_F(Ajustes, UnTicketDeUnaSerieNuevaHaceSusFicheros) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a print reads of a series, in one value: each file's line as the
+// getters read it, the defaults without the files, and nothing written.
+TEST_F(Ajustes, LosAjustesDeUnaSerieSeLeenDeUnaVez) {
+    const AjustesSerie vacia = AjustesSerie::lee(QStringLiteral("B"));
+    EXPECT_FALSE(vacia.ajustes);
+    EXPECT_EQ(vacia.caracteres, 0);
+    EXPECT_EQ(vacia.margen, confTicket::kMargenDefecto);
+    EXPECT_EQ(vacia.tipoConceptos, 0);
+    EXPECT_FALSE(vacia.grafica);
+    EXPECT_EQ(vacia.impresora(), QString());
+    EXPECT_EQ(vacia.codigos.Inicio, QString());
+    EXPECT_EQ(ficheros::listaFicheros(entorno::carpetaPrueba(), {"*.ini"}), QStringList{}) << "nothing made";
+
+    ajustes("B", lineasConImpresora({{1, "1"}, {2, "TM-T88"}, {3, "40"}}));
+    codigos("B", "chr(27) + \"@\"", kSinCorte, kSinVisor);
+    entorno::escribe("CarTicketB.ini", "25\r\n5\r\n");
+    entorno::escribe("ConfConcB.ini", "2\r\n");
+    QByteArray f = "1\r\n";
+    for (int k = 1; k <= 13; ++k)
+        f += k == 3 ? "1\r\n0\r\nArial\r\n9\r\n0\r\n" : "0\r\n0\r\nCourier New\r\n10\r\n0\r\n";
+    entorno::escribe("Fuentes_TicketB.ini", f);
+    const AjustesSerie b = AjustesSerie::lee(QStringLiteral("B"));
+    ASSERT_TRUE(b.ajustes);
+    EXPECT_EQ(b.serie, QStringLiteral("B"));
+    EXPECT_EQ(b.caracteres, confTicket::Devuelve_Caracteres_Ticket("B"));
+    EXPECT_EQ(b.caracteres, 40);
+    EXPECT_EQ(b.impresora(), confTicket::Devuelve_Impresora("B"));
+    EXPECT_EQ(b.impresora(), QStringLiteral("TM-T88"));
+    EXPECT_EQ(b.margen, 5);
+    EXPECT_TRUE(b.ampliado() && b.conCodigo());
+    EXPECT_TRUE(b.grafica);
+    EXPECT_EQ(b.fuentes.Letras_Ticket[3].Nombre, QStringLiteral("Arial"));
+    EXPECT_EQ(b.codigos.Inicio, QStringLiteral("chr(27) + \"@\""));
+    // Another series' files are not this one's.
+    EXPECT_FALSE(AjustesSerie::lee(QString()).ajustes);
+}
+
+}  // namespace

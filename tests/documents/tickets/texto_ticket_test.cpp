@@ -72,7 +72,7 @@ protected:
         return d;
     }
     static QByteArray texto(const Documento& d, const FigurasVenta& f = {}) {
-        const std::optional<TicketTexto> t = componeTicket(d, f);
+        const std::optional<TicketTexto> t = componeTicket(d, f, AjustesSerie::lee(d.serie));
         EXPECT_TRUE(t);
         return t ? t->texto.toUtf8() : QByteArray();
     }
@@ -121,9 +121,10 @@ TEST_F(TextoTicket, AlPuertoConMargenYElInicioDeLaSeriePorDefecto) {
     codigos("B", "chr(27) + \"@\"; (Epson)", kSinCorte, kSinVisor);
     entorno::escribe("CarTicket.ini", "25\r\n2\r\n");
     Documento d = venta();
-    const std::optional<TicketTexto> t = componeTicket(d, {20, QStringLiteral("46.00"), QStringLiteral("0.00")});
+    const AjustesSerie ajustes = AjustesSerie::lee(d.serie);
+    const std::optional<TicketTexto> t = componeTicket(d, {20, QStringLiteral("46.00"), QStringLiteral("0.00")}, ajustes);
     ASSERT_TRUE(t);
-    const puertos::Resultado r = Imprime_LPT1(t->texto, QStringLiteral("LPT1 (Paralelo 1)"), QString());
+    const puertos::Resultado r = Imprime_LPT1(t->texto, QStringLiteral("LPT1 (Paralelo 1)"), ajustes);
     ASSERT_TRUE(r) << r.motivo.toStdString();
     const QByteArray b = recibido("LPT1");
     comparaConDorado(b, "margen2.bin");
@@ -179,9 +180,9 @@ TEST_F(TextoTicket, EnUnaImpresoraDelSistema) {
     ajustes("", lineasConImpresora({{1, "1"}, {2, "TM-T20"}, {3, "32"}}));
     entorno::escribe("CarTicket.ini", "25\r\n1\r\n");
     (void)impresion::impresora().eligeImpresora("Otra");
-    const std::optional<TicketTexto> t = componeTicket(venta(), {});
+    const std::optional<TicketTexto> t = componeTicket(venta(), {}, AjustesSerie::lee(QString()));
     ASSERT_TRUE(t);
-    ASSERT_TRUE(Imprime_Printer_Windows(t->texto, t->impresora, QString()));
+    ASSERT_TRUE(Imprime_Printer_Windows(t->texto, t->impresora, AjustesSerie::lee(QString())));
     const QString volcado = impresora().volcado().join(u'\n');
     EXPECT_TRUE(volcado.contains(QStringLiteral("TM-T20"))) << volcado.toStdString();
     EXPECT_TRUE(volcado.contains(QStringLiteral("Courier New"))) << volcado.toStdString();
@@ -208,7 +209,7 @@ TEST_F(TextoTicket, CuentasDesmedidasDeLosFicherosSeLeenAcotadas) {
         EXPECT_EQ(a->Lineas_Finales, kMaximoCuenta);
         EXPECT_EQ(a->ultimaLinea, kMaximoCuenta);
         entorno::escribe("CarTicket.ini", "25\r\n3\r\n");
-        const std::optional<TicketTexto> t = componeTicket(venta(), {});
+        const std::optional<TicketTexto> t = componeTicket(venta(), {}, AjustesSerie::lee(QString()));
         ASSERT_TRUE(t);
         EXPECT_LT(t->texto.size(), 2 * 1024 * 1024) << cuenta;
         // What the port would take (a FIFO holds far less than that).

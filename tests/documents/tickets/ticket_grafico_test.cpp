@@ -89,7 +89,7 @@ protected:
     // Prints and answers the texts of the one job, in print order.
     std::vector<Texto> imprime(const Documento& d, const FigurasVenta& f = {}) {
         impresora().grabacion().borra();
-        const puertos::Resultado r = Imprimir_Ticket_Grafico(d, f, QStringLiteral("TM-T88"));
+        const puertos::Resultado r = Imprimir_Ticket_Grafico(d, f, AjustesSerie::lee(d.serie), QStringLiteral("TM-T88"));
         EXPECT_TRUE(r) << r.motivo.toStdString();
         return textos();
     }
@@ -261,7 +261,7 @@ TEST_F(TicketGrafico, ElDesgloseEsDelTipoDeLaVenta) {
     for (const Texto& x : t)
         base = base || x.t.trimmed() == QLatin1String("10.00");
     EXPECT_TRUE(base) << "11.00 at 10 % has a base of 10.00";
-    const std::optional<TicketTexto> texto = componeTicket(d, {});
+    const std::optional<TicketTexto> texto = componeTicket(d, {}, AjustesSerie::lee(d.serie));
     ASSERT_TRUE(texto.has_value());
     EXPECT_TRUE(texto->texto.contains(QRegularExpression(QStringLiteral("BASE: +10\\.00\r\nIVA \\(10 %\\): +1\\.00\r\n"))))
         << texto->texto.toStdString();

@@ -17,7 +17,6 @@
 #include "platform/ui/ventanas.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "reports/estadisticas/frmEst.h"
-#include "reports/estadisticas/frmEstArts.h"
 #include "reports/estadisticas/frmRenta.h"
 #include "reports/estadisticas/frmTaller.h"
 #include "tests/documents/pdf_prueba.h"

@@ -176,8 +176,8 @@ void VentanaEstadistica::Carga_Nombres() {
     using marcoEstadisticas::llena;
     using marcoEstadisticas::nombres;
     const bool compras = Nombre_Form == QLatin1String("Compras");
-    m_label3->setText(compras ? QStringLiteral("&Proveedor:") : QStringLiteral("&Cliente:"));
-    m_label7->setText(compras ? QStringLiteral("Unidades Compradas: ") : QStringLiteral("Unidades Vendidas:"));
+    m_label3->setText(rotuloNombre());
+    m_label7->setText(rotuloUnidades());
     llena(m_cmbClientes, nombres(compras ? QStringLiteral("SELECT Proveedor FROM Proveedores ORDER BY Proveedor")
                                          : QStringLiteral("SELECT Nombre FROM Clientes ORDER BY Nombre")));
     if (!articulos())
@@ -227,8 +227,8 @@ void VentanaEstadistica::Calcula_Estadistica() {
                     : estadisticas::documentos({Nombre_Form, Tipo_Envio, m_cmbClientes->currentText(),
                                                 marcoEstadisticas::periodo(m_fechas)});
     m_acumulados = d.acumulados;
-    marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8},
-                                      estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo));
+    m_totales = estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo);
+    marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8}, m_totales);
     Rellena_Rejillas();
     if (!articulos() || m_fechas.inicio->isVisible())
         m_fechas.inicio->setFocus();
@@ -266,6 +266,15 @@ void VentanaEstadistica::Reordena() {
     m_fechas.inicio->setFocus();
 }
 
+QString VentanaEstadistica::rotuloNombre() const {
+    return Nombre_Form == QLatin1String("Compras") ? QStringLiteral("&Proveedor:") : QStringLiteral("&Cliente:");
+}
+
+QString VentanaEstadistica::rotuloUnidades() const {
+    return Nombre_Form == QLatin1String("Compras") ? QStringLiteral("Unidades Compradas: ")
+                                                   : QStringLiteral("Unidades Vendidas:");
+}
+
 QString VentanaEstadistica::etiqueta(const char* nombre) const {
     const auto* l = findChild<QLabel*>(QString::fromLatin1(nombre));
     return l ? l->text() : QString();
@@ -287,7 +296,7 @@ void VentanaEstadistica::Imprime() {
                                      QStringLiteral("Fecha Final: "), m_fechas.fin->text());
     imp.Print();
     if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(m_label3->text(), m_cmbClientes->currentText());
+        marcoEstadisticas::imprimeEtiqueta(rotuloNombre(), m_cmbClientes->currentText());
     imp.Print();
     if (articulos()) {
         const std::pair<QString, QString> lineas[] = {{QStringLiteral("Concepto:"), m_concepto->text()},
@@ -311,8 +320,9 @@ void VentanaEstadistica::Imprime() {
     }
     imp.Print();
     imp.Print();
-    marcoEstadisticas::imprimeTotalesArticulos(m_label7->text() + m_lblUnidades->text(), m_lblMedia->text(),
-                                               m_lblTotal->text(), datos.margenTotales);
+    // The totals as computed, not as the labels happen to read.
+    marcoEstadisticas::imprimeTotalesArticulos(rotuloUnidades() + m_totales.textoUnidades(), m_totales.textoArticulos(),
+                                               m_totales.textoTotal(), datos.margenTotales);
     impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }
 

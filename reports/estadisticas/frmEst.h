@@ -59,11 +59,15 @@ private:
     void panelArticulos(class QGridLayout* filtros);
     void Rellena_Rejillas();
     bool articulos() const { return m_clase == Clase::Articulos; }
+    // The captions of the kind, on the window and on the page.
+    QString rotuloNombre() const;    // "&Cliente:", "&Proveedor:" for purchases
+    QString rotuloUnidades() const;  // "Unidades Vendidas:", "Unidades Compradas: "
 
     const Clase m_clase;
     bool m_calculando = false;
     int m_banda = 1;
     estadisticas::Acumulados m_acumulados;
+    estadisticas::Totales m_totales;  // of the last computation
     marcoEstadisticas::Fechas m_fechas;
     QLabel* m_label3 = nullptr;
     QComboBox* m_cmbClientes = nullptr;

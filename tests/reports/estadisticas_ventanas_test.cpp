@@ -206,6 +206,49 @@ TEST_F(VentanasEstadisticas, Botones_CadaTrabajoSuRotuloYSuAyuda) {
     }
 }
 
+// The totals on the page are the computation's: a label that reads
+// something else (here overwritten) does not reach the print.
+TEST_F(VentanasEstadisticas, Impresion_TotalesDelCalculoNoDeLosRotulos) {
+    facturas();
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        QList<const char*> rotulos;
+        QList<const char*> impresos;
+    } casos[] = {
+        {"mnuEstFact", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); },
+         {"lblUnidades", "lblMedia", "lblTotal", "Label3", "Label7"},
+         {"\"Unidades Vendidas:3.5\"", "\"Total Artículos: 54.50\"", "\"Total: 84.50\"", "\"&Cliente:\""}},
+        {"mnuEstArtsVends", [] { return static_cast<QWidget*>(&ui::ventana<frmEstArts>()); },
+         {"lblUnidades", "lblMedia", "lblTotal", "Label3", "Label7"},
+         {"\"Unidades Vendidas:3.5\"", "\"Total Artículos: 54.50\"", "\"Total: 84.50\""}},
+        {"mnuEstAp", [] { return static_cast<QWidget*>(&ui::ventana<frmEstAp>()); },
+         {"lblCantidad", "lblTotBase", "Label5"},
+         {"\"Total aparatos: 0\"", "\"Total Base: 0.00\""}},
+        {"mnuEstRepsEf", [] { return static_cast<QWidget*>(&ui::ventana<frmReps>()); },
+         {"Label11", "Label8"},
+         {"\"Total reparaciones: 0     Total base: 0.00\""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        QWidget* w = c.ventana();
+        w->findChild<QLineEdit*>("txtFechaIni")->setText(QStringLiteral("20/12/2025"));
+        w->findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("10/01/2026"));
+        w->findChild<QPushButton*>("Command1")->click();
+        if (auto* clientes = w->findChild<QComboBox*>("cmbClientes"))
+            clientes->setEditText(QStringLiteral("Ana"));
+        for (const char* r : c.rotulos)
+            w->findChild<QLabel*>(QString::fromLatin1(r))->setText(QStringLiteral("#rotulo#"));
+        impresion::ImpresoraDePrueba impresora;
+        w->findChild<QPushButton*>("Command26")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        EXPECT_FALSE(volcado.contains(QStringLiteral("#rotulo#"))) << volcado.toStdString();
+        for (const char* e : c.impresos)
+            EXPECT_TRUE(volcado.contains(QString::fromUtf8(e))) << e << "\n" << volcado.toStdString();
+    }
+}
+
 // A long result goes into the grid without the view being walked along
 // every row whose band is painted (on a display a year took half a minute);
 // the bands stay each row's own.

@@ -210,12 +210,7 @@ TEST_F(VentanasEstadisticas, Botones_CadaTrabajoSuRotuloYSuAyuda) {
 // something else (here overwritten) does not reach the print.
 TEST_F(VentanasEstadisticas, Impresion_TotalesDelCalculoNoDeLosRotulos) {
     facturas();
-    const struct {
-        const char* menu;
-        QWidget* (*ventana)();
-        QList<const char*> rotulos;
-        QList<const char*> impresos;
-    } casos[] = {
+    const prueba::ImpresoDelCalculo casos[] = {
         {"mnuEstFact", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); },
          {"lblUnidades", "lblMedia", "lblTotal", "Label3", "Label7"},
          {"\"Unidades Vendidas:3.5\"", "\"Total Artículos: 54.50\"", "\"Total: 84.50\"", "\"&Cliente:\""}},
@@ -238,14 +233,7 @@ TEST_F(VentanasEstadisticas, Impresion_TotalesDelCalculoNoDeLosRotulos) {
         w->findChild<QPushButton*>("Command1")->click();
         if (auto* clientes = w->findChild<QComboBox*>("cmbClientes"))
             clientes->setEditText(QStringLiteral("Ana"));
-        for (const char* r : c.rotulos)
-            w->findChild<QLabel*>(QString::fromLatin1(r))->setText(QStringLiteral("#rotulo#"));
-        impresion::ImpresoraDePrueba impresora;
-        w->findChild<QPushButton*>("Command26")->click();
-        const QString volcado = impresora.volcado().join(u'\n');
-        EXPECT_FALSE(volcado.contains(QStringLiteral("#rotulo#"))) << volcado.toStdString();
-        for (const char* e : c.impresos)
-            EXPECT_TRUE(volcado.contains(QString::fromUtf8(e))) << e << "\n" << volcado.toStdString();
+        prueba::compruebaImpresoDelCalculo(w, c, "Command26");
     }
 }
 

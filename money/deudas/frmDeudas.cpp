@@ -7,6 +7,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -25,16 +26,9 @@ namespace {
 // Widths as designed: u = (9300 - 600) / 8.
 constexpr int kU = 1088;
 
-void columnasDeudas(Rejilla& g, const QStringList& titulos, const QList<int>& anchos) {
-    g.setCols(int(anchos.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    for (int c = 0; c < anchos.size(); ++c) {
-        g.setTextMatrix(0, c, titulos.value(c));
-        g.setColWidth(c, anchos.at(c));
-    }
-    g.setCol(int(anchos.size()) - 1);
+void columnasDeudas(Rejilla& g, const QList<grid::Columna>& columnas) {
+    grid::cabecera(g, columnas, 1);
+    g.setCol(int(columnas.size()) - 1);
 }
 
 }  // namespace
@@ -121,16 +115,22 @@ void frmDeudas::prepara(int Corrector) {
 
 void frmDeudas::Prepara_Rejillas() {
     const QString nombre = m_corrector == 1 ? QStringLiteral("Cliente") : QStringLiteral("Proveedor");
-    columnasDeudas(*Grid1, {QString(), nombre, QStringLiteral("Deuda"), QString()}, {300, 7200, 1500, 0});
-    columnasDeudas(*Grid2,
-             {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("NºVenc."),
-              QStringLiteral("F.Venc."), QStringLiteral("Deuda"), QString()},
-             {300, kU, kU, 3262, kU, kU, kU, 0});
-    columnasDeudas(*Grid3, {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("Importe"), QString()},
-             {300, kU, kU, 5436, kU, 0});
-    Grid1->setColAlignment(2, Rejilla::DerechaArriba);
-    Grid2->setColAlignment(6, Rejilla::DerechaArriba);
-    Grid3->setColAlignment(4, Rejilla::DerechaArriba);
+    const int derecha = Rejilla::DerechaArriba;
+    columnasDeudas(*Grid1, {{QString(), 300}, {nombre, 7200}, {QStringLiteral("Deuda"), 1500, derecha}, {QString(), 0}});
+    columnasDeudas(*Grid2, {{QString(), 300},
+                            {QStringLiteral("Número"), kU},
+                            {QStringLiteral("Fecha"), kU},
+                            {nombre, 3262},
+                            {QStringLiteral("NºVenc."), kU},
+                            {QStringLiteral("F.Venc."), kU},
+                            {QStringLiteral("Deuda"), kU, derecha},
+                            {QString(), 0}});
+    columnasDeudas(*Grid3, {{QString(), 300},
+                            {QStringLiteral("Número"), kU},
+                            {QStringLiteral("Fecha"), kU},
+                            {nombre, 5436},
+                            {QStringLiteral("Importe"), kU, derecha},
+                            {QString(), 0}});
 }
 
 void frmDeudas::Calcula_Deudas() {

@@ -8,6 +8,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -104,18 +105,14 @@ void frmMovArt::Entrar() {
 }
 
 void frmMovArt::Prepara_Rejillas() {
-    const int anchos[] = {300, 1200, 1200, 1800, 2750, 1300, 1000, 1000, 1300, 0};
-    const char* titulos[] = {"", "Documento:", "Número:", "Fecha:", "Cliente:", "Uds.", "Base:", "Iva:", "Importe:", ""};
+    const QList<grid::Columna> columnas = {
+        {QString(), 300},         {QStringLiteral("Documento:"), 1200}, {QStringLiteral("Número:"), 1200},
+        {QStringLiteral("Fecha:"), 1800}, {QStringLiteral("Cliente:"), 2750}, {QStringLiteral("Uds."), 1300},
+        {QStringLiteral("Base:"), 1000},  {QStringLiteral("Iva:"), 1000},      {QStringLiteral("Importe:"), 1300},
+        {QString(), 0}};
     for (Rejilla* g : m_grid) {
         g->Clear();
-        g->setCols(10);
-        g->setRows(1);
-        g->setFixedRows(1);
-        g->setFixedCols(1);
-        for (int c = 0; c < 10; ++c) {
-            g->setColWidth(c, anchos[c]);
-            g->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        }
+        grid::cabecera(*g, columnas, 1);
     }
 }
 

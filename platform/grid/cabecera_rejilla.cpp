@@ -4,11 +4,13 @@
 
 namespace grid {
 
-void cabecera(Rejilla& g, const QList<Columna>& columnas, int filas) {
-    g.setCols(int(columnas.size()));
+void cabecera(Rejilla& g, const QList<Columna>& columnas, int filas, bool vacia) {
     g.setRows(filas);
+    g.setCols(int(columnas.size()));
     g.setFixedRows(1);
     g.setFixedCols(1);
+    if (vacia)
+        g.Clear();
     for (int c = 0; c < columnas.size(); ++c) {
         const Columna& col = columnas.at(c);
         g.setTextMatrix(0, c, col.titulo);

@@ -18,8 +18,9 @@ struct Columna {
 
 // The columns' count, `filas` rows (the title row among them), one fixed
 // row and one fixed column, then each column's title, width and alignment
-// from column 0 on. The grid's texts are not cleared: the caller clears
-// first where it starts afresh.
-void cabecera(Rejilla& g, const QList<Columna>& columnas, int filas);
+// from column 0 on. With `vacia` every cell is emptied (Rejilla::Clear)
+// once the grid has its new size, so a long list before costs nothing;
+// otherwise the cells below the titles keep their texts.
+void cabecera(Rejilla& g, const QList<Columna>& columnas, int filas, bool vacia = false);
 
 }  // namespace grid

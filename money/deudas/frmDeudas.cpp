@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
@@ -29,6 +30,16 @@ constexpr int kU = 1088;
 void columnasDeudas(Rejilla& g, const QList<grid::Columna>& columnas) {
     grid::cabecera(g, columnas, 1);
     g.setCol(int(columnas.size()) - 1);
+}
+
+// The captions over the three lists, for clients or for suppliers: on the
+// window and on the page.
+std::array<QString, 3> titulosSecciones(bool clientes) {
+    return {clientes ? QStringLiteral("Clientes deudores:") : QStringLiteral("Proveedores deudores:"),
+            clientes ? QStringLiteral("Vencimientos pendientes de cobro:")
+                     : QStringLiteral("Vencimientos pendientes de pago:"),
+            clientes ? QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de cobro:")
+                     : QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de pago:")};
 }
 
 }  // namespace
@@ -106,11 +117,10 @@ void frmDeudas::prepara(int Corrector) {
     cmbNombre->setEditText(QString());
     setWindowTitle(clientes ? QStringLiteral("Deudas de clientes") : QStringLiteral("Deudas de proveedores"));
     m_label1->setText(clientes ? QStringLiteral("&Cliente:") : QStringLiteral("&Proveedor:"));
-    m_label2->setText(clientes ? QStringLiteral("Clientes deudores:") : QStringLiteral("Proveedores deudores:"));
-    m_label3->setText(clientes ? QStringLiteral("Vencimientos pendientes de cobro:")
-                               : QStringLiteral("Vencimientos pendientes de pago:"));
-    m_label4->setText(clientes ? QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de cobro:")
-                               : QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de pago:"));
+    const std::array<QString, 3> titulos = titulosSecciones(clientes);
+    m_label2->setText(titulos[0]);
+    m_label3->setText(titulos[1]);
+    m_label4->setText(titulos[2]);
 }
 
 void frmDeudas::Prepara_Rejillas() {
@@ -185,21 +195,23 @@ void frmDeudas::Imprime_Deudas() {
     imp.PrintSeguido(m_corrector == 1 ? QStringLiteral("Cliente: ") : QStringLiteral("Proveedor: "));
     imp.setFontBold(false);
     imp.Print(cmbNombre->currentText());
-    auto seccion = [&](const QLabel* etiqueta, const Rejilla& g) {
+    // The captions and the total as computed, not as the labels happen to read.
+    const std::array<QString, 3> titulos = titulosSecciones(m_corrector == 1);
+    auto seccion = [&](const QString& rotulo, const Rejilla& g) {
         imp.Print();
         imp.setFontBold(true);
         imp.setCurrentX(Basico::kMargenListado);
-        imp.Print(etiqueta->text());
+        imp.Print(rotulo);
         Basico::Imprime_Rejilla(pagina, g, titulo);
     };
-    seccion(m_label2, *Grid1);
+    seccion(titulos[0], *Grid1);
     imp.Print();
     imp.setFontBold(true);
-    const QString total = QStringLiteral("TOTAL DEUDAS: ") + lblTotal->text();
+    const QString total = QStringLiteral("TOTAL DEUDAS: ") + Basico::Formato_Importe(m_deudas.total);
     imp.setCurrentX(imp.ScaleWidth() - imp.TextWidth(total) - Basico::kMargenListado);
     imp.Print(total);
-    seccion(m_label3, *Grid2);
-    seccion(m_label4, *Grid3);
+    seccion(titulos[1], *Grid2);
+    seccion(titulos[2], *Grid3);
     imp.setFontBold(false);
     impresion::terminaDocumento(imp, QStringLiteral("el listado de deudas"));
 }

@@ -97,6 +97,9 @@ void frmMovArt::Entrar() {
     for (auto& fila : w.m_totales)
         for (QLabel* l : fila)
             l->clear();
+    for (auto& fila : w.m_sumas)
+        for (QString& t : fila)
+            t.clear();
     aspectoFichas::presenta(&w);
     // The window takes the client area's top-left corner, its width and its
     // height less the button bar.
@@ -136,8 +139,10 @@ void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {
     }
     g.setRedraw(true);
     const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
+        m_sumas[i][k] = t[k];
         m_totales[i][k]->setText(t[k]);
+    }
 }
 
 void frmMovArt::Calcula_Movimientos() {
@@ -214,9 +219,10 @@ void frmMovArt::Imprime_Movimientos() {
         // half, amounts ending at the right margin.
         imp.setFontBold(true);
         const double y = imp.CurrentY();
-        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_totales[i][0]->text(),
-                                  QStringLiteral("Total bases: ") + m_totales[i][1]->text(),
-                                  QStringLiteral("Total Ivas: ") + m_totales[i][2]->text()};
+        // The sums as computed, not as the labels happen to read.
+        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_sumas[i][0],
+                                  QStringLiteral("Total bases: ") + m_sumas[i][1],
+                                  QStringLiteral("Total Ivas: ") + m_sumas[i][2]};
         const double xs[] = {300, imp.ScaleWidth() / 4, imp.ScaleWidth() / 2};
         for (int k = 0; k < 3; ++k) {
             imp.setCurrentY(y);
@@ -224,7 +230,7 @@ void frmMovArt::Imprime_Movimientos() {
             imp.PrintSeguido(piezas[k]);
         }
         imp.setCurrentY(y);
-        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_totales[i][3]->text(), datos.margenTotales);
+        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_sumas[i][3], datos.margenTotales);
         imp.setFontBold(false);
     }
     impresion::terminaDocumento(imp, QStringLiteral("el listado"));

@@ -9,6 +9,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/db/base.h"
 #include "core/datos/bases.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -197,19 +198,17 @@ agrupar::AjustesAgrupar frmFactSer::ajustes() const {
 }
 
 void frmFactSer::Prepara_Rejillas() {
-    const int anchos1[] = {300, 1000, 300, 1300, 4100, 1300};
-    const int anchos2[] = {300, 1300, 0, 1300, 4100, 1300};
-    const char* titulos[] = {"", "Número", "", "Fecha", "Cliente", "Total"};
     for (Rejilla* g : {Grid1, Grid2}) {
+        const bool arriba = g == Grid1;
         g->Clear();
-        g->setCols(6);
-        g->setRows(2);
-        g->setFixedRows(1);
-        g->setFixedCols(1);
-        for (int c = 0; c < 6; ++c) {
-            g->setColWidth(c, g == Grid1 ? anchos1[c] : anchos2[c]);
-            g->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        }
+        grid::cabecera(*g,
+                       {{QString(), 300},
+                        {QStringLiteral("Número"), arriba ? 1000 : 1300},
+                        {QString(), arriba ? 300 : 0},
+                        {QStringLiteral("Fecha"), 1300},
+                        {QStringLiteral("Cliente"), 4100},
+                        {QStringLiteral("Total"), 1300}},
+                       2);
         g->setRow(1);
         g->setColSel(1);
     }

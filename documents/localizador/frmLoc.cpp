@@ -21,6 +21,7 @@
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -281,21 +282,21 @@ void frmLoc::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
     g.setRedraw(false);
     g.quitaBandas();
-    g.setRows(2);
-    g.setCols(10);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    g.Clear();
     const bool textos = frmConfGral::Devuelve_Inicio_Numeracion() != 0;
     const bool desglose = m_tipo != Tipo::Ticket || chLocaliza->isChecked();
-    const char* titulos[] = {"", "Número", "Número", "Serie", "Fecha", "NIF/CIF", "Cliente", "Base", "Impuestos", "Total"};
-    const int anchos[] = {300,  textos ? 0 : 850, textos ? 850 : 0, !cmbSerie->isHidden() ? 800 : 0, 1250, 1600,
-                          2500, desglose ? 1000 : 0, desglose ? 1000 : 0, 1000};
-    for (int c = 0; c < 10; ++c) {
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        g.setColWidth(c, anchos[c]);
-        g.setColAlignment(c, Rejilla::IzquierdaCentro);
-    }
+    const int izquierda = Rejilla::IzquierdaCentro;
+    grid::cabecera(g,
+                   {{QString(), 300, izquierda},
+                    {QStringLiteral("Número"), textos ? 0 : 850, izquierda},
+                    {QStringLiteral("Número"), textos ? 850 : 0, izquierda},
+                    {QStringLiteral("Serie"), !cmbSerie->isHidden() ? 800 : 0, izquierda},
+                    {QStringLiteral("Fecha"), 1250, izquierda},
+                    {QStringLiteral("NIF/CIF"), 1600, izquierda},
+                    {QStringLiteral("Cliente"), 2500, izquierda},
+                    {QStringLiteral("Base"), desglose ? 1000 : 0, izquierda},
+                    {QStringLiteral("Impuestos"), desglose ? 1000 : 0, izquierda},
+                    {QStringLiteral("Total"), 1000, izquierda}},
+                   2, true);
     for (QWidget* w : {static_cast<QWidget*>(m_etiquetasTotales[0]), static_cast<QWidget*>(lblTotBase),
                        static_cast<QWidget*>(m_etiquetasTotales[1]), static_cast<QWidget*>(lblTotImp)})
         w->setVisible(desglose);

@@ -2,6 +2,7 @@
 
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/clientes/telefonos.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -85,18 +86,13 @@ bool frmTelefonos::enterPasaDeCampo(QWidget* campo) const {
 }
 
 void frmTelefonos::Prepara_Rejilla() {
-    m_grid->setRows(1);
-    m_grid->setCols(4);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(1);
-    m_grid->Clear();
-    const int anchos[] = {300, 3300, 2000, 700};
-    for (int c = 0; c < 4; ++c)
-        m_grid->setColWidth(c, anchos[c]);
     // Numbers are texts as stored: left, like the names.
-    m_grid->setColAlignment(2, Rejilla::IzquierdaCentro);
-    m_grid->setTextMatrix(0, 1, QStringLiteral("Nombre"));
-    m_grid->setTextMatrix(0, 2, QStringLiteral("Teléfono"));
+    grid::cabecera(*m_grid,
+                   {{QString(), 300},
+                    {QStringLiteral("Nombre"), 3300},
+                    {QStringLiteral("Teléfono"), 2000, Rejilla::IzquierdaCentro},
+                    {QString(), 700}},
+                   1, true);
 }
 
 void frmTelefonos::Localiza_Telefonos() {

@@ -5,6 +5,7 @@
 #include "core/datos/bases.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/fechas.h"
@@ -14,7 +15,6 @@ namespace materialBusquedas {
 
 namespace {
 
-constexpr int kColumnas = 6;
 constexpr int kAnchoNumero = 300;
 constexpr int kAnchoFecha = 1200;
 constexpr int kAnchoUds = 1200;
@@ -109,19 +109,16 @@ QString validaFechas(const QString& inicial, const QString& final, int* caja) {
 
 void preparaRejilla(Rejilla& r, int anchoTwips) {
     r.setRedraw(false);
-    r.setRows(1);
-    r.setCols(kColumnas);
-    r.setFixedRows(1);
-    r.setFixedCols(1);
-    r.Clear();
     // The two text columns share what the others leave, a half to the even.
     const int texto = vb::CLng((anchoTwips - 3000) / 2.0);
-    const int anchos[kColumnas] = {kAnchoNumero, 0, kAnchoFecha, texto, texto, kAnchoUds};
-    const char* titulos[kColumnas] = {"", "", "Fecha", "Artículo", "Técnico", "Uds"};
-    for (int c = 0; c < kColumnas; ++c) {
-        r.setColWidth(c, anchos[c]);
-        r.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-    }
+    grid::cabecera(r,
+                   {{QString(), kAnchoNumero},
+                    {QString(), 0},
+                    {QStringLiteral("Fecha"), kAnchoFecha},
+                    {QStringLiteral("Artículo"), texto},
+                    {QStringLiteral("Técnico"), texto},
+                    {QStringLiteral("Uds"), kAnchoUds}},
+                   1, true);
     r.setRow(0);
     r.setCol(1);
     r.setRedraw(true);

@@ -6,6 +6,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "money/caja/cierre.h"
 #include "money/caja/impresion_caja.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -30,15 +31,8 @@ frmArqueo::frmArqueo(QWidget* padre) : QWidget(padre) {
     connect(cerrar, &QPushButton::clicked, this, [this] { ui::cierra(this); });
 
     Rejilla& g = *m_grid;
-    g.setCols(4);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const int anchos[] = {300, 2895, 1200, 0};
-    for (int c = 0; c < 4; ++c)
-        g.setColWidth(c, anchos[c]);
-    g.setTextMatrix(0, 1, QStringLiteral("Banco"));
-    g.setTextMatrix(0, 2, QStringLiteral("Saldo"));
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Banco"), 2895}, {QStringLiteral("Saldo"), 1200}, {QString(), 0}},
+                   1);
 }
 
 void frmArqueo::Entrar() {

@@ -7,6 +7,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "money/caja/frmMovimientos.h"
 #include "money/caja/impresion_caja.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -134,16 +135,10 @@ void frmCierre2::Prepara_Rejillas() {
         int ancho;  // < 0: the grid's width less that
     };
     auto prepara = [](Rejilla& g, std::initializer_list<Col> cols) {
-        g.setCols(int(cols.size()));
-        g.setRows(1);
-        g.setFixedRows(1);
-        g.setFixedCols(1);
-        int c = 0;
-        for (const Col& col : cols) {
-            g.setTextMatrix(0, c, QString::fromUtf8(col.titulo));
-            g.setColWidth(c, col.ancho >= 0 ? col.ancho : std::max(600, 9600 + col.ancho));
-            ++c;
-        }
+        QList<grid::Columna> columnas;
+        for (const Col& col : cols)
+            columnas.append({QString::fromUtf8(col.titulo), col.ancho >= 0 ? col.ancho : std::max(600, 9600 + col.ancho)});
+        grid::cabecera(g, columnas, 1);
     };
     prepara(*m_grid1, {{"", 300}, {"Concepto", 2500}, {"Cliente", -6300}, {"F.Pago", 2000}, {"Importe", 1200}, {"", 0}});
     prepara(*m_grid2, {{"", 300}, {"Número", 1200}, {"Concepto", -5000}, {"Banco", 2000}, {"Importe", 1200}, {"", 0}});

@@ -2,6 +2,7 @@
 
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -80,16 +81,13 @@ void frmFPago::Entrar() {
 
 void frmFPago::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
-    g.setCols(5);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const int anchos[] = {250, 2895, 2895, 1455, 0};
-    for (int c = 0; c < 5; ++c)
-        g.setColWidth(c, anchos[c]);
-    g.setTextMatrix(0, 1, QStringLiteral("Nombre"));
-    g.setTextMatrix(0, 2, QStringLiteral("Banco"));
-    g.setTextMatrix(0, 3, QStringLiteral("Comisión(%)"));
+    grid::cabecera(g,
+                   {{QString(), 250},
+                    {QStringLiteral("Nombre"), 2895},
+                    {QStringLiteral("Banco"), 2895},
+                    {QStringLiteral("Comisión(%)"), 1455},
+                    {QString(), 0}},
+                   1);
 }
 
 void frmFPago::Muestra_Lista() {

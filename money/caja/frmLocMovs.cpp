@@ -7,6 +7,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "money/caja/formas_pago.h"
 #include "money/caja/frmMovimientos.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -107,16 +108,10 @@ void frmLocMovs::Entrar() {
 
 void frmLocMovs::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
-    g.setCols(7);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const char* titulos[] = {"", "Número", "Fecha", "Banco", "Concepto", "Importe", ""};
-    const int anchos[] = {300, 1200, 1500, 2000, 4000, 1500, 0};
-    for (int c = 0; c < 7; ++c) {
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        g.setColWidth(c, anchos[c]);
-    }
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Número"), 1200}, {QStringLiteral("Fecha"), 1500},
+                       {QStringLiteral("Banco"), 2000}, {QStringLiteral("Concepto"), 4000},
+                       {QStringLiteral("Importe"), 1500}, {QString(), 0}},
+                   1);
     g.setCol(6);
 }
 

@@ -7,6 +7,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -19,22 +20,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
 // Widths as designed: u = (9300 - 600) / 8.
 constexpr int kU = 1088;
 
-void columnasDeudas(Rejilla& g, const QStringList& titulos, const QList<int>& anchos) {
-    g.setCols(int(anchos.size()));
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    for (int c = 0; c < anchos.size(); ++c) {
-        g.setTextMatrix(0, c, titulos.value(c));
-        g.setColWidth(c, anchos.at(c));
-    }
-    g.setCol(int(anchos.size()) - 1);
+void columnasDeudas(Rejilla& g, const QList<grid::Columna>& columnas) {
+    grid::cabecera(g, columnas, 1);
+    g.setCol(int(columnas.size()) - 1);
+}
+
+// The captions over the three lists, for clients or for suppliers: on the
+// window and on the page.
+std::array<QString, 3> titulosSecciones(bool clientes) {
+    return {clientes ? QStringLiteral("Clientes deudores:") : QStringLiteral("Proveedores deudores:"),
+            clientes ? QStringLiteral("Vencimientos pendientes de cobro:")
+                     : QStringLiteral("Vencimientos pendientes de pago:"),
+            clientes ? QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de cobro:")
+                     : QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de pago:")};
 }
 
 }  // namespace
@@ -112,25 +117,30 @@ void frmDeudas::prepara(int Corrector) {
     cmbNombre->setEditText(QString());
     setWindowTitle(clientes ? QStringLiteral("Deudas de clientes") : QStringLiteral("Deudas de proveedores"));
     m_label1->setText(clientes ? QStringLiteral("&Cliente:") : QStringLiteral("&Proveedor:"));
-    m_label2->setText(clientes ? QStringLiteral("Clientes deudores:") : QStringLiteral("Proveedores deudores:"));
-    m_label3->setText(clientes ? QStringLiteral("Vencimientos pendientes de cobro:")
-                               : QStringLiteral("Vencimientos pendientes de pago:"));
-    m_label4->setText(clientes ? QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de cobro:")
-                               : QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de pago:"));
+    const std::array<QString, 3> titulos = titulosSecciones(clientes);
+    m_label2->setText(titulos[0]);
+    m_label3->setText(titulos[1]);
+    m_label4->setText(titulos[2]);
 }
 
 void frmDeudas::Prepara_Rejillas() {
     const QString nombre = m_corrector == 1 ? QStringLiteral("Cliente") : QStringLiteral("Proveedor");
-    columnasDeudas(*Grid1, {QString(), nombre, QStringLiteral("Deuda"), QString()}, {300, 7200, 1500, 0});
-    columnasDeudas(*Grid2,
-             {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("NºVenc."),
-              QStringLiteral("F.Venc."), QStringLiteral("Deuda"), QString()},
-             {300, kU, kU, 3262, kU, kU, kU, 0});
-    columnasDeudas(*Grid3, {QString(), QStringLiteral("Número"), QStringLiteral("Fecha"), nombre, QStringLiteral("Importe"), QString()},
-             {300, kU, kU, 5436, kU, 0});
-    Grid1->setColAlignment(2, Rejilla::DerechaArriba);
-    Grid2->setColAlignment(6, Rejilla::DerechaArriba);
-    Grid3->setColAlignment(4, Rejilla::DerechaArriba);
+    const int derecha = Rejilla::DerechaArriba;
+    columnasDeudas(*Grid1, {{QString(), 300}, {nombre, 7200}, {QStringLiteral("Deuda"), 1500, derecha}, {QString(), 0}});
+    columnasDeudas(*Grid2, {{QString(), 300},
+                            {QStringLiteral("Número"), kU},
+                            {QStringLiteral("Fecha"), kU},
+                            {nombre, 3262},
+                            {QStringLiteral("NºVenc."), kU},
+                            {QStringLiteral("F.Venc."), kU},
+                            {QStringLiteral("Deuda"), kU, derecha},
+                            {QString(), 0}});
+    columnasDeudas(*Grid3, {{QString(), 300},
+                            {QStringLiteral("Número"), kU},
+                            {QStringLiteral("Fecha"), kU},
+                            {nombre, 5436},
+                            {QStringLiteral("Importe"), kU, derecha},
+                            {QString(), 0}});
 }
 
 void frmDeudas::Calcula_Deudas() {
@@ -185,21 +195,23 @@ void frmDeudas::Imprime_Deudas() {
     imp.PrintSeguido(m_corrector == 1 ? QStringLiteral("Cliente: ") : QStringLiteral("Proveedor: "));
     imp.setFontBold(false);
     imp.Print(cmbNombre->currentText());
-    auto seccion = [&](const QLabel* etiqueta, const Rejilla& g) {
+    // The captions and the total as computed, not as the labels happen to read.
+    const std::array<QString, 3> titulos = titulosSecciones(m_corrector == 1);
+    auto seccion = [&](const QString& rotulo, const Rejilla& g) {
         imp.Print();
         imp.setFontBold(true);
         imp.setCurrentX(Basico::kMargenListado);
-        imp.Print(etiqueta->text());
+        imp.Print(rotulo);
         Basico::Imprime_Rejilla(pagina, g, titulo);
     };
-    seccion(m_label2, *Grid1);
+    seccion(titulos[0], *Grid1);
     imp.Print();
     imp.setFontBold(true);
-    const QString total = QStringLiteral("TOTAL DEUDAS: ") + lblTotal->text();
+    const QString total = QStringLiteral("TOTAL DEUDAS: ") + Basico::Formato_Importe(m_deudas.total);
     imp.setCurrentX(imp.ScaleWidth() - imp.TextWidth(total) - Basico::kMargenListado);
     imp.Print(total);
-    seccion(m_label3, *Grid2);
-    seccion(m_label4, *Grid3);
+    seccion(titulos[1], *Grid2);
+    seccion(titulos[2], *Grid3);
     imp.setFontBold(false);
     impresion::terminaDocumento(imp, QStringLiteral("el listado de deudas"));
 }

@@ -9,6 +9,7 @@
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -117,25 +118,17 @@ void frmDiasCobro::prepara(int lado) {
 
 void frmDiasCobro::Prepara_Rejilla() {
     Rejilla& g = *Grid;
-    g.setCols(8);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const QString titulos[] = {QString(),
-                               QStringLiteral("Fecha"),
-                               QStringLiteral("Nº"),
-                               m_lado == -1 ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"),
-                               QStringLiteral("Importe"),
-                               QStringLiteral("Entregado"),
-                               QStringLiteral("Restante"),
-                               QString()};
-    const int anchos[] = {300, 1200, 1200, 8775 - 6600, 1200, 1200, 1200, 0};
-    for (int c = 0; c < 8; ++c) {
-        g.setTextMatrix(0, c, titulos[c]);
-        g.setColWidth(c, anchos[c]);
-    }
-    for (int c = 4; c <= 6; ++c)
-        g.setColAlignment(c, Rejilla::DerechaArriba);
+    const int derecha = Rejilla::DerechaArriba;
+    grid::cabecera(g,
+                   {{QString(), 300},
+                    {QStringLiteral("Fecha"), 1200},
+                    {QStringLiteral("Nº"), 1200},
+                    {m_lado == -1 ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"), 8775 - 6600},
+                    {QStringLiteral("Importe"), 1200, derecha},
+                    {QStringLiteral("Entregado"), 1200, derecha},
+                    {QStringLiteral("Restante"), 1200, derecha},
+                    {QString(), 0}},
+                   1);
     g.setCol(7);
 }
 

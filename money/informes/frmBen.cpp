@@ -33,7 +33,8 @@ frmBen::frmBen(QWidget* padre) : QWidget(padre) {
     QPalette amarillo = m_lblBeneficio->palette();
     amarillo.setColor(QPalette::Window, QColor(ui::kColorResalte));
     m_lblBeneficio->setPalette(amarillo);
-    m_label3 = etiqueta(this, QStringLiteral("Beneficio:"));
+    m_ultimo.rotulo = QStringLiteral("Beneficio:");
+    m_label3 = etiqueta(this, m_ultimo.rotulo);
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* label5 = etiqueta(this, QStringLiteral("Ventas emitidas:"));
@@ -113,6 +114,7 @@ void frmBen::Calcula_Beneficios() {
     m_lblBaseCompras->setText(b.baseCompras);
     m_lblBeneficio->setText(b.beneficio);
     m_label3->setText(b.rotulo);
+    m_ultimo = b;
     QApplication::restoreOverrideCursor();
     m_calculando = false;
     if (!b.resultado)
@@ -125,10 +127,10 @@ void frmBen::Imprime_Informe() {
     periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_grid1, {QStringLiteral("Base: ") + m_lblBaseFact->text()},
+                     {{QStringLiteral("Facturas emitidas"), m_grid1, {QStringLiteral("Base: ") + m_ultimo.baseVentas},
                        m_grid1->Row()},
                       {QStringLiteral("Compras realizadas"), m_grid2,
-                       {QString(), QString(), m_label3->text() + m_lblBeneficio->text()}, -1}});
+                       {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}, -1}});
 }
 
 void frmBen::Exporta() {

@@ -2,6 +2,7 @@
 // "Informe de Beneficios": the sales invoices of a period against its
 // purchase invoices, on the period report frame.
 
+#include "money/informes/beneficios.h"
 #include "money/informes/marco_informes.h"
 #include "platform/ui/teclas.h"
 
@@ -32,6 +33,7 @@ private:
 
     bool m_cargada = false;
     bool m_calculando = false;
+    informes::Beneficios m_ultimo;  // the last computation, shown and printed
     marcoInformes::Fechas m_fechas;
     Rejilla* m_grid1 = nullptr;
     Rejilla* m_grid2 = nullptr;

@@ -154,6 +154,7 @@ void frmInfImp::Calcula_Impuestos() {
                                    lados[lado]->total};
         for (int i = 0; i < 4; ++i)
             m_sumas[lado][i]->setText(textos[i]);
+        m_lados[size_t(lado)] = *lados[lado];
     }
     QApplication::restoreOverrideCursor();
     m_calculando = false;
@@ -162,11 +163,11 @@ void frmInfImp::Calcula_Impuestos() {
 }
 
 QString frmInfImp::lineaTotales(int lado) const {
-    const auto& s = m_sumas[lado];
+    // The sums as computed, not as the labels happen to read.
+    const informes::LadoImpuestos& s = m_lados[size_t(lado)];
     const QString cinco(5, u' ');
-    return QStringLiteral("Base: ") + s[0]->text() + cinco + m_nombres[1] + QStringLiteral(": ") + s[1]->text() +
-           cinco + m_nombres[2] + QStringLiteral(": ") + s[2]->text() + QStringLiteral("     Total : ") +
-           s[3]->text();
+    return QStringLiteral("Base: ") + s.base + cinco + m_nombres[1] + QStringLiteral(": ") + s.impuesto1 + cinco +
+           m_nombres[2] + QStringLiteral(": ") + s.impuesto2 + QStringLiteral("     Total : ") + s.total;
 }
 
 void frmInfImp::Imprime_Informe() {

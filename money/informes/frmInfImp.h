@@ -3,6 +3,7 @@
 // (and client) and the purchase invoices (of a supplier) of a period with
 // their bases, taxes and totals, on the period report frame.
 
+#include "money/informes/impuestos_periodo.h"
 #include "money/informes/marco_informes.h"
 #include "platform/ui/teclas.h"
 
@@ -37,6 +38,7 @@ private:
 
     bool m_cargada = false;
     bool m_calculando = false;
+    std::array<informes::LadoImpuestos, 2> m_lados;  // the last computation, shown and printed
     // The tax names of the titles, read when the window opens.
     std::array<QString, 3> m_nombres;
     marcoInformes::Fechas m_fechas;

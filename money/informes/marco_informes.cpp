@@ -5,6 +5,7 @@
 #include "core/dialogos/boton_fecha.h"
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
@@ -69,16 +70,9 @@ QLabel* suma(QWidget* padre, const char* nombre) {
     return l;
 }
 
-void preparaRejilla(Rejilla& g, const QList<std::pair<QString, int>>& columnas, int filas) {
+void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas) {
     g.Clear();
-    g.setCols(int(columnas.size()));
-    g.setRows(filas);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    for (int c = 0; c < columnas.size(); ++c) {
-        g.setColWidth(c, columnas.at(c).second);
-        g.setTextMatrix(0, c, columnas.at(c).first);
-    }
+    grid::cabecera(g, columnas, filas);
 }
 
 void rellena(Rejilla& g, const QList<informes::Fila>& filas) {

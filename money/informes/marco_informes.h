@@ -5,6 +5,7 @@
 // filled with a report's rows.
 
 #include "money/informes/periodo_informes.h"
+#include "platform/grid/cabecera_rejilla.h"
 
 #include <QList>
 #include <QString>
@@ -42,9 +43,8 @@ QHBoxLayout* botones(QWidget* ventana, const char* calcula, const char* imprime,
 // "Tahoma" 12 bold.
 QLabel* suma(QWidget* padre, const char* nombre);
 
-// Column titles and widths (twips) from column 0; `filas` rows, one fixed
-// row and one fixed column.
-void preparaRejilla(Rejilla& g, const QList<std::pair<QString, int>>& columnas, int filas = 2);
+// The grid cleared, then its header from the table (grid::cabecera).
+void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas = 2);
 // The rows below the title row, each from column 1 on.
 void rellena(Rejilla& g, const QList<informes::Fila>& filas);
 

@@ -9,6 +9,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "money/recibos/frmRec.h"
 #include "money/recibos/recibos.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -105,16 +106,9 @@ void frmLocRecs::Rellena_Clientes() {
 
 void frmLocRecs::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
-    g.setCols(5);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const char* titulos[] = {"", "Num.", "Pagador", "F. Exp.", "Importe"};
-    const int anchos[] = {300, 900, 3600, 1300, 1000};
-    for (int c = 0; c < 5; ++c) {
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        g.setColWidth(c, anchos[c]);
-    }
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Num."), 900}, {QStringLiteral("Pagador"), 3600},
+                       {QStringLiteral("F. Exp."), 1300}, {QStringLiteral("Importe"), 1000}},
+                   1);
 }
 
 void frmLocRecs::Busca() {

@@ -2,7 +2,6 @@
 
 #include "core/datos/aperturas.h"
 #include "reports/estadisticas/frmEst.h"
-#include "reports/estadisticas/frmEstArts.h"
 #include "reports/estadisticas/frmRenta.h"
 #include "reports/estadisticas/frmTaller.h"
 

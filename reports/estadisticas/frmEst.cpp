@@ -14,30 +14,35 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "reports/estadisticas/estadisticas_documentos.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kNombreEst = QStringLiteral("frmEst");
-
-}  // namespace
-
-frmEst::frmEst(QWidget* padre) : QWidget(padre) {
-    setObjectName(kNombreEst);
+VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(padre), m_clase(clase) {
+    setObjectName(articulos() ? QStringLiteral("frmEstArts") : QStringLiteral("frmEst"));
+    if (articulos())
+        setWindowTitle(QStringLiteral("Estadísticas de Artículos vendidos"));
     aspectoFichas::fondo(this);
     m_cmbClientes = aspectoFichas::comboEditable(this, "cmbClientes");
     m_label3 = aspectoFichas::etiqueta(this, QStringLiteral("&Cliente:"), m_cmbClientes);
     m_label3->setObjectName(QStringLiteral("Label3"));
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial:"), QStringLiteral("F&echa Final:"));
+    if (articulos()) {
+        // Before the dates: the focus goes through the filters first.
+        m_cmbDependiente = aspectoFichas::comboEditable(this, "cmbDependiente");
+        m_concepto = aspectoFichas::caja(this, "concepto", 255);
+        m_marca = aspectoFichas::comboEditable(this, "marca");
+        m_familia = aspectoFichas::comboEditable(this, "familia");
+        m_proveedor = aspectoFichas::comboEditable(this, "proveedor");
+    }
+    m_fechas = articulos() ? marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "))
+                           : marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial:"), QStringLiteral("F&echa Final:"));
     m_optCantidad = new QRadioButton(QStringLiteral("Cantidad"), this);
     m_optCantidad->setObjectName(QStringLiteral("optCantidad"));
     m_optConcepto = new QRadioButton(QStringLiteral("Concepto"), this);
@@ -45,17 +50,24 @@ frmEst::frmEst(QWidget* padre) : QWidget(padre) {
     m_optCantidad->setChecked(true);
     auto* orden = new QGroupBox(QStringLiteral("Ordenar por:"), this);
     auto* ordenFila = new QHBoxLayout(orden);
-    ordenFila->addWidget(m_optCantidad);
-    ordenFila->addWidget(m_optConcepto);
-    connect(m_optCantidad, &QRadioButton::clicked, this, &frmEst::Reordena);
-    connect(m_optConcepto, &QRadioButton::clicked, this, &frmEst::Reordena);
+    ordenFila->addWidget(articulos() ? m_optConcepto : m_optCantidad);
+    ordenFila->addWidget(articulos() ? m_optCantidad : m_optConcepto);
+    connect(m_optCantidad, &QRadioButton::clicked, this, &VentanaEstadistica::Reordena);
+    connect(m_optConcepto, &QRadioButton::clicked, this, &VentanaEstadistica::Reordena);
+
+    auto* filtros = new QGridLayout;
+    if (articulos())
+        panelArticulos(filtros);
+    else
+        panelDocumentos(filtros);
+    filtros->addWidget(orden, filtros->rowCount(), 0, 1, filtros->columnCount());
 
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
-    m_grid->setMinimumSize(480, 180);
+    m_grid->setMinimumSize(articulos() ? QSize(640, 200) : QSize(480, 180));
     m_grid2 = new Rejilla(this);
     m_grid2->setObjectName(QStringLiteral("Grid2"));
-    m_grid2->setMinimumSize(480, 120);
+    m_grid2->setMinimumSize(articulos() ? QSize(480, 110) : QSize(480, 120));
     m_lblUnidades = marcoEstadisticas::rotulo(this, "lblUnidades");
     m_lblMedia = marcoEstadisticas::rotulo(this, "lblMedia");
     m_label11 = marcoEstadisticas::rotulo(this, "Label11");
@@ -63,12 +75,6 @@ frmEst::frmEst(QWidget* padre) : QWidget(padre) {
     m_lblTotal = marcoEstadisticas::rotulo(this, "lblTotal");
     m_label7 = aspectoFichas::etiqueta(this, QStringLiteral("Unidades Vendidas:"));
     m_label7->setObjectName(QStringLiteral("Label7"));
-
-    auto* filtros = new QGridLayout;
-    filtros->addWidget(m_label3, 0, 0);
-    filtros->addWidget(m_cmbClientes, 0, 1);
-    filtros->addLayout(m_fechas.fila, 1, 0, 1, 2);
-    filtros->addWidget(orden, 2, 0, 1, 2);
 
     auto totales = [this](QLabel* a, QLabel* va, const QString& tb, QLabel* vb) {
         auto* f = new QHBoxLayout;
@@ -98,15 +104,38 @@ frmEst::frmEst(QWidget* padre) : QWidget(padre) {
     auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
     auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
     auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command3"));
-    connect(calcula, &QPushButton::clicked, this, &frmEst::Recalcula);
+    connect(calcula, &QPushButton::clicked, this, &VentanaEstadistica::Recalcula);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
-    connect(imprime, &QPushButton::clicked, this, &frmEst::Imprime);
-    connect(exporta, &QPushButton::clicked, this, &frmEst::Exporta);
+    connect(imprime, &QPushButton::clicked, this, &VentanaEstadistica::Imprime);
+    connect(exporta, &QPushButton::clicked, this, &VentanaEstadistica::Exporta);
     todo->addLayout(aspectoDialogo::filaBotones({calcula, imprime, exporta, cierra}));
     setTabOrder(m_cmbClientes, m_fechas.inicio);
     setTabOrder(m_fechas.inicio, m_fechas.fin);
     ui::enterAlSoltar(this, [this] { Recalcula(); });
     Prepara_Rejillas();
+}
+
+void VentanaEstadistica::panelDocumentos(QGridLayout* filtros) {
+    filtros->addWidget(m_label3, 0, 0);
+    filtros->addWidget(m_cmbClientes, 0, 1);
+    filtros->addLayout(m_fechas.fila, 1, 0, 1, 2);
+}
+
+void VentanaEstadistica::panelArticulos(QGridLayout* filtros) {
+    using aspectoFichas::etiqueta;
+    filtros->addWidget(m_label3, 0, 0);
+    filtros->addWidget(m_cmbClientes, 0, 1);
+    filtros->addWidget(etiqueta(this, QStringLiteral("&Dependiente:"), m_cmbDependiente), 0, 2);
+    filtros->addWidget(m_cmbDependiente, 0, 3);
+    filtros->addWidget(etiqueta(this, QStringLiteral("C&oncepto:"), m_concepto), 1, 0);
+    filtros->addWidget(m_concepto, 1, 1);
+    filtros->addWidget(etiqueta(this, QStringLiteral("&Marca:"), m_marca), 1, 2);
+    filtros->addWidget(m_marca, 1, 3);
+    filtros->addWidget(etiqueta(this, QStringLiteral("&Familia:"), m_familia), 2, 0);
+    filtros->addWidget(m_familia, 2, 1);
+    filtros->addWidget(etiqueta(this, QStringLiteral("Pro&veedor:"), m_proveedor), 2, 2);
+    filtros->addWidget(m_proveedor, 2, 3);
+    filtros->addLayout(m_fechas.fila, 3, 0, 1, 4);
 }
 
 void frmEst::Muestra(const QString& tipo, const QString& tipoEnvio, const QString& titulo) {
@@ -115,74 +144,120 @@ void frmEst::Muestra(const QString& tipo, const QString& tipoEnvio, const QStrin
     w.Tipo_Envio = tipoEnvio;
     w.Nombre_Form = tipo;
     w.setWindowTitle(titulo);
-    if (carga) {
-        // Another kind: its names, its captions and its month, at once.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        w.Carga_Nombres();
-        w.Prepara_Rejillas();
-        marcoEstadisticas::mesEnCurso(w.m_fechas);
-        w.m_label7->setText(tipo == QLatin1String("Compras") ? QStringLiteral("Unidades Compradas: ")
-                                                              : QStringLiteral("Unidades Vendidas:"));
+    if (carga)
+        w.muestraCalculada();  // another kind: its names, its captions and its month, at once
+    else
         aspectoFichas::presenta(&w);
-        w.Calcula_Estadistica();
-        QApplication::restoreOverrideCursor();
+}
+
+void frmEstArts::Muestra() {
+    frmEstArts& w = ui::ventana<frmEstArts>();
+    w.Tipo_Envio.clear();
+    w.setWindowTitle(QStringLiteral("Estadística de artículos vendidos"));
+    if (w.m_cargada) {
+        aspectoFichas::presenta(&w);
         return;
     }
-    aspectoFichas::presenta(&w);
+    w.m_cargada = true;
+    w.muestraCalculada();
 }
 
-void frmEst::Carga_Nombres() {
+void VentanaEstadistica::muestraCalculada() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Carga_Nombres();
+    Prepara_Rejillas();
+    marcoEstadisticas::mesEnCurso(m_fechas);
+    aspectoFichas::presenta(this);
+    Calcula_Estadistica();
+    QApplication::restoreOverrideCursor();
+}
+
+void VentanaEstadistica::Carga_Nombres() {
+    using marcoEstadisticas::llena;
+    using marcoEstadisticas::nombres;
     const bool compras = Nombre_Form == QLatin1String("Compras");
-    m_label3->setText(compras ? QStringLiteral("&Proveedor:") : QStringLiteral("&Cliente:"));
-    marcoEstadisticas::llena(m_cmbClientes,
-                             marcoEstadisticas::nombres(compras ? QStringLiteral("SELECT Proveedor FROM Proveedores ORDER BY Proveedor")
-                                                                : QStringLiteral("SELECT Nombre FROM Clientes ORDER BY Nombre")));
+    m_label3->setText(rotuloNombre());
+    m_label7->setText(rotuloUnidades());
+    llena(m_cmbClientes, nombres(compras ? QStringLiteral("SELECT Proveedor FROM Proveedores ORDER BY Proveedor")
+                                         : QStringLiteral("SELECT Nombre FROM Clientes ORDER BY Nombre")));
+    if (!articulos())
+        return;
+    llena(m_marca, nombres(QStringLiteral("SELECT nombre FROM marca ORDER BY nombre"), true));
+    llena(m_familia, nombres(QStringLiteral("SELECT nombre FROM familia ORDER BY nombre"), true));
+    llena(m_proveedor, nombres(QStringLiteral("SELECT Proveedor FROM Proveedores ORDER BY Proveedor")));
+    llena(m_cmbDependiente, nombres(QStringLiteral("SELECT Nombre FROM Vendedores ORDER BY Nombre")));
 }
 
-void frmEst::Prepara_Rejillas() {
-    marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
-                                                 {QStringLiteral("Concepto"), 4200},
-                                                 {QStringLiteral("Base Imponible"), 1500}});
+void VentanaEstadistica::Prepara_Rejillas() {
+    if (articulos()) {
+        // Brand, family and supplier share what the grid's width leaves.
+        const int resto = std::max(900, (m_grid->width() * 15 - 6600) / 3);
+        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+                                                     {QStringLiteral("Cantidad"), 1000},
+                                                     {QStringLiteral("Concepto"), 3500},
+                                                     {QStringLiteral("Marca"), resto},
+                                                     {QStringLiteral("Familia"), resto},
+                                                     {QStringLiteral("Proveedor"), resto},
+                                                     {QStringLiteral("Tot. B.Imp."), 1500}});
+    } else {
+        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
+                                                     {QStringLiteral("Concepto"), 4200},
+                                                     {QStringLiteral("Base Imponible"), 1500}});
+    }
     marcoEstadisticas::preparaRejilla(*m_grid2, {{QString(), 300}, {QStringLiteral("Horas"), 1000},
                                                   {QStringLiteral("Concepto"), 4200},
                                                   {QStringLiteral("Base Imponible"), 1500}});
 }
 
-void frmEst::Calcula_Estadistica() {
+estadisticas::FiltrosVentas VentanaEstadistica::filtros() const {
+    if (!articulos())
+        return {m_cmbClientes->currentText(), {}, {}, {}, {}, {}, marcoEstadisticas::periodo(m_fechas)};
+    return {m_cmbClientes->currentText(), m_cmbDependiente->currentText(), m_concepto->text(),
+            m_marca->currentText(),       m_familia->currentText(),        m_proveedor->currentText(),
+            marcoEstadisticas::periodo(m_fechas)};
+}
+
+void VentanaEstadistica::Calcula_Estadistica() {
     if (m_calculando)
         return;
     m_calculando = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const estadisticas::Documentos d = estadisticas::documentos(
-        {Nombre_Form, Tipo_Envio, m_cmbClientes->currentText(), marcoEstadisticas::periodo(m_fechas)});
+    const estadisticas::Documentos d =
+        articulos() ? estadisticas::articulosVendidos(filtros())
+                    : estadisticas::documentos({Nombre_Form, Tipo_Envio, m_cmbClientes->currentText(),
+                                                marcoEstadisticas::periodo(m_fechas)});
     m_acumulados = d.acumulados;
-    marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8},
-                                      estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo));
+    m_totales = estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo);
+    marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8}, m_totales);
     Rellena_Rejillas();
-    m_fechas.inicio->setFocus();
+    if (!articulos() || m_fechas.inicio->isVisible())
+        m_fechas.inicio->setFocus();
     QApplication::restoreOverrideCursor();
     m_calculando = false;
     if (!d.resultado)
         ui::dialogos().mensaje(d.resultado.completo(), ui::Icono::Aviso);
 }
 
-void frmEst::Rellena_Rejillas() {
+void VentanaEstadistica::Rellena_Rejillas() {
     Prepara_Rejillas();
     const estadisticas::Orden o =
         m_optConcepto->isChecked() ? estadisticas::Orden::Concepto : estadisticas::Orden::Cantidad;
     marcoEstadisticas::rellenaArticulos(*m_grid, m_acumulados.articulos(),
-                                        estadisticas::ordenArticulos(m_acumulados.articulos(), o), false, &m_banda);
+                                        estadisticas::ordenArticulos(m_acumulados.articulos(), o), articulos(),
+                                        &m_banda);
+    // The article sales band their article rows only.
     marcoEstadisticas::rellenaManoObra(*m_grid2, m_acumulados.manoObra(),
-                                       estadisticas::ordenManoObra(m_acumulados.manoObra(), o), &m_banda);
+                                       estadisticas::ordenManoObra(m_acumulados.manoObra(), o),
+                                       articulos() ? nullptr : &m_banda);
 }
 
-void frmEst::Recalcula() {
-    if (m_calculando || !marcoEstadisticas::compruebaFechas(m_fechas, true))
+void VentanaEstadistica::Recalcula() {
+    if (m_calculando || !marcoEstadisticas::compruebaFechas(m_fechas, !articulos()))
         return;
     Calcula_Estadistica();
 }
 
-void frmEst::Reordena() {
+void VentanaEstadistica::Reordena() {
     if (!marcoEstadisticas::sonFechas(m_fechas)) {
         m_fechas.inicio->setFocus();
         return;
@@ -191,15 +266,24 @@ void frmEst::Reordena() {
     m_fechas.inicio->setFocus();
 }
 
-QString frmEst::etiqueta(const char* nombre) const {
+QString VentanaEstadistica::rotuloNombre() const {
+    return Nombre_Form == QLatin1String("Compras") ? QStringLiteral("&Proveedor:") : QStringLiteral("&Cliente:");
+}
+
+QString VentanaEstadistica::rotuloUnidades() const {
+    return Nombre_Form == QLatin1String("Compras") ? QStringLiteral("Unidades Compradas: ")
+                                                   : QStringLiteral("Unidades Vendidas:");
+}
+
+QString VentanaEstadistica::etiqueta(const char* nombre) const {
     const auto* l = findChild<QLabel*>(QString::fromLatin1(nombre));
     return l ? l->text() : QString();
 }
 
-void frmEst::Imprime() {
+void VentanaEstadistica::Imprime() {
     if (m_calculando)
         return;
-    const consulta::Impresion& datos = *consulta::impresion(kNombreEst);
+    const consulta::Impresion& datos = *consulta::impresion(objectName());
     emit avisosPrincipal::avisos().fijaImpresora();
     impresion::Impresora& imp = impresion::impresora();
     const int fila = m_grid->Row();
@@ -212,23 +296,37 @@ void frmEst::Imprime() {
                                      QStringLiteral("Fecha Final: "), m_fechas.fin->text());
     imp.Print();
     if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(m_label3->text(), m_cmbClientes->currentText());
+        marcoEstadisticas::imprimeEtiqueta(rotuloNombre(), m_cmbClientes->currentText());
     imp.Print();
+    if (articulos()) {
+        const std::pair<QString, QString> lineas[] = {{QStringLiteral("Concepto:"), m_concepto->text()},
+                                                      {QStringLiteral("Marca:"), m_marca->currentText()},
+                                                      {QStringLiteral("Familia:"), m_familia->currentText()},
+                                                      {QStringLiteral("Proveedor:"), m_proveedor->currentText()}};
+        for (const auto& [etiqueta, texto] : lineas)
+            if (!texto.isEmpty())
+                marcoEstadisticas::imprimeEtiqueta(etiqueta, texto);
+        imp.Print();
+    }
     imp.Print();
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     consulta::reponeSeleccion(*m_grid, fila);
     imp.Print();
     imp.Print();
-    Basico::Imprime_Rejilla(pagina, *m_grid2, titulo);
-    consulta::reponeSeleccion(*m_grid2, fila2);
+    if (!articulos()) {
+        // The article sales print their article grid only.
+        Basico::Imprime_Rejilla(pagina, *m_grid2, titulo);
+        consulta::reponeSeleccion(*m_grid2, fila2);
+    }
     imp.Print();
     imp.Print();
-    marcoEstadisticas::imprimeTotalesArticulos(m_label7->text() + m_lblUnidades->text(), m_lblMedia->text(), m_lblTotal->text(),
-                                               datos.margenTotales);
+    // The totals as computed, not as the labels happen to read.
+    marcoEstadisticas::imprimeTotalesArticulos(rotuloUnidades() + m_totales.textoUnidades(), m_totales.textoArticulos(),
+                                               m_totales.textoTotal(), datos.margenTotales);
     impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }
 
-void frmEst::Exporta() {
+void VentanaEstadistica::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid, {3});  // the amount (units are written with ",")
+        Basico::Exporta_Rejilla(*m_grid, {articulos() ? 6 : 3});  // the amount (units are written with ",")
 }

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int kMisionEstAp = 3;
+const QString kRotuloCliente = QStringLiteral("Cl&iente:");
 
 }  // namespace
 
@@ -39,7 +40,7 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
     m_cmbClientes = aspectoFichas::comboEditable(this, "cmbClientes");
-    m_label5 = etiqueta(this, QStringLiteral("Cl&iente:"), m_cmbClientes);
+    m_label5 = etiqueta(this, kRotuloCliente, m_cmbClientes);
     m_label5->setObjectName(QStringLiteral("Label5"));
     auto* locCli = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command4"));
     locCli->setToolTip(QStringLiteral("Localizar Clientes"));
@@ -125,8 +126,10 @@ void frmEstAp::Calcula_Estadistica() {
         g.setTextMatrix(fila, 6, a.importe);
         ++fila;
     }
-    m_lblCantidad->setText(r.textoCantidad());
-    m_lblTotBase->setText(r.textoTotal());
+    m_cantidad = r.textoCantidad();
+    m_base = r.textoTotal();
+    m_lblCantidad->setText(m_cantidad);
+    m_lblTotBase->setText(m_base);
     g.setCol(5);
     QApplication::restoreOverrideCursor();
     m_calculando = false;
@@ -160,15 +163,16 @@ void frmEstAp::Imprime_Listado() {
                                      QStringLiteral("Fecha Final: "), m_fechas.fin->text());
     imp.Print();
     if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(m_label5->text(), m_cmbClientes->currentText());
+        marcoEstadisticas::imprimeEtiqueta(kRotuloCliente, m_cmbClientes->currentText());
     imp.Print();
     imp.Print();
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     consulta::reponeSeleccion(*m_grid, fila);
     imp.Print();
-    consulta::imprimeTotales(QStringLiteral("Total aparatos: ") + m_lblCantidad->text(), 400);
+    // The totals as computed, not as the labels happen to read.
+    consulta::imprimeTotales(QStringLiteral("Total aparatos: ") + m_cantidad, 400);
     imp.Print();
-    consulta::imprimeTotales(QStringLiteral("Total Base: ") + m_lblTotBase->text(), 400);
+    consulta::imprimeTotales(QStringLiteral("Total Base: ") + m_base, 400);
     impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
     QApplication::restoreOverrideCursor();
 }
@@ -290,8 +294,8 @@ void frmListadoTecnicos::Calcula() {
                 g.setTextMatrix(fila, c + 1, celdas[c]);
             ++fila;
         }
-        m_label11->setText(r.textoCantidad());
-        m_label8->setText(r.textoTotal());
+        m_cantidad = r.textoCantidad();
+        m_base = r.textoTotal();
         resultado = r.resultado;
     } else {
         const estadisticas::Horas r = estadisticas::horas(m_cmbTecnico->currentText(), p);
@@ -303,10 +307,12 @@ void frmListadoTecnicos::Calcula() {
                 g.setTextMatrix(fila, c + 1, celdas[c]);
             ++fila;
         }
-        m_label11->setText(r.textoHoras());
-        m_label8->setText(r.textoTotal());
+        m_cantidad = r.textoHoras();
+        m_base = r.textoTotal();
         resultado = r.resultado;
     }
+    m_label11->setText(m_cantidad);
+    m_label8->setText(m_base);
     QApplication::restoreOverrideCursor();
     m_calculando = false;
     if (!resultado)
@@ -352,7 +358,7 @@ void frmListadoTecnicos::Imprime_Listado() {
     Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
     consulta::reponeSeleccion(*m_grid, fila);
     consulta::imprimeTotales((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
-                                 m_label11->text() + QStringLiteral("     Total base: ") + m_label8->text(),
+                                 m_cantidad + QStringLiteral("     Total base: ") + m_base,
                              400);
     impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }

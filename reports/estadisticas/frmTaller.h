@@ -39,6 +39,9 @@ private:
     Rejilla* m_grid = nullptr;
     QLabel* m_lblCantidad = nullptr;
     QLabel* m_lblTotBase = nullptr;
+    // The totals of the last computation, shown and printed.
+    QString m_cantidad = QStringLiteral("0");
+    QString m_base = QStringLiteral("0.00");
 };
 
 // frmReps and frmHoras: dates, the technician list, one grid and two
@@ -67,6 +70,9 @@ private:
     Rejilla* m_grid = nullptr;
     QLabel* m_label11 = nullptr;
     QLabel* m_label8 = nullptr;
+    // The totals of the last computation (repairs or hours), shown and printed.
+    QString m_cantidad = QStringLiteral("0");
+    QString m_base = QStringLiteral("0.00");
 };
 
 class frmReps : public frmListadoTecnicos {

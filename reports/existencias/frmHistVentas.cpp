@@ -11,6 +11,7 @@
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -128,16 +129,9 @@ void frmHistVentas::Carga_Clientes() {
 void frmHistVentas::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
     g.Clear();
-    g.setCols(6);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const int anchos[] = {300, 1200, 1200, 4200, 1200, 0};
-    const char* titulos[] = {"", "Fecha", "Número", "Cliente", "PVP", ""};
-    for (int c = 0; c < 6; ++c) {
-        g.setColWidth(c, anchos[c]);
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-    }
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Fecha"), 1200}, {QStringLiteral("Número"), 1200},
+                       {QStringLiteral("Cliente"), 4200}, {QStringLiteral("PVP"), 1200}, {QString(), 0}},
+                   1);
 }
 
 bool frmHistVentas::Valida_Concepto() {

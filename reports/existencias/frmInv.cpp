@@ -10,6 +10,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -134,16 +135,10 @@ void frmInv::Actualiza_Listas() {
 void frmInv::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
     g.Clear();
-    g.setCols(6);
-    g.setRows(2);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const int anchos[] = {300, 1800, 3000, 1300, 1300, 1300};
-    const char* titulos[] = {"", "Código", "Concepto", "Existencias", "P. Coste", "Total"};
-    for (int c = 0; c < 6; ++c) {
-        g.setColWidth(c, anchos[c]);
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-    }
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Código"), 1800}, {QStringLiteral("Concepto"), 3000},
+                       {QStringLiteral("Existencias"), 1300}, {QStringLiteral("P. Coste"), 1300},
+                       {QStringLiteral("Total"), 1300}},
+                   2);
 }
 
 inventario::Filtros frmInv::filtros() const {

@@ -8,6 +8,7 @@
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -96,6 +97,9 @@ void frmMovArt::Entrar() {
     for (auto& fila : w.m_totales)
         for (QLabel* l : fila)
             l->clear();
+    for (auto& fila : w.m_sumas)
+        for (QString& t : fila)
+            t.clear();
     aspectoFichas::presenta(&w);
     // The window takes the client area's top-left corner, its width and its
     // height less the button bar.
@@ -104,18 +108,14 @@ void frmMovArt::Entrar() {
 }
 
 void frmMovArt::Prepara_Rejillas() {
-    const int anchos[] = {300, 1200, 1200, 1800, 2750, 1300, 1000, 1000, 1300, 0};
-    const char* titulos[] = {"", "Documento:", "Número:", "Fecha:", "Cliente:", "Uds.", "Base:", "Iva:", "Importe:", ""};
+    const QList<grid::Columna> columnas = {
+        {QString(), 300},         {QStringLiteral("Documento:"), 1200}, {QStringLiteral("Número:"), 1200},
+        {QStringLiteral("Fecha:"), 1800}, {QStringLiteral("Cliente:"), 2750}, {QStringLiteral("Uds."), 1300},
+        {QStringLiteral("Base:"), 1000},  {QStringLiteral("Iva:"), 1000},      {QStringLiteral("Importe:"), 1300},
+        {QString(), 0}};
     for (Rejilla* g : m_grid) {
         g->Clear();
-        g->setCols(10);
-        g->setRows(1);
-        g->setFixedRows(1);
-        g->setFixedCols(1);
-        for (int c = 0; c < 10; ++c) {
-            g->setColWidth(c, anchos[c]);
-            g->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        }
+        grid::cabecera(*g, columnas, 1);
     }
 }
 
@@ -139,8 +139,10 @@ void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {
     }
     g.setRedraw(true);
     const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
+        m_sumas[i][k] = t[k];
         m_totales[i][k]->setText(t[k]);
+    }
 }
 
 void frmMovArt::Calcula_Movimientos() {
@@ -217,9 +219,10 @@ void frmMovArt::Imprime_Movimientos() {
         // half, amounts ending at the right margin.
         imp.setFontBold(true);
         const double y = imp.CurrentY();
-        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_totales[i][0]->text(),
-                                  QStringLiteral("Total bases: ") + m_totales[i][1]->text(),
-                                  QStringLiteral("Total Ivas: ") + m_totales[i][2]->text()};
+        // The sums as computed, not as the labels happen to read.
+        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_sumas[i][0],
+                                  QStringLiteral("Total bases: ") + m_sumas[i][1],
+                                  QStringLiteral("Total Ivas: ") + m_sumas[i][2]};
         const double xs[] = {300, imp.ScaleWidth() / 4, imp.ScaleWidth() / 2};
         for (int k = 0; k < 3; ++k) {
             imp.setCurrentY(y);
@@ -227,7 +230,7 @@ void frmMovArt::Imprime_Movimientos() {
             imp.PrintSeguido(piezas[k]);
         }
         imp.setCurrentY(y);
-        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_totales[i][3]->text(), datos.margenTotales);
+        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_sumas[i][3], datos.margenTotales);
         imp.setFontBold(false);
     }
     impresion::terminaDocumento(imp, QStringLiteral("el listado"));

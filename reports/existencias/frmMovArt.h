@@ -42,4 +42,5 @@ private:
     QComboBox* m_cmbConcepto = nullptr;
     Rejilla* m_grid[2] = {};
     QLabel* m_totales[2][4] = {};
+    QString m_sumas[2][4];  // the last computation's totals, shown and printed
 };

@@ -9,6 +9,7 @@
 #include "documents/ventana/frmUniversal.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -114,16 +115,10 @@ void frmPeds::Entrar() {
 void frmPeds::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
     g.Clear();
-    g.setCols(6);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const int anchos[] = {300, 2000, 2900, 2900, 1300, 1300};
-    const char* titulos[] = {"", "Código", "Concepto", "Proveedor", "Exist.", "Pedir:"};
-    for (int c = 0; c < 6; ++c) {
-        g.setColWidth(c, anchos[c]);
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-    }
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Código"), 2000}, {QStringLiteral("Concepto"), 2900},
+                       {QStringLiteral("Proveedor"), 2900}, {QStringLiteral("Exist."), 1300},
+                       {QStringLiteral("Pedir:"), 1300}},
+                   1);
 }
 
 void frmPeds::Muestra_Lista() {

@@ -6,6 +6,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -66,16 +67,10 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
     frmPedsAl& w = ui::ventana<frmPedsAl>();
     Rejilla& g = *w.m_grid;
     g.Clear();
-    g.setCols(6);
-    g.setRows(1 + int(l.filas.size()));
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    const int anchos[] = {300, 1800, 2500, 2500, 1150, 1150};
-    const char* titulos[] = {"", "CBarras", "Concepto", "Proveedor", "Existencias", "Mínimas"};
-    for (int c = 0; c < 6; ++c) {
-        g.setColWidth(c, anchos[c]);
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-    }
+    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("CBarras"), 1800}, {QStringLiteral("Concepto"), 2500},
+                       {QStringLiteral("Proveedor"), 2500}, {QStringLiteral("Existencias"), 1150},
+                       {QStringLiteral("Mínimas"), 1150}},
+                   1 + int(l.filas.size()));
     g.setRedraw(false);
     int fila = 1;
     for (const minimos::Fila& f : l.filas) {

@@ -181,6 +181,29 @@ TEST_F(VentanasInformes, Beneficios_FechasMalas_ConPitido) {
         EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
 }
 
+// The sums on the page are the computation's: a label that reads something
+// else (here overwritten) does not reach the print.
+TEST_F(VentanasInformes, Impresion_SumasDelCalculoNoDeLosRotulos) {
+    factura({1, "2026-05-02", "Ana", 100.0, 21.0, 0.0});
+    factura({2, "2026-05-03", "Bea", 50.25, 21.0, 0.0});
+    compra({1, "2026-05-04", "Prov", 80.0, 21.0, QVariant()});
+    const prueba::ImpresoDelCalculo casos[] = {
+        {"mnuBenef", [] { return static_cast<QWidget*>(&ui::ventana<frmBen>()); },
+         {"lblBaseFact", "lblBaseCompras", "lblBeneficio", "Label3"},
+         {"\"Base: 150.25\"", "\"Beneficio(150.25 - 80.00):70.25\""}},
+        {"mnuImpRep", [] { return static_cast<QWidget*>(&ui::ventana<frmInfImp>()); },
+         {"lblBaseFact", "lblIvaFact", "lblRecFact", "lblTotFact", "lblBaseCompras", "lblIvaCompras", "lblRecCompras",
+          "lblTotCompras"},
+         {"Base: 150.25", "Base: 80.00"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        QWidget* w = c.ventana();
+        prueba::compruebaImpresoDelCalculo(w, c, "Command3");
+    }
+}
+
 // With three decimals of totals, the amounts of both workbooks read back as
 // shown: a base of 2.125 is not 2125, one of 0.125 no text.
 TEST_F(VentanasInformes, Beneficios_LibrosConTresDecimales) {

@@ -13,11 +13,13 @@
 #include "money/deudas/frmDiasCobro.h"
 #include "money/deudas/frmVencimientos.h"
 #include "platform/grid/rejilla.h"
+#include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/entorno_prueba.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -194,6 +196,19 @@ TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {
     EXPECT_EQ(w.Grid2->TextMatrix(1, 6), QStringLiteral("10.50"));
     EXPECT_EQ(w.Grid1->TextMatrix(1, 1), QStringLiteral("Lopez"));
     EXPECT_EQ(w.lblTotal->text(), QStringLiteral("10.50"));
+    {
+        // The page takes the captions and the total from the computation,
+        // whatever the labels read.
+        for (QLabel* l : w.findChildren<QLabel*>())
+            l->setText(QStringLiteral("#rotulo#"));
+        impresion::ImpresoraDePrueba impresora;
+        w.findChild<QPushButton*>(QStringLiteral("Command26"))->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        EXPECT_FALSE(volcado.contains(QStringLiteral("#rotulo#"))) << volcado.toStdString();
+        for (const char* t : {"\"Clientes deudores:\"", "\"TOTAL DEUDAS: 10.50\"", "\"Vencimientos pendientes de cobro:\"",
+                              "\"Facturas y albaranes sin vencimientos, pero pendientes de cobro:\""})
+            EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+    }
     // Enter released anywhere in the window recomputes with the name typed.
     w.cmbNombre->setEditText(QStringLiteral("Nadie"));
     w.Grid1->setFocus();

@@ -1,5 +1,6 @@
 // Rejilla: rows, columns, fixed cells, texts, sizes in twips.
 
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,34 @@ TEST(Rejilla, Nueva_TieneLaFormaDelControlAntiguo) {
     EXPECT_EQ(r.FixedCols(), 1);
     EXPECT_EQ(r.Row(), 1);
     EXPECT_EQ(r.Col(), 1);
+}
+
+// A header from its table, over a grid laid out before with more columns
+// and rows: the titles, widths and the one alignment asked for; the other
+// columns keep the grid's own alignment.
+TEST(Rejilla, Cabecera_DesdeSuTablaDeColumnas) {
+    Rejilla r;
+    r.setCols(6);
+    r.setRows(5);
+    grid::cabecera(r, {{QString(), 300}, {QStringLiteral("Nombre"), 2500},
+                       {QStringLiteral("Importe"), 1200, Rejilla::DerechaArriba}},
+                   1);
+    EXPECT_EQ(r.Cols(), 3);
+    EXPECT_EQ(r.Rows(), 1);
+    EXPECT_EQ(r.FixedRows(), 1);
+    EXPECT_EQ(r.FixedCols(), 1);
+    const struct {
+        const char* titulo;
+        int ancho;
+        int alineacion;
+    } esperadas[] = {{"", 300, Rejilla::General}, {"Nombre", 2500, Rejilla::General},
+                     {"Importe", 1200, Rejilla::DerechaArriba}};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(r.TextMatrix(0, c), QString::fromUtf8(esperadas[c].titulo));
+        EXPECT_EQ(r.ColWidth(c), esperadas[c].ancho);
+        EXPECT_EQ(r.ColAlignment(c), esperadas[c].alineacion);
+    }
 }
 
 TEST_F(RejillaTitulos, FilasPorDebajoDeLasFijas_SeRechazanYQuedaLoQueHabia) {

@@ -7,6 +7,7 @@
 #include "tests/documents/almacen_prueba.h"
 
 #include "masters/comun/monedas.h"
+#include "tests/common/impreso_calculo.h"
 
 #include <QStringList>
 

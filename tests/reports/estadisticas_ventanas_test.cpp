@@ -17,7 +17,6 @@
 #include "platform/ui/ventanas.h"
 #include "reports/estadisticas/aperturas_estadisticas.h"
 #include "reports/estadisticas/frmEst.h"
-#include "reports/estadisticas/frmEstArts.h"
 #include "reports/estadisticas/frmRenta.h"
 #include "reports/estadisticas/frmTaller.h"
 #include "tests/documents/pdf_prueba.h"
@@ -204,6 +203,37 @@ TEST_F(VentanasEstadisticas, Botones_CadaTrabajoSuRotuloYSuAyuda) {
             EXPECT_EQ(boton->text(), QString::fromUtf8(b.rotulo)) << b.nombre;
             EXPECT_EQ(boton->toolTip(), QString::fromUtf8(b.ayuda)) << b.nombre;
         }
+    }
+}
+
+// The totals on the page are the computation's: a label that reads
+// something else (here overwritten) does not reach the print.
+TEST_F(VentanasEstadisticas, Impresion_TotalesDelCalculoNoDeLosRotulos) {
+    facturas();
+    const prueba::ImpresoDelCalculo casos[] = {
+        {"mnuEstFact", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); },
+         {"lblUnidades", "lblMedia", "lblTotal", "Label3", "Label7"},
+         {"\"Unidades Vendidas:3.5\"", "\"Total Artículos: 54.50\"", "\"Total: 84.50\"", "\"&Cliente:\""}},
+        {"mnuEstArtsVends", [] { return static_cast<QWidget*>(&ui::ventana<frmEstArts>()); },
+         {"lblUnidades", "lblMedia", "lblTotal", "Label3", "Label7"},
+         {"\"Unidades Vendidas:3.5\"", "\"Total Artículos: 54.50\"", "\"Total: 84.50\""}},
+        {"mnuEstAp", [] { return static_cast<QWidget*>(&ui::ventana<frmEstAp>()); },
+         {"lblCantidad", "lblTotBase", "Label5"},
+         {"\"Total aparatos: 0\"", "\"Total Base: 0.00\""}},
+        {"mnuEstRepsEf", [] { return static_cast<QWidget*>(&ui::ventana<frmReps>()); },
+         {"Label11", "Label8"},
+         {"\"Total reparaciones: 0     Total base: 0.00\""}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        QWidget* w = c.ventana();
+        w->findChild<QLineEdit*>("txtFechaIni")->setText(QStringLiteral("20/12/2025"));
+        w->findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("10/01/2026"));
+        w->findChild<QPushButton*>("Command1")->click();
+        if (auto* clientes = w->findChild<QComboBox*>("cmbClientes"))
+            clientes->setEditText(QStringLiteral("Ana"));
+        prueba::compruebaImpresoDelCalculo(w, c, "Command26");
     }
 }
 

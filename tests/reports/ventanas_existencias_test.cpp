@@ -5,6 +5,7 @@
 // then shows as stored, with no stock moved.
 
 #include "tests/reports/existencias_prueba.h"
+#include "tests/common/impreso_calculo.h"
 
 #include "core/datos/aperturas.h"
 #include "core/principal/arranque.h"
@@ -92,6 +93,21 @@ TEST_F(VentanasExistencias, Movimientos_RechazoYFechasPorDefecto) {
     hijo<QPushButton>(w, "Command1")->click();
     EXPECT_EQ(w.rejilla(0).Rows(), 1);
     EXPECT_EQ(w.totales(0), (QStringList{"", "", "", ""}));
+}
+
+// The movements' totals on the page are the computation's, whatever the
+// labels read.
+TEST_F(VentanasExistencias, Movimientos_ImprimeLosTotalesCalculados) {
+    documento("Alb", 1, "2026-05-03", QStringLiteral("Bomba"), "2", "100");
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhisto")));
+    frmMovArt& w = ui::ventana<frmMovArt>();
+    hijo<QComboBox>(w, "cmbConcepto")->setEditText(QStringLiteral("Bomba"));
+    hijo<QPushButton>(w, "Command1")->click();
+    prueba::compruebaImpresoDelCalculo(
+        &w,
+        {"mnuhisto", nullptr, {"lblTCantidad_0", "lblTBase_0", "lblTIva_0", "lblTImporte_0"},
+         {"\"Total unidades: 2\"", "\"Total bases: 100.00\"", "\"Total Ivas: 21.00\"", "\"Total importes: 121.00\""}},
+        "Command6");
 }
 
 TEST_F(VentanasExistencias, Historial_DireccionYRechazo) {

@@ -4,6 +4,7 @@
 #include "core/datos/avisos_principal.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/clientes/frmLocClientes.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -117,17 +118,14 @@ void frmHistorialAp::buscaComprobando() {
 
 void frmHistorialAp::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
-    g.setRows(2);
-    g.setCols(6);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    g.Clear();
-    const char* titulos[] = {"", "Fecha", "Avería", "Reparación", "Núm.", ""};
-    const int anchos[] = {300, 1300, 3150, 3150, 1000, 500};
-    for (int c = 0; c < 6; ++c) {
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        g.setColWidth(c, anchos[c]);
-    }
+    grid::cabecera(g,
+                   {{QString(), 300},
+                    {QStringLiteral("Fecha"), 1300},
+                    {QStringLiteral("Avería"), 3150},
+                    {QStringLiteral("Reparación"), 3150},
+                    {QStringLiteral("Núm."), 1000},
+                    {QString(), 500}},
+                   2, true);
     g.setRow(1);
     g.setCol(1);
 }

@@ -6,6 +6,7 @@
 #include "core/dialogos/etiqueta_pulsable.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/clientes/frmLocClientes.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -169,17 +170,15 @@ void frmRevisiones::Busca_Revisiones() {
 
 void frmRevisiones::Prepara_Rejilla() {
     Rejilla& g = *m_grid;
-    g.setRows(2);
-    g.setCols(7);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    g.Clear();
-    const int anchos[] = {300, 3000, 1450, 1450, 1450, 1450, 1300};
-    for (int c = 0; c < 7; ++c)
-        g.setColWidth(c, anchos[c]);
-    const char* titulos[] = {"", "Cliente", "N. Serie", "Familia", "Marca", "Modelo", "Revisión"};
-    for (int c = 1; c < 7; ++c)
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
+    grid::cabecera(g,
+                   {{QString(), 300},
+                    {QStringLiteral("Cliente"), 3000},
+                    {QStringLiteral("N. Serie"), 1450},
+                    {QStringLiteral("Familia"), 1450},
+                    {QStringLiteral("Marca"), 1450},
+                    {QStringLiteral("Modelo"), 1450},
+                    {QStringLiteral("Revisión"), 1300}},
+                   2, true);
     g.setRow(1);
     g.setCol(1);
     g.setColSel(6);

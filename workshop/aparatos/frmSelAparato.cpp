@@ -3,6 +3,7 @@
 #include "core/basico/filas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -108,17 +109,14 @@ void frmSelAparato::Entrar(const QString& cliente, ReceptorAparato& receptor) {
 void frmSelAparato::llena(const seleccionAparato::Oferta& oferta) {
     Rejilla& g = *m_grid;
     g.setRedraw(false);
-    g.setRows(1);
-    g.Clear();
-    g.setCols(6);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    g.setColWidth(0, 300);
-    const char* titulos[] = {"N. Serie", "Familia", "Marca", "Modelo", "Revisión"};
-    for (int c = 1; c <= 5; ++c) {
-        g.setColWidth(c, c == 5 ? 1300 : 1450);
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c - 1]));
-    }
+    grid::cabecera(g,
+                   {{QString(), 300},
+                    {QStringLiteral("N. Serie"), 1450},
+                    {QStringLiteral("Familia"), 1450},
+                    {QStringLiteral("Marca"), 1450},
+                    {QStringLiteral("Modelo"), 1450},
+                    {QStringLiteral("Revisión"), 1300}},
+                   1, true);
     m_aparatos = int(oferta.aparatos.size());
     g.setRows(m_aparatos + 1);
     for (int i = 0; i < m_aparatos; ++i) {

@@ -8,10 +8,12 @@ cd "$(dirname "$0")"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 # Sources compiled through the precompiled headers are cached too.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
-# The tests need no debugger's tables, and the benchmarks are built on
-# demand: a fresh build on two cores stays short.
+# The tests need no debugger's tables nor -O2's longer compile (the programs
+# run.sh builds and the benchmarks stay at -O2, in build folders of their
+# own), and the benchmarks are built on demand: a fresh build on two cores
+# stays short.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS=all \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DOSTREVANE_BENCH=OFF
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DOSTREVANE_BENCH=OFF
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"

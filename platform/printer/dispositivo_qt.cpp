@@ -296,34 +296,6 @@ void DispositivoQt::noAdmitido(const Documento& documento, const QString& rutaPd
                    : QStringLiteral("la impresora %1 no admitió el trabajo").arg(documento.impresora);
 }
 
-bool DispositivoQt::aPapel(const Documento& documento) {
-    m_impresora = impresoraPara(documento, QString());
-    if (!m_impresora)
-        return false;
-    const bool ok = pinta(*m_impresora, documento);
-    m_impresora.reset();
-    if (!ok)
-        noAdmitido(documento, QString());
-    return ok;
-}
-
-bool DispositivoQt::aPdf(const Documento& documento) {
-    m_ultimoPdf.clear();
-    const QString ruta = documento.rutaPdf.isEmpty() ? pidePdf() : conExtensionPdf(documento.rutaPdf);
-    if (ruta.isEmpty())
-        return false;  // called off: m_motivo stays empty
-    if (!admitePdf(ruta))
-        return false;
-    m_impresora = impresoraPara(documento, ruta);
-    const bool ok = pinta(*m_impresora, documento) && QFileInfo::exists(ruta);
-    m_impresora.reset();
-    if (ok)
-        m_ultimoPdf = ruta;
-    else
-        noAdmitido(documento, ruta);
-    return ok;
-}
-
 // ---- Page by page ------------------------------------------------------------
 
 struct DispositivoQt::EnCurso {
@@ -441,6 +413,18 @@ void DispositivoQt::abandonaEntrega() {
 
 DispositivoQt::~DispositivoQt() { abandonaEntrega(); }
 
+bool DispositivoQt::enteroPorPaginas(const Documento& documento) {
+    Documento cabecera = documento;
+    cabecera.paginas.clear();
+    bool ok = empiezaEntrega(cabecera);
+    for (auto p = documento.paginas.begin(); ok && p != documento.paginas.end(); ++p)
+        ok = entregaPagina(*p);
+    ok = ok && terminaEntrega();
+    if (!ok)
+        abandonaEntrega();
+    return ok;
+}
+
 bool DispositivoQt::aVistaPrevia(const Documento& documento) {
     // The preview's own print button goes to the chosen printer when there
     // is one.
@@ -468,8 +452,8 @@ bool DispositivoQt::aVistaPrevia(const Documento& documento) {
 bool DispositivoQt::entrega(const Documento& documento) {
     m_motivo.clear();
     switch (documento.destino) {
-    case Destino::Impresora: return aPapel(documento);
-    case Destino::FicheroPdf: return aPdf(documento);
+    case Destino::Impresora:
+    case Destino::FicheroPdf: return enteroPorPaginas(documento);
     case Destino::VistaPrevia: return aVistaPrevia(documento);
     }
     m_motivo = QStringLiteral("el destino de la impresión no es válido");

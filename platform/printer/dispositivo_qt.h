@@ -78,8 +78,8 @@ private:
     // The reason of a delivery that failed without one yet.
     void noAdmitido(const Documento& documento, const QString& rutaPdf);
     bool pinta(QPrinter& impresora, const Documento& documento);
-    bool aPapel(const Documento& documento);
-    bool aPdf(const Documento& documento);
+    // A whole document handed over at once, through the page-by-page path.
+    bool enteroPorPaginas(const Documento& documento);
     bool aVistaPrevia(const Documento& documento);
 
     std::unique_ptr<QPrinter> m_impresora;  // the job being delivered

@@ -17,8 +17,6 @@ namespace tickets {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 int entero(const QString& linea) { return cuentaLeida(linea); }
 
 QStringList lineasDe(const QString& ruta, bool* ok = nullptr) {

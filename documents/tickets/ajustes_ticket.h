@@ -28,6 +28,9 @@
 
 namespace tickets {
 
+// The line end of the settings files and of the ticket's printed text.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 inline const QString kConfImpTicket = QStringLiteral("ConfImpTicket");
 inline const QString kConfConc = QStringLiteral("ConfConc");
 inline const QString kFuentesTicket = QStringLiteral("Fuentes_Ticket");

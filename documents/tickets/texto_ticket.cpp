@@ -16,8 +16,6 @@ namespace tickets {
 
 namespace {
 
-const QString kCrLfTexto = QStringLiteral("\r\n");
-
 QString corta(const QString& t, int c) {
     return c > 0 && t.size() > c ? t.left(c) : t;
 }
@@ -37,7 +35,7 @@ QString enTrozos(const QString& t, int c) {
     QStringList trozos;
     for (qsizetype i = 0; i < t.size(); i += c)
         trozos.append(t.mid(i, c));
-    return trozos.join(kCrLfTexto);
+    return trozos.join(kCrLf);
 }
 double valor(const QString& t) {
     return vb::Val(t);
@@ -65,16 +63,16 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& se
     if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(serieDefecto))
         return r;
     const db::Fila& f = filas.first();
-    r += kCrLfTexto;
+    r += kCrLf;
     if (!f.esNulo(QStringLiteral("Dni")))
-        r += f.texto(QStringLiteral("Dni")) + kCrLfTexto;
+        r += f.texto(QStringLiteral("Dni")) + kCrLf;
     if (!f.esNulo(QStringLiteral("Calle")))
         r += enTrozos(f.texto(QStringLiteral("Calle")), caracteres);
     QString postal = f.texto(QStringLiteral("CPostal"));
     const bool hayPoblacion = !f.esNulo(QStringLiteral("Población"));
     if (hayPoblacion)
         postal += u' ' + f.texto(QStringLiteral("Población"));
-    r += kCrLfTexto + postal + kCrLfTexto;
+    r += kCrLf + postal + kCrLf;
     if (hayPoblacion && !f.esNulo(QStringLiteral("Provincia")) &&
         f.texto(QStringLiteral("Provincia")) != f.texto(QStringLiteral("Población")))
         r += f.texto(QStringLiteral("Provincia"));
@@ -99,19 +97,19 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
 
     QString t = corta(a.nombreEmpresa, c);
     if (!a.datosEmpresa.isEmpty()) {
-        QStringList datos = a.datosEmpresa.split(kCrLfTexto);
+        QStringList datos = a.datosEmpresa.split(kCrLf);
         for (QString& d : datos)
             d = corta(d, c);
-        t += kCrLfTexto + datos.join(kCrLfTexto);
+        t += kCrLf + datos.join(kCrLf);
     }
-    t += kCrLfTexto + corta(a.resNumero, c) + u' ' + QString::number(doc.numero);
+    t += kCrLf + corta(a.resNumero, c) + u' ' + QString::number(doc.numero);
     if (ventas.estaAbierta() && series::imprimeSerie(ventas, serie))
         t += u' ' + serie;
-    t += kCrLfTexto + corta(a.resFecha, c) + u' ' + doc.fecha + QStringLiteral("; ");
-    t += kCrLfTexto + kCrLfTexto;
+    t += kCrLf + corta(a.resFecha, c) + u' ' + doc.fecha + QStringLiteral("; ");
+    t += kCrLf + kCrLf;
     if (!doc.tercero.Nombre.trimmed().isEmpty())
-        t += Devuelve_Datos_Cliente_Para_Imprimir(ventas, defecto, doc.tercero.Nombre, c, doc.codigoTipo()) + kCrLfTexto +
-             kCrLfTexto;
+        t += Devuelve_Datos_Cliente_Para_Imprimir(ventas, defecto, doc.tercero.Nombre, c, doc.codigoTipo()) + kCrLf +
+             kCrLf;
 
     QString c1 = corta(a.resDescripcion, c);
     const QString c2 = corta(a.resCantidad, c);
@@ -130,13 +128,13 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
     double base = 0;
     for (const documentos::LineaArticulo& l : doc.lineas) {
         if (!ampliado) {
-            t += kCrLfTexto + (l.concepto.size() >= w1 ? l.concepto.left(w1) : rellena(l.concepto, w1));
+            t += kCrLf + (l.concepto.size() >= w1 ? l.concepto.left(w1) : rellena(l.concepto, w1));
         } else {
             const QString texto = (conCodigo ? l.codigo + u' ' : QString()) + l.concepto;
-            t += kCrLfTexto + texto.left(w1 + w2 + w3);
+            t += kCrLf + texto.left(w1 + w2 + w3);
             const QString precio =
                 desglose ? monedas::Formato_Moneda_Articulo(mt, valor(l.precio) / tasa) : l.precio;
-            t += kCrLfTexto + aDerecha(precio + QStringLiteral(" x"), w1);
+            t += kCrLf + aDerecha(precio + QStringLiteral(" x"), w1);
         }
         t += l.unidades.size() >= w2 ? l.unidades.left(w2) : aDerecha(l.unidades, w2 - 1);
         const double unidades = valor(l.unidades), precio = valor(l.precio);
@@ -155,13 +153,13 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         t += aDerecha(importe, w3 + 1);
         if (valor(l.descuento.trimmed()) != 0) {
             const QString rotulo = rellena(QStringLiteral("Dto. ") + l.descuento + QStringLiteral("%:"), w1 + w2);
-            t += kCrLfTexto + rotulo +
+            t += kCrLf + rotulo +
                  aDerecha(monedas::Formato_Moneda_Articulo(mt, valor(l.total) - precio * unidades), w3);
         }
         if (!l.serie.isEmpty())
-            t += kCrLfTexto + QStringLiteral("Nº: ") + l.serie;
+            t += kCrLf + QStringLiteral("Nº: ") + l.serie;
     }
-    t += kCrLfTexto;
+    t += kCrLf;
 
     const QString textoTotal = figuras.total.value_or(doc.totales.textoTotal);
     if (doc.Desglose == 1) {
@@ -169,23 +167,23 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         const double total = valor(textoTotal);
         const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
         base = valor(textoBase);
-        t += kCrLfTexto + linea(QStringLiteral("BASE:"), textoBase, c);
+        t += kCrLf + linea(QStringLiteral("BASE:"), textoBase, c);
         const QString rotulo = Basico::Nombres_Impuestos[1] + QStringLiteral(" (") + Basico::Numero_SQL(doc.porcIva) +
                                QStringLiteral(" %):");
-        t += kCrLfTexto + linea(rotulo, monedas::Formato_Moneda_Final(mt, total - base), c) + kCrLfTexto;
-        t += kCrLfTexto + linea(a.resTotal, monedas::Formato_Moneda_Final(mt, total), c);
+        t += kCrLf + linea(rotulo, monedas::Formato_Moneda_Final(mt, total - base), c) + kCrLf;
+        t += kCrLf + linea(a.resTotal, monedas::Formato_Moneda_Final(mt, total), c);
     } else {
-        t += kCrLfTexto + linea(a.resTotal, textoTotal, c);
+        t += kCrLf + linea(a.resTotal, textoTotal, c);
     }
     if (figuras.entregado > 0) {
-        t += kCrLfTexto + kCrLfTexto + linea(a.resEntregado, monedas::Formato_Moneda_Final(mt, figuras.entregado), c);
-        t += kCrLfTexto + linea(a.resDevolucion, monedas::Formato_Moneda_Final(mt, valor(figuras.cambio)), c);
+        t += kCrLf + kCrLf + linea(a.resEntregado, monedas::Formato_Moneda_Final(mt, figuras.entregado), c);
+        t += kCrLf + linea(a.resDevolucion, monedas::Formato_Moneda_Final(mt, valor(figuras.cambio)), c);
     }
     if (!a.mensaje.isEmpty())
-        t += kCrLfTexto + kCrLfTexto + confTicket::Devuelve_Mensaje(a.mensaje);
+        t += kCrLf + kCrLf + confTicket::Devuelve_Mensaje(a.mensaje);
     for (int i = 0; i < a.ultimaLinea; ++i)
-        t += kCrLfTexto;
-    t += kCrLfTexto;
+        t += kCrLf;
+    t += kCrLf;
     return TicketTexto{t, a.Opcion, a.Impresora, defecto};
 }
 

@@ -6,6 +6,7 @@
 #include "core/basico/fuentes.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
+#include "documents/tickets/ajustes_ticket.h"
 #include "documents/numeracion/series.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/base.h"
@@ -20,7 +21,6 @@ namespace tickets {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kBlanco = QStringLiteral(" ");
 const QString kSangria = QStringLiteral("   ");
 

@@ -99,8 +99,7 @@ TEST_F(LocalizadorVentana, Cabecera_DeLaDescripcionYElNombreTomaElResto) {
     for (int c = 0; c < r.Cols(); ++c)
         titulos << r.TextMatrix(0, c);
     EXPECT_EQ(titulos, (QStringList{"", "CInt", "Código", "Concepto", "Existencias"}));
-    EXPECT_EQ(r.FixedRows(), 1);
-    EXPECT_EQ(r.FixedCols(), 1);
+    EXPECT_EQ(prueba::forma(r), (prueba::Forma{4, 5, 1, 1}));
     const int anchos[] = {300, 0, 1500};
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(r.ColWidth(c), anchos[c]) << c;

@@ -191,14 +191,12 @@ TEST_F(DialogoVencimientos, LasColumnasBajoSusCajasYNadaCortado) {
                                        {{"28/02/2026", "Banco Sur", 123456.78}}};
     entorno::dialogos().respondeCon([&] {
         frmVencimientos& d = dialogo();
+        EXPECT_EQ(prueba::forma(*d.Grid1), (prueba::Forma{2, 4, 0, 1}));
+        EXPECT_EQ(prueba::forma(*d.Grid2), (prueba::Forma{1, 5, 0, 1}));
         for (Rejilla* g : {d.Grid1, d.Grid2}) {
-            EXPECT_EQ(g->FixedRows(), 0);
-            EXPECT_EQ(g->FixedCols(), 1);
             EXPECT_EQ(g->ColWidth(0), 300);
             EXPECT_EQ(g->ColWidth(g->Cols() - 1), 0);
         }
-        EXPECT_EQ(d.Grid1->Cols(), 4);
-        EXPECT_EQ(d.Grid2->Cols(), 5);
         EXPECT_EQ(filas(*d.Grid1), (QStringList{"1|01/04/2026|123456.78", "2|31/12/2026|99999.99"}));
         EXPECT_EQ(filas(*d.Grid2), QStringList{"1|28/02/2026|Banco Sur|123456.78"});
         // Each column starts under its box (within the grid's frame).

@@ -143,12 +143,10 @@ TEST_F(VentanasRecibos, LasListasDeFacturasConSusTitulosYNadaCortado) {
         for (int c = 0; c < g->Cols(); ++c)
             titulos << g->TextMatrix(0, c);
         EXPECT_EQ(titulos, (QStringList{"", "Número", "Fecha", "Cliente", "Total"}));
-        EXPECT_EQ(g->FixedRows(), 1);
-        EXPECT_EQ(g->FixedCols(), 1);
         EXPECT_EQ(g->ColWidth(0), 300);
     }
     const Rejilla& g = rs.rejillaElegidas();
-    EXPECT_EQ(g.Rows(), 4) << "title, two invoices and the empty row";
+    EXPECT_EQ(prueba::forma(g), (prueba::Forma{4, 5, 1, 1})) << "title, two invoices and the empty row";
     EXPECT_EQ(prueba::cortadas(g, {1, 2, 4}), QStringList());
     EXPECT_GE(g.ColWidth(3), 3000) << "the client keeps most of its width";
 }

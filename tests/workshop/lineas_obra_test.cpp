@@ -147,10 +147,7 @@ TEST_F(DialogoLineasObra, LasColumnasBajoSusCajasYNadaCortado) {
     entorno::dialogos().respondeCon([&] {
         frmInsObra& d = muestra();
         const Rejilla& g = d.rejilla();
-        EXPECT_EQ(g.Rows(), 3);
-        EXPECT_EQ(g.Cols(), 7);
-        EXPECT_EQ(g.FixedRows(), 0);
-        EXPECT_EQ(g.FixedCols(), 1);
+        EXPECT_EQ(prueba::forma(g), (prueba::Forma{3, 7, 0, 1}));
         EXPECT_EQ(g.ColWidth(0), 300);
         EXPECT_EQ(g.ColAlignment(1), int(Rejilla::IzquierdaArriba));
         EXPECT_EQ(g.ColAlignment(2), int(Rejilla::IzquierdaArriba));

@@ -184,10 +184,7 @@ TEST_F(VentanasMaterial, LasColumnasBajoSusCajasYNadaCortado) {
     entregado("20260101", "Tubo", "Ana", 12);
     frmMatTecn::Ventana& w = frmMatTecn::Entrar(QStringLiteral("Ana"));
     const Rejilla& r = w.rejilla();
-    ASSERT_EQ(r.Rows(), 2);
-    EXPECT_EQ(r.FixedRows(), 0);
-    EXPECT_EQ(r.FixedCols(), 1);
-    EXPECT_EQ(r.Cols(), 6);
+    ASSERT_EQ(prueba::forma(r), (prueba::Forma{2, 6, 0, 1}));
     EXPECT_EQ(r.ColWidth(0), 300);
     EXPECT_EQ(r.ColWidth(1), 0);
     const char* cajas[] = {nullptr, nullptr, "txtFecha", "cmbCodigo", "cmbConcepto", "txtUds"};

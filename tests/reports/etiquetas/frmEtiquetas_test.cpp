@@ -77,11 +77,8 @@ TEST_F(VentanaEtiquetas, LaRejillaSinTitulosConSusAnchos) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const Rejilla& g = *w.findChild<Rejilla*>(QStringLiteral("Grid"));
-    ASSERT_EQ(g.Rows(), 3);
-    EXPECT_EQ(g.FixedRows(), 0);
-    EXPECT_EQ(g.FixedCols(), 1);
+    ASSERT_EQ(prueba::forma(g), (prueba::Forma{3, 5, 0, 1}));
     const int anchos[] = {360, 1935, 5175, 2055, 0};
-    ASSERT_EQ(g.Cols(), 5);
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(g.ColWidth(c), anchos[c]) << c;
     EXPECT_EQ(prueba::cortadas(g, {1, 3}), QStringList());

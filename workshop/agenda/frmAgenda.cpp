@@ -16,6 +16,7 @@
 #include "masters/tecnicos/frmLocVendedores.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/vb/fechas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -342,15 +343,13 @@ void frmAgenda::configuraRejillas() {
     for (int g = 0; g < 2; ++g) {
         Rejilla* r = m_dia[g];
         r->setRedraw(false);
-        r->setRows(97);
-        r->setCols(3);
-        r->setFixedRows(1);
-        r->setFixedCols(1);
-        r->setColWidth(0, 1200);
-        r->setColWidth(1, std::max(300, r->width() * 15 - 1500));
-        r->setColWidth(2, 0);
-        r->setColAlignment(1, Rejilla::CentroArriba);
-        r->setTextMatrix(0, 1, g == 0 ? QStringLiteral("Citas de la mañana") : QStringLiteral("Citas de la tarde"));
+        // The hours, the appointments across the rest, the order's key hidden.
+        grid::cabecera(*r,
+                       {{QString(), 1200},
+                        {g == 0 ? QStringLiteral("Citas de la mañana") : QStringLiteral("Citas de la tarde"),
+                         std::max(300, r->width() * 15 - 1500), Rejilla::CentroArriba},
+                        {QString(), 0}},
+                       97);
         for (int f = 1; f <= 96; ++f) {
             const QString etiqueta = agenda::etiquetaDiaria(g + 1, f);
             r->setTextMatrix(f, 0, etiqueta);
@@ -364,17 +363,12 @@ void frmAgenda::configuraRejillas() {
     }
     Rejilla* s = m_semana;
     s->setRedraw(false);
-    s->setRows(97);
-    s->setCols(8);
-    s->setFixedRows(1);
-    s->setFixedCols(1);
-    s->setColWidth(0, 750);
-    s->setColAlignment(0, Rejilla::IzquierdaCentro);
+    // The days' titles come with the week shown (pintaSemanal).
     const int ancho = std::max(600, qRound((s->width() * 15 - 400 - 750) / 7.0));
-    for (int c = 1; c <= 7; ++c) {
-        s->setColWidth(c, ancho);
-        s->setColAlignment(c, Rejilla::IzquierdaCentro);
-    }
+    QList<grid::Columna> columnas{{QString(), 750, Rejilla::IzquierdaCentro}};
+    for (int c = 1; c <= 7; ++c)
+        columnas.append({QString(), ancho, Rejilla::IzquierdaCentro});
+    grid::cabecera(*s, columnas, 97);
     // The hour stands once for its four quarters (the grid merges no cells).
     for (int f = 1; f <= 96; ++f)
         s->setTextMatrix(f, 0, (f - 1) % 4 == 0 ? QStringLiteral("%1:00").arg((f - 1) / 4) : QString());

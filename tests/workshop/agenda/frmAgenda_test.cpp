@@ -12,6 +12,7 @@
 #include "masters/tecnicos/perfiles.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
+#include "tests/common/rejilla_cortes.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "documents/localizador/frmLoc.h"
@@ -378,6 +379,37 @@ TEST_F(VentanaAgenda, LaFechaCabeEnterayNadaLaTapa) {
         ASSERT_TRUE(b) << nombre;
         EXPECT_FALSE(b->geometry().intersects(f->geometry())) << nombre;
     }
+}
+
+// The day grids: the hours, the morning's or afternoon's appointments
+// centred under their title, the key hidden; the week: the hours and the
+// seven days under their dates. Hours and dates whole.
+TEST_F(VentanaAgenda, LasCabecerasDelDiaYDeLaSemana) {
+    frmAgenda& a = abre();
+    a.show();
+    QApplication::processEvents();
+    const char* titulos[] = {"Citas de la mañana", "Citas de la tarde"};
+    for (int n = 1; n <= 2; ++n) {
+        const Rejilla& d = *a.rejilla(n);
+        EXPECT_EQ(prueba::forma(d), (prueba::Forma{97, 3, 1, 1})) << n;
+        EXPECT_EQ(d.TextMatrix(0, 1), QString::fromUtf8(titulos[n - 1]));
+        EXPECT_EQ(d.ColWidth(0), 1200);
+        EXPECT_GE(d.ColWidth(1), 300);
+        EXPECT_EQ(d.ColWidth(2), 0);
+        EXPECT_EQ(d.ColAlignment(1), int(Rejilla::CentroArriba));
+        EXPECT_EQ(prueba::cortadas(d, {0}), QStringList()) << n;
+    }
+    const Rejilla& s = *a.rejilla(3);
+    EXPECT_EQ(prueba::forma(s), (prueba::Forma{97, 8, 1, 1}));
+    EXPECT_EQ(s.ColWidth(0), 750);
+    QStringList dias;
+    for (int c = 1; c <= 7; ++c) {
+        dias << s.TextMatrix(0, c);
+        EXPECT_EQ(s.ColAlignment(c), int(Rejilla::IzquierdaCentro));
+    }
+    EXPECT_EQ(dias, (QStringList{"Lun-14/12/2026", "Mar-15/12/2026", "Mie-16/12/2026", "Jue-17/12/2026",
+                                 "Vie-18/12/2026", "Sáb-19/12/2026", "Dom-20/12/2026"}));
+    EXPECT_EQ(prueba::cortadas(s, {0, 1, 2, 3, 4, 5, 6, 7}), QStringList()) << "no appointments: titles and hours";
 }
 
 // The client filter reads the clients when it is first used, not when the

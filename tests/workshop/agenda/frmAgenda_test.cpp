@@ -382,11 +382,21 @@ TEST_F(VentanaAgenda, LaFechaCabeEnterayNadaLaTapa) {
 }
 
 // The day grids: the hours, the morning's or afternoon's appointments
-// centred under their title, the key hidden; the week: the hours and the
-// seven days under their dates. Hours and dates whole.
+// centred under their title across the rest of the grid, the key hidden;
+// the week: the hours and the seven days under their dates sharing the
+// rest. Hours and dates whole; the columns follow a new size.
 TEST_F(VentanaAgenda, LasCabecerasDelDiaYDeLaSemana) {
     frmAgenda& a = abre();
+    a.setMinimumSize(1, 1);
+    a.resize(1000, 700);
     a.show();
+    QApplication::processEvents();
+    const auto resto = [](const Rejilla& r) { return std::max(300, r.width() * 15 - 1500); };
+    const auto dia = [](const Rejilla& r) { return std::max(600, qRound((r.width() * 15 - 400 - 750) / 7.0)); };
+    const Rejilla& s = *a.rejilla(3);
+    EXPECT_EQ(s.ColWidth(4), dia(s));
+    const int anchoDia = s.ColWidth(4);
+    a.vista()->setCurrentIndex(a.vista()->findText(QStringLiteral("Diaria")));
     QApplication::processEvents();
     const char* titulos[] = {"Citas de la mañana", "Citas de la tarde"};
     for (int n = 1; n <= 2; ++n) {
@@ -394,16 +404,25 @@ TEST_F(VentanaAgenda, LasCabecerasDelDiaYDeLaSemana) {
         EXPECT_EQ(prueba::forma(d), (prueba::Forma{97, 3, 1, 1})) << n;
         EXPECT_EQ(d.TextMatrix(0, 1), QString::fromUtf8(titulos[n - 1]));
         EXPECT_EQ(d.ColWidth(0), 1200);
-        EXPECT_GE(d.ColWidth(1), 300);
+        EXPECT_EQ(d.ColWidth(1), resto(d)) << n;
+        EXPECT_GT(d.ColWidth(1), 5000) << n;
         EXPECT_EQ(d.ColWidth(2), 0);
         EXPECT_EQ(d.ColAlignment(1), int(Rejilla::CentroArriba));
         EXPECT_EQ(prueba::cortadas(d, {0}), QStringList()) << n;
     }
-    const Rejilla& s = *a.rejilla(3);
+    a.resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(a.rejilla(1)->ColWidth(1), resto(*a.rejilla(1)));
+    a.vista()->setCurrentIndex(a.vista()->findText(QStringLiteral("Semanal")));
+    QApplication::processEvents();
+    // Narrower: the days share less, but never less than their dates.
+    EXPECT_GE(s.ColWidth(4), dia(s));
+    EXPECT_LT(s.ColWidth(4), anchoDia);
     EXPECT_EQ(prueba::forma(s), (prueba::Forma{97, 8, 1, 1}));
     EXPECT_EQ(s.ColWidth(0), 750);
     QStringList dias;
     for (int c = 1; c <= 7; ++c) {
+        EXPECT_EQ(s.ColWidth(c), s.ColWidth(1)) << c;
         dias << s.TextMatrix(0, c);
         EXPECT_EQ(s.ColAlignment(c), int(Rejilla::IzquierdaCentro));
     }

@@ -4,6 +4,7 @@
 #include "importer/menu_importacion.h"
 #include "importer/pasos.h"
 
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/files/unidades.h"
 #include "platform/ui/dialogos.h"
@@ -253,20 +254,18 @@ void frmVertula::Vista_Previa() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_correspondencias.reinicia();
     muestraCorrespondencias();
-    m_grid->setRows(kFilasVista + 1);
-    m_grid->setCols(kColumnasVista + 1);
-    m_grid->setFixedRows(1);
-    m_grid->setFixedCols(1);
-    m_grid->setColWidth(0, 300);
-    for (int c = 1; c <= kColumnasVista; ++c) {
-        m_grid->setTextMatrix(0, c, QStringLiteral("Col.%1").arg(c));
-        m_grid->setColWidth(c, 900);
-    }
+    QList<grid::Columna> columnas{{QString(), 300}};
+    for (int c = 1; c <= kColumnasVista; ++c)
+        columnas.append({QStringLiteral("Col.%1").arg(c), 900});
+    grid::cabecera(*m_grid, columnas, kFilasVista + 1);
     for (int r = 1; r <= kFilasVista; ++r) {
         m_grid->setTextMatrix(r, 0, QString::number(r));
         for (int c = 1; c <= kColumnasVista; ++c)
             m_grid->setTextMatrix(r, c, m_hoja.Lee_Celda(r, c));
     }
+    // The row numbers and the sheet's cells whole (dates, amounts), to pair
+    // each column knowing what it holds.
+    m_grid->ajustaAnchos();
     QApplication::restoreOverrideCursor();
 }
 
@@ -280,16 +279,10 @@ void frmVertula::muestraCorrespondencias() {
         m_cmbColumnas->addItem(QStringLiteral("Col.%1").arg(c));
     m_cmbColumnas->setCurrentIndex(-1);
     const auto& parejas = m_correspondencias.parejas();
-    m_grid2->setRows(1 + int(parejas.size()));
-    m_grid2->setCols(3);
-    m_grid2->setFixedRows(1);
-    m_grid2->setFixedCols(0);
+    // The pair's position stays in the hidden column 0.
     const int ancho = (pixeles(3375) * 15 - 300 + 1) / 2;
-    m_grid2->setColWidth(0, 0);
-    m_grid2->setColWidth(1, ancho);
-    m_grid2->setColWidth(2, ancho);
-    m_grid2->setTextMatrix(0, 1, QStringLiteral("Campo"));
-    m_grid2->setTextMatrix(0, 2, QStringLiteral("Columna"));
+    grid::cabecera(*m_grid2, {{QString(), 0}, {QStringLiteral("Campo"), ancho}, {QStringLiteral("Columna"), ancho}},
+                   1 + int(parejas.size()), false, {1, 0});
     for (int i = 0; i < parejas.size(); ++i) {
         m_grid2->setTextMatrix(i + 1, 0, QString::number(parejas.at(i).posicion + 1));
         m_grid2->setTextMatrix(i + 1, 1, parejas.at(i).textoCampo);

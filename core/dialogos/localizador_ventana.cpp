@@ -10,6 +10,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/db/base.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
@@ -271,26 +272,33 @@ QString Ventana::tituloColumna(const Columna& columna) const {
 
 void Ventana::preparaRejilla() {
     Rejilla& r = *m_rejilla;
-    const int columnas = int(m_columnas.size()) + 1;
     r.setRedraw(false);
-    r.setCols(columnas);
-    if (r.Rows() < 1)
-        r.setRows(1);
-    r.setFixedRows(1);
-    r.setFixedCols(1);
-    r.setColWidth(0, kAnchoFija);
     int ocupado = kAnchoFija + 350;  // the fixed column and the scroll bar
     for (const Columna& c : m_columnas)
         if (c.ancho > 0)
             ocupado += c.ancho;
     const int total = r.width() * kTwipsPorPixel;
+    QList<grid::Columna> cabecera{{QString(), kAnchoFija}};
+    for (const Columna& c : m_columnas)
+        cabecera.append({tituloColumna(c), c.ancho == kAnchoResto ? qMax(1500, total - ocupado) : c.ancho,
+                         c.alineacion});
+    // The rows found stay: a new size lays out the same list again.
+    grid::cabecera(r, cabecera, qMax(1, r.Rows()));
+    ensanchaEnteras();
+    r.setRedraw(true);
+}
+
+void Ventana::ensanchaEnteras() {
+    std::vector<int> enteras, ceden;
     for (int i = 0; i < m_columnas.size(); ++i) {
         const Columna& c = m_columnas.at(i);
-        r.setColWidth(i + 1, c.ancho == kAnchoResto ? qMax(1500, total - ocupado) : c.ancho);
-        r.setColAlignment(i + 1, c.alineacion);
-        r.setTextMatrix(0, i + 1, tituloColumna(c));
+        if (c.ancho == kAnchoResto)
+            ceden.push_back(i + 1);
+        else if (c.formato || (c.alineacion >= Rejilla::DerechaArriba && c.alineacion <= Rejilla::DerechaAbajo))
+            enteras.push_back(i + 1);
     }
-    r.setRedraw(true);
+    if (!enteras.empty())
+        m_rejilla->ajustaAnchos(enteras, ceden);
 }
 
 void Ventana::resizeEvent(QResizeEvent* evento) {
@@ -332,6 +340,7 @@ void Ventana::llena(const Tabla& tabla, const QList<Columna>& columnas) {
             if (const QString& t = tabla.celda(f, c); !t.isEmpty())
                 r.setTextMatrix(f + 1, c + 1, formato ? formato(t) : t);
     }
+    ensanchaEnteras();
     if (filas > 0) {
         r.setRow(1);
         r.setCol(r.Cols() - 1);

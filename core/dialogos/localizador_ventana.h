@@ -126,6 +126,9 @@ protected:
 private:
     void construye(const QString& claveListado, const QString& claveEtiquetas, bool imprime);
     void llena(const Tabla& tabla, const QList<Columna>& columnas);
+    // Dates and amounts (a column with a shown format or to the right) as
+    // wide as their texts and titles, the name column giving the room.
+    void ensanchaEnteras();
     void pinta();
     bool eleccion(Eleccion* e);
     void entrega(Via via);

@@ -14,6 +14,7 @@
 #include "masters/articulos/consultas_articulos.h"
 #include "masters/articulos/frmArts.h"
 #include "masters/articulos/frmLocArts.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -126,10 +127,6 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
     Basico::completaArticulos(cmbConcepto, Basico::ListaArticulos::Conceptos);
 
     m_grid = conLineas(new Rejilla(v), "Grid");
-    m_grid->setCols(8);
-    m_grid->setRows(1);
-    m_grid->setFixedRows(0);
-    m_grid->setFixedCols(1);
     m_grid->setForeColor(kAzul);
     m_grid->setBackColorSel(kResalte);
     m_grid->setForeColorSel(0);
@@ -187,12 +184,13 @@ void LineasUniversal::Dimensiona_Rejilla(const AnchosRejilla& a) {
     medidas::fijaIzquierda(m_etiquetas[6], a.izquierdaTotal);
     medidas::fijaIzquierda(Picture3, a.izquierdaIntroducir);
     m_pintando = true;
-    for (int r = 0; r < m_grid->Rows(); ++r)
-        for (int c = 0; c < m_grid->Cols(); ++c)
-            m_grid->setTextMatrix(r, c, QString());
-    m_grid->setColAlignment(1, Rejilla::IzquierdaArriba);
-    for (int c = 0; c < 8; ++c)
-        m_grid->setColWidth(c, a.columnas[size_t(c)]);
+    // No title row: the columns stand under the entry boxes (the last one,
+    // the article's series, under its own box).
+    QList<grid::Columna> columnas;
+    for (const int ancho : a.columnas)
+        columnas.append({QString(), ancho});
+    columnas[1].alineacion = Rejilla::IzquierdaArriba;
+    grid::cabecera(*m_grid, columnas, qMax(1, m_grid->Rows()), true, {0, 1});
     m_grid->setRow(0);
     m_grid->setCol(1);
     m_grid->setColSel(m_grid->Cols() - 1);
@@ -233,6 +231,9 @@ void LineasUniversal::muestraLineas() {
     }
     for (int c = 0; c < 8; ++c)
         m_grid->setTextMatrix(int(lineas.size()), c, QString());
+    // Units and amounts whole (each under its box while they fit); the
+    // concept gives the room.
+    m_grid->ajustaAnchos({3, 4, 5, 6}, {2});
     m_grid->setRedraw(true);
     alFinal();
     m_pintando = false;

@@ -9,6 +9,7 @@
 #include "masters/articulos/consultas_articulos.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/articulos/localizador_articulos.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -146,15 +147,15 @@ void Ventana::ajustaAltura() {
 void Ventana::Prepara_Rejilla() {
     Rejilla& r = *m_grid;
     r.setRedraw(false);
-    r.setFixedRows(0);
-    r.setFixedCols(0);
-    r.setRows(0);
-    r.setCols(6);
-    r.setFixedCols(1);
-    const int anchos[] = {300, 0, kFechaAncho + kCalendarioAncho - 100, kCodigoAncho,
-                          kConceptoAncho + kLocalizadorAncho - 100, kUdsAncho};
-    for (int c = 0; c < 6; ++c)
-        r.setColWidth(c, anchos[c]);
+    // Each column under its entry box; the read mark is kept hidden.
+    grid::cabecera(r,
+                   {{QString(), 300},
+                    {QString(), 0},
+                    {QString(), kFechaAncho + kCalendarioAncho - 100},
+                    {QString(), kCodigoAncho},
+                    {QString(), kConceptoAncho + kLocalizadorAncho - 100},
+                    {QString(), kUdsAncho}},
+                   0, false, {0, 1});
     r.setCol(1);
     r.setRedraw(true);
 }
@@ -173,6 +174,7 @@ void Ventana::muestraLineas() {
         r.setTextMatrix(i, 4, l.concepto);
         r.setTextMatrix(i, 5, l.uds);
     }
+    r.ajustaAnchos({2, 5}, {4});  // dates and units whole; the concept gives the room
     r.setCol(1);
     r.setRedraw(true);
 }

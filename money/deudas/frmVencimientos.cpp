@@ -6,6 +6,7 @@
 #include "documents/ventana/medidas_ventana.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/caja/formas_pago.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/tecleado.h"
@@ -28,15 +29,9 @@ namespace {
 
 QString hoyTexto() { return Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")); }
 
-Rejilla* rejillaCalendario(QWidget* padre, const char* nombre, int columnas) {
+Rejilla* rejillaCalendario(QWidget* padre, const char* nombre) {
     auto* g = new Rejilla(padre);
     g->setObjectName(QString::fromUtf8(nombre));
-    g->setCols(columnas);
-    g->setFixedRows(0);
-    g->setFixedCols(1);
-    g->setRows(0);
-    g->setColWidth(0, 300);
-    g->setColWidth(columnas - 1, 0);
     g->setMinimumHeight(120);
     return g;
 }
@@ -65,7 +60,7 @@ frmVencimientos::frmVencimientos(QWidget* padre) : QDialog(padre) {
     txtFVenc = aspectoFichas::caja(this, "txtFVenc", 10);
     txtImpVenc = aspectoFichas::cajaImporte(this, "txtImpVenc", 20);
     Picture3 = botonLinea(this, "Picture3");
-    Grid1 = rejillaCalendario(this, "Grid1", 4);
+    Grid1 = rejillaCalendario(this, "Grid1");
     auto* marcoVenc = new QGroupBox(QStringLiteral("Vencimientos:"), this);
     auto* gv = new QGridLayout(marcoVenc);
     gv->addWidget(etiqueta(this, QStringLiteral("&Fecha Vencimiento"), txtFVenc), 0, 0);
@@ -82,7 +77,7 @@ frmVencimientos::frmVencimientos(QWidget* padre) : QDialog(padre) {
     cmbBanco->setObjectName(QStringLiteral("cmbBanco"));
     txtImpCobro = aspectoFichas::cajaImporte(this, "txtImpCobro", 20);
     Picture1 = botonLinea(this, "Picture1");
-    Grid2 = rejillaCalendario(this, "Grid2", 5);
+    Grid2 = rejillaCalendario(this, "Grid2");
     m_marcoCobros = new QGroupBox(this);
     auto* gc = new QGridLayout(m_marcoCobros);
     gc->addWidget(etiqueta(this, QStringLiteral("&Fecha Cobro"), txtFCobro), 0, 0);
@@ -131,6 +126,7 @@ frmVencimientos::frmVencimientos(QWidget* padre) : QDialog(padre) {
     todo->addWidget(m_marcoCobros);
     todo->addLayout(pie);
     resize(620, 520);
+    alineaColumnas();
 
     connect(Picture3, &QPushButton::clicked, this, &frmVencimientos::Inserta_Vencimiento);
     connect(Picture1, &QPushButton::clicked, this, &frmVencimientos::Inserta_Cobro);
@@ -175,15 +171,29 @@ void frmVencimientos::resizeEvent(QResizeEvent* evento) {
 }
 
 void frmVencimientos::alineaColumnas() {
-    // Each column ends where the next entry box begins; the row numbers
-    // take the first 300 twips of the grid.
+    // No title row: each column ends where the next entry box begins; the
+    // row numbers take the first 300 twips of the grid, the last column
+    // (the line's mark) is hidden. The frames' own layouts place their boxes
+    // now, before they are shown, so the first look already lines up.
+    layout()->activate();
+    for (const Rejilla* g : {Grid1, Grid2})
+        g->parentWidget()->layout()->activate();
     auto desde = [](const Rejilla* g, const QWidget* caja) { return caja->x() - g->x(); };
     const int numero = medidas::aPx(300);
-    Grid1->setColWidth(1, medidas::aTwips(desde(Grid1, txtImpVenc) - numero));
-    Grid1->setColWidth(2, medidas::aTwips(txtImpVenc->width()));
-    Grid2->setColWidth(1, medidas::aTwips(desde(Grid2, cmbBanco) - numero));
-    Grid2->setColWidth(2, medidas::aTwips(txtImpCobro->x() - cmbBanco->x()));
-    Grid2->setColWidth(3, medidas::aTwips(txtImpCobro->width()));
+    const grid::Columna fila{QString(), 300}, oculta{QString(), 0};
+    grid::cabecera(*Grid1,
+                   {fila,
+                    {QString(), medidas::aTwips(desde(Grid1, txtImpVenc) - numero)},
+                    {QString(), medidas::aTwips(txtImpVenc->width())},
+                    oculta},
+                   Grid1->Rows(), false, {0, 1});
+    grid::cabecera(*Grid2,
+                   {fila,
+                    {QString(), medidas::aTwips(desde(Grid2, cmbBanco) - numero)},
+                    {QString(), medidas::aTwips(txtImpCobro->x() - cmbBanco->x())},
+                    {QString(), medidas::aTwips(txtImpCobro->width())},
+                    oculta},
+                   Grid2->Rows(), false, {0, 1});
 }
 
 QVariant frmVencimientos::respuesta() const {

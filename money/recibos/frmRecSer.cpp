@@ -7,6 +7,7 @@
 #include "core/principal/asistente.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/recibos/frmRec.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -129,17 +130,13 @@ void frmRecSer::Prepara_Rejillas() {
 void frmRecSer::llena(Rejilla& g, const QList<recibos::FacturaPendiente>& lista) {
     const bool arriba = &g == m_grid1;
     g.setRedraw(false);
-    g.setCols(5);
-    g.setFixedCols(1);
-    g.setRows(2);
-    g.setFixedRows(1);
-    const char* titulos[] = {"", "Número", "Fecha", "Cliente", "Total"};
-    const int anchos[] = {300, arriba ? 1000 : 1300, 1300, arriba ? 4400 : 4100, 1300};
-    for (int c = 0; c < 5; ++c) {
-        g.setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
-        g.setColWidth(c, anchos[c]);
-        g.setTextMatrix(1, c, QString());
-    }
+    grid::cabecera(g,
+                   {{QString(), 300},
+                    {QStringLiteral("Número"), arriba ? 1000 : 1300},
+                    {QStringLiteral("Fecha"), 1300},
+                    {QStringLiteral("Cliente"), arriba ? 4400 : 4100},
+                    {QStringLiteral("Total"), 1300}},
+                   2, true);
     // Every list ends with one empty row.
     g.setRows(int(lista.size()) + 2);
     for (int i = 0; i < lista.size(); ++i) {

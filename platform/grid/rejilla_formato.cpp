@@ -140,7 +140,9 @@ void Rejilla::quitaBandas() { m_modelo->fijaBandas(std::nullopt); }
 
 // ---------------------------------------------------------------------------
 // What a cell is drawn with: what the model gives the views for it, with the
-// grid's palette and font where the cell has nothing of its own.
+// grid's palette and the views' font where the cell has nothing of its own
+// (the views draw in theirs, which need not be the grid's: a face set on a
+// window does not always reach an item view).
 
 Rejilla::AspectoCelda Rejilla::aspectoCelda(int fila, int columna) const {
     AspectoCelda a;
@@ -153,7 +155,7 @@ Rejilla::AspectoCelda Rejilla::aspectoCelda(int fila, int columna) const {
     const QVariant fuente = dato(Qt::FontRole);
     a.fondo = fondo.isValid() ? fondo.value<QColor>() : palette().color(QPalette::Base);
     a.texto = texto.isValid() ? texto.value<QColor>() : palette().color(QPalette::Text);
-    a.fuente = fuente.isValid() ? fuente.value<QFont>() : font();
+    a.fuente = fuente.isValid() ? fuente.value<QFont>() : m_vista->font();
     a.alineacion = dato(Qt::TextAlignmentRole).value<Qt::Alignment>();
     a.seleccionable = m_modelo->flags(m_modelo->index(fila, columna)) & Qt::ItemIsSelectable;
     a.seleccionada = m_vista->selectionModel()->isSelected(m_modelo->index(fila, columna));

@@ -1,5 +1,6 @@
 #include "reports/etiquetas/filas_etiquetas.h"
 
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -68,13 +69,10 @@ void pinta(Rejilla& g, const QList<Fila>& filas, const QList<int>& anchos, int c
            int colCantidad) {
     const int columnas = int(anchos.size());
     g.setRedraw(false);
-    g.Clear();
-    g.setFixedRows(0);
-    g.setCols(columnas);
-    g.setFixedCols(1);
-    g.setRows(int(filas.size()));
-    for (int c = 0; c < columnas; ++c)
-        g.setColWidth(c, anchos.at(c));
+    QList<grid::Columna> cabecera;
+    for (const int ancho : anchos)
+        cabecera.append({QString(), ancho});
+    grid::cabecera(g, cabecera, int(filas.size()), true, {0, 1});
     for (int f = 0; f < filas.size(); ++f) {
         const Fila& x = filas.at(f);
         g.setTextMatrix(f, colCodigo, x.codigo);

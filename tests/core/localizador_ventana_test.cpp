@@ -9,6 +9,7 @@
 #include "core/datos/aperturas.h"
 #include "core/dialogos/localizador_ventana.h"
 #include "platform/printer/impresora_prueba.h"
+#include "tests/common/rejilla_cortes.h"
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
@@ -84,6 +85,37 @@ TEST_F(LocalizadorVentana, AlAbrir_ListaTodoConCabecerasYLaFilaUnoElegida) {
     EXPECT_TRUE(v.boton(Ventana::Boton::Elegir)->isHidden());
     EXPECT_TRUE(v.boton(Ventana::Boton::Borrar)->isHidden());
     EXPECT_EQ(v.caja(QStringLiteral("cmbMarca"))->count(), 0);
+}
+
+// The header from the description: titles (the field's name where none),
+// widths, the hidden key, the amount to the right and whole with its title;
+// the name column takes what the others leave (and gives the amount's
+// extra room) and follows a new size, the rows found staying.
+TEST_F(LocalizadorVentana, Cabecera_DeLaDescripcionYElNombreTomaElResto) {
+    Ventana& v = abre();
+    const Rejilla& r = v.rejilla();
+    const auto resto = [&] { return std::max(1500, r.width() * 15 - (300 + 350 + 1500 + 1075)); };
+    QStringList titulos;
+    for (int c = 0; c < r.Cols(); ++c)
+        titulos << r.TextMatrix(0, c);
+    EXPECT_EQ(titulos, (QStringList{"", "CInt", "Código", "Concepto", "Existencias"}));
+    EXPECT_EQ(prueba::forma(r), (prueba::Forma{4, 5, 1, 1}));
+    const int anchos[] = {300, 0, 1500};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(r.ColWidth(c), anchos[c]) << c;
+    EXPECT_GE(r.ColWidth(4), 1075);
+    EXPECT_EQ(r.ColWidth(3) + r.ColWidth(4), resto() + 1075);
+    EXPECT_EQ(r.ColAlignment(4), int(Rejilla::DerechaCentro));
+    EXPECT_EQ(prueba::cortadas(r, {0, 2, 4}), QStringList());
+
+    const int antes = r.ColWidth(3);
+    m_ventana->resize(1100, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.ColWidth(3) + r.ColWidth(4), resto() + 1075);
+    EXPECT_GT(r.ColWidth(3), antes);
+    EXPECT_EQ(prueba::cortadas(r, {0, 2, 4}), QStringList());
+    EXPECT_EQ(r.Rows(), 4);
+    EXPECT_EQ(columna(r, 3), (QStringList{"Arandela", "Tornillo", "Tuerca"}));
 }
 
 TEST_F(LocalizadorVentana, BusquedaDelUsuario_SinResultadoDejaUnaFilaVacia) {

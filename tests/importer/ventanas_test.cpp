@@ -9,6 +9,7 @@
 #include "core/datos/actualiza.h"
 #include "platform/files/unidades.h"
 #include "platform/grid/rejilla.h"
+#include "tests/common/rejilla_cortes.h"
 #include "platform/ui/lista_carpetas.h"
 #include "platform/ui/lista_ficheros.h"
 #include "platform/ui/lista_unidades.h"
@@ -169,6 +170,40 @@ TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {
     EXPECT_EQ(f[1].valor(4).toInt(), 0);
     EXPECT_EQ(w->pctBar()->value(), w->pctBar()->maximum());
     EXPECT_EQ(guion.sinRespuesta(), 0);
+}
+
+// Page 2's grids: the sheet's first hundred rows under "Col.1" to "Col.50",
+// the row numbers whole; the pairs under "Campo" and "Columna", their
+// positions hidden in column 0.
+TEST_F(Ventanas, LaVistaPreviaYLasParejasConSusTitulos) {
+    ASSERT_TRUE(hoja::escribeLibro(entorno::ruta(QStringLiteral("arts.xlsx")),
+                                   {{hoja::Celda("A1"), hoja::Celda("31/12/2026"), hoja::Celda(123456.78)}}));
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    menu.pulsa(1);
+    frmVertula* w = menu.asistente();
+    ASSERT_TRUE(w);
+    w->show();  // measured in the faces it is drawn with
+    w->txtRuta()->setText(QStringLiteral("arts.xlsx"));
+    w->CmdOk_Click();
+    ASSERT_EQ(w->Paso(), 2);
+    const Rejilla& v = *w->vista();
+    EXPECT_EQ(prueba::forma(v), (prueba::Forma{101, 51, 1, 1}));
+    EXPECT_EQ(v.TextMatrix(0, 0), QString());
+    for (int c = 1; c <= 50; ++c) {
+        EXPECT_EQ(v.TextMatrix(0, c), QStringLiteral("Col.%1").arg(c));
+        EXPECT_GE(v.ColWidth(c), 900) << c;
+    }
+    EXPECT_EQ(v.TextMatrix(100, 0), QStringLiteral("100"));
+    EXPECT_EQ(prueba::cortadas(v, {0, 1, 2, 3}), QStringList());
+
+    const Rejilla& p = *w->parejas();
+    EXPECT_EQ(prueba::forma(p), (prueba::Forma{1, 3, 1, 0}));
+    EXPECT_EQ(p.ColWidth(0), 0);
+    EXPECT_EQ(p.TextMatrix(0, 1), QStringLiteral("Campo"));
+    EXPECT_EQ(p.TextMatrix(0, 2), QStringLiteral("Columna"));
+    EXPECT_EQ(p.ColWidth(1), p.ColWidth(2));
+    EXPECT_EQ(prueba::cortadas(p, {1, 2}), QStringList());
 }
 
 // Page 1 has the drives (the root and the mounted volumes), the folders of

@@ -29,6 +29,7 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/modos_prueba.h"
+#include "tests/common/rejilla_cortes.h"
 #include "tests/core/cajas_prueba.h"
 #include "tests/documents/pdf_prueba.h"
 
@@ -157,19 +158,7 @@ protected:
     }
 };
 
-// The cells of these columns whose text the grid would cut ("05/12/20…"),
-// as "row,column: text".
-QStringList cortadas(Rejilla& g, const std::vector<int>& columnas) {
-    QStringList r;
-    for (int f = 0; f < g.Rows(); ++f)
-        for (const int c : columnas) {
-            const QString t = g.TextMatrix(f, c);
-            if (!t.isEmpty() &&
-                QFontMetrics(g.aspectoCelda(f, c).fuente).horizontalAdvance(t) + 4 > g.rectanguloCelda(f, c).width())
-                r << QStringLiteral("%1,%2: %3 (%4 px)").arg(f).arg(c).arg(t).arg(g.rectanguloCelda(f, c).width());
-        }
-    return r;
-}
+using prueba::cortadas;
 
 TEST_F(EscenarioDeudas, UnaFacturaCobradaEnDosVecesConElTeclado) {
     frmUniversal& w = facturaTecleada();

@@ -16,6 +16,7 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/entorno_prueba.h"
+#include "tests/common/rejilla_cortes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -180,6 +181,36 @@ TEST_F(DialogoVencimientos, NoAlBorrarEligeLaFilaParaEditarla) {
     const std::optional<documentos::Calendario> c = frmVencimientos::Entrar("Cobros", antes, "35.00");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->vencimientos.value(0).importe, 15);
+}
+
+// No title row: each column under its entry box, the line number in the
+// first 300 twips, the line's mark hidden; dates and large amounts whole.
+TEST_F(DialogoVencimientos, LasColumnasBajoSusCajasYNadaCortado) {
+    bancos({"Banco Sur", "Caja"});
+    const documentos::Calendario antes{{{"01/04/2026", 123456.78}, {"31/12/2026", 99999.99}},
+                                       {{"28/02/2026", "Banco Sur", 123456.78}}};
+    entorno::dialogos().respondeCon([&] {
+        frmVencimientos& d = dialogo();
+        EXPECT_EQ(prueba::forma(*d.Grid1), (prueba::Forma{2, 4, 0, 1}));
+        EXPECT_EQ(prueba::forma(*d.Grid2), (prueba::Forma{1, 5, 0, 1}));
+        for (Rejilla* g : {d.Grid1, d.Grid2}) {
+            EXPECT_EQ(g->ColWidth(0), 300);
+            EXPECT_EQ(g->ColWidth(g->Cols() - 1), 0);
+        }
+        EXPECT_EQ(filas(*d.Grid1), (QStringList{"1|01/04/2026|123456.78", "2|31/12/2026|99999.99"}));
+        EXPECT_EQ(filas(*d.Grid2), QStringList{"1|28/02/2026|Banco Sur|123456.78"});
+        // Each column starts under its box (within the grid's frame).
+        const auto bajo = [](const Rejilla& g, int c, const QWidget* caja) {
+            EXPECT_NEAR(g.mapTo(g.parentWidget(), g.rectanguloCelda(0, c).topLeft()).x(), caja->x(), 3) << c;
+        };
+        bajo(*d.Grid1, 2, d.txtImpVenc);
+        bajo(*d.Grid2, 2, d.cmbBanco);
+        bajo(*d.Grid2, 3, d.txtImpCobro);
+        EXPECT_EQ(prueba::cortadas(*d.Grid1, {0, 1, 2}), QStringList());
+        EXPECT_EQ(prueba::cortadas(*d.Grid2, {0, 1, 2, 3}), QStringList());
+        return QVariant();
+    });
+    (void)frmVencimientos::Entrar("Cobros", antes, "246913.56");
 }
 
 TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {

@@ -21,6 +21,7 @@
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/teclas.h"
 #include "platform/ui/ventanas.h"
+#include "tests/common/rejilla_cortes.h"
 #include "tests/documents/pdf_prueba.h"
 #include "workshop/agenda/frmAgenda.h"
 
@@ -127,6 +128,27 @@ TEST_F(VentanasRecibos, ElReciboDeLaAgenda) {
     a->Localizar_Documento();
     EXPECT_TRUE(ui::ventana<frmLocRecs>().isVisible());
     EXPECT_FALSE(guion().seMostro("Los recibos todavía no están disponibles."));
+}
+
+// Both lists under the same titles; numbers, dates and totals whole, the
+// client giving the room.
+TEST_F(VentanasRecibos, LasListasDeFacturasConSusTitulosYNadaCortado) {
+    factura(123456, "Ana López", 123456.78);
+    factura(7, "Ana López", 5);
+    frmRecSer& rs = abre<frmRecSer>("mnuAgRec");
+    acceso(rs, Qt::Key_A);  // "Todos &Abajo"
+    ASSERT_EQ(rs.elegidas().size(), 2);
+    for (Rejilla* g : {&rs.rejillaPendientes(), &rs.rejillaElegidas()}) {
+        QStringList titulos;
+        for (int c = 0; c < g->Cols(); ++c)
+            titulos << g->TextMatrix(0, c);
+        EXPECT_EQ(titulos, (QStringList{"", "Número", "Fecha", "Cliente", "Total"}));
+        EXPECT_EQ(g->ColWidth(0), 300);
+    }
+    const Rejilla& g = rs.rejillaElegidas();
+    EXPECT_EQ(prueba::forma(g), (prueba::Forma{4, 5, 1, 1})) << "title, two invoices and the empty row";
+    EXPECT_EQ(prueba::cortadas(g, {1, 2, 4}), QStringList());
+    EXPECT_GE(g.ColWidth(3), 3000) << "the client keeps most of its width";
 }
 
 TEST_F(VentanasRecibos, DelExpedidorALaBajaDelRecibo) {

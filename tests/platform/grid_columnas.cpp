@@ -112,6 +112,20 @@ TEST(RejillaPorLotes, FilasAnadidasSinRedibujar_LleganAlVolverConSuAlturaYSelecc
 
 namespace {
 
+// A cell with no face of its own is drawn in the view's: that is the one
+// told, even where it is not the grid's (widths measured against it).
+TEST(AnchosRejilla, LaFuenteDeUnaCeldaEsLaQueDibujaLaVista) {
+    Rejilla g;
+    g.setFont(QFont(QStringLiteral("Verdana"), 14));
+    g.setCols(2);
+    g.setRows(2);
+    const QFont vista(QStringLiteral("Sans Serif"), 7);
+    g.focusProxy()->setFont(vista);
+    g.setTextMatrix(1, 1, QStringLiteral("31/12/2026"));
+    EXPECT_EQ(g.aspectoCelda(1, 1).fuente, g.focusProxy()->font());
+    EXPECT_NE(g.aspectoCelda(1, 1).fuente.pointSize(), 14);
+}
+
 // Columns made narrower than their dates and amounts widen to them, a name
 // column gives the room back, and nothing else changes.
 TEST(AnchosRejilla, LasColumnasSeEnsanchanHastaLoQueMuestran) {

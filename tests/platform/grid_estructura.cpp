@@ -78,6 +78,30 @@ TEST(Rejilla, Cabecera_DesdeSuTablaDeColumnas) {
     }
 }
 
+// A grid of entered lines has no title row: from a grid with one, to no
+// rows at all, row 0 keeps its text (no title is written over it), and a
+// hidden last column; then back to a title row and no fixed column.
+TEST(Rejilla, Cabecera_SinFilaDeTitulos) {
+    Rejilla r;
+    r.setRows(4);
+    r.setCols(3);
+    grid::cabecera(r, {{QString(), 300}, {QStringLiteral("Fecha"), 1500}, {QString(), 0}}, 0, false, {0, 1});
+    EXPECT_EQ(r.Rows(), 0);
+    EXPECT_EQ(r.FixedRows(), 0);
+    EXPECT_EQ(r.FixedCols(), 1);
+    EXPECT_EQ(r.ColWidth(1), 1500);
+    EXPECT_EQ(r.ColWidth(2), 0);
+    r.setRows(2);
+    r.setTextMatrix(0, 1, QStringLiteral("01/02/2026"));
+    grid::cabecera(r, {{QString(), 300}, {QStringLiteral("Fecha"), 1600}, {QString(), 0}}, 2, false, {0, 1});
+    EXPECT_EQ(r.TextMatrix(0, 1), QStringLiteral("01/02/2026"));
+    EXPECT_EQ(r.ColWidth(1), 1600);
+    grid::cabecera(r, {{QString(), 0}, {QStringLiteral("Campo"), 1500}}, 1, false, {1, 0});
+    EXPECT_EQ(r.FixedRows(), 1);
+    EXPECT_EQ(r.FixedCols(), 0);
+    EXPECT_EQ(r.TextMatrix(0, 1), QStringLiteral("Campo"));
+}
+
 TEST_F(RejillaTitulos, FilasPorDebajoDeLasFijas_SeRechazanYQuedaLoQueHabia) {
     r.setRows(3);
     EXPECT_FALSE(r.setRows(0));

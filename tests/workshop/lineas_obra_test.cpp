@@ -8,6 +8,7 @@
 #include "documents/documento/calculos_documento.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
+#include "tests/common/rejilla_cortes.h"
 #include "core/principal/frmLCon.h"
 #include "workshop/reparaciones/frmInsObra.h"
 #include "workshop/reparaciones/lineas_obra.h"
@@ -136,6 +137,31 @@ TEST_F(DialogoLineasObra, DosHorasAlDiezPorCientoDan45_YAceptarDevuelveLasLineas
     const documentos::Totales t = documentos::Actualiza_Final({}, *l, 21, 0, 0, QStringLiteral("1"));
     EXPECT_EQ(t.manoObra, 57);
     EXPECT_TRUE(QFile::exists(prueba::ruta(QStringLiteral("frmInsObra.ini"))));
+}
+
+// No title row: the line number, then each column under its entry box, the
+// name and technician to the left; hours, prices and totals whole.
+TEST_F(DialogoLineasObra, LasColumnasBajoSusCajasYNadaCortado) {
+    const QList<Basico::Linea_Obra> antes = {{"Viaje", "Luis", 12.5, 1234.56, 12.5, 13503.0},
+                                            {"Revisión", "Ana", 1, 25, 0, 25}};
+    entorno::dialogos().respondeCon([&] {
+        frmInsObra& d = muestra();
+        const Rejilla& g = d.rejilla();
+        EXPECT_EQ(prueba::forma(g), (prueba::Forma{3, 7, 0, 1}));
+        EXPECT_EQ(g.ColWidth(0), 300);
+        EXPECT_EQ(g.ColAlignment(1), int(Rejilla::IzquierdaArriba));
+        EXPECT_EQ(g.ColAlignment(2), int(Rejilla::IzquierdaArriba));
+        const char* cajas[] = {"cmbTecnico", "txtUds", "txtPrecio", "txtDto", "txtTotal_Linea"};
+        for (int c = 2; c < 7; ++c) {
+            const QWidget* caja = d.findChild<QWidget*>(QString::fromLatin1(cajas[c - 2]));
+            EXPECT_NE(caja, nullptr) << cajas[c - 2];
+            if (caja)
+                EXPECT_NEAR(g.mapTo(&d, g.rectanguloCelda(0, c).topLeft()).x(), caja->x(), 3) << cajas[c - 2];
+        }
+        EXPECT_EQ(prueba::cortadas(g, {0, 3, 4, 5, 6}), QStringList());
+        return QVariant();
+    });
+    (void)frmInsObra::Entrar(antes);
 }
 
 // The 31st character of a labour name opens the long-text editor; what it

@@ -16,6 +16,7 @@
 #include "masters/tecnicos/frmLocVendedores.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/vb/fechas.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -211,6 +212,8 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     }
     m_semana = new Rejilla(this);
     m_semana->setObjectName(QStringLiteral("Grid3"));
+    for (Rejilla* r : {m_dia[0], m_dia[1], m_semana})
+        r->installEventFilter(this);
     auto* rejillas = new QHBoxLayout;
     rejillas->addWidget(m_dia[0]);
     rejillas->addWidget(m_dia[1]);
@@ -336,21 +339,46 @@ void frmAgenda::Entrar() {
     w.activateWindow();
 }
 
+void frmAgenda::cabeceraRejilla(Rejilla* r) {
+    if (r == m_semana) {
+        // The hours, then the seven days sharing the rest, never narrower
+        // than their dates; the days' titles come with the week shown
+        // (pintaSemanal) and stay.
+        int ancho = std::max(600, qRound((r->width() * 15 - 400 - 750) / 7.0));
+        for (int c = 1; c < r->Cols(); ++c)
+            ancho = std::max(ancho, r->anchoNecesario(c, true));
+        QList<grid::Columna> columnas{{QString(), 750, Rejilla::IzquierdaCentro}};
+        for (int c = 1; c <= 7; ++c)
+            columnas.append({r->TextMatrix(0, c), ancho, Rejilla::IzquierdaCentro});
+        grid::cabecera(*r, columnas, 97);
+        return;
+    }
+    // The hours, the appointments across the rest, the order's key hidden.
+    grid::cabecera(*r,
+                   {{QString(), 1200},
+                    {r == m_dia[0] ? QStringLiteral("Citas de la mañana") : QStringLiteral("Citas de la tarde"),
+                     std::max(300, r->width() * 15 - 1500), Rejilla::CentroArriba},
+                    {QString(), 0}},
+                   97);
+}
+
+bool frmAgenda::eventFilter(QObject* objeto, QEvent* evento) {
+    // The columns follow the grid's width: a grid first shown, or the
+    // window resized, is laid out to the room it has.
+    if (evento->type() == QEvent::Resize)
+        for (Rejilla* r : {m_dia[0], m_dia[1], m_semana})
+            if (objeto == r && r->Cols() > 0)
+                cabeceraRejilla(r);
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void frmAgenda::configuraRejillas() {
     const QTime ahora = QTime::currentTime();
     bool elegida = false;
     for (int g = 0; g < 2; ++g) {
         Rejilla* r = m_dia[g];
         r->setRedraw(false);
-        r->setRows(97);
-        r->setCols(3);
-        r->setFixedRows(1);
-        r->setFixedCols(1);
-        r->setColWidth(0, 1200);
-        r->setColWidth(1, std::max(300, r->width() * 15 - 1500));
-        r->setColWidth(2, 0);
-        r->setColAlignment(1, Rejilla::CentroArriba);
-        r->setTextMatrix(0, 1, g == 0 ? QStringLiteral("Citas de la mañana") : QStringLiteral("Citas de la tarde"));
+        cabeceraRejilla(r);
         for (int f = 1; f <= 96; ++f) {
             const QString etiqueta = agenda::etiquetaDiaria(g + 1, f);
             r->setTextMatrix(f, 0, etiqueta);
@@ -364,17 +392,7 @@ void frmAgenda::configuraRejillas() {
     }
     Rejilla* s = m_semana;
     s->setRedraw(false);
-    s->setRows(97);
-    s->setCols(8);
-    s->setFixedRows(1);
-    s->setFixedCols(1);
-    s->setColWidth(0, 750);
-    s->setColAlignment(0, Rejilla::IzquierdaCentro);
-    const int ancho = std::max(600, qRound((s->width() * 15 - 400 - 750) / 7.0));
-    for (int c = 1; c <= 7; ++c) {
-        s->setColWidth(c, ancho);
-        s->setColAlignment(c, Rejilla::IzquierdaCentro);
-    }
+    cabeceraRejilla(s);
     // The hour stands once for its four quarters (the grid merges no cells).
     for (int f = 1; f <= 96; ++f)
         s->setTextMatrix(f, 0, (f - 1) % 4 == 0 ? QStringLiteral("%1:00").arg((f - 1) / 4) : QString());
@@ -539,6 +557,7 @@ void frmAgenda::pintaSemanal(const agenda::VistaSemanal& v) {
             r->setCellBackColor(c.color);
         }
     }
+    cabeceraRejilla(r);  // the days' widths to their new dates
     (void)r->setRow(fila);
     (void)r->setCol(col);
     r->setRedraw(true);

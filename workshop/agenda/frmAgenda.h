@@ -71,9 +71,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void configuraRejillas();
+    // The grid's header laid out to its width now.
+    void cabeceraRejilla(Rejilla* r);
     void rellenaDocumentos();
     void aplicaAjustes(const agenda::AjustesAgenda& a);
     void grabaAjustes();

@@ -9,6 +9,7 @@
 #include "masters/aparatos/mano_obra.h"
 #include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
@@ -58,13 +59,6 @@ void frmInsObra::construye() {
     m_picture3->setAutoDefault(false);
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
-    m_grid->setCols(7);
-    m_grid->setFixedRows(0);
-    m_grid->setFixedCols(1);
-    m_grid->setRows(1);
-    m_grid->setColWidth(0, 300);
-    m_grid->setColAlignment(1, Rejilla::IzquierdaArriba);
-    m_grid->setColAlignment(2, Rejilla::IzquierdaArriba);
     m_grid->setForeColor(0xFF0000);
     m_grid->setBackColorSel(0x80FFFF);
     m_grid->setForeColorSel(0);
@@ -109,6 +103,7 @@ void frmInsObra::construye() {
     todo->addLayout(g);
     todo->addWidget(m_grid, 1);
     todo->addLayout(pie);
+    Ajusta_Columnas();
 
     setTabOrder(m_cmbNombre, m_txtUds);
     setTabOrder(m_txtUds, m_txtPrecio);
@@ -186,18 +181,21 @@ void frmInsObra::showEvent(QShowEvent* evento) {
 }
 
 void frmInsObra::Ajusta_Columnas() {
-    // Each column stands under its box.
+    // No title row: each column stands under its box, the line number in
+    // the first 300 twips.
     layout()->activate();
     const double twips = 1440.0 / qMax(1, logicalDpiX());
     const QWidget* cajas[] = {m_cmbNombre, m_cmbTecnico, m_txtUds, m_txtPrecio, m_txtDto, m_txtTotal_Linea};
+    QList<grid::Columna> columnas{{QString(), 300}};
     for (int c = 0; c < 6; ++c) {
         int ancho = cajas[c]->width();
         if (c == 0)
             ancho = cajas[1]->x() - m_grid->x() - 300 / twips;
         else if (c < 5)
             ancho = cajas[c + 1]->x() - cajas[c]->x();
-        m_grid->setColWidth(c + 1, int(ancho * twips));
+        columnas.append({QString(), int(ancho * twips), c < 2 ? int(Rejilla::IzquierdaArriba) : -1});
     }
+    grid::cabecera(*m_grid, columnas, qMax(1, m_grid->Rows()), false, {0, 1});
 }
 
 void frmInsObra::done(int r) {

@@ -18,6 +18,7 @@
 #include "masters/articulos/frmLocArts.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
+#include "tests/common/rejilla_cortes.h"
 #include "tests/core/principal_prueba.h"
 #include "tests/documents/diseno_prueba.h"
 
@@ -230,6 +231,38 @@ TEST_F(Universal, BorrarYEditarLineasGuardaLaNumeracion) {
     const int preguntas = int(ui::guion()->de(ui::Clase::Pregunta).size());
     pulsa(l.Grid(), 2);
     EXPECT_EQ(int(ui::guion()->de(ui::Clase::Pregunta).size()), preguntas);
+}
+
+// No title row: the line number, then each column under its entry box, the
+// code to the left, the series hidden; large units, prices and totals whole
+// (under their boxes while they fit, the concept giving the room beyond).
+TEST_F(Universal, LasColumnasDeLasLineasBajoSusCajasYNadaCortado) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    const auto linea = [&](const char* uds, const char* precio) {
+        l.cmbCodigo->setText(QStringLiteral("S1"));
+        l.Localiza_Articulo_Codigo();
+        l.txtUds->setText(QLatin1String(uds));
+        l.txtPrecio->setText(QLatin1String(precio));
+        l.txtDto->setText(QStringLiteral("12.5"));
+        l.Introduce_Linea();
+    };
+    linea("125", "1234.56");
+    const Rejilla& g = l.Grid();
+    ASSERT_EQ(prueba::forma(g), (prueba::Forma{2, 8, 0, 1}));
+    EXPECT_EQ(g.ColWidth(0), 300);
+    EXPECT_EQ(g.ColWidth(7), 0);
+    EXPECT_EQ(g.ColAlignment(1), int(Rejilla::IzquierdaArriba));
+    const QWidget* cajas[] = {l.cmbConcepto, l.txtUds, l.txtPrecio, l.txtDto, l.txtTotal_Linea};
+    for (int c = 2; c < 7; ++c)
+        EXPECT_NEAR(g.mapTo(&w, g.rectanguloCelda(0, c).topLeft()).x(), cajas[c - 2]->mapTo(&w, QPoint()).x(), 3)
+            << c;
+    EXPECT_EQ(prueba::cortadas(g, {0, 3, 4, 5, 6}), QStringList());
+
+    linea("1250", "12345.67");
+    ASSERT_EQ(g.TextMatrix(1, 6), QStringLiteral("13503076.56"));
+    EXPECT_EQ(prueba::cortadas(g, {0, 3, 4, 5, 6}), QStringList());
+    EXPECT_LE(g.anchoColumnas(), g.anchoUtil());
 }
 
 TEST_F(Universal, LasLineasSeAlcanzanYSeEligenConElTeclado) {

@@ -19,6 +19,7 @@
 #include "masters/tecnicos/material_entregado.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
+#include "tests/common/rejilla_cortes.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 
@@ -172,6 +173,28 @@ TEST_F(VentanasMaterial, EntregaUsoYDevolucionConElTeclado) {
     EXPECT_EQ(abierta<frmMatTecn::Ventana>(), nullptr);
     EXPECT_FLOAT_EQ(frmMatTecn::Devuelve_Existencias_Entregadas_Tecnicos_Articulo(QStringLiteral("A1")), 1.0f);
     EXPECT_EQ(columna(QStringLiteral("Mat_Usado"), QStringLiteral("Uds"), Basico::nombreBaseAno(2026)).size(), 1);
+}
+
+// No title row: the number, the hidden read mark, then each column under
+// its entry box (as designed, within a few pixels); the dates and the
+// units whole, the concept giving the room (so a long quantity starts left
+// of its box) and nothing past the grid's edge.
+TEST_F(VentanasMaterial, LasColumnasBajoSusCajasYNadaCortado) {
+    entregado("20261231", "Cable", "Ana", 1250.75);
+    entregado("20260101", "Tubo", "Ana", 12);
+    frmMatTecn::Ventana& w = frmMatTecn::Entrar(QStringLiteral("Ana"));
+    const Rejilla& r = w.rejilla();
+    ASSERT_EQ(prueba::forma(r), (prueba::Forma{2, 6, 0, 1}));
+    EXPECT_EQ(r.ColWidth(0), 300);
+    EXPECT_EQ(r.ColWidth(1), 0);
+    const char* cajas[] = {nullptr, nullptr, "txtFecha", "cmbCodigo", "cmbConcepto", "txtUds"};
+    for (int c = 2; c < 5; ++c) {
+        const QWidget* caja = w.findChild<QWidget*>(QString::fromLatin1(cajas[c]));
+        ASSERT_NE(caja, nullptr) << cajas[c];
+        EXPECT_NEAR(r.mapTo(&w, r.rectanguloCelda(0, c).topLeft()).x(), caja->x(), 5) << cajas[c];
+    }
+    EXPECT_EQ(prueba::cortadas(r, {0, 2, 5}), QStringList());
+    EXPECT_LE(r.anchoColumnas(), r.anchoUtil());
 }
 
 TEST_F(VentanasMaterial, CorreccionFechaMalaYGuardadoFallido) {

@@ -91,6 +91,9 @@ TEST_F(VentanaEtiquetasClientes, DosClientesDeUnNombre_CadaEtiquetaConSuDireccio
     EXPECT_EQ(grid->TextMatrix(1, 1), QStringLiteral("Ana Pérez"));
     EXPECT_EQ(grid->TextMatrix(1, 3), QStringLiteral("00002"));
     EXPECT_EQ(grid->ColWidth(3), 0);
+    EXPECT_EQ(grid->FixedRows(), 0);
+    EXPECT_EQ(grid->ColWidth(1), 7215);
+    EXPECT_EQ(grid->ColWidth(2), 2055);
 
     // The second row: "No" to dropping it, letters, then 40000, then 2 with Enter.
     guion.responde(false);

@@ -6,6 +6,7 @@
 #include "tests/masters/articulos_prueba.h"
 
 #include "platform/grid/rejilla.h"
+#include "tests/common/rejilla_cortes.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
@@ -66,6 +67,22 @@ protected:
         return n;
     }
 };
+
+// No title row: the narrow fixed column, code, concept, quantity, the last
+// column hidden; codes and quantities whole.
+TEST_F(VentanaEtiquetas, LaRejillaSinTitulosConSusAnchos) {
+    Rejilla loc;
+    rellenaLocalizador(loc, 3);
+    frmEtiquetas& w = frmEtiquetas::Entrar(loc);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const Rejilla& g = *w.findChild<Rejilla*>(QStringLiteral("Grid"));
+    ASSERT_EQ(prueba::forma(g), (prueba::Forma{3, 5, 0, 1}));
+    const int anchos[] = {360, 1935, 5175, 2055, 0};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g.ColWidth(c), anchos[c]) << c;
+    EXPECT_EQ(prueba::cortadas(g, {1, 3}), QStringList());
+}
 
 TEST_F(VentanaEtiquetas, TreintaArticulos_UnoPorDos_DesdeFila2Columna3) {
     ui::DialogosGuion& guion = entorno::dialogos();

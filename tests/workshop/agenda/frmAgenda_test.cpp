@@ -12,6 +12,7 @@
 #include "masters/tecnicos/perfiles.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
+#include "tests/common/rejilla_cortes.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "documents/localizador/frmLoc.h"
@@ -378,6 +379,56 @@ TEST_F(VentanaAgenda, LaFechaCabeEnterayNadaLaTapa) {
         ASSERT_TRUE(b) << nombre;
         EXPECT_FALSE(b->geometry().intersects(f->geometry())) << nombre;
     }
+}
+
+// The day grids: the hours, the morning's or afternoon's appointments
+// centred under their title across the rest of the grid, the key hidden;
+// the week: the hours and the seven days under their dates sharing the
+// rest. Hours and dates whole; the columns follow a new size.
+TEST_F(VentanaAgenda, LasCabecerasDelDiaYDeLaSemana) {
+    frmAgenda& a = abre();
+    a.setMinimumSize(1, 1);
+    a.resize(1000, 700);
+    a.show();
+    QApplication::processEvents();
+    const auto resto = [](const Rejilla& r) { return std::max(300, r.width() * 15 - 1500); };
+    const auto dia = [](const Rejilla& r) { return std::max(600, qRound((r.width() * 15 - 400 - 750) / 7.0)); };
+    const Rejilla& s = *a.rejilla(3);
+    EXPECT_EQ(s.ColWidth(4), dia(s));
+    const int anchoDia = s.ColWidth(4);
+    a.vista()->setCurrentIndex(a.vista()->findText(QStringLiteral("Diaria")));
+    QApplication::processEvents();
+    const char* titulos[] = {"Citas de la mañana", "Citas de la tarde"};
+    for (int n = 1; n <= 2; ++n) {
+        const Rejilla& d = *a.rejilla(n);
+        EXPECT_EQ(prueba::forma(d), (prueba::Forma{97, 3, 1, 1})) << n;
+        EXPECT_EQ(d.TextMatrix(0, 1), QString::fromUtf8(titulos[n - 1]));
+        EXPECT_EQ(d.ColWidth(0), 1200);
+        EXPECT_EQ(d.ColWidth(1), resto(d)) << n;
+        EXPECT_GT(d.ColWidth(1), 5000) << n;
+        EXPECT_EQ(d.ColWidth(2), 0);
+        EXPECT_EQ(d.ColAlignment(1), int(Rejilla::CentroArriba));
+        EXPECT_EQ(prueba::cortadas(d, {0}), QStringList()) << n;
+    }
+    a.resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(a.rejilla(1)->ColWidth(1), resto(*a.rejilla(1)));
+    a.vista()->setCurrentIndex(a.vista()->findText(QStringLiteral("Semanal")));
+    QApplication::processEvents();
+    // Narrower: the days share less, but never less than their dates.
+    EXPECT_GE(s.ColWidth(4), dia(s));
+    EXPECT_LT(s.ColWidth(4), anchoDia);
+    EXPECT_EQ(prueba::forma(s), (prueba::Forma{97, 8, 1, 1}));
+    EXPECT_EQ(s.ColWidth(0), 750);
+    QStringList dias;
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_EQ(s.ColWidth(c), s.ColWidth(1)) << c;
+        dias << s.TextMatrix(0, c);
+        EXPECT_EQ(s.ColAlignment(c), int(Rejilla::IzquierdaCentro));
+    }
+    EXPECT_EQ(dias, (QStringList{"Lun-14/12/2026", "Mar-15/12/2026", "Mie-16/12/2026", "Jue-17/12/2026",
+                                 "Vie-18/12/2026", "Sáb-19/12/2026", "Dom-20/12/2026"}));
+    EXPECT_EQ(prueba::cortadas(s, {0, 1, 2, 3, 4, 5, 6, 7}), QStringList()) << "no appointments: titles and hours";
 }
 
 // The client filter reads the clients when it is first used, not when the

@@ -2,6 +2,7 @@
 // place of the modal service; the debts and calendar windows filled from
 // their computations; the openers registered.
 
+#include "tests/common/paginas_grabadas.h"
 #include "tests/core/cajas_prueba.h"
 #include "tests/money/caja_prueba.h"
 
@@ -204,6 +205,7 @@ TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {
         impresion::ImpresoraDePrueba impresora;
         w.findChild<QPushButton*>(QStringLiteral("Command26"))->click();
         const QString volcado = impresora.volcado().join(u'\n');
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), QStringLiteral("frmDeudas"));
         EXPECT_FALSE(volcado.contains(QStringLiteral("#rotulo#"))) << volcado.toStdString();
         for (const char* t : {"\"Clientes deudores:\"", "\"TOTAL DEUDAS: 10.50\"", "\"Vencimientos pendientes de cobro:\"",
                               "\"Facturas y albaranes sin vencimientos, pero pendientes de cobro:\""})

@@ -3,6 +3,7 @@
 // recording printer and its export as text without a spreadsheet program,
 // and as a workbook that holds stock, cost and value as numbers.
 
+#include "tests/common/paginas_grabadas.h"
 #include "tests/masters/articulos_prueba.h"
 
 #include "core/datos/aperturas.h"
@@ -82,6 +83,7 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     {
         impresion::ImpresoraDePrueba impresora;
         w.findChild<QPushButton*>("Command6")->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QStringLiteral("frmInv"));
         const QString volcado = impresora.volcado().join(u'\n');
         for (const char* t : {"Ostrevane - Inventario - 02/03/2026 - Pág. 1", "Marca: ", "Fix", "Existencias",
                               "Tuerca", "Unidades: 8        Total: 7.00"})

@@ -4,6 +4,7 @@
 #include "core/basico/listados.h"
 #include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
+#include "core/dialogos/informe_impreso.h"
 #include "core/dialogos/ventana_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
@@ -68,51 +69,39 @@ bool compruebaFechas(const Ventana& v, QLineEdit* inicio, QLineEdit* fin) {
     return true;
 }
 
-void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, QList<Seccion> secciones) {
-    impresion::Impresora& imp = impresion::impresora();
-    const QString titulo = Basico::tituloListado(caption, Basico::hoy());
-    int pagina = 1;
+void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, const QList<Seccion>& secciones) {
+    informe::Informe i;
+    i.titulo = Basico::tituloListado(caption, Basico::hoy());
+    i.que = QStringLiteral("el informe");
     if (v.corta) {
-        // The third parties' list: the printer as it is, its grid under two
+        // The third parties' list: the printer as it is, its table under two
         // blank lines; the header only from the second page on.
-        imp.Print(QStringLiteral(" "));
-        imp.Print(QStringLiteral(" "));
+        i.cabecera = informe::Cabecera::Ninguna;
+        i.fijaImpresora = false;
+        i.lineas = {{informe::Pieza{QString(), QStringLiteral(" "), 0}}, {informe::Pieza{QString(), QStringLiteral(" "), 0}}};
         for (const Seccion& s : secciones)
-            Basico::Imprime_Rejilla(pagina, *s.rejilla, titulo);
-        impresion::terminaDocumento(imp, QStringLiteral("el informe"));
+            i.secciones.append({{}, s.tabla, {}});
+        informe::imprime(i);
         return;
     }
-    if (v.fijaImpresora)
-        emit avisosPrincipal::avisos().fijaImpresora();
-    imp.setScaleMode(impresion::Escala::Twips);
-    const impresion::Orientacion antes = imp.Orientation();
-    if (v.apaisado)
-        imp.setOrientation(impresion::Orientacion::Horizontal);
-    Basico::empiezaListado(pagina, titulo, {});
+    i.fijaImpresora = v.fijaImpresora;
+    i.apaisado = v.apaisado;
     for (const Filtro& f : filtros)
-        if (!f.valor.isEmpty())
-            consulta::imprimeFiltro(f.etiqueta, f.valor);
-    imp.Print();
-    imp.Print();
-    for (qsizetype i = 0; i < secciones.size(); ++i) {
-        const Seccion& s = secciones.at(i);
-        if (i > 0)
-            imp.Print();
-        if (!s.titulo.isEmpty()) {
-            imp.setCurrentX(1000);
-            imp.setFontBold(true);
-            imp.Print(s.titulo);
-            imp.Print();
-        }
-        Basico::Imprime_Rejilla(pagina, *s.rejilla, titulo);
+        i.lineas += informe::filtro(f.etiqueta, f.valor);
+    i.lineas += informe::blancas(2);
+    for (qsizetype k = 0; k < secciones.size(); ++k) {
+        const Seccion& s = secciones.at(k);
+        informe::Seccion seccion;
+        if (k > 0)
+            seccion.antes = informe::blancas(1);
+        if (!s.titulo.isEmpty())
+            seccion.antes << informe::Linea{informe::Pieza{s.titulo, QString(), 1000}} << informe::Linea{};
+        seccion.tabla = s.tabla;
         for (const QString& t : s.totales)
-            consulta::imprimeTotales(t, 400);
-        if (s.filaRepuesta >= 0)
-            consulta::reponeSeleccion(*s.rejilla, s.filaRepuesta);
+            seccion.despues.append(informe::total(t));
+        i.secciones.append(seccion);
     }
-    impresion::terminaDocumento(imp, QStringLiteral("el informe"));
-    if (v.apaisado)
-        imp.setOrientation(antes);
+    informe::imprime(i);
 }
 
 void exporta(const Ventana& v, QList<const Rejilla*> rejillas, const QList<QList<int>>& columnasPunto) {

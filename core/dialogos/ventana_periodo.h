@@ -7,6 +7,8 @@
 // the export of one or two grids are here once. The query window frame
 // (ventana_consulta.h) gives the page title and the totals line.
 
+#include "core/basico/listados.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,21 +53,20 @@ struct Filtro {
     QString valor;
 };
 
-// One grid of the print with what follows it.
+// One table of the print with what follows it.
 struct Seccion {
-    QString titulo;            // in bold before the grid; "" for none
-    Rejilla* rejilla = nullptr;
+    QString titulo;            // in bold before the table; "" for none
+    Basico::Tabla tabla;       // the rows as computed
     QStringList totales;       // bold lines ending 400 twips from the right
-    int filaRepuesta = -1;     // the row selected again after the totals; -1 none
 };
 
-// The print: printer (where the row says), twips, landscape (where it says),
-// "Courier New" bold 10, the page header "Ostrevane - <caption> - <today> -
-// Pág. 1", the filter lines, two empty lines, the sections one after the
-// other (one empty line between them), the end of the job, the orientation
-// back. The third parties' short print has only its grid, its pages after
-// the first with the header.
-void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, QList<Seccion> secciones);
+// The print (informe::imprime): printer (where the row says), twips,
+// landscape (where it says), "Courier New" bold 10, the page header
+// "Ostrevane - <caption> - <today> - Pág. 1", the filter lines, two empty
+// lines, the sections one after the other (one empty line between them),
+// the end of the job, the orientation back. The third parties' short print
+// has only its table, its pages after the first with the header.
+void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, const QList<Seccion>& secciones);
 
 // The export of the window's grids: each to a workbook; without a
 // spreadsheet program one warning, then for each grid ("TABLA 1", "TABLA 2"

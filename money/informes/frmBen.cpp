@@ -1,5 +1,6 @@
 #include "money/informes/frmBen.h"
 
+#include "core/dialogos/ventana_consulta.h"
 #include "core/dialogos/ventana_periodo.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/beneficios.h"
@@ -86,7 +87,7 @@ bool frmBen::enterPasaDeCampo(QWidget* campo) const {
 void frmBen::Prepara_Rejillas() {
     for (Rejilla* g : {m_grid1, m_grid2}) {
         const bool compras = g == m_grid2;
-        marcoInformes::preparaRejilla(*g, {{QString(), 300},
+        marcoInformes::preparaRejilla(*g, m_impresos[compras], {{QString(), 300},
                                            {QStringLiteral("Número"), 850},
                                            {QStringLiteral("Fecha"), 1500},
                                            {compras ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"), 2650},
@@ -108,8 +109,8 @@ void frmBen::Calcula_Beneficios() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const informes::Beneficios b = informes::beneficios(marcoInformes::periodoDe(m_fechas));
     Prepara_Rejillas();
-    marcoInformes::rellena(*m_grid1, b.ventas);
-    marcoInformes::rellena(*m_grid2, b.compras);
+    marcoInformes::rellena(*m_grid1, m_impresos[0], b.ventas);
+    marcoInformes::rellena(*m_grid2, m_impresos[1], b.compras);
     m_lblBaseFact->setText(b.baseVentas);
     m_lblBaseCompras->setText(b.baseCompras);
     m_lblBeneficio->setText(b.beneficio);
@@ -124,13 +125,14 @@ void frmBen::Calcula_Beneficios() {
 void frmBen::Imprime_Informe() {
     if (m_calculando)
         return;
+    const int fila = m_grid1->Row();
     periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_grid1, {QStringLiteral("Base: ") + m_ultimo.baseVentas},
-                       m_grid1->Row()},
-                      {QStringLiteral("Compras realizadas"), m_grid2,
-                       {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}, -1}});
+                     {{QStringLiteral("Facturas emitidas"), m_impresos[0], {QStringLiteral("Base: ") + m_ultimo.baseVentas}},
+                      {QStringLiteral("Compras realizadas"), m_impresos[1],
+                       {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}}});
+    consulta::reponeSeleccion(*m_grid1, fila);
 }
 
 void frmBen::Exporta() {

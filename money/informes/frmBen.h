@@ -37,6 +37,7 @@ private:
     marcoInformes::Fechas m_fechas;
     Rejilla* m_grid1 = nullptr;
     Rejilla* m_grid2 = nullptr;
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     QLabel* m_lblBaseFact = nullptr;
     QLabel* m_lblBaseCompras = nullptr;
     QLabel* m_label3 = nullptr;

@@ -75,7 +75,7 @@ void frmDec347::Fija_Valores_Defecto() {
 void frmDec347::Prepara_Rejilla() {
     const bool compras = m_cmbTipo->currentIndex() == 1;
     marcoInformes::preparaRejilla(
-        *m_grid,
+        *m_grid, m_impreso,
         {{QString(), 300},
          {QStringLiteral("Código"), 1300},
          {compras ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"), std::max(1300, m_grid->width() * 15 - 3600)},
@@ -101,7 +101,7 @@ void frmDec347::Calcula_Operaciones() {
     f.maximo = m_txtImpMax->text();
     f.periodo = p;
     const informes::Terceros r = informes::terceros(f);
-    marcoInformes::rellena(*m_grid, r.filas);
+    marcoInformes::rellena(*m_grid, m_impreso, r.filas);
     QApplication::restoreOverrideCursor();
     m_calculando = false;
     if (!r.resultado)
@@ -110,7 +110,7 @@ void frmDec347::Calcula_Operaciones() {
 
 void frmDec347::Imprime() {
     if (!m_calculando)
-        periodo::imprime(*periodo::ventana(objectName()), windowTitle(), {}, {{QString(), m_grid, {}, -1}});
+        periodo::imprime(*periodo::ventana(objectName()), windowTitle(), {}, {{QString(), m_impreso, {}}});
 }
 
 void frmDec347::Exporta() {

@@ -36,4 +36,5 @@ private:
     QLineEdit* m_txtImpMax = nullptr;
     QComboBox* m_cmbTipo = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
 };

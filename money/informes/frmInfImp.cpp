@@ -2,6 +2,7 @@
 
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
+#include "core/dialogos/ventana_consulta.h"
 #include "core/dialogos/ventana_periodo.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/impuestos_periodo.h"
@@ -115,8 +116,8 @@ void frmInfImp::Carga_Listas() {
 }
 
 void frmInfImp::Prepara_Rejillas() {
-    for (Rejilla* g : {m_grid1, m_grid2})
-        marcoInformes::preparaRejilla(*g, {{QString(), 300},
+    for (int lado = 0; lado < 2; ++lado)
+        marcoInformes::preparaRejilla(lado == 0 ? *m_grid1 : *m_grid2, m_impresos[lado], {{QString(), 300},
                                            {QStringLiteral("Número"), 850},
                                            {QStringLiteral("Fecha"), 1500},
                                            {QStringLiteral("Base"), 1200},
@@ -149,7 +150,7 @@ void frmInfImp::Calcula_Impuestos() {
     Prepara_Rejillas();
     const informes::LadoImpuestos* lados[2] = {&r.facturas, &r.compras};
     for (int lado = 0; lado < 2; ++lado) {
-        marcoInformes::rellena(lado == 0 ? *m_grid1 : *m_grid2, lados[lado]->filas);
+        marcoInformes::rellena(lado == 0 ? *m_grid1 : *m_grid2, m_impresos[lado], lados[lado]->filas);
         const QString textos[4] = {lados[lado]->base, lados[lado]->impuesto1, lados[lado]->impuesto2,
                                    lados[lado]->total};
         for (int i = 0; i < 4; ++i)
@@ -173,13 +174,15 @@ QString frmInfImp::lineaTotales(int lado) const {
 void frmInfImp::Imprime_Informe() {
     if (m_calculando)
         return;
+    const int fila = m_grid1->Row();
     periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Cliente: "), m_cmbCliente->currentText()},
                       {QStringLiteral("Proveedor: "), m_cmbProveedor->currentText()},
                       {QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_grid1, {lineaTotales(0)}, m_grid1->Row()},
-                      {QStringLiteral("Compras realizadas"), m_grid2, {lineaTotales(1)}, -1}});
+                     {{QStringLiteral("Facturas emitidas"), m_impresos[0], {lineaTotales(0)}},
+                      {QStringLiteral("Compras realizadas"), m_impresos[1], {lineaTotales(1)}}});
+    consulta::reponeSeleccion(*m_grid1, fila);
 }
 
 void frmInfImp::Exporta() {

@@ -48,6 +48,7 @@ private:
     QComboBox* m_cmbProveedor = nullptr;
     Rejilla* m_grid1 = nullptr;
     Rejilla* m_grid2 = nullptr;
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     // Base, first tax, second tax and total of each side.
     std::array<std::array<QLabel*, 4>, 2> m_sumas{};
 };

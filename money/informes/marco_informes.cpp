@@ -82,4 +82,14 @@ void rellena(Rejilla& g, const QList<informes::Fila>& filas) {
             g.setTextMatrix(f + 1, c + 1, filas.at(f).at(c));
 }
 
+void preparaRejilla(Rejilla& g, Basico::Tabla& impreso, const QList<grid::Columna>& columnas, int filas) {
+    impreso = {columnas, {}};
+    preparaRejilla(g, columnas, filas);
+}
+
+void rellena(Rejilla& g, Basico::Tabla& impreso, const QList<informes::Fila>& filas) {
+    impreso.filas = filas;
+    rellena(g, filas);
+}
+
 }  // namespace marcoInformes

@@ -4,6 +4,7 @@
 // preset, a grid laid out from a table of titles and widths, and a grid
 // filled with a report's rows.
 
+#include "core/basico/listados.h"
 #include "money/informes/periodo_informes.h"
 #include "platform/grid/cabecera_rejilla.h"
 
@@ -47,5 +48,10 @@ QLabel* suma(QWidget* padre, const char* nombre);
 void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas = 2);
 // The rows below the title row, each from column 1 on.
 void rellena(Rejilla& g, const QList<informes::Fila>& filas);
+
+// The same, keeping what the grid shows in `impreso` for the print: the
+// columns laid out (with no rows yet), then the rows as computed.
+void preparaRejilla(Rejilla& g, Basico::Tabla& impreso, const QList<grid::Columna>& columnas, int filas = 2);
+void rellena(Rejilla& g, Basico::Tabla& impreso, const QList<informes::Fila>& filas);
 
 }  // namespace marcoInformes

@@ -95,7 +95,7 @@ void frmVolVentasClis::Entrar() {
 void frmVolVentasClis::Prepara_Rejilla() {
     const bool codigos = frmConfGral::Usa_Codigo_Cliente();
     const int ancho = std::max(2000, m_grid->width() * 15);
-    marcoEstadisticas::preparaRejilla(*m_grid,
+    marcoEstadisticas::preparaRejilla(*m_grid, m_impreso,
                                       {{QString(), 300},
                                        {QString(), 0},
                                        {QStringLiteral("Cod.Cli."), codigos ? 700 : 0},
@@ -122,15 +122,11 @@ void frmVolVentasClis::Calcula_Volumen() {
     f.base = m_chBase->isChecked();
     f.periodo = marcoEstadisticas::periodo(m_fechas);
     const estadisticas::Volumen r = estadisticas::volumen(f);
-    Rejilla& g = *m_grid;
-    g.setRows(1 + int(r.filas.size()));
-    int fila = 1;
-    for (const estadisticas::FilaVolumen& x : r.filas) {
-        g.setTextMatrix(fila, 2, x.codigo);
-        g.setTextMatrix(fila, 3, x.nombre);
-        g.setTextMatrix(fila, 4, x.texto);
-        ++fila;
-    }
+    QList<QStringList> filas;
+    filas.reserve(r.filas.size());
+    for (const estadisticas::FilaVolumen& x : r.filas)
+        filas.append({QString(), x.codigo, x.nombre, x.texto});
+    marcoInformes::rellena(*m_grid, m_impreso, filas);
     m_lblMedia->setText(r.textoTotal());
     QApplication::restoreOverrideCursor();
     m_calculando = false;
@@ -145,7 +141,7 @@ void frmVolVentasClis::Imprime_Informe() {
                      {{QStringLiteral("Forma de pago: "), m_cmbPago->currentText()},
                       {QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
-                     {{QString(), m_grid, {}, -1}});
+                     {{QString(), m_impreso, {}}});
 }
 
 void frmVolVentasClis::Exporta() {
@@ -269,7 +265,7 @@ void frmRentVar::Prepara_Rejilla() {
     else if (agrupa == 2)
         primera = QStringLiteral("Provincia");
     marcoEstadisticas::preparaRejilla(
-        *m_grid,
+        *m_grid, m_impreso,
         {{QString(), 300},
          {primera, 3500},
          {QStringLiteral("CIF"), agrupa ? 0 : ficha},
@@ -285,23 +281,14 @@ void frmRentVar::Prepara_Rejilla() {
 
 void frmRentVar::Muestra_Rentabilidad(const QList<estadisticas::FilaRenta>& filas) {
     Prepara_Rejilla();
-    Rejilla& g = *m_grid;
-    g.setRows(1 + int(filas.size()));
-    int fila = 1;
-    for (const estadisticas::FilaRenta& x : filas) {
-        const QString celdas[] = {x.nombre,
-                                  x.cif,
-                                  x.poblacion,
-                                  x.provincia,
-                                  estadisticas::textoRenta(x.importe),
-                                  estadisticas::textoRenta(x.coste),
-                                  estadisticas::textoRenta(x.beneficio),
-                                  estadisticas::textoRenta(x.porc)};
-        for (int c = 0; c < 8; ++c)
-            g.setTextMatrix(fila, c + 1, celdas[c]);
-        ++fila;
-    }
-    g.setCol(9);
+    QList<QStringList> celdas;
+    celdas.reserve(filas.size());
+    for (const estadisticas::FilaRenta& x : filas)
+        celdas.append({x.nombre, x.cif, x.poblacion, x.provincia, estadisticas::textoRenta(x.importe),
+                       estadisticas::textoRenta(x.coste), estadisticas::textoRenta(x.beneficio),
+                       estadisticas::textoRenta(x.porc)});
+    marcoInformes::rellena(*m_grid, m_impreso, celdas);
+    m_grid->setCol(9);
 }
 
 void frmRentVar::Imprime_Informe() {
@@ -310,7 +297,7 @@ void frmRentVar::Imprime_Informe() {
     periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
-                     {{QString(), m_grid, {}, -1}});
+                     {{QString(), m_impreso, {}}});
 }
 
 void frmRentVar::Exporta() {

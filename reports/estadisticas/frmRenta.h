@@ -36,6 +36,7 @@ private:
     QComboBox* m_cmbOrden = nullptr;
     QCheckBox* m_chBase = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
     QLabel* m_lblMedia = nullptr;
 };
 
@@ -67,4 +68,5 @@ private:
     QLabel* m_label1 = nullptr;
     QLineEdit* m_text1 = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
 };

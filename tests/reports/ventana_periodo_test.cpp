@@ -101,7 +101,7 @@ TEST_F(MarcoPeriodo, ImpresionCorta_SinCabeceraEnLaPrimera) {
     g.setTextMatrix(0, 1, QStringLiteral("Cliente"));
     g.setTextMatrix(1, 1, QStringLiteral("Ana"));
     impresion::ImpresoraDePrueba impresora;
-    periodo::imprime(*periodo::ventana(QStringLiteral("frmDec347")), QStringLiteral("Modelo 347"), {}, {{QString(), &g, {}, -1}});
+    periodo::imprime(*periodo::ventana(QStringLiteral("frmDec347")), QStringLiteral("Modelo 347"), {}, {{QString(), Basico::tablaDe(g), {}}});
     const QString volcado = impresora.volcado().join(u'\n');
     EXPECT_TRUE(volcado.contains(QStringLiteral("Ana"))) << volcado.toStdString();
     EXPECT_FALSE(volcado.contains(QStringLiteral("Ostrevane - Modelo 347"))) << volcado.toStdString();

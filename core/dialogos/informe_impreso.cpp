@@ -30,7 +30,7 @@ void imprimeLinea(Impresora& imp, const Linea& linea) {
         const bool ultima = k == linea.size() - 1;
         imp.setCurrentX(p.aDerecha ? imp.ScaleWidth() - p.x - anchoDe(imp, p) : p.x);
         if (!p.etiqueta.isEmpty() || p.aDerecha) {
-            imp.setFontBold(true);
+            imp.setFontBold(p.negrita);
             if (ultima && p.valor.isEmpty())
                 imp.Print(p.etiqueta);
             else

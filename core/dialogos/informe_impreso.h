@@ -19,6 +19,7 @@ struct Pieza {
     QString valor;
     double x = 1000;        // twips from the left edge
     bool aDerecha = false;  // `x` is the gap between the piece's end and the printable width
+    bool negrita = true;    // the label in bold (a few layouts print later labels in regular weight)
 };
 // A line of pieces side by side; an empty one is a blank line.
 using Linea = QList<Pieza>;

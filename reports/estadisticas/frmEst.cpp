@@ -192,7 +192,7 @@ void VentanaEstadistica::Prepara_Rejillas() {
     if (articulos()) {
         // Brand, family and supplier share what the grid's width leaves.
         const int resto = std::max(900, (m_grid->width() * 15 - 6600) / 3);
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+        marcoEstadisticas::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300},
                                                      {QStringLiteral("Cantidad"), 1000},
                                                      {QStringLiteral("Concepto"), 3500},
                                                      {QStringLiteral("Marca"), resto},
@@ -200,11 +200,11 @@ void VentanaEstadistica::Prepara_Rejillas() {
                                                      {QStringLiteral("Proveedor"), resto},
                                                      {QStringLiteral("Tot. B.Imp."), 1500}});
     } else {
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
+        marcoEstadisticas::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
                                                      {QStringLiteral("Concepto"), 4200},
                                                      {QStringLiteral("Base Imponible"), 1500}});
     }
-    marcoEstadisticas::preparaRejilla(*m_grid2, {{QString(), 300}, {QStringLiteral("Horas"), 1000},
+    marcoEstadisticas::preparaRejilla(*m_grid2, m_impresos[1], {{QString(), 300}, {QStringLiteral("Horas"), 1000},
                                                   {QStringLiteral("Concepto"), 4200},
                                                   {QStringLiteral("Base Imponible"), 1500}});
 }
@@ -242,11 +242,11 @@ void VentanaEstadistica::Rellena_Rejillas() {
     Prepara_Rejillas();
     const estadisticas::Orden o =
         m_optConcepto->isChecked() ? estadisticas::Orden::Concepto : estadisticas::Orden::Cantidad;
-    marcoEstadisticas::rellenaArticulos(*m_grid, m_acumulados.articulos(),
+    marcoEstadisticas::rellenaArticulos(*m_grid, m_impresos[0], m_acumulados.articulos(),
                                         estadisticas::ordenArticulos(m_acumulados.articulos(), o), articulos(),
                                         &m_banda);
     // The article sales band their article rows only.
-    marcoEstadisticas::rellenaManoObra(*m_grid2, m_acumulados.manoObra(),
+    marcoEstadisticas::rellenaManoObra(*m_grid2, m_impresos[1], m_acumulados.manoObra(),
                                        estadisticas::ordenManoObra(m_acumulados.manoObra(), o),
                                        articulos() ? nullptr : &m_banda);
 }
@@ -284,46 +284,38 @@ void VentanaEstadistica::Imprime() {
     if (m_calculando)
         return;
     const consulta::Impresion& datos = *consulta::impresion(objectName());
-    emit avisosPrincipal::avisos().fijaImpresora();
-    impresion::Impresora& imp = impresion::impresora();
     const int fila = m_grid->Row();
     const int fila2 = m_grid2->Row();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
-    Basico::empiezaListado(pagina, titulo, {});
-    imp.Print();
-    marcoEstadisticas::imprimeFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
-                                     QStringLiteral("Fecha Final: "), m_fechas.fin->text());
-    imp.Print();
-    if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(rotuloNombre(), m_cmbClientes->currentText());
-    imp.Print();
+    informe::Informe i;
+    i.titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("la estadística");
+    i.lineas << informe::Linea{}
+             << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
+                                               QStringLiteral("Fecha Final: "), m_fechas.fin->text())
+             << informe::Linea{};
+    i.lineas += marcoEstadisticas::etiqueta(rotuloNombre(), m_cmbClientes->currentText());
+    i.lineas << informe::Linea{};
     if (articulos()) {
         const std::pair<QString, QString> lineas[] = {{QStringLiteral("Concepto:"), m_concepto->text()},
                                                       {QStringLiteral("Marca:"), m_marca->currentText()},
                                                       {QStringLiteral("Familia:"), m_familia->currentText()},
                                                       {QStringLiteral("Proveedor:"), m_proveedor->currentText()}};
         for (const auto& [etiqueta, texto] : lineas)
-            if (!texto.isEmpty())
-                marcoEstadisticas::imprimeEtiqueta(etiqueta, texto);
-        imp.Print();
+            i.lineas += marcoEstadisticas::etiqueta(etiqueta, texto);
+        i.lineas << informe::Linea{};
     }
-    imp.Print();
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    imp.Print();
-    imp.Print();
-    if (!articulos()) {
-        // The article sales print their article grid only.
-        Basico::Imprime_Rejilla(pagina, *m_grid2, titulo);
-        consulta::reponeSeleccion(*m_grid2, fila2);
-    }
-    imp.Print();
-    imp.Print();
+    i.lineas << informe::Linea{};
+    i.secciones.append({{}, m_impresos[0], informe::blancas(2)});
+    if (!articulos())  // the article sales print their article grid only
+        i.secciones.append({{}, m_impresos[1], {}});
     // The totals as computed, not as the labels happen to read.
-    marcoEstadisticas::imprimeTotalesArticulos(rotuloUnidades() + m_totales.textoUnidades(), m_totales.textoArticulos(),
-                                               m_totales.textoTotal(), datos.margenTotales);
-    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
+    i.pie = informe::blancas(2);
+    i.pie << marcoEstadisticas::totalesArticulos(rotuloUnidades() + m_totales.textoUnidades(),
+                                                 m_totales.textoArticulos(), m_totales.textoTotal(), datos.margenTotales);
+    informe::imprime(i);
+    consulta::reponeSeleccion(*m_grid, fila);
+    if (!articulos())
+        consulta::reponeSeleccion(*m_grid2, fila2);
 }
 
 void VentanaEstadistica::Exporta() {

@@ -81,6 +81,7 @@ private:
     QRadioButton* m_optConcepto = nullptr;
     Rejilla* m_grid = nullptr;
     Rejilla* m_grid2 = nullptr;
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     QLabel* m_lblUnidades = nullptr;
     QLabel* m_lblMedia = nullptr;
     QLabel* m_label11 = nullptr;

@@ -94,7 +94,7 @@ void frmEstAp::Entrar() {
 
 void frmEstAp::Prepara_Rejilla() {
     const int reparacion = std::max(1500, m_grid->width() * 15 - 9100);
-    marcoEstadisticas::preparaRejilla(*m_grid,
+    marcoEstadisticas::preparaRejilla(*m_grid, m_impreso,
                                       {{QString(), 300},
                                        {QStringLiteral("Nº Rep.:"), 1200},
                                        {QStringLiteral("Fecha:"), 1200},
@@ -114,18 +114,12 @@ void frmEstAp::Calcula_Estadistica() {
     const estadisticas::Aparatos r = estadisticas::aparatos(
         {m_cmbTecnico->currentText(), m_cmbClientes->currentText(),
          estadisticas::periodoAparatos(m_fechas.inicio->text(), m_fechas.fin->text())});
+    QList<QStringList> filas;
+    filas.reserve(r.filas.size());
+    for (const estadisticas::FilaAparato& a : r.filas)
+        filas.append({QString::number(a.numero), a.fecha, a.nSerie, a.reparacion, a.aparato, a.importe});
     Rejilla& g = *m_grid;
-    g.setRows(1 + int(r.filas.size()));
-    int fila = 1;
-    for (const estadisticas::FilaAparato& a : r.filas) {
-        g.setTextMatrix(fila, 1, QString::number(a.numero));
-        g.setTextMatrix(fila, 2, a.fecha);
-        g.setTextMatrix(fila, 3, a.nSerie);
-        g.setTextMatrix(fila, 4, a.reparacion);
-        g.setTextMatrix(fila, 5, a.aparato);
-        g.setTextMatrix(fila, 6, a.importe);
-        ++fila;
-    }
+    marcoInformes::rellena(g, m_impreso, filas);
     m_cantidad = r.textoCantidad();
     m_base = r.textoTotal();
     m_lblCantidad->setText(m_cantidad);
@@ -148,32 +142,28 @@ void frmEstAp::recibe(int mision, localizador::Via, const localizador::Eleccion&
 void frmEstAp::Imprime_Listado() {
     if (m_calculando)
         return;
-    emit avisosPrincipal::avisos().fijaImpresora();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    impresion::Impresora& imp = impresion::impresora();
     const int fila = m_grid->Row();
-    int pagina = 1;
-    const QString titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
-    // No set-up: the printer's font as it stands.
-    Basico::Imprime_Cabecera(titulo + QString::number(pagina));
-    if (!m_cmbTecnico->currentText().isEmpty())
-        consulta::imprimeFiltro(QStringLiteral("Técnico: "), m_cmbTecnico->currentText());
-    imp.Print();
-    marcoEstadisticas::imprimeFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
-                                     QStringLiteral("Fecha Final: "), m_fechas.fin->text());
-    imp.Print();
-    if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(kRotuloCliente, m_cmbClientes->currentText());
-    imp.Print();
-    imp.Print();
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    imp.Print();
+    informe::Informe i;
+    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("la estadística");
+    i.cabecera = informe::Cabecera::SoloTitulo;  // no set-up: the printer's font as it stands
+    i.lineas = informe::filtro(QStringLiteral("Técnico: "), m_cmbTecnico->currentText());
+    i.lineas << informe::Linea{}
+             << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
+                                               QStringLiteral("Fecha Final: "), m_fechas.fin->text())
+             << informe::Linea{};
+    i.lineas += marcoEstadisticas::etiqueta(kRotuloCliente, m_cmbClientes->currentText());
+    i.lineas += informe::blancas(2);
     // The totals as computed, not as the labels happen to read.
-    consulta::imprimeTotales(QStringLiteral("Total aparatos: ") + m_cantidad, 400);
-    imp.Print();
-    consulta::imprimeTotales(QStringLiteral("Total Base: ") + m_base, 400);
-    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
+    i.secciones.append({{},
+                        m_impreso,
+                        {{},
+                         informe::total(QStringLiteral("Total aparatos: ") + m_cantidad),
+                         {},
+                         informe::total(QStringLiteral("Total Base: ") + m_base)}});
+    informe::imprime(i);
+    consulta::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }
 
@@ -250,7 +240,7 @@ void frmHoras::Entrar() { ui::ventana<frmHoras>().Entra(); }
 void frmListadoTecnicos::Prepara_Rejilla() {
     if (m_clase == Clase::Reparaciones) {
         const int w = std::max(1500, (m_grid->width() * 15 - 5700) / 2);
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+        marcoEstadisticas::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
                                                      {QStringLiteral("Nº Rep."), 800},
                                                      {QStringLiteral("Técnico"), 2800},
                                                      {QStringLiteral("Avería"), w},
@@ -258,7 +248,7 @@ void frmListadoTecnicos::Prepara_Rejilla() {
                                                      {QStringLiteral("Base Imponible"), 1500}},
                                           1);
     } else {
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+        marcoEstadisticas::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
                                                      {QStringLiteral("Horas"), 800},
                                                      {QStringLiteral("Nº Rep."), 800},
                                                      {QStringLiteral("Concepto"), 2900},
@@ -286,27 +276,21 @@ void frmListadoTecnicos::Calcula() {
     db::Resultado resultado;
     if (m_clase == Clase::Reparaciones) {
         const estadisticas::Reparaciones r = estadisticas::reparaciones(m_cmbTecnico->currentText(), p);
-        g.setRows(1 + int(r.filas.size()));
-        int fila = 1;
-        for (const estadisticas::FilaReparacion& x : r.filas) {
-            const QString celdas[] = {QString::number(x.numero), x.tecnico, x.averia, x.reparacion, x.base};
-            for (int c = 0; c < 5; ++c)
-                g.setTextMatrix(fila, c + 1, celdas[c]);
-            ++fila;
-        }
+        QList<QStringList> filas;
+        filas.reserve(r.filas.size());
+        for (const estadisticas::FilaReparacion& x : r.filas)
+            filas.append({QString::number(x.numero), x.tecnico, x.averia, x.reparacion, x.base});
+        marcoInformes::rellena(g, m_impreso, filas);
         m_cantidad = r.textoCantidad();
         m_base = r.textoTotal();
         resultado = r.resultado;
     } else {
         const estadisticas::Horas r = estadisticas::horas(m_cmbTecnico->currentText(), p);
-        g.setRows(1 + int(r.filas.size()));
-        int fila = 1;
-        for (const estadisticas::FilaHoras& x : r.filas) {
-            const QString celdas[] = {x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base};
-            for (int c = 0; c < 5; ++c)
-                g.setTextMatrix(fila, c + 1, celdas[c]);
-            ++fila;
-        }
+        QList<QStringList> filas;
+        filas.reserve(r.filas.size());
+        for (const estadisticas::FilaHoras& x : r.filas)
+            filas.append({x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base});
+        marcoInformes::rellena(g, m_impreso, filas);
         m_cantidad = r.textoHoras();
         m_base = r.textoTotal();
         resultado = r.resultado;
@@ -323,42 +307,32 @@ void frmListadoTecnicos::Imprime_Listado() {
     if (m_calculando)
         return;
     const bool reps = m_clase == Clase::Reparaciones;
-    impresion::Impresora& imp = impresion::impresora();
     const int fila = m_grid->Row();
-    emit avisosPrincipal::avisos().fijaImpresora();
-    int pagina = 0;
-    const QString titulo = Basico::empiezaListado(pagina, windowTitle(), {}, Basico::hoy());
-    // The dates on one line (each only when filled), the technician under them.
-    const double y = imp.CurrentY();
-    const QString ini = m_fechas.inicio->text(), fin = m_fechas.fin->text();
-    if (!ini.isEmpty()) {
-        imp.setCurrentX(1000);
-        imp.PrintSeguido(QStringLiteral("Fecha inicial: "));
-        imp.setFontBold(false);
-        imp.PrintSeguido(ini);
-    }
-    if (!fin.isEmpty()) {
-        imp.setCurrentX(6000);
-        imp.PrintSeguido(QStringLiteral("Fecha final: "));
-        imp.setFontBold(false);
-        imp.PrintSeguido(fin);
-    }
-    if (!ini.isEmpty() || !fin.isEmpty())
-        imp.Print();
-    else
-        imp.setCurrentY(y);
-    if (!m_cmbTecnico->currentText().isEmpty()) {
-        imp.setCurrentX(1000);
-        imp.PrintSeguido(QStringLiteral("Técnico: "));
-        imp.setFontBold(false);
-        imp.Print(m_cmbTecnico->currentText());
-    }
-    imp.Print();
-    imp.setCurrentX(1000);
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
+    informe::Informe i;
+    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("la estadística");
+    // The dates on one line (each only when filled), the technician under
+    // them; only the first label printed is bold, as the page has always been.
+    informe::Linea fechas;
+    bool primera = true;
+    const auto pieza = [&primera](const QString& etiqueta, const QString& valor, double x) {
+        informe::Pieza p{etiqueta, valor, x, false, primera};
+        primera = false;
+        return p;
+    };
+    if (!m_fechas.inicio->text().isEmpty())
+        fechas.append(pieza(QStringLiteral("Fecha inicial: "), m_fechas.inicio->text(), 1000));
+    if (!m_fechas.fin->text().isEmpty())
+        fechas.append(pieza(QStringLiteral("Fecha final: "), m_fechas.fin->text(), 6000));
+    if (!fechas.isEmpty())
+        i.lineas << fechas;
+    if (!m_cmbTecnico->currentText().isEmpty())
+        i.lineas << informe::Linea{pieza(QStringLiteral("Técnico: "), m_cmbTecnico->currentText(), 1000)};
+    i.lineas << informe::Linea{};
+    i.secciones.append({{},
+                        m_impreso,
+                        {informe::total((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
+                                        m_cantidad + QStringLiteral("     Total base: ") + m_base)}});
+    informe::imprime(i);
     consulta::reponeSeleccion(*m_grid, fila);
-    consulta::imprimeTotales((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
-                                 m_cantidad + QStringLiteral("     Total base: ") + m_base,
-                             400);
-    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
 }

@@ -37,6 +37,7 @@ private:
     QComboBox* m_cmbClientes = nullptr;
     QLabel* m_label5 = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
     QLabel* m_lblCantidad = nullptr;
     QLabel* m_lblTotBase = nullptr;
     // The totals of the last computation, shown and printed.
@@ -68,6 +69,7 @@ private:
     marcoEstadisticas::Fechas m_fechas;
     QComboBox* m_cmbTecnico = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
     QLabel* m_label11 = nullptr;
     QLabel* m_label8 = nullptr;
     // The totals of the last computation (repairs or hours), shown and printed.

@@ -5,6 +5,7 @@
 // from a table, the article and labour grids of the document and article
 // statistics, and the printed lines that put a bold label before a value.
 
+#include "core/dialogos/informe_impreso.h"
 #include "money/informes/marco_informes.h"
 #include "reports/estadisticas/acumulados.h"
 
@@ -48,10 +49,11 @@ QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QStrin
 // The article grid of the document statistics (4 columns) or of the
 // article sales (7: with brand, family and supplier), and the labour grid,
 // filled in the display order; rows banded with the window's flag where
-// `banda` is given.
-void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden,
-                      bool conMarca, int* banda);
-void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda);
+// `banda` is given. `impreso` keeps the rows for the print.
+void rellenaArticulos(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::Articulo>& lista,
+                      const QList<int>& orden, bool conMarca, int* banda);
+void rellenaManoObra(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::ManoObra>& lista,
+                     const QList<int>& orden, int* banda);
 
 // The five totals labels of the document and article statistics.
 struct EtiquetasTotales {
@@ -66,14 +68,14 @@ void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t);
 // The totals line of the document and article statistics, bold: the units
 // (after their caption) at 400 twips, "Total Artículos: " at 4500, "Total: "
 // ending `margen` twips before the printable width.
-void imprimeTotalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen);
+informe::Linea totalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen);
 
-// On the printer: "Fecha Inicial: " at 1000 twips and "Fecha Final: " at
-// 6000 on one line, each label bold and its value after it.
-void imprimeFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
-                   const QString& fin);
-// A bold label at `x` twips and the value after it and one blank, ending
-// the line.
-void imprimeEtiqueta(const QString& etiqueta, const QString& valor, double x = 1000);
+// "Fecha Inicial: " at 1000 twips and "Fecha Final: " at 6000 on one line,
+// each label bold and its value after it.
+informe::Linea lineaFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
+                           const QString& fin);
+// A bold label at `x` twips and the value after it and one blank; no line
+// where the value is empty.
+QList<informe::Linea> etiqueta(const QString& etiqueta, const QString& valor, double x = 1000);
 
 }  // namespace marcoEstadisticas

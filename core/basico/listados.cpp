@@ -94,12 +94,7 @@ QStringList filaDe(const Rejilla& rejilla, int fila) {
     return r;
 }
 
-Tabla soloCabecera(const Rejilla& rejilla) {
-    Tabla t;
-    for (int c = 0; c < rejilla.Cols(); ++c)
-        t.columnas.append({rejilla.TextMatrix(0, c), rejilla.ColWidth(c)});
-    return t;
-}
+Tabla soloCabecera(const Rejilla& rejilla) { return {columnasDe(rejilla), {}}; }
 
 }  // namespace
 
@@ -134,6 +129,13 @@ void Imprime_Cabecera(const QString& texto) {
     imp.Print(texto);
     imp.Line(300, imp.CurrentY(), imp.ScaleWidth() - 300, imp.CurrentY());
     imp.Print();
+}
+
+QList<grid::Columna> columnasDe(const Rejilla& rejilla) {
+    QList<grid::Columna> r;
+    for (int c = 0; c < rejilla.Cols(); ++c)
+        r.append({rejilla.TextMatrix(0, c), rejilla.ColWidth(c)});
+    return r;
 }
 
 Tabla tablaDe(const Rejilla& rejilla) {

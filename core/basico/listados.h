@@ -30,6 +30,9 @@ struct Tabla {
 };
 // The grid's columns and its rows below the title row, as it shows them.
 Tabla tablaDe(const Rejilla& rejilla);
+// The grid's columns as laid out now (titles and widths, column 0 on):
+// for a window whose widths follow what its cells hold.
+QList<grid::Columna> columnasDe(const Rejilla& rejilla);
 
 inline constexpr double kMargenListado = 400;
 inline constexpr double kReservaPie = 2250;  // page break this far above the bottom

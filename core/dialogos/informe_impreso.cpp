@@ -28,7 +28,8 @@ void imprimeLinea(Impresora& imp, const Linea& linea) {
     for (qsizetype k = 0; k < linea.size(); ++k) {
         const Pieza& p = linea.at(k);
         const bool ultima = k == linea.size() - 1;
-        imp.setCurrentX(p.aDerecha ? imp.ScaleWidth() - p.x - anchoDe(imp, p) : p.x);
+        const double x = p.x + p.deAncho * imp.ScaleWidth();
+        imp.setCurrentX(p.aDerecha ? imp.ScaleWidth() - x - anchoDe(imp, p) : x);
         if (!p.etiqueta.isEmpty() || p.aDerecha) {
             imp.setFontBold(p.negrita);
             if (ultima && p.valor.isEmpty())
@@ -64,6 +65,8 @@ QList<Linea> filtro(const QString& etiqueta, const QString& valor, double x) {
 }
 
 QList<Linea> blancas(int n) { return QList<Linea>(n); }
+
+void imprime(const Linea& linea) { imprimeLinea(impresion::impresora(), linea); }
 
 void imprime(const Informe& informe) {
     if (informe.fijaImpresora)

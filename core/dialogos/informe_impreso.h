@@ -20,6 +20,7 @@ struct Pieza {
     double x = 1000;        // twips from the left edge
     bool aDerecha = false;  // `x` is the gap between the piece's end and the printable width
     bool negrita = true;    // the label in bold (a few layouts print later labels in regular weight)
+    double deAncho = 0;     // `x` grows by this share of the printable width
 };
 // A line of pieces side by side; an empty one is a blank line.
 using Linea = QList<Pieza>;
@@ -54,6 +55,9 @@ struct Informe {
     QList<Seccion> secciones;
     QList<Linea> pie;
 };
+
+// One line on the printer in force, inside a job of the caller's.
+void imprime(const Linea& linea);
 
 // The whole job: the printer chosen (where the report says), the pages,
 // the end of the job.

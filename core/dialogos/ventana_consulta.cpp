@@ -3,7 +3,6 @@
 #include "core/basico/listados.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/ventanas.h"
 
 #include <QMdiArea>
@@ -86,22 +85,6 @@ QString tituloPagina(const Impresion& i, const QString& caption, const QDate& ho
     if (i.fechaEnTitulo)
         return Basico::tituloListado(caption, hoy);
     return QStringLiteral("Ostrevane - ") + caption + QStringLiteral(" - Pág. ");
-}
-
-void imprimeFiltro(const QString& etiqueta, const QString& valor, double x) {
-    impresion::Impresora& imp = impresion::impresora();
-    imp.setCurrentX(x);
-    imp.setFontBold(true);
-    imp.PrintSeguido(etiqueta);
-    imp.setFontBold(false);
-    imp.Print(valor);
-}
-
-void imprimeTotales(const QString& texto, double margen) {
-    impresion::Impresora& imp = impresion::impresora();
-    imp.setFontBold(true);
-    imp.setCurrentX(imp.ScaleWidth() - margen - imp.TextWidth(texto));
-    imp.Print(texto);
 }
 
 void pintaBanda(Rejilla& g, int fila, int& bandera) {

@@ -1,9 +1,8 @@
 #pragma once
 // The frame the stock and statistics query windows share: what differs
 // between them is data (one row per window in the two tables below), what
-// they do alike is here once: the page title, the bold-label filter lines,
-// the right-aligned totals line, the banded rows, the selection put back
-// after a print.
+// they do alike is here once: the page title, the banded rows, the
+// selection put back after a print (the pages themselves: informe_impreso.h).
 
 #include "platform/grid/colores_vb.h"
 
@@ -60,11 +59,6 @@ const Impresion* impresion(const QString& nombre);
 // window prints none), to be followed by the page number.
 QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy);
 
-// One filter line on the printer in force: the label in bold at `x`
-// twips, the value in regular weight right after it.
-void imprimeFiltro(const QString& etiqueta, const QString& valor, double x = 1000);
-// A bold line ending `margen` twips before the printable width.
-void imprimeTotales(const QString& texto, double margen);
 
 // White and light blue (192, 192, 255).
 inline constexpr grid::ColorVb kBandaBlanca = 0xFFFFFFu;

@@ -2,12 +2,9 @@
 
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/fechas.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // The frame the period reports share (profits, taxes, third parties, sales
 // volume, profitability): what differs between the five windows is one row
-// of the table below; the date checks, the print with its page header,
-// filter lines, grid sections and totals lines, the landscape print that
-// puts the orientation back, the short print of the third parties list and
-// the export of one or two grids are here once. The query window frame
-// (ventana_consulta.h) gives the page title and the totals line.
+// of the table below; the date checks, the print (through
+// informe_impreso.h) with its page header, filter lines, table sections and
+// totals lines, the landscape print that puts the orientation back, the
+// short print of the third parties list and the export of one or two grids
+// are here once.
 
 #include "core/basico/listados.h"
 

@@ -3,7 +3,6 @@
 #include "core/basico/estado.h"
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
@@ -11,7 +10,6 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/ventana_consulta.h"
@@ -10,7 +9,6 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "reports/estadisticas/estadisticas_taller.h"

@@ -3,14 +3,14 @@
 #include "core/basico/articulos.h"
 #include "core/basico/impuestos.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/informe_impreso.h"
 #include "core/dialogos/ventana_consulta.h"
+#include "money/informes/marco_informes.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
@@ -113,30 +113,23 @@ void frmMovArt::Prepara_Rejillas() {
         {QStringLiteral("Fecha:"), 1800}, {QStringLiteral("Cliente:"), 2750}, {QStringLiteral("Uds."), 1300},
         {QStringLiteral("Base:"), 1000},  {QStringLiteral("Iva:"), 1000},      {QStringLiteral("Importe:"), 1300},
         {QString(), 0}};
-    for (Rejilla* g : m_grid) {
-        g->Clear();
-        grid::cabecera(*g, columnas, 1);
+    for (int i = 0; i < 2; ++i) {
+        m_grid[i]->Clear();
+        grid::cabecera(*m_grid[i], columnas, 1);
+        m_impresos[i] = {columnas, {}};
     }
 }
 
 void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {
     Rejilla& g = *m_grid[i];
+    QList<QStringList> filas;
+    filas.reserve(lista.filas.size());
+    for (const existencias::movimientos::Movimiento& m : lista.filas)
+        filas.append({m.documento, QString::number(m.numero), m.fecha.toString(QStringLiteral("dd/MM/yyyy")), m.cliente,
+                      existencias::movimientos::textoCantidad(m.cantidad), Basico::Formato_Importe(m.base),
+                      Basico::Formato_Importe(m.iva), Basico::Formato_Importe(m.importe)});
     g.setRedraw(false);
-    g.setRows(1 + int(lista.filas.size()));
-    int fila = 1;
-    for (const existencias::movimientos::Movimiento& m : lista.filas) {
-        const QString celdas[] = {m.documento,
-                                  QString::number(m.numero),
-                                  m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                  m.cliente,
-                                  existencias::movimientos::textoCantidad(m.cantidad),
-                                  Basico::Formato_Importe(m.base),
-                                  Basico::Formato_Importe(m.iva),
-                                  Basico::Formato_Importe(m.importe)};
-        for (int c = 0; c < 8; ++c)
-            g.setTextMatrix(fila, c + 1, celdas[c]);
-        ++fila;
-    }
+    marcoInformes::rellena(g, m_impresos[i], filas);
     g.setRedraw(true);
     const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
     for (int k = 0; k < 4; ++k) {
@@ -185,54 +178,28 @@ void frmMovArt::Imprime_Movimientos() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const consulta::Impresion& datos = *consulta::impresion(kNombreMovArt);
     const int filas[] = {m_grid[0]->Row(), m_grid[1]->Row()};
-    emit avisosPrincipal::avisos().fijaImpresora();
-    impresion::Impresora& imp = impresion::impresora();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(datos, windowTitle(), QDate());
-    Basico::empiezaListado(pagina, titulo, {});
-    imp.Print();
+    informe::Informe inf;
+    inf.titulo = consulta::tituloPagina(datos, windowTitle(), QDate());
+    inf.que = QStringLiteral("el listado");
     // Both dates on one line, each label in bold with its value after it.
-    const std::pair<double, std::pair<QString, QString>> fechas[] = {
-        {1000, {QStringLiteral("Fecha Inicial: "), m_txtFechaIni->text()}},
-        {6000, {QStringLiteral("Fecha Final: "), m_txtFechaFin->text()}}};
-    for (const auto& [x, texto] : fechas) {
-        imp.setCurrentX(x);
-        imp.setFontBold(true);
-        imp.PrintSeguido(texto.first);
-        imp.setFontBold(false);
-        imp.PrintSeguido(texto.second);
-    }
-    imp.Print();
-    if (!m_cmbConcepto->currentText().isEmpty())
-        consulta::imprimeFiltro(QStringLiteral("Concepto: "), m_cmbConcepto->currentText());
-    imp.Print();
-    imp.Print();
+    inf.lineas << informe::Linea{}
+               << informe::Linea{{QStringLiteral("Fecha Inicial: "), m_txtFechaIni->text(), 1000},
+                                 {QStringLiteral("Fecha Final: "), m_txtFechaFin->text(), 6000}};
+    inf.lineas += informe::filtro(QStringLiteral("Concepto: "), m_cmbConcepto->currentText());
+    inf.lineas += informe::blancas(2);
     for (int i = 0; i < 2; ++i) {
-        if (i == 1) {
-            imp.Print();
-            imp.Print();
-        }
-        Basico::Imprime_Rejilla(pagina, *m_grid[i], titulo);
-        consulta::reponeSeleccion(*m_grid[i], filas[i]);
-        imp.Print();
         // One bold line: units at the left, bases at a quarter, taxes at
-        // half, amounts ending at the right margin.
-        imp.setFontBold(true);
-        const double y = imp.CurrentY();
-        // The sums as computed, not as the labels happen to read.
-        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_sumas[i][0],
-                                  QStringLiteral("Total bases: ") + m_sumas[i][1],
-                                  QStringLiteral("Total Ivas: ") + m_sumas[i][2]};
-        const double xs[] = {300, imp.ScaleWidth() / 4, imp.ScaleWidth() / 2};
-        for (int k = 0; k < 3; ++k) {
-            imp.setCurrentY(y);
-            imp.setCurrentX(xs[k]);
-            imp.PrintSeguido(piezas[k]);
-        }
-        imp.setCurrentY(y);
-        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_sumas[i][3], datos.margenTotales);
-        imp.setFontBold(false);
+        // half, amounts ending at the right margin; the sums as computed,
+        // not as the labels happen to read.
+        const informe::Linea totales{
+            {QStringLiteral("Total unidades: ") + m_sumas[i][0], QString(), 300},
+            {QStringLiteral("Total bases: ") + m_sumas[i][1], QString(), 0, false, true, 0.25},
+            {QStringLiteral("Total Ivas: ") + m_sumas[i][2], QString(), 0, false, true, 0.5},
+            {QStringLiteral("Total importes: ") + m_sumas[i][3], QString(), datos.margenTotales, true}};
+        inf.secciones.append({informe::blancas(i == 1 ? 2 : 0), m_impresos[i], {{}, totales}});
     }
-    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
+    informe::imprime(inf);
+    for (int i = 0; i < 2; ++i)
+        consulta::reponeSeleccion(*m_grid[i], filas[i]);
     QApplication::restoreOverrideCursor();
 }

@@ -281,6 +281,22 @@ TEST_F(VentanasEstadisticas, Impresion_PaginasComoSeGrabaron) {
     }
 }
 
+// The technicians' lists print only the first label of their filter lines
+// in bold: the labels after a value stay in regular weight.
+TEST_F(VentanasEstadisticas, Reparaciones_SoloLaPrimeraEtiquetaEnNegrita) {
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstRepsEf")));
+    frmReps& w = ui::ventana<frmReps>();
+    w.findChild<QLineEdit*>("txtFechaIni")->setText(QStringLiteral("20/12/2025"));
+    w.findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("10/01/2026"));
+    w.findChild<QComboBox*>("cmbTecnico")->setEditText(QStringLiteral("Luis"));
+    impresion::ImpresoraDePrueba impresora;
+    w.findChild<QPushButton*>("Command26")->click();
+    const QString volcado = impresora.volcado().join(u'\n');
+    for (const char* t : {"\"Fecha inicial: \" fuente=\"Courier New\" 10 negrita", "\"Fecha final: \" fuente=\"Courier New\" 10 color",
+                          "\"Técnico: \" fuente=\"Courier New\" 10 color", "\"Luis\" fuente=\"Courier New\" 10 color"})
+        EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+}
+
 // A long result goes into the grid without the view being walked along
 // every row whose band is painted (on a display a year took half a minute);
 // the bands stay each row's own.

@@ -5,7 +5,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
@@ -79,7 +79,7 @@ frmDeudas::frmDeudas(QWidget* padre) : QWidget(padre) {
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setFrameShape(QFrame::Box);
     lblTotal->setMinimumWidth(110);
-    auto* calcular = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* calcular = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
     auto* imprimir = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
     auto* salir = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command7"));
 

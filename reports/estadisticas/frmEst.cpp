@@ -6,7 +6,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
@@ -39,8 +39,8 @@ VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(pa
         m_familia = aspectoFichas::comboEditable(this, "familia");
         m_proveedor = aspectoFichas::comboEditable(this, "proveedor");
     }
-    m_fechas = articulos() ? marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "))
-                           : marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial:"), QStringLiteral("F&echa Final:"));
+    m_fechas = articulos() ? marco::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "))
+                           : marco::fechas(this, QStringLiteral("Fecha &Inicial:"), QStringLiteral("F&echa Final:"));
     m_optCantidad = new QRadioButton(QStringLiteral("Cantidad"), this);
     m_optCantidad->setObjectName(QStringLiteral("optCantidad"));
     m_optConcepto = new QRadioButton(QStringLiteral("Concepto"), this);
@@ -66,11 +66,11 @@ VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(pa
     m_grid2 = new Rejilla(this);
     m_grid2->setObjectName(QStringLiteral("Grid2"));
     m_grid2->setMinimumSize(articulos() ? QSize(480, 110) : QSize(480, 120));
-    m_lblUnidades = marcoEstadisticas::rotulo(this, "lblUnidades");
-    m_lblMedia = marcoEstadisticas::rotulo(this, "lblMedia");
-    m_label11 = marcoEstadisticas::rotulo(this, "Label11");
-    m_label8 = marcoEstadisticas::rotulo(this, "Label8");
-    m_lblTotal = marcoEstadisticas::rotulo(this, "lblTotal");
+    m_lblUnidades = marco::rotulo(this, "lblUnidades");
+    m_lblMedia = marco::rotulo(this, "lblMedia");
+    m_label11 = marco::rotulo(this, "Label11");
+    m_label8 = marco::rotulo(this, "Label8");
+    m_lblTotal = marco::rotulo(this, "lblTotal");
     m_label7 = aspectoFichas::etiqueta(this, QStringLiteral("Unidades Vendidas:"));
     m_label7->setObjectName(QStringLiteral("Label7"));
 
@@ -98,10 +98,10 @@ VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(pa
     total->addWidget(m_lblTotal);
     todo->addLayout(total);
 
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command3"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("Command3"));
     connect(calcula, &QPushButton::clicked, this, &VentanaEstadistica::Recalcula);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(imprime, &QPushButton::clicked, this, &VentanaEstadistica::Imprime);
@@ -164,7 +164,7 @@ void VentanaEstadistica::muestraCalculada() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Carga_Nombres();
     Prepara_Rejillas();
-    marcoEstadisticas::mesEnCurso(m_fechas);
+    marco::mesEnCurso(m_fechas);
     aspectoFichas::presenta(this);
     Calcula_Estadistica();
     QApplication::restoreOverrideCursor();
@@ -190,7 +190,7 @@ void VentanaEstadistica::Prepara_Rejillas() {
     if (articulos()) {
         // Brand, family and supplier share what the grid's width leaves.
         const int resto = std::max(900, (m_grid->width() * 15 - 6600) / 3);
-        marcoEstadisticas::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300},
+        marco::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300},
                                                      {QStringLiteral("Cantidad"), 1000},
                                                      {QStringLiteral("Concepto"), 3500},
                                                      {QStringLiteral("Marca"), resto},
@@ -198,21 +198,21 @@ void VentanaEstadistica::Prepara_Rejillas() {
                                                      {QStringLiteral("Proveedor"), resto},
                                                      {QStringLiteral("Tot. B.Imp."), 1500}});
     } else {
-        marcoEstadisticas::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
+        marco::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
                                                      {QStringLiteral("Concepto"), 4200},
                                                      {QStringLiteral("Base Imponible"), 1500}});
     }
-    marcoEstadisticas::preparaRejilla(*m_grid2, m_impresos[1], {{QString(), 300}, {QStringLiteral("Horas"), 1000},
+    marco::preparaRejilla(*m_grid2, m_impresos[1], {{QString(), 300}, {QStringLiteral("Horas"), 1000},
                                                   {QStringLiteral("Concepto"), 4200},
                                                   {QStringLiteral("Base Imponible"), 1500}});
 }
 
 estadisticas::FiltrosVentas VentanaEstadistica::filtros() const {
     if (!articulos())
-        return {m_cmbClientes->currentText(), {}, {}, {}, {}, {}, marcoEstadisticas::periodo(m_fechas)};
+        return {m_cmbClientes->currentText(), {}, {}, {}, {}, {}, marco::periodoDe(m_fechas)};
     return {m_cmbClientes->currentText(), m_cmbDependiente->currentText(), m_concepto->text(),
             m_marca->currentText(),       m_familia->currentText(),        m_proveedor->currentText(),
-            marcoEstadisticas::periodo(m_fechas)};
+            marco::periodoDe(m_fechas)};
 }
 
 void VentanaEstadistica::Calcula_Estadistica() {
@@ -223,7 +223,7 @@ void VentanaEstadistica::Calcula_Estadistica() {
     const estadisticas::Documentos d =
         articulos() ? estadisticas::articulosVendidos(filtros())
                     : estadisticas::documentos({Nombre_Form, Tipo_Envio, m_cmbClientes->currentText(),
-                                                marcoEstadisticas::periodo(m_fechas)});
+                                                marco::periodoDe(m_fechas)});
     m_acumulados = d.acumulados;
     m_totales = estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo);
     marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8}, m_totales);
@@ -250,13 +250,13 @@ void VentanaEstadistica::Rellena_Rejillas() {
 }
 
 void VentanaEstadistica::Recalcula() {
-    if (m_calculando || !marcoEstadisticas::compruebaFechas(m_fechas, !articulos()))
+    if (m_calculando || !marco::compruebaFechas(marco::Comprobacion::Ambas, !articulos(), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Estadistica();
 }
 
 void VentanaEstadistica::Reordena() {
-    if (!marcoEstadisticas::sonFechas(m_fechas)) {
+    if (!marco::sonFechas(m_fechas)) {
         m_fechas.inicio->setFocus();
         return;
     }
@@ -281,11 +281,11 @@ QString VentanaEstadistica::etiqueta(const char* nombre) const {
 void VentanaEstadistica::Imprime() {
     if (m_calculando)
         return;
-    const consulta::Impresion& datos = *consulta::impresion(objectName());
+    const marco::Impresion& datos = *marco::impresion(objectName());
     const int fila = m_grid->Row();
     const int fila2 = m_grid2->Row();
     informe::Informe i;
-    i.titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
+    i.titulo = marco::tituloPagina(datos, windowTitle(), Basico::hoy());
     i.que = QStringLiteral("la estadística");
     i.lineas << informe::Linea{}
              << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
@@ -311,9 +311,9 @@ void VentanaEstadistica::Imprime() {
     i.pie << marcoEstadisticas::totalesArticulos(rotuloUnidades() + m_totales.textoUnidades(),
                                                  m_totales.textoArticulos(), m_totales.textoTotal(), datos.margenTotales);
     informe::imprime(i);
-    consulta::reponeSeleccion(*m_grid, fila);
+    marco::reponeSeleccion(*m_grid, fila);
     if (!articulos())
-        consulta::reponeSeleccion(*m_grid2, fila2);
+        marco::reponeSeleccion(*m_grid2, fila2);
 }
 
 void VentanaEstadistica::Exporta() {

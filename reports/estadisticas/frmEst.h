@@ -68,7 +68,7 @@ private:
     int m_banda = 1;
     estadisticas::Acumulados m_acumulados;
     estadisticas::Totales m_totales;  // of the last computation
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QLabel* m_label3 = nullptr;
     QComboBox* m_cmbClientes = nullptr;
     // The article sales' own filters.

@@ -31,7 +31,7 @@ private:
     void Prepara_Rejilla();
 
     bool m_calculando = false;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbPago = nullptr;
     QComboBox* m_cmbOrden = nullptr;
     QCheckBox* m_chBase = nullptr;
@@ -60,7 +60,7 @@ private:
 
     bool m_calculando = false;
     estadisticas::Parte m_parte = estadisticas::Parte::Clientes;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QLabel* m_label5 = nullptr;
     QComboBox* m_cmbAgrupar = nullptr;
     QComboBox* m_cmbOrden = nullptr;

@@ -4,7 +4,7 @@
 #include "core/basico/listados.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
@@ -35,14 +35,14 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     setWindowTitle(QStringLiteral("Estadística de aparatos"));
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
     m_cmbClientes = aspectoFichas::comboEditable(this, "cmbClientes");
     m_label5 = etiqueta(this, kRotuloCliente, m_cmbClientes);
     m_label5->setObjectName(QStringLiteral("Label5"));
     auto* locCli = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command4"));
     locCli->setToolTip(QStringLiteral("Localizar Clientes"));
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
     auto* filtros = new QGridLayout;
     filtros->addLayout(m_fechas.fila, 0, 0, 1, 4);
     filtros->addWidget(etiqueta(this, QStringLiteral("Técnico:"), m_cmbTecnico), 1, 0);
@@ -54,11 +54,11 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(760, 300);
-    m_lblCantidad = marcoEstadisticas::rotulo(this, "lblCantidad", QStringLiteral("0"));
-    m_lblTotBase = marcoEstadisticas::rotulo(this, "lblTotBase", QStringLiteral("0.00"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command2"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command3"));
+    m_lblCantidad = marco::rotulo(this, "lblCantidad", QStringLiteral("0"));
+    m_lblTotBase = marco::rotulo(this, "lblTotBase", QStringLiteral("0.00"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("Command2"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command3"));
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(etiqueta(this, QStringLiteral("Total aparatos:")));
@@ -84,7 +84,7 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
 
 void frmEstAp::Entrar() {
     frmEstAp& w = ui::ventana<frmEstAp>();
-    marcoEstadisticas::mesEnCurso(w.m_fechas);
+    marco::mesEnCurso(w.m_fechas);
     aspectoFichas::presenta(&w);
     w.Prepara_Rejilla();
     w.Calcula_Estadistica();
@@ -92,7 +92,7 @@ void frmEstAp::Entrar() {
 
 void frmEstAp::Prepara_Rejilla() {
     const int reparacion = std::max(1500, m_grid->width() * 15 - 9100);
-    marcoEstadisticas::preparaRejilla(*m_grid, m_impreso,
+    marco::preparaRejilla(*m_grid, m_impreso,
                                       {{QString(), 300},
                                        {QStringLiteral("Nº Rep.:"), 1200},
                                        {QStringLiteral("Fecha:"), 1200},
@@ -117,7 +117,7 @@ void frmEstAp::Calcula_Estadistica() {
     for (const estadisticas::FilaAparato& a : r.filas)
         filas.append({QString::number(a.numero), a.fecha, a.nSerie, a.reparacion, a.aparato, a.importe});
     Rejilla& g = *m_grid;
-    marcoInformes::rellena(g, m_impreso, filas);
+    marco::rellena(g, m_impreso, filas);
     m_cantidad = r.textoCantidad();
     m_base = r.textoTotal();
     m_lblCantidad->setText(m_cantidad);
@@ -161,7 +161,7 @@ void frmEstAp::Imprime_Listado() {
                          {},
                          informe::total(QStringLiteral("Total Base: ") + m_base)}});
     informe::imprime(i);
-    consulta::reponeSeleccion(*m_grid, fila);
+    marco::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }
 
@@ -179,11 +179,11 @@ frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(pa
                         : QStringLiteral("Listado de horas de mano de obra realizadas"));
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, reps ? QStringLiteral("Command1") : QStringLiteral("command1"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, reps ? QStringLiteral("Command2") : QStringLiteral("command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, reps ? QStringLiteral("Command1") : QStringLiteral("command1"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, reps ? QStringLiteral("Command2") : QStringLiteral("command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
     auto* filtros = new QGridLayout;
     filtros->addLayout(m_fechas.fila, 0, 0, 1, 3);
     filtros->addWidget(etiqueta(this, reps ? QStringLiteral("Responsable:") : QStringLiteral("Técnico:"), m_cmbTecnico),
@@ -193,8 +193,8 @@ frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(pa
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(reps ? 760 : 600, 300);
-    m_label11 = marcoEstadisticas::rotulo(this, "Label11", QStringLiteral("0"));
-    m_label8 = marcoEstadisticas::rotulo(this, "Label8", QStringLiteral("0.00"));
+    m_label11 = marco::rotulo(this, "Label11", QStringLiteral("0"));
+    m_label8 = marco::rotulo(this, "Label8", QStringLiteral("0.00"));
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(etiqueta(this, reps ? QStringLiteral("Tota reparaciones:") : QStringLiteral("Total horas:")));
@@ -223,7 +223,7 @@ bool frmListadoTecnicos::enterPasaDeCampo(QWidget* campo) const {
 }
 
 void frmListadoTecnicos::Entra() {
-    marcoEstadisticas::mesEnCurso(m_fechas);
+    marco::mesEnCurso(m_fechas);
     aspectoFichas::presenta(this);
     m_fechas.inicio->setFocus();
     Prepara_Rejilla();
@@ -238,7 +238,7 @@ void frmHoras::Entrar() { ui::ventana<frmHoras>().Entra(); }
 void frmListadoTecnicos::Prepara_Rejilla() {
     if (m_clase == Clase::Reparaciones) {
         const int w = std::max(1500, (m_grid->width() * 15 - 5700) / 2);
-        marcoEstadisticas::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
+        marco::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
                                                      {QStringLiteral("Nº Rep."), 800},
                                                      {QStringLiteral("Técnico"), 2800},
                                                      {QStringLiteral("Avería"), w},
@@ -246,7 +246,7 @@ void frmListadoTecnicos::Prepara_Rejilla() {
                                                      {QStringLiteral("Base Imponible"), 1500}},
                                           1);
     } else {
-        marcoEstadisticas::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
+        marco::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
                                                      {QStringLiteral("Horas"), 800},
                                                      {QStringLiteral("Nº Rep."), 800},
                                                      {QStringLiteral("Concepto"), 2900},
@@ -260,7 +260,7 @@ void frmListadoTecnicos::Calcula() {
     if (m_calculando)
         return;
     // A box without a date: said, nothing computed.
-    if (!marcoEstadisticas::sonFechas(m_fechas)) {
+    if (!marco::sonFechas(m_fechas)) {
         ui::dialogos().mensaje(QStringLiteral("Alguna de las fechas no es válida."), ui::Icono::Aviso,
                                ui::kTituloAtencion);
         m_fechas.inicio->setFocus();
@@ -268,7 +268,7 @@ void frmListadoTecnicos::Calcula() {
     }
     m_calculando = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const estadisticas::Periodo p = marcoEstadisticas::periodo(m_fechas);
+    const estadisticas::Periodo p = marco::periodoDe(m_fechas);
     Rejilla& g = *m_grid;
     g.setRows(1);
     db::Resultado resultado;
@@ -278,7 +278,7 @@ void frmListadoTecnicos::Calcula() {
         filas.reserve(r.filas.size());
         for (const estadisticas::FilaReparacion& x : r.filas)
             filas.append({QString::number(x.numero), x.tecnico, x.averia, x.reparacion, x.base});
-        marcoInformes::rellena(g, m_impreso, filas);
+        marco::rellena(g, m_impreso, filas);
         m_cantidad = r.textoCantidad();
         m_base = r.textoTotal();
         resultado = r.resultado;
@@ -288,7 +288,7 @@ void frmListadoTecnicos::Calcula() {
         filas.reserve(r.filas.size());
         for (const estadisticas::FilaHoras& x : r.filas)
             filas.append({x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base});
-        marcoInformes::rellena(g, m_impreso, filas);
+        marco::rellena(g, m_impreso, filas);
         m_cantidad = r.textoHoras();
         m_base = r.textoTotal();
         resultado = r.resultado;
@@ -332,5 +332,5 @@ void frmListadoTecnicos::Imprime_Listado() {
                         {informe::total((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
                                         m_cantidad + QStringLiteral("     Total base: ") + m_base)}});
     informe::imprime(i);
-    consulta::reponeSeleccion(*m_grid, fila);
+    marco::reponeSeleccion(*m_grid, fila);
 }

@@ -32,7 +32,7 @@ private:
     void Prepara_Rejilla();
 
     bool m_calculando = false;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbTecnico = nullptr;
     QComboBox* m_cmbClientes = nullptr;
     QLabel* m_label5 = nullptr;
@@ -66,7 +66,7 @@ private:
 
     Clase m_clase;
     bool m_calculando = false;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbTecnico = nullptr;
     Rejilla* m_grid = nullptr;
     Basico::Tabla m_impreso;  // what the grid shows, for the print

@@ -1,7 +1,6 @@
 #include "reports/estadisticas/marco_estadisticas.h"
 
 #include "core/basico/estado.h"
-#include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
@@ -19,15 +18,6 @@
 
 namespace marcoEstadisticas {
 
-estadisticas::Periodo periodo(const Fechas& f) {
-    return {vb::CDateDia(f.inicio->text()), vb::CDateDia(f.fin->text())};
-}
-
-bool sonFechas(const Fechas& f) {
-    const estadisticas::Periodo p = periodo(f);
-    return p.desde.isValid() && p.hasta.isValid();
-}
-
 QStringList nombres(const QString& sql, bool sinVacios) {
     QStringList r;
     db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
@@ -44,28 +34,6 @@ void llena(QComboBox* caja, const QStringList& lista) {
     caja->addItems(lista);
     caja->setCurrentIndex(-1);
     caja->setEditText(QString());
-}
-
-bool compruebaFechas(const Fechas& f, bool pita) {
-    QString aviso;
-    if (f.inicio->text().isEmpty() || f.fin->text().isEmpty())
-        aviso = QStringLiteral("Han de rellenarse las dos fechas.");
-    else if (!sonFechas(f))
-        aviso = QStringLiteral("Alguna de las fechas no es válida.");
-    if (aviso.isEmpty())
-        return true;
-    if (pita)
-        ui::dialogos().pitido();
-    ui::dialogos().mensaje(aviso, ui::Icono::Aviso, ui::kTituloAtencion);
-    f.inicio->setFocus();
-    return false;
-}
-
-QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setMinimumWidth(80);
-    return l;
 }
 
 namespace {
@@ -101,7 +69,7 @@ void muestraFilas(Rejilla& g, Basico::Tabla& impreso, QList<QStringList> filas, 
         for (int c = 0; c < filas.at(i).size(); ++c)
             g.setTextMatrix(fila, c + 1, filas.at(i).at(c));
         if (banda)
-            consulta::pintaBanda(g, fila, *banda);
+            marco::pintaBanda(g, fila, *banda);
     }
     impreso.filas = std::move(filas);
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The pieces the statistics windows share on top of the query and period
-// frames: the date boxes with their calendar buttons and the month preset,
-// the query frame's date check, Enter released anywhere, the grid layout
-// from a table, the article and labour grids of the document and article
-// statistics, and the printed lines that put a bold label before a value.
+// The pieces the statistics windows share on top of the query frame
+// (marco_consulta.h): the name lists of their boxes, the article and labour
+// grids of the document and article statistics with their totals, and the
+// printed lines that put a bold label before a value.
 
 #include "core/dialogos/informe_impreso.h"
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "reports/estadisticas/acumulados.h"
 
 #include <QList>
@@ -23,28 +22,11 @@ class Rejilla;
 
 namespace marcoEstadisticas {
 
-// The period report windows' date boxes, month preset and grid layout.
-using marcoInformes::Fechas;
-using marcoInformes::fechas;
-using marcoInformes::mesEnCurso;
-using marcoInformes::preparaRejilla;
-// The days the boxes hold (invalid where a box holds no date).
-estadisticas::Periodo periodo(const Fechas& f);
-bool sonFechas(const Fechas& f);
-
 // The first column of a constant query on Ventas.mdb, Null left out (and
 // empty texts with `sinVacios`); an unreadable list is empty (typing still
 // filters). The box gets the list and an empty text.
 QStringList nombres(const QString& sql, bool sinVacios = false);
 void llena(QComboBox* caja, const QStringList& lista);
-
-// The query frame's check: both filled ("Han de rellenarse las dos
-// fechas."), both dates ("Alguna de las fechas no es válida."); after a
-// message (the beep first when `pita`) the focus goes to the start date.
-bool compruebaFechas(const Fechas& f, bool pita);
-
-// A label that shows a result (a total), named as the window exposes it.
-QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QString());
 
 // The article grid of the document statistics (4 columns) or of the
 // article sales (7: with brand, family and supplier), and the labour grid,

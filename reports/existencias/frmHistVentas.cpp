@@ -6,8 +6,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
@@ -82,9 +81,9 @@ frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(560, 260);
 
-    auto* busca = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("command3"));
+    auto* busca = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("command3"));
     connect(busca, &QPushButton::clicked, this, [this] {
         if (Valida_Concepto())
             Calcula_Historial();
@@ -158,7 +157,7 @@ void frmHistVentas::Calcula_Historial() {
         filas.append({f.fecha.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.numero), f.cliente, f.importe});
     Rejilla& g = *m_grid;
     g.setRedraw(false);
-    marcoInformes::rellena(g, m_impreso, filas);
+    marco::rellena(g, m_impreso, filas);
     g.setRedraw(true);
     g.setCol(5);
     QApplication::restoreOverrideCursor();
@@ -181,10 +180,10 @@ void frmHistVentas::Imprime_Historial() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int fila = m_grid->Row();
     informe::Informe i;
-    i.titulo = consulta::tituloPagina(*consulta::impresion(kNombreHist), windowTitle(), Basico::hoy());
+    i.titulo = marco::tituloPagina(*marco::impresion(kNombreHist), windowTitle(), Basico::hoy());
     i.que = QStringLiteral("el listado");
     i.secciones.append({{}, m_impreso, {}});
     informe::imprime(i);
-    consulta::reponeSeleccion(*m_grid, fila);
+    marco::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }

@@ -7,7 +7,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
 #include "platform/grid/cabecera_rejilla.h"
@@ -76,10 +76,10 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     totales->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Total:")));
     totales->addWidget(m_lblTotal);
 
-    auto* recalcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("command3"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("command8"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("command5"));
+    auto* recalcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("command3"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("command8"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("command5"));
     connect(recalcula, &QPushButton::clicked, this, &frmInv::Recalcula);
     connect(imprime, &QPushButton::clicked, this, &frmInv::Imprime_Listado);
     connect(exporta, &QPushButton::clicked, this, &frmInv::Exporta_Listado);
@@ -162,7 +162,7 @@ void frmInv::Calcula_Inventario() {
         for (int c = 0; c < celdas.size(); ++c)
             g.setTextMatrix(fila, c + 1, celdas.at(c));
         m_impreso.filas.append(celdas);
-        consulta::pintaBanda(g, fila, m_banda);
+        marco::pintaBanda(g, fila, m_banda);
         ++fila;
     }
     g.setRedraw(true);
@@ -197,10 +197,10 @@ void frmInv::Imprime_Listado() {
     if (m_calculando)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const consulta::Impresion& datos = *consulta::impresion(kNombre);
+    const marco::Impresion& datos = *marco::impresion(kNombre);
     const int fila = m_grid->Row();
     informe::Informe i;
-    i.titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
+    i.titulo = marco::tituloPagina(datos, windowTitle(), Basico::hoy());
     i.que = QStringLiteral("el inventario");
     const inventario::Filtros f = filtros();
     const std::pair<const char*, QString> lineas[] = {{"Concepto: ", f.concepto},
@@ -218,7 +218,7 @@ void frmInv::Imprime_Listado() {
           informe::total(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
                          datos.margenTotales)}});
     informe::imprime(i);
-    consulta::reponeSeleccion(*m_grid, fila);
+    marco::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }
 

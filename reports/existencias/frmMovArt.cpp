@@ -5,8 +5,7 @@
 #include "core/basico/listados.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
@@ -44,7 +43,7 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
     Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
     auto* localiza = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command5"));
     localiza->setToolTip(QStringLiteral("Localizar Artículos"));
-    auto* busca = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* busca = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
     cabecera->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Co&ncepto:"), m_cmbConcepto), 1, 0);
     cabecera->addWidget(m_cmbConcepto, 1, 1, 1, 4);
     cabecera->addWidget(localiza, 1, 5);
@@ -80,8 +79,8 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
         }
         todo->addLayout(fila);
     }
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command2"));
     connect(imprime, &QPushButton::clicked, this, &frmMovArt::Imprime_Movimientos);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     todo->addLayout(aspectoDialogo::filaBotones({imprime, cierra}));
@@ -103,7 +102,7 @@ void frmMovArt::Entrar() {
     aspectoFichas::presenta(&w);
     // The window takes the client area's top-left corner, its width and its
     // height less the button bar.
-    consulta::ocupaInterior(&w);
+    marco::ocupaInterior(&w);
     w.m_cmbConcepto->setFocus();
 }
 
@@ -129,7 +128,7 @@ void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {
                       existencias::movimientos::textoCantidad(m.cantidad), Basico::Formato_Importe(m.base),
                       Basico::Formato_Importe(m.iva), Basico::Formato_Importe(m.importe)});
     g.setRedraw(false);
-    marcoInformes::rellena(g, m_impresos[i], filas);
+    marco::rellena(g, m_impresos[i], filas);
     g.setRedraw(true);
     const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
     for (int k = 0; k < 4; ++k) {
@@ -176,10 +175,10 @@ void frmMovArt::recibe(int mision, localizador::Via, const localizador::Eleccion
 
 void frmMovArt::Imprime_Movimientos() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const consulta::Impresion& datos = *consulta::impresion(kNombreMovArt);
+    const marco::Impresion& datos = *marco::impresion(kNombreMovArt);
     const int filas[] = {m_grid[0]->Row(), m_grid[1]->Row()};
     informe::Informe inf;
-    inf.titulo = consulta::tituloPagina(datos, windowTitle(), QDate());
+    inf.titulo = marco::tituloPagina(datos, windowTitle(), QDate());
     inf.que = QStringLiteral("el listado");
     // Both dates on one line, each label in bold with its value after it.
     inf.lineas << informe::Linea{}
@@ -200,6 +199,6 @@ void frmMovArt::Imprime_Movimientos() {
     }
     informe::imprime(inf);
     for (int i = 0; i < 2; ++i)
-        consulta::reponeSeleccion(*m_grid[i], filas[i]);
+        marco::reponeSeleccion(*m_grid[i], filas[i]);
     QApplication::restoreOverrideCursor();
 }

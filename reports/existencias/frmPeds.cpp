@@ -5,7 +5,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
@@ -72,8 +72,8 @@ frmPeds::frmPeds(QWidget* padre) : QWidget(padre) {
     // A picture button of the row's size, like the two beside it.
     auto* genera = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Aceptar, QStringLiteral("&Generar pedido"),
                                          QStringLiteral("Command3"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command1"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command1"));
     connect(lista, &QPushButton::clicked, this, &frmPeds::Lista_Articulos);
     connect(genera, &QPushButton::clicked, this, &frmPeds::Genera_Pedido);
     connect(imprime, &QPushButton::clicked, this, &frmPeds::Imprime_Lista);
@@ -146,7 +146,7 @@ void frmPeds::Muestra_Lista() {
         const int fila = i + 1;
         for (int c = 0; c < 5; ++c)
             g.setTextMatrix(fila, c + 1, filas.at(i).at(c));
-        consulta::pintaBanda(g, fila, banda);
+        marco::pintaBanda(g, fila, banda);
         if (l.marca != pedidos::Marca::Normal) {
             g.setRow(fila);
             for (int c = 1; c < 6; ++c) {
@@ -223,7 +223,7 @@ void frmPeds::Genera_Pedido() {
 void frmPeds::Imprime_Lista() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     informe::Informe i;
-    i.titulo = consulta::tituloPagina(*consulta::impresion(kNombrePeds), windowTitle(), Basico::hoy());
+    i.titulo = marco::tituloPagina(*marco::impresion(kNombrePeds), windowTitle(), Basico::hoy());
     i.que = QStringLiteral("el pedido");
     // The list as it stands, quantities edited and lines deleted.
     i.secciones.append({{}, {columnas(), filas()}, informe::blancas(2)});

@@ -4,9 +4,8 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
-#include "money/informes/marco_informes.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
@@ -38,7 +37,7 @@ frmPedsAl::frmPedsAl(QWidget* padre) : QWidget(padre) {
     m_grid->setMinimumSize(620, 300);
     m_check1 = new QCheckBox(QStringLiteral("Mostrar si existen artículos bajo mínimos al iniciar el programa"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
     auto* acepta = aspectoFichas::boton(this, aspectoFichas::Boton::Aceptar, QStringLiteral("Command1"));
     connect(imprime, &QPushButton::clicked, this, &frmPedsAl::Imprime_Lista);
     connect(acepta, &QPushButton::clicked, this, [this] {
@@ -76,7 +75,7 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
     w.m_filas.reserve(l.filas.size());
     for (const minimos::Fila& f : l.filas)
         w.m_filas.append({f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas});
-    marcoInformes::rellena(g, w.m_filas);
+    marco::rellena(g, w.m_filas);
     g.setRedraw(true);
     g.ajustaAnchos({1, 4, 5}, {2, 3});  // codes and quantities whole; the concept, then the supplier, give the room
     w.m_check1->setChecked(marcada);
@@ -109,7 +108,7 @@ void frmPedsAl::Graba_Minimos() {
 void frmPedsAl::Imprime_Lista() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     informe::Informe i;
-    i.titulo = consulta::tituloPagina(*consulta::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
+    i.titulo = marco::tituloPagina(*marco::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
     i.que = QStringLiteral("el listado");
     // The widths as the grid fitted them to its cells.
     i.secciones.append({{}, {Basico::columnasDe(*m_grid), m_filas}, informe::blancas(2)});

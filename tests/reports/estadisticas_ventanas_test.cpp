@@ -7,7 +7,7 @@
 #include "tests/reports/estadisticas_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
@@ -327,7 +327,7 @@ TEST_F(VentanasEstadisticas, Facturas_MuchasFilas_LaRejillaNoSeRecorreFilaAFila)
     for (int f : {1, 2, 80}) {
         g.setRow(f);
         g.setCol(2);
-        EXPECT_EQ(g.CellBackColor(), f % 2 == 1 ? consulta::kBandaBlanca : consulta::kBandaAzul) << f;
+        EXPECT_EQ(g.CellBackColor(), f % 2 == 1 ? marco::kBandaBlanca : marco::kBandaAzul) << f;
     }
     g.setRow(actual);
 }

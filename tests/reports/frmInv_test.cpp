@@ -7,7 +7,7 @@
 #include "tests/masters/articulos_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/spreadsheet/lector.h"
@@ -110,7 +110,7 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     EXPECT_EQ(columna(g, 3), (QStringList{"4", "1", "3", "0", ""}));
     // The bands go on from the list of three before: this one starts light blue.
     Rejilla& rg = *w.findChild<Rejilla*>("Grid");
-    const grid::ColorVb esperados[] = {consulta::kBandaAzul, consulta::kBandaBlanca, consulta::kBandaAzul};
+    const grid::ColorVb esperados[] = {marco::kBandaAzul, marco::kBandaBlanca, marco::kBandaAzul};
     for (int f = 1; f <= 3; ++f) {
         rg.setRow(f);
         rg.setCol(2);

@@ -13,6 +13,7 @@
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,20 +73,52 @@ bool avisa(bool pita, const QString& texto, QLineEdit* foco) {
 
 // ---- The period boxes ------------------------------------------------------
 
+namespace {
+
+// Each box with its label and its calendar button, in the order they stand.
+struct PiezasFechas {
+    Fechas cajas;
+    QWidget* piezas[2][3];
+};
+PiezasFechas piezasFechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin) {
+    PiezasFechas p;
+    p.cajas.inicio = aspectoFichas::caja(ventana, "txtFechaIni", 10);
+    p.cajas.fin = aspectoFichas::caja(ventana, "txtFechaFin", 10);
+    const struct {
+        QLineEdit* caja;
+        const QString& etiqueta;
+        const char* boton;
+    } cajas[] = {{p.cajas.inicio, etiquetaInicio, "Picture6"}, {p.cajas.fin, etiquetaFin, "Picture1"}};
+    for (int i = 0; i < 2; ++i) {
+        p.piezas[i][0] = aspectoFichas::etiqueta(ventana, cajas[i].etiqueta, cajas[i].caja);
+        p.piezas[i][1] = cajas[i].caja;
+        p.piezas[i][2] = tallerUi::botonFecha(ventana, QString::fromLatin1(cajas[i].boton), cajas[i].caja);
+    }
+    return p;
+}
+
+}  // namespace
+
 Fechas fechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin) {
-    Fechas f;
-    f.inicio = aspectoFichas::caja(ventana, "txtFechaIni", 10);
-    f.fin = aspectoFichas::caja(ventana, "txtFechaFin", 10);
-    f.fila = new QHBoxLayout;
-    f.fila->addWidget(aspectoFichas::etiqueta(ventana, etiquetaInicio, f.inicio));
-    f.fila->addWidget(f.inicio);
-    f.fila->addWidget(tallerUi::botonFecha(ventana, QStringLiteral("Picture6"), f.inicio));
-    f.fila->addSpacing(12);
-    f.fila->addWidget(aspectoFichas::etiqueta(ventana, etiquetaFin, f.fin));
-    f.fila->addWidget(f.fin);
-    f.fila->addWidget(tallerUi::botonFecha(ventana, QStringLiteral("Picture1"), f.fin));
-    f.fila->addStretch(1);
-    return f;
+    PiezasFechas p = piezasFechas(ventana, etiquetaInicio, etiquetaFin);
+    p.cajas.fila = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        if (i > 0)
+            p.cajas.fila->addSpacing(12);
+        for (QWidget* w : p.piezas[i])
+            p.cajas.fila->addWidget(w);
+    }
+    p.cajas.fila->addStretch(1);
+    return p.cajas;
+}
+
+Fechas fechas(QWidget* ventana, QGridLayout* rejilla, int fila) {
+    const PiezasFechas p = piezasFechas(ventana, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    int columna = 0;
+    for (const auto& caja : p.piezas)
+        for (QWidget* w : caja)
+            rejilla->addWidget(w, fila, columna++);
+    return p.cajas;
 }
 
 void mesEnCurso(const Fechas& f) {
@@ -120,7 +153,8 @@ bool compruebaFechas(Comprobacion c, bool pita, QLineEdit* inicio, QLineEdit* fi
             return avisa(pita, QStringLiteral("La fecha final no es válida."), fin);
         return true;
     case C::Ambas:
-        if (vacias)
+    case C::SonFechas:
+        if (vacias && c == C::Ambas)
             return avisa(pita, QStringLiteral("Han de rellenarse las dos fechas."), inicio);
         if (!esFecha(inicio) || !esFecha(fin))
             return avisa(pita, QStringLiteral("Alguna de las fechas no es válida."), inicio);

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,9 @@ struct Fechas {
     QHBoxLayout* fila = nullptr;  // labels, boxes and calendar buttons
 };
 Fechas fechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin);
+// The same boxes laid out in row `fila` of a window's grid of boxes (label,
+// box and button in columns 0 to 5), under "Fecha Inicial:" and "Fecha Final:".
+Fechas fechas(QWidget* ventana, QGridLayout* rejilla, int fila);
 // The first of the current month and today ("dd/mm/yyyy").
 void mesEnCurso(const Fechas& f);
 // The days the boxes hold (invalid where a box holds no date).
@@ -53,6 +57,7 @@ enum class Comprobacion {
     Completa,    // both filled ("Han de rellenarse las dos fechas."), then each
     CadaFecha,   // each a date: "La fecha inicial no es válida.", "... final ..."
     Ambas,       // both filled, then both dates: "Alguna de las fechas no es válida."
+    SonFechas,   // both dates: "Alguna de las fechas no es válida."
 };
 // False after the message (the beep first with `pita`), with the focus in
 // the box at fault (the start box where the message names both).

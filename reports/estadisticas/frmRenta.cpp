@@ -183,18 +183,11 @@ frmRentVar::frmRentVar(QWidget* padre) : QWidget(padre) {
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(900, 320);
-    auto* calcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
-    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command3"));
-    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("Command8"));
-    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command2"));
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(filtros);
     todo->addWidget(m_grid, 1);
-    todo->addLayout(aspectoDialogo::filaBotones({calcula, imprime, exporta, cierra}));
-    connect(calcula, &QPushButton::clicked, this, &frmRentVar::Calcula_Rentabilidad);
-    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
-    connect(imprime, &QPushButton::clicked, this, &frmRentVar::Imprime_Informe);
-    connect(exporta, &QPushButton::clicked, this, &frmRentVar::Exporta);
+    todo->addLayout(marco::botones(this, "Command1", "Command3", "Command8", "Command2",
+                                   {[this] { Calcula_Rentabilidad(); }, [this] { Imprime_Informe(); }, [this] { Exporta(); }}));
     ui::enterAlSoltar(this, [this] { Calcula_Rentabilidad(); });
 }
 

@@ -260,12 +260,8 @@ void frmListadoTecnicos::Calcula() {
     if (m_calculando)
         return;
     // A box without a date: said, nothing computed.
-    if (!marco::sonFechas(m_fechas)) {
-        ui::dialogos().mensaje(QStringLiteral("Alguna de las fechas no es válida."), ui::Icono::Aviso,
-                               ui::kTituloAtencion);
-        m_fechas.inicio->setFocus();
+    if (!marco::compruebaFechas(marco::Comprobacion::SonFechas, false, m_fechas.inicio, m_fechas.fin))
         return;
-    }
     m_calculando = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const estadisticas::Periodo p = marco::periodoDe(m_fechas);

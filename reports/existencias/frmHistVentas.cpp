@@ -17,7 +17,6 @@
 #include "core/principal/asistente.h"
 #include "platform/ui/lista_diferida.h"
 #include "platform/ui/ventanas.h"
-#include "reports/existencias/cajas_fechas.h"
 #include "reports/existencias/historial.h"
 
 #include <QApplication>
@@ -60,9 +59,9 @@ frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
     cajas->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("&Documento:"), m_cmbDocumento), 2, 0);
     cajas->addWidget(m_cmbDocumento, 2, 1);
     auto* filaFechas = new QGridLayout;
-    const existencias::CajasFechas fechas = existencias::cajasFechas(this, filaFechas, 0);
-    m_txtFechaIni = fechas.inicial;
-    m_txtFechaFin = fechas.final_;
+    const marco::Fechas fechas = marco::fechas(this, filaFechas, 0);
+    m_txtFechaIni = fechas.inicio;
+    m_txtFechaFin = fechas.fin;
 
     connect(locArt, &QPushButton::clicked, this, [this] {
         frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConceptoHist, this);
@@ -126,12 +125,14 @@ void frmHistVentas::Carga_Clientes() {
 }
 
 void frmHistVentas::Prepara_Rejilla() {
-    Rejilla& g = *m_grid;
-    g.Clear();
-    m_impreso = {{{QString(), 300}, {QStringLiteral("Fecha"), 1200}, {QStringLiteral("Número"), 1200},
-                  {QStringLiteral("Cliente"), 4200}, {QStringLiteral("PVP"), 1200}, {QString(), 0}},
-                 {}};
-    grid::cabecera(g, m_impreso.columnas, 1);
+    marco::preparaRejilla(*m_grid, m_impreso,
+                          {{QString(), 300},
+                           {QStringLiteral("Fecha"), 1200},
+                           {QStringLiteral("Número"), 1200},
+                           {QStringLiteral("Cliente"), 4200},
+                           {QStringLiteral("PVP"), 1200},
+                           {QString(), 0}},
+                          1);
 }
 
 bool frmHistVentas::Valida_Concepto() {

@@ -132,13 +132,13 @@ void frmInv::Actualiza_Listas() {
 }
 
 void frmInv::Prepara_Rejilla() {
-    Rejilla& g = *m_grid;
-    g.Clear();
-    m_impreso = {{{QString(), 300}, {QStringLiteral("Código"), 1800}, {QStringLiteral("Concepto"), 3000},
-                  {QStringLiteral("Existencias"), 1300}, {QStringLiteral("P. Coste"), 1300},
-                  {QStringLiteral("Total"), 1300}},
-                 {}};
-    grid::cabecera(g, m_impreso.columnas, 2);
+    marco::preparaRejilla(*m_grid, m_impreso,
+                          {{QString(), 300},
+                           {QStringLiteral("Código"), 1800},
+                           {QStringLiteral("Concepto"), 3000},
+                           {QStringLiteral("Existencias"), 1300},
+                           {QStringLiteral("P. Coste"), 1300},
+                           {QStringLiteral("Total"), 1300}});
 }
 
 inventario::Filtros frmInv::filtros() const {

@@ -13,7 +13,6 @@
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
-#include "reports/existencias/cajas_fechas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,9 +35,9 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
     aspectoFichas::fondo(this);
 
     auto* cabecera = new QGridLayout;
-    const existencias::CajasFechas fechas = existencias::cajasFechas(this, cabecera, 0);
-    m_txtFechaIni = fechas.inicial;
-    m_txtFechaFin = fechas.final_;
+    const marco::Fechas fechas = marco::fechas(this, cabecera, 0);
+    m_txtFechaIni = fechas.inicio;
+    m_txtFechaFin = fechas.fin;
     m_cmbConcepto = aspectoFichas::comboEditable(this, "cmbConcepto");
     Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
     auto* localiza = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command5"));
@@ -112,11 +111,8 @@ void frmMovArt::Prepara_Rejillas() {
         {QStringLiteral("Fecha:"), 1800}, {QStringLiteral("Cliente:"), 2750}, {QStringLiteral("Uds."), 1300},
         {QStringLiteral("Base:"), 1000},  {QStringLiteral("Iva:"), 1000},      {QStringLiteral("Importe:"), 1300},
         {QString(), 0}};
-    for (int i = 0; i < 2; ++i) {
-        m_grid[i]->Clear();
-        grid::cabecera(*m_grid[i], columnas, 1);
-        m_impresos[i] = {columnas, {}};
-    }
+    for (int i = 0; i < 2; ++i)
+        marco::preparaRejilla(*m_grid[i], m_impresos[i], columnas, 1);
 }
 
 void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {

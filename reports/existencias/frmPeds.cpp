@@ -112,9 +112,7 @@ void frmPeds::Entrar() {
 }
 
 void frmPeds::Prepara_Rejilla() {
-    Rejilla& g = *m_grid;
-    g.Clear();
-    grid::cabecera(g, columnas(), 1);
+    marco::preparaRejilla(*m_grid, columnas(), 1);
 }
 
 QList<grid::Columna> frmPeds::columnas() {

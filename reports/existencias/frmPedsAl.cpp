@@ -65,11 +65,14 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
         return false;
     frmPedsAl& w = ui::ventana<frmPedsAl>();
     Rejilla& g = *w.m_grid;
-    g.Clear();
-    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("CBarras"), 1800}, {QStringLiteral("Concepto"), 2500},
-                       {QStringLiteral("Proveedor"), 2500}, {QStringLiteral("Existencias"), 1150},
-                       {QStringLiteral("Mínimas"), 1150}},
-                   1 + int(l.filas.size()));
+    marco::preparaRejilla(g,
+                          {{QString(), 300},
+                           {QStringLiteral("CBarras"), 1800},
+                           {QStringLiteral("Concepto"), 2500},
+                           {QStringLiteral("Proveedor"), 2500},
+                           {QStringLiteral("Existencias"), 1150},
+                           {QStringLiteral("Mínimas"), 1150}},
+                          1 + int(l.filas.size()));
     g.setRedraw(false);
     w.m_filas.clear();
     w.m_filas.reserve(l.filas.size());

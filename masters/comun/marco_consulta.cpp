@@ -27,15 +27,14 @@ namespace marco {
 namespace {
 
 using C = Comprobacion;
-using T = Tecla;
 
 const Ventana kVentanas[] = {
-    // nombre, checks, beep, colours, Esc, Enter computes, printer, landscape, short, grids
-    {"frmBen", C::Completa, true, true, T::AlSoltar, false, true, false, false, 2},
-    {"frmInfImp", C::Completa, false, true, T::AlPulsar, false, true, true, false, 2},
-    {"frmDec347", C::Ninguna, false, false, T::AlPulsar, false, false, false, true, 1},
-    {"frmVolVentasClis", C::CadaFecha, false, false, T::AlSoltar, true, false, true, false, 1},
-    {"frmRentVar", C::Ninguna, false, false, T::AlSoltar, true, false, true, false, 1},
+    // nombre, checks, beep, printer, landscape, short, grids
+    {"frmBen", C::Completa, true, true, false, false, 2},
+    {"frmInfImp", C::Completa, false, true, true, false, 2},
+    {"frmDec347", C::Ninguna, false, false, false, true, 1},
+    {"frmVolVentasClis", C::CadaFecha, false, false, true, false, 1},
+    {"frmRentVar", C::Ninguna, false, false, true, false, 1},
 };
 
 const Impresion kImpresiones[] = {

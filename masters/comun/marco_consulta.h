@@ -129,15 +129,10 @@ QString tituloPagina(const Impresion& i, const QString& caption, const QDate& ho
 // ---- The period reports (profits, taxes, third parties, sales volume,
 // profitability) ---------------------------------------------------------------
 
-enum class Tecla { AlPulsar, AlSoltar };
-
 struct Ventana {
     const char* nombre;       // "frmBen"
     Comprobacion comprobacion;
     bool pita;                // a beep before each message
-    bool colores;             // the date boxes turn pale yellow while focused
-    Tecla esc;
-    bool enterCalcula;        // Enter released anywhere checks and computes
     bool fijaImpresora;       // the main window's output choice first
     bool apaisado;            // landscape, the orientation put back after
     bool corta;               // the third parties' print: no header on page 1

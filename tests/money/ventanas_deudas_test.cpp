@@ -228,6 +228,11 @@ TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {
     EXPECT_EQ(c.Grid->TextMatrix(1, 5), QStringLiteral("50.00"));
     EXPECT_EQ(c.lblCobro->text(), QStringLiteral("50.00"));
     EXPECT_EQ(c.lblResto->text(), QStringLiteral("71.00"));
+    {
+        impresion::ImpresoraDePrueba impresora;
+        c.findChild<QPushButton*>(QStringLiteral("Command26"))->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), QStringLiteral("frmDiasCobro"));
+    }
     // The locator's choice reaches the name box through this window's own receiver.
     c.recibe(frmDiasCobro::kMisionNombre, localizador::Via{}, {{}, {"Nombre"}, {"Lopez"}});
     EXPECT_EQ(c.cmbCliente->currentText(), QStringLiteral("Lopez"));

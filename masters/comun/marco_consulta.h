@@ -10,6 +10,7 @@
 // with the card looks (aspecto_fichas.h), so it lives beside them.
 
 #include "core/basico/listados.h"
+#include "core/basico/periodo.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/colores_vb.h"
 
@@ -31,10 +32,7 @@ namespace marco {
 
 // ---- The period boxes ------------------------------------------------------
 
-struct Periodo {
-    QDate desde;
-    QDate hasta;
-};
+using Periodo = Basico::Periodo;
 
 struct Fechas {
     QLineEdit* inicio = nullptr;  // txtFechaIni

@@ -18,7 +18,7 @@
 #include "masters/comun/monedas.h"
 #include "money/informes/beneficios.h"
 #include "money/informes/impuestos_periodo.h"
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "money/informes/terceros.h"
 #include "platform/grid/rejilla.h"
 
@@ -99,10 +99,10 @@ qsizetype lineaInforme(const QString& nombre, double ms, qsizetype filas, const 
 
 // A grid as the windows lay it out, with `columnas` columns after column 0.
 void rejillaDe(Rejilla& g, int columnas) {
-    QList<std::pair<QString, int>> c{{QString(), 300}};
+    QList<grid::Columna> c{{QString(), 300}};
     for (int i = 0; i < columnas; ++i)
         c.append({QStringLiteral("C%1").arg(i + 1), 1200});
-    marcoInformes::preparaRejilla(g, c);
+    marco::preparaRejilla(g, c);
 }
 
 qsizetype beneficiosBench(const QString& nombre, const Periodo& p) {
@@ -112,8 +112,8 @@ qsizetype beneficiosBench(const QString& nombre, const Periodo& p) {
         b = informes::beneficios(p);
         rejillaDe(g1, 4);
         rejillaDe(g2, 4);
-        marcoInformes::rellena(g1, b.ventas);
-        marcoInformes::rellena(g2, b.compras);
+        marco::rellena(g1, b.ventas);
+        marco::rellena(g2, b.compras);
     });
     const db::Parametros v = informes::valoresPeriodo(p);
     const QStringList sql{literales(informes::sqlBeneficios(false), v), literales(informes::sqlBeneficios(true), v)};
@@ -133,8 +133,8 @@ qsizetype impuestosBench(const QString& nombre, const Periodo& p) {
         r = informes::impuestos(f);
         rejillaDe(g1, 9);
         rejillaDe(g2, 9);
-        marcoInformes::rellena(g1, r.facturas.filas);
-        marcoInformes::rellena(g2, r.compras.filas);
+        marco::rellena(g1, r.facturas.filas);
+        marco::rellena(g2, r.compras.filas);
     });
     const QStringList sql{literales(informes::sqlImpuestos(false, false), informes::valoresImpuestos(f, false)),
                           literales(informes::sqlImpuestos(true, false), informes::valoresImpuestos(f, true))};
@@ -155,7 +155,7 @@ qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
     const double ms = bench::medianaMs(5, [&] {
         t = informes::terceros(f);
         rejillaDe(g, 3);
-        marcoInformes::rellena(g, t.filas);
+        marco::rellena(g, t.filas);
     });
     const bool entero = informes::anoCompleto(p);
     const QStringList sql{

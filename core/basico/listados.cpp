@@ -20,36 +20,81 @@ constexpr double kAltoFilaListado = 1.4;    // times the height of "A"
 constexpr double kSangriaSupListado = 0.2;  // times the height of "A", header cells
 
 struct ColumnaImpresa {
-    int columna;
+    int columna;  // in the table's rows, counted from column 1
     double x;
     double ancho;
 };
 
 // Columns 1 to the last scaled to the usable width; hidden ones left out.
-std::vector<ColumnaImpresa> columnasImpresas(const Rejilla& rejilla) {
+std::vector<ColumnaImpresa> columnasImpresas(const Tabla& tabla) {
     Impresora& imp = impresion::impresora();
     double suma = 0;
-    for (int c = 1; c < rejilla.Cols(); ++c)
-        suma += rejilla.ColWidth(c);
+    for (qsizetype c = 1; c < tabla.columnas.size(); ++c)
+        suma += tabla.columnas.at(c).ancho;
     const double escala = suma > 0 ? (imp.ScaleWidth() - 2 * kMargenListado) / suma : 1.0;
     std::vector<ColumnaImpresa> r;
     double x = kMargenListado;
-    for (int c = 1; c < rejilla.Cols(); ++c) {
-        const double w = rejilla.ColWidth(c) * escala;
-        if (rejilla.ColWidth(c) <= 0)
+    for (qsizetype c = 1; c < tabla.columnas.size(); ++c) {
+        const double w = tabla.columnas.at(c).ancho * escala;
+        if (tabla.columnas.at(c).ancho <= 0)
             continue;
-        r.push_back({c, x, w});
+        r.push_back({int(c) - 1, x, w});
         x += w;
     }
     return r;
 }
 
-bool filaConTexto(const Rejilla& rejilla, int fila) {
-    for (int c = 1; c < rejilla.Cols(); ++c)
-        if (!rejilla.TextMatrix(fila, c).isEmpty())
-            return true;
-    return false;
+bool filaConTexto(const QStringList& fila) {
+    return std::any_of(fila.begin(), fila.end(), [](const QString& t) { return !t.isEmpty(); });
 }
+
+void imprimeCabeceraTabla(const Tabla& tabla) {
+    Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    const double y0 = imp.CurrentY();
+    const double th = imp.TextHeight(QStringLiteral("A"));
+    for (const ColumnaImpresa& c : columnasImpresas(tabla)) {
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th, impresion::kColorCaraBoton,
+                 impresion::Trazo::CajaLlena);
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th, std::nullopt, impresion::Trazo::Caja);
+        imp.setCurrentX(c.x + kSangriaListado);
+        imp.setCurrentY(y0 + kSangriaSupListado * th);
+        imp.Print(tabla.columnas.at(c.columna + 1).titulo);
+    }
+    imp.setCurrentY(y0 + kAltoFilaListado * th);
+}
+
+void imprimeFilaTabla(const std::vector<ColumnaImpresa>& columnas, const QStringList& fila) {
+    Impresora& imp = impresion::impresora();
+    imp.setFontBold(true);
+    const double y0 = imp.CurrentY();
+    const double th = imp.TextHeight(QStringLiteral("A"));
+    int lineas = 1;
+    for (const ColumnaImpresa& c : columnas) {
+        const QString texto = fila.value(c.columna);
+        imp.setCurrentX(c.x + kSangriaListado);
+        imp.setCurrentY(y0 + kSangriaSupListado * th);
+        if (vb::IsNumeric(texto)) {
+            imp.setCurrentX(c.x + c.ancho - kSangriaListado - imp.TextWidth(texto));
+            imp.Print(texto);
+        } else {
+            lineas = std::max(lineas, Parte_Texto(texto, c.ancho, c.x + kSangriaListado));
+        }
+    }
+    for (const ColumnaImpresa& c : columnas)
+        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th * lineas, std::nullopt, impresion::Trazo::Caja);
+    imp.setCurrentY(y0 + kAltoFilaListado * th * lineas);
+}
+
+QStringList filaDe(const Rejilla& rejilla, int fila) {
+    QStringList r;
+    r.reserve(std::max(0, rejilla.Cols() - 1));
+    for (int c = 1; c < rejilla.Cols(); ++c)
+        r << rejilla.TextMatrix(fila, c);
+    return r;
+}
+
+Tabla soloCabecera(const Rejilla& rejilla) { return {columnasDe(rejilla), {}}; }
 
 }  // namespace
 
@@ -86,43 +131,26 @@ void Imprime_Cabecera(const QString& texto) {
     imp.Print();
 }
 
-void Imprime_Cabecera_Rejilla(const Rejilla& rejilla) {
-    Impresora& imp = impresion::impresora();
-    imp.setFontBold(true);
-    const double y0 = imp.CurrentY();
-    const double th = imp.TextHeight(QStringLiteral("A"));
-    for (const ColumnaImpresa& c : columnasImpresas(rejilla)) {
-        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th, impresion::kColorCaraBoton,
-                 impresion::Trazo::CajaLlena);
-        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th, std::nullopt, impresion::Trazo::Caja);
-        imp.setCurrentX(c.x + kSangriaListado);
-        imp.setCurrentY(y0 + kSangriaSupListado * th);
-        imp.Print(rejilla.TextMatrix(0, c.columna));
-    }
-    imp.setCurrentY(y0 + kAltoFilaListado * th);
+QList<grid::Columna> columnasDe(const Rejilla& rejilla) {
+    QList<grid::Columna> r;
+    for (int c = 0; c < rejilla.Cols(); ++c)
+        r.append({rejilla.TextMatrix(0, c), rejilla.ColWidth(c)});
+    return r;
 }
 
+Tabla tablaDe(const Rejilla& rejilla) {
+    Tabla t = soloCabecera(rejilla);
+    t.filas.reserve(std::max(0, rejilla.Rows() - 1));
+    for (int fila = 1; fila < rejilla.Rows(); ++fila)
+        t.filas << filaDe(rejilla, fila);
+    return t;
+}
+
+void Imprime_Cabecera_Rejilla(const Rejilla& rejilla) { imprimeCabeceraTabla(soloCabecera(rejilla)); }
+
 void Imprime_Fila_Rejilla(const Rejilla& rejilla, int fila) {
-    Impresora& imp = impresion::impresora();
-    imp.setFontBold(true);
-    const double y0 = imp.CurrentY();
-    const double th = imp.TextHeight(QStringLiteral("A"));
-    const std::vector<ColumnaImpresa> columnas = columnasImpresas(rejilla);
-    int lineas = 1;
-    for (const ColumnaImpresa& c : columnas) {
-        const QString texto = rejilla.TextMatrix(fila, c.columna);
-        imp.setCurrentX(c.x + kSangriaListado);
-        imp.setCurrentY(y0 + kSangriaSupListado * th);
-        if (vb::IsNumeric(texto)) {
-            imp.setCurrentX(c.x + c.ancho - kSangriaListado - imp.TextWidth(texto));
-            imp.Print(texto);
-        } else {
-            lineas = std::max(lineas, Parte_Texto(texto, c.ancho, c.x + kSangriaListado));
-        }
-    }
-    for (const ColumnaImpresa& c : columnas)
-        imp.Line(c.x, y0, c.x + c.ancho, y0 + kAltoFilaListado * th * lineas, std::nullopt, impresion::Trazo::Caja);
-    imp.setCurrentY(y0 + kAltoFilaListado * th * lineas);
+    const Tabla t = soloCabecera(rejilla);
+    imprimeFilaTabla(columnasImpresas(t), filaDe(rejilla, fila));
 }
 
 void Imprime_Fila_Rejilla(const Rejilla& rejilla) {
@@ -130,11 +158,16 @@ void Imprime_Fila_Rejilla(const Rejilla& rejilla) {
 }
 
 void Imprime_Rejilla(int& Num_Pagina, const Rejilla& rejilla, const QString& titulo) {
+    Imprime_Tabla(Num_Pagina, tablaDe(rejilla), titulo);
+}
+
+void Imprime_Tabla(int& Num_Pagina, const Tabla& tabla, const QString& titulo) {
     Impresora& imp = impresion::impresora();
     imp.setScaleMode(impresion::Escala::Twips);
-    Imprime_Cabecera_Rejilla(rejilla);
+    imprimeCabeceraTabla(tabla);
+    const std::vector<ColumnaImpresa> columnas = columnasImpresas(tabla);
     bool paginaRecienEmpezada = false;
-    for (int fila = 1; fila < rejilla.Rows();) {
+    for (qsizetype fila = 0; fila < tabla.filas.size();) {
         // A page so short that its header already passes the break line
         // still takes one row, so the listing always ends.
         if (imp.CurrentY() >= imp.ScaleHeight() - kReservaPie && !paginaRecienEmpezada) {
@@ -143,12 +176,12 @@ void Imprime_Rejilla(int& Num_Pagina, const Rejilla& rejilla, const QString& tit
             Imprime_Cabecera(titulo + QString::number(Num_Pagina));
             imp.Print();
             imp.Print();
-            Imprime_Cabecera_Rejilla(rejilla);
+            imprimeCabeceraTabla(tabla);
             paginaRecienEmpezada = true;
             continue;
         }
-        if (filaConTexto(rejilla, fila)) {
-            Imprime_Fila_Rejilla(rejilla, fila);
+        if (filaConTexto(tabla.filas.at(fila))) {
+            imprimeFilaTabla(columnas, tabla.filas.at(fila));
             paginaRecienEmpezada = false;
         }
         ++fila;

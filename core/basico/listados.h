@@ -10,13 +10,29 @@
 // header, and hidden columns of width 0 are not printed); rows 1.4 x the
 // height of "A" per line; a new page once CurrentY reaches ScaleHeight - 2250.
 
+#include "platform/grid/cabecera_rejilla.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class Rejilla;
 
 namespace Basico {
+
+// What a listing prints of a grid, without the grid: the columns as the
+// window lays them out (column 0, the row header, is not printed; a width
+// of 0 hides a column) and the rows' texts from column 1 on.
+struct Tabla {
+    QList<grid::Columna> columnas;
+    QList<QStringList> filas;
+};
+// The grid's columns and its rows below the title row, as it shows them.
+Tabla tablaDe(const Rejilla& rejilla);
+// The grid's columns as laid out now (titles and widths, column 0 on):
+// for a window whose widths follow what its cells hold.
+QList<grid::Columna> columnasDe(const Rejilla& rejilla);
 
 inline constexpr double kMargenListado = 400;
 inline constexpr double kReservaPie = 2250;  // page break this far above the bottom
@@ -44,6 +60,7 @@ void Imprime_Cabecera(const QString& texto);
 // empty lines and the header row again. The grid's current cell is left
 // where it was.
 void Imprime_Rejilla(int& Num_Pagina, const Rejilla& rejilla, const QString& titulo);
+void Imprime_Tabla(int& Num_Pagina, const Tabla& tabla, const QString& titulo);
 
 // The header row (row 0): shaded, outlined boxes with the titles in bold.
 void Imprime_Cabecera_Rejilla(const Rejilla& rejilla);

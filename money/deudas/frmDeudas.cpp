@@ -2,14 +2,13 @@
 
 #include "core/basico/impuestos.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
@@ -42,6 +41,19 @@ std::array<QString, 3> titulosSecciones(bool clientes) {
                      : QStringLiteral("Facturas y albaranes sin vencimientos, pero pendientes de pago:")};
 }
 
+// The rows of the three lists from column 1 on: on the window and on the page.
+std::array<QList<QStringList>, 3> filasDe(const deudas::Deudas& d) {
+    std::array<QList<QStringList>, 3> r;
+    for (const deudas::Deudor& x : d.deudores)
+        r[0].append({x.nombre, Basico::Formato_Importe(x.importe)});
+    for (const deudas::VencimientoPendiente& v : d.vencimientos)
+        r[1].append({v.numero, v.fecha, v.nombre, QString::number(v.posicion), v.fechaVenc,
+                     Basico::Formato_Importe(v.deuda)});
+    for (const deudas::DocumentoPendiente& p : d.documentos)
+        r[2].append({p.numero, p.fecha, p.nombre, Basico::Formato_Importe(p.importe)});
+    return r;
+}
+
 }  // namespace
 
 frmDeudas::frmDeudas(QWidget* padre) : QWidget(padre) {
@@ -67,7 +79,7 @@ frmDeudas::frmDeudas(QWidget* padre) : QWidget(padre) {
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setFrameShape(QFrame::Box);
     lblTotal->setMinimumWidth(110);
-    auto* calcular = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* calcular = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
     auto* imprimir = aspectoFichas::boton(this, aspectoFichas::Boton::Imprimir, QStringLiteral("Command26"));
     auto* salir = aspectoFichas::boton(this, aspectoFichas::Boton::Salir, QStringLiteral("Command7"));
 
@@ -164,14 +176,11 @@ void frmDeudas::muestra() {
         g->setRedraw(false);
         g->setRows(1);
     }
-    for (const deudas::Deudor& d : std::as_const(m_deudas.deudores))
-        Grid1->AddItem(QString() + u'\t' + d.nombre + u'\t' + Basico::Formato_Importe(d.importe));
-    for (const deudas::VencimientoPendiente& v : std::as_const(m_deudas.vencimientos))
-        Grid2->AddItem(QString() + u'\t' + v.numero + u'\t' + v.fecha + u'\t' + v.nombre + u'\t' +
-                       QString::number(v.posicion) + u'\t' + v.fechaVenc + u'\t' + Basico::Formato_Importe(v.deuda));
-    for (const deudas::DocumentoPendiente& p : std::as_const(m_deudas.documentos))
-        Grid3->AddItem(QString() + u'\t' + p.numero + u'\t' + p.fecha + u'\t' + p.nombre + u'\t' +
-                       Basico::Formato_Importe(p.importe));
+    const std::array<QList<QStringList>, 3> filas = filasDe(m_deudas);
+    Rejilla* rejillas[] = {Grid1, Grid2, Grid3};
+    for (int k = 0; k < 3; ++k)
+        for (const QStringList& f : filas[size_t(k)])
+            rejillas[k]->AddItem(QString() + u'\t' + f.join(u'\t'));
     for (Rejilla* g : {Grid1, Grid2, Grid3}) {
         g->setRedraw(true);
         g->setCol(g->Cols() - 1);
@@ -184,34 +193,22 @@ void frmDeudas::muestra() {
 }
 
 void frmDeudas::Imprime_Deudas() {
-    emit avisosPrincipal::avisos().fijaImpresora();
-    impresion::Impresora& imp = impresion::impresora();
-    int pagina = 0;
-    const QString titulo = QStringLiteral("Ostrevane - ") + windowTitle() + QStringLiteral(" - Pág. ");
-    Basico::empiezaListado(pagina, titulo, {});
-    imp.Print();
-    imp.setCurrentX(1000);
-    imp.setFontBold(true);
-    imp.PrintSeguido(m_corrector == 1 ? QStringLiteral("Cliente: ") : QStringLiteral("Proveedor: "));
-    imp.setFontBold(false);
-    imp.Print(cmbNombre->currentText());
-    // The captions and the total as computed, not as the labels happen to read.
+    informe::Informe i;
+    i.titulo = QStringLiteral("Ostrevane - ") + windowTitle() + QStringLiteral(" - Pág. ");
+    i.que = QStringLiteral("el listado de deudas");
+    i.lineas = {{},
+                {{m_corrector == 1 ? QStringLiteral("Cliente: ") : QStringLiteral("Proveedor: "),
+                  cmbNombre->currentText(), 1000}}};
+    // The captions, rows and total as computed, not as the labels happen to
+    // read; the widths as the grids fitted them to their cells.
     const std::array<QString, 3> titulos = titulosSecciones(m_corrector == 1);
-    auto seccion = [&](const QString& rotulo, const Rejilla& g) {
-        imp.Print();
-        imp.setFontBold(true);
-        imp.setCurrentX(Basico::kMargenListado);
-        imp.Print(rotulo);
-        Basico::Imprime_Rejilla(pagina, g, titulo);
-    };
-    seccion(titulos[0], *Grid1);
-    imp.Print();
-    imp.setFontBold(true);
-    const QString total = QStringLiteral("TOTAL DEUDAS: ") + Basico::Formato_Importe(m_deudas.total);
-    imp.setCurrentX(imp.ScaleWidth() - imp.TextWidth(total) - Basico::kMargenListado);
-    imp.Print(total);
-    seccion(titulos[1], *Grid2);
-    seccion(titulos[2], *Grid3);
-    imp.setFontBold(false);
-    impresion::terminaDocumento(imp, QStringLiteral("el listado de deudas"));
+    const std::array<QList<QStringList>, 3> filas = filasDe(m_deudas);
+    const Rejilla* rejillas[] = {Grid1, Grid2, Grid3};
+    for (int k = 0; k < 3; ++k)
+        i.secciones.append({{{}, {{titulos[size_t(k)], QString(), Basico::kMargenListado}}},
+                            {Basico::columnasDe(*rejillas[k]), filas[size_t(k)]},
+                            {}});
+    i.secciones[0].despues = {
+        {}, informe::total(QStringLiteral("TOTAL DEUDAS: ") + Basico::Formato_Importe(m_deudas.total), Basico::kMargenListado)};
+    informe::imprime(i);
 }

@@ -2,16 +2,16 @@
 
 #include "core/basico/impuestos.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/informe_impreso.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
@@ -132,6 +132,15 @@ void frmDiasCobro::Prepara_Rejilla() {
     g.setCol(7);
 }
 
+QList<QStringList> frmDiasCobro::filas() const {
+    QList<QStringList> r;
+    r.reserve(m_calendario.filas.size());
+    for (const deudas::FilaCalendario& f : m_calendario.filas)
+        r.append({f.fecha, f.numero, f.nombre, Basico::Formato_Importe(f.importe),
+                  f.entregado ? Basico::Formato_Importe(*f.entregado) : QString(), Basico::Formato_Importe(f.restante)});
+    return r;
+}
+
 void frmDiasCobro::Calcula_Calendario() {
     if (m_calculando)
         return;  // a second computation waits for the first
@@ -151,11 +160,8 @@ void frmDiasCobro::Calcula_Calendario() {
     Rejilla& g = *Grid;
     g.setRedraw(false);
     g.setRows(1);
-    for (const deudas::FilaCalendario& r : std::as_const(m_calendario.filas))
-        g.AddItem(QString() + u'\t' + r.fecha + u'\t' + r.numero + u'\t' + r.nombre + u'\t' +
-                  Basico::Formato_Importe(r.importe) + u'\t' +
-                  (r.entregado ? Basico::Formato_Importe(*r.entregado) : QString()) + u'\t' +
-                  Basico::Formato_Importe(r.restante));
+    for (const QStringList& f : filas())
+        g.AddItem(QString() + u'\t' + f.join(u'\t'));
     g.setRedraw(true);
     g.setCol(7);
     g.ajustaAnchos({1, 2, 4, 5, 6}, {3});  // dates and amounts whole; the name gives the room
@@ -168,14 +174,13 @@ void frmDiasCobro::Calcula_Calendario() {
 
 void frmDiasCobro::Imprime_Calendario() {
     const int fila = Grid->Row();
-    emit avisosPrincipal::avisos().fijaImpresora();
-    int pagina = 0;
-    const QString titulo = Basico::empiezaListado(pagina, windowTitle(), {}, Basico::hoy());
-    Basico::Imprime_Rejilla(pagina, *Grid, titulo);
-    impresion::terminaDocumento(impresion::impresora(), QStringLiteral("el calendario"));
-    Grid->setRow(fila);
-    Grid->setCol(Grid->Cols() - 1);
-    Grid->setColSel(1);
+    informe::Informe i;
+    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("el calendario");
+    // The widths as the grid fitted them to its cells.
+    i.secciones.append({{}, {Basico::columnasDe(*Grid), filas()}, {}});
+    informe::imprime(i);
+    marco::reponeSeleccion(*Grid, fila);
 }
 
 void frmDiasCobro::Localiza() {

@@ -51,6 +51,8 @@ private:
 
     int m_lado = 1;
     bool m_calculando = false;
+    // The rows of the calendar from column 1 on: on the window and on the page.
+    QList<QStringList> filas() const;
     deudas::CalendarioCobros m_calendario;
     QLabel* m_label5 = nullptr;
 };

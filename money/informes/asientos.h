@@ -16,6 +16,7 @@
 // within a year the sales, then the purchases, each in the order they were
 // stored. Every record takes the next entry number.
 
+#include "core/basico/periodo.h"
 #include "platform/db/resultado.h"
 #include "platform/db/valores.h"
 
@@ -89,10 +90,7 @@ QList<Registro_Asiento> registrosDeFactura(const Factura& f, const Cuentas& cuen
 // as the decimal point, rounded to a whole number, halves to even.
 double numeroInicial(const QString& texto);
 
-struct Periodo {
-    QDate desde;
-    QDate hasta;
-};
+using Periodo = Basico::Periodo;
 
 struct Entradas {
     db::Resultado resultado;

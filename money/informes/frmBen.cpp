@@ -1,6 +1,6 @@
 #include "money/informes/frmBen.h"
 
-#include "core/dialogos/ventana_periodo.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/beneficios.h"
 #include "platform/grid/rejilla.h"
@@ -19,16 +19,16 @@ frmBen::frmBen(QWidget* padre) : QWidget(padre) {
     setWindowTitle(QStringLiteral("Informe de Beneficios"));
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
-    m_fechas = marcoInformes::fechas(this, QStringLiteral("&Fecha Inicial:"), QStringLiteral("F&echa Final:"));
+    m_fechas = marco::fechas(this, QStringLiteral("&Fecha Inicial:"), QStringLiteral("F&echa Final:"));
     m_grid1 = new Rejilla(this);
     m_grid1->setObjectName(QStringLiteral("Grid1"));
     m_grid1->setMinimumSize(aspectoFichas::px(6855), aspectoFichas::px(2340));
     m_grid2 = new Rejilla(this);
     m_grid2->setObjectName(QStringLiteral("Grid2"));
     m_grid2->setMinimumSize(aspectoFichas::px(6855), aspectoFichas::px(1620));
-    m_lblBaseFact = marcoInformes::suma(this, "lblBaseFact");
-    m_lblBaseCompras = marcoInformes::suma(this, "lblBaseCompras");
-    m_lblBeneficio = marcoInformes::suma(this, "lblBeneficio");
+    m_lblBaseFact = marco::suma(this, "lblBaseFact");
+    m_lblBaseCompras = marco::suma(this, "lblBaseCompras");
+    m_lblBeneficio = marco::suma(this, "lblBeneficio");
     m_lblBeneficio->setAutoFillBackground(true);
     QPalette amarillo = m_lblBeneficio->palette();
     amarillo.setColor(QPalette::Window, QColor(ui::kColorResalte));
@@ -59,7 +59,7 @@ frmBen::frmBen(QWidget* padre) : QWidget(padre) {
     todo->addWidget(m_grid2, 2);
     todo->addLayout(suma(nullptr, m_lblBaseCompras));
     todo->addLayout(suma(m_label3, m_lblBeneficio));
-    todo->addLayout(marcoInformes::botones(this, "Command1", "Command3", "Command8", "Command2",
+    todo->addLayout(marco::botones(this, "Command1", "Command3", "Command8", "Command2",
                                            {[this] { Recalcula(); }, [this] { Imprime_Informe(); }, [this] { Exporta(); }}));
     // Enter in the start date moves on; in the end date it fills.
     connect(m_fechas.fin, &QLineEdit::returnPressed, this, &frmBen::Recalcula);
@@ -72,7 +72,7 @@ void frmBen::Muestra() {
     if (!w.m_cargada) {
         w.m_cargada = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        marcoInformes::mesEnCurso(w.m_fechas);
+        marco::mesEnCurso(w.m_fechas);
         w.Calcula_Beneficios();
         QApplication::restoreOverrideCursor();
     }
@@ -86,7 +86,7 @@ bool frmBen::enterPasaDeCampo(QWidget* campo) const {
 void frmBen::Prepara_Rejillas() {
     for (Rejilla* g : {m_grid1, m_grid2}) {
         const bool compras = g == m_grid2;
-        marcoInformes::preparaRejilla(*g, {{QString(), 300},
+        marco::preparaRejilla(*g, m_impresos[compras], {{QString(), 300},
                                            {QStringLiteral("Número"), 850},
                                            {QStringLiteral("Fecha"), 1500},
                                            {compras ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"), 2650},
@@ -95,7 +95,7 @@ void frmBen::Prepara_Rejillas() {
 }
 
 void frmBen::Recalcula() {
-    if (m_calculando || !periodo::compruebaFechas(*periodo::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
+    if (m_calculando || !marco::compruebaFechas(*marco::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Beneficios();
     m_fechas.inicio->setFocus();
@@ -106,10 +106,10 @@ void frmBen::Calcula_Beneficios() {
         return;
     m_calculando = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const informes::Beneficios b = informes::beneficios(marcoInformes::periodoDe(m_fechas));
+    const informes::Beneficios b = informes::beneficios(marco::periodoDe(m_fechas));
     Prepara_Rejillas();
-    marcoInformes::rellena(*m_grid1, b.ventas);
-    marcoInformes::rellena(*m_grid2, b.compras);
+    marco::rellena(*m_grid1, m_impresos[0], b.ventas);
+    marco::rellena(*m_grid2, m_impresos[1], b.compras);
     m_lblBaseFact->setText(b.baseVentas);
     m_lblBaseCompras->setText(b.baseCompras);
     m_lblBeneficio->setText(b.beneficio);
@@ -124,16 +124,17 @@ void frmBen::Calcula_Beneficios() {
 void frmBen::Imprime_Informe() {
     if (m_calculando)
         return;
-    periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
+    const int fila = m_grid1->Row();
+    marco::imprime(*marco::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_grid1, {QStringLiteral("Base: ") + m_ultimo.baseVentas},
-                       m_grid1->Row()},
-                      {QStringLiteral("Compras realizadas"), m_grid2,
-                       {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}, -1}});
+                     {{QStringLiteral("Facturas emitidas"), m_impresos[0], {QStringLiteral("Base: ") + m_ultimo.baseVentas}},
+                      {QStringLiteral("Compras realizadas"), m_impresos[1],
+                       {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}}});
+    marco::reponeSeleccion(*m_grid1, fila);
 }
 
 void frmBen::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid1, m_grid2}, {{4}, {4}});
+        marco::exporta(*marco::ventana(objectName()), {m_grid1, m_grid2}, {{4}, {4}});
 }

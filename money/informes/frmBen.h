@@ -3,7 +3,7 @@
 // purchase invoices, on the period report frame.
 
 #include "money/informes/beneficios.h"
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -34,9 +34,10 @@ private:
     bool m_cargada = false;
     bool m_calculando = false;
     informes::Beneficios m_ultimo;  // the last computation, shown and printed
-    marcoInformes::Fechas m_fechas;
+    marco::Fechas m_fechas;
     Rejilla* m_grid1 = nullptr;
     Rejilla* m_grid2 = nullptr;
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     QLabel* m_lblBaseFact = nullptr;
     QLabel* m_lblBaseCompras = nullptr;
     QLabel* m_label3 = nullptr;

@@ -1,7 +1,7 @@
 #include "money/informes/frmDec347.h"
 
 #include "core/datos/reloj.h"
-#include "core/dialogos/ventana_periodo.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/terceros.h"
 #include "platform/grid/rejilla.h"
@@ -26,7 +26,7 @@ frmDec347::frmDec347(QWidget* padre) : QWidget(padre) {
     aviso->setWordWrap(true);
     m_txtImpMin = aspectoFichas::caja(this, "txtImpMin", 20);
     m_txtImpMax = aspectoFichas::caja(this, "txtImpMax", 20);
-    m_fechas = marcoInformes::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTipo = aspectoFichas::comboSimple(this, "cmbTipo");
     m_cmbTipo->setEditable(false);
     m_cmbTipo->addItems({QStringLiteral("Ventas"), QStringLiteral("Compras")});
@@ -45,7 +45,7 @@ frmDec347::frmDec347(QWidget* padre) : QWidget(padre) {
     todo->addWidget(aviso);
     todo->addLayout(filtros);
     todo->addWidget(m_grid, 1);
-    todo->addLayout(marcoInformes::botones(this, "Command1", "Command26", "Command6", "Command3",
+    todo->addLayout(marco::botones(this, "Command1", "Command26", "Command6", "Command3",
                                            {[this] { Calcula_Operaciones(); }, [this] { Imprime(); },
                                             [this] { Exporta(); }}));
     Prepara_Rejilla();
@@ -74,8 +74,8 @@ void frmDec347::Fija_Valores_Defecto() {
 
 void frmDec347::Prepara_Rejilla() {
     const bool compras = m_cmbTipo->currentIndex() == 1;
-    marcoInformes::preparaRejilla(
-        *m_grid,
+    marco::preparaRejilla(
+        *m_grid, m_impreso,
         {{QString(), 300},
          {QStringLiteral("Código"), 1300},
          {compras ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"), std::max(1300, m_grid->width() * 15 - 3600)},
@@ -86,7 +86,7 @@ void frmDec347::Prepara_Rejilla() {
 void frmDec347::Calcula_Operaciones() {
     if (m_calculando)
         return;
-    const informes::Periodo p = marcoInformes::periodoDe(m_fechas);
+    const informes::Periodo p = marco::periodoDe(m_fechas);
     if (!p.desde.isValid() || !p.hasta.isValid()) {
         ui::dialogos().mensaje(QStringLiteral("Alguna de las fechas no es válida."), ui::Icono::Aviso,
                                ui::kTituloAtencion);
@@ -101,7 +101,7 @@ void frmDec347::Calcula_Operaciones() {
     f.maximo = m_txtImpMax->text();
     f.periodo = p;
     const informes::Terceros r = informes::terceros(f);
-    marcoInformes::rellena(*m_grid, r.filas);
+    marco::rellena(*m_grid, m_impreso, r.filas);
     QApplication::restoreOverrideCursor();
     m_calculando = false;
     if (!r.resultado)
@@ -110,10 +110,10 @@ void frmDec347::Calcula_Operaciones() {
 
 void frmDec347::Imprime() {
     if (!m_calculando)
-        periodo::imprime(*periodo::ventana(objectName()), windowTitle(), {}, {{QString(), m_grid, {}, -1}});
+        marco::imprime(*marco::ventana(objectName()), windowTitle(), {}, {{QString(), m_impreso, {}}});
 }
 
 void frmDec347::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{3}});
+        marco::exporta(*marco::ventana(objectName()), {m_grid}, {{3}});
 }

@@ -3,7 +3,7 @@
 // invoiced bases of a year lie between two amounts, on the period report
 // frame.
 
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -31,9 +31,10 @@ private:
     void Prepara_Rejilla();
 
     bool m_calculando = false;
-    marcoInformes::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QLineEdit* m_txtImpMin = nullptr;
     QLineEdit* m_txtImpMax = nullptr;
     QComboBox* m_cmbTipo = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
 };

@@ -2,7 +2,7 @@
 
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
-#include "core/dialogos/ventana_periodo.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/impuestos_periodo.h"
 #include "platform/grid/rejilla.h"
@@ -35,7 +35,7 @@ frmInfImp::frmInfImp(QWidget* padre) : QWidget(padre) {
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_cmbCliente = aspectoFichas::comboEditable(this, "cmbCliente");
     m_cmbProveedor = aspectoFichas::comboEditable(this, "cmbProveedor");
-    m_fechas = marcoInformes::fechas(this, QStringLiteral("&Fecha Inicial:"), QStringLiteral("F&echa Final: "));
+    m_fechas = marco::fechas(this, QStringLiteral("&Fecha Inicial:"), QStringLiteral("F&echa Final: "));
     auto* filtros = new QGridLayout;
     filtros->addWidget(etiqueta(this, QStringLiteral("&Cliente:"), m_cmbCliente), 0, 0);
     filtros->addWidget(m_cmbCliente, 0, 1);
@@ -59,13 +59,13 @@ frmInfImp::frmInfImp(QWidget* padre) : QWidget(padre) {
         auto* fila = new QHBoxLayout;
         fila->addStretch(1);
         for (int i = 0; i < 4; ++i) {
-            m_sumas[lado][i] = marcoInformes::suma(this, kSumas[lado][i]);
+            m_sumas[lado][i] = marco::suma(this, kSumas[lado][i]);
             m_sumas[lado][i]->setMinimumWidth(aspectoFichas::px(1200));
             fila->addWidget(m_sumas[lado][i]);
         }
         todo->addLayout(fila);
     }
-    todo->addLayout(marcoInformes::botones(this, "Command1", "Command3", "Command8", "Command2",
+    todo->addLayout(marco::botones(this, "Command1", "Command3", "Command8", "Command2",
                                            {[this] { Recalcula(); }, [this] { Imprime_Informe(); }, [this] { Exporta(); }}));
     // Enter: client, supplier, start date, end date, which fills.
     connect(m_fechas.fin, &QLineEdit::returnPressed, this, &frmInfImp::Recalcula);
@@ -85,7 +85,7 @@ void frmInfImp::Muestra() {
         // The names of orvi.ini title the tax columns; the program's own
         // taxes stay as they are.
         w.m_nombres = Basico::Nombres_Impuestos_Fichero();
-        marcoInformes::mesEnCurso(w.m_fechas);
+        marco::mesEnCurso(w.m_fechas);
         w.Carga_Listas();
         w.Calcula_Impuestos();
         QApplication::restoreOverrideCursor();
@@ -115,8 +115,8 @@ void frmInfImp::Carga_Listas() {
 }
 
 void frmInfImp::Prepara_Rejillas() {
-    for (Rejilla* g : {m_grid1, m_grid2})
-        marcoInformes::preparaRejilla(*g, {{QString(), 300},
+    for (int lado = 0; lado < 2; ++lado)
+        marco::preparaRejilla(lado == 0 ? *m_grid1 : *m_grid2, m_impresos[lado], {{QString(), 300},
                                            {QStringLiteral("Número"), 850},
                                            {QStringLiteral("Fecha"), 1500},
                                            {QStringLiteral("Base"), 1200},
@@ -129,7 +129,7 @@ void frmInfImp::Prepara_Rejillas() {
 }
 
 void frmInfImp::Recalcula() {
-    if (m_calculando || !periodo::compruebaFechas(*periodo::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
+    if (m_calculando || !marco::compruebaFechas(*marco::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Impuestos();
     m_cmbCliente->setFocus();
@@ -144,12 +144,12 @@ void frmInfImp::Calcula_Impuestos() {
     f.serie = m_cmbSerie->currentText();
     f.cliente = m_cmbCliente->currentText();
     f.proveedor = m_cmbProveedor->currentText();
-    f.periodo = marcoInformes::periodoDe(m_fechas);
+    f.periodo = marco::periodoDe(m_fechas);
     const informes::Impuestos r = informes::impuestos(f);
     Prepara_Rejillas();
     const informes::LadoImpuestos* lados[2] = {&r.facturas, &r.compras};
     for (int lado = 0; lado < 2; ++lado) {
-        marcoInformes::rellena(lado == 0 ? *m_grid1 : *m_grid2, lados[lado]->filas);
+        marco::rellena(lado == 0 ? *m_grid1 : *m_grid2, m_impresos[lado], lados[lado]->filas);
         const QString textos[4] = {lados[lado]->base, lados[lado]->impuesto1, lados[lado]->impuesto2,
                                    lados[lado]->total};
         for (int i = 0; i < 4; ++i)
@@ -173,16 +173,18 @@ QString frmInfImp::lineaTotales(int lado) const {
 void frmInfImp::Imprime_Informe() {
     if (m_calculando)
         return;
-    periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
+    const int fila = m_grid1->Row();
+    marco::imprime(*marco::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Cliente: "), m_cmbCliente->currentText()},
                       {QStringLiteral("Proveedor: "), m_cmbProveedor->currentText()},
                       {QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_grid1, {lineaTotales(0)}, m_grid1->Row()},
-                      {QStringLiteral("Compras realizadas"), m_grid2, {lineaTotales(1)}, -1}});
+                     {{QStringLiteral("Facturas emitidas"), m_impresos[0], {lineaTotales(0)}},
+                      {QStringLiteral("Compras realizadas"), m_impresos[1], {lineaTotales(1)}}});
+    marco::reponeSeleccion(*m_grid1, fila);
 }
 
 void frmInfImp::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid1, m_grid2}, {{3, 4, 5, 6}, {3, 4, 5, 6}});
+        marco::exporta(*marco::ventana(objectName()), {m_grid1, m_grid2}, {{3, 4, 5, 6}, {3, 4, 5, 6}});
 }

@@ -4,7 +4,7 @@
 // their bases, taxes and totals, on the period report frame.
 
 #include "money/informes/impuestos_periodo.h"
-#include "money/informes/marco_informes.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -41,13 +41,14 @@ private:
     std::array<informes::LadoImpuestos, 2> m_lados;  // the last computation, shown and printed
     // The tax names of the titles, read when the window opens.
     std::array<QString, 3> m_nombres;
-    marcoInformes::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbSerie = nullptr;
     QLabel* m_label7 = nullptr;
     QComboBox* m_cmbCliente = nullptr;
     QComboBox* m_cmbProveedor = nullptr;
     Rejilla* m_grid1 = nullptr;
     Rejilla* m_grid2 = nullptr;
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     // Base, first tax, second tax and total of each side.
     std::array<std::array<QLabel*, 4>, 2> m_sumas{};
 };

@@ -4,6 +4,7 @@
 // indexed), the stored date as the grids show it, an amount read back from
 // its shown text, and the grids' rows as plain text.
 
+#include "core/basico/periodo.h"
 #include "platform/db/base.h"
 
 #include <QDate>
@@ -15,10 +16,7 @@
 namespace informes {
 
 // Both days included.
-struct Periodo {
-    QDate desde;
-    QDate hasta;
-};
+using Periodo = Basico::Periodo;
 
 // "Fecha >= ? AND Fecha < ?" and its two values (the first day and the day
 // after the last): a row without a date never falls inside.

@@ -5,6 +5,7 @@
 // per-labour accumulation with its four orders (document and article-sales
 // statistics).
 
+#include "core/basico/periodo.h"
 #include "core/basico/estado.h"
 #include "platform/db/base.h"
 #include "platform/db/resultado.h"
@@ -19,10 +20,7 @@
 namespace estadisticas {
 
 // The period as the windows take it, both days included.
-struct Periodo {
-    QDate desde;
-    QDate hasta;
-};
+using Periodo = Basico::Periodo;
 
 // "g.Fecha >= ? AND g.Fecha < ?" on a header date column (stored as
 // "yyyy-MM-dd hh:mm:ss" text, indexed byte for byte) and its two values.

@@ -3,15 +3,13 @@
 #include "core/basico/estado.h"
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
@@ -41,8 +39,8 @@ VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(pa
         m_familia = aspectoFichas::comboEditable(this, "familia");
         m_proveedor = aspectoFichas::comboEditable(this, "proveedor");
     }
-    m_fechas = articulos() ? marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "))
-                           : marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial:"), QStringLiteral("F&echa Final:"));
+    m_fechas = articulos() ? marco::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "))
+                           : marco::fechas(this, QStringLiteral("Fecha &Inicial:"), QStringLiteral("F&echa Final:"));
     m_optCantidad = new QRadioButton(QStringLiteral("Cantidad"), this);
     m_optCantidad->setObjectName(QStringLiteral("optCantidad"));
     m_optConcepto = new QRadioButton(QStringLiteral("Concepto"), this);
@@ -68,11 +66,11 @@ VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(pa
     m_grid2 = new Rejilla(this);
     m_grid2->setObjectName(QStringLiteral("Grid2"));
     m_grid2->setMinimumSize(articulos() ? QSize(480, 110) : QSize(480, 120));
-    m_lblUnidades = marcoEstadisticas::rotulo(this, "lblUnidades");
-    m_lblMedia = marcoEstadisticas::rotulo(this, "lblMedia");
-    m_label11 = marcoEstadisticas::rotulo(this, "Label11");
-    m_label8 = marcoEstadisticas::rotulo(this, "Label8");
-    m_lblTotal = marcoEstadisticas::rotulo(this, "lblTotal");
+    m_lblUnidades = marco::rotulo(this, "lblUnidades");
+    m_lblMedia = marco::rotulo(this, "lblMedia");
+    m_label11 = marco::rotulo(this, "Label11");
+    m_label8 = marco::rotulo(this, "Label8");
+    m_lblTotal = marco::rotulo(this, "lblTotal");
     m_label7 = aspectoFichas::etiqueta(this, QStringLiteral("Unidades Vendidas:"));
     m_label7->setObjectName(QStringLiteral("Label7"));
 
@@ -100,10 +98,10 @@ VentanaEstadistica::VentanaEstadistica(Clase clase, QWidget* padre) : QWidget(pa
     total->addWidget(m_lblTotal);
     todo->addLayout(total);
 
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command3"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("Command3"));
     connect(calcula, &QPushButton::clicked, this, &VentanaEstadistica::Recalcula);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(imprime, &QPushButton::clicked, this, &VentanaEstadistica::Imprime);
@@ -166,7 +164,7 @@ void VentanaEstadistica::muestraCalculada() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Carga_Nombres();
     Prepara_Rejillas();
-    marcoEstadisticas::mesEnCurso(m_fechas);
+    marco::mesEnCurso(m_fechas);
     aspectoFichas::presenta(this);
     Calcula_Estadistica();
     QApplication::restoreOverrideCursor();
@@ -192,7 +190,7 @@ void VentanaEstadistica::Prepara_Rejillas() {
     if (articulos()) {
         // Brand, family and supplier share what the grid's width leaves.
         const int resto = std::max(900, (m_grid->width() * 15 - 6600) / 3);
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+        marco::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300},
                                                      {QStringLiteral("Cantidad"), 1000},
                                                      {QStringLiteral("Concepto"), 3500},
                                                      {QStringLiteral("Marca"), resto},
@@ -200,21 +198,21 @@ void VentanaEstadistica::Prepara_Rejillas() {
                                                      {QStringLiteral("Proveedor"), resto},
                                                      {QStringLiteral("Tot. B.Imp."), 1500}});
     } else {
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
+        marco::preparaRejilla(*m_grid, m_impresos[0], {{QString(), 300}, {QStringLiteral("Cantidad"), 1000},
                                                      {QStringLiteral("Concepto"), 4200},
                                                      {QStringLiteral("Base Imponible"), 1500}});
     }
-    marcoEstadisticas::preparaRejilla(*m_grid2, {{QString(), 300}, {QStringLiteral("Horas"), 1000},
+    marco::preparaRejilla(*m_grid2, m_impresos[1], {{QString(), 300}, {QStringLiteral("Horas"), 1000},
                                                   {QStringLiteral("Concepto"), 4200},
                                                   {QStringLiteral("Base Imponible"), 1500}});
 }
 
 estadisticas::FiltrosVentas VentanaEstadistica::filtros() const {
     if (!articulos())
-        return {m_cmbClientes->currentText(), {}, {}, {}, {}, {}, marcoEstadisticas::periodo(m_fechas)};
+        return {m_cmbClientes->currentText(), {}, {}, {}, {}, {}, marco::periodoDe(m_fechas)};
     return {m_cmbClientes->currentText(), m_cmbDependiente->currentText(), m_concepto->text(),
             m_marca->currentText(),       m_familia->currentText(),        m_proveedor->currentText(),
-            marcoEstadisticas::periodo(m_fechas)};
+            marco::periodoDe(m_fechas)};
 }
 
 void VentanaEstadistica::Calcula_Estadistica() {
@@ -225,7 +223,7 @@ void VentanaEstadistica::Calcula_Estadistica() {
     const estadisticas::Documentos d =
         articulos() ? estadisticas::articulosVendidos(filtros())
                     : estadisticas::documentos({Nombre_Form, Tipo_Envio, m_cmbClientes->currentText(),
-                                                marcoEstadisticas::periodo(m_fechas)});
+                                                marco::periodoDe(m_fechas)});
     m_acumulados = d.acumulados;
     m_totales = estadisticas::totales(m_acumulados, Basico::Moneda_Trabajo);
     marcoEstadisticas::muestraTotales({m_lblUnidades, m_lblTotal, m_lblMedia, m_label11, m_label8}, m_totales);
@@ -242,23 +240,23 @@ void VentanaEstadistica::Rellena_Rejillas() {
     Prepara_Rejillas();
     const estadisticas::Orden o =
         m_optConcepto->isChecked() ? estadisticas::Orden::Concepto : estadisticas::Orden::Cantidad;
-    marcoEstadisticas::rellenaArticulos(*m_grid, m_acumulados.articulos(),
+    marcoEstadisticas::rellenaArticulos(*m_grid, m_impresos[0], m_acumulados.articulos(),
                                         estadisticas::ordenArticulos(m_acumulados.articulos(), o), articulos(),
                                         &m_banda);
     // The article sales band their article rows only.
-    marcoEstadisticas::rellenaManoObra(*m_grid2, m_acumulados.manoObra(),
+    marcoEstadisticas::rellenaManoObra(*m_grid2, m_impresos[1], m_acumulados.manoObra(),
                                        estadisticas::ordenManoObra(m_acumulados.manoObra(), o),
                                        articulos() ? nullptr : &m_banda);
 }
 
 void VentanaEstadistica::Recalcula() {
-    if (m_calculando || !marcoEstadisticas::compruebaFechas(m_fechas, !articulos()))
+    if (m_calculando || !marco::compruebaFechas(marco::Comprobacion::Ambas, !articulos(), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Estadistica();
 }
 
 void VentanaEstadistica::Reordena() {
-    if (!marcoEstadisticas::sonFechas(m_fechas)) {
+    if (!marco::sonFechas(m_fechas)) {
         m_fechas.inicio->setFocus();
         return;
     }
@@ -283,47 +281,39 @@ QString VentanaEstadistica::etiqueta(const char* nombre) const {
 void VentanaEstadistica::Imprime() {
     if (m_calculando)
         return;
-    const consulta::Impresion& datos = *consulta::impresion(objectName());
-    emit avisosPrincipal::avisos().fijaImpresora();
-    impresion::Impresora& imp = impresion::impresora();
+    const marco::Impresion& datos = *marco::impresion(objectName());
     const int fila = m_grid->Row();
     const int fila2 = m_grid2->Row();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
-    Basico::empiezaListado(pagina, titulo, {});
-    imp.Print();
-    marcoEstadisticas::imprimeFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
-                                     QStringLiteral("Fecha Final: "), m_fechas.fin->text());
-    imp.Print();
-    if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(rotuloNombre(), m_cmbClientes->currentText());
-    imp.Print();
+    informe::Informe i;
+    i.titulo = marco::tituloPagina(datos, windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("la estadística");
+    i.lineas << informe::Linea{}
+             << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
+                                               QStringLiteral("Fecha Final: "), m_fechas.fin->text())
+             << informe::Linea{};
+    i.lineas += marcoEstadisticas::etiqueta(rotuloNombre(), m_cmbClientes->currentText());
+    i.lineas << informe::Linea{};
     if (articulos()) {
         const std::pair<QString, QString> lineas[] = {{QStringLiteral("Concepto:"), m_concepto->text()},
                                                       {QStringLiteral("Marca:"), m_marca->currentText()},
                                                       {QStringLiteral("Familia:"), m_familia->currentText()},
                                                       {QStringLiteral("Proveedor:"), m_proveedor->currentText()}};
         for (const auto& [etiqueta, texto] : lineas)
-            if (!texto.isEmpty())
-                marcoEstadisticas::imprimeEtiqueta(etiqueta, texto);
-        imp.Print();
+            i.lineas += marcoEstadisticas::etiqueta(etiqueta, texto);
+        i.lineas << informe::Linea{};
     }
-    imp.Print();
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    imp.Print();
-    imp.Print();
-    if (!articulos()) {
-        // The article sales print their article grid only.
-        Basico::Imprime_Rejilla(pagina, *m_grid2, titulo);
-        consulta::reponeSeleccion(*m_grid2, fila2);
-    }
-    imp.Print();
-    imp.Print();
+    i.lineas << informe::Linea{};
+    i.secciones.append({{}, m_impresos[0], informe::blancas(2)});
+    if (!articulos())  // the article sales print their article grid only
+        i.secciones.append({{}, m_impresos[1], {}});
     // The totals as computed, not as the labels happen to read.
-    marcoEstadisticas::imprimeTotalesArticulos(rotuloUnidades() + m_totales.textoUnidades(), m_totales.textoArticulos(),
-                                               m_totales.textoTotal(), datos.margenTotales);
-    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
+    i.pie = informe::blancas(2);
+    i.pie << marcoEstadisticas::totalesArticulos(rotuloUnidades() + m_totales.textoUnidades(),
+                                                 m_totales.textoArticulos(), m_totales.textoTotal(), datos.margenTotales);
+    informe::imprime(i);
+    marco::reponeSeleccion(*m_grid, fila);
+    if (!articulos())
+        marco::reponeSeleccion(*m_grid2, fila2);
 }
 
 void VentanaEstadistica::Exporta() {

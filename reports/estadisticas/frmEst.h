@@ -68,7 +68,7 @@ private:
     int m_banda = 1;
     estadisticas::Acumulados m_acumulados;
     estadisticas::Totales m_totales;  // of the last computation
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QLabel* m_label3 = nullptr;
     QComboBox* m_cmbClientes = nullptr;
     // The article sales' own filters.
@@ -81,6 +81,7 @@ private:
     QRadioButton* m_optConcepto = nullptr;
     Rejilla* m_grid = nullptr;
     Rejilla* m_grid2 = nullptr;
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     QLabel* m_lblUnidades = nullptr;
     QLabel* m_lblMedia = nullptr;
     QLabel* m_label11 = nullptr;

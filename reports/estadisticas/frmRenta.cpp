@@ -4,8 +4,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
-#include "core/dialogos/ventana_periodo.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
@@ -41,7 +40,7 @@ frmVolVentasClis::frmVolVentasClis(QWidget* padre) : QWidget(padre) {
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
     m_cmbPago = aspectoFichas::comboEditable(this, "cmbPago");
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "));
     m_cmbOrden = lista(this, "cmbOrden", {QStringLiteral("Nombre"), QStringLiteral("Código")});
     m_chBase = new QCheckBox(QStringLiteral("Mostrar el importe de base imponible"), this);
     m_chBase->setObjectName(QStringLiteral("chBase"));
@@ -57,10 +56,10 @@ frmVolVentasClis::frmVolVentasClis(QWidget* padre) : QWidget(padre) {
     m_grid->setMinimumSize(aspectoFichas::px(7335), 300);
     m_lblMedia = new QLabel(this);
     m_lblMedia->setObjectName(QStringLiteral("lblMedia"));
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command3"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("Command3"));
     auto* total = new QHBoxLayout;
     total->addStretch(1);
     total->addWidget(etiqueta(this, QStringLiteral("Total ventas:")));
@@ -87,7 +86,7 @@ void frmVolVentasClis::Entrar() {
     w.m_cmbPago->setEditText(QString());
     w.m_cmbOrden->setCurrentIndex(0);
     w.Prepara_Rejilla();
-    marcoEstadisticas::mesEnCurso(w.m_fechas);
+    marco::mesEnCurso(w.m_fechas);
     aspectoFichas::presenta(&w);
     w.Calcula_Volumen();
 }
@@ -95,7 +94,7 @@ void frmVolVentasClis::Entrar() {
 void frmVolVentasClis::Prepara_Rejilla() {
     const bool codigos = frmConfGral::Usa_Codigo_Cliente();
     const int ancho = std::max(2000, m_grid->width() * 15);
-    marcoEstadisticas::preparaRejilla(*m_grid,
+    marco::preparaRejilla(*m_grid, m_impreso,
                                       {{QString(), 300},
                                        {QString(), 0},
                                        {QStringLiteral("Cod.Cli."), codigos ? 700 : 0},
@@ -105,7 +104,7 @@ void frmVolVentasClis::Prepara_Rejilla() {
 }
 
 void frmVolVentasClis::Recalcula() {
-    if (m_calculando || !periodo::compruebaFechas(*periodo::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
+    if (m_calculando || !marco::compruebaFechas(*marco::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Volumen();
 }
@@ -120,17 +119,13 @@ void frmVolVentasClis::Calcula_Volumen() {
     f.orden = m_cmbOrden->currentText() == QLatin1String("Nombre") ? estadisticas::OrdenClientes::Nombre
                                                                    : estadisticas::OrdenClientes::Codigo;
     f.base = m_chBase->isChecked();
-    f.periodo = marcoEstadisticas::periodo(m_fechas);
+    f.periodo = marco::periodoDe(m_fechas);
     const estadisticas::Volumen r = estadisticas::volumen(f);
-    Rejilla& g = *m_grid;
-    g.setRows(1 + int(r.filas.size()));
-    int fila = 1;
-    for (const estadisticas::FilaVolumen& x : r.filas) {
-        g.setTextMatrix(fila, 2, x.codigo);
-        g.setTextMatrix(fila, 3, x.nombre);
-        g.setTextMatrix(fila, 4, x.texto);
-        ++fila;
-    }
+    QList<QStringList> filas;
+    filas.reserve(r.filas.size());
+    for (const estadisticas::FilaVolumen& x : r.filas)
+        filas.append({QString(), x.codigo, x.nombre, x.texto});
+    marco::rellena(*m_grid, m_impreso, filas);
     m_lblMedia->setText(r.textoTotal());
     QApplication::restoreOverrideCursor();
     m_calculando = false;
@@ -141,16 +136,16 @@ void frmVolVentasClis::Calcula_Volumen() {
 void frmVolVentasClis::Imprime_Informe() {
     if (m_calculando)
         return;
-    periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
+    marco::imprime(*marco::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Forma de pago: "), m_cmbPago->currentText()},
                       {QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
-                     {{QString(), m_grid, {}, -1}});
+                     {{QString(), m_impreso, {}}});
 }
 
 void frmVolVentasClis::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{4}});
+        marco::exporta(*marco::ventana(objectName()), {m_grid}, {{4}});
 }
 
 // ---- frmRentVar ----
@@ -159,7 +154,7 @@ frmRentVar::frmRentVar(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmRentVar"));
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha &Inicial"), QStringLiteral("F&echa Final: "));
     m_cmbAgrupar = lista(this, "cmbAgrupar",
                          {QStringLiteral("Sin agrupar"), QStringLiteral("Población"), QStringLiteral("Provincia")});
     m_label5 = etiqueta(this, QStringLiteral("&Agrupar por:"), m_cmbAgrupar);
@@ -188,18 +183,11 @@ frmRentVar::frmRentVar(QWidget* padre) : QWidget(padre) {
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(900, 320);
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command3"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command8"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(filtros);
     todo->addWidget(m_grid, 1);
-    todo->addLayout(aspectoDialogo::filaBotones({calcula, imprime, exporta, cierra}));
-    connect(calcula, &QPushButton::clicked, this, &frmRentVar::Calcula_Rentabilidad);
-    connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
-    connect(imprime, &QPushButton::clicked, this, &frmRentVar::Imprime_Informe);
-    connect(exporta, &QPushButton::clicked, this, &frmRentVar::Exporta);
+    todo->addLayout(marco::botones(this, "Command1", "Command3", "Command8", "Command2",
+                                   {[this] { Calcula_Rentabilidad(); }, [this] { Imprime_Informe(); }, [this] { Exporta(); }}));
     ui::enterAlSoltar(this, [this] { Calcula_Rentabilidad(); });
 }
 
@@ -221,7 +209,7 @@ void frmRentVar::Entrar(const QString& Orientacion_Entrada, const QString& Cabec
     aspectoFichas::presenta(&w);
     // As large as the main window's inside (less the button bar), so that
     // every column of the ranking shows without scrolling.
-    consulta::ocupaInterior(&w);
+    marco::ocupaInterior(&w);
     w.m_cmbAgrupar->setCurrentIndex(0);
     w.Prepara_Rejilla();
     w.Calcula_Rentabilidad();
@@ -235,7 +223,7 @@ estadisticas::FiltrosRenta frmRentVar::filtros() const {
     f.orden = estadisticas::OrdenRenta(std::max(0, m_cmbOrden->currentIndex()));
     f.base = m_check1->isChecked();
     f.umbral = m_text1->text();
-    f.periodo = marcoEstadisticas::periodo(m_fechas);
+    f.periodo = marco::periodoDe(m_fechas);
     return f;
 }
 
@@ -246,9 +234,9 @@ void frmRentVar::Calcula_Rentabilidad() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A box without a date takes its default.
     const QDate hoy = Basico::hoy();
-    if (!marcoEstadisticas::periodo(m_fechas).desde.isValid())
+    if (!marco::periodoDe(m_fechas).desde.isValid())
         m_fechas.inicio->setText(QStringLiteral("01/01/") + QString::number(hoy.year()));
-    if (!marcoEstadisticas::periodo(m_fechas).hasta.isValid())
+    if (!marco::periodoDe(m_fechas).hasta.isValid())
         m_fechas.fin->setText(hoy.toString(QStringLiteral("dd/MM/yyyy")));
     const estadisticas::Rentabilidad r = estadisticas::rentabilidad(filtros());
     Muestra_Rentabilidad(r.filas);
@@ -268,8 +256,8 @@ void frmRentVar::Prepara_Rejilla() {
         primera = QStringLiteral("Población");
     else if (agrupa == 2)
         primera = QStringLiteral("Provincia");
-    marcoEstadisticas::preparaRejilla(
-        *m_grid,
+    marco::preparaRejilla(
+        *m_grid, m_impreso,
         {{QString(), 300},
          {primera, 3500},
          {QStringLiteral("CIF"), agrupa ? 0 : ficha},
@@ -285,35 +273,26 @@ void frmRentVar::Prepara_Rejilla() {
 
 void frmRentVar::Muestra_Rentabilidad(const QList<estadisticas::FilaRenta>& filas) {
     Prepara_Rejilla();
-    Rejilla& g = *m_grid;
-    g.setRows(1 + int(filas.size()));
-    int fila = 1;
-    for (const estadisticas::FilaRenta& x : filas) {
-        const QString celdas[] = {x.nombre,
-                                  x.cif,
-                                  x.poblacion,
-                                  x.provincia,
-                                  estadisticas::textoRenta(x.importe),
-                                  estadisticas::textoRenta(x.coste),
-                                  estadisticas::textoRenta(x.beneficio),
-                                  estadisticas::textoRenta(x.porc)};
-        for (int c = 0; c < 8; ++c)
-            g.setTextMatrix(fila, c + 1, celdas[c]);
-        ++fila;
-    }
-    g.setCol(9);
+    QList<QStringList> celdas;
+    celdas.reserve(filas.size());
+    for (const estadisticas::FilaRenta& x : filas)
+        celdas.append({x.nombre, x.cif, x.poblacion, x.provincia, estadisticas::textoRenta(x.importe),
+                       estadisticas::textoRenta(x.coste), estadisticas::textoRenta(x.beneficio),
+                       estadisticas::textoRenta(x.porc)});
+    marco::rellena(*m_grid, m_impreso, celdas);
+    m_grid->setCol(9);
 }
 
 void frmRentVar::Imprime_Informe() {
     if (m_calculando)
         return;
-    periodo::imprime(*periodo::ventana(objectName()), windowTitle(),
+    marco::imprime(*marco::ventana(objectName()), windowTitle(),
                      {{QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
                       {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
-                     {{QString(), m_grid, {}, -1}});
+                     {{QString(), m_impreso, {}}});
 }
 
 void frmRentVar::Exporta() {
     if (!m_calculando)
-        periodo::exporta(*periodo::ventana(objectName()), {m_grid}, {{5, 6, 7, 8}});  // amounts and share
+        marco::exporta(*marco::ventana(objectName()), {m_grid}, {{5, 6, 7, 8}});  // amounts and share
 }

@@ -31,11 +31,12 @@ private:
     void Prepara_Rejilla();
 
     bool m_calculando = false;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbPago = nullptr;
     QComboBox* m_cmbOrden = nullptr;
     QCheckBox* m_chBase = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
     QLabel* m_lblMedia = nullptr;
 };
 
@@ -59,7 +60,7 @@ private:
 
     bool m_calculando = false;
     estadisticas::Parte m_parte = estadisticas::Parte::Clientes;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QLabel* m_label5 = nullptr;
     QComboBox* m_cmbAgrupar = nullptr;
     QComboBox* m_cmbOrden = nullptr;
@@ -67,4 +68,5 @@ private:
     QLabel* m_label1 = nullptr;
     QLineEdit* m_text1 = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
 };

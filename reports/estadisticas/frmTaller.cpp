@@ -2,15 +2,13 @@
 
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "reports/estadisticas/estadisticas_taller.h"
@@ -37,14 +35,14 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     setWindowTitle(QStringLiteral("Estadística de aparatos"));
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
     m_cmbClientes = aspectoFichas::comboEditable(this, "cmbClientes");
     m_label5 = etiqueta(this, kRotuloCliente, m_cmbClientes);
     m_label5->setObjectName(QStringLiteral("Label5"));
     auto* locCli = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command4"));
     locCli->setToolTip(QStringLiteral("Localizar Clientes"));
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
     auto* filtros = new QGridLayout;
     filtros->addLayout(m_fechas.fila, 0, 0, 1, 4);
     filtros->addWidget(etiqueta(this, QStringLiteral("Técnico:"), m_cmbTecnico), 1, 0);
@@ -56,11 +54,11 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(760, 300);
-    m_lblCantidad = marcoEstadisticas::rotulo(this, "lblCantidad", QStringLiteral("0"));
-    m_lblTotBase = marcoEstadisticas::rotulo(this, "lblTotBase", QStringLiteral("0.00"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("Command2"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command3"));
+    m_lblCantidad = marco::rotulo(this, "lblCantidad", QStringLiteral("0"));
+    m_lblTotBase = marco::rotulo(this, "lblTotBase", QStringLiteral("0.00"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("Command2"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command3"));
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(etiqueta(this, QStringLiteral("Total aparatos:")));
@@ -86,7 +84,7 @@ frmEstAp::frmEstAp(QWidget* padre) : QWidget(padre) {
 
 void frmEstAp::Entrar() {
     frmEstAp& w = ui::ventana<frmEstAp>();
-    marcoEstadisticas::mesEnCurso(w.m_fechas);
+    marco::mesEnCurso(w.m_fechas);
     aspectoFichas::presenta(&w);
     w.Prepara_Rejilla();
     w.Calcula_Estadistica();
@@ -94,7 +92,7 @@ void frmEstAp::Entrar() {
 
 void frmEstAp::Prepara_Rejilla() {
     const int reparacion = std::max(1500, m_grid->width() * 15 - 9100);
-    marcoEstadisticas::preparaRejilla(*m_grid,
+    marco::preparaRejilla(*m_grid, m_impreso,
                                       {{QString(), 300},
                                        {QStringLiteral("Nº Rep.:"), 1200},
                                        {QStringLiteral("Fecha:"), 1200},
@@ -114,18 +112,12 @@ void frmEstAp::Calcula_Estadistica() {
     const estadisticas::Aparatos r = estadisticas::aparatos(
         {m_cmbTecnico->currentText(), m_cmbClientes->currentText(),
          estadisticas::periodoAparatos(m_fechas.inicio->text(), m_fechas.fin->text())});
+    QList<QStringList> filas;
+    filas.reserve(r.filas.size());
+    for (const estadisticas::FilaAparato& a : r.filas)
+        filas.append({QString::number(a.numero), a.fecha, a.nSerie, a.reparacion, a.aparato, a.importe});
     Rejilla& g = *m_grid;
-    g.setRows(1 + int(r.filas.size()));
-    int fila = 1;
-    for (const estadisticas::FilaAparato& a : r.filas) {
-        g.setTextMatrix(fila, 1, QString::number(a.numero));
-        g.setTextMatrix(fila, 2, a.fecha);
-        g.setTextMatrix(fila, 3, a.nSerie);
-        g.setTextMatrix(fila, 4, a.reparacion);
-        g.setTextMatrix(fila, 5, a.aparato);
-        g.setTextMatrix(fila, 6, a.importe);
-        ++fila;
-    }
+    marco::rellena(g, m_impreso, filas);
     m_cantidad = r.textoCantidad();
     m_base = r.textoTotal();
     m_lblCantidad->setText(m_cantidad);
@@ -148,32 +140,28 @@ void frmEstAp::recibe(int mision, localizador::Via, const localizador::Eleccion&
 void frmEstAp::Imprime_Listado() {
     if (m_calculando)
         return;
-    emit avisosPrincipal::avisos().fijaImpresora();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    impresion::Impresora& imp = impresion::impresora();
     const int fila = m_grid->Row();
-    int pagina = 1;
-    const QString titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
-    // No set-up: the printer's font as it stands.
-    Basico::Imprime_Cabecera(titulo + QString::number(pagina));
-    if (!m_cmbTecnico->currentText().isEmpty())
-        consulta::imprimeFiltro(QStringLiteral("Técnico: "), m_cmbTecnico->currentText());
-    imp.Print();
-    marcoEstadisticas::imprimeFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
-                                     QStringLiteral("Fecha Final: "), m_fechas.fin->text());
-    imp.Print();
-    if (!m_cmbClientes->currentText().isEmpty())
-        marcoEstadisticas::imprimeEtiqueta(kRotuloCliente, m_cmbClientes->currentText());
-    imp.Print();
-    imp.Print();
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    imp.Print();
+    informe::Informe i;
+    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("la estadística");
+    i.cabecera = informe::Cabecera::SoloTitulo;  // no set-up: the printer's font as it stands
+    i.lineas = informe::filtro(QStringLiteral("Técnico: "), m_cmbTecnico->currentText());
+    i.lineas << informe::Linea{}
+             << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
+                                               QStringLiteral("Fecha Final: "), m_fechas.fin->text())
+             << informe::Linea{};
+    i.lineas += marcoEstadisticas::etiqueta(kRotuloCliente, m_cmbClientes->currentText());
+    i.lineas += informe::blancas(2);
     // The totals as computed, not as the labels happen to read.
-    consulta::imprimeTotales(QStringLiteral("Total aparatos: ") + m_cantidad, 400);
-    imp.Print();
-    consulta::imprimeTotales(QStringLiteral("Total Base: ") + m_base, 400);
-    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
+    i.secciones.append({{},
+                        m_impreso,
+                        {{},
+                         informe::total(QStringLiteral("Total aparatos: ") + m_cantidad),
+                         {},
+                         informe::total(QStringLiteral("Total Base: ") + m_base)}});
+    informe::imprime(i);
+    marco::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }
 
@@ -191,11 +179,11 @@ frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(pa
                         : QStringLiteral("Listado de horas de mano de obra realizadas"));
     aspectoFichas::fondo(this);
     using aspectoFichas::etiqueta;
-    m_fechas = marcoEstadisticas::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
+    m_fechas = marco::fechas(this, QStringLiteral("Fecha Inicial:"), QStringLiteral("Fecha Final:"));
     m_cmbTecnico = aspectoFichas::comboEditable(this, "cmbTecnico");
-    auto* calcula = consulta::boton(this, consulta::Boton::Calcular, reps ? QStringLiteral("Command1") : QStringLiteral("command1"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, reps ? QStringLiteral("Command2") : QStringLiteral("command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* calcula = marco::boton(this, marco::Boton::Calcular, reps ? QStringLiteral("Command1") : QStringLiteral("command1"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, reps ? QStringLiteral("Command2") : QStringLiteral("command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
     auto* filtros = new QGridLayout;
     filtros->addLayout(m_fechas.fila, 0, 0, 1, 3);
     filtros->addWidget(etiqueta(this, reps ? QStringLiteral("Responsable:") : QStringLiteral("Técnico:"), m_cmbTecnico),
@@ -205,8 +193,8 @@ frmListadoTecnicos::frmListadoTecnicos(Clase clase, QWidget* padre) : QWidget(pa
     m_grid = new Rejilla(this);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(reps ? 760 : 600, 300);
-    m_label11 = marcoEstadisticas::rotulo(this, "Label11", QStringLiteral("0"));
-    m_label8 = marcoEstadisticas::rotulo(this, "Label8", QStringLiteral("0.00"));
+    m_label11 = marco::rotulo(this, "Label11", QStringLiteral("0"));
+    m_label8 = marco::rotulo(this, "Label8", QStringLiteral("0.00"));
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(etiqueta(this, reps ? QStringLiteral("Tota reparaciones:") : QStringLiteral("Total horas:")));
@@ -235,7 +223,7 @@ bool frmListadoTecnicos::enterPasaDeCampo(QWidget* campo) const {
 }
 
 void frmListadoTecnicos::Entra() {
-    marcoEstadisticas::mesEnCurso(m_fechas);
+    marco::mesEnCurso(m_fechas);
     aspectoFichas::presenta(this);
     m_fechas.inicio->setFocus();
     Prepara_Rejilla();
@@ -250,7 +238,7 @@ void frmHoras::Entrar() { ui::ventana<frmHoras>().Entra(); }
 void frmListadoTecnicos::Prepara_Rejilla() {
     if (m_clase == Clase::Reparaciones) {
         const int w = std::max(1500, (m_grid->width() * 15 - 5700) / 2);
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+        marco::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
                                                      {QStringLiteral("Nº Rep."), 800},
                                                      {QStringLiteral("Técnico"), 2800},
                                                      {QStringLiteral("Avería"), w},
@@ -258,7 +246,7 @@ void frmListadoTecnicos::Prepara_Rejilla() {
                                                      {QStringLiteral("Base Imponible"), 1500}},
                                           1);
     } else {
-        marcoEstadisticas::preparaRejilla(*m_grid, {{QString(), 300},
+        marco::preparaRejilla(*m_grid, m_impreso, {{QString(), 300},
                                                      {QStringLiteral("Horas"), 800},
                                                      {QStringLiteral("Nº Rep."), 800},
                                                      {QStringLiteral("Concepto"), 2900},
@@ -272,41 +260,31 @@ void frmListadoTecnicos::Calcula() {
     if (m_calculando)
         return;
     // A box without a date: said, nothing computed.
-    if (!marcoEstadisticas::sonFechas(m_fechas)) {
-        ui::dialogos().mensaje(QStringLiteral("Alguna de las fechas no es válida."), ui::Icono::Aviso,
-                               ui::kTituloAtencion);
-        m_fechas.inicio->setFocus();
+    if (!marco::compruebaFechas(marco::Comprobacion::SonFechas, false, m_fechas.inicio, m_fechas.fin))
         return;
-    }
     m_calculando = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const estadisticas::Periodo p = marcoEstadisticas::periodo(m_fechas);
+    const estadisticas::Periodo p = marco::periodoDe(m_fechas);
     Rejilla& g = *m_grid;
     g.setRows(1);
     db::Resultado resultado;
     if (m_clase == Clase::Reparaciones) {
         const estadisticas::Reparaciones r = estadisticas::reparaciones(m_cmbTecnico->currentText(), p);
-        g.setRows(1 + int(r.filas.size()));
-        int fila = 1;
-        for (const estadisticas::FilaReparacion& x : r.filas) {
-            const QString celdas[] = {QString::number(x.numero), x.tecnico, x.averia, x.reparacion, x.base};
-            for (int c = 0; c < 5; ++c)
-                g.setTextMatrix(fila, c + 1, celdas[c]);
-            ++fila;
-        }
+        QList<QStringList> filas;
+        filas.reserve(r.filas.size());
+        for (const estadisticas::FilaReparacion& x : r.filas)
+            filas.append({QString::number(x.numero), x.tecnico, x.averia, x.reparacion, x.base});
+        marco::rellena(g, m_impreso, filas);
         m_cantidad = r.textoCantidad();
         m_base = r.textoTotal();
         resultado = r.resultado;
     } else {
         const estadisticas::Horas r = estadisticas::horas(m_cmbTecnico->currentText(), p);
-        g.setRows(1 + int(r.filas.size()));
-        int fila = 1;
-        for (const estadisticas::FilaHoras& x : r.filas) {
-            const QString celdas[] = {x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base};
-            for (int c = 0; c < 5; ++c)
-                g.setTextMatrix(fila, c + 1, celdas[c]);
-            ++fila;
-        }
+        QList<QStringList> filas;
+        filas.reserve(r.filas.size());
+        for (const estadisticas::FilaHoras& x : r.filas)
+            filas.append({x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base});
+        marco::rellena(g, m_impreso, filas);
         m_cantidad = r.textoHoras();
         m_base = r.textoTotal();
         resultado = r.resultado;
@@ -323,42 +301,32 @@ void frmListadoTecnicos::Imprime_Listado() {
     if (m_calculando)
         return;
     const bool reps = m_clase == Clase::Reparaciones;
-    impresion::Impresora& imp = impresion::impresora();
     const int fila = m_grid->Row();
-    emit avisosPrincipal::avisos().fijaImpresora();
-    int pagina = 0;
-    const QString titulo = Basico::empiezaListado(pagina, windowTitle(), {}, Basico::hoy());
-    // The dates on one line (each only when filled), the technician under them.
-    const double y = imp.CurrentY();
-    const QString ini = m_fechas.inicio->text(), fin = m_fechas.fin->text();
-    if (!ini.isEmpty()) {
-        imp.setCurrentX(1000);
-        imp.PrintSeguido(QStringLiteral("Fecha inicial: "));
-        imp.setFontBold(false);
-        imp.PrintSeguido(ini);
-    }
-    if (!fin.isEmpty()) {
-        imp.setCurrentX(6000);
-        imp.PrintSeguido(QStringLiteral("Fecha final: "));
-        imp.setFontBold(false);
-        imp.PrintSeguido(fin);
-    }
-    if (!ini.isEmpty() || !fin.isEmpty())
-        imp.Print();
-    else
-        imp.setCurrentY(y);
-    if (!m_cmbTecnico->currentText().isEmpty()) {
-        imp.setCurrentX(1000);
-        imp.PrintSeguido(QStringLiteral("Técnico: "));
-        imp.setFontBold(false);
-        imp.Print(m_cmbTecnico->currentText());
-    }
-    imp.Print();
-    imp.setCurrentX(1000);
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    consulta::imprimeTotales((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
-                                 m_cantidad + QStringLiteral("     Total base: ") + m_base,
-                             400);
-    impresion::terminaDocumento(imp, QStringLiteral("la estadística"));
+    informe::Informe i;
+    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("la estadística");
+    // The dates on one line (each only when filled), the technician under
+    // them; only the first label printed is bold, as the page has always been.
+    informe::Linea fechas;
+    bool primera = true;
+    const auto pieza = [&primera](const QString& etiqueta, const QString& valor, double x) {
+        informe::Pieza p{etiqueta, valor, x, false, primera};
+        primera = false;
+        return p;
+    };
+    if (!m_fechas.inicio->text().isEmpty())
+        fechas.append(pieza(QStringLiteral("Fecha inicial: "), m_fechas.inicio->text(), 1000));
+    if (!m_fechas.fin->text().isEmpty())
+        fechas.append(pieza(QStringLiteral("Fecha final: "), m_fechas.fin->text(), 6000));
+    if (!fechas.isEmpty())
+        i.lineas << fechas;
+    if (!m_cmbTecnico->currentText().isEmpty())
+        i.lineas << informe::Linea{pieza(QStringLiteral("Técnico: "), m_cmbTecnico->currentText(), 1000)};
+    i.lineas << informe::Linea{};
+    i.secciones.append({{},
+                        m_impreso,
+                        {informe::total((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
+                                        m_cantidad + QStringLiteral("     Total base: ") + m_base)}});
+    informe::imprime(i);
+    marco::reponeSeleccion(*m_grid, fila);
 }

@@ -32,11 +32,12 @@ private:
     void Prepara_Rejilla();
 
     bool m_calculando = false;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbTecnico = nullptr;
     QComboBox* m_cmbClientes = nullptr;
     QLabel* m_label5 = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
     QLabel* m_lblCantidad = nullptr;
     QLabel* m_lblTotBase = nullptr;
     // The totals of the last computation, shown and printed.
@@ -65,9 +66,10 @@ private:
 
     Clase m_clase;
     bool m_calculando = false;
-    marcoEstadisticas::Fechas m_fechas;
+    marco::Fechas m_fechas;
     QComboBox* m_cmbTecnico = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
     QLabel* m_label11 = nullptr;
     QLabel* m_label8 = nullptr;
     // The totals of the last computation (repairs or hours), shown and printed.

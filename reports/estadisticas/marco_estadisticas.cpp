@@ -1,11 +1,9 @@
 #include "reports/estadisticas/marco_estadisticas.h"
 
 #include "core/basico/estado.h"
-#include "core/dialogos/ventana_consulta.h"
 #include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
@@ -19,15 +17,6 @@
 #include <QLineEdit>
 
 namespace marcoEstadisticas {
-
-estadisticas::Periodo periodo(const Fechas& f) {
-    return {vb::CDateDia(f.inicio->text()), vb::CDateDia(f.fin->text())};
-}
-
-bool sonFechas(const Fechas& f) {
-    const estadisticas::Periodo p = periodo(f);
-    return p.desde.isValid() && p.hasta.isValid();
-}
 
 QStringList nombres(const QString& sql, bool sinVacios) {
     QStringList r;
@@ -45,28 +34,6 @@ void llena(QComboBox* caja, const QStringList& lista) {
     caja->addItems(lista);
     caja->setCurrentIndex(-1);
     caja->setEditText(QString());
-}
-
-bool compruebaFechas(const Fechas& f, bool pita) {
-    QString aviso;
-    if (f.inicio->text().isEmpty() || f.fin->text().isEmpty())
-        aviso = QStringLiteral("Han de rellenarse las dos fechas.");
-    else if (!sonFechas(f))
-        aviso = QStringLiteral("Alguna de las fechas no es válida.");
-    if (aviso.isEmpty())
-        return true;
-    if (pita)
-        ui::dialogos().pitido();
-    ui::dialogos().mensaje(aviso, ui::Icono::Aviso, ui::kTituloAtencion);
-    f.inicio->setFocus();
-    return false;
-}
-
-QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setMinimumWidth(80);
-    return l;
 }
 
 namespace {
@@ -89,59 +56,58 @@ private:
 
 }  // namespace
 
-void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden, bool conMarca,
-                      int* banda) {
+namespace {
+
+// The rows in the display order shown from column 1 on, the row number in
+// column 0, banded where asked.
+void muestraFilas(Rejilla& g, Basico::Tabla& impreso, QList<QStringList> filas, int* banda) {
+    const DibujoRetenido retenido(g);
+    g.setRows(int(filas.size()) + 1);
+    for (int i = 0; i < filas.size(); ++i) {
+        const int fila = i + 1;
+        g.setTextMatrix(fila, 0, QString::number(fila));
+        for (int c = 0; c < filas.at(i).size(); ++c)
+            g.setTextMatrix(fila, c + 1, filas.at(i).at(c));
+        if (banda)
+            marco::pintaBanda(g, fila, *banda);
+    }
+    impreso.filas = std::move(filas);
+}
+
+}  // namespace
+
+void rellenaArticulos(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::Articulo>& lista,
+                      const QList<int>& orden, bool conMarca, int* banda) {
     const ficheros::Ronda ronda;  // the currency settings read once
     const QString moneda = Basico::Moneda_Trabajo;
-    const DibujoRetenido retenido(g);
-    g.setRows(int(orden.size()) + 1);
-    for (int i = 0; i < orden.size(); ++i) {
-        const estadisticas::Articulo& a = lista.at(orden.at(i));
-        const int fila = i + 1;
-        g.setTextMatrix(fila, 0, QString::number(fila));
-        g.setTextMatrix(fila, 1, vb::CStr(a.unidades));
-        g.setTextMatrix(fila, 2, a.concepto);
-        int c = 3;
-        if (conMarca) {
-            g.setTextMatrix(fila, c++, a.marca);
-            g.setTextMatrix(fila, c++, a.familia);
-            g.setTextMatrix(fila, c++, a.proveedor);
-        }
-        g.setTextMatrix(fila, c, monedas::Formato_Moneda_Articulo(moneda, a.importe(moneda)));
-        if (banda)
-            consulta::pintaBanda(g, fila, *banda);
+    QList<QStringList> filas;
+    filas.reserve(orden.size());
+    for (const int i : orden) {
+        const estadisticas::Articulo& a = lista.at(i);
+        QStringList f{vb::CStr(a.unidades), a.concepto};
+        if (conMarca)
+            f << a.marca << a.familia << a.proveedor;
+        f << monedas::Formato_Moneda_Articulo(moneda, a.importe(moneda));
+        filas.append(f);
     }
+    muestraFilas(g, impreso, std::move(filas), banda);
 }
 
-void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda) {
+void rellenaManoObra(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::ManoObra>& lista,
+                     const QList<int>& orden, int* banda) {
     const ficheros::Ronda ronda;
-    const DibujoRetenido retenido(g);
-    g.setRows(int(orden.size()) + 1);
-    for (int i = 0; i < orden.size(); ++i) {
-        const estadisticas::ManoObra& m = lista.at(orden.at(i));
-        const int fila = i + 1;
-        g.setTextMatrix(fila, 0, QString::number(fila));
-        g.setTextMatrix(fila, 1, vb::CStr(m.horas));
-        g.setTextMatrix(fila, 2, m.nombre);
-        g.setTextMatrix(fila, 3, monedas::Formato_Moneda_Articulo(Basico::Moneda_Trabajo, m.importe));
-        if (banda)
-            consulta::pintaBanda(g, fila, *banda);
+    QList<QStringList> filas;
+    filas.reserve(orden.size());
+    for (const int i : orden) {
+        const estadisticas::ManoObra& m = lista.at(i);
+        filas.append({vb::CStr(m.horas), m.nombre, monedas::Formato_Moneda_Articulo(Basico::Moneda_Trabajo, m.importe)});
     }
+    muestraFilas(g, impreso, std::move(filas), banda);
 }
 
-void imprimeFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
-                   const QString& fin) {
-    impresion::Impresora& imp = impresion::impresora();
-    imp.setCurrentX(1000);
-    imp.setFontBold(true);
-    imp.PrintSeguido(etiquetaInicio);
-    imp.setFontBold(false);
-    imp.PrintSeguido(inicio);
-    imp.setCurrentX(6000);
-    imp.setFontBold(true);
-    imp.PrintSeguido(etiquetaFin);
-    imp.setFontBold(false);
-    imp.Print(fin);
+informe::Linea lineaFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
+                           const QString& fin) {
+    return {{etiquetaInicio, inicio, 1000}, {etiquetaFin, fin, 6000}};
 }
 
 void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t) {
@@ -152,20 +118,16 @@ void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t) {
     e.obra->setText(t.textoObra());
 }
 
-void imprimeTotalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen) {
-    impresion::Impresora& imp = impresion::impresora();
-    imp.setFontBold(true);
-    const double y = imp.CurrentY();
-    imp.setCurrentX(400);
-    imp.PrintSeguido(unidades);
-    imp.setCurrentX(4500);
-    imp.PrintSeguido(QStringLiteral("Total Artículos: ") + articulos);
-    imp.setCurrentY(y);
-    consulta::imprimeTotales(QStringLiteral("Total: ") + total, margen);
+informe::Linea totalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen) {
+    return {{unidades, QString(), 400},
+            {QStringLiteral("Total Artículos: ") + articulos, QString(), 4500},
+            {QStringLiteral("Total: ") + total, QString(), margen, true}};
 }
 
-void imprimeEtiqueta(const QString& etiqueta, const QString& valor, double x) {
-    consulta::imprimeFiltro(etiqueta, QStringLiteral(" ") + valor, x);
+QList<informe::Linea> etiqueta(const QString& etiqueta, const QString& valor, double x) {
+    if (valor.isEmpty())
+        return {};
+    return informe::filtro(etiqueta, QStringLiteral(" ") + valor, x);
 }
 
 }  // namespace marcoEstadisticas

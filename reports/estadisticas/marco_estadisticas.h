@@ -1,11 +1,11 @@
 #pragma once
-// The pieces the statistics windows share on top of the query and period
-// frames: the date boxes with their calendar buttons and the month preset,
-// the query frame's date check, Enter released anywhere, the grid layout
-// from a table, the article and labour grids of the document and article
-// statistics, and the printed lines that put a bold label before a value.
+// The pieces the statistics windows share on top of the query frame
+// (marco_consulta.h): the name lists of their boxes, the article and labour
+// grids of the document and article statistics with their totals, and the
+// printed lines that put a bold label before a value.
 
-#include "money/informes/marco_informes.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "reports/estadisticas/acumulados.h"
 
 #include <QList>
@@ -22,36 +22,20 @@ class Rejilla;
 
 namespace marcoEstadisticas {
 
-// The period report windows' date boxes, month preset and grid layout.
-using marcoInformes::Fechas;
-using marcoInformes::fechas;
-using marcoInformes::mesEnCurso;
-using marcoInformes::preparaRejilla;
-// The days the boxes hold (invalid where a box holds no date).
-estadisticas::Periodo periodo(const Fechas& f);
-bool sonFechas(const Fechas& f);
-
 // The first column of a constant query on Ventas.mdb, Null left out (and
 // empty texts with `sinVacios`); an unreadable list is empty (typing still
 // filters). The box gets the list and an empty text.
 QStringList nombres(const QString& sql, bool sinVacios = false);
 void llena(QComboBox* caja, const QStringList& lista);
 
-// The query frame's check: both filled ("Han de rellenarse las dos
-// fechas."), both dates ("Alguna de las fechas no es válida."); after a
-// message (the beep first when `pita`) the focus goes to the start date.
-bool compruebaFechas(const Fechas& f, bool pita);
-
-// A label that shows a result (a total), named as the window exposes it.
-QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QString());
-
 // The article grid of the document statistics (4 columns) or of the
 // article sales (7: with brand, family and supplier), and the labour grid,
 // filled in the display order; rows banded with the window's flag where
-// `banda` is given.
-void rellenaArticulos(Rejilla& g, const QList<estadisticas::Articulo>& lista, const QList<int>& orden,
-                      bool conMarca, int* banda);
-void rellenaManoObra(Rejilla& g, const QList<estadisticas::ManoObra>& lista, const QList<int>& orden, int* banda);
+// `banda` is given. `impreso` keeps the rows for the print.
+void rellenaArticulos(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::Articulo>& lista,
+                      const QList<int>& orden, bool conMarca, int* banda);
+void rellenaManoObra(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::ManoObra>& lista,
+                     const QList<int>& orden, int* banda);
 
 // The five totals labels of the document and article statistics.
 struct EtiquetasTotales {
@@ -66,14 +50,14 @@ void muestraTotales(const EtiquetasTotales& e, const estadisticas::Totales& t);
 // The totals line of the document and article statistics, bold: the units
 // (after their caption) at 400 twips, "Total Artículos: " at 4500, "Total: "
 // ending `margen` twips before the printable width.
-void imprimeTotalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen);
+informe::Linea totalesArticulos(const QString& unidades, const QString& articulos, const QString& total, double margen);
 
-// On the printer: "Fecha Inicial: " at 1000 twips and "Fecha Final: " at
-// 6000 on one line, each label bold and its value after it.
-void imprimeFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
-                   const QString& fin);
-// A bold label at `x` twips and the value after it and one blank, ending
-// the line.
-void imprimeEtiqueta(const QString& etiqueta, const QString& valor, double x = 1000);
+// "Fecha Inicial: " at 1000 twips and "Fecha Final: " at 6000 on one line,
+// each label bold and its value after it.
+informe::Linea lineaFechas(const QString& etiquetaInicio, const QString& inicio, const QString& etiquetaFin,
+                           const QString& fin);
+// A bold label at `x` twips and the value after it and one blank; no line
+// where the value is empty.
+QList<informe::Linea> etiqueta(const QString& etiqueta, const QString& valor, double x = 1000);
 
 }  // namespace marcoEstadisticas

@@ -2,23 +2,21 @@
 
 #include "core/basico/articulos.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "core/principal/asistente.h"
 #include "platform/ui/lista_diferida.h"
 #include "platform/ui/ventanas.h"
-#include "reports/existencias/cajas_fechas.h"
 #include "reports/existencias/historial.h"
 
 #include <QApplication>
@@ -61,9 +59,9 @@ frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
     cajas->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("&Documento:"), m_cmbDocumento), 2, 0);
     cajas->addWidget(m_cmbDocumento, 2, 1);
     auto* filaFechas = new QGridLayout;
-    const existencias::CajasFechas fechas = existencias::cajasFechas(this, filaFechas, 0);
-    m_txtFechaIni = fechas.inicial;
-    m_txtFechaFin = fechas.final_;
+    const marco::Fechas fechas = marco::fechas(this, filaFechas, 0);
+    m_txtFechaIni = fechas.inicio;
+    m_txtFechaFin = fechas.fin;
 
     connect(locArt, &QPushButton::clicked, this, [this] {
         frmLocArts& loc = frmLocArts::Entrar(QStringLiteral("Concepto"), kMisionConceptoHist, this);
@@ -82,9 +80,9 @@ frmHistVentas::frmHistVentas(QWidget* padre) : QWidget(padre) {
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_grid->setMinimumSize(560, 260);
 
-    auto* busca = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command2"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command26"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("command3"));
+    auto* busca = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command26"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("command3"));
     connect(busca, &QPushButton::clicked, this, [this] {
         if (Valida_Concepto())
             Calcula_Historial();
@@ -127,11 +125,14 @@ void frmHistVentas::Carga_Clientes() {
 }
 
 void frmHistVentas::Prepara_Rejilla() {
-    Rejilla& g = *m_grid;
-    g.Clear();
-    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Fecha"), 1200}, {QStringLiteral("Número"), 1200},
-                       {QStringLiteral("Cliente"), 4200}, {QStringLiteral("PVP"), 1200}, {QString(), 0}},
-                   1);
+    marco::preparaRejilla(*m_grid, m_impreso,
+                          {{QString(), 300},
+                           {QStringLiteral("Fecha"), 1200},
+                           {QStringLiteral("Número"), 1200},
+                           {QStringLiteral("Cliente"), 4200},
+                           {QStringLiteral("PVP"), 1200},
+                           {QString(), 0}},
+                          1);
 }
 
 bool frmHistVentas::Valida_Concepto() {
@@ -151,17 +152,13 @@ void frmHistVentas::Calcula_Historial() {
         existencias::historial::calcula(m_direccion, documento, m_cmbConcepto->currentText(), m_cmbCliente->currentText(),
                            existencias::historial::inicio(m_txtFechaIni->text()), existencias::historial::fin(m_txtFechaFin->text()));
     Prepara_Rejilla();
+    QList<QStringList> filas;
+    filas.reserve(r.filas.size());
+    for (const existencias::historial::Fila& f : r.filas)
+        filas.append({f.fecha.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.numero), f.cliente, f.importe});
     Rejilla& g = *m_grid;
     g.setRedraw(false);
-    g.setRows(1 + int(r.filas.size()));
-    int fila = 1;
-    for (const existencias::historial::Fila& f : r.filas) {
-        g.setTextMatrix(fila, 1, f.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        g.setTextMatrix(fila, 2, QString::number(f.numero));
-        g.setTextMatrix(fila, 3, f.cliente);
-        g.setTextMatrix(fila, 4, f.importe);
-        ++fila;
-    }
+    marco::rellena(g, m_impreso, filas);
     g.setRedraw(true);
     g.setCol(5);
     QApplication::restoreOverrideCursor();
@@ -183,12 +180,11 @@ void frmHistVentas::recibe(int mision, localizador::Via, const localizador::Elec
 void frmHistVentas::Imprime_Historial() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int fila = m_grid->Row();
-    emit avisosPrincipal::avisos().fijaImpresora();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombreHist), windowTitle(), Basico::hoy());
-    Basico::empiezaListado(pagina, titulo, {});
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    impresion::terminaDocumento(impresion::impresora(), QStringLiteral("el listado"));
+    informe::Informe i;
+    i.titulo = marco::tituloPagina(*marco::impresion(kNombreHist), windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("el listado");
+    i.secciones.append({{}, m_impreso, {}});
+    informe::imprime(i);
+    marco::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }

@@ -4,6 +4,7 @@
 // directions; every Entrar sets it up anew. The locators hand their choice
 // back into the article box and the name box (which filters the rows).
 
+#include "core/basico/listados.h"
 #include "core/dialogos/localizador_receptor.h"
 #include "platform/ui/teclas.h"
 
@@ -43,4 +44,5 @@ private:
     QLineEdit* m_txtFechaIni = nullptr;
     QLineEdit* m_txtFechaFin = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;  // what the grid shows, for the print
 };

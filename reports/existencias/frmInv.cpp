@@ -3,16 +3,15 @@
 #include "core/basico/articulos.h"
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/teclas.h"
 #include "platform/ui/ventanas.h"
@@ -77,10 +76,10 @@ frmInv::frmInv(QWidget* padre) : QWidget(padre) {
     totales->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Total:")));
     totales->addWidget(m_lblTotal);
 
-    auto* recalcula = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("command3"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* exporta = consulta::boton(this, consulta::Boton::Exportar, QStringLiteral("command8"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("command5"));
+    auto* recalcula = marco::boton(this, marco::Boton::Calcular, QStringLiteral("command3"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* exporta = marco::boton(this, marco::Boton::Exportar, QStringLiteral("command8"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("command5"));
     connect(recalcula, &QPushButton::clicked, this, &frmInv::Recalcula);
     connect(imprime, &QPushButton::clicked, this, &frmInv::Imprime_Listado);
     connect(exporta, &QPushButton::clicked, this, &frmInv::Exporta_Listado);
@@ -133,12 +132,13 @@ void frmInv::Actualiza_Listas() {
 }
 
 void frmInv::Prepara_Rejilla() {
-    Rejilla& g = *m_grid;
-    g.Clear();
-    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Código"), 1800}, {QStringLiteral("Concepto"), 3000},
-                       {QStringLiteral("Existencias"), 1300}, {QStringLiteral("P. Coste"), 1300},
-                       {QStringLiteral("Total"), 1300}},
-                   2);
+    marco::preparaRejilla(*m_grid, m_impreso,
+                          {{QString(), 300},
+                           {QStringLiteral("Código"), 1800},
+                           {QStringLiteral("Concepto"), 3000},
+                           {QStringLiteral("Existencias"), 1300},
+                           {QStringLiteral("P. Coste"), 1300},
+                           {QStringLiteral("Total"), 1300}});
 }
 
 inventario::Filtros frmInv::filtros() const {
@@ -155,18 +155,21 @@ void frmInv::Calcula_Inventario() {
     g.setRedraw(false);
     int fila = g.Rows() - 1;
     g.setRows(g.Rows() + int(r.filas.size()));
+    m_impreso.filas.reserve(m_impreso.filas.size() + r.filas.size());
     for (const inventario::Fila& f : r.filas) {
-        g.setTextMatrix(fila, 1, f.codigo);
-        g.setTextMatrix(fila, 2, f.concepto);
-        g.setTextMatrix(fila, 3, inventario::Resultado::textoExistencias(f));
-        g.setTextMatrix(fila, 4, r.textoCoste(f));
-        g.setTextMatrix(fila, 5, r.textoValor(f));
-        consulta::pintaBanda(g, fila, m_banda);
+        const QStringList celdas{f.codigo, f.concepto, inventario::Resultado::textoExistencias(f), r.textoCoste(f),
+                                 r.textoValor(f)};
+        for (int c = 0; c < celdas.size(); ++c)
+            g.setTextMatrix(fila, c + 1, celdas.at(c));
+        m_impreso.filas.append(celdas);
+        marco::pintaBanda(g, fila, m_banda);
         ++fila;
     }
     g.setRedraw(true);
-    m_lblUnidades->setText(r.textoUnidades());
-    m_lblTotal->setText(r.textoTotal());
+    m_unidades = r.textoUnidades();
+    m_total = r.textoTotal();
+    m_lblUnidades->setText(m_unidades);
+    m_lblTotal->setText(m_total);
     if (g.Rows() > 2) {
         g.setRow(1);
         g.setCol(5);
@@ -187,20 +190,18 @@ void frmInv::Recalcula() {
     QApplication::restoreOverrideCursor();
 }
 
-QString frmInv::unidades() const { return m_lblUnidades->text(); }
-QString frmInv::total() const { return m_lblTotal->text(); }
+QString frmInv::unidades() const { return m_unidades; }
+QString frmInv::total() const { return m_total; }
 
 void frmInv::Imprime_Listado() {
     if (m_calculando)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const consulta::Impresion& datos = *consulta::impresion(kNombre);
+    const marco::Impresion& datos = *marco::impresion(kNombre);
     const int fila = m_grid->Row();
-    emit avisosPrincipal::avisos().fijaImpresora();
-    impresion::Impresora& imp = impresion::impresora();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(datos, windowTitle(), Basico::hoy());
-    Basico::empiezaListado(pagina, titulo, {});
+    informe::Informe i;
+    i.titulo = marco::tituloPagina(datos, windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("el inventario");
     const inventario::Filtros f = filtros();
     const std::pair<const char*, QString> lineas[] = {{"Concepto: ", f.concepto},
                                                       {"Código: ", f.codigo},
@@ -208,16 +209,16 @@ void frmInv::Imprime_Listado() {
                                                       {"Familia: ", f.familia},
                                                       {"Proveedor: ", f.proveedor}};
     for (const auto& [etiqueta, valor] : lineas)
-        if (!valor.isEmpty())
-            consulta::imprimeFiltro(QString::fromUtf8(etiqueta), valor);
-    imp.Print();
-    imp.Print();
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    consulta::reponeSeleccion(*m_grid, fila);
-    imp.Print();
-    consulta::imprimeTotales(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
-                             datos.margenTotales);
-    impresion::terminaDocumento(imp, QStringLiteral("el inventario"));
+        i.lineas += informe::filtro(QString::fromUtf8(etiqueta), valor);
+    i.lineas += informe::blancas(2);
+    i.secciones.append(
+        {{},
+         m_impreso,
+         {{},
+          informe::total(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
+                         datos.margenTotales)}});
+    informe::imprime(i);
+    marco::reponeSeleccion(*m_grid, fila);
     QApplication::restoreOverrideCursor();
 }
 

@@ -4,6 +4,7 @@
 // opener sets whether every article is listed and the order; a window
 // already open keeps its list until the next recompute.
 
+#include "core/basico/listados.h"
 #include "platform/ui/teclas.h"
 #include "reports/existencias/inventario.h"
 
@@ -50,6 +51,8 @@ private:
     QComboBox* m_cmbFamilia = nullptr;
     QComboBox* m_cmbProveedor = nullptr;
     Rejilla* m_grid = nullptr;
+    Basico::Tabla m_impreso;       // what the grid shows, for the print
+    QString m_unidades, m_total;  // the totals as computed
     QLabel* m_lblUnidades = nullptr;
     QLabel* m_lblTotal = nullptr;
 };

@@ -3,18 +3,16 @@
 #include "core/basico/articulos.h"
 #include "core/basico/impuestos.h"
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
-#include "reports/existencias/cajas_fechas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,14 +35,14 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
     aspectoFichas::fondo(this);
 
     auto* cabecera = new QGridLayout;
-    const existencias::CajasFechas fechas = existencias::cajasFechas(this, cabecera, 0);
-    m_txtFechaIni = fechas.inicial;
-    m_txtFechaFin = fechas.final_;
+    const marco::Fechas fechas = marco::fechas(this, cabecera, 0);
+    m_txtFechaIni = fechas.inicio;
+    m_txtFechaFin = fechas.fin;
     m_cmbConcepto = aspectoFichas::comboEditable(this, "cmbConcepto");
     Basico::completaArticulos(m_cmbConcepto->lineEdit(), Basico::ListaArticulos::Conceptos);
     auto* localiza = aspectoFichas::boton(this, aspectoFichas::Boton::Localizar, QStringLiteral("Command5"));
     localiza->setToolTip(QStringLiteral("Localizar Artículos"));
-    auto* busca = consulta::boton(this, consulta::Boton::Calcular, QStringLiteral("Command1"));
+    auto* busca = marco::boton(this, marco::Boton::Calcular, QStringLiteral("Command1"));
     cabecera->addWidget(aspectoFichas::etiqueta(this, QStringLiteral("Co&ncepto:"), m_cmbConcepto), 1, 0);
     cabecera->addWidget(m_cmbConcepto, 1, 1, 1, 4);
     cabecera->addWidget(localiza, 1, 5);
@@ -80,8 +78,8 @@ frmMovArt::frmMovArt(QWidget* padre) : QWidget(padre) {
         }
         todo->addLayout(fila);
     }
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command2"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command2"));
     connect(imprime, &QPushButton::clicked, this, &frmMovArt::Imprime_Movimientos);
     connect(cierra, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     todo->addLayout(aspectoDialogo::filaBotones({imprime, cierra}));
@@ -103,7 +101,7 @@ void frmMovArt::Entrar() {
     aspectoFichas::presenta(&w);
     // The window takes the client area's top-left corner, its width and its
     // height less the button bar.
-    consulta::ocupaInterior(&w);
+    marco::ocupaInterior(&w);
     w.m_cmbConcepto->setFocus();
 }
 
@@ -113,30 +111,20 @@ void frmMovArt::Prepara_Rejillas() {
         {QStringLiteral("Fecha:"), 1800}, {QStringLiteral("Cliente:"), 2750}, {QStringLiteral("Uds."), 1300},
         {QStringLiteral("Base:"), 1000},  {QStringLiteral("Iva:"), 1000},      {QStringLiteral("Importe:"), 1300},
         {QString(), 0}};
-    for (Rejilla* g : m_grid) {
-        g->Clear();
-        grid::cabecera(*g, columnas, 1);
-    }
+    for (int i = 0; i < 2; ++i)
+        marco::preparaRejilla(*m_grid[i], m_impresos[i], columnas, 1);
 }
 
 void frmMovArt::Llena(int i, const existencias::movimientos::Lista& lista) {
     Rejilla& g = *m_grid[i];
+    QList<QStringList> filas;
+    filas.reserve(lista.filas.size());
+    for (const existencias::movimientos::Movimiento& m : lista.filas)
+        filas.append({m.documento, QString::number(m.numero), m.fecha.toString(QStringLiteral("dd/MM/yyyy")), m.cliente,
+                      existencias::movimientos::textoCantidad(m.cantidad), Basico::Formato_Importe(m.base),
+                      Basico::Formato_Importe(m.iva), Basico::Formato_Importe(m.importe)});
     g.setRedraw(false);
-    g.setRows(1 + int(lista.filas.size()));
-    int fila = 1;
-    for (const existencias::movimientos::Movimiento& m : lista.filas) {
-        const QString celdas[] = {m.documento,
-                                  QString::number(m.numero),
-                                  m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                  m.cliente,
-                                  existencias::movimientos::textoCantidad(m.cantidad),
-                                  Basico::Formato_Importe(m.base),
-                                  Basico::Formato_Importe(m.iva),
-                                  Basico::Formato_Importe(m.importe)};
-        for (int c = 0; c < 8; ++c)
-            g.setTextMatrix(fila, c + 1, celdas[c]);
-        ++fila;
-    }
+    marco::rellena(g, m_impresos[i], filas);
     g.setRedraw(true);
     const QString t[] = {lista.textoCantidad(), lista.textoBase(), lista.textoIva(), lista.textoImporte()};
     for (int k = 0; k < 4; ++k) {
@@ -183,56 +171,30 @@ void frmMovArt::recibe(int mision, localizador::Via, const localizador::Eleccion
 
 void frmMovArt::Imprime_Movimientos() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const consulta::Impresion& datos = *consulta::impresion(kNombreMovArt);
+    const marco::Impresion& datos = *marco::impresion(kNombreMovArt);
     const int filas[] = {m_grid[0]->Row(), m_grid[1]->Row()};
-    emit avisosPrincipal::avisos().fijaImpresora();
-    impresion::Impresora& imp = impresion::impresora();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(datos, windowTitle(), QDate());
-    Basico::empiezaListado(pagina, titulo, {});
-    imp.Print();
+    informe::Informe inf;
+    inf.titulo = marco::tituloPagina(datos, windowTitle(), QDate());
+    inf.que = QStringLiteral("el listado");
     // Both dates on one line, each label in bold with its value after it.
-    const std::pair<double, std::pair<QString, QString>> fechas[] = {
-        {1000, {QStringLiteral("Fecha Inicial: "), m_txtFechaIni->text()}},
-        {6000, {QStringLiteral("Fecha Final: "), m_txtFechaFin->text()}}};
-    for (const auto& [x, texto] : fechas) {
-        imp.setCurrentX(x);
-        imp.setFontBold(true);
-        imp.PrintSeguido(texto.first);
-        imp.setFontBold(false);
-        imp.PrintSeguido(texto.second);
-    }
-    imp.Print();
-    if (!m_cmbConcepto->currentText().isEmpty())
-        consulta::imprimeFiltro(QStringLiteral("Concepto: "), m_cmbConcepto->currentText());
-    imp.Print();
-    imp.Print();
+    inf.lineas << informe::Linea{}
+               << informe::Linea{{QStringLiteral("Fecha Inicial: "), m_txtFechaIni->text(), 1000},
+                                 {QStringLiteral("Fecha Final: "), m_txtFechaFin->text(), 6000}};
+    inf.lineas += informe::filtro(QStringLiteral("Concepto: "), m_cmbConcepto->currentText());
+    inf.lineas += informe::blancas(2);
     for (int i = 0; i < 2; ++i) {
-        if (i == 1) {
-            imp.Print();
-            imp.Print();
-        }
-        Basico::Imprime_Rejilla(pagina, *m_grid[i], titulo);
-        consulta::reponeSeleccion(*m_grid[i], filas[i]);
-        imp.Print();
         // One bold line: units at the left, bases at a quarter, taxes at
-        // half, amounts ending at the right margin.
-        imp.setFontBold(true);
-        const double y = imp.CurrentY();
-        // The sums as computed, not as the labels happen to read.
-        const QString piezas[] = {QStringLiteral("Total unidades: ") + m_sumas[i][0],
-                                  QStringLiteral("Total bases: ") + m_sumas[i][1],
-                                  QStringLiteral("Total Ivas: ") + m_sumas[i][2]};
-        const double xs[] = {300, imp.ScaleWidth() / 4, imp.ScaleWidth() / 2};
-        for (int k = 0; k < 3; ++k) {
-            imp.setCurrentY(y);
-            imp.setCurrentX(xs[k]);
-            imp.PrintSeguido(piezas[k]);
-        }
-        imp.setCurrentY(y);
-        consulta::imprimeTotales(QStringLiteral("Total importes: ") + m_sumas[i][3], datos.margenTotales);
-        imp.setFontBold(false);
+        // half, amounts ending at the right margin; the sums as computed,
+        // not as the labels happen to read.
+        const informe::Linea totales{
+            {QStringLiteral("Total unidades: ") + m_sumas[i][0], QString(), 300},
+            {QStringLiteral("Total bases: ") + m_sumas[i][1], QString(), 0, false, true, 0.25},
+            {QStringLiteral("Total Ivas: ") + m_sumas[i][2], QString(), 0, false, true, 0.5},
+            {QStringLiteral("Total importes: ") + m_sumas[i][3], QString(), datos.margenTotales, true}};
+        inf.secciones.append({informe::blancas(i == 1 ? 2 : 0), m_impresos[i], {{}, totales}});
     }
-    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
+    informe::imprime(inf);
+    for (int i = 0; i < 2; ++i)
+        marco::reponeSeleccion(*m_grid[i], filas[i]);
     QApplication::restoreOverrideCursor();
 }

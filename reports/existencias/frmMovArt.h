@@ -4,6 +4,7 @@
 // four totals, and their print as one listing. The article locator hands
 // its choice back into the article box.
 
+#include "core/basico/listados.h"
 #include "core/dialogos/localizador_receptor.h"
 #include "platform/ui/teclas.h"
 #include "reports/existencias/movimientos.h"
@@ -41,6 +42,7 @@ private:
     QLineEdit* m_txtFechaFin = nullptr;
     QComboBox* m_cmbConcepto = nullptr;
     Rejilla* m_grid[2] = {};
+    Basico::Tabla m_impresos[2];  // what the grids show, for the print
     QLabel* m_totales[2][4] = {};
     QString m_sumas[2][4];  // the last computation's totals, shown and printed
 };

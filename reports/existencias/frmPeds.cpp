@@ -1,17 +1,16 @@
 #include "reports/existencias/frmPeds.h"
 
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/tecleado.h"
@@ -73,8 +72,8 @@ frmPeds::frmPeds(QWidget* padre) : QWidget(padre) {
     // A picture button of the row's size, like the two beside it.
     auto* genera = aspectoDialogo::boton(this, aspectoDialogo::Dibujo::Aceptar, QStringLiteral("&Generar pedido"),
                                          QStringLiteral("Command3"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
-    auto* cierra = consulta::boton(this, consulta::Boton::Cerrar, QStringLiteral("Command1"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* cierra = marco::boton(this, marco::Boton::Cerrar, QStringLiteral("Command1"));
     connect(lista, &QPushButton::clicked, this, &frmPeds::Lista_Articulos);
     connect(genera, &QPushButton::clicked, this, &frmPeds::Genera_Pedido);
     connect(imprime, &QPushButton::clicked, this, &frmPeds::Imprime_Lista);
@@ -113,12 +112,24 @@ void frmPeds::Entrar() {
 }
 
 void frmPeds::Prepara_Rejilla() {
-    Rejilla& g = *m_grid;
-    g.Clear();
-    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("Código"), 2000}, {QStringLiteral("Concepto"), 2900},
-                       {QStringLiteral("Proveedor"), 2900}, {QStringLiteral("Exist."), 1300},
-                       {QStringLiteral("Pedir:"), 1300}},
-                   1);
+    marco::preparaRejilla(*m_grid, columnas(), 1);
+}
+
+QList<grid::Columna> frmPeds::columnas() {
+    return {{QString(), 300},
+            {QStringLiteral("Código"), 2000},
+            {QStringLiteral("Concepto"), 2900},
+            {QStringLiteral("Proveedor"), 2900},
+            {QStringLiteral("Exist."), 1300},
+            {QStringLiteral("Pedir:"), 1300}};
+}
+
+QList<QStringList> frmPeds::filas() const {
+    QList<QStringList> r;
+    r.reserve(m_lista.lineas.size());
+    for (const pedidos::Linea& l : m_lista.lineas)
+        r.append({l.codigo, l.concepto, l.proveedor, l.existencias, l.pedir});
+    return r;
 }
 
 void frmPeds::Muestra_Lista() {
@@ -127,13 +138,13 @@ void frmPeds::Muestra_Lista() {
     g.setRedraw(false);
     g.setRows(1 + int(m_lista.lineas.size()));
     int banda = 1;
+    const QList<QStringList> filas = this->filas();
     for (int i = 0; i < m_lista.lineas.size(); ++i) {
         const pedidos::Linea& l = m_lista.lineas[i];
         const int fila = i + 1;
-        const QString celdas[] = {l.codigo, l.concepto, l.proveedor, l.existencias, l.pedir};
         for (int c = 0; c < 5; ++c)
-            g.setTextMatrix(fila, c + 1, celdas[c]);
-        consulta::pintaBanda(g, fila, banda);
+            g.setTextMatrix(fila, c + 1, filas.at(i).at(c));
+        marco::pintaBanda(g, fila, banda);
         if (l.marca != pedidos::Marca::Normal) {
             g.setRow(fila);
             for (int c = 1; c < 6; ++c) {
@@ -209,15 +220,12 @@ void frmPeds::Genera_Pedido() {
 
 void frmPeds::Imprime_Lista() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    emit avisosPrincipal::avisos().fijaImpresora();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombrePeds), windowTitle(), Basico::hoy());
-    Basico::empiezaListado(pagina, titulo, {});
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    impresion::Impresora& imp = impresion::impresora();
-    imp.Print();
-    imp.Print();
-    impresion::terminaDocumento(imp, QStringLiteral("el pedido"));
+    informe::Informe i;
+    i.titulo = marco::tituloPagina(*marco::impresion(kNombrePeds), windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("el pedido");
+    // The list as it stands, quantities edited and lines deleted.
+    i.secciones.append({{}, {columnas(), filas()}, informe::blancas(2)});
+    informe::imprime(i);
     QApplication::restoreOverrideCursor();
 }
 

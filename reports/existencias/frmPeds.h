@@ -4,6 +4,7 @@
 // print, and the order made from it (pedidos::genera), which the document
 // window then shows. The list kind is kept in Tipo_Peds.ini at closing.
 
+#include "platform/grid/cabecera_rejilla.h"
 #include "platform/ui/teclas.h"
 #include "reports/existencias/pedidos.h"
 
@@ -42,6 +43,9 @@ private:
     void Prepara_Rejilla();
     void Muestra_Lista();
 
+    // The list's columns and its rows, shown and printed.
+    static QList<grid::Columna> columnas();
+    QList<QStringList> filas() const;
     pedidos::Lista m_lista;
     QComboBox* m_cmbProv = nullptr;
     QComboBox* m_cmbTipo = nullptr;

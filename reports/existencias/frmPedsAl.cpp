@@ -1,14 +1,13 @@
 #include "reports/existencias/frmPedsAl.h"
 
 #include "core/basico/listados.h"
-#include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
+#include "masters/comun/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
-#include "platform/printer/impresora_actual.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 #include "reports/existencias/minimos.h"
@@ -38,7 +37,7 @@ frmPedsAl::frmPedsAl(QWidget* padre) : QWidget(padre) {
     m_grid->setMinimumSize(620, 300);
     m_check1 = new QCheckBox(QStringLiteral("Mostrar si existen artículos bajo mínimos al iniciar el programa"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    auto* imprime = consulta::boton(this, consulta::Boton::Imprimir, QStringLiteral("Command6"));
+    auto* imprime = marco::boton(this, marco::Boton::Imprimir, QStringLiteral("Command6"));
     auto* acepta = aspectoFichas::boton(this, aspectoFichas::Boton::Aceptar, QStringLiteral("Command1"));
     connect(imprime, &QPushButton::clicked, this, &frmPedsAl::Imprime_Lista);
     connect(acepta, &QPushButton::clicked, this, [this] {
@@ -66,19 +65,20 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
         return false;
     frmPedsAl& w = ui::ventana<frmPedsAl>();
     Rejilla& g = *w.m_grid;
-    g.Clear();
-    grid::cabecera(g, {{QString(), 300}, {QStringLiteral("CBarras"), 1800}, {QStringLiteral("Concepto"), 2500},
-                       {QStringLiteral("Proveedor"), 2500}, {QStringLiteral("Existencias"), 1150},
-                       {QStringLiteral("Mínimas"), 1150}},
-                   1 + int(l.filas.size()));
+    marco::preparaRejilla(g,
+                          {{QString(), 300},
+                           {QStringLiteral("CBarras"), 1800},
+                           {QStringLiteral("Concepto"), 2500},
+                           {QStringLiteral("Proveedor"), 2500},
+                           {QStringLiteral("Existencias"), 1150},
+                           {QStringLiteral("Mínimas"), 1150}},
+                          1 + int(l.filas.size()));
     g.setRedraw(false);
-    int fila = 1;
-    for (const minimos::Fila& f : l.filas) {
-        const QString celdas[] = {f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas};
-        for (int c = 0; c < 5; ++c)
-            g.setTextMatrix(fila, c + 1, celdas[c]);
-        ++fila;
-    }
+    w.m_filas.clear();
+    w.m_filas.reserve(l.filas.size());
+    for (const minimos::Fila& f : l.filas)
+        w.m_filas.append({f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas});
+    marco::rellena(g, w.m_filas);
     g.setRedraw(true);
     g.ajustaAnchos({1, 4, 5}, {2, 3});  // codes and quantities whole; the concept, then the supplier, give the room
     w.m_check1->setChecked(marcada);
@@ -110,14 +110,11 @@ void frmPedsAl::Graba_Minimos() {
 
 void frmPedsAl::Imprime_Lista() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    emit avisosPrincipal::avisos().fijaImpresora();
-    int pagina = 0;
-    const QString titulo = consulta::tituloPagina(*consulta::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
-    Basico::empiezaListado(pagina, titulo, {});
-    Basico::Imprime_Rejilla(pagina, *m_grid, titulo);
-    impresion::Impresora& imp = impresion::impresora();
-    imp.Print();
-    imp.Print();
-    impresion::terminaDocumento(imp, QStringLiteral("el listado"));
+    informe::Informe i;
+    i.titulo = marco::tituloPagina(*marco::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
+    i.que = QStringLiteral("el listado");
+    // The widths as the grid fitted them to its cells.
+    i.secciones.append({{}, {Basico::columnasDe(*m_grid), m_filas}, informe::blancas(2)});
+    informe::imprime(i);
     QApplication::restoreOverrideCursor();
 }

@@ -35,4 +35,5 @@ private:
 
     QCheckBox* m_check1 = nullptr;
     Rejilla* m_grid = nullptr;
+    QList<QStringList> m_filas;  // the rows the grid shows, for the print
 };

@@ -8,7 +8,7 @@
 #include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "core/dialogos/informe_impreso.h"
 #include "platform/db/base.h"
 #include "platform/db/claves.h"
 #include "platform/db/texto_es.h"
@@ -130,7 +130,7 @@ void imprimeTope(Impresora& imp) {
 
 void imprimeParametros(int n) {
     for (int i = 1; i <= n; ++i)
-        consulta::imprimeFiltro(Basico::Etiquetas_Filtro[size_t(i)], Basico::Valores_Filtro[size_t(i)], kXFiltro);
+        informe::imprime(informe::Linea{{Basico::Etiquetas_Filtro[size_t(i)], Basico::Valores_Filtro[size_t(i)], kXFiltro}});
     Impresora& imp = impresion::impresora();
     imp.Print();
     imp.Print();

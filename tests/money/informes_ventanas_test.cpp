@@ -18,6 +18,7 @@
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "tests/common/paginas_grabadas.h"
 #include "tests/documents/pdf_prueba.h"
 
 #include <QApplication>
@@ -201,6 +202,35 @@ TEST_F(VentanasInformes, Impresion_SumasDelCalculoNoDeLosRotulos) {
         ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
         QWidget* w = c.ventana();
         prueba::compruebaImpresoDelCalculo(w, c, "Command3");
+    }
+}
+
+// Each window's pages as they were recorded: header, filter lines, sections,
+// grids and totals in their places and fonts.
+TEST_F(VentanasInformes, Impresion_PaginasComoSeGrabaron) {
+    cliente(QStringLiteral("Ana"), "C1");
+    cliente(QStringLiteral("Bea"), "C2");
+    proveedor(QStringLiteral("Prov"), "P1");
+    factura({1, "2026-05-02", "Ana", 4100.0, 21.0, 5.2, QString(""), 1.0, 1.0, "11A", "Mayor 1", "28001", "Madrid"});
+    factura({2, "2026-05-03", "Bea", 50.25, 21.0, 0.0});
+    compra({1, "2026-05-04", "Prov", 80.0, 21.0, QVariant()});
+    impuestos("I.V.A.\r\n10\r\nRecargo\r\n1,4\r\n15\r\n");
+    const struct {
+        const char* menu;
+        QWidget* (*ventana)();
+        const char* imprime;
+    } casos[] = {
+        {"mnuBenef", [] { return static_cast<QWidget*>(&ui::ventana<frmBen>()); }, "Command3"},
+        {"mnuImpRep", [] { return static_cast<QWidget*>(&ui::ventana<frmInfImp>()); }, "Command3"},
+        {"mnu347", [] { return static_cast<QWidget*>(&ui::ventana<frmDec347>()); }, "Command26"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        QWidget* w = c.ventana();
+        impresion::ImpresoraDePrueba impresora;
+        w->findChild<QPushButton*>(QString::fromLatin1(c.imprime))->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), w->objectName());
     }
 }
 

@@ -2,6 +2,7 @@
 // place of the modal service; the debts and calendar windows filled from
 // their computations; the openers registered.
 
+#include "tests/common/paginas_grabadas.h"
 #include "tests/core/cajas_prueba.h"
 #include "tests/money/caja_prueba.h"
 
@@ -235,6 +236,7 @@ TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {
         impresion::ImpresoraDePrueba impresora;
         w.findChild<QPushButton*>(QStringLiteral("Command26"))->click();
         const QString volcado = impresora.volcado().join(u'\n');
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), QStringLiteral("frmDeudas"));
         EXPECT_FALSE(volcado.contains(QStringLiteral("#rotulo#"))) << volcado.toStdString();
         for (const char* t : {"\"Clientes deudores:\"", "\"TOTAL DEUDAS: 10.50\"", "\"Vencimientos pendientes de cobro:\"",
                               "\"Facturas y albaranes sin vencimientos, pero pendientes de cobro:\""})
@@ -257,6 +259,11 @@ TEST_F(DialogoVencimientos, LasVentanasDeDeudasYCalendario) {
     EXPECT_EQ(c.Grid->TextMatrix(1, 5), QStringLiteral("50.00"));
     EXPECT_EQ(c.lblCobro->text(), QStringLiteral("50.00"));
     EXPECT_EQ(c.lblResto->text(), QStringLiteral("71.00"));
+    {
+        impresion::ImpresoraDePrueba impresora;
+        c.findChild<QPushButton*>(QStringLiteral("Command26"))->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), QStringLiteral("frmDiasCobro"));
+    }
     // The locator's choice reaches the name box through this window's own receiver.
     c.recibe(frmDiasCobro::kMisionNombre, localizador::Via{}, {{}, {"Nombre"}, {"Lopez"}});
     EXPECT_EQ(c.cmbCliente->currentText(), QStringLiteral("Lopez"));

@@ -7,7 +7,7 @@
 #include "tests/reports/estadisticas_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
@@ -19,6 +19,7 @@
 #include "reports/estadisticas/frmEst.h"
 #include "reports/estadisticas/frmRenta.h"
 #include "reports/estadisticas/frmTaller.h"
+#include "tests/common/paginas_grabadas.h"
 #include "tests/documents/pdf_prueba.h"
 
 #include <QApplication>
@@ -237,6 +238,65 @@ TEST_F(VentanasEstadisticas, Impresion_TotalesDelCalculoNoDeLosRotulos) {
     }
 }
 
+// Each window's pages as they were recorded: header, filter lines, grids and
+// totals in their places and fonts.
+TEST_F(VentanasEstadisticas, Impresion_PaginasComoSeGrabaron) {
+    facturas();
+    articuloFicha("A", "Motor", QStringLiteral("Bosch"), QVariant(), 20, QStringLiteral("Prov"));
+    cabecera({"Reps", 3, "2025-12-28", "Ana", {}, "", QStringLiteral("Luis"), 10.4});
+    cabecera({"Reps", 4, "2026-01-02", "Ana", {}, "", QStringLiteral("Luis"), 22.0});
+    obra("2025.mdb", "Reps", 3, "", "Revisión", 1.5, 15.0, QStringLiteral("Luis"));
+    obra("2026.mdb", "Reps", 4, "", "Montaje", 2.0, 20.0, QStringLiteral("Luis"));
+    const struct {
+        const char* menu;
+        const char* nombre;
+        QWidget* (*ventana)();
+        const char* calcula;
+        const char* imprime;
+    } casos[] = {
+        {"mnuEstFact", "frmEst", [] { return static_cast<QWidget*>(&ui::ventana<frmEst>()); }, "Command1", "Command26"},
+        {"mnuEstArtsVends", "frmEstArts", [] { return static_cast<QWidget*>(&ui::ventana<frmEstArts>()); }, "Command1",
+         "Command26"},
+        {"mnuEstAp", "frmEstAp", [] { return static_cast<QWidget*>(&ui::ventana<frmEstAp>()); }, "Command1",
+         "Command26"},
+        {"mnuEstRepsEf", "frmReps", [] { return static_cast<QWidget*>(&ui::ventana<frmReps>()); }, "Command1",
+         "Command26"},
+        {"mnuEstHorMObra", "frmHoras", [] { return static_cast<QWidget*>(&ui::ventana<frmHoras>()); }, "command1",
+         "Command26"},
+        {"mnuVolVentCli", "frmVolVentasClis", [] { return static_cast<QWidget*>(&ui::ventana<frmVolVentasClis>()); },
+         "Command1", "Command26"},
+        {"mnuRentClis", "frmRentVar", [] { return static_cast<QWidget*>(&ui::ventana<frmRentVar>()); }, "Command1",
+         "Command3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
+        QWidget* w = c.ventana();
+        w->findChild<QLineEdit*>("txtFechaIni")->setText(QStringLiteral("20/12/2025"));
+        w->findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("10/01/2026"));
+        w->findChild<QPushButton*>(QString::fromLatin1(c.calcula))->click();
+        impresion::ImpresoraDePrueba impresora;
+        w->findChild<QPushButton*>(QString::fromLatin1(c.imprime))->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QString::fromLatin1(c.nombre));
+    }
+}
+
+// The technicians' lists print only the first label of their filter lines
+// in bold: the labels after a value stay in regular weight.
+TEST_F(VentanasEstadisticas, Reparaciones_SoloLaPrimeraEtiquetaEnNegrita) {
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuEstRepsEf")));
+    frmReps& w = ui::ventana<frmReps>();
+    w.findChild<QLineEdit*>("txtFechaIni")->setText(QStringLiteral("20/12/2025"));
+    w.findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("10/01/2026"));
+    w.findChild<QComboBox*>("cmbTecnico")->setEditText(QStringLiteral("Luis"));
+    impresion::ImpresoraDePrueba impresora;
+    w.findChild<QPushButton*>("Command26")->click();
+    const QString volcado = impresora.volcado().join(u'\n');
+    for (const char* t : {"\"Fecha inicial: \" fuente=\"Courier New\" 10 negrita", "\"Fecha final: \" fuente=\"Courier New\" 10 color",
+                          "\"Técnico: \" fuente=\"Courier New\" 10 color", "\"Luis\" fuente=\"Courier New\" 10 color"})
+        EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t << "\n" << volcado.toStdString();
+}
+
 // A long result goes into the grid without the view being walked along
 // every row whose band is painted (on a display a year took half a minute);
 // the bands stay each row's own.
@@ -267,7 +327,7 @@ TEST_F(VentanasEstadisticas, Facturas_MuchasFilas_LaRejillaNoSeRecorreFilaAFila)
     for (int f : {1, 2, 80}) {
         g.setRow(f);
         g.setCol(2);
-        EXPECT_EQ(g.CellBackColor(), f % 2 == 1 ? consulta::kBandaBlanca : consulta::kBandaAzul) << f;
+        EXPECT_EQ(g.CellBackColor(), f % 2 == 1 ? marco::kBandaBlanca : marco::kBandaAzul) << f;
     }
     g.setRow(actual);
 }

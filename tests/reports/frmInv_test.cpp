@@ -3,10 +3,11 @@
 // recording printer and its export as text without a spreadsheet program,
 // and as a workbook that holds stock, cost and value as numbers.
 
+#include "tests/common/paginas_grabadas.h"
 #include "tests/masters/articulos_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "core/dialogos/ventana_consulta.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/spreadsheet/lector.h"
@@ -82,6 +83,7 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     {
         impresion::ImpresoraDePrueba impresora;
         w.findChild<QPushButton*>("Command6")->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QStringLiteral("frmInv"));
         const QString volcado = impresora.volcado().join(u'\n');
         for (const char* t : {"Ostrevane - Inventario - 02/03/2026 - Pág. 1", "Marca: ", "Fix", "Existencias",
                               "Tuerca", "Unidades: 8        Total: 7.00"})
@@ -108,7 +110,7 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     EXPECT_EQ(columna(g, 3), (QStringList{"4", "1", "3", "0", ""}));
     // The bands go on from the list of three before: this one starts light blue.
     Rejilla& rg = *w.findChild<Rejilla*>("Grid");
-    const grid::ColorVb esperados[] = {consulta::kBandaAzul, consulta::kBandaBlanca, consulta::kBandaAzul};
+    const grid::ColorVb esperados[] = {marco::kBandaAzul, marco::kBandaBlanca, marco::kBandaAzul};
     for (int f = 1; f <= 3; ++f) {
         rg.setRow(f);
         rg.setCol(2);

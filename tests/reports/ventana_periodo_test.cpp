@@ -5,7 +5,7 @@
 
 #include "tests/reports/estadisticas_prueba.h"
 
-#include "core/dialogos/ventana_periodo.h"
+#include "masters/comun/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/spreadsheet/programa_hojas.h"
@@ -49,9 +49,9 @@ TEST_F(MarcoPeriodo, ComprobacionesDeCadaVentana) {
         guion.reinicia();
         inicio->setText(QString::fromUtf8(c.inicio));
         fin->setText(QString::fromUtf8(c.fin));
-        const periodo::Ventana* v = periodo::ventana(QString::fromLatin1(c.ventana));
+        const marco::Ventana* v = marco::ventana(QString::fromLatin1(c.ventana));
         ASSERT_NE(v, nullptr);
-        const bool pasa = periodo::compruebaFechas(*v, inicio, fin);
+        const bool pasa = marco::compruebaFechas(*v, inicio, fin);
         EXPECT_EQ(pasa, QString::fromUtf8(c.mensaje).isEmpty());
         if (!pasa) {
             const auto mensajes = guion.de(ui::Clase::Mensaje);
@@ -77,7 +77,7 @@ TEST_F(MarcoPeriodo, DosRejillas_SinHojaDeCalculo_TablaUnoYDos) {
     const QString uno = prueba::ruta(QStringLiteral("uno.csv")), dos = prueba::ruta(QStringLiteral("dos.csv"));
     guion.responde(uno);
     guion.responde(dos);
-    periodo::exporta(*periodo::ventana(QStringLiteral("frmBen")), {&a, &b});
+    marco::exporta(*marco::ventana(QStringLiteral("frmBen")), {&a, &b});
     hoja::instalaSonda({});
     const QStringList textos = guion.textos();
     const int aviso = int(textos.indexOf(
@@ -101,7 +101,7 @@ TEST_F(MarcoPeriodo, ImpresionCorta_SinCabeceraEnLaPrimera) {
     g.setTextMatrix(0, 1, QStringLiteral("Cliente"));
     g.setTextMatrix(1, 1, QStringLiteral("Ana"));
     impresion::ImpresoraDePrueba impresora;
-    periodo::imprime(*periodo::ventana(QStringLiteral("frmDec347")), QStringLiteral("Modelo 347"), {}, {{QString(), &g, {}, -1}});
+    marco::imprime(*marco::ventana(QStringLiteral("frmDec347")), QStringLiteral("Modelo 347"), {}, {{QString(), Basico::tablaDe(g), {}}});
     const QString volcado = impresora.volcado().join(u'\n');
     EXPECT_TRUE(volcado.contains(QStringLiteral("Ana"))) << volcado.toStdString();
     EXPECT_FALSE(volcado.contains(QStringLiteral("Ostrevane - Modelo 347"))) << volcado.toStdString();

@@ -4,6 +4,7 @@
 // mouse (a quantity typed 2,5, a line deleted) that the document window
 // then shows as stored, with no stock moved.
 
+#include "tests/common/paginas_grabadas.h"
 #include "tests/reports/existencias_prueba.h"
 #include "tests/common/impreso_calculo.h"
 
@@ -110,6 +111,32 @@ TEST_F(VentanasExistencias, Movimientos_ImprimeLosTotalesCalculados) {
         "Command6");
 }
 
+// The movements' and the sales history's pages as they were recorded.
+TEST_F(VentanasExistencias, Impresion_PaginasComoSeGrabaron) {
+    documento("Alb", 1, "2026-05-03", QStringLiteral("Bomba"), "2", "100");
+    documento("Fact", 2, "2026-05-04", QStringLiteral("Bomba"), "1", "50");
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhisto")));
+    frmMovArt& m = ui::ventana<frmMovArt>();
+    hijo<QComboBox>(m, "cmbConcepto")->setEditText(QStringLiteral("Bomba"));
+    hijo<QPushButton>(m, "Command1")->click();
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(m, "Command6")->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QStringLiteral("frmMovArt"));
+    }
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuHisVentas")));
+    frmHistVentas& h = ui::ventana<frmHistVentas>();
+    hijo<QLineEdit>(h, "txtFechaIni")->setText(QStringLiteral("01/05/2026"));
+    hijo<QComboBox>(h, "cmbConcepto")->setEditText(QStringLiteral("Bomba"));
+    hijo<QPushButton>(h, "Command2")->click();
+    ASSERT_GE(h.rejilla().Rows(), 2);
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(h, "Command26")->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QStringLiteral("frmHistVentas"));
+    }
+}
+
 TEST_F(VentanasExistencias, Historial_DireccionYRechazo) {
     ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuhiscom")));
     frmHistVentas& w = ui::ventana<frmHistVentas>();
@@ -182,6 +209,7 @@ TEST_F(VentanasExistencias, BajoMinimos_AlInicioYDesdeLaBarra) {
     {
         impresion::ImpresoraDePrueba impresora;
         hijo<QPushButton>(w, "Command6")->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QStringLiteral("frmPedsAl"));
         const QString volcado = impresora.volcado().join(u'\n');
         EXPECT_TRUE(volcado.contains(QStringLiteral("Ostrevane - Artículos bajo mínimos - 10/05/2026 - Pág. 1")))
             << volcado.toStdString();
@@ -243,6 +271,7 @@ TEST_F(VentanasExistencias, PedidoAutomatico_TecladoYRaton) {
     {
         impresion::ImpresoraDePrueba impresora;
         hijo<QPushButton>(w, "Command6")->click();
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("reports"), QStringLiteral("frmPeds"));
         const QString volcado = impresora.volcado().join(u'\n');
         EXPECT_TRUE(volcado.contains(QStringLiteral("Ostrevane - Generación automática de pedidos - 10/05/2026 - Pág. 1")))
             << volcado.toStdString();

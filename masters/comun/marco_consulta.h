@@ -1,0 +1,174 @@
+#pragma once
+// The frame every query and report window stands on (stock queries,
+// statistics, period reports, debts): the two date boxes with their
+// calendar buttons and the month preset, the days they hold and their
+// checks, the picture buttons by their job, the grid laid out from a table
+// of columns and filled with computed rows (kept for the print), the banded
+// rows, the page title and the print through informe::imprime, the export
+// of one or two grids. What differs between the windows is data: one row
+// per window in the tables of marco_consulta.cpp. It lays out its boxes
+// with the card looks (aspecto_fichas.h), so it lives beside them.
+
+#include "core/basico/listados.h"
+#include "core/basico/periodo.h"
+#include "platform/grid/cabecera_rejilla.h"
+#include "platform/grid/colores_vb.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class Rejilla;
+
+namespace marco {
+
+// ---- The period boxes ------------------------------------------------------
+
+using Periodo = Basico::Periodo;
+
+struct Fechas {
+    QLineEdit* inicio = nullptr;  // txtFechaIni
+    QLineEdit* fin = nullptr;     // txtFechaFin
+    QHBoxLayout* fila = nullptr;  // labels, boxes and calendar buttons
+};
+Fechas fechas(QWidget* ventana, const QString& etiquetaInicio, const QString& etiquetaFin);
+// The same boxes laid out in row `fila` of a window's grid of boxes (label,
+// box and button in columns 0 to 5), under "Fecha Inicial:" and "Fecha Final:".
+Fechas fechas(QWidget* ventana, QGridLayout* rejilla, int fila);
+// The first of the current month and today ("dd/mm/yyyy").
+void mesEnCurso(const Fechas& f);
+// The days the boxes hold (invalid where a box holds no date).
+Periodo periodoDe(const Fechas& f);
+bool sonFechas(const Fechas& f);
+
+// The checks before a computation.
+enum class Comprobacion {
+    Ninguna,
+    Completa,    // both filled ("Han de rellenarse las dos fechas."), then each
+    CadaFecha,   // each a date: "La fecha inicial no es válida.", "... final ..."
+    Ambas,       // both filled, then both dates: "Alguna de las fechas no es válida."
+    SonFechas,   // both dates: "Alguna de las fechas no es válida."
+};
+// False after the message (the beep first with `pita`), with the focus in
+// the box at fault (the start box where the message names both).
+bool compruebaFechas(Comprobacion c, bool pita, QLineEdit* inicio, QLineEdit* fin);
+
+// ---- Buttons, labels, placement ---------------------------------------------
+
+// The picture buttons by their job, so the same job looks alike in every
+// window: "Calcular" and "Exportar", each with its tip of the same words,
+// "Imprimir", and "Salir (Esc)" to close. `nombre` is the control name.
+enum class Boton { Calcular, Imprimir, Exportar, Cerrar };
+QPushButton* boton(QWidget* padre, Boton trabajo, const QString& nombre);
+
+// The buttons in a row (compute, print, export, close), by the window's
+// names for them, each running its action; close closes the window.
+struct Acciones {
+    std::function<void()> calcula, imprime, exporta;
+};
+QHBoxLayout* botones(QWidget* ventana, const char* calcula, const char* imprime, const char* exporta,
+                     const char* cierra, const Acciones& acciones);
+
+// A label that shows a sum: right-aligned in a single border, blue
+// "Tahoma" 12 bold.
+QLabel* suma(QWidget* padre, const char* nombre);
+// A label that shows a result (a total), named as the window exposes it.
+QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QString());
+
+// A window that fills the main window: its frame at the client area's
+// top-left corner, its width and its height less the button bar (never
+// smaller than the window's own minimum).
+void ocupaInterior(QWidget* ventana);
+
+// ---- The grid -----------------------------------------------------------------
+
+// The grid cleared, then its header from the table (grid::cabecera).
+void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas = 2);
+// The rows below the title row, each from column 1 on.
+void rellena(Rejilla& g, const QList<QStringList>& filas);
+// The same, keeping what the grid shows in `impreso` for the print: the
+// columns laid out (with no rows yet), then the rows as computed.
+void preparaRejilla(Rejilla& g, Basico::Tabla& impreso, const QList<grid::Columna>& columnas, int filas = 2);
+void rellena(Rejilla& g, Basico::Tabla& impreso, const QList<QStringList>& filas);
+
+// White and light blue (192, 192, 255).
+inline constexpr grid::ColorVb kBandaBlanca = 0xFFFFFFu;
+inline constexpr grid::ColorVb kBandaAzul = 192u + 192u * 256u + 255u * 65536u;
+// Gives columns 1 to the last of `fila` the colour of `bandera` (1 white,
+// -1 light blue) and turns the flag over. The grid's current cell is kept.
+void pintaBanda(Rejilla& g, int fila, int& bandera);
+
+// After a print: the saved row current again, the selection from the last
+// column back to column 1.
+void reponeSeleccion(Rejilla& g, int fila);
+
+// ---- The query windows' print ------------------------------------------------
+
+// Printing of one stock or statistics window. Every title begins "Ostrevane - ".
+struct Impresion {
+    const char* nombre;
+    bool fechaEnTitulo;
+    double margenTotales;  // a totals line ends this far before the printable width
+};
+const Impresion* impresion(const QString& nombre);
+
+// "Ostrevane - <caption> - dd/mm/yyyy - Pág. " (without the date where the
+// window prints none), to be followed by the page number.
+QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy);
+
+// ---- The period reports (profits, taxes, third parties, sales volume,
+// profitability) ---------------------------------------------------------------
+
+struct Ventana {
+    const char* nombre;       // "frmBen"
+    Comprobacion comprobacion;
+    bool pita;                // a beep before each message
+    bool fijaImpresora;       // the main window's output choice first
+    bool apaisado;            // landscape, the orientation put back after
+    bool corta;               // the third parties' print: no header on page 1
+    int rejillas;             // grids printed and exported (1 or 2)
+};
+
+// The row of a window; nullptr when it is not one of the period reports.
+const Ventana* ventana(const QString& nombre);
+
+// The checks of the window's row on its two date boxes.
+bool compruebaFechas(const Ventana& v, QLineEdit* inicio, QLineEdit* fin);
+
+// A filter line: printed only when the value is not empty.
+struct Filtro {
+    QString etiqueta;  // "Fecha inicial: "
+    QString valor;
+};
+
+// One table of the print with what follows it.
+struct Seccion {
+    QString titulo;            // in bold before the table; "" for none
+    Basico::Tabla tabla;       // the rows as computed
+    QStringList totales;       // bold lines ending 400 twips from the right
+};
+
+// The print (informe::imprime): printer (where the row says), twips,
+// landscape (where it says), "Courier New" bold 10, the page header
+// "Ostrevane - <caption> - <today> - Pág. 1", the filter lines, two empty
+// lines, the sections one after the other (one empty line between them),
+// the end of the job, the orientation back. The third parties' short print
+// has only its table, its pages after the first with the header.
+void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, const QList<Seccion>& secciones);
+
+// The export of the window's grids: each to a workbook; without a
+// spreadsheet program one warning, then for each grid ("TABLA 1", "TABLA 2"
+// where there are two) the file chooser and the comma-separated file.
+// `columnasPunto`, grid by grid: the columns whose numbers are written with
+// "." as the decimal point (Basico::Exporta_Excel).
+void exporta(const Ventana& v, QList<const Rejilla*> rejillas, const QList<QList<int>>& columnasPunto = {});
+
+}  // namespace marco

@@ -38,7 +38,7 @@ struct Marco {
     int fila = 0;
 };
 
-Marco marco(QWidget* padre, const QString& titulo) {
+Marco grupo(QWidget* padre, const QString& titulo) {
     auto* g = new QGroupBox(titulo, padre);
     return {g, new QGridLayout(g)};
 }
@@ -94,7 +94,7 @@ QWidget* frmConfEts::cara(int k) {
     const QString h = QStringLiteral("Inicio &Horizontal:"), v = QStringLiteral("Inicio &Vertical:"),
                   t = QStringLiteral("&Tamaño letra:");
 
-    Marco texto = marco(w, QStringLiteral("Texto libre:"));
+    Marco texto = grupo(w, QStringLiteral("Texto libre:"));
     m_texto[k] = aspectoFichas::caja(w, k == 0 ? "texto" : "texto2");
     if (k == 1)
         connect(m_texto[k], &QLineEdit::textChanged, this, [this] { Redibuja_Etiqueta(); });
@@ -104,7 +104,7 @@ QWidget* frmConfEts::cara(int k) {
     fila(texto, t, entero(sufijo(k, "t_Texto", "t_texto2"), QStringLiteral("Tamaño letra del texto libre"), false, &Cara::tamanoTexto), false);
     texto.rejilla->addWidget(bandera(sufijo(k, "n_Texto", "n_texto2"), QStringLiteral("Negrita"), false, &Cara::negritaTexto), texto.fila++, 1);
 
-    Marco barras = marco(w, QStringLiteral("Dimensiones Código de Barras:"));
+    Marco barras = grupo(w, QStringLiteral("Dimensiones Código de Barras:"));
     barras.rejilla->addWidget(bandera(sufijo(k, "Check1", "Check8"), QStringLiteral("Imprimir"), true, &Cara::barras), barras.fila++, 1);
     fila(barras, h, real(sufijo(k, "h_cbarras", "h_cbarras2"), QStringLiteral("Inicio horizontal del código de barras"), true, &Cara::hBarras), true);
     fila(barras, v, real(sufijo(k, "v_cbarras", "v_cbarras2"), QStringLiteral("Inicio vertical del código de barras"), true, &Cara::vBarras), true);
@@ -135,7 +135,7 @@ QWidget* frmConfEts::cara(int k) {
     };
     QList<QGroupBox*> marcos{texto.caja, barras.caja};
     for (const Item& it : items) {
-        Marco m = marco(w, QString::fromUtf8(it.titulo));
+        Marco m = grupo(w, QString::fromUtf8(it.titulo));
         const QString nombre = QString::fromUtf8(it.titulo).chopped(1).mid(9);  // "Concepto", "PVP"
         m.rejilla->addWidget(bandera(QString::fromUtf8(it.marca[i]), QStringLiteral("Imprimir"), true, it.imprime), m.fila++, 1);
         fila(m, h, real(QString::fromUtf8(it.h[i]), QStringLiteral("Inicio horizontal de ") + nombre, true, it.hc), true);
@@ -144,7 +144,7 @@ QWidget* frmConfEts::cara(int k) {
         m.rejilla->addWidget(bandera(QString::fromUtf8(it.n[i]), QStringLiteral("Negrita"), false, it.nc), m.fila++, 1);
         marcos << m.caja;
     }
-    Marco ref = marco(w, QStringLiteral("Posición referencia proveedor:"));
+    Marco ref = grupo(w, QStringLiteral("Posición referencia proveedor:"));
     ref.rejilla->addWidget(bandera(sufijo(k, "Check5", "Check6"), QStringLiteral("Imprimir"), true, &Cara::imprimeReferencia), ref.fila++, 1);
     fila(ref, h, entero(sufijo(k, "h_ref", "h_ref2"), QStringLiteral("Inicio horizontal de la referencia"), true, &Cara::hReferencia), true);
     fila(ref, v, entero(sufijo(k, "v_ref", "v_ref2"), QStringLiteral("Inicio vertical de la referencia"), true, &Cara::vReferencia), true);

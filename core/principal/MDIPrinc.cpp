@@ -295,6 +295,12 @@ void MDIPrinc::Rellena_Impresoras() {
     m_cmbImpresora->clear();
     m_cmbImpresora->addItems(l.entradas);
     m_cmbImpresora->setCurrentIndex(l.seleccion);
+    // The output in effect is the one shown: with no installed printer in
+    // effect (none installed, or the current one gone) that is the preview,
+    // and the printouts that take the printer as it is go there too instead
+    // of failing on a printer nobody can see.
+    if (l.seleccion == 0)
+        imp.usaVistaPrevia();
 }
 
 void MDIPrinc::Fija_Impresora() {

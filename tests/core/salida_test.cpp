@@ -46,6 +46,9 @@ TEST_P(Rellena, ListaLaSalidaYSeleccionaLaImpresoraActual) {
     w().Rellena_Impresoras();
     EXPECT_EQ(entradas(w().cmbImpresora()), QStringList({"Vista Previa", "Generar fichero PDF"}) + instaladas);
     EXPECT_EQ(w().cmbImpresora()->currentIndex(), c.seleccion);
+    // What the choice shows is where a printout that takes the printer as
+    // it is goes.
+    EXPECT_EQ(impresion::impresora().destino(), c.seleccion == 0 ? Destino::VistaPrevia : Destino::Impresora);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "core/dialogos/localizador.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/reloj.h"
 #include "platform/db/base.h"
 #include "platform/db/cursor.h"
 #include "platform/db/funciones_sqlite.h"
@@ -115,13 +116,16 @@ QString literal(const QVariant& v) {
 }  // namespace
 
 QString textoCelda(const db::Cursor& c, int i) {
-    if (c.esNulo(i))
+    switch (c.tipo(i)) {
+    case db::Cursor::Tipo::Nulo:
         return QString();
-    if (c.esReal(i))
+    case db::Cursor::Tipo::Real:
         return vb::CStr(c.real(i));
-    if (c.esEntero(i))  // its digits, without SQLite's text copy between
+    case db::Cursor::Tipo::Entero:  // its digits, without SQLite's text copy between
         return QString::number(c.entero(i));
-    return c.texto(i);
+    default:
+        return c.texto(i);
+    }
 }
 
 QString Sentencia::conLiterales() const {
@@ -245,10 +249,11 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 
 db::Resultado sentenciaDelAno(const Descripcion& d, const Busqueda& b, int ano, Sentencia* s) {
     // A year the range covers whole is read through its table, the first
-    // and last years through the date index.
+    // and last years through the date index. This year's file holds nothing
+    // after today but post-dated rows: a range up to today takes it whole.
     Busqueda esta = b;
-    esta.recorreTabla = b.desde.isValid() && b.hasta.isValid() && b.desde <= QDate(ano, 1, 1) &&
-                        b.hasta >= QDate(ano, 12, 31);
+    const QDate fin = std::min(QDate(ano, 12, 31), std::max(Basico::hoy(), QDate(ano, 1, 1)));
+    esta.recorreTabla = b.desde.isValid() && b.hasta.isValid() && b.desde <= QDate(ano, 1, 1) && b.hasta >= fin;
     return componeSentencia(d, esta, s);
 }
 
@@ -261,7 +266,8 @@ db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
         if (db::Resultado r = sentenciaDelAno(d, b, ano, &s); !r)
             return r;
         const QString fichero = Basico::nombreBaseAno(ano);
-        db::Base base = Basico::abreBase(fichero);
+        const std::shared_ptr<db::Base> abierta = Basico::baseDeBusqueda(fichero);
+        db::Base& base = *abierta;
         const bool ok = base.estaAbierta() &&
                         base.paraCada(s.sql, s.valores, [&fila, ano](const db::Cursor& c) { fila(c, ano); });
         if (!ok && b.anosOmitidos) {

@@ -153,7 +153,7 @@ void frmLocRecs::Localizar() {
     Rejilla& g = *m_grid;
     g.setRedraw(false);
     for (const localizaRecibos::Fila& f : std::as_const(m_filas)) {
-        g.AddItem(QString() + u'\t' + f.numero + u'\t' + f.pagador + u'\t' + f.expedicion + u'\t' + f.importe);
+        g.AddItem(QString() + u'\t' + f.numero + u'\t' + f.pagador + u'\t' + f.expedicion() + u'\t' + f.importe());
         g.setRow(g.Rows() - 1);
         for (int c = 1; c <= 4; ++c) {
             g.setCol(c);

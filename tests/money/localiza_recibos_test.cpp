@@ -16,7 +16,7 @@ protected:
     static QStringList lista(const localizaRecibos::Resultado& r) {
         QStringList l;
         for (const localizaRecibos::Fila& f : r.filas)
-            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero, f.expedicion, f.pagador, f.importe));
+            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero, f.expedicion(), f.pagador, f.importe()));
         return l;
     }
 };

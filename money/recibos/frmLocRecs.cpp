@@ -152,15 +152,15 @@ void frmLocRecs::Localizar() {
     }
     Rejilla& g = *m_grid;
     g.setRedraw(false);
-    for (const localizaRecibos::Fila& f : std::as_const(m_filas)) {
+    // Two colours by turns from the one the last search would have given
+    // next, as bands: no look of its own for each of a long list's cells.
+    g.setBandas(m_blanca ? kFilaBlanca : kFilaAzul, m_blanca ? kFilaAzul : kFilaBlanca);
+    for (const localizaRecibos::Fila& f : std::as_const(m_filas))
         g.AddItem(QString() + u'\t' + f.numero + u'\t' + f.pagador + u'\t' + f.expedicion() + u'\t' + f.importe());
-        g.setRow(g.Rows() - 1);
-        for (int c = 1; c <= 4; ++c) {
-            g.setCol(c);
-            g.setCellBackColor(m_blanca ? kFilaBlanca : kFilaAzul);
-        }
+    if (m_filas.size() % 2 != 0)
         m_blanca = !m_blanca;
-    }
+    if (!m_filas.isEmpty())
+        g.setRow(g.Rows() - 1);
     g.setRedraw(true);
     g.setCol(0);
 }

@@ -15,6 +15,7 @@
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "masters/tecnicos/perfiles.h"
+#include "money/recibos/frmLocRecs.h"
 #include "money/recibos/localiza_recibos.h"
 #include "money/recibos/recibos.h"
 #include "money/recibos/serie_recibos.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <cstdio>
@@ -146,6 +148,16 @@ int ejecutaRecibos(const QStringList& args) {
         std::fflush(stdout);
         if (bench::sinFilas(QString::fromLatin1(c.nombre), filas))
             return falloRecibos(QStringLiteral("el localizador no leyó ningún recibo"));
+    }
+
+    {
+        // The window's own search over the same period, its grid filled.
+        frmLocRecs w;
+        w.findChild<QLineEdit*>(QStringLiteral("txtFecha_Inicio"))->setText(desde.toString(QStringLiteral("dd/MM/yyyy")));
+        w.findChild<QLineEdit*>(QStringLiteral("txtFecha_Fin"))->setText(hasta.toString(QStringLiteral("dd/MM/yyyy")));
+        const double ms = bench::medianaMs(5, [&] { w.Localizar(); });
+        std::printf("localiza_ventana: %.1f ms, %lld rows\n", ms, qlonglong(w.filas().size()));
+        std::fflush(stdout);
     }
 
     const qint64 mayor = recibos::mayorNumero(ultimo);

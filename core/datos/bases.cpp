@@ -126,6 +126,35 @@ db::Base abreBase(const QString& nombre) {
     return base;  // the caller checks estaAbierta()
 }
 
+std::shared_ptr<db::Base> baseDeBusqueda(const QString& nombre) {
+    struct Guardada {
+        quint64 dispositivo = 0;
+        quint64 nodo = 0;
+        std::shared_ptr<db::Base> base;
+    };
+    static QString carpeta;
+    static QHash<QString, Guardada> guardadas;  // by path
+    if (carpeta != carpetaDatos()) {
+        guardadas.clear();
+        carpeta = carpetaDatos();
+    }
+    const QString ruta = rutaExistente(nombre);
+    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
+    if (marca) {
+        const auto g = guardadas.constFind(ruta);
+        if (g != guardadas.constEnd() && g->dispositivo == (*marca)[1] && g->nodo == (*marca)[2] &&
+            g->base->estaAbierta()) {
+            renuevaClavesSiCambio(*g->base, ruta, marca, QStringLiteral("main"));
+            return g->base;
+        }
+    }
+    guardadas.remove(ruta);
+    auto base = std::make_shared<db::Base>(abreBase(nombre));
+    if (marca && base->estaAbierta())
+        guardadas.insert(ruta, {(*marca)[1], (*marca)[2], base});
+    return base;
+}
+
 bool adjuntaBase(db::Base& base, const QString& nombre, const QString& alias) {
     const QString ruta = ficheros::buscaNombre(Ruta_Fichero(nombre));
     const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);

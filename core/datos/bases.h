@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace Basico {
 
@@ -32,6 +33,15 @@ QString nombreBaseAno(int ano);
 // another tool left empty (db::renuevaClavesVacias), so no look-up misses
 // its rows.
 db::Base abreBase(const QString& nombre);
+// The same, kept open for the searches that come back to it (the locators
+// over the year files read ten of them at every search, and opening one
+// reads its whole schema): opened once, and again only once the name leads
+// to another file (replaced, removed, or another data folder). What any
+// connection writes meanwhile is seen, as SQLite reads a changed file
+// afresh; keys another tool left empty are mended as at an opening. A file
+// that does not open gives a closed base, kept for no later call. For the
+// windows' thread; the files of an earlier data folder are let go.
+std::shared_ptr<db::Base> baseDeBusqueda(const QString& nombre);
 // Attaches a database of the data folder to `base` as `alias`, its keys
 // mended alike; false, with the reason on the connection, when it fails.
 bool adjuntaBase(db::Base& base, const QString& nombre, const QString& alias);

@@ -1,6 +1,7 @@
 #include "core/dialogos/localizador.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/reloj.h"
 #include "platform/db/base.h"
 #include "platform/db/cursor.h"
 #include "platform/db/funciones_sqlite.h"
@@ -31,6 +32,14 @@ struct Parte {
     db::Parametros valores;
 };
 
+// The trigram index that serves a column: the first that holds it.
+const db::IndiceTexto* indiceDe(const Descripcion& d, const QString& columna) {
+    for (const db::IndiceTexto* i : d.textos)
+        if (i->columnas.contains(columna, Qt::CaseInsensitive))
+            return i;
+    return nullptr;
+}
+
 // Whether an index serves an alternative for this text: the key column of
 // a text key, the trigram index for a text of three characters or more.
 bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
@@ -39,7 +48,7 @@ bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
     if (c.modo == Modo::Patron)
         return false;  // LIKE scans
     if (c.modo == Modo::Contiene)
-        return d.textos && d.textos->columnas.contains(c.columna, Qt::CaseInsensitive) && db::sirveIndiceTexto(texto);
+        return indiceDe(d, c.columna) && db::sirveIndiceTexto(texto);
     return d.claves.contains(c.columna, Qt::CaseInsensitive);
 }
 
@@ -69,7 +78,7 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
         Parte p = contiene(c, texto);
         if (!indices)
             return p;
-        const db::FiltroTexto f = db::filtroTexto(*d.textos, {{c.columna, texto}});
+        const db::FiltroTexto f = db::filtroTexto(*indiceDe(d, c.columna), {{c.columna, texto}});
         return {u'(' + f.sql + QStringLiteral(" AND ") + p.sql + u')', db::Parametros{f.consulta} + p.valores};
     }
     case Modo::Empieza:
@@ -115,13 +124,16 @@ QString literal(const QVariant& v) {
 }  // namespace
 
 QString textoCelda(const db::Cursor& c, int i) {
-    if (c.esNulo(i))
+    switch (c.tipo(i)) {
+    case db::Cursor::Tipo::Nulo:
         return QString();
-    if (c.esReal(i))
+    case db::Cursor::Tipo::Real:
         return vb::CStr(c.real(i));
-    if (c.esEntero(i))  // its digits, without SQLite's text copy between
+    case db::Cursor::Tipo::Entero:  // its digits, without SQLite's text copy between
         return QString::number(c.entero(i));
-    return c.texto(i);
+    default:
+        return c.texto(i);
+    }
 }
 
 QString Sentencia::conLiterales() const {
@@ -155,9 +167,9 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     if (seleccion.isEmpty())
         return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene columnas."));
     QList<Parte> condiciones;
-    // The contains searches of one-column boxes that the trigram index
-    // serves, asked of it at once (each keeps its exact LIKE).
-    QList<std::pair<QString, QString>> enIndice;
+    // The contains searches of one-column boxes that a trigram index
+    // serves, asked of each index at once (each keeps its exact LIKE).
+    QList<std::pair<const db::IndiceTexto*, QList<std::pair<QString, QString>>>> enIndice;
     for (int i = 0; i < d.filtros.size(); ++i) {
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
@@ -167,7 +179,11 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             return indexada(d, c, texto);
         });
         if (lista.size() == 1 && lista.first().modo == Modo::Contiene && indices) {
-            enIndice.append({lista.first().columna, texto});
+            const db::IndiceTexto* indice = indiceDe(d, lista.first().columna);
+            auto grupo = std::find_if(enIndice.begin(), enIndice.end(), [indice](const auto& g) { return g.first == indice; });
+            if (grupo == enIndice.end())
+                grupo = enIndice.insert(enIndice.end(), {indice, {}});
+            grupo->second.append({lista.first().columna, texto});
             condiciones.append(contiene(lista.first(), texto));
             continue;
         }
@@ -186,8 +202,8 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             condiciones.append(o);
         }
     }
-    if (!enIndice.isEmpty()) {
-        const db::FiltroTexto f = db::filtroTexto(*d.textos, enIndice);
+    for (auto g = enIndice.crbegin(); g != enIndice.crend(); ++g) {
+        const db::FiltroTexto f = db::filtroTexto(*g->first, g->second);
         condiciones.prepend({f.sql, {f.consulta}});
     }
     for (const Busqueda::Otra& o : b.otras)
@@ -245,10 +261,11 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
 
 db::Resultado sentenciaDelAno(const Descripcion& d, const Busqueda& b, int ano, Sentencia* s) {
     // A year the range covers whole is read through its table, the first
-    // and last years through the date index.
+    // and last years through the date index. This year's file holds nothing
+    // after today but post-dated rows: a range up to today takes it whole.
     Busqueda esta = b;
-    esta.recorreTabla = b.desde.isValid() && b.hasta.isValid() && b.desde <= QDate(ano, 1, 1) &&
-                        b.hasta >= QDate(ano, 12, 31);
+    const QDate fin = std::min(QDate(ano, 12, 31), std::max(Basico::hoy(), QDate(ano, 1, 1)));
+    esta.recorreTabla = b.desde.isValid() && b.hasta.isValid() && b.desde <= QDate(ano, 1, 1) && b.hasta >= fin;
     return componeSentencia(d, esta, s);
 }
 
@@ -261,7 +278,8 @@ db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,
         if (db::Resultado r = sentenciaDelAno(d, b, ano, &s); !r)
             return r;
         const QString fichero = Basico::nombreBaseAno(ano);
-        db::Base base = Basico::abreBase(fichero);
+        const std::shared_ptr<db::Base> abierta = Basico::baseDeBusqueda(fichero);
+        db::Base& base = *abierta;
         const bool ok = base.estaAbierta() &&
                         base.paraCada(s.sql, s.valores, [&fila, ano](const db::Cursor& c) { fila(c, ano); });
         if (!ok && b.anosOmitidos) {

@@ -152,15 +152,21 @@ void frmLocRecs::Localizar() {
     }
     Rejilla& g = *m_grid;
     g.setRedraw(false);
+    // Two colours by turns from the one the last search would have given
+    // next, as bands: no look of its own for each of a long list's cells.
+    g.setBandas(m_blanca ? kFilaBlanca : kFilaAzul, m_blanca ? kFilaAzul : kFilaBlanca);
+    // One line of text for every row, its room kept from row to row.
+    QString linea;
     for (const localizaRecibos::Fila& f : std::as_const(m_filas)) {
-        g.AddItem(QString() + u'\t' + f.numero + u'\t' + f.pagador + u'\t' + f.expedicion + u'\t' + f.importe);
-        g.setRow(g.Rows() - 1);
-        for (int c = 1; c <= 4; ++c) {
-            g.setCol(c);
-            g.setCellBackColor(m_blanca ? kFilaBlanca : kFilaAzul);
-        }
-        m_blanca = !m_blanca;
+        linea.resize(0);
+        for (const QString& campo : {f.numero, f.pagador, f.expedicion(), f.importe()})
+            linea.append(u'\t').append(campo);
+        g.AddItem(linea);
     }
+    if (m_filas.size() % 2 != 0)
+        m_blanca = !m_blanca;
+    if (!m_filas.isEmpty())
+        g.setRow(g.Rows() - 1);
     g.setRedraw(true);
     g.setCol(0);
 }

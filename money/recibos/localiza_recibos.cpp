@@ -20,9 +20,29 @@ localizador::Busqueda busqueda(const QDate& desde, const QDate& hasta, const QSt
     return b;
 }
 
-QString diaMostrado(const QString& guardado) { return db::diaListado(guardado); }
+// The day of a stored issue date. The usual stored form is read from its
+// bytes without a text made for it.
+QDate diaLeido(const db::Cursor& c, int i) {
+    const QByteArrayView bytes = c.utf8(i);
+    if (bytes.size() == 10 || bytes.size() == 19) {
+        char16_t letras[19];
+        for (qsizetype k = 0; k < bytes.size(); ++k)
+            letras[k] = char16_t(static_cast<unsigned char>(bytes[k]));
+        if (const std::optional<db::DiaGuardado> g = db::diaGuardado(QStringView(letras, bytes.size())))
+            return g->dia;
+    }
+    return c.esNulo(i) ? QDate() : db::diaDe(c.valor(i));
+}
 
 }  // namespace
+
+QString Fila::expedicion() const {
+    return db::diaListado(dia);
+}
+
+QString Fila::importe() const {
+    return cantidad ? vb::CStrPunto(*cantidad) : QString();
+}
 
 const localizador::Descripcion& descripcion() {
     static const localizador::Descripcion d = [] {
@@ -62,13 +82,12 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     b.anosOmitidos = &r.anosOmitidos;
     r.resultado = localizador::buscaEnAnos(descripcion(), b,
                                            [&r](const db::Cursor& c, int ano) {
-        QString importe;
-        if (c.esReal(3) || c.esEntero(3))
-            importe = vb::CStrPunto(float(c.real(3)));
+        std::optional<float> importe;
+        if (const db::Cursor::Tipo t = c.tipo(3); t == db::Cursor::Tipo::Real || t == db::Cursor::Tipo::Entero)
+            importe = float(c.real(3));
         else if (const QString texto = localizador::textoCelda(c, 3); !texto.isEmpty())
-            importe = vb::CStrPunto(float(vb::ValTecleado(texto)));
-        r.filas.append({localizador::textoCelda(c, 0), localizador::textoCelda(c, 1),
-                        diaMostrado(localizador::textoCelda(c, 2)), importe, ano});
+            importe = float(vb::ValTecleado(texto));
+        r.filas.append({localizador::textoCelda(c, 0), localizador::textoCelda(c, 1), diaLeido(c, 2), importe, ano});
     });
     if (!r.resultado)
         r.filas.clear();

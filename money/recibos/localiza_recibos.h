@@ -11,15 +11,21 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace localizaRecibos {
 
+// One receipt found. The issue day and the amount are kept as read and
+// written out only when asked for (a grid asks for the rows it paints): a
+// search of ten years lists fifty thousand of them.
 struct Fila {
     QString numero;
     QString pagador;
-    QString expedicion;  // "dd/mm/yyyy"
-    QString importe;     // general form: 12.5, 100
-    int ano = 0;         // the year file it was read from
+    QDate dia;                     // invalid: no day
+    std::optional<float> cantidad;  // none: no amount
+    int ano = 0;                   // the year file it was read from
+    QString expedicion() const;  // "dd/mm/yyyy", "" without a day
+    QString importe() const;     // general form: 12.5, 100; "" without an amount
     bool operator==(const Fila&) const = default;
 };
 

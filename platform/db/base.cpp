@@ -390,7 +390,10 @@ bool Base::abre(const QString& ruta) {
 
     sqlite3* db = nullptr;
     // No SQLITE_OPEN_CREATE: a file that vanished meanwhile is not made anew.
-    const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection is used by one thread at a time (each station's thread
+    // opens its own): no mutex taken at every column read of every row.
+    const int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const QString detalle = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);
@@ -607,6 +610,23 @@ int Cursor::indice(const QString& nombre) const {
     return -1;
 }
 
+Cursor::Tipo Cursor::tipo(int i) const {
+    if (!dentro(i))
+        return Tipo::Nulo;
+    switch (sqlite3_column_type(m_s, i)) {
+    case SQLITE_INTEGER:
+        return Tipo::Entero;
+    case SQLITE_FLOAT:
+        return Tipo::Real;
+    case SQLITE_TEXT:
+        return Tipo::Texto;
+    case SQLITE_BLOB:
+        return Tipo::Binario;
+    default:
+        return Tipo::Nulo;
+    }
+}
+
 bool Cursor::esNulo(int i) const {
     return !dentro(i) || sqlite3_column_type(m_s, i) == SQLITE_NULL;
 }
@@ -621,6 +641,13 @@ bool Cursor::esEntero(int i) const {
 
 QVariant Cursor::valor(int i) const {
     return dentro(i) ? leeColumna(m_s, i) : QVariant();
+}
+
+QByteArrayView Cursor::utf8(int i) const {
+    if (!dentro(i))
+        return {};
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_s, i));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_s, i)) : QByteArrayView();
 }
 
 QString Cursor::texto(int i) const {

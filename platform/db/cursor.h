@@ -3,6 +3,7 @@
 // index in hot loops, or by name. Valid only inside the callback; copy out
 // what must outlive it. Null reads as an invalid QVariant, "" , 0 or 0.0.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +21,9 @@ public:
     // Index of a column by name, without regard to case; -1 when none.
     int indice(const QString& nombre) const;
 
+    // The value's kind, read once (a hot loop that branches on it).
+    enum class Tipo { Nulo, Entero, Real, Texto, Binario };
+    Tipo tipo(int i) const;
     bool esNulo(int i) const;
     // Whether the value is a floating-point number (REAL).
     bool esReal(int i) const;
@@ -27,6 +31,8 @@ public:
     bool esEntero(int i) const;
     QVariant valor(int i) const;
     QString texto(int i) const;
+    // The value as UTF-8 text, valid until the next row or column read.
+    QByteArrayView utf8(int i) const;
     qlonglong entero(int i) const;
     double real(int i) const;
 

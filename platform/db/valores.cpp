@@ -58,12 +58,32 @@ QDate diaDe(const QVariant& valor) {
 }
 
 QString diaListado(const QVariant& valor) {
-    const QDate d = diaDe(valor);
-    if (!d.isValid())
+    return diaListado(diaDe(valor));
+}
+
+QString diaListado(const QDate& d) {
+    // Built by hand in one allocation: QDate::toString asks the locale for
+    // every row, and a list formats tens of thousands of them.
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    // Years before 100 are no dates, as for a typed one.
+    if (!d.isValid() || ano < 100)
         return QString();
-    // Built by hand: QDate::toString asks the locale for every row.
-    const auto dos = [](int n) { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); };
-    return dos(d.day()) + u'/' + dos(d.month()) + u'/' + QString::number(d.year()).rightJustified(4, u'0');
+    if (ano > 9999)
+        return QStringLiteral("%1/%2/%3").arg(dia, 2, 10, QChar(u'0')).arg(mes, 2, 10, QChar(u'0')).arg(ano);
+    QString r(10, Qt::Uninitialized);
+    QChar* p = r.data();
+    const auto dos = [&p](int n) {
+        *p++ = QChar(u'0' + n / 10);
+        *p++ = QChar(u'0' + n % 10);
+    };
+    dos(dia);
+    *p++ = u'/';
+    dos(mes);
+    *p++ = u'/';
+    dos(ano / 100);
+    dos(ano % 100);
+    return r;
 }
 
 QDateTime fechaDe(const QVariant& valor) {

@@ -57,6 +57,7 @@ std::optional<DiaGuardado> diaGuardado(QStringView texto);
 QDate diaDe(const QVariant& valor);
 // The day "dd/MM/yyyy" of a stored value; empty when it holds no date.
 QString diaListado(const QVariant& valor);
+QString diaListado(const QDate& dia);  // "" for an invalid one or one before the year 100
 
 // The value as it is bound (dates as text, bool as 0/1...), for code that
 // compares or shows what would be written.

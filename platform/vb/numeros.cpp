@@ -18,39 +18,29 @@ constexpr int kDigitosDouble = 15;
 constexpr int kDigitosSingle = 7;
 
 // The general number form: fixed digits, or d.dddE+XX when the exponent is
-// below -4 or reaches the number of significant digits.
+// below -4 or reaches the number of significant digits. That is printf's
+// "%.Ng" (correctly rounded, trailing zeros dropped) with the runtime's
+// exponent letter and point, in one call: lists write it for every row.
 QString formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
-    const Decimal d = Decimal::de(valor, significativas);
-    if (d.esCero())
+    if (!std::isfinite(valor) || valor == 0.0)
         return QStringLiteral("0");
-    std::string r;
-    if (d.negativo)
-        r.push_back('-');
-    const int exponente = d.punto - 1;
-    if (exponente < -4 || exponente >= significativas) {
-        r.push_back(d.digitos[0]);
-        if (d.digitos.size() > 1) {
-            r.push_back(punto);
-            r.append(d.digitos, 1);
-        }
-        r.push_back('E');
-        r.push_back(exponente < 0 ? '-' : '+');
-        const std::string e = std::to_string(std::abs(exponente));
-        if (e.size() < 2)
-            r.push_back('0');
-        r.append(e);
-    } else {
-        std::string entera = d.entera();
-        if (entera.empty() && ceroInicial)
-            entera = "0";
-        r.append(entera);
-        const int decimales = int(d.digitos.size()) - d.punto;
-        if (decimales > 0) {
-            r.push_back(punto);
-            r.append(d.fraccion(decimales));
-        }
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas);
+    QString r;
+    r.reserve(res.ptr - buf);
+    for (const char* p = buf; p < res.ptr; ++p) {
+        const char c = *p;
+        if (c == '.')
+            r.append(QLatin1Char(punto));
+        else if (c == 'e')
+            r.append(u'E');
+        else if (c == '0' && !ceroInicial && (p == buf || (p == buf + 1 && buf[0] == '-')) && p + 1 < res.ptr &&
+                 p[1] == '.')
+            continue;  // " .5" without its leading zero
+        else
+            r.append(QLatin1Char(c));
     }
-    return QString::fromLatin1(r.data(), qsizetype(r.size()));
+    return r;
 }
 
 QString conSigno(const QString& general) {

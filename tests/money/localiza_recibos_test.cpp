@@ -4,7 +4,10 @@
 #include "tests/money/recibos_prueba.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/rutas.h"
 #include "money/recibos/localiza_recibos.h"
+
+#include <QFile>
 
 namespace {
 
@@ -13,7 +16,7 @@ protected:
     static QStringList lista(const localizaRecibos::Resultado& r) {
         QStringList l;
         for (const localizaRecibos::Fila& f : r.filas)
-            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero, f.expedicion, f.pagador, f.importe));
+            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero, f.expedicion(), f.pagador, f.importe()));
         return l;
     }
 };
@@ -67,6 +70,62 @@ TEST_F(LocalizaRecibos, UnAnoEnteroSeLeePorSuTablaConLasMismasFilas) {
     ASSERT_TRUE(r.resultado);
     EXPECT_EQ(lista(r), (QStringList{"2025|1|31/12/2025|Ana López|2.5", "2025|2|01/01/2025|Luis|1",
                                      "2025|3|01/03/2025|Luis|5", "2026|1|10/01/2026|Luis|4"}));
+}
+
+// Each cell as the list shows it, whatever form the file holds (the shell
+// or an older program may have written any of them).
+TEST_F(LocalizaRecibos, CadaCeldaComoLaMuestraLaLista) {
+    const struct {
+        const char* numero;
+        const char* importe;
+        const char* expedicion;
+        const char* pagador;
+    } filas[] = {
+        {"4", "12.5", "'2025-06-01 08:30:00'", "'Peña Ibáñez'"},
+        {"5.0", "'12,75'", "'2025-06-02'", "NULL"},
+        {"6", "NULL", "'2025-06-03 00:00:00'", "''"},
+        {"7", "1e3", "'2025-06-04 00:00:00'", "'O''Brien'"},
+        {"8", "0.1", "'2025-13-04 00:00:00'", "'Fecha mala'"},
+        {"9", "-3", "'2026-01-05 00:00:00'", "'Luis'"},
+    };
+    for (const auto& f : filas) {
+        const int ano = QString::fromLatin1(f.expedicion).mid(1, 4).toInt();
+        ejecuta(QStringLiteral("INSERT INTO Recibos (Numero, Importe, Expedicion, Pagador) VALUES (%1, %2, %3, %4)")
+                    .arg(QString::fromLatin1(f.numero), QString::fromLatin1(f.importe), QString::fromLatin1(f.expedicion),
+                         QString::fromUtf8(f.pagador)),
+                {}, ano);
+    }
+    const localizaRecibos::Resultado r = localizaRecibos::busca(QDate(2025, 1, 1), QDate(2026, 12, 31), QString());
+    ASSERT_TRUE(r.resultado) << r.resultado.completo().toStdString();
+    // "2025-13-04" is no day: listed (it lies in the range as text) with an
+    // empty date.
+    EXPECT_EQ(lista(r), (QStringList{"2025|4|01/06/2025|Peña Ibáñez|12.5", "2025|5|02/06/2025||12.75",
+                                     "2025|6|03/06/2025||", "2025|7|04/06/2025|O'Brien|1000",
+                                     "2025|8||Fecha mala|0.1", "2026|9|05/01/2026|Luis|-3"}));
+}
+
+// A search again after the files changed lists what they hold then: a
+// receipt written since, one taken out, a year file replaced by another.
+TEST_F(LocalizaRecibos, OtraBusquedaVeLosCambiosDeLosFicheros) {
+    recibo(1, "2025-02-01", 1, "Luis");
+    recibo(1, "2026-02-01", 2, "Ana");
+    auto numeros = [] {
+        QStringList l;
+        for (const localizaRecibos::Fila& f : localizaRecibos::busca(QDate(2025, 1, 1), QDate(2026, 12, 31), QString()).filas)
+            l.append(QStringLiteral("%1/%2").arg(f.ano).arg(f.numero));
+        return l;
+    };
+    EXPECT_EQ(numeros(), (QStringList{"2025/1", "2026/1"}));
+    recibo(2, "2025-03-01", 3, "Luis");
+    ejecuta(QStringLiteral("DELETE FROM Recibos WHERE Numero = 1"), {}, 2026);
+    EXPECT_EQ(numeros(), (QStringList{"2025/1", "2025/2"}));
+    // 2025.mdb replaced by a copy of 2026.mdb with one receipt of its own.
+    recibo(5, "2026-04-01", 4, "Eva");
+    const QString ruta2025 = Basico::rutaExistente(Basico::nombreBaseAno(2025));
+    const QString ruta2026 = Basico::rutaExistente(Basico::nombreBaseAno(2026));
+    ASSERT_TRUE(QFile::remove(ruta2025));
+    ASSERT_TRUE(QFile::copy(ruta2026, ruta2025));
+    EXPECT_EQ(numeros(), (QStringList{"2025/5", "2026/5"}));
 }
 
 TEST_F(LocalizaRecibos, LaSentenciaLlevaLosValoresAparte) {

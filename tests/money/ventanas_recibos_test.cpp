@@ -291,6 +291,32 @@ TEST_F(VentanasRecibos, ElLocalizadorBuscaConEnterYSaltaUnAnoIlegible) {
     EXPECT_EQ(caja<QPushButton>(lr, "Command3")->text(), "Consultar");
 }
 
+// The list's rows in two colours by turns, the next search going on from
+// the colour the last one would have given next; the last row is the
+// current one.
+TEST_F(VentanasRecibos, ElLocalizadorAlternaColoresDeUnaBusquedaALaSiguiente) {
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(recibos::guarda(nuevo(n, QDate(2026, 5, n)), std::nullopt).resultado);
+    frmLocRecs& lr = abre<frmLocRecs>("mnuLocRecs");
+    const Rejilla& g = lr.rejilla();
+    auto fondos = [&g] {
+        QStringList l;
+        for (int f = 1; f < g.Rows(); ++f)
+            for (int c = 1; c <= 4; ++c)
+                l.append(g.aspectoCelda(f, c).fondo.name() + (c == 4 ? QStringLiteral(";") : QString()));
+        return l.join(QString());
+    };
+    const QString blanca = QStringLiteral("#ffffff"), azul = QStringLiteral("#c0c0ff");
+    auto fila = [](const QString& color) { return QStringList(4, color).join(QString()) + u';'; };
+    ASSERT_EQ(lr.filas().size(), 3);
+    EXPECT_EQ(fondos(), fila(blanca) + fila(azul) + fila(blanca));
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("Ana López"));
+    lr.Localizar();
+    EXPECT_EQ(fondos(), fila(azul) + fila(blanca) + fila(azul));
+    EXPECT_EQ(g.Row(), 3);
+}
+
 TEST_F(VentanasRecibos, EntradaMalaSeDiceYNoSeGuarda) {
     fijaContador(4);
     frmRec& w = abre<frmRec>("mnuRecs");

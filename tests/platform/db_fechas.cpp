@@ -43,6 +43,7 @@ TEST(DbFechas, ElDiaGuardadoSeLeeDeUnaSolaManera) {
         }
         EXPECT_EQ(db::diaDe(t), c.dia);
         EXPECT_EQ(db::diaListado(t), QString::fromLatin1(c.listado));
+        EXPECT_EQ(db::diaListado(c.dia), QString::fromLatin1(c.listado)) << "the day itself, written out alike";
         if (c.dia.isValid())
             EXPECT_EQ(vb::CDateDia(t), c.dia) << "a typed date box reads the stored form alike";
     }
@@ -51,6 +52,9 @@ TEST(DbFechas, ElDiaGuardadoSeLeeDeUnaSolaManera) {
     EXPECT_EQ(db::diaDe(QDate(2026, 5, 10)), QDate(2026, 5, 10));
     EXPECT_FALSE(db::diaDe(QVariant()).isValid());
     EXPECT_EQ(db::diaListado(QVariant()), QString());
+    EXPECT_EQ(db::diaListado(QDate(99, 12, 31)), QString());
+    EXPECT_EQ(db::diaListado(QDate(12026, 1, 2)), QStringLiteral("02/01/12026"));
+    EXPECT_EQ(db::diaListado(QDate(2026, 1, 2)), QStringLiteral("02/01/2026"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ int buscaArticulos(const QStringList& args) {
     };
     localizador::Descripcion sinIndices = d;
     sinIndices.claves.clear();
-    sinIndices.textos.clear();
+    sinIndices.textos = nullptr;
     for (const Caso& c : casos) {
         if (!solo.isEmpty() && solo != QLatin1String(c.nombre))
             continue;

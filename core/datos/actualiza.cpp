@@ -252,8 +252,7 @@ bool actualizaBaseVentas(db::Base& ventas) {
     const bool contadoresUnicos = contadores::pliegaRepetidos(ventas);
     const bool indices = creaIndices(ventas, ventasBase()).isEmpty();
     const bool posteriores = creaIndices(ventas, ventasIndicesActualiza()).isEmpty();
-    const bool textos = db::creaIndiceTexto(ventas, textosArticulos()).isEmpty() &&
-                        db::creaIndiceTexto(ventas, textosMarcas()).isEmpty();
+    const bool textos = db::creaIndiceTexto(ventas, textosArticulos()).isEmpty();
     return contadoresUnicos && indices && posteriores && textos && pendientes(ventas, completoVentas()).isEmpty();
 }
 

@@ -19,7 +19,7 @@ namespace esquema {
 // of this catalogue: the login upgrade passes over a file that has it.
 // RAISE IT BY ONE WITH EVERY CHANGE TO THE CATALOGUE (a table, a column, an
 // index, a step), so that the next login upgrades every file again.
-inline constexpr int kVersionEsquema = 8;
+inline constexpr int kVersionEsquema = 7;
 
 // A row that goes into a table when the step that lists it has just made
 // the table.
@@ -84,10 +84,6 @@ inline const QString kBajoMinimos = QStringLiteral("\"Existencias\" < \"e_minima
 // The trigram index of the texts the article locator searches anywhere in
 // (concept, brand, supplier reference), made by the login upgrade.
 const db::IndiceTexto& textosArticulos();
-// The trigram index of the articles' brands alone, which the brand box
-// searches: a brand's trigrams read there only the rows of the brands that
-// hold them, not every concept too. Made by the login upgrade.
-const db::IndiceTexto& textosMarcas();
 
 // ---- Year databases --------------------------------------------------------
 // What the two creators make, in their order.

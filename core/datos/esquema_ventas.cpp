@@ -156,11 +156,6 @@ const db::IndiceTexto& textosArticulos() {
     return i;
 }
 
-const db::IndiceTexto& textosMarcas() {
-    static const db::IndiceTexto i{QStringLiteral("Arts"), QStringLiteral("Arts_marca"), {QStringLiteral("Marca")}};
-    return i;
-}
-
 const QList<db::Tabla>& ventasIndicesActualiza() {
     static const QList<db::Tabla> tablas = [] {
         // The articles below their minimum stock, which the start-up may

@@ -32,14 +32,6 @@ struct Parte {
     db::Parametros valores;
 };
 
-// The trigram index that serves a column: the first that holds it.
-const db::IndiceTexto* indiceDe(const Descripcion& d, const QString& columna) {
-    for (const db::IndiceTexto* i : d.textos)
-        if (i->columnas.contains(columna, Qt::CaseInsensitive))
-            return i;
-    return nullptr;
-}
-
 // Whether an index serves an alternative for this text: the key column of
 // a text key, the trigram index for a text of three characters or more.
 bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
@@ -48,7 +40,7 @@ bool indexada(const Descripcion& d, const Condicion& c, const QString& texto) {
     if (c.modo == Modo::Patron)
         return false;  // LIKE scans
     if (c.modo == Modo::Contiene)
-        return indiceDe(d, c.columna) && db::sirveIndiceTexto(texto);
+        return d.textos && d.textos->columnas.contains(c.columna, Qt::CaseInsensitive) && db::sirveIndiceTexto(texto);
     return d.claves.contains(c.columna, Qt::CaseInsensitive);
 }
 
@@ -78,7 +70,7 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
         Parte p = contiene(c, texto);
         if (!indices)
             return p;
-        const db::FiltroTexto f = db::filtroTexto(*indiceDe(d, c.columna), {{c.columna, texto}});
+        const db::FiltroTexto f = db::filtroTexto(*d.textos, {{c.columna, texto}});
         return {u'(' + f.sql + QStringLiteral(" AND ") + p.sql + u')', db::Parametros{f.consulta} + p.valores};
     }
     case Modo::Empieza:
@@ -167,9 +159,9 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     if (seleccion.isEmpty())
         return db::Resultado::fallo(QStringLiteral("La búsqueda no tiene columnas."));
     QList<Parte> condiciones;
-    // The contains searches of one-column boxes that a trigram index
-    // serves, asked of each index at once (each keeps its exact LIKE).
-    QList<std::pair<const db::IndiceTexto*, QList<std::pair<QString, QString>>>> enIndice;
+    // The contains searches of one-column boxes that the trigram index
+    // serves, asked of it at once (each keeps its exact LIKE).
+    QList<std::pair<QString, QString>> enIndice;
     for (int i = 0; i < d.filtros.size(); ++i) {
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
@@ -179,11 +171,7 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             return indexada(d, c, texto);
         });
         if (lista.size() == 1 && lista.first().modo == Modo::Contiene && indices) {
-            const db::IndiceTexto* indice = indiceDe(d, lista.first().columna);
-            auto grupo = std::find_if(enIndice.begin(), enIndice.end(), [indice](const auto& g) { return g.first == indice; });
-            if (grupo == enIndice.end())
-                grupo = enIndice.insert(enIndice.end(), {indice, {}});
-            grupo->second.append({lista.first().columna, texto});
+            enIndice.append({lista.first().columna, texto});
             condiciones.append(contiene(lista.first(), texto));
             continue;
         }
@@ -202,8 +190,8 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             condiciones.append(o);
         }
     }
-    for (auto g = enIndice.crbegin(); g != enIndice.crend(); ++g) {
-        const db::FiltroTexto f = db::filtroTexto(*g->first, g->second);
+    if (!enIndice.isEmpty()) {
+        const db::FiltroTexto f = db::filtroTexto(*d.textos, enIndice);
         condiciones.prepend({f.sql, {f.consulta}});
     }
     for (const Busqueda::Otra& o : b.otras)

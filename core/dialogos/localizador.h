@@ -130,10 +130,8 @@ struct Descripcion {
     QList<Filtro> filtros;
     // Text columns with a key column (claves.h), for Empieza and Igual.
     QStringList claves = {};
-    // Trigram indexes of some columns (indice_texto.h), for Contiene: a
-    // column is looked up in the first of them that holds it (an index of
-    // that column alone before a wider one reads only its own texts).
-    QList<const db::IndiceTexto*> textos = {};
+    // A trigram index of some columns (indice_texto.h), for Contiene.
+    const db::IndiceTexto* textos = nullptr;
     // The column that names a row in the delete question ("%1"); empty when
     // the question names none and any row with a key may be deleted.
     QString columnaNombre;

@@ -45,9 +45,7 @@ localizador::Descripcion descripcion() {
     d.tabla = QStringLiteral("Arts");
     d.clave = QStringLiteral("CInt");
     d.claves = {QStringLiteral("CBarras")};
-    // The brand through an index of the brands alone: among the concepts'
-    // texts its trigrams would be read for every concept that holds them.
-    d.textos = {&esquema::textosMarcas(), &esquema::textosArticulos()};
+    d.textos = &esquema::textosArticulos();
     d.ordenes = {kOrdenConcepto, kOrdenCodigo};
     d.columnas = columnas(false, false, QStringLiteral("1"));
     d.filtros = {

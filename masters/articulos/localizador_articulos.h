@@ -7,10 +7,9 @@
 //
 // Boxes: concept (contains), code or supplier reference (the code equal,
 // through the key column of CBarras, or the reference containing the
-// text), brand, family and supplier (each contains). Concept and reference
-// are searched through the articles' trigram index
-// (esquema::textosArticulos), the brand through the brands' own
-// (esquema::textosMarcas).
+// text), brand, family and supplier (each contains). Concept, brand and
+// reference are searched through the articles' trigram index
+// (esquema::textosArticulos).
 
 #include "core/dialogos/localizador.h"
 

@@ -144,11 +144,9 @@ void compruebaConElShell() {
         EXPECT_EQ(sqlite3(f, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok")) << f.toStdString();
     }
     EXPECT_GE(vistos, 5);
-    for (const char* indice : {"Arts_texto", "Arts_marca"})
-        EXPECT_EQ(sqlite3(QStringLiteral("Ventas.mdb"), QStringLiteral("INSERT INTO %1 (%1) VALUES ('integrity-check')")
-                                                            .arg(QLatin1String(indice))),
-                  QString())
-            << indice;
+    EXPECT_EQ(sqlite3(QStringLiteral("Ventas.mdb"), QStringLiteral("INSERT INTO Arts_texto (Arts_texto) VALUES "
+                                                                   "('integrity-check')")),
+              QString());
 }
 
 // The shell adds an article and a client; the program, started again,
@@ -196,8 +194,6 @@ void comoEnLaVersionAnterior(const QString& fichero) {
     QStringList antiguos;  // the index statements of then
     QStringList sql{QStringLiteral("DROP TRIGGER IF EXISTS Arts_texto_alta"), QStringLiteral("DROP TRIGGER IF EXISTS Arts_texto_baja"),
                     QStringLiteral("DROP TRIGGER IF EXISTS Arts_texto_cambio"), QStringLiteral("DROP TABLE IF EXISTS Arts_texto"),
-                    QStringLiteral("DROP TRIGGER IF EXISTS Arts_marca_alta"), QStringLiteral("DROP TRIGGER IF EXISTS Arts_marca_baja"),
-                    QStringLiteral("DROP TRIGGER IF EXISTS Arts_marca_cambio"), QStringLiteral("DROP TABLE IF EXISTS Arts_marca"),
                     QStringLiteral("PRAGMA user_version = 3")};
     {
         db::Base b = prueba::abre(fichero);

@@ -153,6 +153,53 @@ TEST_F(LocalizadorArticulos, Busquedas_PorMarcaPorEnieYPorReferencia) {
     }
 }
 
+// A brand typed in any case lists the articles of every brand that holds
+// it, by concept, those of one concept in the order they were entered: the
+// same rows and order as reading the whole table.
+TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
+    db::Base v = ventas();
+    const struct {
+        int cint;
+        const char* concepto;
+        const char* marca;
+    } articulos[] = {
+        {10, "Llave inglesa", "Peñalara"}, {11, "Lámpara de pie Peñalara", "PEÑALARA"},
+        {12, "Llave inglesa", "peñalara"}, {13, "Álabe", "Sierra Peñalara"},
+        {14, "Llave inglesa", "Peñalara"}, {15, "Ñandú de peluche", "Peñalara"},
+        {16, "Nuez", "Peñalara"},          {17, "Peñalara lámpara", "Ferrotec"},
+        {18, "alabe", "Peñalara"},         {19, "Llave inglesa", "Penalara"},
+    };
+    for (const auto& a : articulos)
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, CBarras, Concepto, Marca) VALUES (?, ?, ?, ?)"),
+                              {a.cint, QStringLiteral("M%1").arg(a.cint), QString::fromUtf8(a.concepto),
+                               QString::fromUtf8(a.marca)}));
+    const localizador::Descripcion d = al::descripcion();
+    localizador::Descripcion sinIndices = d;
+    sinIndices.claves.clear();
+    sinIndices.textos = nullptr;
+    const QList<localizador::Columna> columnas = al::columnas(false, false, QStringLiteral("1"));
+    const struct {
+        QStringList textos;
+        QStringList cints;
+    } casos[] = {
+        {{QString(), QString(), QStringLiteral("peÑalara")}, {"18", "13", "11", "10", "12", "14", "16", "15"}},
+        {{QStringLiteral("llave"), QString(), QStringLiteral("PEÑA")}, {"10", "12", "14"}},
+        {{QString(), QString(), QStringLiteral("ala")}, {"18", "13", "11", "10", "12", "14", "19", "16", "15"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.textos.join(u'|').toStdString());
+        const localizador::Busqueda b{columnas, c.textos, al::kOrdenConcepto};
+        localizador::Tabla t, recorrido;
+        ASSERT_TRUE(localizador::busca(v, d, b, &t));
+        ASSERT_TRUE(localizador::busca(v, sinIndices, b, &recorrido));
+        QStringList cints;
+        for (int f = 0; f < t.filas(); ++f)
+            cints.append(t.celda(f, 0));
+        EXPECT_EQ(cints, c.cints);
+        EXPECT_EQ(t.celdas, recorrido.celdas);
+    }
+}
+
 TEST_F(LocalizadorArticulos, AbrirFicha_LaTarjetaConElArticulo) {
     frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
     EXPECT_FALSE(w.boton(localizador::Ventana::Boton::AbrirFicha)->isHidden());

@@ -65,11 +65,16 @@ QStringList claves(const Rejilla& rejilla);
 void fuenteListado();
 
 // The rows of the found keys, in key order, cells 1 to columnas.size();
-// `filas` is replaced. The line counts are measured on the printer in force
-// in its current font. A failure names the file (or the table) and leaves
-// `filas` empty.
+// `filas` is replaced. With `mide` the line counts are measured on the
+// printer in force in its current font (lineasDe); without it every row
+// says 1, for the caller to measure. A failure names the file (or the
+// table) and leaves `filas` empty.
 db::Resultado leeFilas(db::Base& ventas, Clase clase, const QList<Columna>& columnas, const QStringList& claves,
-                       QList<Basico::Fila_Listado>& filas);
+                       QList<Basico::Fila_Listado>& filas, bool mide = true);
+// The lines of a row read for `columnas`: its most wrapped cell among the
+// columns that count lines, measured on the printer in force in its
+// current font.
+int lineasDe(const Basico::Fila_Listado& fila, const QList<Columna>& columnas);
 
 struct Peticion {
     Clase clase = Clase::Clientes;

@@ -1,4 +1,4 @@
-// ostrevane-bench listado DIR [--articulos 100000] [--veces 1]: the article
+// ostrevane-bench listado DIR [--articulos 100000] [--veces 1] [--volcado FILE]: the article
 // listing. A data folder made by the real code when DIR has none, with N
 // generated articles; the article locator's search of every article by code
 // (frmLocArts opened as "&Orden por Códigos" opens it) is handed to the
@@ -10,7 +10,9 @@
 // one bound key at a time, the columns read as text), the same print with
 // its pages dropped (all but painting and writing the PDF), and the
 // pages of the PDF run painted by plain Qt on a QPdfWriter ("qt_pdf": what
-// Qt's own PDF writing costs).
+// Qt's own PDF writing costs). With --volcado FILE the document of the PDF
+// run is written to FILE as text lines (impresion::vuelca), so that the
+// pages of two builds can be compared.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -29,6 +31,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -163,12 +166,19 @@ int ejecutaListado(const QStringList& args) {
         return falloListado(QStringLiteral("no se pudo escribir ") + pdfQt);
     std::printf("qt_pdf: %.1f ms, %lld pages (las mismas páginas con QPainter en un QPdfWriter)\n", msQt,
                 static_cast<long long>(qt->ultimo().paginas.size()));
+    if (const QString volcado = bench::opcion(args, QStringLiteral("volcado")); !volcado.isEmpty()) {
+        QFile f(volcado);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return falloListado(QStringLiteral("no se pudo escribir ") + volcado);
+        for (const QString& linea : impresion::vuelca(qt->ultimo()))
+            f.write(linea.toUtf8() + '\n');
+    }
     bench::informaDialogos();
     return 0;
 }
 
 const bench::Registro registro({QStringLiteral("listado"),
-                                QStringLiteral("DIR [--articulos 100000] [--veces 1]: el listado de artículos con "
+                                QStringLiteral("DIR [--articulos 100000] [--veces 1] [--volcado FICHERO]: el listado de artículos con "
                                                "sus once campos, de la búsqueda por código, a DIR/listado.pdf"),
                                 &ejecutaListado});
 

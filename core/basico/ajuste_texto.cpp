@@ -25,15 +25,36 @@ void imprimeEn(double x, const QString& linea) {
 }
 
 // Every character goes into the word being built; one that would make the
-// word with its blank reach the width starts a new word instead.
+// word with its blank reach the width starts a new word instead. A word
+// that fits whole with its blank is taken at once: each of its beginnings
+// is narrower, so none of them would have been cut, and the one width
+// measured is the one the wrapping pass asks for next. (A listing measured
+// every beginning of every word, most of the time it took to lay out.)
 QString partePalabras(const QString& texto, double anchoMax) {
     QString resultado;
+    resultado.reserve(texto.size() + 8);
     QString palabra;
-    for (const QChar c : texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
         if (c == u' ') {
             resultado += palabra + u' ';
             palabra.clear();
-        } else if (ancho(palabra + c + u' ') >= anchoMax) {
+            continue;
+        }
+        if (palabra.isEmpty()) {
+            qsizetype fin = i;
+            while (fin < texto.size() && texto[fin] != u' ' && texto[fin] != u'\n' && texto[fin] != u'\r')
+                ++fin;
+            // A line break inside is measured as lines, so a word holding
+            // one goes character by character.
+            QString entera = texto.mid(i, fin - i);
+            if ((fin == texto.size() || texto[fin] == u' ') && ancho(entera + u' ') < anchoMax) {
+                palabra = std::move(entera);
+                i = fin - 1;
+                continue;
+            }
+        }
+        if (ancho(palabra + c + u' ') >= anchoMax) {
             resultado += palabra + u' ';
             palabra = c;
         } else {

@@ -49,6 +49,7 @@ bool DispositivoGrabacion::conoceFuente(const QString& familia) const {
 }
 
 double DispositivoGrabacion::anchoTexto(const Fuente& fuente, const QString& linea) const {
+    ++m_medidas;
     const double factor = esMonoespaciada(fuente.nombre) ? kAnchoMonoespaciada : kAnchoProporcional;
     return double(linea.toUcs4().size()) * factor * fuente.tamano * kTwipsPorPunto;
 }

@@ -52,6 +52,10 @@ public:
 
     static bool esMonoespaciada(const QString& familia);
 
+    // The lines measured so far (calls of anchoTexto): what a layout costs
+    // on a real printer, where measuring a text means laying it out.
+    qint64 medidas() const { return m_medidas; }
+
     QStringList impresoras() const override { return m_impresoras; }
     QString descripcion(const QString& impresora) const override { return m_descripciones.value(impresora); }
     void fijaDescripcion(const QString& impresora, const QString& texto) { m_descripciones[impresora] = texto; }
@@ -72,6 +76,7 @@ private:
     bool m_fallar = false;
     QString m_motivo;
     std::vector<Documento> m_documentos;
+    mutable qint64 m_medidas = 0;
 };
 
 }  // namespace impresion

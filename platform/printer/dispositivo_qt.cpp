@@ -176,10 +176,13 @@ double DispositivoQt::anchoTexto(const Fuente& fuente, const QString& linea) con
     Medida& m = medida(fuente);
     if (const auto it = m.anchos.constFind(linea); it != m.anchos.constEnd())
         return *it;
-    constexpr qsizetype kAnchos = 4096;
-    if (m.anchos.size() >= kAnchos)
+    const auto antes = m.anteriores.constFind(linea);
+    const double ancho = antes != m.anteriores.constEnd() ? *antes : m.metricas.horizontalAdvance(linea);
+    constexpr qsizetype kAnchos = 8192;
+    if (m.anchos.size() >= kAnchos) {
+        m.anteriores.swap(m.anchos);
         m.anchos.clear();
-    const double ancho = m.metricas.horizontalAdvance(linea);
+    }
     m.anchos.insert(linea, ancho);
     return ancho;
 }

@@ -90,11 +90,15 @@ private:
     // The fonts measured so far, each with the widths it gave: a print run
     // measures a handful of fonts in turn, most texts twice (to place them,
     // then as they are drawn), and Qt's layout of a text costs far more
-    // than a lookup.
+    // than a lookup. The widths are kept in two generations: when the
+    // newer fills up it becomes the older and the older is dropped, so the
+    // texts a print keeps coming back to (the words of a column, titles)
+    // stay while the ones met once (codes, amounts) go.
     struct Medida {
         Fuente fuente;
         QFontMetricsF metricas;
         QHash<QString, double> anchos;
+        QHash<QString, double> anteriores;
     };
     Medida& medida(const Fuente& fuente) const;
     mutable std::vector<std::unique_ptr<Medida>> m_medidas;

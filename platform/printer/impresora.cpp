@@ -156,10 +156,13 @@ void Impresora::PrintSeguido(const QString& texto) { imprime(texto, true); }
 
 void Impresora::imprime(const QString& texto, bool seguido) {
     abre();
-    const QStringList lineas = lineasDe(texto);
+    // Most texts are one line: printed as they are, without splitting.
+    const bool una = unaLinea(texto);
+    const QStringList lineas = una ? QStringList() : lineasDe(texto);
+    const qsizetype n = una ? 1 : lineas.size();
     const double alto = altoTwips();
-    for (int i = 0; i < lineas.size(); ++i) {
-        const QString& l = lineas[i];
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString& l = una ? texto : lineas[i];
         if (m_saltoAutomatico && m_y > 0 && m_y + alto > aTwips(ScaleHeight()) + 1e-6) {
             const double x = m_x;
             NewPage();
@@ -179,7 +182,7 @@ void Impresora::imprime(const QString& texto, bool seguido) {
             op.color = m_colorTexto;
             anade(std::move(op));
         }
-        if (seguido && i == lineas.size() - 1) {
+        if (seguido && i == n - 1) {
             m_x += ancho;
         } else {
             m_x = 0;
@@ -340,7 +343,11 @@ int Impresora::hojasEnCurso() const {
 
 void Impresora::NewPage() {
     abre();
+    // Room for as many drawings as the page before: pages of a long print
+    // are alike, and growing each one anew moved every drawing several times.
+    const size_t antes = m_documento.paginas.back().operaciones.size();
     m_documento.paginas.push_back(paginaNueva());
+    m_documento.paginas.back().operaciones.reserve(antes);
     ++m_pagina;
     m_x = 0;
     m_y = 0;

@@ -136,6 +136,53 @@ void imprimeParametros(int n) {
     imp.Print();
 }
 
+// The reads by key in read transactions of a few hundred keys each: out
+// of one, every read takes the file's lock and checks the file anew (most
+// of what a read by key costs), while a batch holds the lock for a few
+// milliseconds, no longer than another station's save can wait. Inside a
+// transaction of the caller's the reads stay in it.
+class LecturaPorLotes {
+public:
+    explicit LecturaPorLotes(db::Base& base) : m_base(base), m_propia(!base.enTransaccion()) {}
+    ~LecturaPorLotes() { cierra(); }
+    LecturaPorLotes(const LecturaPorLotes&) = delete;
+    LecturaPorLotes& operator=(const LecturaPorLotes&) = delete;
+
+    // Before each read.
+    void siguiente() {
+        if (!m_propia)
+            return;
+        if (m_leidas == kPorLote)
+            cierra();
+        // A batch that does not begin leaves the reads as they were, one by one.
+        if (m_leidas == 0)
+            m_abierta = m_base.ejecuta(QStringLiteral("BEGIN"));
+        ++m_leidas;
+    }
+
+private:
+    static constexpr int kPorLote = 256;
+    void cierra() {
+        if (m_abierta && m_base.enTransaccion())
+            (void)m_base.ejecuta(QStringLiteral("COMMIT"));
+        m_abierta = false;
+        m_leidas = 0;
+    }
+    db::Base& m_base;
+    const bool m_propia;
+    bool m_abierta = false;
+    int m_leidas = 0;
+};
+
+// lineasDe in the cells' own font, whatever the page has set.
+int lineasCeldas(Impresora& imp, const Basico::Fila_Listado& fila, const QList<Columna>& columnas) {
+    const bool negrita = imp.FontBold();
+    imp.setFontBold(false);
+    const int n = lineasDe(fila, columnas);
+    imp.setFontBold(negrita);
+    return n;
+}
+
 // The sheets the document holds so far (a page with no drawing, as the
 // one every strip leaves after itself, is no sheet).
 int hojas(const Impresora& imp) { return imp.hojasEnCurso(); }
@@ -171,8 +218,19 @@ void fuenteListado() {
     imp.setFontSize(10);
 }
 
+int lineasDe(const Basico::Fila_Listado& fila, const QList<Columna>& columnas) {
+    int lineas = 1;
+    for (int j = 0; j < columnas.size(); ++j) {
+        const Columna& col = columnas.at(j);
+        const QString& texto = fila.Textos[size_t(j) + 1];
+        if (col.cuentaLineas && !texto.isEmpty())
+            lineas = qMax(lineas, Basico::Imprime_Texto_Ajustado(texto, col.ancho - kSangriaCeldas, 0));
+    }
+    return lineas;
+}
+
 db::Resultado leeFilas(db::Base& ventas, Clase clase, const QList<Columna>& columnas, const QStringList& claves,
-                       QList<Basico::Fila_Listado>& filas) {
+                       QList<Basico::Fila_Listado>& filas, bool mide) {
     filas.clear();
     const DatosClase& d = datos(clase);
     const QString nombreTabla = QString::fromUtf8(d.tabla);
@@ -185,19 +243,18 @@ db::Resultado leeFilas(db::Base& ventas, Clase clase, const QList<Columna>& colu
             noSeImprime(QStringLiteral("No se encuentra la tabla %1 en %2").arg(nombreTabla, kVentas)));
     const Lectura l = lectura(ventas, d, tabla, columnas);
     filas.reserve(claves.size());
+    LecturaPorLotes lotes(ventas);
     for (const QString& clave : claves) {
         const std::optional<db::Parametros> p = l.parametros(clave);
         if (!p)
             continue;
+        lotes.siguiente();
         const bool ok = ventas.paraCada(l.sql, *p, [&](const db::Cursor& c) {
             Basico::Fila_Listado f;
-            for (int j = 0; j < columnas.size(); ++j) {
-                const Columna& col = columnas.at(j);
-                QString texto = celda(c, j, col.formato);
-                if (col.cuentaLineas && !texto.isEmpty())
-                    f.Lineas = qMax(f.Lineas, Basico::Imprime_Texto_Ajustado(texto, col.ancho - kSangriaCeldas, 0));
-                f.Textos[size_t(j) + 1] = std::move(texto);
-            }
+            for (int j = 0; j < columnas.size(); ++j)
+                f.Textos[size_t(j) + 1] = celda(c, j, columnas.at(j).formato);
+            if (mide)
+                f.Lineas = lineasDe(f, columnas);
             filas.append(std::move(f));
         });
         if (!ok) {
@@ -239,7 +296,9 @@ Resultado imprime(const Peticion& p) {
             r.mensaje = falloDe(ventas, QStringLiteral("No se pudo abrir ") + kVentas).completo();
             return r;
         }
-        if (const db::Resultado leido = leeFilas(ventas, p.clase, cols, claves(*p.rejilla), todas); !leido) {
+        // Measured page by page below: the widths of a page's words, just
+        // measured, are still at hand when the page draws them.
+        if (const db::Resultado leido = leeFilas(ventas, p.clase, cols, claves(*p.rejilla), todas, false); !leido) {
             r.mensaje = leido.completo();
             return r;
         }
@@ -259,6 +318,7 @@ Resultado imprime(const Peticion& p) {
             double y = imp.CurrentY() + kAltoFila * th;
             // At least one row a page, so a page too short for any still ends.
             while (siguiente < todas.size() && (y < limite || Basico::Filas_Listado.size() == 1)) {
+                todas[siguiente].Lineas = lineasCeldas(imp, todas.at(siguiente), cols);
                 y += kAltoFila * th * todas.at(siguiente).Lineas;
                 Basico::Filas_Listado.append(std::move(todas[siguiente]));
                 ++siguiente;

@@ -3,7 +3,8 @@
 // (clases_listado.h): computation first, then printing.
 //
 // Computation: the keys of the grid's column 1 (rows 1 on) are read one by
-// one, in grid order, with one prepared statement bound to each key; a key
+// one, in grid order, with one prepared statement bound to each key, 256
+// keys to a read transaction (none of its own inside the caller's); a key
 // whose record is not found (deleted since the search, or the empty row of
 // an empty search) gives no row. Each found record gives one row of the
 // ticked fields' cells, as tall as the most wrapped of its cells in the
@@ -13,8 +14,9 @@
 // Printing, in twips, "Courier New" 10: three empty lines from y 300, the
 // filter lines (the caption in bold at 1000 twips, the value after it) and
 // two empty lines on page 1; every later page starts three lines below 300.
-// A page takes rows until its running y (from its start, after the header
-// row) reaches the page height less 2250, and always at least one; each page
+// A page takes rows (each measured as it is taken) until its running y
+// (from its start, after the header row) reaches the page height less
+// 2250, and always at least one; each page
 // goes through Basico::Imprime_Listado_Columnas, titled "Ostrevane - " +
 // caption + " - " + today + " - Pág. " + its number (strips add ".A",
 // ".B", ...). A grid of the header row alone prints the filter lines only.
@@ -65,11 +67,16 @@ QStringList claves(const Rejilla& rejilla);
 void fuenteListado();
 
 // The rows of the found keys, in key order, cells 1 to columnas.size();
-// `filas` is replaced. The line counts are measured on the printer in force
-// in its current font. A failure names the file (or the table) and leaves
-// `filas` empty.
+// `filas` is replaced. With `mide` the line counts are measured on the
+// printer in force in its current font (lineasDe); without it every row
+// says 1, for the caller to measure. A failure names the file (or the
+// table) and leaves `filas` empty.
 db::Resultado leeFilas(db::Base& ventas, Clase clase, const QList<Columna>& columnas, const QStringList& claves,
-                       QList<Basico::Fila_Listado>& filas);
+                       QList<Basico::Fila_Listado>& filas, bool mide = true);
+// The lines of a row read for `columnas`: its most wrapped cell among the
+// columns that count lines, measured on the printer in force in its
+// current font.
+int lineasDe(const Basico::Fila_Listado& fila, const QList<Columna>& columnas);
 
 struct Peticion {
     Clase clase = Clase::Clientes;

@@ -67,6 +67,46 @@ TEST_F(AjusteTexto, PalabraMasAnchaQueLaColumna) {
     EXPECT_EQ(impreso().last(), QStringLiteral("100,5000:abcdefghij "));
 }
 
+TEST_F(AjusteTexto, Parte_CortesEnElLimiteDelAncho) {
+    // 600 is five characters: a word reaching it with its blank is cut, one
+    // a character shorter fits whole; a line break inside a word is measured
+    // as lines.
+    struct Caso {
+        const char* texto;
+        double ancho;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"abcd efgh", 600, {"abc ", "d ", "efg ", "h "}},
+        {"abc defg", 600, {"abc ", "def ", "g "}},
+        {"ab  cd", 600, {"ab  ", "cd "}},
+        {" ab", 600, {" ab "}},
+        {"abcd\nx yz", 600, {"abc d", "x ", "yz "}},
+        {"ab\rcd efghijk", 600, {"abcd ", "efg ", "hij ", "k "}},
+        {"uno dos tres", 3000, {"uno dos tres "}},
+    };
+    for (const Caso& c : casos) {
+        imp().KillDoc();
+        imp().setCurrentY(1000);
+        EXPECT_EQ(Basico::Parte_Texto(QString::fromUtf8(c.texto), c.ancho, 0), c.lineas.size()) << c.texto;
+        QStringList textos;
+        for (const QString& l : impreso())
+            textos << l.section(u':', 1);
+        EXPECT_EQ(textos, c.lineas) << c.texto;
+    }
+}
+
+TEST_F(AjusteTexto, Parte_MideCadaPalabraQueCabeUnaVez) {
+    // Seven words in three lines: each word measured as it is taken and as
+    // the line is built, each line as it is printed; not every beginning of
+    // every word (55 characters).
+    const qint64 antes = prueba.grabacion().medidas();
+    EXPECT_EQ(Basico::Parte_Texto(QStringLiteral("Aire acondicionado split 3000 frigorías profesional Nevada"),
+                                  3350, 0),
+              3);
+    EXPECT_LE(prueba.grabacion().medidas() - antes, 2 * 7 + 3);
+}
+
 TEST_F(AjusteTexto, Ajuste_PartesYJustificado) {
     // 1200 is ten characters.
     EXPECT_EQ(Basico::Parte_Texto(QStringLiteral("uno dos tres cuatro"), 1200, 0), 3);

@@ -5,6 +5,7 @@
 #include "platform/printer/dispositivo_qt.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/printer/impresora.h"
+#include "platform/printer/pintor_qt.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/entorno_prueba.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -198,6 +200,24 @@ TEST(ImpresoraQt, WindowsFamiliesMatchMetricCompatibleFonts) {
     EXPECT_NEAR(imp->TextWidth(QStringLiteral("Presupuesto número 12")), 2 * a10, a10 * 0.01);
     imp->setScaleMode(Escala::Centimetros);
     EXPECT_NEAR(imp->TextWidth(QStringLiteral("Presupuesto número 12")), 2 * a10 / kTwipsPorCm, 0.01);
+}
+
+TEST(ImpresoraQt, KeptWidthsAreQtsOwnThroughManyTexts) {
+    // More texts than a generation of kept widths holds, with some met again
+    // and again among them: every answer is Qt's own measure.
+    DispositivoQt d(QStringList{});
+    Fuente f;
+    f.nombre = QStringLiteral("Courier New");
+    const QFontMetricsF qt(fuenteQt(f));
+    const QString repetido = QStringLiteral("Importaciones Ebro S.L.");
+    for (int i = 0; i < 20000; ++i) {
+        const QString t = QStringLiteral("8400%1").arg(i * 7919, 9, 10, QLatin1Char('0'));
+        ASSERT_DOUBLE_EQ(d.anchoTexto(f, t), qt.horizontalAdvance(t)) << i;
+        if (i % 97 == 0)
+            ASSERT_DOUBLE_EQ(d.anchoTexto(f, repetido), qt.horizontalAdvance(repetido)) << i;
+    }
+    f.negrita = true;
+    EXPECT_DOUBLE_EQ(d.anchoTexto(f, repetido), QFontMetricsF(fuenteQt(f)).horizontalAdvance(repetido));
 }
 
 TEST(ImpresoraQt, PaperNeedsAnInstalledPrinter) {

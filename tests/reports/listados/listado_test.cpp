@@ -105,6 +105,57 @@ TEST_F(ListadoColumnas, UnaCalleDeTresLineasDaUnaFilaDeTresLineas) {
     EXPECT_EQ(altos, (QList<int>{336, 1008, 336}));
 }
 
+TEST_F(ListadoColumnas, SinMedir_CadaFilaEsDeUnaLineaHastaQueSeMide) {
+    // The print reads without measuring and measures each row as it fills a
+    // page: the same count as a read that measures.
+    const QString calle = QStringLiteral("Travesía Portugal Asturias Alicante Valencia Asunción Victoria Trinidad");
+    inserta(QStringLiteral("Clientes"), {"Codigo", "Nombre", "Calle"}, {"1", "Ana", calle});
+    listados::fuenteListado();
+    const QList<listados::Columna> cols = listados::columnas(Clase::Clientes, solo({0, 2}), Basico::Moneda_Trabajo);
+    db::Base v = ventas();
+    QList<Basico::Fila_Listado> f;
+    ASSERT_TRUE(listados::leeFilas(v, Clase::Clientes, cols, {"1"}, f, false));
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f.front().Lineas, 1);
+    EXPECT_EQ(listados::lineasDe(f.front(), cols), 3);
+}
+
+TEST_F(ListadoColumnas, MuchasClaves_LaLecturaNoRetieneLaBase) {
+    // Reads go in batches, each its own read transaction: once read, none is
+    // left open and another station writes at once; inside a transaction of
+    // the caller's the reads stay in it.
+    QStringList claves;
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("BEGIN")));
+        for (int i = 1; i <= 700; ++i) {
+            const QString c = QString::number(i);
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES (?, ?)"),
+                                  {c, QStringLiteral("Cliente ") + c}));
+            claves << c;
+        }
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("COMMIT")));
+    }
+    listados::fuenteListado();
+    const QList<listados::Columna> cols = listados::columnas(Clase::Clientes, solo({0}), Basico::Moneda_Trabajo);
+    db::Base v = ventas();
+    QList<Basico::Fila_Listado> f;
+    ASSERT_TRUE(listados::leeFilas(v, Clase::Clientes, cols, claves, f));
+    ASSERT_EQ(f.size(), 700);
+    EXPECT_EQ(f.back().Textos[1], QStringLiteral("Cliente 700"));
+    EXPECT_FALSE(v.enTransaccion());
+    db::Base otra = ventas();
+    otra.fijaEspera(0);
+    EXPECT_TRUE(otra.ejecuta(QStringLiteral("UPDATE Clientes SET Nombre = 'Uno' WHERE Codigo = '1'")))
+        << otra.ultimoError().toStdString();
+
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(listados::leeFilas(v, Clase::Clientes, cols, claves, f));
+    EXPECT_EQ(f.front().Textos[1], QStringLiteral("Uno"));
+    EXPECT_TRUE(v.enTransaccion());
+    EXPECT_TRUE(v.ejecuta(QStringLiteral("COMMIT")));
+}
+
 TEST_F(ListadoColumnas, ClavesConApostrofeYBorradas) {
     inserta(QStringLiteral("Proveedores"), {"Proveedor", "Población"}, {"O'Brien, S.L.", "León"});
     inserta(QStringLiteral("Proveedores"), {"Proveedor", "Población"}, {"Zoco", "Soria"});

@@ -99,7 +99,7 @@ qsizetype lineaInforme(const QString& nombre, double ms, qsizetype filas, const 
 
 // A grid as the windows lay it out, with `columnas` columns after column 0.
 void rejillaDe(Rejilla& g, int columnas) {
-    QList<std::pair<QString, int>> c{{QString(), 300}};
+    QList<grid::Columna> c{{QString(), 300}};
     for (int i = 0; i < columnas; ++i)
         c.append({QStringLiteral("C%1").arg(i + 1), 1200});
     marcoInformes::preparaRejilla(g, c);

@@ -19,9 +19,9 @@ const QStringList kPequenas = {QStringLiteral("Aparatos.mdb"), QStringLiteral("C
 
 }  // namespace
 
-QString huellaVentas() {
+QString huellaFichero(const QString& ruta) {
     struct stat info {};
-    if (::stat(QFile::encodeName(rutaExistente(QStringLiteral("Ventas.mdb"))).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(ruta).constData(), &info) != 0)
         return QString();
     // The change time moves with every write and cannot be set back.
     return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")
@@ -34,16 +34,43 @@ QString huellaVentas() {
         .arg(qlonglong(info.st_ctim.tv_nsec));
 }
 
-bool anotaVentasComprobada(const QString& antes) {
+QString huellaVentas() {
+    return huellaFichero(rutaExistente(QStringLiteral("Ventas.mdb")));
+}
+
+bool anotaVentasComprobada(const QString& antes, const QString& copia) {
     if (antes.isEmpty() || huellaVentas() != antes)
         return false;
-    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), antes + u'\n');
+    // The copy's own line: the next end finds it still the same file.
+    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada),
+                                  antes + u'\n' + huellaFichero(ficheros::buscaNombre(copia)) + u'\n');
 }
 
 namespace {
 bool g_ventasComoCierre = false;
-QString g_huellaSana;  // of the Ventas.mdb the last diagnosis found sound
+QString g_huellaSana;   // of the Ventas.mdb the last diagnosis found sound
+QString g_huellaCopia;  // of the shutdown copy, when the record found Ventas.mdb as it says
+
+// The database header (its first 100 bytes, the change counter and the
+// page count among them); empty when it cannot be read.
+QByteArray cabecera(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.read(100);
+    return bytes.size() == 100 ? bytes : QByteArray();
+}
 }  // namespace
+
+bool copiaIgualQueVentas(const QString& huella, const QString& copia) {
+    if (!g_ventasComoCierre || g_huellaCopia.isEmpty() || huella.isEmpty() || huella != g_huellaSana)
+        return false;
+    const QString ruta = ficheros::buscaNombre(copia);
+    if (huellaFichero(ruta) != g_huellaCopia)
+        return false;
+    const QByteArray propia = cabecera(rutaExistente(QStringLiteral("Ventas.mdb")));
+    return !propia.isEmpty() && propia == cabecera(ruta) && huellaVentas() == huella;
+}
 
 bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
 
@@ -52,14 +79,18 @@ bool ventasSanaDesdeElArranque(const QString& huella) { return !huella.isEmpty()
 db::Diagnostico diagnosticaVentas() {
     g_ventasComoCierre = false;
     g_huellaSana.clear();
+    g_huellaCopia.clear();
     const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
     const QString marca = rutaExistente(kVentasComprobada);
     bool anotada = false;
     if (QFileInfo(marca).isFile()) {
-        anotada = ficheros::leeTexto(marca).trimmed() == huellaVentas();
+        const QStringList lineas = ficheros::leeTexto(marca).split(u'\n');
+        anotada = lineas.first().trimmed() == huellaVentas();
         // Used once: a session that does not end cleanly leaves none.
         if (!ficheros::borra(marca))
             anotada = false;
+        if (anotada && lineas.size() > 1)
+            g_huellaCopia = lineas.at(1).trimmed();
     }
     g_ventasComoCierre = anotada;
     // Taken before the look: a write meanwhile makes it another file.

@@ -164,10 +164,16 @@ const QList<db::Tabla>& ventasIndicesActualiza() {
         db::Tabla minimos = tabla(QStringLiteral("Arts"), QStringLiteral("Existencias Double, e_minimas Double"));
         minimos.indices.append({QStringLiteral("ix_Arts_bajo_minimos"), {QStringLiteral("Existencias")}, false, false,
                                 kBajoMinimos});
+        // Likewise the articles without till prices, which every login
+        // looks for: those another tool added since.
+        db::Tabla sinPrecio = tabla(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT"));
+        sinPrecio.indices.append({QStringLiteral("ix_Arts_sin_precios_ticket"), {QStringLiteral("PVPTickets1")}, false,
+                                  false, kSinPreciosTicket});
         return QList<db::Tabla>{
             conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")),
                        {QStringLiteral("Referencia")}),
             minimos,
+            sinPrecio,
         };
     }();
     return tablas;

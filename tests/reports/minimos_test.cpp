@@ -41,13 +41,9 @@ TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantien
     articuloCompleto("C1", "Igual", "Alfa", 5.0, 5.0, 10.0);
     {
         db::Base v = ventas();
-        const db::Filas plan = v.consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT CBarras FROM Arts WHERE ") +
-                                          esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"));
-        ASSERT_TRUE(plan.ok);
-        QStringList pasos;
-        for (const db::Fila& f : plan)
-            pasos << f.texto(QStringLiteral("detail"));
-        EXPECT_TRUE(pasos.join(u'\n').contains(QStringLiteral("USING INDEX ix_Arts_bajo_minimos"))) << qPrintable(pasos.join(u'\n'));
+        const QString pasos = prueba::plan(v, QStringLiteral("SELECT CBarras FROM Arts WHERE ") + esquema::kBajoMinimos +
+                                                  QStringLiteral(" ORDER BY Proveedor, CBarras"));
+        EXPECT_TRUE(pasos.contains(QStringLiteral("USING INDEX ix_Arts_bajo_minimos"))) << qPrintable(pasos);
     }
     // Another tool's writes, on a bare connection.
     sqlite3* otra = nullptr;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <sys/stat.h>
 
 namespace Basico {
@@ -137,8 +138,22 @@ QString anoApartado(int ano) {
     return QString();
 }
 
+namespace {
+struct Revisada {
+    QString huella;  // taken before the look
+    int version = -1;
+};
+QHash<QString, Revisada> g_revisadas;  // by path: the sound files of the last revision
+}  // namespace
+
+bool revisadaAlDia(const QString& ruta, int version) {
+    const auto r = g_revisadas.constFind(ruta);
+    return r != g_revisadas.cend() && r->version >= version && huellaFichero(ruta) == r->huella;
+}
+
 RevisionBases revisaBases() {
     RevisionBases r;
+    g_revisadas.clear();
     QStringList nombres;
     for (int ano : anosConBase(Primer_Ano(), 9999))
         nombres.append(nombreBaseAno(ano));
@@ -147,7 +162,10 @@ RevisionBases revisaBases() {
             nombres.append(n);
     for (const QString& nombre : nombres) {
         const QString ruta = rutaExistente(nombre);
+        const QString huella = huellaFichero(ruta);
         const db::Diagnostico d = db::diagnostica(ruta, false);
+        if (d.sana() && !huella.isEmpty())
+            g_revisadas.insert(ruta, {huella, d.version});
         const QString fichero = QFileInfo(ruta).fileName();
         if (d.danada()) {
             QString error;

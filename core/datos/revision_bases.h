@@ -78,5 +78,9 @@ struct RevisionBases {
 // The year databases and Aparatos.mdb, CPostal.mdb and NivelesP.mdb: their
 // header and size under a shared lock (not every page: there are many).
 RevisionBases revisaBases();
+// Whether the file `ruta` is one the last revisaBases() found sound,
+// recording schema version `version` or a later one, nothing having written
+// into it since: the login upgrade knows it current without opening it.
+bool revisadaAlDia(const QString& ruta, int version);
 
 }  // namespace Basico

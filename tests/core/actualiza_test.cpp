@@ -1,6 +1,7 @@
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/actualiza.h"
+#include "core/datos/revision_bases.h"
 
 #include <QElapsedTimer>
 
@@ -295,6 +296,33 @@ TEST_F(Actualiza, OtroPuestoEscribiendo_ElFicheroQuedaParaElProximoInicio) {
     EXPECT_EQ(informe.actualizadas, QStringList{"2005.mdb"});
     db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
     EXPECT_EQ(prueba::faltan(b, prueba::esquemaCompletoAno()), QStringList());
+}
+
+// The files the start's look found sound and current are not opened again
+// by the upgrade: one that another station holds locked meanwhile is known
+// current all the same. A file written since that look is opened as before,
+// and so is passed over while it is locked.
+TEST_F(Actualiza, LoQueLaRevisionHalloAlDia_NoSeAbreOtraVez) {
+    QFile::copy(prueba::fuente(QStringLiteral("share/Blanco.mdb")), prueba::ruta(QStringLiteral("Blanco.mdb")));
+    for (int ano : {2004, 2005})
+        ASSERT_TRUE(Basico::Crea_Base_Ano(ano));  // current at once
+    const struct Espera {
+        Espera() { db::Base::fijaEsperaPorDefecto(200); }
+        ~Espera() { db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs); }
+    } espera;
+    ASSERT_TRUE(Basico::revisaBases().avisos.isEmpty());
+    {
+        db::Base b = prueba::abre(QStringLiteral("2004.mdb"));  // after the look
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero) VALUES (1)")));
+    }
+    db::Base otroPuesto4 = prueba::abre(QStringLiteral("2004.mdb"));
+    db::Base otroPuesto5 = prueba::abre(QStringLiteral("2005.mdb"));
+    ASSERT_TRUE(otroPuesto4.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(otroPuesto5.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    const esquema::InformeActualizacion informe = esquema::Actualiza();
+    EXPECT_EQ(informe.alDia, QStringList{"2005.mdb"});
+    EXPECT_TRUE(informe.avisos.isEmpty()) << informe.avisos.join(u'\n').toStdString();
 }
 
 TEST_F(Actualiza, SinMaestra_NadaSeCreaYNadaFalla) {

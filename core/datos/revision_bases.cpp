@@ -39,12 +39,26 @@ QString huellaVentas() {
     return huellaFichero(rutaExistente(QStringLiteral("Ventas.mdb")));
 }
 
+namespace {
+struct Revisada {
+    QString huella;  // taken before the look
+    int version = -1;
+};
+QHash<QString, Revisada> g_revisadas;  // by path: the sound files of the last revision
+QHash<QString, Revisada> g_anotadas;   // by file name: those the record of a clean end names
+}  // namespace
+
 bool anotaVentasComprobada(const QString& antes, const QString& copia) {
     if (antes.isEmpty() || huellaVentas() != antes)
         return false;
-    // The copy's own line: the next end finds it still the same file.
-    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada),
-                                  antes + u'\n' + huellaFichero(ficheros::buscaNombre(copia)) + u'\n');
+    // The copy's own line: the next end finds it still the same file. Then
+    // the other files this run's start found sound and nothing wrote into
+    // since: the next start need not look at them again.
+    QString texto = antes + u'\n' + huellaFichero(ficheros::buscaNombre(copia)) + u'\n';
+    for (auto r = g_revisadas.cbegin(); r != g_revisadas.cend(); ++r)
+        if (huellaFichero(r.key()) == r->huella)
+            texto += QString::number(r->version) + u'\t' + QFileInfo(r.key()).fileName() + u'\t' + r->huella + u'\n';
+    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), texto);
 }
 
 namespace {
@@ -81,6 +95,7 @@ db::Diagnostico diagnosticaVentas() {
     g_ventasComoCierre = false;
     g_huellaSana.clear();
     g_huellaCopia.clear();
+    g_anotadas.clear();
     const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
     const QString marca = rutaExistente(kVentasComprobada);
     bool anotada = false;
@@ -92,6 +107,13 @@ db::Diagnostico diagnosticaVentas() {
             anotada = false;
         if (anotada && lineas.size() > 1)
             g_huellaCopia = lineas.at(1).trimmed();
+        for (qsizetype i = 2; anotada && i < lineas.size(); ++i) {
+            const QStringList campos = lineas.at(i).trimmed().split(u'\t');
+            bool numero = false;
+            const int version = campos.first().toInt(&numero);
+            if (campos.size() == 3 && numero && !campos.at(2).isEmpty())
+                g_anotadas.insert(campos.at(1), {campos.at(2), version});
+        }
     }
     g_ventasComoCierre = anotada;
     // Taken before the look: a write meanwhile makes it another file.
@@ -138,14 +160,6 @@ QString anoApartado(int ano) {
     return QString();
 }
 
-namespace {
-struct Revisada {
-    QString huella;  // taken before the look
-    int version = -1;
-};
-QHash<QString, Revisada> g_revisadas;  // by path: the sound files of the last revision
-}  // namespace
-
 bool revisadaAlDia(const QString& ruta, int version) {
     const auto r = g_revisadas.constFind(ruta);
     return r != g_revisadas.cend() && r->version >= version && huellaFichero(ruta) == r->huella;
@@ -163,6 +177,12 @@ RevisionBases revisaBases() {
     for (const QString& nombre : nombres) {
         const QString ruta = rutaExistente(nombre);
         const QString huella = huellaFichero(ruta);
+        // As the last clean end found it, sound: nothing to look at.
+        if (const auto a = g_anotadas.constFind(QFileInfo(ruta).fileName());
+            a != g_anotadas.cend() && !huella.isEmpty() && a->huella == huella) {
+            g_revisadas.insert(ruta, *a);
+            continue;
+        }
         const db::Diagnostico d = db::diagnostica(ruta, false);
         if (d.sana() && !huella.isEmpty())
             g_revisadas.insert(ruta, {huella, d.version});

@@ -38,8 +38,9 @@ QString huellaVentas();
 bool ventasSanaDesdeElArranque(const QString& huella);
 // The shutdown copy `copia` has just checked Ventas.mdb, which was `antes`
 // when it began: when the file is still that one (nothing wrote into it
-// meanwhile), records so for the next start, with what identifies the copy.
-// Whether it recorded it.
+// meanwhile), records so for the next start, with what identifies the copy
+// and the files the last revisaBases() found sound that are still as it
+// found them. Whether it recorded it.
 bool anotaVentasComprobada(const QString& antes, const QString& copia);
 // Whether the shutdown copy `copia` holds Ventas.mdb, identified as
 // `huella`, byte for byte: the record the last diagnosticaVentas() used
@@ -76,7 +77,10 @@ struct RevisionBases {
     bool detener = false;
 };
 // The year databases and Aparatos.mdb, CPostal.mdb and NivelesP.mdb: their
-// header and size under a shared lock (not every page: there are many).
+// header and size under a shared lock (not every page: there are many),
+// except those that the record of the clean end before (read by the last
+// diagnosticaVentas()) names as found sound and not written since, which
+// are still that very file (same file, size and times).
 RevisionBases revisaBases();
 // Whether the file `ruta` is one the last revisaBases() found sound,
 // recording schema version `version` or a later one, nothing having written

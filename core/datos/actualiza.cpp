@@ -6,6 +6,7 @@
 #include "core/datos/filas_contadores.h"
 #include "core/datos/pasos_actualizacion.h"
 #include "core/datos/reloj.h"
+#include "core/datos/rutas.h"
 #include "core/datos/paso_series.h"
 #include "platform/db/claves.h"
 #include "platform/db/texto_es.h"
@@ -291,6 +292,14 @@ InformeActualizacion Actualiza() {
     // does not open (it fails the same way for every step).
     auto unidad = [&informe](const QString& nombre, const std::function<bool(db::Base&)>& pasos,
                              const std::function<void(db::Base&)>& siAlDia = {}) {
+        // A file the start's look found current, and nothing wrote into
+        // since, is not opened again (ten years are ten schemas to read).
+        if (const QString ruta = Basico::rutaExistente(nombre);
+            !siAlDia && Basico::revisadaAlDia(ruta, kVersionEsquema)) {
+            informe.alDia.append(QFileInfo(ruta).fileName());
+            QCoreApplication::processEvents();
+            return;
+        }
         db::Base base = Basico::abreBase(nombre);
         if (base.estaAbierta()) {
             QString aviso;

@@ -19,7 +19,7 @@ namespace esquema {
 // of this catalogue: the login upgrade passes over a file that has it.
 // RAISE IT BY ONE WITH EVERY CHANGE TO THE CATALOGUE (a table, a column, an
 // index, a step), so that the next login upgrades every file again.
-inline constexpr int kVersionEsquema = 7;
+inline constexpr int kVersionEsquema = 8;
 
 // A row that goes into a table when the step that lists it has just made
 // the table.
@@ -75,12 +75,15 @@ const Cambios& ventasNivelPrecios();    // Arts.NivelPrec, Clientes.NivelPrec
 const Cambios& ventasPreciosTicket();   // Arts.PVPTickets1, PVPTickets2
 // The indexes on columns that the login steps add to the base tables (each
 // entry declares only those columns): Arts.Referencia, which the article
-// lookups and the locator search by, and the partial index of the articles
-// below their minimum stock (kBajoMinimos), which the list of them reads.
+// lookups and the locator search by, and the partial indexes of the
+// articles below their minimum stock (kBajoMinimos), which the list of them
+// reads, and of those without till prices (kSinPreciosTicket), which the
+// login fills.
 const QList<db::Tabla>& ventasIndicesActualiza();
-// The condition of that index; a query that writes it as it stands in its
-// WHERE is served by the index.
+// The conditions of those indexes; a query that writes one as it stands in
+// its WHERE is served by its index.
 inline const QString kBajoMinimos = QStringLiteral("\"Existencias\" < \"e_minimas\"");
+inline const QString kSinPreciosTicket = QStringLiteral("\"PVPTickets1\" IS NULL AND \"PVPTickets2\" IS NULL");
 // The trigram index of the texts the article locator searches anywhere in
 // (concept, brand, supplier reference), made by the login upgrade.
 const db::IndiceTexto& textosArticulos();

@@ -159,15 +159,26 @@ const db::IndiceTexto& textosArticulos() {
 const QList<db::Tabla>& ventasIndicesActualiza() {
     static const QList<db::Tabla> tablas = [] {
         // The articles below their minimum stock, which the start-up may
-        // offer: a partial index holds those rows alone, so the list costs
-        // what it shows, not the whole table.
-        db::Tabla minimos = tabla(QStringLiteral("Arts"), QStringLiteral("Existencias Double, e_minimas Double"));
-        minimos.indices.append({QStringLiteral("ix_Arts_bajo_minimos"), {QStringLiteral("Existencias")}, false, false,
-                                kBajoMinimos});
+        // offer: a partial index holds those rows alone, with every column
+        // the list shows (its texts byte for byte), so the list costs what
+        // it shows and reads nothing of the table.
+        db::Tabla minimos = tabla(QStringLiteral("Arts"), QStringLiteral("Existencias Double, e_minimas Double, "
+                                                                         "Proveedor VarChar(100), CBarras VarChar(50), "
+                                                                         "Concepto VarChar(255)"));
+        minimos.indices.append({QStringLiteral("ix_Arts_bajo_minimos"),
+                                {QStringLiteral("Existencias"), QStringLiteral("e_minimas"), QStringLiteral("Proveedor"),
+                                 QStringLiteral("CBarras"), QStringLiteral("Concepto")},
+                                false, true, kBajoMinimos});
+        // Likewise the articles without till prices, which every login
+        // looks for: those another tool added since.
+        db::Tabla sinPrecio = tabla(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT"));
+        sinPrecio.indices.append({QStringLiteral("ix_Arts_sin_precios_ticket"), {QStringLiteral("PVPTickets1")}, false,
+                                  false, kSinPreciosTicket});
         return QList<db::Tabla>{
             conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")),
                        {QStringLiteral("Referencia")}),
             minimos,
+            sinPrecio,
         };
     }();
     return tablas;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <sys/stat.h>
 
 namespace Basico {
@@ -19,9 +20,9 @@ const QStringList kPequenas = {QStringLiteral("Aparatos.mdb"), QStringLiteral("C
 
 }  // namespace
 
-QString huellaVentas() {
+QString huellaFichero(const QString& ruta) {
     struct stat info {};
-    if (::stat(QFile::encodeName(rutaExistente(QStringLiteral("Ventas.mdb"))).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(ruta).constData(), &info) != 0)
         return QString();
     // The change time moves with every write and cannot be set back.
     return QStringLiteral("%1 %2 %3 %4.%5 %6.%7")
@@ -34,16 +35,57 @@ QString huellaVentas() {
         .arg(qlonglong(info.st_ctim.tv_nsec));
 }
 
-bool anotaVentasComprobada(const QString& antes) {
+QString huellaVentas() {
+    return huellaFichero(rutaExistente(QStringLiteral("Ventas.mdb")));
+}
+
+namespace {
+struct Revisada {
+    QString huella;  // taken before the look
+    int version = -1;
+};
+QHash<QString, Revisada> g_revisadas;  // by path: the sound files of the last revision
+QHash<QString, Revisada> g_anotadas;   // by file name: those the record of a clean end names
+}  // namespace
+
+bool anotaVentasComprobada(const QString& antes, const QString& copia) {
     if (antes.isEmpty() || huellaVentas() != antes)
         return false;
-    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), antes + u'\n');
+    // The copy's own line: the next end finds it still the same file. Then
+    // the other files this run's start found sound and nothing wrote into
+    // since: the next start need not look at them again.
+    QString texto = antes + u'\n' + huellaFichero(ficheros::buscaNombre(copia)) + u'\n';
+    for (auto r = g_revisadas.cbegin(); r != g_revisadas.cend(); ++r)
+        if (huellaFichero(r.key()) == r->huella)
+            texto += QString::number(r->version) + u'\t' + QFileInfo(r.key()).fileName() + u'\t' + r->huella + u'\n';
+    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), texto);
 }
 
 namespace {
 bool g_ventasComoCierre = false;
-QString g_huellaSana;  // of the Ventas.mdb the last diagnosis found sound
+QString g_huellaSana;   // of the Ventas.mdb the last diagnosis found sound
+QString g_huellaCopia;  // of the shutdown copy, when the record found Ventas.mdb as it says
+
+// The database header (its first 100 bytes, the change counter and the
+// page count among them); empty when it cannot be read.
+QByteArray cabecera(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.read(100);
+    return bytes.size() == 100 ? bytes : QByteArray();
+}
 }  // namespace
+
+bool copiaIgualQueVentas(const QString& huella, const QString& copia) {
+    if (!g_ventasComoCierre || g_huellaCopia.isEmpty() || huella.isEmpty() || huella != g_huellaSana)
+        return false;
+    const QString ruta = ficheros::buscaNombre(copia);
+    if (huellaFichero(ruta) != g_huellaCopia)
+        return false;
+    const QByteArray propia = cabecera(rutaExistente(QStringLiteral("Ventas.mdb")));
+    return !propia.isEmpty() && propia == cabecera(ruta) && huellaVentas() == huella;
+}
 
 bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
 
@@ -52,14 +94,26 @@ bool ventasSanaDesdeElArranque(const QString& huella) { return !huella.isEmpty()
 db::Diagnostico diagnosticaVentas() {
     g_ventasComoCierre = false;
     g_huellaSana.clear();
+    g_huellaCopia.clear();
+    g_anotadas.clear();
     const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
     const QString marca = rutaExistente(kVentasComprobada);
     bool anotada = false;
     if (QFileInfo(marca).isFile()) {
-        anotada = ficheros::leeTexto(marca).trimmed() == huellaVentas();
+        const QStringList lineas = ficheros::leeTexto(marca).split(u'\n');
+        anotada = lineas.first().trimmed() == huellaVentas();
         // Used once: a session that does not end cleanly leaves none.
         if (!ficheros::borra(marca))
             anotada = false;
+        if (anotada && lineas.size() > 1)
+            g_huellaCopia = lineas.at(1).trimmed();
+        for (qsizetype i = 2; anotada && i < lineas.size(); ++i) {
+            const QStringList campos = lineas.at(i).trimmed().split(u'\t');
+            bool numero = false;
+            const int version = campos.first().toInt(&numero);
+            if (campos.size() == 3 && numero && !campos.at(2).isEmpty())
+                g_anotadas.insert(campos.at(1), {campos.at(2), version});
+        }
     }
     g_ventasComoCierre = anotada;
     // Taken before the look: a write meanwhile makes it another file.
@@ -106,8 +160,14 @@ QString anoApartado(int ano) {
     return QString();
 }
 
+bool revisadaAlDia(const QString& ruta, int version) {
+    const auto r = g_revisadas.constFind(ruta);
+    return r != g_revisadas.cend() && r->version >= version && huellaFichero(ruta) == r->huella;
+}
+
 RevisionBases revisaBases() {
     RevisionBases r;
+    g_revisadas.clear();
     QStringList nombres;
     for (int ano : anosConBase(Primer_Ano(), 9999))
         nombres.append(nombreBaseAno(ano));
@@ -116,7 +176,16 @@ RevisionBases revisaBases() {
             nombres.append(n);
     for (const QString& nombre : nombres) {
         const QString ruta = rutaExistente(nombre);
+        const QString huella = huellaFichero(ruta);
+        // As the last clean end found it, sound: nothing to look at.
+        if (const auto a = g_anotadas.constFind(QFileInfo(ruta).fileName());
+            a != g_anotadas.cend() && !huella.isEmpty() && a->huella == huella) {
+            g_revisadas.insert(ruta, *a);
+            continue;
+        }
         const db::Diagnostico d = db::diagnostica(ruta, false);
+        if (d.sana() && !huella.isEmpty())
+            g_revisadas.insert(ruta, {huella, d.version});
         const QString fichero = QFileInfo(ruta).fileName();
         if (d.danada()) {
             QString error;

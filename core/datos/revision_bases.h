@@ -27,17 +27,26 @@ db::Diagnostico diagnosticaVentas();
 // the start need not read every keyed row again.
 bool ventasComoLaDejoElCierre();
 
-// What identifies Ventas.mdb as it is now (device, file, size, change
+// What identifies the file `ruta` as it is now (device, file, size, change
 // times); "" when it is missing.
+QString huellaFichero(const QString& ruta);
+// The same of Ventas.mdb.
 QString huellaVentas();
 // Whether Ventas.mdb, identified as `huella`, is the very file the last
 // diagnosticaVentas() found sound, nothing having written into it since:
 // a copy of it then needs no check of its own.
 bool ventasSanaDesdeElArranque(const QString& huella);
-// The shutdown copy has just checked Ventas.mdb, which was `antes` when it
-// began: when the file is still that one (nothing wrote into it meanwhile),
-// records so for the next start. Whether it recorded it.
-bool anotaVentasComprobada(const QString& antes);
+// The shutdown copy `copia` has just checked Ventas.mdb, which was `antes`
+// when it began: when the file is still that one (nothing wrote into it
+// meanwhile), records so for the next start, with what identifies the copy
+// and the files the last revisaBases() found sound that are still as it
+// found them. Whether it recorded it.
+bool anotaVentasComprobada(const QString& antes, const QString& copia);
+// Whether the shutdown copy `copia` holds Ventas.mdb, identified as
+// `huella`, byte for byte: the record the last diagnosticaVentas() used
+// says that a clean end left both files so, and neither has changed since
+// (nor do their headers differ). The copy then needs not be made again.
+bool copiaIgualQueVentas(const QString& huella, const QString& copia);
 // The file of that record, in the data folder.
 inline const QString kVentasComprobada = QStringLiteral("Ventas.mdb.comprobada");
 
@@ -68,7 +77,14 @@ struct RevisionBases {
     bool detener = false;
 };
 // The year databases and Aparatos.mdb, CPostal.mdb and NivelesP.mdb: their
-// header and size under a shared lock (not every page: there are many).
+// header and size under a shared lock (not every page: there are many),
+// except those that the record of the clean end before (read by the last
+// diagnosticaVentas()) names as found sound and not written since, which
+// are still that very file (same file, size and times).
 RevisionBases revisaBases();
+// Whether the file `ruta` is one the last revisaBases() found sound,
+// recording schema version `version` or a later one, nothing having written
+// into it since: the login upgrade knows it current without opening it.
+bool revisadaAlDia(const QString& ruta, int version);
 
 }  // namespace Basico

@@ -25,6 +25,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QElapsedTimer>
+#include <cstdio>
 
 namespace arranque {
 
@@ -35,8 +37,11 @@ void dejaCorrerEventos() {
 }
 
 void abreInicio(const QString& clave) {
+    QElapsedTimer t; t.start();
     aperturas::abre(clave);
+    const double a = t.nsecsElapsed() / 1e6;
     dejaCorrerEventos();
+    fprintf(stderr, "T %s %.1f + eventos %.1f\n", qPrintable(clave), a, t.nsecsElapsed() / 1e6 - a);
 }
 
 int anchoPantalla() {
@@ -97,8 +102,10 @@ void Carga(MDIPrinc& principal) {
 }
 
 void Primera_Activacion(MDIPrinc& principal) {
+    QElapsedTimer t; t.start();
     if (enganches().construyeCinta)
         enganches().construyeCinta(principal);
+    fprintf(stderr, "T cinta %.1f\n", t.nsecsElapsed() / 1e6);
     Configuracion_Inicial(principal);
     abreInicio(kAbreAsistente);
     abreInicio(kAbreMinimos);
@@ -214,17 +221,20 @@ bool Copia_Cierre(QString* error) {
         clavesAlDia = ventas.estaAbierta() && db::renuevaClavesVacias(ventas);
     }
     const QString antes = Basico::huellaVentas();
+    const QString copia = Basico::Ruta_Fichero(kCopiaCierre);
     // A session that wrote nothing into the file the start found sound
     // copies it without reading every page again.
     const auto sinCambios = [&antes] {
         return Basico::ventasSanaDesdeElArranque(antes) && Basico::huellaVentas() == antes;
     };
-    if (!Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
-                                     Basico::Ruta_Fichero(kCopiaCierre), error, sinCambios))
+    // Nor is the copy made again while the last clean end's is still the
+    // file byte for byte: the close costs what the session wrote.
+    if (!Basico::copiaIgualQueVentas(antes, copia) &&
+        !Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), copia, error, sinCambios))
         return false;
     // The copy checked every page: the next start need not do it again.
     if (clavesAlDia)
-        (void)Basico::anotaVentasComprobada(antes);  // without the record the next start checks it all
+        (void)Basico::anotaVentasComprobada(antes, copia);  // without the record the next start checks it all
     return true;
 }
 

@@ -128,7 +128,9 @@ bool muestraConsejo();
 // (Basico::copiaBaseComprobada): a damaged database or a failure leaves the
 // old copy whole. A copy made of a file nothing wrote into meanwhile is
 // recorded (Basico::anotaVentasComprobada), so the next start need not check
-// every page again. Whether it was copied; else the reason in Spanish.
+// every page again, and the next end need not copy again a file that
+// neither it nor its copy changed since (Basico::copiaIgualQueVentas).
+// Whether dll.vrq holds Ventas.mdb; else the reason in Spanish.
 bool Copia_Cierre(QString* error = nullptr);
 // Leaves the program now (the place in Enganches, else the event loop).
 void terminaPrograma();

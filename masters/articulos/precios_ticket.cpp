@@ -38,11 +38,12 @@ void Actualiza_PVP_Tickets(const ReglaPrecioTicket& regla) {
     if (!ventas.estaAbierta())
         return;
     esquema::aplica(ventas, esquema::ventasPreciosTicket());
-    const db::Filas filas = ventas.consulta(
-        QStringLiteral("SELECT rowid AS Fila, PVPMon1, PVPMon2 FROM Arts "
-                       "WHERE PVPTickets1 IS NULL AND PVPTickets2 IS NULL ORDER BY rowid"));
-    if (!filas.ok)
-        return;
+    // The condition of the partial index that holds these rows alone: a
+    // login reads the articles added since, not the whole table.
+    const db::Filas filas = ventas.consulta(QStringLiteral("SELECT rowid AS Fila, PVPMon1, PVPMon2 FROM Arts WHERE ") +
+                                            esquema::kSinPreciosTicket + QStringLiteral(" ORDER BY rowid"));
+    if (!filas.ok || filas.isEmpty())
+        return;  // only read: a master database another station writes costs no wait
     db::Transaccion t(ventas);
     for (const db::Fila& f : filas) {
         // A sale price that is missing leaves its till price missing.

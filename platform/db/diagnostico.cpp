@@ -118,7 +118,13 @@ Diagnostico diagnostica(const QString& ruta, bool completo) {
     }
     if (sqlite3_db_readonly(c.db, "main") == 1)
         return de(EstadoFichero::SoloLectura, QStringLiteral("es de sólo lectura"), SQLITE_READONLY);
-    return de(EstadoFichero::Sana, QString());
+    Diagnostico sana = de(EstadoFichero::Sana, QString());
+    // Read under the same lock: the header's own field.
+    sqlite3_stmt* v = nullptr;
+    if (sqlite3_prepare_v2(c.db, "PRAGMA user_version", -1, &v, nullptr) == SQLITE_OK && sqlite3_step(v) == SQLITE_ROW)
+        sana.version = sqlite3_column_int(v, 0);
+    sqlite3_finalize(v);
+    return sana;
 }
 
 }  // namespace db

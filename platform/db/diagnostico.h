@@ -23,6 +23,7 @@ struct Diagnostico {
     EstadoFichero estado = EstadoFichero::NoExiste;
     QString detalle;  // the reason, in Spanish ("" when sound)
     int codigo = 0;   // SQLite's result code where it gave one
+    int version = -1; // the schema version it records (PRAGMA user_version), when sound
     bool sana() const { return estado == EstadoFichero::Sana; }
     // A file whose content is unusable (empty, not a database, damaged).
     bool danada() const {

@@ -2,7 +2,11 @@
 
 namespace grid {
 
-std::optional<double> valorNumerico(const QString& texto) {
+namespace {
+
+// The text as C reads a number (digits, an optional "." and the sign
+// dropped), and whether it is negative; nothing when it is not a number.
+std::optional<std::pair<QString, bool>> comoNumero(const QString& texto) {
     QString t = texto.trimmed();
     if (t.endsWith(QChar('%')) || t.endsWith(QChar(0x20AC)))
         t = t.left(t.size() - 1).trimmed();
@@ -48,11 +52,28 @@ std::optional<double> valorNumerico(const QString& texto) {
         else if (c != QChar('.') && c != QChar(','))
             limpio += c;
     }
+    return std::pair{limpio, negativo};
+}
+
+}  // namespace
+
+std::optional<double> valorNumerico(const QString& texto) {
+    const auto n = comoNumero(texto);
+    if (!n)
+        return std::nullopt;
     bool ok = false;
-    const double v = limpio.toDouble(&ok);
+    const double v = n->first.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return negativo ? -v : v;
+    return n->second ? -v : v;
+}
+
+bool pareceNumero(const QString& texto) {
+    // Digits with at most one point always convert unless far past any
+    // double: the conversion is left for those (the grid asks at every
+    // cell it draws or measures).
+    const auto n = comoNumero(texto);
+    return n && (n->first.size() < 300 || valorNumerico(texto).has_value());
 }
 
 }  // namespace grid

@@ -15,6 +15,7 @@ namespace grid {
 // kind is the decimal point ("12,50", "1.5"). A trailing "%" or "€" is allowed.
 std::optional<double> valorNumerico(const QString& texto);
 
-inline bool pareceNumero(const QString& texto) { return valorNumerico(texto).has_value(); }
+// Whether valorNumerico() gives a number, without working it out.
+bool pareceNumero(const QString& texto);
 
 }  // namespace grid

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -242,9 +243,20 @@ int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
     sincroniza();  // rows added with Redraw off reach the view first
     const int hasta = std::min(Rows(), FixedRows() + (soloTitulos ? 0 : kFilasMedidas));
     int px = 0;
-    for (int f = 0; f < hasta; ++f)
-        if (!filaOculta(f) && !m_modelo->texto(f, columna).isEmpty())
-            px = std::max(px, m_vista->anchoTexto(m_modelo->index(f, columna)) + 1);
+    // A text in a cell without a look of its own is drawn alike in every
+    // such cell of the column: measured once (quantities repeat a lot).
+    QSet<QString> medidos;
+    for (int f = 0; f < hasta; ++f) {
+        const QString texto = m_modelo->texto(f, columna);
+        if (filaOculta(f) || texto.isEmpty())
+            continue;
+        const bool llana = !m_modelo->esFija(f, columna) && !m_modelo->aspectoPropio(f, columna);
+        if (llana && medidos.contains(texto))
+            continue;
+        px = std::max(px, m_vista->anchoTexto(m_modelo->index(f, columna)) + 1);
+        if (llana)
+            medidos.insert(texto);
+    }
     return int(std::ceil(px * kTwipsPorPulgada / logicalDpiX()));
 }
 

@@ -8,7 +8,23 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+namespace {
+
+// A header whose room the grid fixes itself (the fixed rows' height, the
+// fixed columns' width): the view takes that size whatever the hint, so the
+// hint is that size, not a measure of the first and last hundred sections
+// at every relayout of a long list.
+class CabeceraFija : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+}  // namespace
+
 VistaRejilla::VistaRejilla(Rejilla* rejilla) : QTableView(rejilla), m_rejilla(rejilla) {
+    setHorizontalHeader(new CabeceraFija(Qt::Horizontal, this));
+    setVerticalHeader(new CabeceraFija(Qt::Vertical, this));
     // The old control was never edited in place and had no Qt headers: the
     // headers only reserve the room where the fixed cells are laid over.
     setFrameShape(QFrame::NoFrame);

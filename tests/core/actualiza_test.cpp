@@ -1,6 +1,8 @@
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/actualiza.h"
+#include "core/datos/revision_bases.h"
+#include "core/principal/arranque.h"
 
 #include <QElapsedTimer>
 
@@ -295,6 +297,68 @@ TEST_F(Actualiza, OtroPuestoEscribiendo_ElFicheroQuedaParaElProximoInicio) {
     EXPECT_EQ(informe.actualizadas, QStringList{"2005.mdb"});
     db::Base b = prueba::abre(QStringLiteral("2005.mdb"));
     EXPECT_EQ(prueba::faltan(b, prueba::esquemaCompletoAno()), QStringList());
+}
+
+// The files the start's look found sound and current are not opened again
+// by the upgrade: one that another station holds locked meanwhile is known
+// current all the same. A file written since that look is opened as before,
+// and so is passed over while it is locked.
+TEST_F(Actualiza, LoQueLaRevisionHalloAlDia_NoSeAbreOtraVez) {
+    QFile::copy(prueba::fuente(QStringLiteral("share/Blanco.mdb")), prueba::ruta(QStringLiteral("Blanco.mdb")));
+    for (int ano : {2004, 2005})
+        ASSERT_TRUE(Basico::Crea_Base_Ano(ano));  // current at once
+    const struct Espera {
+        Espera() { db::Base::fijaEsperaPorDefecto(200); }
+        ~Espera() { db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs); }
+    } espera;
+    ASSERT_TRUE(Basico::revisaBases().avisos.isEmpty());
+    {
+        db::Base b = prueba::abre(QStringLiteral("2004.mdb"));  // after the look
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero) VALUES (1)")));
+    }
+    db::Base otroPuesto4 = prueba::abre(QStringLiteral("2004.mdb"));
+    db::Base otroPuesto5 = prueba::abre(QStringLiteral("2005.mdb"));
+    ASSERT_TRUE(otroPuesto4.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(otroPuesto5.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    const esquema::InformeActualizacion informe = esquema::Actualiza();
+    EXPECT_EQ(informe.alDia, QStringList{"2005.mdb"});
+    EXPECT_TRUE(informe.avisos.isEmpty()) << informe.avisos.join(u'\n').toStdString();
+}
+
+// A clean end records the files its start found sound: the next start does
+// not look at those still as they were (one another station holds locked
+// then is known sound and current all the same), and looks at one written
+// since, finding what is wrong with it.
+TEST_F(Actualiza, TrasUnCierreLimpio_LoQueNadieEscribioNoSeMiraOtraVez) {
+    QFile::copy(prueba::fuente(QStringLiteral("share/Blanco.mdb")), prueba::ruta(QStringLiteral("Blanco.mdb")));
+    for (int ano : {2004, 2005})
+        ASSERT_TRUE(Basico::Crea_Base_Ano(ano));
+    (void)esquema::Actualiza();
+    const struct Espera {
+        Espera() { db::Base::fijaEsperaPorDefecto(200); }
+        ~Espera() { db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs); }
+    } espera;
+    // A session: its start, its clean end.
+    ASSERT_TRUE(Basico::diagnosticaVentas().sana());
+    ASSERT_TRUE(Basico::revisaBases().avisos.isEmpty());
+    QString error;
+    ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+    // Before the next start: another hand damages 2004.mdb's header.
+    {
+        QFile f(prueba::ruta(QStringLiteral("2004.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(QByteArray(100, '\x5a')), 100);
+    }
+    ASSERT_TRUE(Basico::diagnosticaVentas().sana());
+    db::Base otroPuesto = prueba::abre(QStringLiteral("2005.mdb"));
+    ASSERT_TRUE(otroPuesto.ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+    const Basico::RevisionBases revision = Basico::revisaBases();
+    ASSERT_EQ(revision.apartadas.size(), 1);
+    EXPECT_EQ(revision.apartadas.first().fichero, QStringLiteral("2004.mdb"));
+    const esquema::InformeActualizacion informe = esquema::Actualiza();
+    EXPECT_TRUE(informe.alDia.contains(QStringLiteral("2005.mdb"))) << informe.alDia.join(u' ').toStdString();
+    EXPECT_TRUE(informe.avisos.isEmpty()) << informe.avisos.join(u'\n').toStdString();
 }
 
 TEST_F(Actualiza, SinMaestra_NadaSeCreaYNadaFalla) {

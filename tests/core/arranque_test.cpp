@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -368,7 +369,7 @@ TEST_F(Arranque, LaCopiaDeCierreDeLoQueElArranqueHallóSanoYNadieEscribió) {
     ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
     const QByteArray buena = bytes(QStringLiteral("Ventas.mdb"));
     EXPECT_EQ(bytes(arranque::kCopiaCierre), buena);
-    EXPECT_EQ(bytes(Basico::kVentasComprobada).trimmed(), Basico::huellaVentas().toUtf8());
+    EXPECT_EQ(bytes(Basico::kVentasComprobada).split('\n').first(), Basico::huellaVentas().toUtf8());
 
     ASSERT_TRUE(Basico::diagnosticaVentas().sana()) << "the record serves this start";
     QByteArray danada = buena;
@@ -377,6 +378,59 @@ TEST_F(Arranque, LaCopiaDeCierreDeLoQueElArranqueHallóSanoYNadieEscribió) {
     EXPECT_FALSE(arranque::Copia_Cierre(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("dañada"))) << error.toStdString();
     EXPECT_EQ(bytes(arranque::kCopiaCierre), buena);
+}
+
+// A clean end whose copy is still Ventas.mdb byte for byte, neither file
+// written since, leaves that copy as it is; a session that writes into
+// Ventas.mdb, a copy changed by another hand, or a start without the record
+// (a session that did not end cleanly) gets the copy made again.
+TEST_F(Arranque, LaCopiaDeCierreNoSeRehaceMientrasNadaCambie) {
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    const QString copia = prueba::ruta(arranque::kCopiaCierre);
+    const auto cierra = [] {
+        QString error;
+        EXPECT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+        EXPECT_EQ(bytes(arranque::kCopiaCierre), bytes(QStringLiteral("Ventas.mdb")));
+        EXPECT_EQ(bytes(Basico::kVentasComprobada).split('\n').first(), Basico::huellaVentas().toUtf8());
+    };
+    ASSERT_TRUE(Basico::diagnosticaVentas().sana());
+    cierra();
+    const auto nada = [] {};
+    const struct {
+        const char* caso;
+        std::function<void()> fuera;   // after the end, before the next start
+        std::function<void()> sesion;  // between that start and its end
+        bool rehecha;
+    } casos[] = {
+        {"nada escrito", nada, nada, false},
+        {"otra vez nada", nada, nada, false},
+        {"una grabación en Ventas.mdb", nada,
+         [] {
+             db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+             ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Vendedores (Nombre) VALUES ('Ana')")));
+         },
+         true},
+        {"la copia tocada por otro",
+         [&copia] {
+             QFile f(copia);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(2 * 4096));
+             ASSERT_EQ(f.write(QByteArray(16, '\x5a')), 16);
+         },
+         nada, true},
+        {"sin anotación", [] { ASSERT_TRUE(QFile::remove(prueba::ruta(Basico::kVentasComprobada))); }, nada, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.fuera();
+        ASSERT_TRUE(Basico::diagnosticaVentas().sana());  // the next start
+        c.sesion();
+        const QString antes = Basico::huellaFichero(copia);
+        ASSERT_FALSE(antes.isEmpty());
+        cierra();
+        EXPECT_EQ(Basico::huellaFichero(copia) != antes, c.rehecha);
+        EXPECT_EQ(comprobacion(arranque::kCopiaCierre), QStringLiteral("ok"));
+    }
 }
 
 TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {

@@ -129,6 +129,14 @@ inline db::Base abre(const QString& nombre) {
     return db::Base(ruta(nombre));
 }
 
+// The steps SQLite plans for `sql` (EXPLAIN QUERY PLAN), one a line.
+inline QString plan(db::Base& base, const QString& sql) {
+    QStringList pasos;
+    for (const db::Fila& f : base.consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+        pasos << f.texto(QStringLiteral("detail"));
+    return pasos.join(u'\n');
+}
+
 inline QString volcado(const QString& nombre) {
     db::Base b = abre(nombre);
     return b.estaAbierta() ? db::volcadoEsquema(b) : QString();

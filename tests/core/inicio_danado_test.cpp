@@ -115,7 +115,7 @@ TEST_F(InicioDanado, VentasDanadaSinCopiaSana_SeDiceYSeTerminaSinTocarNada) {
 TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
     QString error;
     ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
-    ASSERT_EQ(ficheros::leeTexto(prueba::ruta(Basico::kVentasComprobada)).trimmed(), Basico::huellaVentas());
+    ASSERT_EQ(ficheros::leeTexto(prueba::ruta(Basico::kVentasComprobada)).section(u'\n', 0, 0), Basico::huellaVentas());
     const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
     qint64 pagina = 0;
     qint64 tamano = 0;

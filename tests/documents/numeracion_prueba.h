@@ -28,6 +28,7 @@ protected:
             db::Base v = ventas();
             ASSERT_TRUE(v.estaAbierta());
             esquema::actualizaVentas(v);
+            esquema::aplica(v, esquema::ventasPreciosTicket());  // the columns of the indexes below
             ASSERT_TRUE(esquema::creaIndices(v, esquema::ventasIndicesActualiza()).isEmpty());
         }));
     }

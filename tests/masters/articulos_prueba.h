@@ -27,8 +27,8 @@ protected:
                 db::Base v = abre(QStringLiteral("Ventas.mdb"));
                 ASSERT_TRUE(v.estaAbierta());
                 esquema::actualizaVentas(v);
-                ASSERT_TRUE(esquema::creaIndices(v, esquema::ventasIndicesActualiza()).isEmpty());
                 esquema::aplica(v, esquema::ventasPreciosTicket());
+                ASSERT_TRUE(esquema::creaIndices(v, esquema::ventasIndicesActualiza()).isEmpty());
             }
             maestros::Actualiza_Nivel_Precios();
         }));

@@ -169,6 +169,26 @@ TEST(AnchosRejilla, LasColumnasSeEnsanchanHastaLoQueMuestran) {
     EXPECT_EQ(h.ColWidth(2), 4000 - (h.ColWidth(0) - 100 - 200));
 }
 
+// A text repeated down the column is measured once, but the same text in a
+// cell with a look of its own (bold) is measured as drawn.
+TEST(AnchosRejilla, UnTextoRepetidoEnNegritaSeMideComoSeDibuja) {
+    Rejilla g;
+    g.setCols(2);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int i = 0; i < 3; ++i)
+        g.AddItem(QStringLiteral("\t1.234.567,89"));
+    const int llana = g.anchoNecesario(1);
+    g.setRow(3);
+    g.setCol(1);
+    g.setCellFontBold(true);
+    QFont negrita = g.font();
+    negrita.setBold(true);
+    ASSERT_GT(QFontMetrics(negrita).horizontalAdvance(g.TextMatrix(3, 1)), g.fontMetrics().horizontalAdvance(g.TextMatrix(3, 1)));
+    EXPECT_GT(g.anchoNecesario(1), llana);
+}
+
 // In a grid given its size, the names also give what runs past its right
 // edge: the last column shows whole without scrolling.
 TEST(AnchosRejilla, LaUltimaColumnaCabeEnLaRejilla) {

@@ -155,10 +155,14 @@ TEST(NumerosRejilla, ValorNumerico) {
         SCOPED_TRACE(c.texto);
         const std::optional<double> v = grid::valorNumerico(QString::fromUtf8(c.texto));
         ASSERT_EQ(v.has_value(), c.valor.has_value());
+        EXPECT_EQ(grid::pareceNumero(QString::fromUtf8(c.texto)), c.valor.has_value());
         if (v) {
             EXPECT_NEAR(*v, *c.valor, 1e-9);
         }
     }
+    // Past any double: the one answer of both.
+    for (const QString& enorme : {QString(400, u'9'), QStringLiteral("1,") + QString(400, u'0')})
+        EXPECT_EQ(grid::pareceNumero(enorme), grid::valorNumerico(enorme).has_value());
 }
 
 }  // namespace

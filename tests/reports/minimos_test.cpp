@@ -41,13 +41,11 @@ TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantien
     articuloCompleto("C1", "Igual", "Alfa", 5.0, 5.0, 10.0);
     {
         db::Base v = ventas();
-        const db::Filas plan = v.consulta(QStringLiteral("EXPLAIN QUERY PLAN SELECT CBarras FROM Arts WHERE ") +
-                                          esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"));
-        ASSERT_TRUE(plan.ok);
-        QStringList pasos;
-        for (const db::Fila& f : plan)
-            pasos << f.texto(QStringLiteral("detail"));
-        EXPECT_TRUE(pasos.join(u'\n').contains(QStringLiteral("USING INDEX ix_Arts_bajo_minimos"))) << qPrintable(pasos.join(u'\n'));
+        // The list's own columns are all in the index: no row of the table is read.
+        const QString pasos =
+            prueba::plan(v, QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas FROM Arts WHERE ") +
+                                esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"));
+        EXPECT_TRUE(pasos.contains(QStringLiteral("USING COVERING INDEX ix_Arts_bajo_minimos"))) << qPrintable(pasos);
     }
     // Another tool's writes, on a bare connection.
     sqlite3* otra = nullptr;
@@ -56,6 +54,7 @@ TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantien
               SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(otra, "UPDATE Arts SET Existencias = 1 WHERE CBarras = 'C1'; "
                                  "UPDATE Arts SET Existencias = 50 WHERE CBarras = 'B1'; "
+                                 "UPDATE Arts SET Concepto = 'Correa dentada' WHERE CBarras = 'B2'; "
                                  "INSERT INTO Arts (CInt, CBarras, Concepto, Proveedor, Existencias, E_Minimas) "
                                  "VALUES (9, 'D1', 'Nueva', 'Alfa', 0, 2)",
                            nullptr, nullptr, nullptr),
@@ -66,8 +65,8 @@ TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantien
     ASSERT_TRUE(l.resultado);
     QStringList codigos;
     for (const minimos::Fila& f : l.filas)
-        codigos << f.codigo;
-    EXPECT_EQ(codigos, (QStringList{"C1", "D1", "B2"}));
+        codigos << f.codigo + u'|' + f.concepto;
+    EXPECT_EQ(codigos, (QStringList{"C1|Igual", "D1|Nueva", "B2|Correa dentada"}));
 }
 
 TEST_F(Minimos, OfertaAlInicio) {

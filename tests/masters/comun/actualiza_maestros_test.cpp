@@ -2,6 +2,9 @@
 
 #include "masters/comun/actualiza_maestros.h"
 
+#include <QFile>
+#include <sqlite3.h>
+
 namespace {
 
 using prueba::CarpetaDatos;
@@ -125,6 +128,49 @@ TEST_F(Maestros, PreciosDeTicket_SoloArticulosSinNinguno) {
     EXPECT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET PVPMon1 = 50")));
     maestros::Actualiza_PVP_Tickets({16, 4, 2});
     EXPECT_EQ(prueba::textos(v, sql), despues);
+}
+
+// Every login looks for the articles without till prices through a
+// partial index that the upgrade makes and any SQLite keeps: one that
+// another tool adds later gets its prices at the next login, and the login
+// reads those rows alone, not the whole table.
+TEST_F(Maestros, PreciosDeTicket_LosQueFaltanPorUnIndiceQueCualquierSqliteMantiene) {
+    (void)esquema::Actualiza();
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        EXPECT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CBarras, PVPMon1, PVPMon2) VALUES ('A', 10, 10)")));
+    }
+    maestros::Actualiza_PVP_Tickets({21, 5.2f, 2});
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        const QString pasos = prueba::plan(v, QStringLiteral("SELECT rowid, PVPMon1, PVPMon2 FROM Arts WHERE ") +
+                                                  esquema::kSinPreciosTicket + QStringLiteral(" ORDER BY rowid"));
+        EXPECT_TRUE(pasos.contains(QStringLiteral("USING INDEX ix_Arts_sin_precios_ticket"))) << qPrintable(pasos);
+    }
+    // Another tool's writes, on a bare connection.
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(prueba::ruta(QStringLiteral("Ventas.mdb"))).constData(), &otra,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(otra, "INSERT INTO Arts (CBarras, PVPMon1, PVPMon2) VALUES ('B', 20, 20)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    QString integridad;
+    EXPECT_EQ(sqlite3_exec(
+                  otra, "PRAGMA integrity_check",
+                  [](void* destino, int, char** valores, char**) {
+                      *static_cast<QString*>(destino) += QString::fromUtf8(valores[0]);
+                      return 0;
+                  },
+                  &integridad, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(integridad, QStringLiteral("ok"));
+    sqlite3_close(otra);
+    maestros::Actualiza_PVP_Tickets({21, 5.2f, 2});
+    db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT CBarras || ':' || PVPTickets1 || '/' || PVPTickets2 FROM Arts "
+                                               "ORDER BY CBarras")),
+              (QStringList{"A:12.62/12.62", "B:25.24/25.24"}));
 }
 
 TEST_F(Maestros, PreciosDeTicketAlEntrar_SinImpuestosConocidosSoloColumnas) {

@@ -25,8 +25,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
-#include <QElapsedTimer>
-#include <cstdio>
 
 namespace arranque {
 
@@ -37,11 +35,8 @@ void dejaCorrerEventos() {
 }
 
 void abreInicio(const QString& clave) {
-    QElapsedTimer t; t.start();
     aperturas::abre(clave);
-    const double a = t.nsecsElapsed() / 1e6;
     dejaCorrerEventos();
-    fprintf(stderr, "T %s %.1f + eventos %.1f\n", qPrintable(clave), a, t.nsecsElapsed() / 1e6 - a);
 }
 
 int anchoPantalla() {
@@ -102,10 +97,8 @@ void Carga(MDIPrinc& principal) {
 }
 
 void Primera_Activacion(MDIPrinc& principal) {
-    QElapsedTimer t; t.start();
     if (enganches().construyeCinta)
         enganches().construyeCinta(principal);
-    fprintf(stderr, "T cinta %.1f\n", t.nsecsElapsed() / 1e6);
     Configuracion_Inicial(principal);
     abreInicio(kAbreAsistente);
     abreInicio(kAbreMinimos);

@@ -1,6 +1,4 @@
 #include "core/principal/frmAcceso.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "core/principal/acceso.h"
 #include "core/principal/arranque.h"
@@ -71,21 +69,14 @@ void frmAcceso::Entrar() {
         ui::dialogos().mensaje(r.texto, ui::Icono::Error);
     // Before anything writes: a file the program cannot work with is told
     // here, not found later as an empty user list.
-    QElapsedTimer t; t.start();
-    const bool okd = arranque::Comprueba_Datos();
-    fprintf(stderr, "T comprueba %.1f\n", t.nsecsElapsed() / 1e6);
-    if (!okd) {
+    if (!arranque::Comprueba_Datos()) {
         m_terminado = true;
         deleteLater();
         return;
     }
-    t.restart();
     if (const db::Resultado r = acceso::Actualiza_Bases(); !r)
         ui::dialogos().mensaje(r.texto, ui::Icono::Aviso);
-    fprintf(stderr, "T actualiza %.1f\n", t.nsecsElapsed() / 1e6);
-    t.restart();
     Carga_Usuarios();
-    fprintf(stderr, "T carga %.1f\n", t.nsecsElapsed() / 1e6);
 }
 
 void frmAcceso::Carga_Usuarios() {

@@ -71,6 +71,9 @@ TEST_F(Caida, MatarAlHijoNoDejaNadaAMedias) {
         QProcess hijo;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kCarpeta), entorno::carpetaPrueba());
+        // The killed child cannot remove its own test folder: it makes it
+        // inside this test's, which goes with this test.
+        env.insert(QStringLiteral("TMPDIR"), entorno::carpetaPrueba());
         hijo.setProcessEnvironment(env);
         hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CaidaHijo.GuardaSinFin")});

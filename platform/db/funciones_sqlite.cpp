@@ -51,8 +51,7 @@ int comparaColacion(void*, int n1, const void* p1, int n2, const void* p2) {
     // Back to the first byte of the letter that differs.
     while (i > 0 && (a[i] & 0xC0) == 0x80)
         --i;
-    return comparaTexto(QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i),
-                        QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i));
+    return comparaTextoUtf8(reinterpret_cast<const char*>(a + i), n1 - i, reinterpret_cast<const char*>(b + i), n2 - i);
 }
 
 void borraPatron(void* p) {

@@ -2,6 +2,8 @@
 
 #include "platform/db/patron_like.h"
 
+#include <string>
+
 namespace db {
 
 QString pliega(const QString& texto) {
@@ -69,6 +71,68 @@ int comparaTexto(const QString& a, const QString& b) {
     if (r != 0)
         return signo(r);
     return signo(QString::compare(pa, pb, Qt::CaseSensitive));
+}
+
+namespace {
+
+// comparaTexto's two texts, the fold and the primary key, of every letter
+// of Latin-1 (what Spanish text is written in), taken from pliega() and
+// clavePrimaria() themselves: both work letter by letter, so a text's are
+// its letters' one after another. A letter whose fold is not one unit, or
+// whose key is longer than two, has none (the slow comparison takes it).
+struct LetrasLatin1 {
+    char16_t pliegue[256];
+    char16_t clave[256][2];
+    unsigned char largoClave[256];  // 0: no table entry
+    LetrasLatin1() {
+        for (int c = 0; c < 256; ++c) {
+            const QString p = pliega(QString(QChar(char16_t(c))));
+            const QString k = p.size() == 1 ? clavePrimaria(p) : QString();
+            largoClave[c] = (k.size() == 1 || k.size() == 2) ? static_cast<unsigned char>(k.size()) : 0;
+            pliegue[c] = p.isEmpty() ? 0 : p.at(0).unicode();
+            clave[c][0] = k.isEmpty() ? 0 : k.at(0).unicode();
+            clave[c][1] = k.size() > 1 ? k.at(1).unicode() : 0;
+        }
+    }
+};
+
+// Both texts of UTF-8 text made only of Latin-1 letters; false for any
+// other letter or a broken sequence.
+bool textosLatin1(const unsigned char* t, int n, std::u16string& pliegue, std::u16string& clave) {
+    static const LetrasLatin1 letras;
+    pliegue.clear();
+    clave.clear();
+    for (int i = 0; i < n; ++i) {
+        unsigned c = t[i];
+        if (c >= 0x80) {
+            if ((c != 0xC2 && c != 0xC3) || i + 1 >= n || (t[i + 1] & 0xC0) != 0x80)
+                return false;
+            c = ((c & 0x1F) << 6) | (t[++i] & 0x3F);
+        }
+        if (letras.largoClave[c] == 0)
+            return false;
+        pliegue.push_back(letras.pliegue[c]);
+        clave.append(letras.clave[c], letras.largoClave[c]);
+    }
+    return true;
+}
+
+}  // namespace
+
+int comparaTextoUtf8(const char* a, int na, const char* b, int nb) {
+    // A collation sorting thousands of rows calls this for every pair it
+    // compares: text of Latin-1 letters is compared without a QString.
+    thread_local std::u16string pa, ka, pb, kb;
+    const auto* ua = reinterpret_cast<const unsigned char*>(a);
+    const auto* ub = reinterpret_cast<const unsigned char*>(b);
+    if (!textosLatin1(ua, na, pa, ka) || !textosLatin1(ub, nb, pb, kb))
+        return comparaTexto(QString::fromUtf8(a, na), QString::fromUtf8(b, nb));
+    if (pa == pb)
+        return 0;
+    const int r = ka.compare(kb);
+    if (r != 0)
+        return signo(r);
+    return signo(pa.compare(pb));
 }
 
 bool coincideLike(const QString& patron, const QString& texto, QChar escape) {

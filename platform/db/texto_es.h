@@ -17,6 +17,8 @@ QString pliega(const QString& texto);
 // the same text. On ASCII it orders exactly as SQLite's built-in NOCASE, so
 // other SQLite tools see the same order there.
 int comparaTexto(const QString& a, const QString& b);
+// The same on UTF-8 text (a collation's arguments).
+int comparaTextoUtf8(const char* a, int na, const char* b, int nb);
 
 // SQL LIKE as our connections run it: "%" any run of characters, "_" one
 // character, `escape` (when not null) makes the next character literal;

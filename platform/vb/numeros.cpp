@@ -26,20 +26,22 @@ QString formaGeneral(double valor, int significativas, char punto, bool ceroInic
         return QStringLiteral("0");
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas);
-    QString r;
-    r.reserve(res.ptr - buf);
+    // Written straight into the text's own units, one allocation a number.
+    QString r(res.ptr - buf, Qt::Uninitialized);
+    char16_t* q = reinterpret_cast<char16_t*>(r.data());
     for (const char* p = buf; p < res.ptr; ++p) {
         const char c = *p;
         if (c == '.')
-            r.append(QLatin1Char(punto));
+            *q++ = char16_t(static_cast<unsigned char>(punto));
         else if (c == 'e')
-            r.append(u'E');
+            *q++ = u'E';
         else if (c == '0' && !ceroInicial && (p == buf || (p == buf + 1 && buf[0] == '-')) && p + 1 < res.ptr &&
                  p[1] == '.')
             continue;  // " .5" without its leading zero
         else
-            r.append(QLatin1Char(c));
+            *q++ = char16_t(static_cast<unsigned char>(c));
     }
+    r.truncate(q - reinterpret_cast<char16_t*>(r.data()));
     return r;
 }
 

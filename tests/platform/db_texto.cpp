@@ -94,6 +94,28 @@ TEST(DbTexto, Comparacion_IgnoraMayusculasYOrdenaComoEnEspanol) {
             EXPECT_EQ(db::comparaTexto(a, b), -db::comparaTexto(b, a)) << a.toStdString() << " " << b.toStdString();
 }
 
+TEST(DbTexto, ComparacionUtf8_LaMismaQueLaDeTexto) {
+    // Every pair of letters of Latin-1 (the table the UTF-8 comparison keeps),
+    // then texts where they differ after a common start, where one is the
+    // start of the other, and beside letters beyond Latin-1 (the slow way).
+    QStringList textos;
+    for (int c = 1; c < 256; ++c)
+        textos.append(QString(QChar(char16_t(c))));
+    auto compara = [](const QString& a, const QString& b) {
+        const QByteArray ua = a.toUtf8();
+        const QByteArray ub = b.toUtf8();
+        return db::comparaTextoUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
+    };
+    for (const QString& a : textos)
+        for (const QString& b : textos)
+            ASSERT_EQ(compara(a, b), db::comparaTexto(a, b)) << a.toStdString() << " " << b.toStdString();
+    const QStringList otros = {"", "n", "ñ", "Ñandú", "nandu", "Núñez", "NUNEZ", "nuñez", "Lámpara de pie", "Llave",
+                               "lampara", "LÁMPARA", "ß", "ss", "µ", "Μ", "straße", "Ωmega", "ÿ", "Ÿ", "ǅ", "a\u00e1"};
+    for (const QString& a : otros)
+        for (const QString& b : otros)
+            EXPECT_EQ(compara(a, b), db::comparaTexto(a, b)) << a.toStdString() << " " << b.toStdString();
+}
+
 TEST(DbTexto, Comillas_DeNombresConBlancosOAcentos) {
     const QList<QPair<QString, QString>> casos = {
         {"Población", "\"Población\""},

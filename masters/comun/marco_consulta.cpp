@@ -236,11 +236,15 @@ void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas)
     grid::cabecera(g, columnas, filas);
 }
 
+void ponFila(Rejilla& g, int fila, const QStringList& celdas) {
+    for (int c = 0; c < celdas.size(); ++c)
+        g.setTextMatrix(fila, c + 1, celdas.at(c));
+}
+
 void rellena(Rejilla& g, const QList<QStringList>& filas) {
     g.setRows(1 + int(filas.size()));
     for (int f = 0; f < filas.size(); ++f)
-        for (int c = 0; c < filas.at(f).size(); ++c)
-            g.setTextMatrix(f + 1, c + 1, filas.at(f).at(c));
+        ponFila(g, f + 1, filas.at(f));
 }
 
 void preparaRejilla(Rejilla& g, Basico::Tabla& impreso, const QList<grid::Columna>& columnas, int filas) {

@@ -92,6 +92,8 @@ void ocupaInterior(QWidget* ventana);
 
 // The grid cleared, then its header from the table (grid::cabecera).
 void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas = 2);
+// The cells of grid row `fila`, from column 1 on.
+void ponFila(Rejilla& g, int fila, const QStringList& celdas);
 // The rows below the title row, each from column 1 on.
 void rellena(Rejilla& g, const QList<QStringList>& filas);
 // The same, keeping what the grid shows in `impreso` for the print: the

@@ -66,8 +66,7 @@ void muestraFilas(Rejilla& g, Basico::Tabla& impreso, QList<QStringList> filas, 
     for (int i = 0; i < filas.size(); ++i) {
         const int fila = i + 1;
         g.setTextMatrix(fila, 0, QString::number(fila));
-        for (int c = 0; c < filas.at(i).size(); ++c)
-            g.setTextMatrix(fila, c + 1, filas.at(i).at(c));
+        marco::ponFila(g, fila, filas.at(i));
         if (banda)
             marco::pintaBanda(g, fila, *banda);
     }

@@ -159,8 +159,7 @@ void frmInv::Calcula_Inventario() {
     for (const inventario::Fila& f : r.filas) {
         const QStringList celdas{f.codigo, f.concepto, inventario::Resultado::textoExistencias(f), r.textoCoste(f),
                                  r.textoValor(f)};
-        for (int c = 0; c < celdas.size(); ++c)
-            g.setTextMatrix(fila, c + 1, celdas.at(c));
+        marco::ponFila(g, fila, celdas);
         m_impreso.filas.append(celdas);
         marco::pintaBanda(g, fila, m_banda);
         ++fila;

@@ -142,8 +142,7 @@ void frmPeds::Muestra_Lista() {
     for (int i = 0; i < m_lista.lineas.size(); ++i) {
         const pedidos::Linea& l = m_lista.lineas[i];
         const int fila = i + 1;
-        for (int c = 0; c < 5; ++c)
-            g.setTextMatrix(fila, c + 1, filas.at(i).at(c));
+        marco::ponFila(g, fila, filas.at(i));
         marco::pintaBanda(g, fila, banda);
         if (l.marca != pedidos::Marca::Normal) {
             g.setRow(fila);

@@ -86,7 +86,7 @@ int buscaArticulos(const QStringList& args) {
             return error(ventas.ultimoError());
         const double msBarrido =
             bench::medianaMs(std::min(veces, 3), [&] { (void)localizador::busca(ventas, sinIndices, b, &barrido); });
-        const bool iguales = barrido.celdas == t.celdas;
+        const bool iguales = barrido.mismasCeldas(t);
         std::printf("  recorrido: %.1f ms, %d rows, %s\n", msBarrido, barrido.filas(),
                     iguales ? "las mismas filas" : "FILAS DISTINTAS");
         if (!iguales)

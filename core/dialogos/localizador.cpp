@@ -10,6 +10,8 @@
 #include "platform/vb/numeros.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace localizador {
 
@@ -128,6 +130,64 @@ QString textoCelda(const db::Cursor& c, int i) {
     }
 }
 
+QByteArrayView Tabla::utf8(int fila, int columna) const {
+    const size_t i = size_t(fila) * size_t(columnas) + size_t(columna);
+    const size_t inicio = i > 0 ? fines[i - 1] : 0;
+    return QByteArrayView(datos.data() + inicio, qsizetype(fines[i] - inicio));
+}
+
+void Tabla::anadeFila(const db::Cursor& c) {
+    for (int i = 0; i < columnas; ++i) {
+        switch (c.tipo(i)) {
+        case db::Cursor::Tipo::Nulo:
+            break;
+        case db::Cursor::Tipo::Real: {
+            char buf[vb::kLargoCStr];
+            datos.append(buf, size_t(vb::CStr(c.real(i), buf)));
+            break;
+        }
+        case db::Cursor::Tipo::Entero: {
+            char buf[24];
+            datos.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, c.entero(i)).ptr - buf));
+            break;
+        }
+        default: {
+            const QByteArrayView t = c.utf8(i);
+            datos.append(t.data(), size_t(t.size()));
+        }
+        }
+        fines.push_back(datos.size());
+    }
+}
+
+void Tabla::quitaFilas(int desde, int hasta) {
+    const size_t c0 = size_t(desde) * size_t(columnas);
+    const size_t c1 = size_t(hasta) * size_t(columnas);
+    if (c0 >= c1)
+        return;
+    const size_t b0 = c0 > 0 ? fines[c0 - 1] : 0;
+    const size_t b1 = fines[c1 - 1];
+    datos.erase(b0, b1 - b0);
+    fines.erase(fines.begin() + qsizetype(c0), fines.begin() + qsizetype(c1));
+    for (size_t i = c0; i < fines.size(); ++i)
+        fines[i] -= b1 - b0;
+}
+
+void Tabla::reordena(const std::vector<int>& origen) {
+    std::string nuevos;
+    nuevos.reserve(datos.size());
+    std::vector<size_t> nuevosFines;
+    nuevosFines.reserve(fines.size());
+    for (const int f : origen)
+        for (int c = 0; c < columnas; ++c) {
+            const QByteArrayView t = utf8(f, c);
+            nuevos.append(t.data(), size_t(t.size()));
+            nuevosFines.push_back(nuevos.size());
+        }
+    datos = std::move(nuevos);
+    fines = std::move(nuevosFines);
+}
+
 QString Sentencia::conLiterales() const {
     QString r;
     r.reserve(sql.size() + 64);
@@ -216,11 +276,85 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
     // Read whole, the table is sorted as it is read rather than walked
     // through the order's index (the plus keeps the column's collation).
+    s->finSinOrden = s->sql.size();
     s->sql += QStringLiteral(" ORDER BY ") + (b.recorreTabla ? QStringLiteral("+") : QString()) + db::comillas(b.orden);
     if (b.descendente)
         s->sql += QStringLiteral(" DESC");
     return db::Resultado::bien();
 }
+
+namespace {
+
+// Sorting the rows in our code, where the order's column is one of those
+// read and compares under our NOCASE collation: the sorter of the database
+// would copy every row read into records of its own to compare them by the
+// same function. The rows come in the table's order (no ORDER BY) and keep
+// it among equals, as the database's sort of the same rows does.
+struct OrdenPropio {
+    int columna = -1;  // among those read; -1: the statement sorts
+    bool descendente = false;
+    // What the collation does not decide: NULL before numbers before texts
+    // before blobs, numbers by value.
+    std::vector<int> clases;
+    std::vector<long double> numeros;
+
+    void anota(const db::Cursor& c) {
+        using T = db::Cursor::Tipo;
+        const T tipo = c.tipo(columna);
+        clases.push_back(tipo == T::Nulo ? 0 : tipo == T::Texto ? 2 : tipo == T::Binario ? 3 : 1);
+        numeros.push_back(tipo == T::Entero ? static_cast<long double>(c.entero(columna))
+                          : tipo == T::Real ? static_cast<long double>(c.real(columna))
+                                            : 0.0L);
+    }
+
+    void ordena(Tabla* t) const {
+        std::vector<int> origen(size_t(t->filas()));
+        for (size_t i = 0; i < origen.size(); ++i)
+            origen[i] = int(i);
+        const auto compara = [&](int a, int b) {
+            const int ca = clases[size_t(a)];
+            const int cb = clases[size_t(b)];
+            if (ca != cb)
+                return ca < cb ? -1 : 1;
+            if (ca == 1) {
+                const long double na = numeros[size_t(a)];
+                const long double nb = numeros[size_t(b)];
+                return na < nb ? -1 : (nb < na ? 1 : 0);
+            }
+            const QByteArrayView ta = t->utf8(a, columna);
+            const QByteArrayView tb = t->utf8(b, columna);
+            if (ca == 2)
+                return db::comparaNocase(ta.data(), int(ta.size()), tb.data(), int(tb.size()));
+            const int r = std::memcmp(ta.data(), tb.data(), size_t(std::min(ta.size(), tb.size())));
+            return r != 0 ? r : (ta.size() < tb.size() ? -1 : (tb.size() < ta.size() ? 1 : 0));
+        };
+        std::stable_sort(origen.begin(), origen.end(), [&](int a, int b) {
+            const int r = compara(a, b);
+            return descendente ? r > 0 : r < 0;
+        });
+        t->reordena(origen);
+    }
+};
+
+OrdenPropio ordenPropio(db::Base& base, const Descripcion& d, const Busqueda& b) {
+    OrdenPropio o;
+    for (int i = 0; i < b.columnas.size(); ++i)
+        if (b.columnas.at(i).campo.compare(b.orden, Qt::CaseInsensitive) == 0) {
+            o.columna = i;
+            break;
+        }
+    if (o.columna < 0)
+        return o;
+    for (const db::InfoColumna& c : base.columnas(d.tabla))
+        if (c.nombre.compare(b.orden, Qt::CaseInsensitive) == 0 && c.colacion.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0) {
+            o.descendente = b.descendente;
+            return o;
+        }
+    o.columna = -1;
+    return o;
+}
+
+}  // namespace
 
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
     // The earlier table goes only once the new one is built: freed first,
@@ -231,18 +365,26 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
         *tabla = {};
         return r;
     }
+    OrdenPropio orden = ordenPropio(base, d, b);
+    if (orden.columna >= 0)
+        s.sql.truncate(s.finSinOrden);
     Tabla t;
     t.columnas = int(b.columnas.size());
     for (const Columna& c : b.columnas)
         t.nombres.append(c.campo);
-    const bool ok = base.paraCada(s.sql, s.valores, [&t](const db::Cursor& c) {
-        for (int i = 0; i < t.columnas; ++i)
-            t.celdas.push_back(textoCelda(c, i));
+    const bool ok = base.paraCada(s.sql, s.valores, [&](const db::Cursor& c) {
+        // Its kind before its text: reading a value as text may change the
+        // kind the database reports.
+        if (orden.columna >= 0)
+            orden.anota(c);
+        t.anadeFila(c);
     });
     if (!ok) {
         *tabla = {};
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
     }
+    if (orden.columna >= 0)
+        orden.ordena(&t);
     *tabla = std::move(t);
     return db::Resultado::bien();
 }
@@ -286,9 +428,7 @@ namespace {
 void quitaAno(Tabla* t, int ano) {
     const auto primero = std::find(t->anos.begin(), t->anos.end(), ano);
     const auto fin = std::find_if(primero, t->anos.end(), [ano](int a) { return a != ano; });
-    const size_t desde = size_t(primero - t->anos.begin()) * size_t(t->columnas);
-    const size_t hasta = size_t(fin - t->anos.begin()) * size_t(t->columnas);
-    t->celdas.erase(t->celdas.begin() + qsizetype(desde), t->celdas.begin() + qsizetype(hasta));
+    t->quitaFilas(int(primero - t->anos.begin()), int(fin - t->anos.begin()));
     t->anos.erase(primero, fin);
 }
 
@@ -301,8 +441,7 @@ db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b, Tabla* tabla)
     for (const Columna& c : b.columnas)
         t.nombres.append(c.campo);
     const db::Resultado r = buscaEnAnos(d, b, [&t](const db::Cursor& c, int ano) {
-        for (int i = 0; i < t.columnas; ++i)
-            t.celdas.push_back(textoCelda(c, i));
+        t.anadeFila(c);
         t.anos.push_back(ano);
     });
     // A year read in part and then passed over leaves none of its rows.

@@ -62,13 +62,14 @@
 #include "platform/db/resultado.h"
 #include "platform/db/valores.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <deque>
+#include <string>
 #include <vector>
 
 namespace db {
@@ -191,6 +192,7 @@ struct Busqueda {
 struct Sentencia {
     QString sql;
     db::Parametros valores;
+    qsizetype finSinOrden = 0;  // where its ORDER BY starts
     // The same statement with each value written in as an SQL literal, to
     // run in the sqlite3 shell (the benchmark prints it).
     QString conLiterales() const;
@@ -201,14 +203,28 @@ struct Sentencia {
 db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* sentencia);
 
 // The rows found: `columnas` texts each, row after row, as the database
-// holds them (numbers unformatted, Null as "").
+// holds them (numbers unformatted, Null as ""). The texts are kept as the
+// database gave them, UTF-8 in one buffer: a search of thousands of rows
+// makes no text object per cell, and the next one frees no more than two
+// blocks.
 struct Tabla {
     QStringList nombres;  // the selected columns
     int columnas = 0;
-    std::deque<QString> celdas;  // grows without moving what it holds
-    int filas() const { return columnas > 0 ? int(celdas.size() / size_t(columnas)) : 0; }
-    const QString& celda(int fila, int columna) const { return celdas[size_t(fila) * size_t(columnas) + size_t(columna)]; }
     std::vector<int> anos;  // a search of the year files: the year file of each row
+    int filas() const { return columnas > 0 ? int(fines.size() / size_t(columnas)) : 0; }
+    QString celda(int fila, int columna) const { return QString::fromUtf8(utf8(fila, columna)); }
+    QByteArrayView utf8(int fila, int columna) const;
+    // The same texts in the same places.
+    bool mismasCeldas(const Tabla& otra) const { return fines == otra.fines && datos == otra.datos; }
+    // The first `columnas` values of the row, as textoCelda writes them.
+    void anadeFila(const db::Cursor& c);
+    // Rows [desde, hasta) taken out.
+    void quitaFilas(int desde, int hasta);
+    // New row i is what row origen[i] held.
+    void reordena(const std::vector<int>& origen);
+
+    std::string datos;
+    std::vector<size_t> fines;  // where each cell's text ends in `datos`
 };
 
 // A cell as the grid shows it: a number's digits, a text as it is, ""

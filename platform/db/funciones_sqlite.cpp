@@ -10,21 +10,9 @@
 
 namespace db {
 
-namespace {
-
-QString textoDe(sqlite3_value* v) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return QString::fromUtf8(p, sqlite3_value_bytes(v));
-}
-
-void resultadoTexto(sqlite3_context* ctx, const QString& texto) {
-    const QByteArray utf8 = texto.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-int comparaColacion(void*, int n1, const void* p1, int n2, const void* p2) {
-    const auto* a = static_cast<const unsigned char*>(p1);
-    const auto* b = static_cast<const unsigned char*>(p2);
+int comparaNocase(const char* p1, int n1, const char* p2, int n2) {
+    const auto* a = reinterpret_cast<const unsigned char*>(p1);
+    const auto* b = reinterpret_cast<const unsigned char*>(p2);
     // The common start is passed over without decoding: equal bytes are
     // equal letters, and ASCII letters are folded to lower case exactly as
     // SQLite's own NOCASE does. Every letter weighs on its own in
@@ -52,6 +40,22 @@ int comparaColacion(void*, int n1, const void* p1, int n2, const void* p2) {
     while (i > 0 && (a[i] & 0xC0) == 0x80)
         --i;
     return comparaTextoUtf8(reinterpret_cast<const char*>(a + i), n1 - i, reinterpret_cast<const char*>(b + i), n2 - i);
+}
+
+namespace {
+
+QString textoDe(sqlite3_value* v) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+void resultadoTexto(sqlite3_context* ctx, const QString& texto) {
+    const QByteArray utf8 = texto.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int comparaColacion(void*, int n1, const void* p1, int n2, const void* p2) {
+    return comparaNocase(static_cast<const char*>(p1), n1, static_cast<const char*>(p2), n2);
 }
 
 void borraPatron(void* p) {

@@ -14,6 +14,10 @@ namespace db {
 // SQLite result code of the first registration that failed, else SQLITE_OK.
 int registraFuncionesEspanol(sqlite3* db);
 
+// The NOCASE collation as registered, on UTF-8 texts: what orders rows
+// sorted in our code exactly as an ORDER BY under it does.
+int comparaNocase(const char* a, int na, const char* b, int nb);
+
 // ""Col_clave"": the indexed form of a text column (its key column,
 // claves.h), for a name our code checked. A lookup that wants the index
 // writes ""Col_clave" = ?" and binds pliega(value).

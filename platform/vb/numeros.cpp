@@ -21,28 +21,34 @@ constexpr int kDigitosSingle = 7;
 // below -4 or reaches the number of significant digits. That is printf's
 // "%.Ng" (correctly rounded, trailing zeros dropped) with the runtime's
 // exponent letter and point, in one call: lists write it for every row.
-QString formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
-    if (!std::isfinite(valor) || valor == 0.0)
-        return QStringLiteral("0");
+// The general form as ASCII into `destino` (room for kLargoCStr), its
+// length returned.
+int escribeGeneral(double valor, int significativas, char punto, bool ceroInicial, char* destino) {
+    if (!std::isfinite(valor) || valor == 0.0) {
+        destino[0] = '0';
+        return 1;
+    }
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas);
-    // Written straight into the text's own units, one allocation a number.
-    QString r(res.ptr - buf, Qt::Uninitialized);
-    char16_t* q = reinterpret_cast<char16_t*>(r.data());
+    char* q = destino;
     for (const char* p = buf; p < res.ptr; ++p) {
         const char c = *p;
         if (c == '.')
-            *q++ = char16_t(static_cast<unsigned char>(punto));
+            *q++ = punto;
         else if (c == 'e')
-            *q++ = u'E';
+            *q++ = 'E';
         else if (c == '0' && !ceroInicial && (p == buf || (p == buf + 1 && buf[0] == '-')) && p + 1 < res.ptr &&
                  p[1] == '.')
             continue;  // " .5" without its leading zero
         else
-            *q++ = char16_t(static_cast<unsigned char>(c));
+            *q++ = c;
     }
-    r.truncate(q - reinterpret_cast<char16_t*>(r.data()));
-    return r;
+    return int(q - destino);
+}
+
+QString formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
+    char buf[kLargoCStr];
+    return QString::fromLatin1(buf, escribeGeneral(valor, significativas, punto, ceroInicial, buf));
 }
 
 QString conSigno(const QString& general) {
@@ -249,11 +255,16 @@ QString Str(float valor) {
     return conSigno(formaGeneral(valor, kDigitosSingle, '.', false));
 }
 
-QString CStr(double valor) {
+int CStr(double valor, char* destino) {
     // A whole number below 15 digits is its digits (counts, codes, stock).
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
-        return QString::number(qint64(valor));
-    return formaGeneral(valor, kDigitosDouble, ',', true);
+        return int(std::to_chars(destino, destino + kLargoCStr, qint64(valor)).ptr - destino);
+    return escribeGeneral(valor, kDigitosDouble, ',', true, destino);
+}
+
+QString CStr(double valor) {
+    char buf[kLargoCStr];
+    return QString::fromLatin1(buf, CStr(valor, buf));
 }
 
 QString CStr(float valor) {

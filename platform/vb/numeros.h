@@ -39,6 +39,10 @@ template <Entero T> QString Str(T valor) { return Str(double(valor)); }
 QString CStr(double valor);
 QString CStr(float valor);
 template <Entero T> QString CStr(T valor) { return CStr(double(valor)); }
+// The same text (it is ASCII) written into `destino`, which has room for
+// kLargoCStr characters; its length returned.
+constexpr int kLargoCStr = 32;
+int CStr(double valor, char* destino);
 
 // CStr with every "," turned into ".": the form the programs store numbers
 // in (SQL statements, settings files).

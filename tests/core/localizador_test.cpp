@@ -121,6 +121,46 @@ TEST_F(LocalizadorBusca, Celdas_ComoLasGuardaLaBase) {
     EXPECT_EQ(t.celda(1, 3), QString());             // Null
 }
 
+// The rows are sorted in our code where the order's column is among those
+// read: the order is the database's own ORDER BY of the same rows, texts
+// equal but for case (and an accented capital) kept in the table's order,
+// Null first and a blob last.
+TEST_F(LocalizadorBusca, Orden_ElDeLaBaseConLosIgualesEnSuSitio) {
+    anade({
+        {11, "a11", "", "TORNILLO DE 5 MM", "Ferrotec"},
+        {12, "A11", "", "tornillo de 5 mm", "Ferrotec"},
+        {13, "Á11", "", "ávila", "Ferrotec"},
+        {14, "á11", "", "ÁVILA", "Iberherr"},
+        {15, "N11", "", "Ñu", "Ferrotec"},
+        {16, "", "", "nu", "Ferrotec"},
+        {17, "Z", "", "", "Ferrotec"},
+    });
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = NULL, CBarras = NULL WHERE CInt IN (2, 6)")));
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = x'41', CBarras = x'41' WHERE CInt = 7")));
+    const localizador::Descripcion d = descripcion();
+    const auto claves = [](const localizador::Tabla& t) {
+        QStringList c;
+        for (int f = 0; f < t.filas(); ++f)
+            c.append(t.celda(f, 0));
+        return c;
+    };
+    for (const char* orden : {"Concepto", "CBarras"})
+        for (const bool descendente : {false, true})
+            for (const QStringList& textos : {QStringList{}, QStringList{"", "", "ferrotec"}}) {
+                localizador::Busqueda b{d.columnas, textos, QString::fromLatin1(orden)};
+                b.descendente = descendente;
+                localizador::Sentencia s;
+                ASSERT_TRUE(localizador::componeSentencia(d, b, &s).ok);
+                QStringList esperadas;
+                ASSERT_TRUE(v.paraCada(s.sql, s.valores, [&](const db::Cursor& c) { esperadas.append(c.texto(0)); }));
+                localizador::Tabla t;
+                ASSERT_TRUE(localizador::busca(v, d, b, &t).ok);
+                EXPECT_EQ(claves(t), esperadas) << orden << (descendente ? " DESC " : " ") << textos.join(u'|').toStdString();
+                EXPECT_GT(t.filas(), 2);
+            }
+}
+
 TEST(LocalizadorLineasFiltro, LasCajasLlenasEnSuOrden) {
     const localizador::Descripcion d = prueba::Localizador::descripcion();
     const QList<localizador::LineaFiltro> l = localizador::lineasFiltro(d, {"tornillo", "", "Ferrotec"});

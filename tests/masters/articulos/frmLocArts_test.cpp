@@ -196,7 +196,7 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
         for (int f = 0; f < t.filas(); ++f)
             cints.append(t.celda(f, 0));
         EXPECT_EQ(cints, c.cints);
-        EXPECT_EQ(t.celdas, recorrido.celdas);
+        EXPECT_TRUE(t.mismasCeldas(recorrido));
     }
 }
 

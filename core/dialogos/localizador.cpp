@@ -308,9 +308,29 @@ struct OrdenPropio {
     }
 
     void ordena(Tabla* t) const {
-        std::vector<int> origen(size_t(t->filas()));
-        for (size_t i = 0; i < origen.size(); ++i)
-            origen[i] = int(i);
+        // One sort key a text (db::claveUtf8), compared byte by byte; a text
+        // the key cannot stand for is compared by the collation itself.
+        struct Clave {
+            const char* texto;
+            int largo;
+            bool conClave;
+            size_t desde;
+            size_t hasta;
+        };
+        const int filas = t->filas();
+        std::vector<Clave> claves(static_cast<size_t>(filas));
+        std::string bytes;
+        for (int f = 0; f < filas; ++f) {
+            const QByteArrayView v = t->utf8(f, columna);
+            Clave& k = claves[size_t(f)];
+            k = {v.data(), int(v.size()), false, bytes.size(), 0};
+            k.conClave = clases[size_t(f)] == 2 && db::claveUtf8(v.data(), int(v.size()), bytes);
+            k.hasta = bytes.size();
+        }
+        const auto binaria = [](const char* a, size_t na, const char* b, size_t nb) {
+            const int r = std::memcmp(a, b, std::min(na, nb));
+            return r != 0 ? (r < 0 ? -1 : 1) : (na < nb ? -1 : (nb < na ? 1 : 0));
+        };
         const auto compara = [&](int a, int b) {
             const int ca = clases[size_t(a)];
             const int cb = clases[size_t(b)];
@@ -321,13 +341,17 @@ struct OrdenPropio {
                 const long double nb = numeros[size_t(b)];
                 return na < nb ? -1 : (nb < na ? 1 : 0);
             }
-            const QByteArrayView ta = t->utf8(a, columna);
-            const QByteArrayView tb = t->utf8(b, columna);
+            const Clave& ka = claves[size_t(a)];
+            const Clave& kb = claves[size_t(b)];
+            if (ka.conClave && kb.conClave)
+                return binaria(bytes.data() + ka.desde, ka.hasta - ka.desde, bytes.data() + kb.desde, kb.hasta - kb.desde);
             if (ca == 2)
-                return db::comparaNocase(ta.data(), int(ta.size()), tb.data(), int(tb.size()));
-            const int r = std::memcmp(ta.data(), tb.data(), size_t(std::min(ta.size(), tb.size())));
-            return r != 0 ? r : (ta.size() < tb.size() ? -1 : (tb.size() < ta.size() ? 1 : 0));
+                return db::comparaNocase(ka.texto, ka.largo, kb.texto, kb.largo);
+            return binaria(ka.texto, size_t(ka.largo), kb.texto, size_t(kb.largo));
         };
+        std::vector<int> origen(static_cast<size_t>(filas));
+        for (size_t i = 0; i < origen.size(); ++i)
+            origen[i] = int(i);
         std::stable_sort(origen.begin(), origen.end(), [&](int a, int b) {
             const int r = compara(a, b);
             return descendente ? r > 0 : r < 0;

@@ -2,6 +2,7 @@
 
 #include "platform/db/patron_like.h"
 
+#include <cstring>
 #include <string>
 
 namespace db {
@@ -133,6 +134,45 @@ int comparaTextoUtf8(const char* a, int na, const char* b, int nb) {
     if (r != 0)
         return signo(r);
     return signo(pa.compare(pb));
+}
+
+bool claveUtf8(const char* texto, int n, std::string& destino) {
+    static const LetrasLatin1 letras;
+    const size_t antes = destino.size();
+    // The primary key's units, then a zero unit, then the fold's: room for
+    // both (a letter's key has at most two units).
+    destino.resize(antes + size_t(n) * 6 + 2);
+    char* clave = destino.data() + antes;
+    thread_local std::string pliegue;
+    pliegue.resize(size_t(n) * 2);
+    char* p = pliegue.data();
+    const auto unidad = [](char*& q, char16_t u) {
+        *q++ = char(u >> 8);  // high byte first: bytes compare as the units
+        *q++ = char(u & 0xFF);
+    };
+    const auto* t = reinterpret_cast<const unsigned char*>(texto);
+    for (int i = 0; i < n; ++i) {
+        unsigned c = t[i];
+        if (c >= 0x80) {
+            if ((c != 0xC2 && c != 0xC3) || i + 1 >= n || (t[i + 1] & 0xC0) != 0x80) {
+                destino.resize(antes);
+                return false;
+            }
+            c = ((c & 0x1F) << 6) | (t[++i] & 0x3F);
+        }
+        if (c == 0 || letras.largoClave[c] == 0) {
+            destino.resize(antes);
+            return false;
+        }
+        unidad(p, letras.pliegue[c]);
+        for (int k = 0; k < letras.largoClave[c]; ++k)
+            unidad(clave, letras.clave[c][k]);
+    }
+    unidad(clave, 0);
+    const size_t largoPliegue = size_t(p - pliegue.data());
+    std::memcpy(clave, pliegue.data(), largoPliegue);
+    destino.resize(size_t(clave - destino.data()) + largoPliegue);
+    return true;
 }
 
 bool coincideLike(const QString& patron, const QString& texto, QChar escape) {

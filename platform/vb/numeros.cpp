@@ -2,9 +2,11 @@
 
 #include "platform/vb/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace vb {
@@ -16,6 +18,35 @@ namespace {
 
 constexpr int kDigitosDouble = 15;
 constexpr int kDigitosSingle = 7;
+
+// "%.Ng" of a value that is the Double nearest a decimal of at most four
+// places (an amount, a price, a quantity), written without the rounding to
+// a precision: that decimal is what the rounding gives, as it has fewer
+// than N digits and no other decimal of four places is as near the value
+// (the Double's steps are far finer there). Its end in `buf`, or null for
+// any other value (then the rounding decides).
+const char* generalDecimal(double valor, int significativas, char* buf) {
+    constexpr double kEscala = 10000;
+    if (significativas < 15 || !(std::fabs(valor) >= 1e-4 && std::fabs(valor) < 1e10))
+        return nullptr;
+    const long long m = std::llround(valor * kEscala);
+    if (double(m) / kEscala != valor)
+        return nullptr;
+    char* q = buf;
+    unsigned long long a = m < 0 ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
+    if (m < 0)
+        *q++ = '-';
+    q = std::to_chars(q, q + 24, a / 10000).ptr;
+    unsigned long long decimales = a % 10000;
+    if (decimales == 0)
+        return q;
+    *q++ = '.';
+    for (unsigned long long d = 1000; decimales != 0; d /= 10) {
+        *q++ = char('0' + decimales / d);
+        decimales %= d;
+    }
+    return q;
+}
 
 // The general number form: fixed digits, or d.dddE+XX when the exponent is
 // below -4 or reaches the number of significant digits. That is printf's
@@ -29,15 +60,17 @@ int escribeGeneral(double valor, int significativas, char punto, bool ceroInicia
         return 1;
     }
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas);
+    const char* fin = generalDecimal(valor, significativas, buf);
+    if (!fin)
+        fin = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas).ptr;
     char* q = destino;
-    for (const char* p = buf; p < res.ptr; ++p) {
+    for (const char* p = buf; p < fin; ++p) {
         const char c = *p;
         if (c == '.')
             *q++ = punto;
         else if (c == 'e')
             *q++ = 'E';
-        else if (c == '0' && !ceroInicial && (p == buf || (p == buf + 1 && buf[0] == '-')) && p + 1 < res.ptr &&
+        else if (c == '0' && !ceroInicial && (p == buf || (p == buf + 1 && buf[0] == '-')) && p + 1 < fin &&
                  p[1] == '.')
             continue;  // " .5" without its leading zero
         else

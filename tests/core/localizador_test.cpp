@@ -134,6 +134,13 @@ TEST_F(LocalizadorBusca, Orden_ElDeLaBaseConLosIgualesEnSuSitio) {
         {15, "N11", "", "Ñu", "Ferrotec"},
         {16, "", "", "nu", "Ferrotec"},
         {17, "Z", "", "", "Ferrotec"},
+        {18, "ñ1", "", "nz", "Ferrotec"},
+        {19, "Ñ", "", "Ñ", "Ferrotec"},
+        {20, "n", "", "AVILA", "Ferrotec"},
+        {21, "€1", "", "€uro Straße", "Ferrotec"},
+        {22, "e1", "", "euro", "Ferrotec"},
+        {23, "º", "", "Nº 5 ¿sí?", "Ferrotec"},
+        {24, "N", "", "nº 5 ¿SÍ?", "Ferrotec"},
     });
     db::Base v = ventas();
     ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = NULL, CBarras = NULL WHERE CInt IN (2, 6)")));

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace vb;
 
@@ -47,6 +52,39 @@ TEST(VbStr, GeneralForm) {
     for (const auto& c : casos) {
         EXPECT_EQ(Str(c.valor), QString::fromUtf8(c.str)) << c.valor;
         EXPECT_EQ(CStr(c.valor), QString::fromUtf8(c.cstr)) << c.valor;
+    }
+}
+
+// The general form is printf's "%.15g" (a Single's "%.7g"), whichever way
+// it is reached: values of every shape.
+TEST(VbStr, GeneralFormOfManyValues) {
+    std::mt19937_64 azar(7);
+    std::vector<double> valores = {0.1, 0.7, 1e-5, 9.5e-5, 1e-4, 123456.789, 999999999999999.4, 999999999999999.5,
+                                   0.30000000000000004, 1e22, 9.999999999999999e22, 5e-324, 1.7976931348623157e308,
+                                   2.5, 1e15 + 0.5, 4503599627370495.5};
+    for (int i = 0; i < 20000; ++i) {
+        valores.push_back(double(std::int64_t(azar() % 100000000) - 50000000) / 100);  // amounts
+        valores.push_back(double(azar() % 1000000) / 1000);
+        valores.push_back(std::ldexp(double(azar() >> 11), int(azar() % 200) - 150));  // any shape
+        std::uint64_t bits = azar();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d))
+            valores.push_back(d);
+    }
+    // printf's rounding to a precision, correctly rounded, ties to even.
+    const auto comoPrintf = [](double v, int digitos) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digitos);
+        return QString::fromLatin1(buf, r.ptr - buf).replace(u'.', u',').replace(u'e', u'E');
+    };
+    for (const double v : valores) {
+        if (v == 0 || (std::fabs(v) < 1e15 && v == std::trunc(v)))
+            continue;  // digits, not the general form
+        ASSERT_EQ(CStr(v), comoPrintf(v, 15)) << v;
+        const float f = float(v);
+        if (std::isfinite(f) && f != 0)
+            ASSERT_EQ(CStr(f), comoPrintf(double(f), 7)) << f;
     }
 }
 

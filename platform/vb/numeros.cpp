@@ -2,9 +2,11 @@
 
 #include "platform/vb/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace vb {
@@ -20,29 +22,73 @@ constexpr int kDigitosSingle = 7;
 // The general number form: fixed digits, or d.dddE+XX when the exponent is
 // below -4 or reaches the number of significant digits. That is printf's
 // "%.Ng" (correctly rounded, trailing zeros dropped) with the runtime's
-// exponent letter and point, in one call: lists write it for every row.
-QString formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
-    if (!std::isfinite(valor) || valor == 0.0)
-        return QStringLiteral("0");
+// exponent letter and point, in one call: lists write it for every row,
+// without a text of its own.
+// A Single from 1 up to 10^7 in the general form by integer arithmetic,
+// as to_chars writes it: its 7 significant digits are v * 10^d rounded half
+// to even, d being 7 less its digits before the point. A Single holds 24
+// bits and 10^d is at most 10^6 < 2^20, so that product is exact in a double
+// and its rounding the correct one. False for any other value, or when the
+// rounding carries to 10^7 (the exponent form).
+bool generalSingle(double valor, char punto, db::TextoCorto* r) {
+    const double absoluto = std::fabs(valor);
+    if (!(absoluto >= 1.0 && absoluto < 1e7) || double(float(valor)) != valor)
+        return false;
+    static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+    int enteras = 1;
+    while (absoluto >= kPotencias[enteras])
+        ++enteras;
+    const double cifras = std::nearbyint(absoluto * kPotencias[7 - enteras]);
+    if (cifras >= 1e7)
+        return false;
+    char digitos[7];
+    for (auto n = std::uint32_t(cifras), i = 7u; i-- > 0; n /= 10)
+        digitos[i] = char('0' + n % 10);
+    int ultima = 7;
+    while (ultima > enteras && digitos[ultima - 1] == '0')
+        --ultima;
+    char* q = r->letras;
+    if (valor < 0)
+        *q++ = '-';
+    q = std::copy(digitos, digitos + enteras, q);
+    if (ultima > enteras) {
+        *q++ = punto;
+        q = std::copy(digitos + enteras, digitos + ultima, q);
+    }
+    r->largo = int(q - r->letras);
+    return true;
+}
+
+db::TextoCorto formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
+    db::TextoCorto r;
+    if (!std::isfinite(valor) || valor == 0.0) {
+        r.letras[r.largo++] = '0';
+        return r;
+    }
+    // Amounts of a list, a Single a row, mostly lie there.
+    if (significativas == kDigitosSingle && generalSingle(valor, punto, &r))
+        return r;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas);
-    // Written straight into the text's own units, one allocation a number.
-    QString r(res.ptr - buf, Qt::Uninitialized);
-    char16_t* q = reinterpret_cast<char16_t*>(r.data());
+    char* q = r.letras;
     for (const char* p = buf; p < res.ptr; ++p) {
         const char c = *p;
         if (c == '.')
-            *q++ = char16_t(static_cast<unsigned char>(punto));
+            *q++ = punto;
         else if (c == 'e')
-            *q++ = u'E';
+            *q++ = 'E';
         else if (c == '0' && !ceroInicial && (p == buf || (p == buf + 1 && buf[0] == '-')) && p + 1 < res.ptr &&
                  p[1] == '.')
             continue;  // " .5" without its leading zero
         else
-            *q++ = char16_t(static_cast<unsigned char>(c));
+            *q++ = c;
     }
-    r.truncate(q - reinterpret_cast<char16_t*>(r.data()));
+    r.largo = int(q - r.letras);
     return r;
+}
+
+QString texto(const db::TextoCorto& t) {
+    return QString(t.vista());
 }
 
 QString conSigno(const QString& general) {
@@ -242,31 +288,35 @@ double Val(const QString& texto) {
 }
 
 QString Str(double valor) {
-    return conSigno(formaGeneral(valor, kDigitosDouble, '.', false));
+    return conSigno(texto(formaGeneral(valor, kDigitosDouble, '.', false)));
 }
 
 QString Str(float valor) {
-    return conSigno(formaGeneral(valor, kDigitosSingle, '.', false));
+    return conSigno(texto(formaGeneral(valor, kDigitosSingle, '.', false)));
 }
 
 QString CStr(double valor) {
     // A whole number below 15 digits is its digits (counts, codes, stock).
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
         return QString::number(qint64(valor));
-    return formaGeneral(valor, kDigitosDouble, ',', true);
+    return texto(formaGeneral(valor, kDigitosDouble, ',', true));
 }
 
 QString CStr(float valor) {
-    return formaGeneral(valor, kDigitosSingle, ',', true);
+    return texto(formaGeneral(valor, kDigitosSingle, ',', true));
 }
 
 QString CStrPunto(double valor) {
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
         return QString::number(qint64(valor));
-    return formaGeneral(valor, kDigitosDouble, '.', true);
+    return texto(formaGeneral(valor, kDigitosDouble, '.', true));
 }
 
 QString CStrPunto(float valor) {
+    return texto(CStrPuntoCorto(valor));
+}
+
+db::TextoCorto CStrPuntoCorto(float valor) {
     return formaGeneral(valor, kDigitosSingle, '.', true);
 }
 

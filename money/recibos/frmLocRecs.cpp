@@ -159,7 +159,8 @@ void frmLocRecs::Localizar() {
     // read, the day and the amount written into room of their own.
     g.reservaFilas(g.Rows() + int(m_filas.size()));
     for (const localizaRecibos::Fila& f : std::as_const(m_filas))
-        g.anadeFila({QStringView(), f.numeroUtf8(), f.pagadorUtf8(), f.expedicionCorta().vista(), f.importeCorto().vista()});
+        g.anadeFila(
+            {QStringView(), f.numeroUtf8(), f.pagadorUtf8(), f.expedicionCorta().vista(), f.importeCorto().vista()});
     if (m_filas.size() % 2 != 0)
         m_blanca = !m_blanca;
     if (!m_filas.isEmpty())

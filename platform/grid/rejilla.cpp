@@ -161,7 +161,8 @@ bool Rejilla::AddItem(const QString& texto, int indice) {
 }
 
 bool Rejilla::anadeFila(std::initializer_list<QAnyStringView> campos, int indice) {
-    return anadeFilaCon(indice, [this, campos](int fila) { m_modelo->fijaCampos(fila, {campos.begin(), campos.size()}); });
+    return anadeFilaCon(indice,
+                        [this, campos](int fila) { m_modelo->fijaCampos(fila, {campos.begin(), campos.size()}); });
 }
 
 void Rejilla::reservaFilas(int filas) {

@@ -142,8 +142,8 @@ void Tabla::anadeFila(const db::Cursor& c) {
         case db::Cursor::Tipo::Nulo:
             break;
         case db::Cursor::Tipo::Real: {
-            char buf[vb::kLargoCStr];
-            datos.append(buf, size_t(vb::CStr(c.real(i), buf)));
+            const db::TextoCorto t = vb::CStrCorto(c.real(i));
+            datos.append(t.letras, size_t(t.largo));
             break;
         }
         case db::Cursor::Tipo::Entero: {

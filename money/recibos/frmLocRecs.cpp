@@ -155,14 +155,12 @@ void frmLocRecs::Localizar() {
     // Two colours by turns from the one the last search would have given
     // next, as bands: no look of its own for each of a long list's cells.
     g.setBandas(m_blanca ? kFilaBlanca : kFilaAzul, m_blanca ? kFilaAzul : kFilaBlanca);
-    // One line of text for every row, its room kept from row to row.
-    QString linea;
-    for (const localizaRecibos::Fila& f : std::as_const(m_filas)) {
-        linea.resize(0);
-        for (const QString& campo : {f.numero, f.pagador, f.expedicion(), f.importe()})
-            linea.append(u'\t').append(campo);
-        g.AddItem(linea);
-    }
+    // Each row's cells handed on as they are: the number and the payer as
+    // read, the day and the amount written into room of their own.
+    g.reservaFilas(g.Rows() + int(m_filas.size()));
+    for (const localizaRecibos::Fila& f : std::as_const(m_filas))
+        g.anadeFila(
+            {QStringView(), f.numeroUtf8(), f.pagadorUtf8(), f.expedicionCorta().vista(), f.importeCorto().vista()});
     if (m_filas.size() % 2 != 0)
         m_blanca = !m_blanca;
     if (!m_filas.isEmpty())
@@ -184,7 +182,7 @@ void frmLocRecs::Muestra_Recibo() {
         return;
     }
     const localizaRecibos::Fila& f = m_filas.at(i);
-    frmRec::Muestra_Recibo(f.numero.toLongLong(), f.ano);
+    frmRec::Muestra_Recibo(f.numero().toLongLong(), f.ano);
 }
 
 void frmLocRecs::Elimina_Recibo() {
@@ -195,7 +193,7 @@ void frmLocRecs::Elimina_Recibo() {
     }
     const localizaRecibos::Fila f = m_filas.at(i);
     if (ui::dialogos().preguntaNo(QStringLiteral("¿Está seguro de eliminar el recibo seleccionado?"))) {
-        if (const db::Resultado r = recibos::elimina(f.ano, f.numero.toLongLong()); !r)
+        if (const db::Resultado r = recibos::elimina(f.ano, f.numero().toLongLong()); !r)
             ui::dialogos().mensaje(r.completo(), ui::Icono::Aviso);
         Localizar();
     }

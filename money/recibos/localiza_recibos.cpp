@@ -5,6 +5,8 @@
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 
+#include <charconv>
+
 namespace localizaRecibos {
 
 namespace {
@@ -34,14 +36,68 @@ QDate diaLeido(const db::Cursor& c, int i) {
     return c.esNulo(i) ? QDate() : db::diaDe(c.valor(i));
 }
 
+// Appends cell `i` as the list shows it (localizador::textoCelda's text)
+// in UTF-8; its length. A whole number is written as its digits, a text
+// as stored, without a QString between.
+std::uint32_t anadeTexto(std::string& textos, const db::Cursor& c, int i) {
+    const size_t antes = textos.size();
+    switch (c.tipo(i)) {
+    case db::Cursor::Tipo::Nulo:
+        break;
+    case db::Cursor::Tipo::Entero: {
+        char cifras[24];
+        const char* fin = std::to_chars(cifras, cifras + sizeof cifras, c.entero(i)).ptr;
+        textos.append(cifras, size_t(fin - cifras));
+        break;
+    }
+    case db::Cursor::Tipo::Real:
+        textos.append(localizador::textoCelda(c, i).toStdString());
+        break;
+    default: {
+        const QByteArrayView bytes = c.utf8(i);
+        textos.append(bytes.data(), size_t(bytes.size()));
+    }
+    }
+    return std::uint32_t(textos.size() - antes);
+}
+
 }  // namespace
 
+QUtf8StringView Fila::numeroUtf8() const {
+    return textos ? QUtf8StringView(textos->data() + inicio, largoNumero) : QUtf8StringView();
+}
+
+QUtf8StringView Fila::pagadorUtf8() const {
+    return textos ? QUtf8StringView(textos->data() + inicio + largoNumero, largoPagador) : QUtf8StringView();
+}
+
+QString Fila::numero() const {
+    return numeroUtf8().toString();
+}
+
+QString Fila::pagador() const {
+    return pagadorUtf8().toString();
+}
+
+bool Fila::operator==(const Fila& otra) const {
+    return numeroUtf8() == otra.numeroUtf8() && pagadorUtf8() == otra.pagadorUtf8() && dia == otra.dia &&
+           cantidad == otra.cantidad && ano == otra.ano;
+}
+
 QString Fila::expedicion() const {
-    return db::diaListado(dia);
+    return QString(expedicionCorta().vista());
 }
 
 QString Fila::importe() const {
-    return cantidad ? vb::CStrPunto(*cantidad) : QString();
+    return QString(importeCorto().vista());
+}
+
+db::TextoCorto Fila::expedicionCorta() const {
+    return db::diaListadoCorto(dia);
+}
+
+db::TextoCorto Fila::importeCorto() const {
+    return cantidad ? vb::CStrPuntoCorto(*cantidad) : db::TextoCorto();
 }
 
 const localizador::Descripcion& descripcion() {
@@ -80,14 +136,20 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     // number, not written out as text and read back.
     localizador::Busqueda b = busqueda(desde, hasta, pagador);
     b.anosOmitidos = &r.anosOmitidos;
+    const auto textos = std::make_shared<std::string>();
     r.resultado = localizador::buscaEnAnos(descripcion(), b,
-                                           [&r](const db::Cursor& c, int ano) {
+                                           [&r, &textos](const db::Cursor& c, int ano) {
         std::optional<float> importe;
         if (const db::Cursor::Tipo t = c.tipo(3); t == db::Cursor::Tipo::Real || t == db::Cursor::Tipo::Entero)
             importe = float(c.real(3));
         else if (const QString texto = localizador::textoCelda(c, 3); !texto.isEmpty())
             importe = float(vb::ValTecleado(texto));
-        r.filas.append({localizador::textoCelda(c, 0), localizador::textoCelda(c, 1), diaLeido(c, 2), importe, ano});
+        Fila f{diaLeido(c, 2), importe, ano};
+        f.textos = textos;
+        f.inicio = std::uint32_t(textos->size());
+        f.largoNumero = anadeTexto(*textos, c, 0);
+        f.largoPagador = anadeTexto(*textos, c, 1);
+        r.filas.append(std::move(f));
     });
     if (!r.resultado)
         r.filas.clear();

@@ -7,26 +7,44 @@
 // not listed.
 
 #include "core/dialogos/localizador.h"
+#include "platform/db/texto_corto.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QUtf8StringView>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace localizaRecibos {
 
-// One receipt found. The issue day and the amount are kept as read and
-// written out only when asked for (a grid asks for the rows it paints): a
-// search of ten years lists fifty thousand of them.
+// One receipt found, kept as read and written out only when asked for: a
+// search of ten years lists fifty thousand of them. The number's and the
+// payer's texts lie as UTF-8 in one block that all the rows of a search
+// share, so that a row costs no text of its own; a grid takes them as they
+// are, the day and the amount written into room of their own.
 struct Fila {
-    QString numero;
-    QString pagador;
     QDate dia;                     // invalid: no day
     std::optional<float> cantidad;  // none: no amount
     int ano = 0;                   // the year file it was read from
+    QString numero() const;      // as stored: 12
+    QString pagador() const;
     QString expedicion() const;  // "dd/mm/yyyy", "" without a day
     QString importe() const;     // general form: 12.5, 100; "" without an amount
-    bool operator==(const Fila&) const = default;
+    // The same without a QString, for a list filling a row from each.
+    QUtf8StringView numeroUtf8() const;
+    QUtf8StringView pagadorUtf8() const;
+    db::TextoCorto expedicionCorta() const;
+    db::TextoCorto importeCorto() const;
+    bool operator==(const Fila& otra) const;
+
+    // Where the texts lie: the number from `inicio`, the payer after it.
+    std::shared_ptr<const std::string> textos;
+    std::uint32_t inicio = 0;
+    std::uint32_t largoNumero = 0;
+    std::uint32_t largoPagador = 0;
 };
 
 struct Resultado {
@@ -44,3 +62,6 @@ localizador::Sentencia sentencia(const QDate& desde, const QDate& hasta, const Q
 Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador);
 
 }  // namespace localizaRecibos
+
+// Fifty thousand rows grow their list by moving its memory, not row by row.
+Q_DECLARE_TYPEINFO(localizaRecibos::Fila, Q_RELOCATABLE_TYPE);

@@ -1,5 +1,7 @@
 #include "platform/db/valores.h"
 
+#include <charconv>
+
 namespace db {
 
 namespace {
@@ -62,27 +64,34 @@ QString diaListado(const QVariant& valor) {
 }
 
 QString diaListado(const QDate& d) {
-    // Built by hand in one allocation: QDate::toString asks the locale for
-    // every row, and a list formats tens of thousands of them.
+    return QString(diaListadoCorto(d).vista());
+}
+
+TextoCorto diaListadoCorto(const QDate& d) {
+    // Built by hand: QDate::toString asks the locale for every row, and a
+    // list formats tens of thousands of them.
+    TextoCorto r;
     int ano = 0, mes = 0, dia = 0;
     d.getDate(&ano, &mes, &dia);
     // Years before 100 are no dates, as for a typed one.
     if (!d.isValid() || ano < 100)
-        return QString();
-    if (ano > 9999)
-        return QStringLiteral("%1/%2/%3").arg(dia, 2, 10, QChar(u'0')).arg(mes, 2, 10, QChar(u'0')).arg(ano);
-    QString r(10, Qt::Uninitialized);
-    QChar* p = r.data();
+        return r;
+    char* p = r.letras;
     const auto dos = [&p](int n) {
-        *p++ = QChar(u'0' + n / 10);
-        *p++ = QChar(u'0' + n % 10);
+        *p++ = char('0' + n / 10);
+        *p++ = char('0' + n % 10);
     };
     dos(dia);
-    *p++ = u'/';
+    *p++ = '/';
     dos(mes);
-    *p++ = u'/';
-    dos(ano / 100);
-    dos(ano % 100);
+    *p++ = '/';
+    if (ano > 9999) {
+        p = std::to_chars(p, r.letras + sizeof r.letras, ano).ptr;
+    } else {
+        dos(ano / 100);
+        dos(ano % 100);
+    }
+    r.largo = int(p - r.letras);
     return r;
 }
 

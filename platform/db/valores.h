@@ -14,6 +14,8 @@
 //   QTime           bound as "1899-12-30 hh:mm:ss", Jet's time-only value.
 //   QByteArray      bound as a blob.
 
+#include "platform/db/texto_corto.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -58,6 +60,7 @@ QDate diaDe(const QVariant& valor);
 // The day "dd/MM/yyyy" of a stored value; empty when it holds no date.
 QString diaListado(const QVariant& valor);
 QString diaListado(const QDate& dia);  // "" for an invalid one or one before the year 100
+TextoCorto diaListadoCorto(const QDate& dia);  // diaListado's text
 
 // The value as it is bound (dates as text, bool as 0/1...), for code that
 // compares or shows what would be written.

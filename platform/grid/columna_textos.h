@@ -5,7 +5,12 @@
 // in one buffer with an 8-byte place per cell. An empty cell costs only its
 // place. Rewriting a text longer than before leaves its old bytes unused;
 // they are reclaimed when they make up half the buffer.
+//
+// A text may come as UTF-16, Latin-1 or UTF-8 (QAnyStringView): the usual
+// ones are written by hand in one pass, so filling a long list costs little
+// more than copying its bytes.
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -19,12 +24,15 @@ public:
     int size() const { return int(m_sitios.size()); }
     QString texto(int fila) const;
     bool vacio(int fila) const { return m_sitios[size_t(fila)].largo == 0; }
-    void fija(int fila, QStringView texto);
+    void fija(int fila, QAnyStringView texto);
 
     // `n` empty texts at `fila` (which may be size()).
     void inserta(int fila, int n);
     void quita(int fila, int n);
     void redimensiona(int filas);
+    // Room for `filas` rows and `bytes` of text in all, so that a long fill
+    // grows nothing as it goes.
+    void reserva(int filas, size_t bytes = 0);
     // Every text empty; the number of rows stays.
     void vacia();
     // The rows from `desde` on take the order `origen` gives: the new row

@@ -92,13 +92,29 @@ void ModeloRejilla::fijaTexto(int fila, int columna, QStringView texto) {
 
 void ModeloRejilla::fijaFila(int fila, QStringView tabulada) {
     int c = 0;
-    for (QStringView campo : tabulada.tokenize(u'\t')) {
-        if (c >= columnas())
+    for (qsizetype desde = 0; c < columnas();) {
+        const qsizetype tab = tabulada.indexOf(u'\t', desde);
+        const qsizetype hasta = tab < 0 ? tabulada.size() : tab;
+        m_textos[size_t(c++)].fija(fila, tabulada.sliced(desde, hasta - desde));
+        if (tab < 0)
             break;
-        m_textos[size_t(c++)].fija(fila, campo);
+        desde = tab + 1;
     }
     if (c > 0)
         marca(fila, 0, fila, c - 1);
+}
+
+void ModeloRejilla::fijaCampos(int fila, std::span<const QAnyStringView> campos) {
+    const int n = std::min(int(campos.size()), columnas());
+    for (int c = 0; c < n; ++c)
+        m_textos[size_t(c)].fija(fila, campos[size_t(c)]);
+    if (n > 0)
+        marca(fila, 0, fila, n - 1);
+}
+
+void ModeloRejilla::reservaFilas(int filas) {
+    for (ColumnaTextos& t : m_textos)
+        t.reserva(filas);
 }
 
 void ModeloRejilla::insertaFilas(int desde, int n) {

@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QHash>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace grid {
@@ -53,7 +54,11 @@ public:
     // The tab-separated fields from column 0 on; those past the last column
     // are dropped and the cells after the last field keep their text.
     void fijaFila(int fila, QStringView tabulada);
+    // The same with the fields apart (a field may hold a tab).
+    void fijaCampos(int fila, std::span<const QAnyStringView> campos);
     void insertaFilas(int desde, int n);
+    // Room for `filas` rows in all.
+    void reservaFilas(int filas);
     void quitaFilas(int desde, int n);
     void fijaColumnas(int n);
     // Every text and every cell's own look gone; the shape stays.

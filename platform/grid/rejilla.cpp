@@ -141,18 +141,33 @@ bool Rejilla::setFixedCols(int columnas) {
     return true;
 }
 
-bool Rejilla::AddItem(const QString& texto, int indice) {
+template <typename F>
+bool Rejilla::anadeFilaCon(int indice, F escribe) {
     const int fila = indice < 0 ? Rows() : indice;
     if (fila < FixedRows() || fila > Rows())
         return false;
     m_altoTwips.insert(m_altoTwips.begin() + fila, -1);
     m_modelo->insertaFilas(fila, 1);
-    m_modelo->fijaFila(fila, texto);
+    escribe(fila);
     // The current cell keeps pointing at the same row.
     const int ultima = Rows() - 1;
     const auto baja = [fila, ultima](int f) { return std::min(f >= fila ? f + 1 : f, ultima); };
     fijaActual(baja(m_fila), m_columna, baja(m_filaSel), m_columnaSel);
     return true;
+}
+
+bool Rejilla::AddItem(const QString& texto, int indice) {
+    return anadeFilaCon(indice, [this, &texto](int fila) { m_modelo->fijaFila(fila, texto); });
+}
+
+bool Rejilla::anadeFila(std::initializer_list<QAnyStringView> campos, int indice) {
+    return anadeFilaCon(indice,
+                        [this, campos](int fila) { m_modelo->fijaCampos(fila, {campos.begin(), campos.size()}); });
+}
+
+void Rejilla::reservaFilas(int filas) {
+    m_altoTwips.reserve(size_t(filas));
+    m_modelo->reservaFilas(filas);
 }
 
 bool Rejilla::RemoveItem(int indice) {

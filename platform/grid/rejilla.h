@@ -27,9 +27,11 @@
 
 #include "platform/grid/colores_vb.h"
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <initializer_list>
 #include <vector>
 
 class VistaFija;
@@ -92,6 +94,12 @@ public:
     // beyond the last column are dropped), at `indice` or after the last row.
     // Refused inside the fixed rows or past the end.
     bool AddItem(const QString& texto, int indice = -1);
+    // The same with the fields apart, each as UTF-16, Latin-1 or UTF-8 (a
+    // field may hold a tab): a long list fills without joining its texts
+    // nor making a QString of a number or a date.
+    bool anadeFila(std::initializer_list<QAnyStringView> campos, int indice = -1);
+    // Room for `filas` rows in all, before a fill of that many.
+    void reservaFilas(int filas);
     // Removes a row that is not fixed.
     bool RemoveItem(int indice);
     // Empties every cell, fixed ones included, and drops the cells' own
@@ -239,6 +247,10 @@ private:
     friend class VistaRejilla;
 
     bool esFija(int fila, int columna) const { return fila < FixedRows() || columna < FixedCols(); }
+    // Adds an empty row at `indice` (-1: after the last), lets `escribe`
+    // fill it, and keeps the current cell on its row.
+    template <typename F>
+    bool anadeFilaCon(int indice, F escribe);
     bool dentro(int fila, int columna) const { return fila >= 0 && columna >= 0 && fila < Rows() && columna < Cols(); }
 
     // The look (rejilla_formato.cpp).

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <string>
 
 namespace vb {
@@ -51,19 +51,57 @@ const char* generalDecimal(double valor, int significativas, char* buf) {
 // The general number form: fixed digits, or d.dddE+XX when the exponent is
 // below -4 or reaches the number of significant digits. That is printf's
 // "%.Ng" (correctly rounded, trailing zeros dropped) with the runtime's
-// exponent letter and point, in one call: lists write it for every row.
-// The general form as ASCII into `destino` (room for kLargoCStr), its
-// length returned.
-int escribeGeneral(double valor, int significativas, char punto, bool ceroInicial, char* destino) {
-    if (!std::isfinite(valor) || valor == 0.0) {
-        destino[0] = '0';
-        return 1;
+// exponent letter and point, in one call: lists write it for every row,
+// without a text of its own.
+// A Single from 1 up to 10^7 in the general form by integer arithmetic,
+// as to_chars writes it: its 7 significant digits are v * 10^d rounded half
+// to even, d being 7 less its digits before the point. A Single holds 24
+// bits and 10^d is at most 10^6 < 2^20, so that product is exact in a double
+// and its rounding the correct one. False for any other value, or when the
+// rounding carries to 10^7 (the exponent form).
+bool generalSingle(double valor, char punto, db::TextoCorto* r) {
+    const double absoluto = std::fabs(valor);
+    if (!(absoluto >= 1.0 && absoluto < 1e7) || double(float(valor)) != valor)
+        return false;
+    static constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+    int enteras = 1;
+    while (absoluto >= kPotencias[enteras])
+        ++enteras;
+    const double cifras = std::nearbyint(absoluto * kPotencias[7 - enteras]);
+    if (cifras >= 1e7)
+        return false;
+    char digitos[7];
+    for (auto n = std::uint32_t(cifras), i = 7u; i-- > 0; n /= 10)
+        digitos[i] = char('0' + n % 10);
+    int ultima = 7;
+    while (ultima > enteras && digitos[ultima - 1] == '0')
+        --ultima;
+    char* q = r->letras;
+    if (valor < 0)
+        *q++ = '-';
+    q = std::copy(digitos, digitos + enteras, q);
+    if (ultima > enteras) {
+        *q++ = punto;
+        q = std::copy(digitos + enteras, digitos + ultima, q);
     }
+    r->largo = int(q - r->letras);
+    return true;
+}
+
+db::TextoCorto formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
+    db::TextoCorto r;
+    if (!std::isfinite(valor) || valor == 0.0) {
+        r.letras[r.largo++] = '0';
+        return r;
+    }
+    // Amounts of a list, a Single a row, mostly lie there.
+    if (significativas == kDigitosSingle && generalSingle(valor, punto, &r))
+        return r;
     char buf[64];
     const char* fin = generalDecimal(valor, significativas, buf);
     if (!fin)
         fin = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, significativas).ptr;
-    char* q = destino;
+    char* q = r.letras;
     for (const char* p = buf; p < fin; ++p) {
         const char c = *p;
         if (c == '.')
@@ -76,12 +114,12 @@ int escribeGeneral(double valor, int significativas, char punto, bool ceroInicia
         else
             *q++ = c;
     }
-    return int(q - destino);
+    r.largo = int(q - r.letras);
+    return r;
 }
 
-QString formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
-    char buf[kLargoCStr];
-    return QString::fromLatin1(buf, escribeGeneral(valor, significativas, punto, ceroInicial, buf));
+QString texto(const db::TextoCorto& t) {
+    return QString(t.vista());
 }
 
 QString conSigno(const QString& general) {
@@ -281,36 +319,42 @@ double Val(const QString& texto) {
 }
 
 QString Str(double valor) {
-    return conSigno(formaGeneral(valor, kDigitosDouble, '.', false));
+    return conSigno(texto(formaGeneral(valor, kDigitosDouble, '.', false)));
 }
 
 QString Str(float valor) {
-    return conSigno(formaGeneral(valor, kDigitosSingle, '.', false));
+    return conSigno(texto(formaGeneral(valor, kDigitosSingle, '.', false)));
 }
 
-int CStr(double valor, char* destino) {
+db::TextoCorto CStrCorto(double valor) {
     // A whole number below 15 digits is its digits (counts, codes, stock).
-    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
-        return int(std::to_chars(destino, destino + kLargoCStr, qint64(valor)).ptr - destino);
-    return escribeGeneral(valor, kDigitosDouble, ',', true, destino);
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor)) {
+        db::TextoCorto r;
+        r.largo = int(std::to_chars(r.letras, r.letras + sizeof r.letras, qint64(valor)).ptr - r.letras);
+        return r;
+    }
+    return formaGeneral(valor, kDigitosDouble, ',', true);
 }
 
 QString CStr(double valor) {
-    char buf[kLargoCStr];
-    return QString::fromLatin1(buf, CStr(valor, buf));
+    return texto(CStrCorto(valor));
 }
 
 QString CStr(float valor) {
-    return formaGeneral(valor, kDigitosSingle, ',', true);
+    return texto(formaGeneral(valor, kDigitosSingle, ',', true));
 }
 
 QString CStrPunto(double valor) {
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
         return QString::number(qint64(valor));
-    return formaGeneral(valor, kDigitosDouble, '.', true);
+    return texto(formaGeneral(valor, kDigitosDouble, '.', true));
 }
 
 QString CStrPunto(float valor) {
+    return texto(CStrPuntoCorto(valor));
+}
+
+db::TextoCorto CStrPuntoCorto(float valor) {
     return formaGeneral(valor, kDigitosSingle, '.', true);
 }
 

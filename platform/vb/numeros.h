@@ -17,6 +17,8 @@
 // 7 for a Single, exponent form ("1E+15", "1E-05") outside that range. The
 // Single overloads matter: 0.1f is "0,1", not "0,100000001490116".
 
+#include "platform/db/texto_corto.h"
+
 #include <QString>
 #include <concepts>
 
@@ -39,15 +41,15 @@ template <Entero T> QString Str(T valor) { return Str(double(valor)); }
 QString CStr(double valor);
 QString CStr(float valor);
 template <Entero T> QString CStr(T valor) { return CStr(double(valor)); }
-// The same text (it is ASCII) written into `destino`, which has room for
-// kLargoCStr characters; its length returned.
-constexpr int kLargoCStr = 32;
-int CStr(double valor, char* destino);
+// The same in room of its own, for a list that writes one for each row.
+db::TextoCorto CStrCorto(double valor);
 
 // CStr with every "," turned into ".": the form the programs store numbers
 // in (SQL statements, settings files).
 QString CStrPunto(double valor);
 QString CStrPunto(float valor);
+// The same in room of its own, for a list that writes one for each row.
+db::TextoCorto CStrPuntoCorto(float valor);
 template <Entero T> QString CStrPunto(T valor) { return CStrPunto(double(valor)); }
 
 // The regional reading (see above). "" and blanks alone are not numeric.

@@ -16,7 +16,7 @@ protected:
     static QStringList lista(const localizaRecibos::Resultado& r) {
         QStringList l;
         for (const localizaRecibos::Fila& f : r.filas)
-            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero, f.expedicion(), f.pagador, f.importe()));
+            l.append(QStringLiteral("%1|%2|%3|%4|%5").arg(f.ano).arg(f.numero(), f.expedicion(), f.pagador(), f.importe()));
         return l;
     }
 };
@@ -41,7 +41,7 @@ TEST_F(LocalizaRecibos, DeDiciembreAEneroConAmbosExtremos) {
         for (const localizaRecibos::Fila& f : localizaRecibos::busca(QDate(2025, 12, 15), QDate(2026, 1, 15),
                                                                      QString::fromUtf8(c.pagador))
                                                  .filas)
-            n.append(f.numero);
+            n.append(f.numero());
         EXPECT_EQ(n, c.numeros) << c.pagador;
     }
     EXPECT_TRUE(localizaRecibos::busca(QDate(2026, 1, 15), QDate(2025, 12, 15), QString()).filas.isEmpty());
@@ -112,7 +112,7 @@ TEST_F(LocalizaRecibos, OtraBusquedaVeLosCambiosDeLosFicheros) {
     auto numeros = [] {
         QStringList l;
         for (const localizaRecibos::Fila& f : localizaRecibos::busca(QDate(2025, 1, 1), QDate(2026, 12, 31), QString()).filas)
-            l.append(QStringLiteral("%1/%2").arg(f.ano).arg(f.numero));
+            l.append(QStringLiteral("%1/%2").arg(f.ano).arg(f.numero()));
         return l;
     };
     EXPECT_EQ(numeros(), (QStringList{"2025/1", "2026/1"}));

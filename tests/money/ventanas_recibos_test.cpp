@@ -279,7 +279,7 @@ TEST_F(VentanasRecibos, ElLocalizadorBuscaConEnterYSaltaUnAnoIlegible) {
     guion().reinicia();
     tecla(Qt::Key_Return);
     ASSERT_EQ(lr.filas().size(), 1);
-    EXPECT_EQ(lr.filas().front().numero, "2");
+    EXPECT_EQ(lr.filas().front().numero(), "2");
     EXPECT_TRUE(guion().seMostro("No se ha podido leer 2025.mdb: la lista no incluye sus recibos."));
 
     caja(lr, "txtFecha_Inicio")->setText("31/02/2026");
@@ -315,6 +315,49 @@ TEST_F(VentanasRecibos, ElLocalizadorAlternaColoresDeUnaBusquedaALaSiguiente) {
     lr.Localizar();
     EXPECT_EQ(fondos(), fila(azul) + fila(blanca) + fila(azul));
     EXPECT_EQ(g.Row(), 3);
+}
+
+// Each row of the list shows its receipt's number, payer, day and amount as
+// the search gives them, whatever the amount's size or the payer's letters.
+TEST_F(VentanasRecibos, ElLocalizadorMuestraCadaReciboComoLoDaLaBusqueda) {
+    const struct {
+        qint64 numero;
+        QDate dia;
+        double importe;
+        const char* pagador;
+    } recibos_[] = {
+        {7, QDate(2025, 6, 1), 1234567.5, "Peña Ibáñez, José"},
+        {3, QDate(2025, 12, 31), 0.1, "O'Brien"},
+        {2, QDate(2026, 1, 2), 100, "Cigüeña 😀"},
+        {12, QDate(2026, 5, 3), 99999.99, "Luis"},
+        {9, QDate(2026, 5, 4), 10000000, "Ana López"},
+        {10, QDate(2026, 5, 5), -3.25, "Eva"},
+    };
+    for (const auto& d : recibos_) {
+        recibos::Recibo r = nuevo(d.numero, d.dia);
+        r.Importe = d.importe;
+        r.Pagador = QString::fromUtf8(d.pagador);
+        ASSERT_TRUE(recibos::guarda(r, std::nullopt).resultado) << d.numero;
+    }
+    frmLocRecs& lr = abre<frmLocRecs>("mnuLocRecs");
+    caja(lr, "txtFecha_Inicio")->setText("1/1/2025");
+    lr.Localizar();
+    const Rejilla& g = lr.rejilla();
+    ASSERT_EQ(lr.filas().size(), 6);
+    ASSERT_EQ(g.Rows(), 7);
+    QStringList vistas, dadas;
+    for (int i = 0; i < lr.filas().size(); ++i) {
+        const localizaRecibos::Fila& f = lr.filas().at(i);
+        QStringList celdas;
+        for (int c = 0; c <= 4; ++c)
+            celdas.append(g.TextMatrix(i + 1, c));
+        vistas.append(celdas.join(u'|'));
+        dadas.append(QStringList{QString(), f.numero(), f.pagador(), f.expedicion(), f.importe()}.join(u'|'));
+    }
+    EXPECT_EQ(vistas, dadas);
+    EXPECT_EQ(vistas, (QStringList{"|3|O'Brien|31/12/2025|0.1", "|7|Peña Ibáñez, José|01/06/2025|1234568",
+                                   "|2|Cigüeña 😀|02/01/2026|100", "|9|Ana López|04/05/2026|1E+07",
+                                   "|10|Eva|05/05/2026|-3.25", "|12|Luis|03/05/2026|99999.99"}));
 }
 
 TEST_F(VentanasRecibos, EntradaMalaSeDiceYNoSeGuarda) {

@@ -64,6 +64,36 @@ TEST(ColumnaTextos, ComoUnaListaDeTextos) {
     EXPECT_TRUE(columna.vacio(0));
 }
 
+// A text read back is the one written, as UTF-16, Latin-1 or UTF-8; a lone
+// surrogate comes back as the replacement character.
+TEST(ColumnaTextos, CadaFormaDeTextoSeLeeComoSeEscribio) {
+    const QString solo = QString(QChar(0xD83D)) + QStringLiteral("x");
+    const struct {
+        QAnyStringView texto;
+        QString leido;
+    } casos[] = {
+        {u"Tornillo 4x40", QStringLiteral("Tornillo 4x40")},
+        {u"Señal ñandú €", QStringLiteral("Señal ñandú €")},
+        {u"Cara 😀 sonriente", QStringLiteral("Cara 😀 sonriente")},
+        {solo, QStringLiteral("\uFFFDx")},
+        {QStringView(u"fin\xD800"), QStringLiteral("fin\uFFFD")},
+        {QStringView(u"\xDC00 bajo"), QStringLiteral("\uFFFD bajo")},
+        {QLatin1StringView("12.5"), QStringLiteral("12.5")},
+        {QLatin1StringView("Cig\xfc" "e\xf1" "a \xa9"), QStringLiteral("Cigüeña ©")},
+        {u8"Peña Ibáñez", QStringLiteral("Peña Ibáñez")},
+        {QLatin1StringView(""), QString()},
+    };
+    grid::ColumnaTextos columna;
+    columna.reserva(int(std::size(casos)));
+    columna.inserta(0, int(std::size(casos)));
+    for (size_t i = 0; i < std::size(casos); ++i)
+        columna.fija(int(i), casos[i].texto);
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        EXPECT_EQ(columna.texto(int(i)), casos[i].leido) << i;
+        EXPECT_EQ(columna.vacio(int(i)), casos[i].leido.isEmpty()) << i;
+    }
+}
+
 // A window fills with Redraw off: the verbs see every row at once, the
 // views when Redraw is back, with what was set for the rows meanwhile.
 TEST(RejillaPorLotes, FilasAnadidasSinRedibujar_LleganAlVolverConSuAlturaYSeleccion) {

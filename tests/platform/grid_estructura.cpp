@@ -142,6 +142,34 @@ TEST_F(RejillaTitulos, AddItem_ReparteLosCamposYCrece) {
     EXPECT_EQ(r.Rows(), 5);
 }
 
+// The fields given apart land as AddItem's do, whatever form each comes in;
+// a tab is a field's own text there, not a separator.
+TEST_F(RejillaTitulos, AnadeFila_ComoAddItemConLosCamposAparte) {
+    r.setRow(1);
+    EXPECT_TRUE(r.AddItem(QStringLiteral("1\tA001\tTornillo\t0,50")));
+    r.reservaFilas(10);
+    EXPECT_TRUE(r.anadeFila({QStringView(), QLatin1StringView("A002"), u8"Peña Ibáñez", QStringLiteral("0,20")}));
+    EXPECT_TRUE(r.anadeFila({u"3", u"A003"}));  // fewer fields: the rest stays empty
+    EXPECT_TRUE(r.anadeFila({u"4", u"A004", QLatin1StringView("Cig\xfc" "e\xf1" "a"), u"1", u"sobra"}));
+    EXPECT_TRUE(r.anadeFila({u"5", u"con\ttab"}));
+    EXPECT_EQ(r.Rows(), 6);
+    EXPECT_EQ(fila(1), QStringList({"1", "A001", "Tornillo", "0,50"}));
+    EXPECT_EQ(fila(2), QStringList({"", "A002", "Peña Ibáñez", "0,20"}));
+    EXPECT_EQ(fila(3), QStringList({"3", "A003", "", ""}));
+    EXPECT_EQ(fila(4), QStringList({"4", "A004", "Cigüeña", "1"}));
+    EXPECT_EQ(fila(5), QStringList({"5", "con\ttab", "", ""}));
+
+    // At a position: the later rows move down, the current cell with its row.
+    r.setRow(3);
+    EXPECT_TRUE(r.anadeFila({u"", u"NUEVO"}, 2));
+    EXPECT_EQ(r.TextMatrix(2, 1), QStringLiteral("NUEVO"));
+    EXPECT_EQ(r.TextMatrix(3, 1), QStringLiteral("A002"));
+    EXPECT_EQ(r.Row(), 4);
+    EXPECT_FALSE(r.anadeFila({u"x"}, 0));
+    EXPECT_FALSE(r.anadeFila({u"x"}, 9));
+    EXPECT_EQ(r.Rows(), 7);
+}
+
 TEST_F(RejillaTitulos, RemoveItem_SubeLasFilasSiguientesConSuAspecto) {
     for (const char* t : {"\tA", "\tB", "\tC"})
         r.AddItem(QString::fromUtf8(t));

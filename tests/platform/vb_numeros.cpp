@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace vb;
@@ -98,6 +99,37 @@ TEST(VbStr, SingleKeepsSevenDigits) {
     EXPECT_EQ(CStrPunto(7.0f), "7");
     // The same value as a Double shows its binary tail.
     EXPECT_EQ(CStr(double(0.1f)), "0,100000001490116");
+}
+
+// A Single is written exactly as the general form with 7 digits gives it,
+// whichever way it is worked out: values of every size and sign, halves
+// that round to even, values just below a power of ten.
+TEST(VbStr, SingleComoLaFormaGeneralDeSieteCifras) {
+    const auto general = [](float f, char punto) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, double(f), std::chars_format::general, 7);
+        std::string t(buf, res.ptr);
+        for (char& c : t)
+            c = c == '.' ? punto : c == 'e' ? 'E' : c;
+        return QString::fromStdString(t);
+    };
+    std::vector<float> valores = {1.0078125f, -1.0078125f, 1234567.5f, 1234568.5f, 2.5f, 12.5f, 0.5f,
+                                  9999999.0f, 1e7f, 1.0f, 100.0f, 414.78f, 944.49f, 0.01f, 99999.99f};
+    for (const float p : {1.0f, 10.0f, 100.0f, 1000.0f, 1e4f, 1e5f, 1e6f, 1e7f}) {
+        valores.push_back(std::nextafter(p, 0.0f));
+        valores.push_back(std::nextafter(p, 2 * p));
+    }
+    std::mt19937 azar(11);
+    for (int i = 0; i < 200000; ++i) {
+        // Mostly amounts in cents, then any bit pattern between 2^-20 and 2^30.
+        const float f = i % 2 ? float(int(azar() % 20000000) - 10000000) / 100
+                              : std::ldexp(1.0f + float(azar() % (1u << 23)) / float(1u << 23), int(azar() % 51) - 20);
+        valores.push_back(i % 3 ? f : -f);
+    }
+    for (const float f : valores) {
+        ASSERT_EQ(CStrPunto(f), general(f, '.')) << f;
+        ASSERT_EQ(CStr(f), general(f, ',')) << f;
+    }
 }
 
 TEST(VbStr, IntegersGoThroughTheGeneralForm) {

@@ -22,9 +22,10 @@ public:
 
 }  // namespace
 
-VistaRejilla::VistaRejilla(Rejilla* rejilla) : QTableView(rejilla), m_rejilla(rejilla) {
+VistaRejilla::VistaRejilla(Rejilla* rejilla) : VistaTabla(rejilla), m_rejilla(rejilla) {
     setHorizontalHeader(new CabeceraFija(Qt::Horizontal, this));
     setVerticalHeader(new CabeceraFija(Qt::Vertical, this));
+    sigueCabeceras();
     // The old control was never edited in place and had no Qt headers: the
     // headers only reserve the room where the fixed cells are laid over.
     setFrameShape(QFrame::NoFrame);

@@ -4,11 +4,11 @@
 // and tells the grid of mouse presses before it moves the selection, as the
 // old control's mouse-down came first.
 
-#include <QTableView>
+#include "platform/grid/vista_tabla.h"
 
 class Rejilla;
 
-class VistaRejilla : public QTableView {
+class VistaRejilla : public VistaTabla {
     Q_OBJECT
 
 public:

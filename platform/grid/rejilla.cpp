@@ -261,6 +261,7 @@ int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
     // A text in a cell without a look of its own is drawn alike in every
     // such cell of the column: measured once (quantities repeat a lot).
     QSet<QString> medidos;
+    std::optional<QStyleOptionViewItem> opcionLlana;  // such cells differ only in their text
     for (int f = 0; f < hasta; ++f) {
         const QString texto = m_modelo->texto(f, columna);
         if (filaOculta(f) || texto.isEmpty())
@@ -268,7 +269,8 @@ int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
         const bool llana = !m_modelo->esFija(f, columna) && !m_modelo->aspectoPropio(f, columna);
         if (llana && medidos.contains(texto))
             continue;
-        px = std::max(px, m_vista->anchoTexto(m_modelo->index(f, columna)) + 1);
+        const QModelIndex celda = m_modelo->index(f, columna);
+        px = std::max(px, (llana ? m_vista->anchoTextoComo(celda, texto, opcionLlana) : m_vista->anchoTexto(celda)) + 1);
         if (llana)
             medidos.insert(texto);
     }
@@ -327,11 +329,13 @@ int Rejilla::anchoUtil() const {
     if (dado <= 0)
         return 0;
     int px = dado - 2 * frameWidth();
+    // The vertical scroll bar takes its part once the rows pass the height.
+    const int cabe = height() - 2 * frameWidth();
     int alto = 0;
-    for (int f = 0; f < Rows(); ++f)
+    for (int f = 0; f < Rows() && alto <= cabe; ++f)
         if (!filaOculta(f))
             alto += twipsAPx(RowHeight(f), false);
-    if (alto > height() - 2 * frameWidth())  // the vertical scroll bar takes its part
+    if (alto > cabe)
         px -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_vista);
     return pxATwips(std::max(0, px), true);
 }

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 
 VistaFija::VistaFija(Rejilla* rejilla, Zona zona)
-    : QTableView(rejilla->m_vista), m_rejilla(rejilla), m_vista(rejilla->m_vista), m_zona(zona) {
+    : VistaTabla(rejilla->m_vista), m_rejilla(rejilla), m_vista(rejilla->m_vista), m_zona(zona) {
     setModel(rejilla->m_modelo);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);

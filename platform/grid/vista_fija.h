@@ -8,12 +8,12 @@
 // They show the grid's own cells through its model, follow its scrolling, and
 // pass mouse presses and the wheel back to it.
 
-#include <QTableView>
+#include "platform/grid/vista_tabla.h"
 
 class Rejilla;
 class VistaRejilla;
 
-class VistaFija : public QTableView {
+class VistaFija : public VistaTabla {
     Q_OBJECT
 
 public:

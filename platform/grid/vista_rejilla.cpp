@@ -1,7 +1,10 @@
 #include "platform/grid/vista_rejilla.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include "platform/grid/rejilla.h"
 
@@ -22,9 +25,21 @@ public:
 
 }  // namespace
 
-VistaRejilla::VistaRejilla(Rejilla* rejilla) : QTableView(rejilla), m_rejilla(rejilla) {
+// Qt's own delegate, that also hands out the option it draws a cell with.
+class DelegadoRejilla : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void preparaOpcion(QStyleOptionViewItem* opcion, const QModelIndex& indice) const {
+        initStyleOption(opcion, indice);
+    }
+};
+
+VistaRejilla::VistaRejilla(Rejilla* rejilla) : VistaTabla(rejilla), m_rejilla(rejilla) {
     setHorizontalHeader(new CabeceraFija(Qt::Horizontal, this));
     setVerticalHeader(new CabeceraFija(Qt::Vertical, this));
+    sigueCabeceras();
+    m_delegado = new DelegadoRejilla(this);
+    setItemDelegate(m_delegado);
     // The old control was never edited in place and had no Qt headers: the
     // headers only reserve the room where the fixed cells are laid over.
     setFrameShape(QFrame::NoFrame);
@@ -73,4 +88,21 @@ int VistaRejilla::anchoTexto(const QModelIndex& indice) const {
     QStyleOptionViewItem opcion;
     initViewItemOption(&opcion);
     return itemDelegateForIndex(indice)->sizeHint(opcion, indice).width();
+}
+
+int VistaRejilla::anchoTextoComo(const QModelIndex& indice, const QString& texto,
+                                 std::optional<QStyleOptionViewItem>& opcion) const {
+    if (itemDelegateForIndex(indice) != m_delegado)
+        return anchoTexto(indice);  // another delegate measures its own way
+    if (!opcion) {
+        opcion.emplace();
+        initViewItemOption(&*opcion);
+        m_delegado->preparaOpcion(&*opcion, indice);
+    }
+    // As QStyledItemDelegate::sizeHint (the grid's model gives no size of
+    // its own), with this cell's text.
+    opcion->text = m_delegado->displayText(texto, opcion->locale);
+    const QWidget* w = opcion->widget;
+    const QStyle* estilo = w ? w->style() : QApplication::style();
+    return estilo->sizeFromContents(QStyle::CT_ItemViewItem, &*opcion, QSize(), w).width();
 }

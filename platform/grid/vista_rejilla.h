@@ -4,11 +4,15 @@
 // and tells the grid of mouse presses before it moves the selection, as the
 // old control's mouse-down came first.
 
-#include <QTableView>
+#include "platform/grid/vista_tabla.h"
+
+#include <QStyleOptionViewItem>
+#include <optional>
 
 class Rejilla;
+class DelegadoRejilla;
 
-class VistaRejilla : public QTableView {
+class VistaRejilla : public VistaTabla {
     Q_OBJECT
 
 public:
@@ -20,6 +24,12 @@ public:
     // The width a cell's text takes drawn by this view (its delegate's
     // measure: the text in its font and the style's margins).
     int anchoTexto(const QModelIndex& indice) const;
+    // The same for the cell `indice` showing `texto`, one drawn alike but
+    // for its text (without a look of its own): the option the delegate
+    // prepares for the first such cell is made once in `opcion` (empty the
+    // first time) and serves the others, as a column's widths measure many.
+    int anchoTextoComo(const QModelIndex& indice, const QString& texto,
+                       std::optional<QStyleOptionViewItem>& opcion) const;
 
 protected:
     void updateGeometries() override;
@@ -29,4 +39,5 @@ protected:
 
 private:
     Rejilla* m_rejilla;
+    DelegadoRejilla* m_delegado;
 };

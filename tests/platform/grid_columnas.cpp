@@ -219,6 +219,57 @@ TEST(AnchosRejilla, UnTextoRepetidoEnNegritaSeMideComoSeDibuja) {
     EXPECT_GT(g.anchoNecesario(1), llana);
 }
 
+// A column of plain cells, measured in one go, needs what its widest text
+// needs measured alone: texts of every kind (figures, accents, spaces at
+// the end, a line break, a long name) in any order, repeated or not.
+TEST(AnchosRejilla, UnaColumnaNecesitaLoQueSuTextoMasAnchoSolo) {
+    const QStringList textos = {QStringLiteral("8412345678905"), QStringLiteral("1"),
+                                QStringLiteral("1.234.567,89 €"), QStringLiteral("Ñandú áéíóú ÁÉÍÓÚ"),
+                                QStringLiteral("WWWWW   "), QStringLiteral("Primera\nsegunda línea"),
+                                QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiiiiiiii"),
+                                QStringLiteral("Lavadora de carga frontal de 8 kg y 1400 rpm")};
+    const auto rejilla = [](Rejilla& g, const QStringList& filas) {
+        g.setCols(2);
+        g.setRows(1);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        g.setTextMatrix(0, 1, QStringLiteral("Código"));
+        for (const QString& t : filas) {
+            g.AddItem(QString());
+            g.setTextMatrix(g.Rows() - 1, 1, t);
+        }
+    };
+    int solo = 0;
+    for (const QString& t : textos) {
+        Rejilla una;
+        rejilla(una, {t});
+        solo = std::max(solo, una.anchoNecesario(1));
+    }
+    for (int desde = 0; desde < int(textos.size()); ++desde) {
+        QStringList filas;
+        for (int i = 0; i < int(textos.size()); ++i)
+            filas << textos[(desde + i) % textos.size()] << textos[(desde + 2 * i) % textos.size()];
+        Rejilla g;
+        rejilla(g, filas);
+        EXPECT_EQ(g.anchoNecesario(1), solo) << "desde " << desde;
+    }
+}
+
+// The vertical scroll bar takes its part of the room only when the rows
+// shown pass the grid's height.
+TEST(AnchosRejilla, LaBarraVerticalSoloCuandoLasFilasNoCaben) {
+    Rejilla g;
+    g.setCols(3);
+    g.setRows(3);
+    g.resize(300, 200);
+    const int sinBarra = g.anchoUtil();
+    g.setRows(2000);
+    const int conBarra = g.anchoUtil();
+    EXPECT_LT(conBarra, sinBarra);
+    g.setRowHeight(-1, 0);  // every row hidden: nothing to scroll
+    EXPECT_EQ(g.anchoUtil(), sinBarra);
+}
+
 // In a grid given its size, the names also give what runs past its right
 // edge: the last column shows whole without scrolling.
 TEST(AnchosRejilla, LaUltimaColumnaCabeEnLaRejilla) {

@@ -3,8 +3,11 @@
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,27 @@ std::pair<int, int> celdaPulsada(Rejilla& r, QPoint punto) {
         return {-2, -2};
     QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(&r, punto));
     return {r.MouseRow(), r.MouseCol()};
+}
+
+// Counts the paints of each of a grid's views (the scrolling one and the
+// fixed ones laid over it) while it lives.
+struct PinturasVistas : QObject {
+    QWidget* rejilla;
+    QHash<QObject*, int> veces;
+    explicit PinturasVistas(QWidget* r) : rejilla(r) { QCoreApplication::instance()->installEventFilter(this); }
+    ~PinturasVistas() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && w && rejilla->isAncestorOf(w) &&
+            w->objectName() == QStringLiteral("qt_scrollarea_viewport"))
+            ++veces[o];
+        return false;
+    }
+};
+
+void dejaPasarEventos() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }
 
 // A grid as the windows lay it out: one title row, one narrow fixed column.
@@ -339,6 +363,57 @@ TEST_F(RejillaTitulos, FilasFijas_QuedanQuietasMientrasElRestoSeDesplaza) {
 
     EXPECT_FALSE(r.setTopRow(0));  // a fixed row
     EXPECT_FALSE(r.setTopRow(60));
+}
+
+// A window fills its grid and sizes its rows and columns before it shows
+// in the main window: each view then draws its cells once, not again when Qt
+// catches up with the sizes given meanwhile.
+TEST(RejillaPintada, LlenaYMedidaAntesDeMostrarse_CadaVistaSePintaUnaVez) {
+    QWidget principal;
+    principal.resize(500, 400);
+    principal.show();
+    dejaPasarEventos();
+
+    auto* r = new Rejilla(&principal);
+    r->hide();
+    r->setCols(4);
+    r->setRows(1 + 2000);
+    r->setFixedCols(1);
+    r->setFixedRows(1);
+    for (int f = 1; f < r->Rows(); ++f)
+        r->setTextMatrix(f, 1, QString::number(f));
+    for (int c = 0; c < r->Cols(); ++c)
+        r->setColWidth(c, 1200 + 100 * c);
+    r->setRowHeight(5, 600);
+    r->setGeometry(0, 0, 400, 300);
+    PinturasVistas pinturas(r);
+    r->show();
+    dejaPasarEventos();
+
+    ASSERT_GE(pinturas.veces.size(), 2);  // the scrolling cells and the titles at least
+    for (auto it = pinturas.veces.cbegin(); it != pinturas.veces.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key()->parent()->metaObject()->className();
+}
+
+// Widened while hidden, a grid shown again scrolls as far as its new widths
+// reach without being asked to lay itself out.
+TEST_F(RejillaTitulos, EnsanchadaMientrasEstaOculta_SeDesplazaHastaSuNuevoAncho) {
+    r.setRows(20);
+    r.resize(400, 300);
+    r.show();
+    dejaPasarEventos();
+    auto* vista = qobject_cast<QTableView*>(r.focusProxy());
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0);
+
+    r.hide();
+    for (int c = 1; c < r.Cols(); ++c)
+        r.setColWidth(c, 6000);
+    r.show();
+    dejaPasarEventos();
+    EXPECT_GT(vista->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(vista->horizontalScrollBar()->maximum(),
+              vista->horizontalHeader()->length() - vista->viewport()->width());
 }
 
 }  // namespace

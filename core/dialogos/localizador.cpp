@@ -290,6 +290,8 @@ namespace {
 // would copy every row read into records of its own to compare them by the
 // same function. The rows come in the table's order (no ORDER BY) and keep
 // it among equals, as the database's sort of the same rows does.
+constexpr size_t kScratchMaximo = size_t(8) << 20;
+
 struct OrdenPropio {
     int columna = -1;  // among those read; -1: the statement sorts
     bool descendente = false;
@@ -318,8 +320,14 @@ struct OrdenPropio {
             size_t hasta;
         };
         const int filas = t->filas();
-        std::vector<Clave> claves(static_cast<size_t>(filas));
-        std::string bytes;
+        // Kept from search to search (as long as they stay small): a new
+        // block of this size every search is one the system hands over
+        // page by page again.
+        thread_local std::vector<Clave> claves;
+        thread_local std::string bytes;
+        thread_local std::vector<int> origen;
+        claves.resize(static_cast<size_t>(filas));
+        bytes.clear();
         for (int f = 0; f < filas; ++f) {
             const QByteArrayView v = t->utf8(f, columna);
             Clave& k = claves[size_t(f)];
@@ -349,7 +357,7 @@ struct OrdenPropio {
                 return db::comparaNocase(ka.texto, ka.largo, kb.texto, kb.largo);
             return binaria(ka.texto, size_t(ka.largo), kb.texto, size_t(kb.largo));
         };
-        std::vector<int> origen(static_cast<size_t>(filas));
+        origen.resize(static_cast<size_t>(filas));
         for (size_t i = 0; i < origen.size(); ++i)
             origen[i] = int(i);
         std::stable_sort(origen.begin(), origen.end(), [&](int a, int b) {
@@ -357,6 +365,11 @@ struct OrdenPropio {
             return descendente ? r > 0 : r < 0;
         });
         t->reordena(origen);
+        if (bytes.capacity() > kScratchMaximo) {
+            std::string().swap(bytes);
+            std::vector<Clave>().swap(claves);
+            std::vector<int>().swap(origen);
+        }
     }
 };
 

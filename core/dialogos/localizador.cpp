@@ -290,9 +290,9 @@ namespace {
 // would copy every row read into records of its own to compare them by the
 // same function. The rows come in the table's order (no ORDER BY) and keep
 // it among equals, as the database's sort of the same rows does.
-constexpr size_t kScratchMaximo = size_t(8) << 20;
-
 struct OrdenPropio {
+    // The most the sort's working buffers keep between searches.
+    static constexpr size_t kScratchMaximo = size_t(8) << 20;
     int columna = -1;  // among those read; -1: the statement sorts
     bool descendente = false;
     // What the collation does not decide: NULL before numbers before texts

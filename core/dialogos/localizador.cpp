@@ -285,6 +285,11 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
 
 namespace {
 
+int comparaBytes(QByteArrayView a, QByteArrayView b) {
+    const int r = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+    return r != 0 ? (r < 0 ? -1 : 1) : (a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0));
+}
+
 // Sorting the rows in our code, where the order's column is one of those
 // read and compares under our NOCASE collation: the sorter of the database
 // would copy every row read into records of its own to compare them by the
@@ -295,19 +300,9 @@ struct OrdenPropio {
     static constexpr size_t kScratchMaximo = size_t(8) << 20;
     int columna = -1;  // among those read; -1: the statement sorts
     bool descendente = false;
-    // What the collation does not decide: NULL before numbers before texts
-    // before blobs, numbers by value.
-    std::vector<int> clases;
-    std::vector<long double> numeros;
+    std::vector<OrdenValor> valores;  // the order's value of each row
 
-    void anota(const db::Cursor& c) {
-        using T = db::Cursor::Tipo;
-        const T tipo = c.tipo(columna);
-        clases.push_back(tipo == T::Nulo ? 0 : tipo == T::Texto ? 2 : tipo == T::Binario ? 3 : 1);
-        numeros.push_back(tipo == T::Entero ? static_cast<long double>(c.entero(columna))
-                          : tipo == T::Real ? static_cast<long double>(c.real(columna))
-                                            : 0.0L);
-    }
+    void anota(const db::Cursor& c) { valores.push_back(OrdenValor::de(c, columna)); }
 
     void ordena(Tabla* t) const {
         // One sort key a text (db::claveUtf8), compared byte by byte; a text
@@ -332,30 +327,17 @@ struct OrdenPropio {
             const QByteArrayView v = t->utf8(f, columna);
             Clave& k = claves[size_t(f)];
             k = {v.data(), int(v.size()), false, bytes.size(), 0};
-            k.conClave = clases[size_t(f)] == 2 && db::claveUtf8(v.data(), int(v.size()), bytes);
+            k.conClave = valores[size_t(f)].clase == 2 && db::claveUtf8(v.data(), int(v.size()), bytes);
             k.hasta = bytes.size();
         }
-        const auto binaria = [](const char* a, size_t na, const char* b, size_t nb) {
-            const int r = std::memcmp(a, b, std::min(na, nb));
-            return r != 0 ? (r < 0 ? -1 : 1) : (na < nb ? -1 : (nb < na ? 1 : 0));
-        };
         const auto compara = [&](int a, int b) {
-            const int ca = clases[size_t(a)];
-            const int cb = clases[size_t(b)];
-            if (ca != cb)
-                return ca < cb ? -1 : 1;
-            if (ca == 1) {
-                const long double na = numeros[size_t(a)];
-                const long double nb = numeros[size_t(b)];
-                return na < nb ? -1 : (nb < na ? 1 : 0);
-            }
             const Clave& ka = claves[size_t(a)];
             const Clave& kb = claves[size_t(b)];
             if (ka.conClave && kb.conClave)
-                return binaria(bytes.data() + ka.desde, ka.hasta - ka.desde, bytes.data() + kb.desde, kb.hasta - kb.desde);
-            if (ca == 2)
-                return db::comparaNocase(ka.texto, ka.largo, kb.texto, kb.largo);
-            return binaria(ka.texto, size_t(ka.largo), kb.texto, size_t(kb.largo));
+                return comparaBytes(QByteArrayView(bytes.data() + ka.desde, qsizetype(ka.hasta - ka.desde)),
+                                    QByteArrayView(bytes.data() + kb.desde, qsizetype(kb.hasta - kb.desde)));
+            return comparaOrden(valores[size_t(a)], QByteArrayView(ka.texto, ka.largo), valores[size_t(b)],
+                                QByteArrayView(kb.texto, kb.largo), true);
         };
         origen.resize(static_cast<size_t>(filas));
         for (size_t i = 0; i < origen.size(); ++i)
@@ -392,6 +374,33 @@ OrdenPropio ordenPropio(db::Base& base, const Descripcion& d, const Busqueda& b)
 }
 
 }  // namespace
+
+OrdenValor OrdenValor::de(const db::Cursor& c, int i) {
+    using T = db::Cursor::Tipo;
+    switch (c.tipo(i)) {
+    case T::Nulo:
+        return {0, 0};
+    case T::Entero:
+        return {1, static_cast<long double>(c.entero(i))};
+    case T::Real:
+        return {1, static_cast<long double>(c.real(i))};
+    case T::Texto:
+        return {2, 0};
+    case T::Binario:
+        break;
+    }
+    return {3, 0};
+}
+
+int comparaOrden(const OrdenValor& a, QByteArrayView textoA, const OrdenValor& b, QByteArrayView textoB, bool nocase) {
+    if (a.clase != b.clase)
+        return a.clase < b.clase ? -1 : 1;
+    if (a.clase == 1)
+        return a.numero < b.numero ? -1 : (b.numero < a.numero ? 1 : 0);
+    if (a.clase == 2 && nocase)
+        return db::comparaNocase(textoA.data(), int(textoA.size()), textoB.data(), int(textoB.size()));
+    return a.clase == 0 ? 0 : comparaBytes(textoA, textoB);
+}
 
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
     // The earlier table goes only once the new one is built: freed first,
@@ -433,7 +442,10 @@ db::Resultado sentenciaDelAno(const Descripcion& d, const Busqueda& b, int ano, 
     Busqueda esta = b;
     const QDate fin = std::min(QDate(ano, 12, 31), std::max(Basico::hoy(), QDate(ano, 1, 1)));
     esta.recorreTabla = b.desde.isValid() && b.hasta.isValid() && b.desde <= QDate(ano, 1, 1) && b.hasta >= fin;
-    return componeSentencia(d, esta, s);
+    const db::Resultado r = componeSentencia(d, esta, s);
+    if (r && b.ordenDelLlamante)
+        s->sql.truncate(s->finSinOrden);
+    return r;
 }
 
 db::Resultado buscaEnAnos(const Descripcion& d, const Busqueda& b,

@@ -186,6 +186,9 @@ struct Busqueda {
     // opened or read is passed over and its year added here, instead of
     // stopping the search.
     QList<int>* anosOmitidos = nullptr;
+    // The caller sorts each year's rows itself (OrdenValor): the statement
+    // that reads them has no ORDER BY.
+    bool ordenDelLlamante = false;
 };
 
 // The statement of a search with its bound values.
@@ -226,6 +229,20 @@ struct Tabla {
     std::string datos;
     std::vector<size_t> fines;  // where each cell's text ends in `datos`
 };
+
+// One value of a column as the database orders it: NULL, then numbers by
+// value, then texts (by the column's collation), then blobs. A text or a
+// blob's bytes are the caller's, beside it.
+struct OrdenValor {
+    int clase = 0;
+    long double numero = 0;
+    // Read before anything reads the value as text: that may change the
+    // kind the database reports.
+    static OrdenValor de(const db::Cursor& c, int i);
+};
+// -1, 0 or 1 as ORDER BY puts a before b; `nocase`: texts under NOCASE,
+// else byte by byte (BINARY).
+int comparaOrden(const OrdenValor& a, QByteArrayView textoA, const OrdenValor& b, QByteArrayView textoB, bool nocase);
 
 // A cell as the grid shows it: a number's digits, a text as it is, ""
 // for Null.

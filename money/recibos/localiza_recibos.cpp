@@ -5,7 +5,9 @@
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace localizaRecibos {
 
@@ -59,6 +61,38 @@ std::uint32_t anadeTexto(std::string& textos, const db::Cursor& c, int i) {
     }
     }
     return std::uint32_t(textos.size() - antes);
+}
+
+// The rows of each year (they come year after year) by their number, those
+// of one number kept in the order read (the database's sort keeps it too).
+void ordenaCadaAno(QList<Fila>* filas, const std::vector<localizador::OrdenValor>& orden) {
+    std::vector<int> origen(static_cast<size_t>(filas->size()));
+    for (size_t i = 0; i < origen.size(); ++i)
+        origen[i] = int(i);
+    const auto menor = [&](int a, int b) {
+        const Fila& fa = filas->at(a);
+        const Fila& fb = filas->at(b);
+        return localizador::comparaOrden(orden[size_t(a)], QByteArrayView(fa.numeroUtf8().data(), fa.numeroUtf8().size()),
+                                         orden[size_t(b)], QByteArrayView(fb.numeroUtf8().data(), fb.numeroUtf8().size()),
+                                         false) < 0;
+    };
+    bool cambia = false;
+    for (auto desde = origen.begin(); desde != origen.end();) {
+        const int ano = filas->at(*desde).ano;
+        const auto hasta = std::find_if(desde, origen.end(), [&](int i) { return filas->at(i).ano != ano; });
+        if (!std::is_sorted(desde, hasta, menor)) {
+            std::stable_sort(desde, hasta, menor);
+            cambia = true;
+        }
+        desde = hasta;
+    }
+    if (!cambia)
+        return;
+    QList<Fila> ordenadas;
+    ordenadas.reserve(filas->size());
+    for (const int i : origen)
+        ordenadas.append(std::move((*filas)[i]));
+    *filas = std::move(ordenadas);
 }
 
 }  // namespace
@@ -136,9 +170,14 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     // number, not written out as text and read back.
     localizador::Busqueda b = busqueda(desde, hasta, pagador);
     b.anosOmitidos = &r.anosOmitidos;
+    // Each year's rows are put in number order here, as the statement's
+    // ORDER BY would: the database's sorter would copy each row first.
+    b.ordenDelLlamante = true;
+    std::vector<localizador::OrdenValor> orden;
     const auto textos = std::make_shared<std::string>();
     r.resultado = localizador::buscaEnAnos(descripcion(), b,
-                                           [&r, &textos](const db::Cursor& c, int ano) {
+                                           [&r, &textos, &orden](const db::Cursor& c, int ano) {
+        orden.push_back(localizador::OrdenValor::de(c, 0));
         std::optional<float> importe;
         if (const db::Cursor::Tipo t = c.tipo(3); t == db::Cursor::Tipo::Real || t == db::Cursor::Tipo::Entero)
             importe = float(c.real(3));
@@ -153,6 +192,8 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     });
     if (!r.resultado)
         r.filas.clear();
+    else
+        ordenaCadaAno(&r.filas, orden);
     // A year read in part and then passed over leaves none of its rows.
     r.filas.removeIf([&r](const Fila& f) { return r.anosOmitidos.contains(f.ano); });
     return r;

@@ -72,6 +72,33 @@ TEST_F(LocalizaRecibos, UnAnoEnteroSeLeePorSuTablaConLasMismasFilas) {
                                      "2025|3|01/03/2025|Luis|5", "2026|1|10/01/2026|Luis|4"}));
 }
 
+// The rows of a year come in the order the statement's ORDER BY gives them
+// in the database, whatever kind of number a row holds, rows of one number
+// in the order they were written.
+TEST_F(LocalizaRecibos, CadaAnoEnElOrdenDeLaBase) {
+    recibo(4, "2025-03-01", 5, "Luis");
+    recibo(2, "2025-04-01", 1, "Ana López");
+    recibo(4, "2025-02-01", 2, "O'Brien");
+    for (const char* numero : {"'10'", "NULL", "3.5", "x'31'", "-1", "'9'"})
+        ejecuta(QStringLiteral("INSERT INTO Recibos (Numero, Importe, Expedicion, Pagador) VALUES (%1, 1, '2025-05-01', 'Otro')")
+                    .arg(QLatin1String(numero)),
+                {}, 2025);
+    recibo(1, "2026-01-10", 4, "Luis");
+    const localizador::Sentencia s = localizaRecibos::sentencia(QDate(2025, 1, 1), QDate(2025, 12, 31), QString(), 2025);
+    ASSERT_TRUE(s.sql.contains(QStringLiteral("ORDER BY")));
+    db::Base b = Basico::abreBase(Basico::nombreBaseAno(2025));
+    QStringList esperadas;
+    ASSERT_TRUE(b.paraCada(s.sql, s.valores, [&](const db::Cursor& c) {
+        esperadas.append(localizador::textoCelda(c, 0) + u'|' + c.texto(1));
+    }));
+    ASSERT_EQ(esperadas.size(), 9);
+    QStringList halladas;
+    for (const localizaRecibos::Fila& f : localizaRecibos::busca(QDate(2025, 1, 1), QDate(2025, 12, 31), QString()).filas)
+        halladas.append(f.numero() + u'|' + f.pagador());
+    EXPECT_EQ(halladas, esperadas);
+    EXPECT_EQ(halladas.mid(3, 3), (QStringList{"3,5|Otro", "4|Luis", "4|O'Brien"}));
+}
+
 // Each cell as the list shows it, whatever form the file holds (the shell
 // or an older program may have written any of them).
 TEST_F(LocalizaRecibos, CadaCeldaComoLaMuestraLaLista) {

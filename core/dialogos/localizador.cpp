@@ -250,9 +250,12 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             condiciones.append(o);
         }
     }
+    // The index's rows, joined to the table, are what the search reads.
+    QString desde = db::comillas(d.tabla);
     if (!enIndice.isEmpty()) {
-        const db::FiltroTexto f = db::filtroTexto(*d.textos, enIndice);
-        condiciones.prepend({f.sql, {f.consulta}});
+        const db::FiltroTexto f = db::desdeTexto(*d.textos, enIndice);
+        desde = f.sql;
+        s->valores.append(f.consulta);
     }
     for (const Busqueda::Otra& o : b.otras)
         condiciones.append({o.sql, o.valores});
@@ -270,8 +273,7 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         s->valores.append(dia ? b.hasta.toString(QStringLiteral("yyyyMMdd"))
                               : b.hasta.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
     }
-    s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-             db::comillas(d.tabla);
+    s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + desde;
     if (!donde.isEmpty())
         s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
     // Read whole, the table is sorted as it is read rather than walked

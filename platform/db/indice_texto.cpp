@@ -115,4 +115,12 @@ FiltroTexto filtroTexto(const IndiceTexto& i, const QList<std::pair<QString, QSt
             partes.join(QStringLiteral(" AND "))};
 }
 
+FiltroTexto desdeTexto(const IndiceTexto& i, const QList<std::pair<QString, QString>>& columnasTextos) {
+    const FiltroTexto f = filtroTexto(i, columnasTextos);
+    return {QStringLiteral("(SELECT rowid AS \"rowid_texto\" FROM ") + comillas(i.nombre) + QStringLiteral(" WHERE ") +
+                comillas(i.nombre) + QStringLiteral(" MATCH ?) JOIN ") + comillas(i.tabla) + QStringLiteral(" ON ") +
+                comillas(i.tabla) + QStringLiteral(".rowid = \"rowid_texto\""),
+            f.consulta};
+}
+
 }  // namespace db

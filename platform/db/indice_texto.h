@@ -48,5 +48,13 @@ struct FiltroTexto {
     QString consulta;
 };
 FiltroTexto filtroTexto(const IndiceTexto& indice, const QList<std::pair<QString, QString>>& columnasTextos);
+// The same as what a search reads from: "(SELECT rowid AS "rowid_texto"
+// FROM "<name>" WHERE "<name>" MATCH ?) JOIN "<table>" ON "<table>".rowid
+// = "rowid_texto"", the rows the index finds joined to the table, in the
+// index's order (the rowid's). A search that the index serves at its top
+// reads so: the database does not first gather the rowids into a table of
+// its own, as an IN does. Only "rowid_texto" comes from the index, so the
+// table's columns keep their names.
+FiltroTexto desdeTexto(const IndiceTexto& indice, const QList<std::pair<QString, QString>>& columnasTextos);
 
 }  // namespace db

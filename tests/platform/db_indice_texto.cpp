@@ -55,6 +55,13 @@ protected:
                                  QStringLiteral(" ORDER BY CInt"),
                        {f.consulta, patron(texto)});
     }
+    // The same read from the index's rows joined to the table.
+    QStringList desdeIndice(const QString& col, const QString& texto) {
+        const db::FiltroTexto f = db::desdeTexto(kIndice, {{col, texto}});
+        return columna(base, QStringLiteral("SELECT CInt FROM ") + f.sql + QStringLiteral(" WHERE ") + like(col) +
+                                 QStringLiteral(" ORDER BY CInt"),
+                       {f.consulta, patron(texto)});
+    }
     QStringList porRecorrido(const QString& col, const QString& texto) {
         return columna(base, QStringLiteral("SELECT CInt FROM Arts WHERE ") + like(col) + QStringLiteral(" ORDER BY CInt"),
                        {patron(texto)});
@@ -78,6 +85,7 @@ protected:
             const QStringList esperado = porRecorrido(col, texto);
             conFilas += esperado.isEmpty() ? 0 : 1;
             EXPECT_EQ(porIndice(col, texto), esperado);
+            EXPECT_EQ(desdeIndice(col, texto), esperado);
         }
         EXPECT_GT(conFilas, 50);
         for (const QString& nada : {QStringLiteral("xyz"), QStringLiteral("\"\"\""), QStringLiteral("ñññññ")})
@@ -103,6 +111,18 @@ TEST_F(IndiceTexto, Busqueda_LasMismasFilasQueElRecorridoYPorElIndice) {
         plan.append(p.texto(QStringLiteral("detail")));
     EXPECT_TRUE(plan.join(u'|').contains(QStringLiteral("VIRTUAL TABLE INDEX"))) << plan.join(u'|').toStdString();
     EXPECT_FALSE(plan.contains(QStringLiteral("SCAN Arts"))) << plan.join(u'|').toStdString();
+    // Joined: the index's rows first, then each row of the table by its rowid,
+    // without a table of rowids gathered between.
+    const db::FiltroTexto j =
+        db::desdeTexto(kIndice, {{QStringLiteral("Concepto"), QStringLiteral("LÁMPARA \"led")}, {QStringLiteral("Marca"), QStringLiteral("PEÑA")}});
+    const QString unido = QStringLiteral("SELECT CInt, Concepto FROM ") + j.sql;
+    EXPECT_EQ(columna(base, unido, {j.consulta}), QStringList{"1000"});
+    plan.clear();
+    for (const db::Fila& p : base.consulta(QStringLiteral("EXPLAIN QUERY PLAN ") + unido, {j.consulta}))
+        plan.append(p.texto(QStringLiteral("detail")));
+    ASSERT_EQ(plan.size(), 2) << plan.join(u'|').toStdString();
+    EXPECT_TRUE(plan.at(0).contains(QStringLiteral("VIRTUAL TABLE INDEX"))) << plan.join(u'|').toStdString();
+    EXPECT_TRUE(plan.at(1).contains(QStringLiteral("SEARCH Arts USING INTEGER PRIMARY KEY"))) << plan.join(u'|').toStdString();
 }
 
 TEST_F(IndiceTexto, Escrituras_NuestrasYDeOtraHerramienta_LoMantienen) {

@@ -113,21 +113,36 @@ QString literal(const QVariant& v) {
     }
 }
 
-// A cell as the grid shows it: numbers as the runtime writes them, Null
-// empty; read straight from the row, without a QVariant between.
 }  // namespace
 
-QString textoCelda(const db::Cursor& c, int i) {
+// Read straight from the row, without a QVariant or a QString between: a
+// whole number's digits without SQLite's text copy, a real as the runtime
+// writes it.
+void anadeCelda(std::string& destino, const db::Cursor& c, int i) {
     switch (c.tipo(i)) {
     case db::Cursor::Tipo::Nulo:
-        return QString();
-    case db::Cursor::Tipo::Real:
-        return vb::CStr(c.real(i));
-    case db::Cursor::Tipo::Entero:  // its digits, without SQLite's text copy between
-        return QString::number(c.entero(i));
-    default:
-        return c.texto(i);
+        break;
+    case db::Cursor::Tipo::Real: {
+        const db::TextoCorto t = vb::CStrCorto(c.real(i));
+        destino.append(t.letras, size_t(t.largo));
+        break;
     }
+    case db::Cursor::Tipo::Entero: {
+        char buf[24];
+        destino.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, c.entero(i)).ptr - buf));
+        break;
+    }
+    default: {
+        const QByteArrayView t = c.utf8(i);
+        destino.append(t.data(), size_t(t.size()));
+    }
+    }
+}
+
+QString textoCelda(const db::Cursor& c, int i) {
+    std::string t;
+    anadeCelda(t, c, i);
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
 }
 
 QByteArrayView Tabla::utf8(int fila, int columna) const {
@@ -138,24 +153,7 @@ QByteArrayView Tabla::utf8(int fila, int columna) const {
 
 void Tabla::anadeFila(const db::Cursor& c) {
     for (int i = 0; i < columnas; ++i) {
-        switch (c.tipo(i)) {
-        case db::Cursor::Tipo::Nulo:
-            break;
-        case db::Cursor::Tipo::Real: {
-            const db::TextoCorto t = vb::CStrCorto(c.real(i));
-            datos.append(t.letras, size_t(t.largo));
-            break;
-        }
-        case db::Cursor::Tipo::Entero: {
-            char buf[24];
-            datos.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, c.entero(i)).ptr - buf));
-            break;
-        }
-        default: {
-            const QByteArrayView t = c.utf8(i);
-            datos.append(t.data(), size_t(t.size()));
-        }
-        }
+        anadeCelda(datos, c, i);
         fines.push_back(datos.size());
     }
 }

@@ -219,7 +219,7 @@ struct Tabla {
     QByteArrayView utf8(int fila, int columna) const;
     // The same texts in the same places.
     bool mismasCeldas(const Tabla& otra) const { return fines == otra.fines && datos == otra.datos; }
-    // The first `columnas` values of the row, as textoCelda writes them.
+    // The first `columnas` values of the row, as anadeCelda writes them.
     void anadeFila(const db::Cursor& c);
     // Rows [desde, hasta) taken out.
     void quitaFilas(int desde, int hasta);
@@ -245,8 +245,9 @@ struct OrdenValor {
 int comparaOrden(const OrdenValor& a, QByteArrayView textoA, const OrdenValor& b, QByteArrayView textoB, bool nocase);
 
 // A cell as the grid shows it: a number's digits, a text as it is, ""
-// for Null.
+// for Null. anadeCelda appends the same text in UTF-8.
 QString textoCelda(const db::Cursor& c, int i);
+void anadeCelda(std::string& destino, const db::Cursor& c, int i);
 
 // The search of the window. On a failure `tabla` is left empty.
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla);

@@ -6,7 +6,6 @@
 #include "platform/vb/tecleado.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 namespace localizaRecibos {
@@ -38,28 +37,10 @@ QDate diaLeido(const db::Cursor& c, int i) {
     return c.esNulo(i) ? QDate() : db::diaDe(c.valor(i));
 }
 
-// Appends cell `i` as the list shows it (localizador::textoCelda's text)
-// in UTF-8; its length. A whole number is written as its digits, a text
-// as stored, without a QString between.
+// Appends cell `i` as the list shows it in UTF-8; its length.
 std::uint32_t anadeTexto(std::string& textos, const db::Cursor& c, int i) {
     const size_t antes = textos.size();
-    switch (c.tipo(i)) {
-    case db::Cursor::Tipo::Nulo:
-        break;
-    case db::Cursor::Tipo::Entero: {
-        char cifras[24];
-        const char* fin = std::to_chars(cifras, cifras + sizeof cifras, c.entero(i)).ptr;
-        textos.append(cifras, size_t(fin - cifras));
-        break;
-    }
-    case db::Cursor::Tipo::Real:
-        textos.append(localizador::textoCelda(c, i).toStdString());
-        break;
-    default: {
-        const QByteArrayView bytes = c.utf8(i);
-        textos.append(bytes.data(), size_t(bytes.size()));
-    }
-    }
+    localizador::anadeCelda(textos, c, i);
     return std::uint32_t(textos.size() - antes);
 }
 
@@ -69,12 +50,12 @@ void ordenaCadaAno(QList<Fila>* filas, const std::vector<localizador::OrdenValor
     std::vector<int> origen(static_cast<size_t>(filas->size()));
     for (size_t i = 0; i < origen.size(); ++i)
         origen[i] = int(i);
+    const auto numero = [&](int i) {
+        const QUtf8StringView n = filas->at(i).numeroUtf8();
+        return QByteArrayView(n.data(), n.size());
+    };
     const auto menor = [&](int a, int b) {
-        const Fila& fa = filas->at(a);
-        const Fila& fb = filas->at(b);
-        return localizador::comparaOrden(orden[size_t(a)], QByteArrayView(fa.numeroUtf8().data(), fa.numeroUtf8().size()),
-                                         orden[size_t(b)], QByteArrayView(fb.numeroUtf8().data(), fb.numeroUtf8().size()),
-                                         false) < 0;
+        return localizador::comparaOrden(orden[size_t(a)], numero(a), orden[size_t(b)], numero(b), false) < 0;
     };
     bool cambia = false;
     for (auto desde = origen.begin(); desde != origen.end();) {

@@ -48,11 +48,6 @@ const char* generalDecimal(double valor, int significativas, char* buf) {
     return q;
 }
 
-// The general number form: fixed digits, or d.dddE+XX when the exponent is
-// below -4 or reaches the number of significant digits. That is printf's
-// "%.Ng" (correctly rounded, trailing zeros dropped) with the runtime's
-// exponent letter and point, in one call: lists write it for every row,
-// without a text of its own.
 // A Single from 1 up to 10^7 in the general form by integer arithmetic,
 // as to_chars writes it: its 7 significant digits are v * 10^d rounded half
 // to even, d being 7 less its digits before the point. A Single holds 24
@@ -88,6 +83,11 @@ bool generalSingle(double valor, char punto, db::TextoCorto* r) {
     return true;
 }
 
+// The general number form: fixed digits, or d.dddE+XX when the exponent is
+// below -4 or reaches the number of significant digits. That is printf's
+// "%.Ng" (correctly rounded, trailing zeros dropped) with the runtime's
+// exponent letter and point, in one call: lists write it for every row,
+// without a text of its own.
 db::TextoCorto formaGeneral(double valor, int significativas, char punto, bool ceroInicial) {
     db::TextoCorto r;
     if (!std::isfinite(valor) || valor == 0.0) {

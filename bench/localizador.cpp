@@ -67,12 +67,13 @@ int buscaArticulos(const QStringList& args) {
     localizador::Descripcion sinIndices = d;
     sinIndices.claves.clear();
     sinIndices.textos = nullptr;
+    sinIndices.pocosValores.clear();
     for (const Caso& c : casos) {
         if (!solo.isEmpty() && solo != QLatin1String(c.nombre))
             continue;
         const localizador::Busqueda b{columnas, c.textos, articulosLocalizador::kOrdenConcepto};
         localizador::Sentencia s;
-        if (db::Resultado r = localizador::componeSentencia(d, b, &s); !r)
+        if (db::Resultado r = localizador::sentenciaDeBusqueda(ventas, d, b, &s); !r)
             return error(r.completo());
         localizador::Tabla t;
         bool ok = true;

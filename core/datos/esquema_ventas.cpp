@@ -179,6 +179,10 @@ const QList<db::Tabla>& ventasIndicesActualiza() {
                        {QStringLiteral("Referencia")}),
             minimos,
             sinPrecio,
+            // A shop's brands are few: the article locator reads them one by
+            // one through this index and then the rows of those that match
+            // (localizador::Descripcion::pocosValores).
+            conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Marca VarChar(50)")), {}, {QStringLiteral("Marca")}),
         };
     }();
     return tablas;

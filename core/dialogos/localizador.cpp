@@ -17,6 +17,9 @@ namespace localizador {
 
 namespace {
 
+// The most that working buffers kept from one search to the next may hold.
+constexpr size_t kScratchMaximo = size_t(8) << 20;
+
 bool esDe(const Descripcion& d, const QString& columna) {
     for (const Columna& c : d.columnas)
         if (c.campo.compare(columna, Qt::CaseInsensitive) == 0)
@@ -93,6 +96,38 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
     return {};
 }
 
+// The one box of a column of few values (Descripcion::pocosValores) that
+// holds a contains search of that column alone; null for any other box.
+const Condicion* dePocosValores(const Descripcion& d, const Filtro& f) {
+    if (f.alternativas.size() != 1)
+        return nullptr;
+    const Condicion& c = f.alternativas.first();
+    return c.modo == Modo::Contiene && d.pocosValores.contains(c.columna, Qt::CaseInsensitive) ? &c : nullptr;
+}
+
+QString exacta(const QString& columna) {
+    return db::comillas(columna) + QStringLiteral(" COLLATE BINARY");
+}
+
+// The rows of the values found, in the table's order (the rowid's) as every
+// other form reads them: one value through its index entries, which stand
+// in that order; several through the set of their rowids. `comparada`: the
+// trigram index finds the rows already, and the values are only compared
+// (the unary plus keeps the database from walking both indexes at once).
+Parte deValores(const Descripcion& d, const Condicion& c, const db::Parametros& valores, bool comparada) {
+    if (valores.isEmpty())
+        return {QStringLiteral("0"), {}};
+    const QStringList marcas(valores.size(), QStringLiteral("?"));
+    const QString lista = QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
+    if (comparada)
+        return {u'+' + exacta(c.columna) + lista, valores};
+    if (valores.size() == 1)
+        return {exacta(c.columna) + QStringLiteral(" = ?"), valores};
+    return {db::comillas(d.tabla) + QStringLiteral(".rowid IN (SELECT rowid FROM ") + db::comillas(d.tabla) +
+                QStringLiteral(" WHERE ") + exacta(c.columna) + lista + u')',
+            valores};
+}
+
 QString literal(const QVariant& v) {
     if (!v.isValid())
         return QStringLiteral("NULL");
@@ -119,23 +154,22 @@ QString literal(const QVariant& v) {
 // whole number's digits without SQLite's text copy, a real as the runtime
 // writes it.
 void anadeCelda(std::string& destino, const db::Cursor& c, int i) {
-    switch (c.tipo(i)) {
+    const db::Cursor::Crudo v = c.crudo(i);
+    switch (v.tipo) {
     case db::Cursor::Tipo::Nulo:
         break;
     case db::Cursor::Tipo::Real: {
-        const db::TextoCorto t = vb::CStrCorto(c.real(i));
+        const db::TextoCorto t = vb::CStrCorto(v.real);
         destino.append(t.letras, size_t(t.largo));
         break;
     }
     case db::Cursor::Tipo::Entero: {
         char buf[24];
-        destino.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, c.entero(i)).ptr - buf));
+        destino.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v.entero).ptr - buf));
         break;
     }
-    default: {
-        const QByteArrayView t = c.utf8(i);
-        destino.append(t.data(), size_t(t.size()));
-    }
+    default:
+        destino.append(v.utf8.data(), size_t(v.utf8.size()));
     }
 }
 
@@ -172,18 +206,29 @@ void Tabla::quitaFilas(int desde, int hasta) {
 }
 
 void Tabla::reordena(const std::vector<int>& origen) {
-    std::string nuevos;
+    // The new rows are written into the buffers of the last reorder, which
+    // then keep the old ones: no block asked of the system at every search.
+    thread_local std::string nuevos;
+    thread_local std::vector<size_t> nuevosFines;
+    nuevos.clear();
     nuevos.reserve(datos.size());
-    std::vector<size_t> nuevosFines;
+    nuevosFines.clear();
     nuevosFines.reserve(fines.size());
-    for (const int f : origen)
-        for (int c = 0; c < columnas; ++c) {
-            const QByteArrayView t = utf8(f, c);
-            nuevos.append(t.data(), size_t(t.size()));
-            nuevosFines.push_back(nuevos.size());
-        }
-    datos = std::move(nuevos);
-    fines = std::move(nuevosFines);
+    for (const int f : origen) {
+        const size_t primera = size_t(f) * size_t(columnas);
+        const size_t inicio = primera > 0 ? fines[primera - 1] : 0;
+        const size_t base = nuevos.size();
+        // A row's cells stand together: one copy, its ends moved.
+        nuevos.append(datos, inicio, fines[primera + size_t(columnas) - 1] - inicio);
+        for (int c = 0; c < columnas; ++c)
+            nuevosFines.push_back(fines[primera + size_t(c)] - inicio + base);
+    }
+    datos.swap(nuevos);
+    fines.swap(nuevosFines);
+    if (nuevos.capacity() > kScratchMaximo) {
+        std::string().swap(nuevos);
+        std::vector<size_t>().swap(nuevosFines);
+    }
 }
 
 QString Sentencia::conLiterales() const {
@@ -203,7 +248,45 @@ QString Sentencia::conLiterales() const {
     return r;
 }
 
-db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* s) {
+void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, ValoresDeCajas* valores) {
+    valores->clear();
+    for (int i = 0; i < d.filtros.size(); ++i) {
+        const QString texto = b.textos.value(i);
+        const Condicion* c = dePocosValores(d, d.filtros.at(i));
+        if (texto.isEmpty() || !c)
+            continue;
+        // Each distinct value is the least one above the last: a seek into
+        // the index. INDEXED BY fails the statement in a file without the
+        // index, which then searches as without it, instead of reading the
+        // whole table at each step.
+        const QString columna = exacta(c->columna);
+        const QString desde = db::comillas(d.tabla) + QStringLiteral(" INDEXED BY ") +
+                              db::comillas(QStringLiteral("ix_") + d.tabla + u'_' + c->columna);
+        const QString sql = QStringLiteral("WITH RECURSIVE v(x) AS (SELECT (SELECT MIN(") + columna + QStringLiteral(") FROM ") +
+                            desde + QStringLiteral(") UNION ALL SELECT (SELECT MIN(") + columna + QStringLiteral(") FROM ") +
+                            desde + QStringLiteral(" WHERE ") + columna +
+                            QStringLiteral(" > x) FROM v WHERE x IS NOT NULL) SELECT x, x LIKE ?") + db::kEscapeLike +
+                            QStringLiteral(" FROM v WHERE x IS NOT NULL LIMIT ?");
+        db::Parametros hallados;
+        int leidos = 0;
+        const bool ok = base.paraCada(sql, {contiene(*c, texto).valores.first(), kMaximoValores + 1},
+                                      [&](const db::Cursor& fila) {
+                                          ++leidos;
+                                          if (fila.entero(1) != 0)
+                                              hallados.append(fila.valor(0));
+                                      });
+        if (ok && leidos <= kMaximoValores)
+            valores->insert(i, hallados);
+    }
+}
+
+db::Resultado sentenciaDeBusqueda(db::Base& base, const Descripcion& d, const Busqueda& b, Sentencia* s) {
+    ValoresDeCajas valores;
+    valoresDeCajas(base, d, b, &valores);
+    return componeSentencia(d, b, s, valores);
+}
+
+db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* s, const ValoresDeCajas& valores) {
     *s = {};
     // Only names the description lists become SQL text.
     if (!d.ordenes.contains(b.orden, Qt::CaseInsensitive))
@@ -220,11 +303,16 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     // The contains searches of one-column boxes that the trigram index
     // serves, asked of it at once (each keeps its exact LIKE).
     QList<std::pair<QString, QString>> enIndice;
+    QList<int> porValores;  // the boxes of a column of few values
     for (int i = 0; i < d.filtros.size(); ++i) {
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
             continue;
         const QList<Condicion>& lista = d.filtros.at(i).alternativas;
+        if (valores.contains(i) && dePocosValores(d, d.filtros.at(i))) {
+            porValores.append(i);
+            continue;
+        }
         const bool indices = std::all_of(lista.cbegin(), lista.cend(), [&](const Condicion& c) {
             return indexada(d, c, texto);
         });
@@ -248,6 +336,8 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             condiciones.append(o);
         }
     }
+    for (const int i : porValores)
+        condiciones.append(deValores(d, d.filtros.at(i).alternativas.first(), valores.value(i), !enIndice.isEmpty()));
     // The index's rows, joined to the table, are what the search reads.
     QString desde = db::comillas(d.tabla);
     if (!enIndice.isEmpty()) {
@@ -296,8 +386,6 @@ int comparaBytes(QByteArrayView a, QByteArrayView b) {
 // same function. The rows come in the table's order (no ORDER BY) and keep
 // it among equals, as the database's sort of the same rows does.
 struct OrdenPropio {
-    // The most the sort's working buffers keep between searches.
-    static constexpr size_t kScratchMaximo = size_t(8) << 20;
     int columna = -1;  // among those read; -1: the statement sorts
     bool descendente = false;
     std::vector<OrdenValor> valores;  // the order's value of each row
@@ -403,18 +491,24 @@ int comparaOrden(const OrdenValor& a, QByteArrayView textoA, const OrdenValor& b
 }
 
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
-    // The earlier table goes only once the new one is built: freed first,
-    // its memory would go back to the system and every search of thousands
-    // of rows would fault it in again.
     Sentencia s;
-    if (db::Resultado r = componeSentencia(d, b, &s); !r) {
+    if (db::Resultado r = sentenciaDeBusqueda(base, d, b, &s); !r) {
         *tabla = {};
         return r;
     }
     OrdenPropio orden = ordenPropio(base, d, b);
     if (orden.columna >= 0)
         s.sql.truncate(s.finSinOrden);
+    // The earlier table's buffers hold the new one (it is left empty on a
+    // failure anyway): freed, their memory would go back to the system and
+    // every search of thousands of rows would fault it in again.
     Tabla t;
+    if (tabla->datos.capacity() <= kScratchMaximo) {
+        t.datos.swap(tabla->datos);
+        t.fines.swap(tabla->fines);
+        t.datos.clear();
+        t.fines.clear();
+    }
     t.columnas = int(b.columnas.size());
     for (const Columna& c : b.columnas)
         t.nombres.append(c.campo);

@@ -39,7 +39,8 @@
 //   Contiene  "Col LIKE ? ESCAPE '\'" with "%" + db::literalLike(text) + "%"
 //             (the typed "%", "_", "\" and Jet's "*", "?", "#", "[" are
 //             literal); scans, as LIKE does here, unless the description
-//             names a trigram index of the column (`textos`).
+//             names a trigram index of the column (`textos`) or lists it
+//             among its columns of few values (`pocosValores`).
 //   Empieza   db::rangoPrefijo(Col, text) on a column of `claves`, served by
 //             its key column's index; "Col LIKE ?" with the text and "%"
 //             on any other (a scan).
@@ -64,6 +65,7 @@
 
 #include <QByteArrayView>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -133,6 +135,15 @@ struct Descripcion {
     QStringList claves = {};
     // A trigram index of some columns (indice_texto.h), for Contiene.
     const db::IndiceTexto* textos = nullptr;
+    // Columns of few distinct values (a brand), each with an index of its
+    // own byte for byte, "ix_<table>_<column>" (esquema_catalogo.h,
+    // conIndices' exactos), for Contiene of a box of that column alone: the
+    // search reads the column's distinct values through the index, a seek
+    // each, keeps those that hold the text (the same LIKE), and reads the
+    // rows of those values alone, of a text of any length. A column of more
+    // than kMaximoValores values, or a file without the index, is searched
+    // as without it.
+    QStringList pocosValores = {};
     // The column that names a row in the delete question ("%1"); empty when
     // the question names none and any row with a key may be deleted.
     QString columnaNombre;
@@ -201,9 +212,26 @@ struct Sentencia {
     QString conLiterales() const;
 };
 
+// The most distinct values of a column of few values read for one search.
+inline constexpr int kMaximoValores = 1000;
+
+// Of each box that a column of few values serves, by its place among the
+// boxes: that column's distinct values that hold the box's text.
+using ValoresDeCajas = QHash<int, db::Parametros>;
+// Read in `base` for the search; a box whose column has more values than
+// kMaximoValores, or whose file lacks the index or fails to read it, has
+// no entry (the statement then reads as without them, and a file that
+// cannot be read fails there).
+void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, ValoresDeCajas* valores);
+
 // The statement, or a failure when the order or a column is not the
-// description's (an order not yet set included).
-db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* sentencia);
+// description's (an order not yet set included). A box with an entry in
+// `valores` asks for those values of its column.
+db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* sentencia,
+                               const ValoresDeCajas& valores = {});
+// The statement busca() runs in `base`: the values of its boxes read
+// first, then composed.
+db::Resultado sentenciaDeBusqueda(db::Base& base, const Descripcion& d, const Busqueda& b, Sentencia* sentencia);
 
 // The rows found: `columnas` texts each, row after row, as the database
 // holds them (numbers unformatted, Null as ""). The texts are kept as the

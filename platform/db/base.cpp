@@ -657,6 +657,37 @@ QString Cursor::texto(int i) const {
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_s, i)) : QString();
 }
 
+Cursor::Crudo Cursor::crudo(int i) const {
+    Crudo v;
+    if (!dentro(i))
+        return v;
+    // The cell's own value, read at once on the thread that steps the
+    // statement (a connection is one thread's): sqlite3_column_type, _text
+    // and _bytes would each look the cell up again.
+    sqlite3_value* x = sqlite3_column_value(m_s, i);
+    switch (sqlite3_value_type(x)) {
+    case SQLITE_INTEGER:
+        v.tipo = Tipo::Entero;
+        v.entero = sqlite3_value_int64(x);
+        break;
+    case SQLITE_FLOAT:
+        v.tipo = Tipo::Real;
+        v.real = sqlite3_value_double(x);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        v.tipo = sqlite3_value_type(x) == SQLITE_TEXT ? Tipo::Texto : Tipo::Binario;
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(x));
+        if (p)
+            v.utf8 = QByteArrayView(p, sqlite3_value_bytes(x));
+        break;
+    }
+    default:
+        break;
+    }
+    return v;
+}
+
 qlonglong Cursor::entero(int i) const {
     return dentro(i) ? qlonglong(sqlite3_column_int64(m_s, i)) : 0;
 }

@@ -35,6 +35,16 @@ public:
     QByteArrayView utf8(int i) const;
     qlonglong entero(int i) const;
     double real(int i) const;
+    // A value read whole through one call into the database, as a loop
+    // that copies every cell of thousands of rows reads it: its kind, and
+    // its number or its UTF-8 text (valid until the next row).
+    struct Crudo {
+        Tipo tipo = Tipo::Nulo;
+        qlonglong entero = 0;
+        double real = 0;
+        QByteArrayView utf8 = {};
+    };
+    Crudo crudo(int i) const;
 
     QVariant valor(const QString& columna) const { return valor(indice(columna)); }
     QString texto(const QString& columna) const { return texto(indice(columna)); }

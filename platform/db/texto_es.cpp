@@ -136,42 +136,75 @@ int comparaTextoUtf8(const char* a, int na, const char* b, int nb) {
     return signo(pa.compare(pb));
 }
 
-bool claveUtf8(const char* texto, int n, std::string& destino) {
-    static const LetrasLatin1 letras;
-    const size_t antes = destino.size();
-    // The primary key's units, then a zero unit, then the fold's: room for
-    // both (a letter's key has at most two units).
-    destino.resize(antes + size_t(n) * 6 + 2);
-    char* clave = destino.data() + antes;
-    thread_local std::string pliegue;
-    pliegue.resize(size_t(n) * 2);
-    char* p = pliegue.data();
-    const auto unidad = [](char*& q, char16_t u) {
-        *q++ = char(u >> 8);  // high byte first: bytes compare as the units
-        *q++ = char(u & 0xFF);
-    };
-    const auto* t = reinterpret_cast<const unsigned char*>(texto);
-    for (int i = 0; i < n; ++i) {
-        unsigned c = t[i];
-        if (c >= 0x80) {
-            if ((c != 0xC2 && c != 0xC3) || i + 1 >= n || (t[i + 1] & 0xC0) != 0x80) {
-                destino.resize(antes);
-                return false;
-            }
-            c = ((c & 0x1F) << 6) | (t[++i] & 0x3F);
+namespace {
+
+// The letters' units as single bytes, where each is one (as for every
+// Spanish letter): a key of one byte a unit orders as one of two, and is
+// half as long to write and compare. The primary key's 0xFFFF, which puts
+// "ñ" after every "n", is 0xFF: above every other unit, as it was, while no
+// other letter's primary key holds 0xFF ("ÿ" is a "y" there).
+struct ClavesLatin1 {
+    unsigned char pliegue[256];
+    unsigned char clave[256][2];
+    unsigned char largo[256];  // 0: no key of single bytes
+    ClavesLatin1() {
+        static const LetrasLatin1 letras;
+        bool ffLibre = true;
+        for (int c = 0; c < 256; ++c)
+            for (int k = 0; k < letras.largoClave[c]; ++k)
+                ffLibre = ffLibre && letras.clave[c][k] != 0xFF;
+        const auto primaria = [ffLibre](char16_t u) -> int {
+            if (u >= 1 && u <= 0xFF)
+                return u;
+            return u == 0xFFFF && ffLibre ? 0xFF : -1;
+        };
+        for (int c = 0; c < 256; ++c) {
+            const int n = letras.largoClave[c];
+            const int k0 = n > 0 ? primaria(letras.clave[c][0]) : -1;
+            const int k1 = n > 1 ? primaria(letras.clave[c][1]) : 0;
+            const char16_t p = letras.pliegue[c];
+            const bool cabe = n > 0 && k0 > 0 && k1 >= 0 && p >= 1 && p <= 0xFF;
+            largo[c] = cabe ? static_cast<unsigned char>(n) : 0;
+            pliegue[c] = cabe ? static_cast<unsigned char>(p) : 0;
+            clave[c][0] = cabe ? static_cast<unsigned char>(k0) : 0;
+            clave[c][1] = cabe ? static_cast<unsigned char>(k1) : 0;
         }
-        if (c == 0 || letras.largoClave[c] == 0) {
+    }
+};
+
+// The next Latin-1 letter of UTF-8 text; -1 for any other or a broken sequence.
+inline int letraLatin1(const unsigned char* t, int n, int& i) {
+    const unsigned c = t[i++];
+    if (c < 0x80)
+        return int(c);
+    if ((c != 0xC2 && c != 0xC3) || i >= n || (t[i] & 0xC0) != 0x80)
+        return -1;
+    return int(((c & 0x1F) << 6) | (t[i++] & 0x3F));
+}
+
+}  // namespace
+
+bool claveUtf8(const char* texto, int n, std::string& destino) {
+    static const ClavesLatin1 letras;
+    const size_t antes = destino.size();
+    // The primary key (at most two units a letter), a zero, the fold (one a letter).
+    destino.resize(antes + size_t(n) * 3 + 1);
+    auto* clave = reinterpret_cast<unsigned char*>(destino.data() + antes);
+    const auto* t = reinterpret_cast<const unsigned char*>(texto);
+    for (int i = 0; i < n;) {
+        const int c = letraLatin1(t, n, i);
+        if (c <= 0 || letras.largo[c] == 0) {
             destino.resize(antes);
             return false;
         }
-        unidad(p, letras.pliegue[c]);
-        for (int k = 0; k < letras.largoClave[c]; ++k)
-            unidad(clave, letras.clave[c][k]);
+        *clave++ = letras.clave[c][0];
+        if (letras.largo[c] > 1)
+            *clave++ = letras.clave[c][1];
     }
-    unidad(clave, 0);
-    const size_t largoPliegue = size_t(p - pliegue.data());
-    std::memcpy(clave, pliegue.data(), largoPliegue);
-    destino.resize(size_t(clave - destino.data()) + largoPliegue);
+    *clave++ = 0;
+    for (int i = 0; i < n;)
+        *clave++ = letras.pliegue[letraLatin1(t, n, i)];
+    destino.resize(size_t(reinterpret_cast<char*>(clave) - destino.data()));
     return true;
 }
 

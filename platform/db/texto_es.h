@@ -22,10 +22,10 @@ int comparaTexto(const QString& a, const QString& b);
 int comparaTextoUtf8(const char* a, int na, const char* b, int nb);
 // A sort key of the text, appended to `destino`: its bytes compare (as
 // memcmp does) as comparaTextoUtf8 compares the texts. It is the primary
-// key, a zero, the fold, each unit high byte first; both are made letter by
-// letter, so one key a row orders rows as comparing every pair would.
-// False, and nothing appended, for a text with a letter outside Latin-1 or
-// a zero byte.
+// key, a zero, the fold, a byte each unit; both are made letter by letter,
+// so one key a row orders rows as comparing every pair would. False, and
+// nothing appended, for a text with a letter outside Latin-1, a letter
+// whose units are not single bytes, or a zero byte.
 bool claveUtf8(const char* texto, int n, std::string& destino);
 
 // SQL LIKE as our connections run it: "%" any run of characters, "_" one

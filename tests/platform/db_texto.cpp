@@ -114,6 +114,32 @@ TEST(DbTexto, ComparacionUtf8_LaMismaQueLaDeTexto) {
     for (const QString& a : otros)
         for (const QString& b : otros)
             EXPECT_EQ(compara(a, b), db::comparaTexto(a, b)) << a.toStdString() << " " << b.toStdString();
+
+    // The sort key orders as the comparison wherever both texts have one:
+    // every letter alone and after "n" (where "ñ"'s key goes beyond every
+    // other letter's), and the texts above. Every Spanish letter has one.
+    QStringList conClave = textos + otros;
+    for (int c = 1; c < 256; ++c)
+        conClave.append(QStringLiteral("n") + QChar(char16_t(c)));
+    std::vector<std::pair<QString, std::string>> claves;
+    for (const QString& t : conClave) {
+        const QByteArray u = t.toUtf8();
+        std::string k = "previo";
+        if (db::claveUtf8(u.constData(), int(u.size()), k))
+            claves.emplace_back(t, k.substr(6));
+        else
+            EXPECT_EQ(k, "previo") << t.toStdString();
+    }
+    for (const char* letras : {"abcdefghijklmnñopqrstuvwxyzáéíóúüç", "ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÇ", "0123456789 .,-/ºª"})
+        for (const QChar c : QString::fromUtf8(letras)) {
+            const QByteArray u = QString(c).toUtf8();
+            std::string k;
+            EXPECT_TRUE(db::claveUtf8(u.constData(), int(u.size()), k)) << QString(c).toStdString();
+        }
+    const auto signo = [](int r) { return r < 0 ? -1 : (r > 0 ? 1 : 0); };
+    for (const auto& [a, ka] : claves)
+        for (const auto& [b, kb] : claves)
+            ASSERT_EQ(signo(ka.compare(kb)), db::comparaTexto(a, b)) << a.toStdString() << " " << b.toStdString();
 }
 
 TEST(DbTexto, Comillas_DeNombresConBlancosOAcentos) {

@@ -11,6 +11,8 @@
 #include "masters/articulos/frmArts.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/articulos/localizador_articulos.h"
+#include "platform/db/cursor.h"
+#include "platform/db/transaccion.h"
 #include "platform/spreadsheet/lector.h"
 #include "platform/spreadsheet/programa_hojas.h"
 #include "platform/ui/dialogos_guion.h"
@@ -50,6 +52,14 @@ protected:
         ui::destruyeTodas();
         aperturas::borraTodo();
         Precios::TearDown();
+    }
+    // The same description without its indexes: every search reads the
+    // whole table.
+    static localizador::Descripcion barrido(localizador::Descripcion d) {
+        d.claves.clear();
+        d.textos = nullptr;
+        d.pocosValores.clear();
+        return d;
     }
     static QStringList fila(const Rejilla& r, int f) {
         QStringList t;
@@ -174,9 +184,7 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
                               {a.cint, QStringLiteral("M%1").arg(a.cint), QString::fromUtf8(a.concepto),
                                QString::fromUtf8(a.marca)}));
     const localizador::Descripcion d = al::descripcion();
-    localizador::Descripcion sinIndices = d;
-    sinIndices.claves.clear();
-    sinIndices.textos = nullptr;
+    const localizador::Descripcion sinIndices = barrido(d);
     const QList<localizador::Columna> columnas = al::columnas(false, false, QStringLiteral("1"));
     const struct {
         QStringList textos;
@@ -185,6 +193,10 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
         {{QString(), QString(), QStringLiteral("peÑalara")}, {"18", "13", "11", "10", "12", "14", "16", "15"}},
         {{QStringLiteral("llave"), QString(), QStringLiteral("PEÑA")}, {"10", "12", "14"}},
         {{QString(), QString(), QStringLiteral("ala")}, {"18", "13", "11", "10", "12", "14", "19", "16", "15"}},
+        // Shorter than a trigram, and a brand that no article has.
+        {{QString(), QString(), QStringLiteral("ña")}, {"18", "13", "11", "10", "12", "14", "16", "15"}},
+        {{QStringLiteral("lámpara"), QString(), QStringLiteral("Ñ")}, {"11"}},
+        {{QString(), QString(), QStringLiteral("Zeta")}, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.textos.join(u'|').toStdString());
@@ -197,6 +209,50 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
             cints.append(t.celda(f, 0));
         EXPECT_EQ(cints, c.cints);
         EXPECT_TRUE(t.mismasCeldas(recorrido));
+    }
+    // The brands are read through their own index, a seek each, and the
+    // rows of the one that matches through the same index.
+    localizador::Sentencia s;
+    ASSERT_TRUE(localizador::sentenciaDeBusqueda(
+        v, d, {columnas, {QString(), QString(), QStringLiteral("sierra")}, al::kOrdenConcepto}, &s));
+    EXPECT_EQ(s.valores, db::Parametros{QStringLiteral("Sierra Peñalara")});
+    QString pasos;
+    ASSERT_TRUE(v.paraCada(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.valores,
+                           [&](const db::Cursor& c) { pasos += c.texto(3) + u'\n'; }));
+    EXPECT_TRUE(pasos.contains(QStringLiteral("SEARCH Arts USING INDEX ix_Arts_Marca (Marca=?)"))) << qPrintable(pasos);
+    EXPECT_FALSE(pasos.contains(QStringLiteral("SCAN"))) << qPrintable(pasos);
+}
+
+// A shop whose brands are many (more than the locator reads one by one), or
+// a file without the brands' index, finds the same rows by the other ways.
+TEST_F(LocalizadorArticulos, MarcasSinSuIndice_LasMismasFilas) {
+    db::Base v = ventas();
+    {
+        db::Transaccion tr(v);
+        for (int i = 0; i <= localizador::kMaximoValores; ++i)
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto, Marca) VALUES (?, ?, ?)"),
+                                  {100 + i, QStringLiteral("Artículo %1").arg(i % 7), QStringLiteral("Marca %1").arg(i)}));
+        ASSERT_TRUE(tr.commit());
+    }
+    const localizador::Descripcion d = al::descripcion();
+    const localizador::Descripcion sinIndices = barrido(d);
+    const QList<localizador::Columna> columnas = al::columnas(false, false, QStringLiteral("1"));
+    for (const bool sinIndice : {false, true}) {
+        SCOPED_TRACE(sinIndice ? "sin el índice" : "muchas marcas");
+        if (sinIndice)
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Arts WHERE CInt >= 600")) &&
+                        v.ejecuta(QStringLiteral("DROP INDEX ix_Arts_Marca")));
+        for (const char* texto : {"marca 1", "Iberherr"}) {
+            const localizador::Busqueda b{columnas, {QString(), QString(), QString::fromUtf8(texto)}, al::kOrdenConcepto};
+            localizador::Sentencia s;
+            ASSERT_TRUE(localizador::sentenciaDeBusqueda(v, d, b, &s));
+            EXPECT_TRUE(s.sql.contains(QStringLiteral("MATCH"))) << qPrintable(s.sql);
+            localizador::Tabla t, recorrido;
+            ASSERT_TRUE(localizador::busca(v, d, b, &t));
+            ASSERT_TRUE(localizador::busca(v, sinIndices, b, &recorrido));
+            EXPECT_GT(t.filas(), 0) << texto;
+            EXPECT_TRUE(t.mismasCeldas(recorrido)) << texto;
+        }
     }
 }
 

@@ -26,14 +26,8 @@ localizador::Busqueda busqueda(const QDate& desde, const QDate& hasta, const QSt
 // The day of a stored issue date. The usual stored form is read from its
 // bytes without a text made for it.
 QDate diaLeido(const db::Cursor& c, int i) {
-    const QByteArrayView bytes = c.utf8(i);
-    if (bytes.size() == 10 || bytes.size() == 19) {
-        char16_t letras[19];
-        for (qsizetype k = 0; k < bytes.size(); ++k)
-            letras[k] = char16_t(static_cast<unsigned char>(bytes[k]));
-        if (const std::optional<db::DiaGuardado> g = db::diaGuardado(QStringView(letras, bytes.size())))
-            return g->dia;
-    }
+    if (const std::optional<db::DiaGuardado> g = db::diaGuardado(c.utf8(i)))
+        return g->dia;
     return c.esNulo(i) ? QDate() : db::diaDe(c.valor(i));
 }
 

@@ -20,34 +20,84 @@ QString textoFecha(const QDateTime& fecha) {
     return fecha.toString(kFormatoFecha);
 }
 
-std::optional<DiaGuardado> diaGuardado(QStringView t) {
-    if (t.size() != 10 && t.size() != 19)
+namespace {
+
+// The days of the Gregorian calendar from the year 1 on, as QDate counts
+// them (its Julian day), and back, in plain arithmetic (H. Hinnant's civil
+// algorithms): QDate's own conversions ask its calendar, some hundreds of
+// instructions, and a list converts every row's day twice.
+constexpr qint64 kJulianoDe1970 = 2440588;
+
+qint64 julianoDe(int ano, int mes, int dia) {
+    const int a = mes <= 2 ? ano - 1 : ano;
+    const int era = a / 400;  // a >= 0 from the year 1 on
+    const int deEra = a - era * 400;
+    const int deAno = (153 * (mes > 2 ? mes - 3 : mes + 9) + 2) / 5 + dia - 1;
+    const int deCiclo = deEra * 365 + deEra / 4 - deEra / 100 + deAno;
+    return qint64(era) * 146097 + deCiclo - 719468 + kJulianoDe1970;
+}
+
+void fechaDe(qint64 juliano, int* ano, int* mes, int* dia) {
+    const qint64 z = juliano - kJulianoDe1970 + 719468;
+    const qint64 era = z / 146097;  // z >= 0 from the year 1 on
+    const int deCiclo = int(z - era * 146097);
+    const int deEra = (deCiclo - deCiclo / 1460 + deCiclo / 36524 - deCiclo / 146096) / 365;
+    const int deAno = deCiclo - (365 * deEra + deEra / 4 - deEra / 100);
+    const int mp = (5 * deAno + 2) / 153;
+    *dia = deAno - (153 * mp + 2) / 5 + 1;
+    *mes = mp < 10 ? mp + 3 : mp - 9;
+    *ano = int(era * 400 + deEra) + (*mes <= 2 ? 1 : 0);
+}
+
+bool diaQueExiste(int ano, int mes, int dia) {
+    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (mes < 1 || mes > 12 || dia < 1)
+        return false;
+    const bool bisiesto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+    return dia <= kDias[mes - 1] + (mes == 2 && bisiesto ? 1 : 0);
+}
+
+// The stored form, of UTF-16 units or of bytes alike.
+template <typename Letra>
+std::optional<DiaGuardado> leeDiaGuardado(const Letra* t, qsizetype n) {
+    if (n != 10 && n != 19)
         return std::nullopt;
-    if (t[4] != u'-' || t[7] != u'-')
+    if (t[4] != '-' || t[7] != '-')
         return std::nullopt;
-    if (t.size() == 19 && (t[10] != u' ' || t[13] != u':' || t[16] != u':'))
+    if (n == 19 && (t[10] != ' ' || t[13] != ':' || t[16] != ':'))
         return std::nullopt;
-    auto numero = [&t](int desde, int cuantos, int* n) {
-        *n = 0;
+    auto numero = [t](int desde, int cuantos, int* v) {
+        *v = 0;
         for (int i = desde; i < desde + cuantos; ++i) {
-            const char16_t c = t[i].unicode();
-            if (c < u'0' || c > u'9')
+            const unsigned c = unsigned(t[i]);
+            if (c < '0' || c > '9')
                 return false;
-            *n = *n * 10 + (c - u'0');
+            *v = *v * 10 + int(c - '0');
         }
         return true;
     };
     int a = 0, m = 0, d = 0;
-    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || !QDate::isValid(a, m, d) || a < 100)
+    // Years before 100 are no dates, as for a typed one.
+    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || a < 100 || !diaQueExiste(a, m, d))
         return std::nullopt;
-    DiaGuardado r{QDate(a, m, d)};
-    if (t.size() == 19) {
+    DiaGuardado r{QDate::fromJulianDay(julianoDe(a, m, d))};
+    if (n == 19) {
         int h = 0, mi = 0, s = 0;
         if (!numero(11, 2, &h) || !numero(14, 2, &mi) || !numero(17, 2, &s) || !QTime::isValid(h, mi, s))
             return std::nullopt;
         r.medianoche = h == 0 && mi == 0 && s == 0;
     }
     return r;
+}
+
+}  // namespace
+
+std::optional<DiaGuardado> diaGuardado(QStringView t) {
+    return leeDiaGuardado(t.utf16(), t.size());
+}
+
+std::optional<DiaGuardado> diaGuardado(QByteArrayView t) {
+    return leeDiaGuardado(reinterpret_cast<const unsigned char*>(t.data()), t.size());
 }
 
 QDate diaDe(const QVariant& valor) {
@@ -71,11 +121,11 @@ TextoCorto diaListadoCorto(const QDate& d) {
     // Built by hand: QDate::toString asks the locale for every row, and a
     // list formats tens of thousands of them.
     TextoCorto r;
-    int ano = 0, mes = 0, dia = 0;
-    d.getDate(&ano, &mes, &dia);
     // Years before 100 are no dates, as for a typed one.
-    if (!d.isValid() || ano < 100)
+    if (!d.isValid() || d.toJulianDay() < julianoDe(100, 1, 1))
         return r;
+    int ano = 0, mes = 0, dia = 0;
+    fechaDe(d.toJulianDay(), &ano, &mes, &dia);
     char* p = r.letras;
     const auto dos = [&p](int n) {
         *p++ = char('0' + n / 10);

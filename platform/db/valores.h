@@ -16,6 +16,7 @@
 
 #include "platform/db/texto_corto.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -54,6 +55,7 @@ struct DiaGuardado {
     bool medianoche = true;
 };
 std::optional<DiaGuardado> diaGuardado(QStringView texto);
+std::optional<DiaGuardado> diaGuardado(QByteArrayView utf8);  // the same text's bytes
 // The day of a stored value: that reading, else fechaDe()'s; invalid for
 // Null or a text that is no date.
 QDate diaDe(const QVariant& valor);

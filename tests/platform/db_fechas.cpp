@@ -5,6 +5,8 @@
 #include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
 
+#include <cstdio>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,10 @@ TEST(DbFechas, ElDiaGuardadoSeLeeDeUnaSolaManera) {
             EXPECT_EQ(g->dia, c.dia);
             EXPECT_EQ(g->medianoche, c.medianoche);
         }
+        const std::optional<db::DiaGuardado> bytes = db::diaGuardado(QByteArrayView(c.guardado));
+        ASSERT_EQ(bytes.has_value(), g.has_value()) << "its bytes read alike";
+        if (bytes)
+            EXPECT_TRUE(bytes->dia == g->dia && bytes->medianoche == g->medianoche);
         EXPECT_EQ(db::diaDe(t), c.dia);
         EXPECT_EQ(db::diaListado(t), QString::fromLatin1(c.listado));
         EXPECT_EQ(db::diaListado(c.dia), QString::fromLatin1(c.listado)) << "the day itself, written out alike";
@@ -55,6 +61,31 @@ TEST(DbFechas, ElDiaGuardadoSeLeeDeUnaSolaManera) {
     EXPECT_EQ(db::diaListado(QDate(99, 12, 31)), QString());
     EXPECT_EQ(db::diaListado(QDate(12026, 1, 2)), QStringLiteral("02/01/12026"));
     EXPECT_EQ(db::diaListado(QDate(2026, 1, 2)), QStringLiteral("02/01/2026"));
+}
+
+// Every day of 1900 to 2100, and one in 31 from the year 100 to 9999 (each
+// day of the month and each month's end among them in turn), reads and
+// writes as the calendar has it.
+TEST(DbFechas, CadaDiaSeLeeYSeEscribeComoEnElCalendario) {
+    const auto comprueba = [](const QDate& d) {
+        char guardado[32];
+        char listado[32];
+        std::snprintf(guardado, sizeof guardado, "%04d-%02d-%02d 00:00:00", d.year(), d.month(), d.day());
+        std::snprintf(listado, sizeof listado, "%02d/%02d/%04d", d.day(), d.month(), d.year());
+        const std::optional<db::DiaGuardado> g = db::diaGuardado(QByteArrayView(guardado));
+        return g && g->dia == d && db::diaListadoCorto(d).vista() == QLatin1String(listado);
+    };
+    int malos = 0;
+    for (const auto& [desde, hasta, paso] : {std::tuple{QDate(1900, 1, 1), QDate(2100, 12, 31), 1},
+                                             std::tuple{QDate(100, 1, 1), QDate(9999, 12, 31), 31}})
+        for (QDate d = desde; d <= hasta && malos < 5; d = d.addDays(paso))
+            if (!comprueba(d))
+                ADD_FAILURE() << d.toString(Qt::ISODate).toStdString() << (++malos, "");
+    for (const QDate& d : {QDate(9999, 12, 31), QDate(4000, 2, 29), QDate(3000, 3, 1)})
+        EXPECT_TRUE(comprueba(d)) << d.toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(db::diaGuardado(QByteArrayView("2100-02-29")).has_value());
+    EXPECT_TRUE(db::diaGuardado(QByteArrayView("2000-02-29")).has_value());
+    EXPECT_EQ(db::diaListadoCorto(QDate(99, 12, 31)).vista(), QLatin1String(""));
 }
 
 }  // namespace

@@ -398,4 +398,17 @@ TEST_F(Actualiza, ContadoresRepetidos_SeQuedanEnUnaFilaConElMayor) {
     }
 }
 
+// A file of version 8, from before the brands' index, gets it at the next
+// login (the article locator's brand search reads through it).
+TEST_F(Actualiza, FicheroDeLaVersion8_GanaElIndiceDeLasMarcas) {
+    esquema::Actualiza();
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("DROP INDEX ix_Arts_Marca")));
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("PRAGMA user_version = 8")));
+    esquema::Actualiza();
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_Arts_Marca'")),
+              QStringList{QStringLiteral("CREATE INDEX \"ix_Arts_Marca\" ON \"Arts\" (\"Marca\" COLLATE BINARY)")});
+    EXPECT_EQ(v.consultaValor(QStringLiteral("PRAGMA user_version")).toInt(), esquema::kVersionEsquema);
+}
+
 }  // namespace

@@ -316,11 +316,10 @@ db::Resultado Ventana::buscaDeNuevo(const Busqueda& busqueda) {
     db::Base base = Basico::abreBase(m_descripcion.fichero);
     if (!base.estaAbierta())
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
-    Tabla tabla;
-    if (db::Resultado r = busca(base, m_descripcion, busqueda, &tabla); !r)
+    if (db::Resultado r = busca(base, m_descripcion, busqueda, &m_tabla); !r)
         return r;
     m_ultimaBusqueda = busqueda;
-    llena(tabla, busqueda.columnas);
+    llena(m_tabla, busqueda.columnas);
     return db::Resultado::bien();
 }
 

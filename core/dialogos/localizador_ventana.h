@@ -145,6 +145,8 @@ private:
     bool m_abierta = false;  // Entrar has run once
     QList<Columna> m_columnas;  // of the grid as it stands
     Busqueda m_ultimaBusqueda;  // the search that filled the grid
+    // Its rows, kept so that the next search writes into the same buffers.
+    Tabla m_tabla;
     QList<QComboBox*> m_cajas;
     QGridLayout* m_panel = nullptr;
     QHBoxLayout* m_barra = nullptr;  // the bottom row of buttons

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace localizador {
@@ -393,14 +394,16 @@ struct OrdenPropio {
     void anota(const db::Cursor& c) { valores.push_back(OrdenValor::de(c, columna)); }
 
     void ordena(Tabla* t) const {
-        // One sort key a text (db::claveUtf8), compared byte by byte; a text
-        // the key cannot stand for is compared by the collation itself.
+        // One sort key a text (db::claveUtf8), compared byte by byte, its
+        // first eight bytes held as a number beside the row, which settles
+        // most comparisons without reading the keys; a text the key cannot
+        // stand for is compared by the collation itself.
         struct Clave {
-            const char* texto;
-            int largo;
-            bool conClave;
+            std::uint64_t prefijo;  // high byte first, zeros past the key's end
             size_t desde;
-            size_t hasta;
+            std::uint32_t largo;
+            int fila;
+            bool conClave;
         };
         const int filas = t->filas();
         // Kept from search to search (as long as they stay small): a new
@@ -414,26 +417,30 @@ struct OrdenPropio {
         for (int f = 0; f < filas; ++f) {
             const QByteArrayView v = t->utf8(f, columna);
             Clave& k = claves[size_t(f)];
-            k = {v.data(), int(v.size()), false, bytes.size(), 0};
+            k = {0, bytes.size(), 0, f, false};
             k.conClave = valores[size_t(f)].clase == 2 && db::claveUtf8(v.data(), int(v.size()), bytes);
-            k.hasta = bytes.size();
+            k.largo = std::uint32_t(bytes.size() - k.desde);
+            for (size_t i = 0; i < std::min<size_t>(8, k.largo); ++i)
+                k.prefijo |= std::uint64_t(static_cast<unsigned char>(bytes[k.desde + i])) << (56 - 8 * i);
         }
-        const auto compara = [&](int a, int b) {
-            const Clave& ka = claves[size_t(a)];
-            const Clave& kb = claves[size_t(b)];
-            if (ka.conClave && kb.conClave)
-                return comparaBytes(QByteArrayView(bytes.data() + ka.desde, qsizetype(ka.hasta - ka.desde)),
-                                    QByteArrayView(bytes.data() + kb.desde, qsizetype(kb.hasta - kb.desde)));
-            return comparaOrden(valores[size_t(a)], QByteArrayView(ka.texto, ka.largo), valores[size_t(b)],
-                                QByteArrayView(kb.texto, kb.largo), true);
+        const auto compara = [&](const Clave& a, const Clave& b) {
+            if (a.conClave && b.conClave) {
+                if (a.prefijo != b.prefijo)
+                    return a.prefijo < b.prefijo ? -1 : 1;
+                return comparaBytes(QByteArrayView(bytes.data() + a.desde, qsizetype(a.largo)),
+                                    QByteArrayView(bytes.data() + b.desde, qsizetype(b.largo)));
+            }
+            return comparaOrden(valores[size_t(a.fila)], t->utf8(a.fila, columna), valores[size_t(b.fila)],
+                                t->utf8(b.fila, columna), true);
         };
+        // Equal rows in the order read, as a stable sort keeps them.
+        std::sort(claves.begin(), claves.end(), [&](const Clave& a, const Clave& b) {
+            const int r = compara(a, b);
+            return r != 0 ? (descendente ? r > 0 : r < 0) : a.fila < b.fila;
+        });
         origen.resize(static_cast<size_t>(filas));
         for (size_t i = 0; i < origen.size(); ++i)
-            origen[i] = int(i);
-        std::stable_sort(origen.begin(), origen.end(), [&](int a, int b) {
-            const int r = compara(a, b);
-            return descendente ? r > 0 : r < 0;
-        });
+            origen[i] = claves[i].fila;
         t->reordena(origen);
         if (bytes.capacity() > kScratchMaximo) {
             std::string().swap(bytes);

@@ -187,9 +187,13 @@ inline int letraLatin1(const unsigned char* t, int n, int& i) {
 bool claveUtf8(const char* texto, int n, std::string& destino) {
     static const ClavesLatin1 letras;
     const size_t antes = destino.size();
-    // The primary key (at most two units a letter), a zero, the fold (one a letter).
+    // The primary key (at most two units a letter), a zero, the fold (one a
+    // letter), the fold written past the room of the key in the same pass
+    // and moved to its place at the end.
     destino.resize(antes + size_t(n) * 3 + 1);
     auto* clave = reinterpret_cast<unsigned char*>(destino.data() + antes);
+    unsigned char* const pliegue0 = clave + 2 * size_t(n) + 1;
+    unsigned char* pliegue = pliegue0;
     const auto* t = reinterpret_cast<const unsigned char*>(texto);
     for (int i = 0; i < n;) {
         const int c = letraLatin1(t, n, i);
@@ -200,11 +204,12 @@ bool claveUtf8(const char* texto, int n, std::string& destino) {
         *clave++ = letras.clave[c][0];
         if (letras.largo[c] > 1)
             *clave++ = letras.clave[c][1];
+        *pliegue++ = letras.pliegue[c];
     }
     *clave++ = 0;
-    for (int i = 0; i < n;)
-        *clave++ = letras.pliegue[letraLatin1(t, n, i)];
-    destino.resize(size_t(reinterpret_cast<char*>(clave) - destino.data()));
+    const size_t largoPliegue = size_t(pliegue - pliegue0);
+    std::memmove(clave, pliegue0, largoPliegue);
+    destino.resize(size_t(reinterpret_cast<char*>(clave + largoPliegue) - destino.data()));
     return true;
 }
 

@@ -270,13 +270,19 @@ void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, Val
                             QStringLiteral(" FROM v WHERE x IS NOT NULL LIMIT ?");
         db::Parametros hallados;
         int leidos = 0;
+        bool exactos = true;  // each value bound back as the very bytes stored
         const bool ok = base.paraCada(sql, {contiene(*c, texto).valores.first(), kMaximoValores + 1},
                                       [&](const db::Cursor& fila) {
                                           ++leidos;
-                                          if (fila.entero(1) != 0)
-                                              hallados.append(fila.valor(0));
+                                          if (fila.entero(1) == 0)
+                                              return;
+                                          const QVariant v = fila.valor(0);
+                                          // A text that is not UTF-8 would come back changed.
+                                          exactos = exactos && (v.typeId() != QMetaType::QString ||
+                                                                v.toString().toUtf8() == fila.utf8(0));
+                                          hallados.append(v);
                                       });
-        if (ok && leidos <= kMaximoValores)
+        if (ok && exactos && leidos <= kMaximoValores)
             valores->insert(i, hallados);
     }
 }

@@ -219,8 +219,8 @@ inline constexpr int kMaximoValores = 1000;
 // boxes: that column's distinct values that hold the box's text.
 using ValoresDeCajas = QHash<int, db::Parametros>;
 // Read in `base` for the search; a box whose column has more values than
-// kMaximoValores, or whose file lacks the index or fails to read it, has
-// no entry (the statement then reads as without them, and a file that
+// kMaximoValores, or a matching value whose bytes are not UTF-8, or whose
+// file lacks the index or fails to read it, has no entry (the statement then reads as without them, and a file that
 // cannot be read fails there).
 void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, ValoresDeCajas* valores);
 

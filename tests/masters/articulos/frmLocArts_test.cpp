@@ -223,6 +223,28 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
     EXPECT_FALSE(pasos.contains(QStringLiteral("SCAN"))) << qPrintable(pasos);
 }
 
+// A brand another tool wrote in bytes that are not UTF-8 is found as the
+// scan finds it: the search does not bind a changed text back.
+TEST_F(LocalizadorArticulos, MarcaQueNoEsUtf8_LaMismaFilaQueElRecorrido) {
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto, Marca) VALUES "
+                                         "(20, 'Sierra', 'Sena'), (21, 'Sierra', CAST(x'53e96e61' AS TEXT))")));
+    const localizador::Descripcion d = al::descripcion();
+    const localizador::Busqueda b{al::columnas(false, false, QStringLiteral("1")), {QString(), QString(), QStringLiteral("na")},
+                                  al::kOrdenConcepto};
+    localizador::Sentencia s;
+    ASSERT_TRUE(localizador::sentenciaDeBusqueda(v, d, b, &s));
+    EXPECT_FALSE(s.sql.contains(QStringLiteral("COLLATE BINARY"))) << qPrintable(s.sql);
+    localizador::Tabla t, recorrido;
+    ASSERT_TRUE(localizador::busca(v, d, b, &t));
+    ASSERT_TRUE(localizador::busca(v, barrido(d), b, &recorrido));
+    QStringList cints;
+    for (int f = 0; f < t.filas(); ++f)
+        cints.append(t.celda(f, 0));
+    EXPECT_EQ(cints, (QStringList{"20", "21"}));
+    EXPECT_TRUE(t.mismasCeldas(recorrido));
+}
+
 // A shop whose brands are many (more than the locator reads one by one), or
 // a file without the brands' index, finds the same rows by the other ways.
 TEST_F(LocalizadorArticulos, MarcasSinSuIndice_LasMismasFilas) {

@@ -49,14 +49,6 @@ void fechaDe(qint64 juliano, int* ano, int* mes, int* dia) {
     *ano = int(era * 400 + deEra) + (*mes <= 2 ? 1 : 0);
 }
 
-bool diaQueExiste(int ano, int mes, int dia) {
-    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (mes < 1 || mes > 12 || dia < 1)
-        return false;
-    const bool bisiesto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-    return dia <= kDias[mes - 1] + (mes == 2 && bisiesto ? 1 : 0);
-}
-
 // The stored form, of UTF-16 units or of bytes alike.
 template <typename Letra>
 std::optional<DiaGuardado> leeDiaGuardado(const Letra* t, qsizetype n) {
@@ -78,7 +70,7 @@ std::optional<DiaGuardado> leeDiaGuardado(const Letra* t, qsizetype n) {
     };
     int a = 0, m = 0, d = 0;
     // Years before 100 are no dates, as for a typed one.
-    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || a < 100 || !diaQueExiste(a, m, d))
+    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || a < 100 || !QDate::isValid(a, m, d))
         return std::nullopt;
     DiaGuardado r{QDate::fromJulianDay(julianoDe(a, m, d))};
     if (n == 19) {

@@ -20,7 +20,7 @@ db::Tabla conIndices(db::Tabla t, const QStringList& textos, const QStringList& 
         return false;
     };
     auto pon = [&t](const QString& nombre, const QStringList& columnas, bool exacto = false) {
-        t.indices.append({QStringLiteral("ix_") + t.nombre + u'_' + nombre, columnas, false, exacto});
+        t.indices.append({nombreIndice(t.nombre, nombre), columnas, false, exacto});
     };
     // A number has few series: the number alone finds a document, and the
     // year files need no key columns.
@@ -36,6 +36,10 @@ db::Tabla conIndices(db::Tabla t, const QStringList& textos, const QStringList& 
     for (const QString& texto : exactos)
         pon(texto, {texto}, true);
     return t;
+}
+
+QString nombreIndice(const QString& tabla, const QString& columna) {
+    return QStringLiteral("ix_") + tabla + u'_' + columna;
 }
 
 namespace {

@@ -134,8 +134,10 @@ db::Tabla tabla(const QString& nombre, const QString& columnasJet);
 // by number and series; a number has few series), ID, CInt, Fecha (byte
 // for byte where it is text) and Codigo; then one index for each text key of `textos` (what the lookups
 // and locators search by; through its key column), and one byte for byte
-// for each text of `exactos` that only our code writes. Named
-// "ix_<table>_<column>".
+// for each text of `exactos` that only our code writes. Each is named by
+// nombreIndice().
 db::Tabla conIndices(db::Tabla tabla, const QStringList& textos = {}, const QStringList& exactos = {});
+// "ix_<table>_<column>": the name of the index conIndices gives a column.
+QString nombreIndice(const QString& tabla, const QString& columna);
 
 }  // namespace esquema

@@ -1,6 +1,7 @@
 #include "core/dialogos/localizador.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/esquema_catalogo.h"
 #include "core/datos/reloj.h"
 #include "platform/db/base.h"
 #include "platform/db/cursor.h"
@@ -262,7 +263,7 @@ void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, Val
         // whole table at each step.
         const QString columna = exacta(c->columna);
         const QString desde = db::comillas(d.tabla) + QStringLiteral(" INDEXED BY ") +
-                              db::comillas(QStringLiteral("ix_") + d.tabla + u'_' + c->columna);
+                              db::comillas(esquema::nombreIndice(d.tabla, c->columna));
         const QString sql = QStringLiteral("WITH RECURSIVE v(x) AS (SELECT (SELECT MIN(") + columna + QStringLiteral(") FROM ") +
                             desde + QStringLiteral(") UNION ALL SELECT (SELECT MIN(") + columna + QStringLiteral(") FROM ") +
                             desde + QStringLiteral(" WHERE ") + columna +

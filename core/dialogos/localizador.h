@@ -136,8 +136,8 @@ struct Descripcion {
     // A trigram index of some columns (indice_texto.h), for Contiene.
     const db::IndiceTexto* textos = nullptr;
     // Columns of few distinct values (a brand), each with an index of its
-    // own byte for byte, "ix_<table>_<column>" (esquema_catalogo.h,
-    // conIndices' exactos), for Contiene of a box of that column alone: the
+    // own byte for byte, as conIndices' exactos names it
+    // (esquema::nombreIndice), for Contiene of a box of that column alone: the
     // search reads the column's distinct values through the index, a seek
     // each, keeps those that hold the text (the same LIKE), and reads the
     // rows of those values alone, of a text of any length. A column of more
@@ -220,8 +220,8 @@ inline constexpr int kMaximoValores = 1000;
 using ValoresDeCajas = QHash<int, db::Parametros>;
 // Read in `base` for the search; a box whose column has more values than
 // kMaximoValores, or a matching value whose bytes are not UTF-8, or whose
-// file lacks the index or fails to read it, has no entry (the statement then reads as without them, and a file that
-// cannot be read fails there).
+// file lacks the index or fails to read it, has no entry (the statement
+// then reads as without them, and a file that cannot be read fails there).
 void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, ValoresDeCajas* valores);
 
 // The statement, or a failure when the order or a column is not the

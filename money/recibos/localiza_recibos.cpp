@@ -94,11 +94,11 @@ bool Fila::operator==(const Fila& otra) const {
 }
 
 QString Fila::expedicion() const {
-    return QString(expedicionCorta().vista());
+    return db::diaListado(dia);
 }
 
 QString Fila::importe() const {
-    return QString(importeCorto().vista());
+    return cantidad ? vb::CStrPunto(*cantidad) : QString();
 }
 
 db::TextoCorto Fila::expedicionCorta() const {

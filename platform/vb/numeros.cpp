@@ -122,6 +122,17 @@ QString texto(const db::TextoCorto& t) {
     return QString(t.vista());
 }
 
+// CStr of a Double with `punto` for its point.
+db::TextoCorto formaCStr(double valor, char punto) {
+    // A whole number below 15 digits is its digits (counts, codes, stock).
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor)) {
+        db::TextoCorto r;
+        r.largo = int(std::to_chars(r.letras, r.letras + sizeof r.letras, qint64(valor)).ptr - r.letras);
+        return r;
+    }
+    return formaGeneral(valor, kDigitosDouble, punto, true);
+}
+
 QString conSigno(const QString& general) {
     return general.startsWith(u'-') ? general : QLatin1Char(' ') + general;
 }
@@ -327,13 +338,7 @@ QString Str(float valor) {
 }
 
 db::TextoCorto CStrCorto(double valor) {
-    // A whole number below 15 digits is its digits (counts, codes, stock).
-    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor)) {
-        db::TextoCorto r;
-        r.largo = int(std::to_chars(r.letras, r.letras + sizeof r.letras, qint64(valor)).ptr - r.letras);
-        return r;
-    }
-    return formaGeneral(valor, kDigitosDouble, ',', true);
+    return formaCStr(valor, ',');
 }
 
 QString CStr(double valor) {
@@ -345,9 +350,7 @@ QString CStr(float valor) {
 }
 
 QString CStrPunto(double valor) {
-    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
-        return QString::number(qint64(valor));
-    return texto(formaGeneral(valor, kDigitosDouble, '.', true));
+    return texto(formaCStr(valor, '.'));
 }
 
 QString CStrPunto(float valor) {

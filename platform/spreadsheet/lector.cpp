@@ -1,18 +1,20 @@
 #include "platform/spreadsheet/lector.h"
 
 #include "platform/spreadsheet/paquete.h"
+#include "platform/spreadsheet/xml_parte.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <new>
+#include <string>
+#include <string_view>
 #include <vector>
 #include <freexl.h>
 
@@ -72,43 +74,38 @@ private:
     std::vector<Entrada> m_celdas;
 };
 
-// An XML part read token by token. A part that is no well-formed XML (a
-// bad character reference among them), or whose elements nest deeper than
-// any workbook's, is a damaged workbook.
-class Xml {
-public:
-    Xml(const QByteArray& datos, const QString& parte) : m_x(datos), m_parte(parte) {}
-    // The next token; false once the part has ended.
-    bool siguiente() {
-        if (m_x.atEnd())
-            return false;
-        m_x.readNext();
-        if (m_x.hasError())
-            throw libroDanado(QStringLiteral("la parte %1 no es XML válido, línea %2").arg(m_parte).arg(m_x.lineNumber()));
-        if (m_x.isStartElement() && ++m_nivel > kMaxAnidamiento)
-            throw libroDanado(QStringLiteral("la parte %1 anida más de %2 elementos").arg(m_parte).arg(kMaxAnidamiento));
-        if (m_x.isEndElement())
-            --m_nivel;
-        return true;
-    }
-    // How deep the current element is (the part's root is 1).
-    int nivel() const { return m_nivel; }
-    bool empieza(QLatin1StringView nombre) const { return m_x.isStartElement() && m_x.name() == nombre; }
-    bool termina(QLatin1StringView nombre) const { return m_x.isEndElement() && m_x.name() == nombre; }
-    QXmlStreamReader& x() { return m_x; }
-    const QString& parte() const { return m_parte; }
-
-private:
-    QXmlStreamReader m_x;
-    QString m_parte;
-    int m_nivel = 0;
-};
-
 QString textoDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 void limitaTexto(const QString& t) {
     if (t.size() > kMaxTextoCelda)
         throw libroGrande(QStringLiteral("una celda pasa de %1 caracteres").arg(cifra(kMaxTextoCelda)));
+}
+
+// The same bound on a text still in UTF-8, as it grows: a character takes
+// at most three bytes for each of its UTF-16 units.
+void limitaBytes(const std::string& t) {
+    if (t.size() > 3 * size_t(kMaxTextoCelda))
+        limitaTexto(QString(qsizetype(kMaxTextoCelda + 1), u' '));
+}
+
+QString texto(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+QByteArrayView bytes(std::string_view v) { return QByteArrayView(v.data(), qsizetype(v.size())); }
+
+// Past the current element and every element inside it.
+void salta(Xml& x) {
+    const int nivel = x.nivel();
+    while (x.siguiente() && x.nivel() >= nivel) {
+    }
+}
+
+// The characters of the current element and of every element inside it.
+void anadeTextoDe(Xml& x, std::string& t) {
+    const int nivel = x.nivel();
+    while (x.siguiente() && x.nivel() >= nivel)
+        if (x.esTexto()) {
+            t.append(x.texto());
+            limitaBytes(t);
+        }
 }
 
 // --- .xlsx ---------------------------------------------------------------------
@@ -117,8 +114,8 @@ void limitaTexto(const QString& t) {
 // and sheets named by absolute part names ("/xl/worksheets/sheet1.xml", as
 // openpyxl writes) among them.
 
-const QString kRelaciones = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-const QString kRelacionesEstrictas = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships");
+constexpr std::string_view kRelaciones = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kRelacionesEstrictas = "http://purl.oclc.org/ooxml/officeDocument/relationships";
 
 // A relationship's target as a part name: an absolute one from the
 // package's root, a relative one from the folder of the part that names it.
@@ -154,12 +151,11 @@ std::vector<Relacion> relacionesDe(Paquete& p, const QString& parte) {
         return r;
     Xml x(datos, nombre);
     while (x.siguiente()) {
-        if (!x.empieza(QLatin1StringView("Relationship")))
+        if (!x.empieza("Relationship"))
             continue;
-        const QXmlStreamAttributes a = x.x().attributes();
-        if (a.value(QStringLiteral("TargetMode")) != QStringLiteral("External"))
-            r.push_back({a.value(QStringLiteral("Id")).toString(), a.value(QStringLiteral("Type")).toString(),
-                         resuelve(carpeta, a.value(QStringLiteral("Target")).toString())});
+        if (x.atributo("TargetMode") != "External")
+            r.push_back({texto(x.atributo("Id")), texto(x.atributo("Type")),
+                         resuelve(carpeta, texto(x.atributo("Target")))});
     }
     return r;
 }
@@ -171,33 +167,25 @@ const Relacion* porTipo(const std::vector<Relacion>& r, const QString& final) {
     return nullptr;
 }
 
-// The characters of the current element and of every element inside it.
-QString textoDe(Xml& x) {
-    QString t;
-    const int nivel = x.nivel();
-    while (x.siguiente() && x.nivel() >= nivel)
-        if (x.x().isCharacters()) {
-            t += x.x().text();
-            limitaTexto(t);
-        }
-    return t;
-}
-
 // The text of an <si> or <is>, the current element: its <t> runs, phonetic
 // runs (<rPh>) left out. Read token by token: however deep a text nests, it
 // costs no stack.
-QString textoRico(Xml& x) {
-    QString t;
+void anadeTextoRico(Xml& x, std::string& t) {
     const int nivel = x.nivel();
     while (x.siguiente() && x.nivel() >= nivel) {
-        if (x.empieza(QLatin1StringView("rPh")))
-            textoDe(x);  // skipped
-        else if (x.empieza(QLatin1StringView("t"))) {
-            t += textoDe(x);
-            limitaTexto(t);
-        }
+        if (x.empieza("rPh"))
+            salta(x);
+        else if (x.empieza("t"))
+            anadeTextoDe(x, t);
     }
-    return t;
+}
+
+QString textoRico(Xml& x) {
+    std::string t;
+    anadeTextoRico(x, t);
+    QString r = texto(t);
+    limitaTexto(r);
+    return r;
 }
 
 std::vector<QString> compartidasDe(Paquete& p, const QString& parte) {
@@ -207,7 +195,7 @@ std::vector<QString> compartidasDe(Paquete& p, const QString& parte) {
         return r;
     Xml x(datos, parte);
     while (x.siguiente())
-        if (x.empieza(QLatin1StringView("si")))
+        if (x.empieza("si"))
             r.push_back(textoRico(x));
     return r;
 }
@@ -216,14 +204,14 @@ std::vector<QString> compartidasDe(Paquete& p, const QString& parte) {
 constexpr int kMaxFilas = 1048576;  // what a sheet holds
 constexpr int kMaxColumnas = 16384;
 
-bool celdaDe(QStringView ref, int* fila, int* col) {
-    qsizetype i = 0;
+bool celdaDe(std::string_view ref, int* fila, int* col) {
+    size_t i = 0;
     long long c = 0, f = 0;
-    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z' && c <= kMaxColumnas; ++i)
-        c = c * 26 + (ref[i].unicode() - u'A' + 1);
-    const qsizetype letras = i;
-    for (; i < ref.size() && ref[i] >= u'0' && ref[i] <= u'9' && f <= kMaxFilas; ++i)
-        f = f * 10 + (ref[i].unicode() - u'0');
+    for (; i < ref.size() && ref[i] >= 'A' && ref[i] <= 'Z' && c <= kMaxColumnas; ++i)
+        c = c * 26 + (ref[i] - 'A' + 1);
+    const size_t letras = i;
+    for (; i < ref.size() && ref[i] >= '0' && ref[i] <= '9' && f <= kMaxFilas; ++i)
+        f = f * 10 + (ref[i] - '0');
     if (letras == 0 || i == letras || i != ref.size() || c > kMaxColumnas || f < 1 || f > kMaxFilas)
         return false;
     *col = int(c - 1);
@@ -271,23 +259,20 @@ std::vector<bool> formatosFechaDe(Paquete& p, const QString& parte) {
     QByteArray datos;
     if (parte.isEmpty() || !p.parte(parte, &datos))
         return r;
-    Xml xml(datos, parte);
-    QXmlStreamReader& x = xml.x();
+    Xml x(datos, parte);
     QHash<int, QString> propios;
     bool enCeldas = false;
-    while (xml.siguiente()) {
-        if (x.isStartElement()) {
-            const QXmlStreamAttributes a = x.attributes();
-            if (x.name() == QStringLiteral("numFmt")) {
-                propios.insert(a.value(QStringLiteral("numFmtId")).toInt(),
-                               a.value(QStringLiteral("formatCode")).toString());
-            } else if (x.name() == QStringLiteral("cellXfs")) {
+    while (x.siguiente()) {
+        if (x.esInicio()) {
+            if (x.nombre() == "numFmt") {
+                propios.insert(bytes(x.atributo("numFmtId")).toInt(), texto(x.atributo("formatCode")));
+            } else if (x.nombre() == "cellXfs") {
                 enCeldas = true;
-            } else if (enCeldas && x.name() == QStringLiteral("xf")) {
-                const int id = a.value(QStringLiteral("numFmtId")).toInt();
+            } else if (enCeldas && x.nombre() == "xf") {
+                const int id = bytes(x.atributo("numFmtId")).toInt();
                 r.push_back(esFormatoFecha(id, propios.value(id)));
             }
-        } else if (x.isEndElement() && x.name() == QStringLiteral("cellXfs")) {
+        } else if (x.esFin() && x.nombre() == "cellXfs") {
             enCeldas = false;
         }
     }
@@ -309,73 +294,104 @@ QString textoFecha(double serie, bool desde1904) {
 struct Estilos {
     std::vector<bool> fechas;
     bool desde1904 = false;
-    bool esFecha(const QStringView s) const {
+    bool esFecha(std::string_view s) const {
         bool ok = false;
-        const qlonglong i = s.toLongLong(&ok);
+        const qlonglong i = bytes(s).toLongLong(&ok);
         return ok && i >= 0 && size_t(i) < fechas.size() && fechas[size_t(i)];
     }
 };
 
+// The kinds of value a cell's "t" names.
+enum class TipoCelda { Numero, Compartido, Dia, Texto, Logico };
+
+TipoCelda tipoCelda(std::string_view t) {
+    if (t == "s")
+        return TipoCelda::Compartido;
+    if (t == "d")
+        return TipoCelda::Dia;
+    if (t == "inlineStr" || t == "str" || t == "e")
+        return TipoCelda::Texto;
+    if (t == "b")
+        return TipoCelda::Logico;
+    return TipoCelda::Numero;
+}
+
 void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vector<QString>& compartidas,
                  const Estilos& estilos, Hoja& hoja) {
-    Xml xml(datos, parte);
-    QXmlStreamReader& x = xml.x();
+    Xml x(datos, parte);
     int fila = -1, col = -1;
-    while (xml.siguiente()) {
-        if (!x.isStartElement())
+    std::string valor, ref;
+    while (x.siguiente()) {
+        if (!x.esInicio())
             continue;
-        if (x.name() == QStringLiteral("row")) {
+        if (x.nombre() == "row") {
             bool ok = false;
-            const int r = x.attributes().value(QStringLiteral("r")).toInt(&ok);
+            const int r = bytes(x.atributo("r")).toInt(&ok);
             fila = ok && r >= 1 && r <= kMaxFilas ? r - 1 : fila + 1;
             col = -1;
-        } else if (x.name() == QStringLiteral("c")) {
-            const QXmlStreamAttributes a = x.attributes();
+        } else if (x.nombre() == "c") {
             int f = fila, c = col + 1;
-            if (a.hasAttribute(QStringLiteral("r")) && !celdaDe(a.value(QStringLiteral("r")), &f, &c))
-                throw libroDanado(QStringLiteral("referencia de celda no válida en %1: %2")
-                                      .arg(parte, a.value(QStringLiteral("r")).toString().left(20)));
+            // What the cell's attributes say is taken before its content
+            // is read.
+            ref = x.atributo("r");
+            if (x.tieneAtributo("r") && !celdaDe(ref, &f, &c))
+                throw libroDanado(QStringLiteral("referencia de celda no válida en %1: %2").arg(parte, texto(ref).left(20)));
             fila = std::max(f, 0);
             col = c;
-            const QString tipo = a.value(QStringLiteral("t")).toString();
-            const bool fecha = estilos.esFecha(a.value(QStringLiteral("s")));
-            QString valor;
+            const TipoCelda tipo = tipoCelda(x.atributo("t"));
+            const bool fecha = estilos.esFecha(x.atributo("s"));
+            valor.clear();
             bool hayValor = false;
-            const int nivel = xml.nivel();
-            while (xml.siguiente() && xml.nivel() >= nivel) {
-                if (xml.empieza(QLatin1StringView("v"))) {
-                    valor = textoDe(xml);
+            const int nivel = x.nivel();
+            while (x.siguiente() && x.nivel() >= nivel) {
+                if (x.empieza("v")) {
+                    valor.clear();
+                    anadeTextoDe(x, valor);
                     hayValor = true;
-                } else if (xml.empieza(QLatin1StringView("is"))) {
-                    valor = textoRico(xml);
+                } else if (x.empieza("is")) {
+                    valor.clear();
+                    anadeTextoRico(x, valor);
                     hayValor = true;
                 }
             }
             if (!hayValor)
                 continue;
-            if (tipo == QStringLiteral("s")) {
+            switch (tipo) {
+            case TipoCelda::Compartido: {
                 // A shared text the part does not hold is damage, not an
                 // empty cell.
                 bool ok = false;
-                const qlonglong i = valor.toLongLong(&ok);
+                const qlonglong i = bytes(valor).toLongLong(&ok);
                 if (!ok || i < 0 || size_t(i) >= compartidas.size())
                     throw libroDanado(QStringLiteral("la celda %1 de %2 nombra un texto que no existe")
-                                          .arg(a.value(QStringLiteral("r")).toString().left(20), parte));
+                                          .arg(texto(ref).left(20), parte));
                 hoja.pon(fila, col, compartidas[size_t(i)]);
-            } else if (tipo == QStringLiteral("d")) {
+                break;
+            }
+            case TipoCelda::Dia: {
                 // An ISO 8601 date ("2024-03-15T10:30:00"), given as a date.
-                const QDate d = QDate::fromString(valor.left(10), QStringLiteral("yyyy-MM-dd"));
-                hoja.pon(fila, col, d.isValid() ? textoDia(d) : valor);
-            } else if (tipo == QStringLiteral("inlineStr") || tipo == QStringLiteral("str") ||
-                       tipo == QStringLiteral("e")) {
-                hoja.pon(fila, col, valor);
-            } else if (tipo == QStringLiteral("b")) {
-                hoja.pon(fila, col, valor.trimmed() == QStringLiteral("0") ? 0 : 1);
-            } else if (!valor.isEmpty()) {
-                bool ok = false;
-                const double n = valor.toDouble(&ok);
-                const QString dia = ok && fecha ? textoFecha(n, estilos.desde1904) : QString();
-                hoja.pon(fila, col, !dia.isEmpty() ? Celda(dia) : ok ? Celda(n) : Celda(valor));
+                const QString v = texto(valor);
+                const QDate d = QDate::fromString(v.left(10), QStringLiteral("yyyy-MM-dd"));
+                hoja.pon(fila, col, d.isValid() ? textoDia(d) : v);
+                break;
+            }
+            case TipoCelda::Texto: {
+                const QString v = texto(valor);
+                limitaTexto(v);
+                hoja.pon(fila, col, v);
+                break;
+            }
+            case TipoCelda::Logico:
+                hoja.pon(fila, col, bytes(valor).trimmed() == "0" ? 0 : 1);
+                break;
+            case TipoCelda::Numero:
+                if (!valor.empty()) {
+                    bool ok = false;
+                    const double n = bytes(valor).toDouble(&ok);
+                    const QString dia = ok && fecha ? textoFecha(n, estilos.desde1904) : QString();
+                    hoja.pon(fila, col, !dia.isEmpty() ? Celda(dia) : ok ? Celda(n) : Celda(texto(valor)));
+                }
+                break;
             }
         }
     }
@@ -392,18 +408,16 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
     QString id;
     Estilos estilos;
     {
-        Xml xml(datos, libro);
-        QXmlStreamReader& x = xml.x();
-        while (id.isEmpty() && xml.siguiente()) {
-            if (x.isStartElement() && x.name() == QStringLiteral("workbookPr")) {
-                const QStringView v = x.attributes().value(QStringLiteral("date1904"));
-                estilos.desde1904 = v == QStringLiteral("1") || v == QStringLiteral("true");
+        Xml x(datos, libro);
+        while (id.isEmpty() && x.siguiente()) {
+            if (x.empieza("workbookPr")) {
+                const std::string_view v = x.atributo("date1904");
+                estilos.desde1904 = v == "1" || v == "true";
             }
-            if (x.isStartElement() && x.name() == QStringLiteral("sheet"))
-                for (const QXmlStreamAttribute& a : x.attributes())
-                    if (a.name() == QStringLiteral("id") &&
-                        (a.namespaceUri() == kRelaciones || a.namespaceUri() == kRelacionesEstrictas))
-                        id = a.value().toString();
+            if (x.empieza("sheet"))
+                for (const std::string_view espacio : {kRelaciones, kRelacionesEstrictas})
+                    if (id.isEmpty() && x.tieneAtributo("id", espacio))
+                        id = texto(x.atributo("id", espacio));
         }
     }
     const std::vector<Relacion> relaciones = relacionesDe(p, libro);
@@ -441,19 +455,15 @@ bool esXlsx(Paquete& p) {
 // the cell shows. Repeated rows and cells are repeated values, their cost
 // checked before they are taken; empty ones cost nothing.
 
-const QString kTabla = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-const QString kOficina = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-const QString kTexto = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString kCalc = QStringLiteral("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
+constexpr std::string_view kTabla = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr std::string_view kOficina = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+constexpr std::string_view kTexto = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view kCalc = "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
-bool es(const QXmlStreamReader& x, const QString& espacio, QLatin1StringView nombre) {
-    return x.namespaceUri() == espacio && x.name() == nombre;
-}
-
-// How many times a row or cell is repeated; 1 when it does not say.
-long long veces(const QXmlStreamAttributes& a, QLatin1StringView nombre) {
+// How many times the row or cell started is repeated; 1 when it does not say.
+long long veces(const Xml& x, std::string_view nombre) {
     bool ok = false;
-    const long long n = a.value(kTabla, nombre).toLongLong(&ok);
+    const long long n = bytes(x.atributo(nombre, kTabla)).toLongLong(&ok);
     return ok && n >= 1 ? std::min(n, 1LL << 40) : 1;
 }
 
@@ -506,82 +516,89 @@ QString textoHora(QStringView v) {
 
 // The paragraphs of the current cell, one per line; a comment's left out.
 QString parrafosOds(Xml& x) {
-    QString t;
+    std::string t;
     int parrafos = 0;
     const int nivel = x.nivel();
     int parrafo = 0;  // the level of the paragraph being read
     while (x.siguiente() && x.nivel() >= nivel) {
-        QXmlStreamReader& r = x.x();
-        if (r.isStartElement()) {
-            if (es(r, kOficina, QLatin1StringView("annotation"))) {
-                textoDe(x);  // skipped
-            } else if (parrafo == 0 && es(r, kTexto, QLatin1StringView("p"))) {
+        if (x.esInicio()) {
+            if (x.empieza(kOficina, "annotation")) {
+                salta(x);
+            } else if (parrafo == 0 && x.empieza(kTexto, "p")) {
                 if (parrafos++ > 0)
-                    t += u'\n';
+                    t += '\n';
                 parrafo = x.nivel();
-            } else if (parrafo != 0 && es(r, kTexto, QLatin1StringView("s"))) {
+            } else if (parrafo != 0 && x.empieza(kTexto, "s")) {
                 bool ok = false;
-                const long long n = r.attributes().value(kTexto, QLatin1StringView("c")).toLongLong(&ok);
-                t += QString(qsizetype(ok && n >= 1 ? std::min(n, kMaxTextoCelda + 1) : 1), u' ');
-            } else if (parrafo != 0 && es(r, kTexto, QLatin1StringView("tab"))) {
-                t += u'\t';
-            } else if (parrafo != 0 && es(r, kTexto, QLatin1StringView("line-break"))) {
-                t += u'\n';
+                const long long n = bytes(x.atributo("c", kTexto)).toLongLong(&ok);
+                t.append(size_t(ok && n >= 1 ? std::min(n, kMaxTextoCelda + 1) : 1), ' ');
+            } else if (parrafo != 0 && x.empieza(kTexto, "tab")) {
+                t += '\t';
+            } else if (parrafo != 0 && x.empieza(kTexto, "line-break")) {
+                t += '\n';
             }
-        } else if (r.isEndElement()) {
+        } else if (x.esFin()) {
             if (x.nivel() < parrafo)
                 parrafo = 0;
-        } else if (parrafo != 0 && r.isCharacters()) {
-            t += r.text();
+        } else if (parrafo != 0) {
+            t.append(x.texto());
         }
-        limitaTexto(t);
+        limitaBytes(t);
     }
-    return t;
+    QString r = texto(t);
+    limitaTexto(r);
+    return r;
 }
 
 // The value of the current cell, its content read.
 Celda celdaOds(Xml& x) {
-    const QXmlStreamAttributes a = x.x().attributes();
+    // What the cell's attributes say, taken before its content is read.
+    struct {
+        QString tipo, tipoCalc, valor, dia, hora, logico, texto;
+        bool hayTexto;
+    } a{texto(x.atributo("value-type", kOficina)),  texto(x.atributo("value-type", kCalc)),
+        texto(x.atributo("value", kOficina)),       texto(x.atributo("date-value", kOficina)),
+        texto(x.atributo("time-value", kOficina)),  texto(x.atributo("boolean-value", kOficina)),
+        texto(x.atributo("string-value", kOficina)), x.tieneAtributo("string-value", kOficina)};
     const QString texto = parrafosOds(x);
-    const QStringView tipo = a.value(kOficina, QLatin1StringView("value-type"));
+    const QString& tipo = a.tipo;
     auto danado = [&] {
         return libroDanado(QStringLiteral("una celda de content.xml no tiene un valor de su tipo (%1)").arg(tipo.left(20)));
     };
     const Celda comoTexto = texto.isEmpty() ? Celda() : Celda(texto);
     // A formula that failed shows its error; its value is none.
-    if (a.value(kCalc, QLatin1StringView("value-type")) == QLatin1StringView("error"))
+    if (a.tipoCalc == QLatin1StringView("error"))
         return comoTexto;
     if (tipo == QLatin1StringView("float") || tipo == QLatin1StringView("percentage") ||
         tipo == QLatin1StringView("currency")) {
         bool ok = false;
-        const double n = a.value(kOficina, QLatin1StringView("value")).toDouble(&ok);
+        const double n = a.valor.toDouble(&ok);
         if (!ok || !std::isfinite(n))
             throw danado();
         return n;
     }
     if (tipo == QLatin1StringView("date")) {
-        const QDate d = QDate::fromString(a.value(kOficina, QLatin1StringView("date-value")).left(10).toString(),
-                                          QStringLiteral("yyyy-MM-dd"));
+        const QDate d = QDate::fromString(a.dia.left(10), QStringLiteral("yyyy-MM-dd"));
         if (!d.isValid())
             throw danado();
         return textoDia(d);
     }
     if (tipo == QLatin1StringView("time")) {
-        const QString hora = textoHora(a.value(kOficina, QLatin1StringView("time-value")));
+        const QString hora = textoHora(a.hora);
         if (hora.isEmpty())
             throw danado();
         return hora;
     }
     if (tipo == QLatin1StringView("boolean")) {
-        const QStringView v = a.value(kOficina, QLatin1StringView("boolean-value"));
+        const QString& v = a.logico;
         if (v == QLatin1StringView("true") || v == QLatin1StringView("1"))
             return 1;
         if (v == QLatin1StringView("false") || v == QLatin1StringView("0"))
             return 0;
         throw danado();
     }
-    if (tipo == QLatin1StringView("string") && a.hasAttribute(kOficina, QStringLiteral("string-value"))) {
-        const QString v = a.value(kOficina, QLatin1StringView("string-value")).toString();
+    if (tipo == QLatin1StringView("string") && a.hayTexto) {
+        const QString& v = a.texto;
         limitaTexto(v);
         return v.isEmpty() ? Celda() : Celda(v);
     }
@@ -594,12 +611,11 @@ void leeOds(Paquete& p, Hoja& hoja) {
     QByteArray datos;
     if (!p.parte(QStringLiteral("content.xml"), &datos))
         throw libroDanado(QStringLiteral("falta la parte content.xml"));
-    Xml xml(datos, QStringLiteral("content.xml"));
-    QXmlStreamReader& x = xml.x();
+    Xml x(datos, QStringLiteral("content.xml"));
     int tabla = 0;
-    while (tabla == 0 && xml.siguiente())
-        if (x.isStartElement() && es(x, kTabla, QLatin1StringView("table")))
-            tabla = xml.nivel();
+    while (tabla == 0 && x.siguiente())
+        if (x.empieza(kTabla, "table"))
+            tabla = x.nivel();
     if (tabla == 0)
         throw libroDanado(QStringLiteral("no tiene hojas"));
     struct Valor {
@@ -609,18 +625,16 @@ void leeOds(Paquete& p, Hoja& hoja) {
     std::vector<Valor> valores;  // of the row being read
     long long fila = 0, col = 0, vecesFila = 1;
     int nivelFila = 0;
-    while (xml.siguiente() && xml.nivel() >= tabla) {
-        if (x.isStartElement()) {
-            const QXmlStreamAttributes a = x.attributes();
-            if (es(x, kTabla, QLatin1StringView("table-row"))) {
+    while (x.siguiente() && x.nivel() >= tabla) {
+        if (x.esInicio()) {
+            if (x.empieza(kTabla, "table-row")) {
                 valores.clear();
                 col = 0;
-                vecesFila = veces(a, QLatin1StringView("number-rows-repeated"));
-                nivelFila = xml.nivel();
-            } else if (nivelFila != 0 && (es(x, kTabla, QLatin1StringView("table-cell")) ||
-                                          es(x, kTabla, QLatin1StringView("covered-table-cell")))) {
-                const long long n = veces(a, QLatin1StringView("number-columns-repeated"));
-                const Celda v = celdaOds(xml);
+                vecesFila = veces(x, "number-rows-repeated");
+                nivelFila = x.nivel();
+            } else if (nivelFila != 0 && (x.empieza(kTabla, "table-cell") || x.empieza(kTabla, "covered-table-cell"))) {
+                const long long n = veces(x, "number-columns-repeated");
+                const Celda v = celdaOds(x);
                 if (!v.vacia()) {
                     if (col + n > kMaxColumnasLibro)
                         throw libroGrande(
@@ -629,7 +643,7 @@ void leeOds(Paquete& p, Hoja& hoja) {
                 }
                 col = std::min(col + n, 1LL << 50);
             }
-        } else if (x.isEndElement() && nivelFila != 0 && xml.nivel() < nivelFila) {
+        } else if (x.esFin() && nivelFila != 0 && x.nivel() < nivelFila) {
             for (const Valor& v : valores)
                 hoja.pon(fila, v.col, v.valor, v.veces, vecesFila);
             fila = std::min(fila + vecesFila, 1LL << 50);

@@ -45,13 +45,15 @@ TEST(DbFechas, ElDiaGuardadoSeLeeDeUnaSolaManera) {
         }
         const std::optional<db::DiaGuardado> bytes = db::diaGuardado(QByteArrayView(c.guardado));
         ASSERT_EQ(bytes.has_value(), g.has_value()) << "its bytes read alike";
-        if (bytes)
+        if (bytes) {
             EXPECT_TRUE(bytes->dia == g->dia && bytes->medianoche == g->medianoche);
+        }
         EXPECT_EQ(db::diaDe(t), c.dia);
         EXPECT_EQ(db::diaListado(t), QString::fromLatin1(c.listado));
         EXPECT_EQ(db::diaListado(c.dia), QString::fromLatin1(c.listado)) << "the day itself, written out alike";
-        if (c.dia.isValid())
+        if (c.dia.isValid()) {
             EXPECT_EQ(vb::CDateDia(t), c.dia) << "a typed date box reads the stored form alike";
+        }
     }
     // Other forms of a value still read through the general reading.
     EXPECT_EQ(db::diaDe(QStringLiteral("2026-05-10T08:00:00")), QDate(2026, 5, 10));

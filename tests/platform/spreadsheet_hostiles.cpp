@@ -253,6 +253,48 @@ TEST(HojaLectorHostil, UnPaqueteDeOtraClaseNoEsUnLibro) {
     }
 }
 
+// A part is parsed a batch of tokens at a time, and the parser hands one
+// text over in pieces (at a reference, a line end, a CDATA section): in a
+// sheet far longer than a batch, every text comes back whole, and nothing
+// of one cell runs into the next.
+TEST(HojaLectorHostil, LosTextosQueElAnalisisPartaSeLeenEnteros) {
+    const int n = 1500;
+    QByteArray filasXlsx, textosXlsx, filasOds;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray k = QByteArray::number(i), r = QByteArray::number(i + 1);
+        textosXlsx += "<si><r><t>Tornillo &amp; tuerca " + k + "</t></r><rPh><t>no</t></rPh>"
+                      "<r><t xml:space=\"preserve\">\n&#241;<![CDATA[<" + k + ">]]></t></r></si>";
+        filasXlsx += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + k + "</v></c><c r=\"B" + r +
+                     "\" t=\"inlineStr\"><is><t>l&#237;nea\n" + k + "</t></is></c><c r=\"C" + r + "\"><v>" + k +
+                     ".5</v></c></row>";
+        filasOds += "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Tornillo &amp; "
+                    "tuerca " + k + "</text:p><text:p>&#241;<text:s text:c=\"2\"/><![CDATA[<" + k + ">]]></text:p>"
+                    "</table:table-cell><table:table-cell office:value-type=\"string\"><text:p>l&#237;nea</text:p>"
+                    "<text:p>" + k + "</text:p></table:table-cell><table:table-cell office:value-type=\"float\" "
+                    "office:value=\"" + k + ".5\"/></table:table-row>";
+    }
+    const std::vector<std::pair<const char*, QByteArray>> libros = {
+        {"largo.xlsx", xlsx(filasXlsx, textosXlsx)}, {"largo.ods", ods(filasOds)}};
+    for (const auto& [nombre, datos] : libros) {
+        SCOPED_TRACE(nombre);
+        const bool esOds = QByteArray(nombre).endsWith(".ods");
+        entorno::escribe(QString::fromLatin1(nombre), datos);
+        std::vector<hoja::Fila> filas;
+        QString error;
+        ASSERT_TRUE(hoja::leeLibro(entorno::ruta(QString::fromLatin1(nombre)), &filas, &error)) << error.toStdString();
+        ASSERT_EQ(filas.size(), size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const QString k = QString::number(i);
+            ASSERT_EQ(filas[size_t(i)].size(), 3u) << i;
+            ASSERT_EQ(filas[size_t(i)][0].texto(),
+                      QStringLiteral("Tornillo & tuerca ") + k + (esOds ? QStringLiteral("\nñ  <") : QStringLiteral("\nñ<")) + k + u'>')
+                << i;
+            ASSERT_EQ(filas[size_t(i)][1].texto(), QStringLiteral("línea\n") + k) << i;
+            ASSERT_EQ(filas[size_t(i)][2].numero(), i + 0.5) << i;
+        }
+    }
+}
+
 TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
     const std::vector<Hostil> casos = {
         // Crashes: nesting without end, bad character references.
@@ -291,6 +333,21 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
                         repite("&a" + QByteArray::number(i - 1) + ";", 10) + "\">";
              std::vector<Parte> p = partesXlsx(kFilaBuena);
              p[4].datos = "<?xml version=\"1.0\"?>" + dtd + "]><sst><si><t>&a9;</t></si></sst>";
+             return zip(p);
+         },
+         kDanado},
+        // No well-formed XML: an element closed by another's end, a prefix
+        // no namespace was declared for.
+        {"elementos_cruzados", "xlsx", [] { return xlsx("<row r=\"1\"><c r=\"A1\"><v>1</c></v></row>"); }, kDanado},
+        {"prefijo_sin_declarar", "ods",
+         [] { return ods("<table:table-row><x:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+                         "</table:table-row>"); },
+         kDanado},
+        // No workbook declares entities, even a harmless one.
+        {"entidad_declarada", "xlsx",
+         [] {
+             std::vector<Parte> p = partesXlsx(kFilaBuena);
+             p[4].datos = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"Tornillo\">]><sst><si><t>&a;</t></si></sst>";
              return zip(p);
          },
          kDanado},

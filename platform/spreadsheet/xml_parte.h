@@ -1,0 +1,102 @@
+#pragma once
+// An XML part of a workbook package read token by token: the start and end
+// of each element and the characters inside, every name split into its
+// namespace and local name, every text in UTF-8 once its references are
+// decoded. expat parses the part a batch of tokens at a time: it checks
+// every rule of well-formed XML and reads many times faster than Qt's
+// reader, which a sheet of a hundred thousand rows waited on for seconds.
+//
+// A part that is no well-formed XML (a bad character reference among
+// them), that declares entities (no workbook does; one that multiplies
+// would cost without bound), or whose elements nest deeper than any
+// workbook's is a damaged workbook: ErrorLibro is thrown.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct XML_ParserStruct;
+
+namespace hoja {
+
+class Xml {
+public:
+    Xml(const QByteArray& datos, const QString& parte);
+    ~Xml();
+    Xml(const Xml&) = delete;
+    Xml& operator=(const Xml&) = delete;
+
+    // The next token; false once the part has ended. What the earlier
+    // token gave (names, attributes, texts) is not kept past this call.
+    bool siguiente();
+    // How deep the current element is (the part's root is 1; at an end,
+    // the level of the element that holds the one ended).
+    int nivel() const { return m_nivel; }
+
+    bool esInicio() const { return m_actual && m_actual->clase == Clase::Inicio; }
+    bool esFin() const { return m_actual && m_actual->clase == Clase::Fin; }
+    bool esTexto() const { return m_actual && m_actual->clase == Clase::Texto; }
+    // The local name of the element started or ended, and its namespace
+    // ("" when it has none).
+    std::string_view nombre() const;
+    std::string_view espacio() const;
+    bool empieza(std::string_view local) const { return esInicio() && nombre() == local; }
+    bool empieza(std::string_view ns, std::string_view local) const {
+        return esInicio() && nombre() == local && espacio() == ns;
+    }
+    // The characters of a text token; one text may come in several tokens.
+    std::string_view texto() const;
+
+    // An attribute of the element started, by its local name and its
+    // namespace ("" for one written with no prefix); "" when it has none.
+    std::string_view atributo(std::string_view local, std::string_view ns = {}) const;
+    bool tieneAtributo(std::string_view local, std::string_view ns = {}) const;
+
+    const QString& parte() const { return m_parte; }
+
+private:
+    enum class Clase : std::uint8_t { Inicio, Fin, Texto };
+    struct Tramo {
+        std::uint32_t desde = 0, largo = 0;  // in m_bytes
+    };
+    struct Token {
+        Clase clase;
+        Tramo nombre;  // "namespace\x01local", or the text of a text token
+        std::uint32_t primerAtributo = 0, atributos = 0;
+    };
+    struct Atributo {
+        Tramo nombre, valor;
+    };
+
+    static void inicio(void* yo, const char* nombre, const char** atributos);
+    static void fin(void* yo, const char* nombre);
+    static void caracteres(void* yo, const char* s, int largo);
+    static void entidad(void* yo, const char*, int, const char*, int, const char*, const char*, const char*,
+                        const char*);
+    Tramo guarda(const char* s, size_t largo);
+    void token(Token t);
+    void para(bool abortar);
+    bool rellena();
+    std::string_view de(Tramo t) const { return std::string_view(m_bytes.data() + t.desde, t.largo); }
+    const Atributo* buscaAtributo(std::string_view local, std::string_view ns) const;
+    [[noreturn]] void noEsXml() const;
+
+    XML_ParserStruct* m_parser = nullptr;
+    const QByteArray m_datos;  // shared with the caller's, never copied
+    QString m_parte;
+    // The batch of tokens parsed and not yet all taken.
+    std::vector<Token> m_tokens;
+    std::vector<Atributo> m_atributos;
+    std::string m_bytes;
+    size_t m_siguiente = 0;
+    const Token* m_actual = nullptr;
+    int m_nivel = 0;
+    bool m_empezado = false, m_acabado = false, m_parado = false, m_entidades = false;
+    std::exception_ptr m_fallo;  // what a handler could not do (memory)
+};
+
+}  // namespace hoja

@@ -31,6 +31,9 @@ Xml::Xml(const QByteArray& datos, const QString& parte) : m_datos(datos), m_part
     XML_SetElementHandler(m_parser, &Xml::inicio, &Xml::fin);
     XML_SetCharacterDataHandler(m_parser, &Xml::caracteres);
     XML_SetEntityDeclHandler(m_parser, &Xml::entidad);
+    // A reference the parser cannot expand (a document naming an external
+    // DTD) would be left out of its text without a word.
+    XML_SetSkippedEntityHandler(m_parser, &Xml::entidadOmitida);
     m_tokens.reserve(kLote + 16);
 }
 
@@ -113,6 +116,12 @@ void Xml::entidad(void* yo, const char*, int, const char*, int, const char*, con
     x.para(true);
 }
 
+void Xml::entidadOmitida(void* yo, const char*, int) {
+    Xml& x = *static_cast<Xml*>(yo);
+    x.m_entidades = true;
+    x.para(true);
+}
+
 void Xml::noEsXml() const {
     throw libroDanado(QStringLiteral("la parte %1 no es XML válido, línea %2")
                           .arg(m_parte)
@@ -133,7 +142,7 @@ bool Xml::rellena() {
         if (m_fallo)
             std::rethrow_exception(m_fallo);
         if (m_entidades)
-            throw libroDanado(QStringLiteral("la parte %1 declara entidades").arg(m_parte));
+            throw libroDanado(QStringLiteral("la parte %1 usa entidades de XML, que ningún libro usa").arg(m_parte));
         if (s == XML_STATUS_ERROR)
             noEsXml();
         m_acabado = s == XML_STATUS_OK;

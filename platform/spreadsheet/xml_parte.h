@@ -7,9 +7,10 @@
 // reader, which a sheet of a hundred thousand rows waited on for seconds.
 //
 // A part that is no well-formed XML (a bad character reference among
-// them), that declares entities (no workbook does; one that multiplies
-// would cost without bound), or whose elements nest deeper than any
-// workbook's is a damaged workbook: ErrorLibro is thrown.
+// them), that declares entities or names one it does not declare (no
+// workbook does; entities that multiply would cost without bound), or whose
+// elements nest deeper than any workbook's is a damaged workbook:
+// ErrorLibro is thrown.
 
 #include <QByteArray>
 #include <QString>
@@ -77,6 +78,7 @@ private:
     static void caracteres(void* yo, const char* s, int largo);
     static void entidad(void* yo, const char*, int, const char*, int, const char*, const char*, const char*,
                         const char*);
+    static void entidadOmitida(void* yo, const char*, int);
     Tramo guarda(const char* s, size_t largo);
     void token(Token t);
     void para(bool abortar);

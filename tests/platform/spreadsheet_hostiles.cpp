@@ -343,11 +343,19 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
          [] { return ods("<table:table-row><x:table-cell office:value-type=\"float\" office:value=\"1\"/>"
                          "</table:table-row>"); },
          kDanado},
-        // No workbook declares entities, even a harmless one.
+        // No workbook declares entities, even a harmless one, nor names one
+        // in a DTD elsewhere (the text would lose it).
         {"entidad_declarada", "xlsx",
          [] {
              std::vector<Parte> p = partesXlsx(kFilaBuena);
              p[4].datos = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"Tornillo\">]><sst><si><t>&a;</t></si></sst>";
+             return zip(p);
+         },
+         kDanado},
+        {"entidad_de_un_dtd_externo", "xlsx",
+         [] {
+             std::vector<Parte> p = partesXlsx(kFilaBuena);
+             p[4].datos = "<?xml version=\"1.0\"?><!DOCTYPE sst SYSTEM \"sst.dtd\"><sst><si><t>Torni&a;llo</t></si></sst>";
              return zip(p);
          },
          kDanado},

@@ -168,19 +168,17 @@ struct ClavesLatin1 {
             pliegue[c] = cabe ? static_cast<unsigned char>(p) : 0;
             clave[c][0] = cabe ? static_cast<unsigned char>(k0) : 0;
             clave[c][1] = cabe ? static_cast<unsigned char>(k1) : 0;
+            letra[c] = {clave[c][0], clave[c][1], pliegue[c], largo[c]};
         }
+        letra[0] = {};  // a NUL ends no letter: no key
     }
+    // The same, the three bytes a letter writes and its key's length side
+    // by side: one look-up a letter.
+    struct Letra {
+        unsigned char clave0, clave1, pliegue, largo;
+    };
+    Letra letra[256];
 };
-
-// The next Latin-1 letter of UTF-8 text; -1 for any other or a broken sequence.
-inline int letraLatin1(const unsigned char* t, int n, int& i) {
-    const unsigned c = t[i++];
-    if (c < 0x80)
-        return int(c);
-    if ((c != 0xC2 && c != 0xC3) || i >= n || (t[i] & 0xC0) != 0x80)
-        return -1;
-    return int(((c & 0x1F) << 6) | (t[i++] & 0x3F));
-}
 
 }  // namespace
 
@@ -196,15 +194,25 @@ bool claveUtf8(const char* texto, int n, std::string& destino) {
     unsigned char* pliegue = pliegue0;
     const auto* t = reinterpret_cast<const unsigned char*>(texto);
     for (int i = 0; i < n;) {
-        const int c = letraLatin1(t, n, i);
-        if (c <= 0 || letras.largo[c] == 0) {
+        unsigned c = t[i++];
+        if (c >= 0x80) {
+            if ((c != 0xC2 && c != 0xC3) || i >= n || (t[i] & 0xC0) != 0x80) {
+                destino.resize(antes);
+                return false;
+            }
+            c = ((c & 0x1F) << 6) | (t[i++] & 0x3F);
+        }
+        const ClavesLatin1::Letra l = letras.letra[c];
+        if (l.largo == 0) {
             destino.resize(antes);
             return false;
         }
-        *clave++ = letras.clave[c][0];
-        if (letras.largo[c] > 1)
-            *clave++ = letras.clave[c][1];
-        *pliegue++ = letras.pliegue[c];
+        // Both units written, the second kept only by a letter of two: a
+        // letter takes at most two of the key's room.
+        clave[0] = l.clave0;
+        clave[1] = l.clave1;
+        clave += l.largo;
+        *pliegue++ = l.pliegue;
     }
     *clave++ = 0;
     const size_t largoPliegue = size_t(pliegue - pliegue0);

@@ -15,6 +15,9 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 #include <freexl.h>
 
@@ -41,6 +44,26 @@ public:
         for (long long f = fila; f < fila + filas; ++f)
             for (long long c = col; c < col + columnas; ++c)
                 m_celdas.push_back({int(f), int(c), valor});
+    }
+
+    // A cell holding the shared text of that number, put in its place once
+    // the texts are read (resuelveCompartidos).
+    void ponCompartido(int fila, int col, qlonglong texto) {
+        pon(fila, col, Celda(QString()));
+        m_compartidos.push_back({m_celdas.size() - 1, texto});
+    }
+
+    // The shared texts in their cells; a number the texts do not reach is
+    // damage, not an empty cell.
+    void resuelveCompartidos(const std::vector<QString>& textos, const QString& parte) {
+        for (const auto& [entrada, texto] : m_compartidos) {
+            Entrada& e = m_celdas[entrada];
+            if (texto < 0 || size_t(texto) >= textos.size())
+                throw libroDanado(
+                    QStringLiteral("la celda %1 de %2 nombra un texto que no existe").arg(nombreCelda(e.fila, e.col), parte));
+            e.valor = textos[size_t(texto)];
+        }
+        m_compartidos.clear();
     }
 
     // The rows, each up to its last value; a later value of a cell replaces
@@ -72,6 +95,15 @@ private:
         Celda valor;
     };
     std::vector<Entrada> m_celdas;
+    std::vector<std::pair<size_t, qlonglong>> m_compartidos;  // entry, shared text
+
+    // (6, 1) as "B7".
+    static QString nombreCelda(int fila, int col) {
+        QString letras;
+        for (int c = col + 1; c > 0; c = (c - 1) / 26)
+            letras.prepend(QChar(u'A' + (c - 1) % 26));
+        return letras + QString::number(fila + 1);
+    }
 };
 
 QString textoDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -188,10 +220,9 @@ QString textoRico(Xml& x) {
     return r;
 }
 
-std::vector<QString> compartidasDe(Paquete& p, const QString& parte) {
+std::vector<QString> compartidasDe(const QByteArray& datos, const QString& parte) {
     std::vector<QString> r;
-    QByteArray datos;
-    if (parte.isEmpty() || !p.parte(parte, &datos))
+    if (datos.isEmpty())
         return r;
     Xml x(datos, parte);
     while (x.siguiente())
@@ -316,8 +347,9 @@ TipoCelda tipoCelda(std::string_view t) {
     return TipoCelda::Numero;
 }
 
-void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vector<QString>& compartidas,
-                 const Estilos& estilos, Hoja& hoja) {
+// The sheet's cells into `hoja`, each shared text by its number (the texts
+// are read apart).
+void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& estilos, Hoja& hoja) {
     Xml x(datos, parte);
     int fila = -1, col = -1;
     std::string valor, ref;
@@ -358,14 +390,12 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const std::vecto
                 continue;
             switch (tipo) {
             case TipoCelda::Compartido: {
-                // A shared text the part does not hold is damage, not an
-                // empty cell.
                 bool ok = false;
                 const qlonglong i = bytes(valor).toLongLong(&ok);
-                if (!ok || i < 0 || size_t(i) >= compartidas.size())
+                if (!ok)
                     throw libroDanado(QStringLiteral("la celda %1 de %2 nombra un texto que no existe")
                                           .arg(texto(ref).left(20), parte));
-                hoja.pon(fila, col, compartidas[size_t(i)]);
+                hoja.ponCompartido(fila, col, i);
                 break;
             }
             case TipoCelda::Dia: {
@@ -426,10 +456,43 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
     estilos.fechas = formatosFechaDe(p, estilosParte ? estilosParte->destino : QString());
     for (const Relacion& r : relaciones)
         if (!id.isEmpty() && r.id == id) {
-            const std::vector<QString> textos = compartidasDe(p, compartidas ? compartidas->destino : QString());
+            const QString parteTextos = compartidas ? compartidas->destino : QString();
+            QByteArray datosTextos;
+            if (!parteTextos.isEmpty())
+                (void)p.parte(parteTextos, &datosTextos);  // none: no shared texts
             if (!p.parte(r.destino, &datos))
                 throw libroDanado(QStringLiteral("falta la hoja %1").arg(r.destino));
-            leeHojaXlsx(datos, r.destino, textos, estilos, hoja);
+            // The shared texts are parsed on a thread of their own while
+            // the sheet is: a fifth of a long sheet's reading, taken off
+            // the wait. The sheet's cells name them by number meanwhile.
+            std::vector<QString> textos;
+            std::exception_ptr falloTextos;
+            const auto leeTextos = [&] {
+                try {
+                    textos = compartidasDe(datosTextos, parteTextos);
+                } catch (...) {
+                    falloTextos = std::current_exception();
+                }
+            };
+            std::thread hilo;
+            try {
+                hilo = std::thread(leeTextos);
+            } catch (const std::system_error&) {
+                leeTextos();  // no thread to be had: one after the other
+            }
+            struct Espera {
+                std::thread& hilo;
+                ~Espera() {
+                    if (hilo.joinable())
+                        hilo.join();
+                }
+            } espera{hilo};
+            leeHojaXlsx(datos, r.destino, estilos, hoja);
+            if (hilo.joinable())
+                hilo.join();
+            if (falloTextos)
+                std::rethrow_exception(falloTextos);
+            hoja.resuelveCompartidos(textos, r.destino);
             return;
         }
     // A workbook always has a sheet.

@@ -30,10 +30,10 @@ Xml::Xml(const QByteArray& datos, const QString& parte) : m_datos(datos), m_part
     XML_SetUserData(m_parser, this);
     XML_SetElementHandler(m_parser, &Xml::inicio, &Xml::fin);
     XML_SetCharacterDataHandler(m_parser, &Xml::caracteres);
-    XML_SetEntityDeclHandler(m_parser, &Xml::entidad);
-    // A reference the parser cannot expand (a document naming an external
-    // DTD) would be left out of its text without a word.
-    XML_SetSkippedEntityHandler(m_parser, &Xml::entidadOmitida);
+    // No DTD at all: its entities could multiply without bound, its
+    // attribute defaults repeat a text on every element, and a reference
+    // to an entity of a DTD elsewhere would be left out of its text.
+    XML_SetStartDoctypeDeclHandler(m_parser, &Xml::dtd);
     m_tokens.reserve(kLote + 16);
 }
 
@@ -109,16 +109,9 @@ void Xml::caracteres(void* yo, const char* s, int largo) {
     }
 }
 
-void Xml::entidad(void* yo, const char*, int, const char*, int, const char*, const char*, const char*,
-                  const char*) {
+void Xml::dtd(void* yo, const char*, const char*, const char*, int) {
     Xml& x = *static_cast<Xml*>(yo);
-    x.m_entidades = true;
-    x.para(true);
-}
-
-void Xml::entidadOmitida(void* yo, const char*, int) {
-    Xml& x = *static_cast<Xml*>(yo);
-    x.m_entidades = true;
+    x.m_dtd = true;
     x.para(true);
 }
 
@@ -141,8 +134,8 @@ bool Xml::rellena() {
         m_empezado = true;
         if (m_fallo)
             std::rethrow_exception(m_fallo);
-        if (m_entidades)
-            throw libroDanado(QStringLiteral("la parte %1 usa entidades de XML, que ningún libro usa").arg(m_parte));
+        if (m_dtd)
+            throw libroDanado(QStringLiteral("la parte %1 declara una DTD, que ningún libro declara").arg(m_parte));
         if (s == XML_STATUS_ERROR)
             noEsXml();
         m_acabado = s == XML_STATUS_OK;

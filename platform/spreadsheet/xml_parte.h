@@ -7,10 +7,10 @@
 // reader, which a sheet of a hundred thousand rows waited on for seconds.
 //
 // A part that is no well-formed XML (a bad character reference among
-// them), that declares entities or names one it does not declare (no
-// workbook does; entities that multiply would cost without bound), or whose
-// elements nest deeper than any workbook's is a damaged workbook:
-// ErrorLibro is thrown.
+// them), that declares a DTD (no workbook does: the package format forbids
+// it, and its entities and attribute defaults could multiply a text without
+// bound), or whose elements nest deeper than any workbook's is a damaged
+// workbook: ErrorLibro is thrown.
 
 #include <QByteArray>
 #include <QString>
@@ -76,9 +76,7 @@ private:
     static void inicio(void* yo, const char* nombre, const char** atributos);
     static void fin(void* yo, const char* nombre);
     static void caracteres(void* yo, const char* s, int largo);
-    static void entidad(void* yo, const char*, int, const char*, int, const char*, const char*, const char*,
-                        const char*);
-    static void entidadOmitida(void* yo, const char*, int);
+    static void dtd(void* yo, const char*, const char*, const char*, int);
     Tramo guarda(const char* s, size_t largo);
     void token(Token t);
     void para(bool abortar);
@@ -97,7 +95,7 @@ private:
     size_t m_siguiente = 0;
     const Token* m_actual = nullptr;
     int m_nivel = 0;
-    bool m_empezado = false, m_acabado = false, m_parado = false, m_entidades = false;
+    bool m_empezado = false, m_acabado = false, m_parado = false, m_dtd = false;
     std::exception_ptr m_fallo;  // what a handler could not do (memory)
 };
 

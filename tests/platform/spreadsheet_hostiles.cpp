@@ -343,8 +343,9 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
          [] { return ods("<table:table-row><x:table-cell office:value-type=\"float\" office:value=\"1\"/>"
                          "</table:table-row>"); },
          kDanado},
-        // No workbook declares entities, even a harmless one, nor names one
-        // in a DTD elsewhere (the text would lose it).
+        // No workbook declares a DTD: not one of a harmless entity, not one
+        // elsewhere (a text would lose the entity it names), not one that
+        // gives an attribute a default.
         {"entidad_declarada", "xlsx",
          [] {
              std::vector<Parte> p = partesXlsx(kFilaBuena);
@@ -356,6 +357,15 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
          [] {
              std::vector<Parte> p = partesXlsx(kFilaBuena);
              p[4].datos = "<?xml version=\"1.0\"?><!DOCTYPE sst SYSTEM \"sst.dtd\"><sst><si><t>Torni&a;llo</t></si></sst>";
+             return zip(p);
+         },
+         kDanado},
+        {"atributo_por_omision", "ods",
+         [] {
+             std::vector<Parte> p = partesOds(kFilaBuenaOds);
+             p.back().datos.replace("<office:document-content",
+                                    "<!DOCTYPE office:document-content [<!ATTLIST table:table-row "
+                                    "table:number-rows-repeated CDATA \"300000\">]><office:document-content");
              return zip(p);
          },
          kDanado},

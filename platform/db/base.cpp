@@ -665,7 +665,8 @@ Cursor::Crudo Cursor::crudo(int i) const {
     // statement (a connection is one thread's): sqlite3_column_type, _text
     // and _bytes would each look the cell up again.
     sqlite3_value* x = sqlite3_column_value(m_s, i);
-    switch (sqlite3_value_type(x)) {
+    const int tipo = sqlite3_value_type(x);
+    switch (tipo) {
     case SQLITE_INTEGER:
         v.tipo = Tipo::Entero;
         v.entero = sqlite3_value_int64(x);
@@ -676,7 +677,7 @@ Cursor::Crudo Cursor::crudo(int i) const {
         break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        v.tipo = sqlite3_value_type(x) == SQLITE_TEXT ? Tipo::Texto : Tipo::Binario;
+        v.tipo = tipo == SQLITE_TEXT ? Tipo::Texto : Tipo::Binario;
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(x));
         if (p)
             v.utf8 = QByteArrayView(p, sqlite3_value_bytes(x));

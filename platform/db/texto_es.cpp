@@ -142,11 +142,14 @@ namespace {
 // Spanish letter): a key of one byte a unit orders as one of two, and is
 // half as long to write and compare. The primary key's 0xFFFF, which puts
 // "ñ" after every "n", is 0xFF: above every other unit, as it was, while no
-// other letter's primary key holds 0xFF ("ÿ" is a "y" there).
+// other letter's primary key holds 0xFF ("ÿ" is a "y" there). Each
+// letter's two key units, its fold and its key's length stand side by
+// side: one look-up a letter.
 struct ClavesLatin1 {
-    unsigned char pliegue[256];
-    unsigned char clave[256][2];
-    unsigned char largo[256];  // 0: no key of single bytes
+    struct Letra {
+        unsigned char clave0, clave1, pliegue, largo;  // largo 0: no key of single bytes
+    };
+    Letra letra[256];
     ClavesLatin1() {
         static const LetrasLatin1 letras;
         bool ffLibre = true;
@@ -164,20 +167,12 @@ struct ClavesLatin1 {
             const int k1 = n > 1 ? primaria(letras.clave[c][1]) : 0;
             const char16_t p = letras.pliegue[c];
             const bool cabe = n > 0 && k0 > 0 && k1 >= 0 && p >= 1 && p <= 0xFF;
-            largo[c] = cabe ? static_cast<unsigned char>(n) : 0;
-            pliegue[c] = cabe ? static_cast<unsigned char>(p) : 0;
-            clave[c][0] = cabe ? static_cast<unsigned char>(k0) : 0;
-            clave[c][1] = cabe ? static_cast<unsigned char>(k1) : 0;
-            letra[c] = {clave[c][0], clave[c][1], pliegue[c], largo[c]};
+            letra[c] = cabe ? Letra{static_cast<unsigned char>(k0), static_cast<unsigned char>(k1),
+                                    static_cast<unsigned char>(p), static_cast<unsigned char>(n)}
+                            : Letra{};
         }
         letra[0] = {};  // a NUL ends no letter: no key
     }
-    // The same, the three bytes a letter writes and its key's length side
-    // by side: one look-up a letter.
-    struct Letra {
-        unsigned char clave0, clave1, pliegue, largo;
-    };
-    Letra letra[256];
 };
 
 }  // namespace

@@ -463,8 +463,8 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
             if (!p.parte(r.destino, &datos))
                 throw libroDanado(QStringLiteral("falta la hoja %1").arg(r.destino));
             // The shared texts are parsed on a thread of their own while
-            // the sheet is: a fifth of a long sheet's reading, taken off
-            // the wait. The sheet's cells name them by number meanwhile.
+            // the sheet is: about a tenth of a long sheet's reading, taken
+            // off the wait. The sheet's cells name them by number meanwhile.
             std::vector<QString> textos;
             std::exception_ptr falloTextos;
             const auto leeTextos = [&] {

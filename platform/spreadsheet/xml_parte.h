@@ -57,8 +57,6 @@ public:
     std::string_view atributo(std::string_view local, std::string_view ns = {}) const;
     bool tieneAtributo(std::string_view local, std::string_view ns = {}) const;
 
-    const QString& parte() const { return m_parte; }
-
 private:
     enum class Clase : std::uint8_t { Inicio, Fin, Texto };
     struct Tramo {

@@ -174,15 +174,27 @@ const QList<db::Tabla>& ventasIndicesActualiza() {
         db::Tabla sinPrecio = tabla(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT"));
         sinPrecio.indices.append({QStringLiteral("ix_Arts_sin_precios_ticket"), {QStringLiteral("PVPTickets1")}, false,
                                   false, kSinPreciosTicket});
+        // A shop's brands are few: the article locator reads them one by
+        // one through this index, and then the rows of those that match
+        // from the index alone. It holds every column the locator may show
+        // (whichever its options and working currency), its texts byte for
+        // byte: the rows of one brand lie scattered over the whole table,
+        // and reading them there cost a page a row.
+        db::Tabla marcas = tabla(QStringLiteral("Arts"),
+                                 QStringLiteral("Marca VarChar(50), CInt Long, CBarras VarChar(50), "
+                                                "Concepto VarChar(255), Proveedor VarChar(100), Referencia VarChar(30), "
+                                                "PVPMon1 Double, PVPMon2 Double, PVPTickets1 FLOAT, PVPTickets2 FLOAT, "
+                                                "Existencias Double"));
+        QStringList columnasMarcas;
+        for (const db::Columna& c : marcas.columnas)
+            columnasMarcas.append(c.nombre);
+        marcas.indices.append({nombreIndice(marcas.nombre, QStringLiteral("Marca")), columnasMarcas, false, true});
         return QList<db::Tabla>{
             conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Referencia VarChar(30)")),
                        {QStringLiteral("Referencia")}),
             minimos,
             sinPrecio,
-            // A shop's brands are few: the article locator reads them one by
-            // one through this index and then the rows of those that match
-            // (localizador::Descripcion::pocosValores).
-            conIndices(tabla(QStringLiteral("Arts"), QStringLiteral("Marca VarChar(50)")), {}, {QStringLiteral("Marca")}),
+            marcas,
         };
     }();
     return tablas;

@@ -369,7 +369,9 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
         s->valores.append(dia ? b.hasta.toString(QStringLiteral("yyyyMMdd"))
                               : b.hasta.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
     }
-    s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + desde;
+    s->sql = QStringLiteral("SELECT ") + seleccion.join(QStringLiteral(", "));
+    s->finColumnas = s->sql.size();
+    s->sql += QStringLiteral(" FROM ") + desde;
     if (!donde.isEmpty())
         s->sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
     // Read whole, the table is sorted as it is read rather than walked
@@ -391,14 +393,20 @@ int comparaBytes(QByteArrayView a, QByteArrayView b) {
 // Sorting the rows in our code, where the order's column is one of those
 // read and compares under our NOCASE collation: the sorter of the database
 // would copy every row read into records of its own to compare them by the
-// same function. The rows come in the table's order (no ORDER BY) and keep
-// it among equals, as the database's sort of the same rows does.
+// same function. Equal rows keep the table's order, as the database's sort
+// of the rows read from the table does: their rowids, read after the
+// columns shown, since an index may give them in its own order.
 struct OrdenPropio {
     int columna = -1;  // among those read; -1: the statement sorts
+    int columnaRowid = -1;
     bool descendente = false;
     std::vector<OrdenValor> valores;  // the order's value of each row
+    std::vector<qint64> rowids;
 
-    void anota(const db::Cursor& c) { valores.push_back(OrdenValor::de(c, columna)); }
+    void anota(const db::Cursor& c) {
+        valores.push_back(OrdenValor::de(c, columna));
+        rowids.push_back(c.entero(columnaRowid));
+    }
 
     void ordena(Tabla* t) const {
         // One sort key a text (db::claveUtf8), compared byte by byte, its
@@ -440,10 +448,9 @@ struct OrdenPropio {
             return comparaOrden(valores[size_t(a.fila)], t->utf8(a.fila, columna), valores[size_t(b.fila)],
                                 t->utf8(b.fila, columna), true);
         };
-        // Equal rows in the order read, as a stable sort keeps them.
         std::sort(claves.begin(), claves.end(), [&](const Clave& a, const Clave& b) {
             const int r = compara(a, b);
-            return r != 0 ? (descendente ? r > 0 : r < 0) : a.fila < b.fila;
+            return r != 0 ? (descendente ? r > 0 : r < 0) : rowids[size_t(a.fila)] < rowids[size_t(b.fila)];
         });
         origen.resize(static_cast<size_t>(filas));
         for (size_t i = 0; i < origen.size(); ++i)
@@ -511,8 +518,11 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
         return r;
     }
     OrdenPropio orden = ordenPropio(base, d, b);
-    if (orden.columna >= 0)
+    if (orden.columna >= 0) {
         s.sql.truncate(s.finSinOrden);
+        s.sql.insert(s.finColumnas, QStringLiteral(", ") + db::comillas(d.tabla) + QStringLiteral(".rowid"));
+        orden.columnaRowid = int(b.columnas.size());
+    }
     // The earlier table's buffers hold the new one (it is left empty on a
     // failure anyway): freed, their memory would go back to the system and
     // every search of thousands of rows would fault it in again.

@@ -206,6 +206,7 @@ struct Busqueda {
 struct Sentencia {
     QString sql;
     db::Parametros valores;
+    qsizetype finColumnas = 0;  // where its list of columns ends
     qsizetype finSinOrden = 0;  // where its ORDER BY starts
     // The same statement with each value written in as an SQL literal, to
     // run in the sqlite3 shell (the benchmark prints it).

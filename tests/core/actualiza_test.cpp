@@ -399,16 +399,34 @@ TEST_F(Actualiza, ContadoresRepetidos_SeQuedanEnUnaFilaConElMayor) {
 }
 
 // A file of version 8, from before the brands' index, gets it at the next
-// login (the article locator's brand search reads through it).
-TEST_F(Actualiza, FicheroDeLaVersion8_GanaElIndiceDeLasMarcas) {
+// login (the article locator's brand search reads through it); one of
+// version 9, whose index holds the brand alone, gets the one that also
+// holds what the locator shows.
+TEST_F(Actualiza, FicheroAnterior_GanaElIndiceDeLasMarcas) {
+    const QString esperado = QStringLiteral(
+        "CREATE INDEX \"ix_Arts_Marca\" ON \"Arts\" (\"Marca\" COLLATE BINARY, \"CInt\", \"CBarras\" COLLATE BINARY, "
+        "\"Concepto\" COLLATE BINARY, \"Proveedor\" COLLATE BINARY, \"Referencia\" COLLATE BINARY, \"PVPMon1\", "
+        "\"PVPMon2\", \"PVPTickets1\", \"PVPTickets2\", \"Existencias\")");
     esquema::Actualiza();
     db::Base v = ventas();
-    ASSERT_TRUE(v.ejecuta(QStringLiteral("DROP INDEX ix_Arts_Marca")));
-    ASSERT_TRUE(v.ejecuta(QStringLiteral("PRAGMA user_version = 8")));
-    esquema::Actualiza();
-    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_Arts_Marca'")),
-              QStringList{QStringLiteral("CREATE INDEX \"ix_Arts_Marca\" ON \"Arts\" (\"Marca\" COLLATE BINARY)")});
-    EXPECT_EQ(v.consultaValor(QStringLiteral("PRAGMA user_version")).toInt(), esquema::kVersionEsquema);
+    const struct {
+        int version;
+        const char* indice;  // what that version made
+    } casos[] = {
+        {8, ""},
+        {9, "CREATE INDEX \"ix_Arts_Marca\" ON \"Arts\" (\"Marca\" COLLATE BINARY)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.version);
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("DROP INDEX ix_Arts_Marca")));
+        if (*c.indice)
+            ASSERT_TRUE(v.ejecuta(QString::fromUtf8(c.indice)));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("PRAGMA user_version = %1").arg(c.version)));
+        esquema::Actualiza();
+        EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT sql FROM sqlite_schema WHERE name = 'ix_Arts_Marca'")),
+                  QStringList{esperado});
+        EXPECT_EQ(v.consultaValor(QStringLiteral("PRAGMA user_version")).toInt(), esquema::kVersionEsquema);
+    }
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(LocalizadorBusca, Celdas_ComoLasGuardaLaBase) {
 // The rows are sorted in our code where the order's column is among those
 // read: the order is the database's own ORDER BY of the same rows, texts
 // equal but for case (and an accented capital) kept in the table's order,
-// Null first and a blob last.
+// Null first and a blob last. The database may read the rows from an index
+// that holds every column asked for, in that index's order: the table's
+// order among equals is asked of it by rowid.
 TEST_F(LocalizadorBusca, Orden_ElDeLaBaseConLosIgualesEnSuSitio) {
     anade({
         {11, "a11", "", "TORNILLO DE 5 MM", "Ferrotec"},
@@ -160,7 +162,8 @@ TEST_F(LocalizadorBusca, Orden_ElDeLaBaseConLosIgualesEnSuSitio) {
                 localizador::Sentencia s;
                 ASSERT_TRUE(localizador::componeSentencia(d, b, &s).ok);
                 QStringList esperadas;
-                ASSERT_TRUE(v.paraCada(s.sql, s.valores, [&](const db::Cursor& c) { esperadas.append(c.texto(0)); }));
+                ASSERT_TRUE(v.paraCada(s.sql + QStringLiteral(", rowid"), s.valores,
+                                       [&](const db::Cursor& c) { esperadas.append(c.texto(0)); }));
                 localizador::Tabla t;
                 ASSERT_TRUE(localizador::busca(v, d, b, &t).ok);
                 EXPECT_EQ(claves(t), esperadas) << orden << (descendente ? " DESC " : " ") << textos.join(u'|').toStdString();

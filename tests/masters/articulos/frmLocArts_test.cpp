@@ -211,16 +211,31 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
         EXPECT_TRUE(t.mismasCeldas(recorrido));
     }
     // The brands are read through their own index, a seek each, and the
-    // rows of the one that matches through the same index.
-    localizador::Sentencia s;
-    ASSERT_TRUE(localizador::sentenciaDeBusqueda(
-        v, d, {columnas, {QString(), QString(), QStringLiteral("sierra")}, al::kOrdenConcepto}, &s));
-    EXPECT_EQ(s.valores, db::Parametros{QStringLiteral("Sierra Peñalara")});
-    QString pasos;
-    ASSERT_TRUE(v.paraCada(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.valores,
-                           [&](const db::Cursor& c) { pasos += c.texto(3) + u'\n'; }));
-    EXPECT_TRUE(pasos.contains(QStringLiteral("SEARCH Arts USING INDEX ix_Arts_Marca (Marca=?)"))) << qPrintable(pasos);
-    EXPECT_FALSE(pasos.contains(QStringLiteral("SCAN"))) << qPrintable(pasos);
+    // rows of the one that matches from the same index alone, whatever
+    // columns the options and the working currency show.
+    for (const bool conReferencia : {false, true})
+        for (const bool conPVP : {false, true})
+            for (const char* moneda : {"1", "2"}) {
+                SCOPED_TRACE(QStringLiteral("referencia %1, PVP %2, moneda %3")
+                                 .arg(conReferencia)
+                                 .arg(conPVP)
+                                 .arg(QLatin1String(moneda))
+                                 .toStdString());
+                localizador::Sentencia s;
+                ASSERT_TRUE(localizador::sentenciaDeBusqueda(
+                    v, d,
+                    {al::columnas(conReferencia, conPVP, QLatin1String(moneda)),
+                     {QString(), QString(), QStringLiteral("sierra")},
+                     al::kOrdenConcepto},
+                    &s));
+                EXPECT_EQ(s.valores, db::Parametros{QStringLiteral("Sierra Peñalara")});
+                QString pasos;
+                ASSERT_TRUE(v.paraCada(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql, s.valores,
+                                       [&](const db::Cursor& c) { pasos += c.texto(3) + u'\n'; }));
+                EXPECT_TRUE(pasos.contains(QStringLiteral("SEARCH Arts USING COVERING INDEX ix_Arts_Marca (Marca=?)")))
+                    << qPrintable(pasos);
+                EXPECT_FALSE(pasos.contains(QStringLiteral("SCAN"))) << qPrintable(pasos);
+            }
 }
 
 // A brand another tool wrote in bytes that are not UTF-8 is found as the

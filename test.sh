@@ -16,4 +16,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREVANE_PARTS
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DOSTREVANE_BENCH=OFF
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Twice as many tests as cores: many wait on the disk (each commit's sync)
+# or on another station's lock, and each has a data folder of its own.
+ctest --test-dir build --output-on-failure -j "$((2 * $(nproc)))"

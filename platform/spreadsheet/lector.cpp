@@ -108,16 +108,20 @@ private:
 
 QString textoDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+[[noreturn]] void celdaDemasiadoLarga() {
+    throw libroGrande(QStringLiteral("una celda pasa de %1 caracteres").arg(cifra(kMaxTextoCelda)));
+}
+
 void limitaTexto(const QString& t) {
     if (t.size() > kMaxTextoCelda)
-        throw libroGrande(QStringLiteral("una celda pasa de %1 caracteres").arg(cifra(kMaxTextoCelda)));
+        celdaDemasiadoLarga();
 }
 
 // The same bound on a text still in UTF-8, as it grows: a character takes
 // at most three bytes for each of its UTF-16 units.
 void limitaBytes(const std::string& t) {
     if (t.size() > 3 * size_t(kMaxTextoCelda))
-        limitaTexto(QString(qsizetype(kMaxTextoCelda + 1), u' '));
+        celdaDemasiadoLarga();
 }
 
 QString texto(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }

@@ -121,6 +121,9 @@ struct Columna {
     // How the window shows a stored text (a "yyyymmdd" date as
     // "dd/mm/yyyy"); null shows it as read. busca() leaves texts as stored.
     QString (*formato)(const QString& guardado) = nullptr;
+    // A code: widened to its widest text, as a formatted or right-aligned
+    // column is, so that no code shows cut.
+    bool entera = false;
 };
 
 struct Descripcion {

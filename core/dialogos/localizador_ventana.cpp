@@ -294,7 +294,7 @@ void Ventana::ensanchaEnteras() {
         const Columna& c = m_columnas.at(i);
         if (c.ancho == kAnchoResto)
             ceden.push_back(i + 1);
-        else if (c.formato || (c.alineacion >= Rejilla::DerechaArriba && c.alineacion <= Rejilla::DerechaAbajo))
+        else if (c.entera || c.formato || (c.alineacion >= Rejilla::DerechaArriba && c.alineacion <= Rejilla::DerechaAbajo))
             enteras.push_back(i + 1);
     }
     if (!enteras.empty())

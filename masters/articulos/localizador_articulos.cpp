@@ -80,7 +80,7 @@ QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QStr
     const QString n = Basico::esMoneda1(Moneda_Trabajo) ? QStringLiteral("1") : QStringLiteral("2");
     return {
         {QStringLiteral("CInt"), QString(), 0},
-        {QStringLiteral("CBarras"), QStringLiteral("Código"), 1500},
+        {QStringLiteral("CBarras"), QStringLiteral("Código"), 1500, Rejilla::General, nullptr, true},
         {QStringLiteral("Concepto"), QString(), localizador::kAnchoResto},
         {conReferencia ? QStringLiteral("Referencia") : QStringLiteral("Proveedor"), QString(), 2500},
         {(conPVP ? QStringLiteral("PVPTickets") : QStringLiteral("PVPMon")) + n,

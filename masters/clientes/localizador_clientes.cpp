@@ -17,7 +17,7 @@ localizador::Descripcion descripcion(bool conCodigos) {
     d.columnaNombre = QStringLiteral("Nombre");
     d.ordenes = {kOrdenNombre, kOrdenPoblacion, kOrdenProvincia};
     d.columnas = {
-        {QStringLiteral("Codigo"), QStringLiteral("Código"), conCodigos ? 1000 : 0, Rejilla::IzquierdaCentro},
+        {QStringLiteral("Codigo"), QStringLiteral("Código"), conCodigos ? 1000 : 0, Rejilla::IzquierdaCentro, nullptr, true},
         {QStringLiteral("Nombre"), QStringLiteral("Nombre"), conCodigos ? 3100 : 3600},
         {QStringLiteral("Calle"), QStringLiteral("Dirección"), conCodigos ? 3000 : 3500},
         {QStringLiteral("Población"), QStringLiteral("Población"), 1500},

@@ -3,6 +3,7 @@
 // storage, the hand-back, the export and the opening from the menu.
 
 #include "tests/masters/precios_prueba.h"
+#include "tests/common/rejilla_cortes.h"
 
 #include "core/basico/estado.h"
 #include "core/datos/aperturas.h"
@@ -90,6 +91,22 @@ TEST_F(LocalizadorArticulos, AbreDesdeElMenu_TodoPorConceptoConSusColumnas) {
     EXPECT_FALSE(w.boton(localizador::Ventana::Boton::Etiquetas)->isEnabled());
     EXPECT_TRUE(w.boton(localizador::Ventana::Boton::Imprimir)->isHidden());
     EXPECT_TRUE(w.Label2()->isHidden());
+}
+
+// A code longer than its column was made for (a shop's own, or a barcode in
+// this machine's faces) shows whole: the concept gives the room, and the
+// column never narrows below its width.
+TEST_F(LocalizadorArticulos, UnCodigoLargoSeVeEntero) {
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET CBarras = 'TOR-INOX-M8X40-DIN933-A2' WHERE CInt = 2")));
+    maestros::registraAperturasLocalizadorArticulos();
+    ASSERT_TRUE(aperturas::abre(maestros::kAbreLocalizadorArticulos));
+    frmLocArts& w = ui::ventana<frmLocArts>();
+    const Rejilla& r = w.rejilla();
+    ASSERT_EQ(r.TextMatrix(1, 2), QStringLiteral("TOR-INOX-M8X40-DIN933-A2"));
+    EXPECT_EQ(prueba::cortadas(r, {2, 5, 6}), QStringList());
+    EXPECT_GT(r.ColWidth(2), 1500);
+    EXPECT_GE(r.ColWidth(3), 1500);
 }
 
 TEST_F(LocalizadorArticulos, ListadosDelMenu_EnSuOrdenSinBorrarNiFicha) {

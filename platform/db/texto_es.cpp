@@ -97,20 +97,27 @@ struct LetrasLatin1 {
     }
 };
 
+// The next letter of UTF-8 text into `c` when it is a Latin-1 one, `i`
+// moved past it; false for any other letter or a broken sequence.
+inline bool letraLatin1(const unsigned char* t, int n, int& i, unsigned& c) {
+    c = t[i++];
+    if (c < 0x80)
+        return true;
+    if ((c != 0xC2 && c != 0xC3) || i >= n || (t[i] & 0xC0) != 0x80)
+        return false;
+    c = ((c & 0x1F) << 6) | (t[i++] & 0x3F);
+    return true;
+}
+
 // Both texts of UTF-8 text made only of Latin-1 letters; false for any
 // other letter or a broken sequence.
 bool textosLatin1(const unsigned char* t, int n, std::u16string& pliegue, std::u16string& clave) {
     static const LetrasLatin1 letras;
     pliegue.clear();
     clave.clear();
-    for (int i = 0; i < n; ++i) {
-        unsigned c = t[i];
-        if (c >= 0x80) {
-            if ((c != 0xC2 && c != 0xC3) || i + 1 >= n || (t[i + 1] & 0xC0) != 0x80)
-                return false;
-            c = ((c & 0x1F) << 6) | (t[++i] & 0x3F);
-        }
-        if (letras.largoClave[c] == 0)
+    for (int i = 0; i < n;) {
+        unsigned c;
+        if (!letraLatin1(t, n, i, c) || letras.largoClave[c] == 0)
             return false;
         pliegue.push_back(letras.pliegue[c]);
         clave.append(letras.clave[c], letras.largoClave[c]);
@@ -189,19 +196,12 @@ bool claveUtf8(const char* texto, int n, std::string& destino) {
     unsigned char* pliegue = pliegue0;
     const auto* t = reinterpret_cast<const unsigned char*>(texto);
     for (int i = 0; i < n;) {
-        unsigned c = t[i++];
-        if (c >= 0x80) {
-            if ((c != 0xC2 && c != 0xC3) || i >= n || (t[i] & 0xC0) != 0x80) {
-                destino.resize(antes);
-                return false;
-            }
-            c = ((c & 0x1F) << 6) | (t[i++] & 0x3F);
-        }
-        const ClavesLatin1::Letra l = letras.letra[c];
-        if (l.largo == 0) {
+        unsigned c;
+        if (!letraLatin1(t, n, i, c) || letras.letra[c].largo == 0) {
             destino.resize(antes);
             return false;
         }
+        const ClavesLatin1::Letra l = letras.letra[c];
         // Both units written, the second kept only by a letter of two: a
         // letter takes at most two of the key's room.
         clave[0] = l.clave0;

@@ -478,19 +478,13 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
                     falloTextos = std::current_exception();
                 }
             };
-            std::thread hilo;
+            // Joined on every way out, a failure of the sheet's among them.
+            std::jthread hilo;
             try {
-                hilo = std::thread(leeTextos);
+                hilo = std::jthread(leeTextos);
             } catch (const std::system_error&) {
                 leeTextos();  // no thread to be had: one after the other
             }
-            struct Espera {
-                std::thread& hilo;
-                ~Espera() {
-                    if (hilo.joinable())
-                        hilo.join();
-                }
-            } espera{hilo};
             leeHojaXlsx(datos, r.destino, estilos, hoja);
             if (hilo.joinable())
                 hilo.join();

@@ -122,6 +122,10 @@ void Lee_Impuestos_Serie(db::Base& ventas) {
         Retencion_IRPF = fila.real(QStringLiteral("Retencion"));
 }
 
+double baseTicket(double importe) {
+    return importe / (Tipos_Impuestos[1] * 0.01 + 1);
+}
+
 QString Formato_Importe(double importe) {
     return vb::FormatPunto(importe, QStringLiteral("0.00"));
 }

@@ -53,6 +53,13 @@ QString Serie_Defecto(db::Base& ventas);
 void Lee_Impuestos_Serie();
 void Lee_Impuestos_Serie(db::Base& ventas);
 
+// A till ticket's amount without its tax. A ticket's lines and total
+// include the first tax in force (Tipos_Impuestos[1]); the ticket keeps no
+// rate of its own (its window hides the rate box, so its header stores 0),
+// so its printed breakdown and every sum of its lines as a base net them
+// by that rate.
+double baseTicket(double importe);
+
 // Two decimals, rounded, "." as decimal point, no thousands separator:
 // "1234.50", "0.00", "-7.25". Never depends on the working currency.
 QString Formato_Importe(double importe);

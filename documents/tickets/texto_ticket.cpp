@@ -2,6 +2,7 @@
 
 #include "core/basico/conversiones.h"
 #include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "documents/numeracion/series.h"
 #include "documents/tickets/ajustes_ticket.h"
@@ -89,7 +90,6 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
     const AjustesTicket& a = *ajustes.ajustes;
     const int c = ajustes.caracteres;
     const QString& mt = Basico::Moneda_Trabajo;
-    const double tasa = doc.porcIva * 0.01 + 1;
     const bool desglose = doc.Desglose != 0;
     // One connection for the series and the client.
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
@@ -133,7 +133,7 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
             const QString texto = (conCodigo ? l.codigo + u' ' : QString()) + l.concepto;
             t += kCrLf + texto.left(w1 + w2 + w3);
             const QString precio =
-                desglose ? monedas::Formato_Moneda_Articulo(mt, valor(l.precio) / tasa) : l.precio;
+                desglose ? monedas::Formato_Moneda_Articulo(mt, Basico::baseTicket(valor(l.precio))) : l.precio;
             t += kCrLf + aDerecha(precio + QStringLiteral(" x"), w1);
         }
         t += l.unidades.size() >= w2 ? l.unidades.left(w2) : aDerecha(l.unidades, w2 - 1);
@@ -141,7 +141,7 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         QString importe;
         if (vb::IsNumeric(l.total)) {
             if (desglose) {
-                const double neto = valor(l.total) / tasa;
+                const double neto = Basico::baseTicket(valor(l.total));
                 base += neto;
                 importe = monedas::Formato_Moneda_Articulo(mt, neto);
             } else {
@@ -168,8 +168,8 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
         base = valor(textoBase);
         t += kCrLf + linea(QStringLiteral("BASE:"), textoBase, c);
-        const QString rotulo = Basico::Nombres_Impuestos[1] + QStringLiteral(" (") + Basico::Numero_SQL(doc.porcIva) +
-                               QStringLiteral(" %):");
+        const QString rotulo = Basico::Nombres_Impuestos[1] + QStringLiteral(" (") +
+                               Basico::Numero_SQL(Basico::Tipos_Impuestos[1]) + QStringLiteral(" %):");
         t += kCrLf + linea(rotulo, monedas::Formato_Moneda_Final(mt, total - base), c) + kCrLf;
         t += kCrLf + linea(a.resTotal, monedas::Formato_Moneda_Final(mt, total), c);
     } else {

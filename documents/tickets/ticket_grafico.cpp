@@ -4,6 +4,7 @@
 #include "core/basico/conversiones.h"
 #include "core/basico/estado.h"
 #include "core/basico/fuentes.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
 #include "documents/tickets/ajustes_ticket.h"
@@ -74,9 +75,6 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
     const QString& margen = t.margen;
     const QString& mt = Basico::Moneda_Trabajo;
     const bool desglose = doc.Desglose == 1;
-    // The rate the ticket was sold at, as the text ticket takes it: a
-    // reprint after a rate change shows the figures of the sale.
-    const double tasa = doc.porcIva * 0.01 + 1;
 
     aplica(t.fuentes, 5);
     negrita(true);
@@ -108,7 +106,7 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
             const QString prefijo = t.conCodigo ? l.codigo + kBlanco : QString();
             p.Print(Basico::Recorta_A_Ancho(margen + prefijo + l.concepto, wc + wB + wC + 2 * barra));
             y = p.CurrentY();
-            const QString precio = desglose ? monedas::Formato_Moneda_Articulo(mt, P / tasa) : l.precio;
+            const QString precio = desglose ? monedas::Formato_Moneda_Articulo(mt, Basico::baseTicket(P)) : l.precio;
             p.Print(Basico::Ajusta_A_Ancho(precio + QStringLiteral(" x"), wc, 1));
         }
         p.setCurrentY(y);
@@ -118,7 +116,7 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
         QString cifra = l.total;
         if (vb::IsNumeric(l.total)) {
             if (desglose) {
-                const double neto = vb::Val(l.total) / tasa;
+                const double neto = Basico::baseTicket(vb::Val(l.total));
                 base += neto;
                 cifra = monedas::Formato_Moneda_Articulo(mt, neto);
             } else {
@@ -245,7 +243,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
             const double total = vb::Val(textoTotal);
             const QString textoBase = monedas::Formato_Moneda_Final(mt, base);
             base = vb::Val(textoBase);
-            const QString tasa = Basico::Numero_SQL(doc.porcIva);
+            const QString tasa = Basico::Numero_SQL(Basico::Tipos_Impuestos[1]);
             negrita(true);
             importe(fuentes, 9, margen, w, QStringLiteral("BASE (") + tasa + QStringLiteral("%): "), textoBase);
             negrita(true);

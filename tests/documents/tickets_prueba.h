@@ -12,6 +12,7 @@
 #include "tests/common/entorno_prueba.h"
 #include "tests/documents/numeracion_prueba.h"
 
+#include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,23 @@ struct TemporizadorPrueba : tickets::Temporizador {
             f();
     }
 };
+
+// Compares with tests/documents/tickets/datos/<nombre>; with
+// OSTREVANE_GRABA_DORADOS set, writes the file instead.
+inline void comparaConDorado(const QByteArray& bytes, const char* nombre) {
+    QFile f(entorno::fuente(QStringLiteral("tests/documents/tickets/datos/") + QString::fromLatin1(nombre)));
+    if (qEnvironmentVariableIsSet("OSTREVANE_GRABA_DORADOS")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+    EXPECT_EQ(bytes, f.readAll()) << nombre << "\n" << bytes.toStdString();
+}
+// A dump of the recording printer, one line each.
+inline void comparaConDorado(const QStringList& volcado, const char* nombre) {
+    comparaConDorado((volcado.join(u'\n') + u'\n').toUtf8(), nombre);
+}
 
 // A settings file of the series from its lines (CR LF).
 inline void ajustesTicket(const QString& serie, const QStringList& lineas) {

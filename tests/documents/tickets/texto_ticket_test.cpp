@@ -21,21 +21,7 @@ using namespace tickets;
 using documentos::Documento;
 using documentos::LineaArticulo;
 
-// Compares with tests/documents/tickets/datos/<name>; with
-// OSTREVANE_GRABA_DORADOS set, writes the file instead.
-void comparaConDorado(const QByteArray& bytes, const char* nombre) {
-    const QString ruta = entorno::fuente(QStringLiteral("tests/documents/tickets/datos/") + QString::fromLatin1(nombre));
-    if (qEnvironmentVariableIsSet("OSTREVANE_GRABA_DORADOS")) {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return;
-    }
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
-    const QByteArray esperado = f.readAll();
-    EXPECT_EQ(bytes, esperado) << nombre << "\n" << bytes.toStdString();
-}
+using prueba::comparaConDorado;
 
 LineaArticulo linea(const char* codigo, const char* concepto, const char* unidades, const char* precio,
                     const char* dto, const char* total, const char* serie = "") {

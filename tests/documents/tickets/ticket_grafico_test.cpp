@@ -28,18 +28,7 @@ constexpr double kCar = 120;
 constexpr double kAlto = 240;
 constexpr double kTwipsCm = 1440 / 2.54;
 
-void comparaConDorado(const QStringList& volcado, const char* nombre) {
-    const QByteArray bytes = (volcado.join(u'\n') + u'\n').toUtf8();
-    const QString ruta = entorno::fuente(QStringLiteral("tests/documents/tickets/datos/") + QString::fromLatin1(nombre));
-    QFile f(ruta);
-    if (qEnvironmentVariableIsSet("OSTREVANE_GRABA_DORADOS")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
-    EXPECT_EQ(bytes, f.readAll()) << nombre << "\n" << bytes.toStdString();
-}
+using prueba::comparaConDorado;
 
 LineaArticulo linea(const char* codigo, const char* concepto, const char* unidades, const char* precio,
                     const char* dto, const char* total, const char* serie = "") {
@@ -246,12 +235,13 @@ TEST_F(TicketGrafico, DesgloseALaDerecha) {
     comparaConDorado(impresora().volcado(), "grafico_desglose.txt");
 }
 
-// A ticket shows the rate it was sold at, not the one configured today: the
-// graphic ticket and the text one give the same figures.
-TEST_F(TicketGrafico, ElDesgloseEsDelTipoDeLaVenta) {
+// A ticket keeps no rate of its own (its header stores 0): both tickets
+// break it down at the first tax in force and give the same figures.
+TEST_F(TicketGrafico, ElDesgloseEsDelPrimerImpuesto) {
+    Basico::Tipos_Impuestos[1] = 10;
     Documento d = venta();
     d.Desglose = 1;
-    d.porcIva = 10;
+    d.porcIva = 0;
     d.lineas = {linea("P1", "Plancha", "1", "11.00", "", "11.00")};
     d.totales.textoTotal = QStringLiteral("11.00");
     const std::vector<Texto> t = imprime(d);

@@ -1,6 +1,7 @@
 #include "reports/estadisticas/acumulados.h"
 
 #include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
 #include "documents/almacen/enlaces_documento.h"
@@ -121,15 +122,17 @@ double numeroLinea(const QString& texto) {
 }
 
 Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
-                                    const QString& total1, const QString& total2) {
+                                    const QString& total1, const QString& total2, bool deTicket) {
     const double u = numeroLinea(unidades);
+    const double importe1 = deTicket ? Basico::baseTicket(numeroLinea(total1)) : numeroLinea(total1);
+    const double importe2 = deTicket ? Basico::baseTicket(numeroLinea(total2)) : numeroLinea(total2);
     const QString clave = m_clave == Clave::Codigo ? codigo : codigo + QChar(0) + concepto;
     const auto it = m_indice.constFind(clave);
     if (it != m_indice.constEnd()) {
         Articulo& a = m_articulos[*it];
         a.unidades += u;
-        a.importe1 += numeroLinea(total1);
-        a.importe2 += numeroLinea(total2);
+        a.importe1 += importe1;
+        a.importe2 += importe2;
         return nullptr;
     }
     if (u == 0)
@@ -138,8 +141,8 @@ Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidad
     a.codigo = codigo;
     a.concepto = concepto;
     a.unidades = u;
-    a.importe1 = numeroLinea(total1);
-    a.importe2 = numeroLinea(total2);
+    a.importe1 = importe1;
+    a.importe2 = importe2;
     m_indice.insert(clave, int(m_articulos.size()));
     m_articulos.append(std::move(a));
     return &m_articulos.last();

@@ -105,8 +105,11 @@ public:
     explicit Acumulados(Clave clave = Clave::Codigo) : m_clave(clave) {}
 
     // The entry made, or nullptr when the line made none (found or dropped).
+    // A till ticket's line (`deTicket`) holds its amounts with the first
+    // tax: they are added as its base (Basico::baseTicket), as every other
+    // kind's lines hold them.
     Articulo* anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
-                            const QString& total1, const QString& total2);
+                            const QString& total1, const QString& total2, bool deTicket = false);
     void anadeManoObra(double horas, const QString& nombre, double importe);
 
     const QList<Articulo>& articulos() const { return m_articulos; }

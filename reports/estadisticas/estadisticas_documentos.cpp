@@ -105,16 +105,18 @@ Citados articulosCitados(const FiltrosVentas& f) {
 namespace {
 
 // The lines and labour of one kind in every year of the period into `a`;
-// `linea` decides per line (header's Envio, code) and may fill the entry made.
-db::Resultado acumula(const Sentencias& s, const Periodo& p, Acumulados& a,
+// `linea` decides per line (header's Envio, code) and may fill the entry made;
+// a ticket's lines count net of their tax.
+db::Resultado acumula(const QString& tipo, const Sentencias& s, const Periodo& p, Acumulados& a,
                       const std::function<bool(const QVariant& envio, const QString& codigo)>& cuenta,
                       const std::function<void(Articulo&)>& completa, bool obraPorEnvio) {
+    const bool deTicket = tipo == QLatin1String("Ticket");
     return recorreAnos(p, [&](db::Base& base, int) {
         const bool lineas = base.paraCada(s.lineas, s.valores, [&](const db::Cursor& c) {
             const QString codigo = c.texto(1);
             if (!cuenta(c.valor(0), codigo))
                 return;
-            if (Articulo* nuevo = a.anadeArticulo(codigo, c.texto(2), c.texto(3), c.texto(4), c.texto(5)))
+            if (Articulo* nuevo = a.anadeArticulo(codigo, c.texto(2), c.texto(3), c.texto(4), c.texto(5), deTicket))
                 if (completa)
                     completa(*nuevo);
         });
@@ -135,7 +137,7 @@ Documentos documentos(const PeticionDocumentos& p) {
     const Sentencias s = sentencias(p.tipo, p.periodo, p.nombre, QString(), false);
     const QString tipoEnvio = p.tipoEnvio;
     d.resultado = acumula(
-        s, p.periodo, d.acumulados,
+        p.tipo, s, p.periodo, d.acumulados,
         [&tipoEnvio](const QVariant& envio, const QString&) { return cuentaTipoEnvio(envio, tipoEnvio); }, {}, true);
     if (!d.resultado)
         d.acumulados = Acumulados(Clave::Codigo);
@@ -173,7 +175,7 @@ Documentos articulosVendidos(const FiltrosVentas& f) {
     };
     for (const QString& tipo : tiposVentas()) {
         const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true);
-        d.resultado = acumula(s, f.periodo, d.acumulados, cumple, completa, false);
+        d.resultado = acumula(tipo, s, f.periodo, d.acumulados, cumple, completa, false);
         if (!d.resultado) {
             d.acumulados = Acumulados(Clave::CodigoConcepto);
             return d;

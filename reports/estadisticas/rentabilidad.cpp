@@ -1,6 +1,7 @@
 #include "reports/estadisticas/rentabilidad.h"
 
 #include "core/basico/estado.h"
+#include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/texto_es.h"
@@ -64,9 +65,11 @@ Volumen volumen(const FiltrosVolumen& f) {
         v << f.pago << QStringLiteral("0") + f.pago << QStringLiteral("1") + f.pago;
     r.resultado = recorreAnos(f.periodo, [&](db::Base& base, int) {
         for (const QString& tipo : tiposRenta()) {
+            // A ticket's stored base is its total (it stores no rate).
+            const bool netea = f.base && tipo == QLatin1String("Ticket");
             const bool ok = base.paraCada(sqlVolumen(tipo, f.base, !f.pago.isEmpty()), v, [&](const db::Cursor& c) {
                 if (!c.esNulo(0) && !c.esNulo(1))
-                    porNombre[db::pliega(c.texto(0))] += c.real(1);
+                    porNombre[db::pliega(c.texto(0))] += netea ? Basico::baseTicket(c.real(1)) : c.real(1);
             });
             if (!ok)
                 return false;
@@ -294,13 +297,15 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
                 double venta = vb::Val(c.texto(7));
                 const auto art = m.articulos.constFind(claveCodigo(codigo));
                 double coste = (art == m.articulos.constEnd() ? 0 : art->coste) * vb::Val(c.texto(6));
-                // The document's own rates.
-                const double tasa = (c.esNulo(3) ? 0 : c.real(3)) + (c.esNulo(4) ? 0 : c.real(4));
+                // The document's own rates; a ticket stores none (0), its
+                // amounts include the first tax in force.
+                const double tasa = ticket ? Basico::Tipos_Impuestos[1]
+                                           : (c.esNulo(3) ? 0 : c.real(3)) + (c.esNulo(4) ? 0 : c.real(4));
                 if (tasa != 0) {
                     const double factor = 1 + tasa * 0.01;
                     if (f.base) {
                         if (ticket)
-                            venta /= factor;
+                            venta = Basico::baseTicket(venta);
                     } else {
                         if (!ticket)
                             venta *= factor;

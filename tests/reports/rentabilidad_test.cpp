@@ -9,6 +9,8 @@
 
 #include "reports/estadisticas/rentabilidad.h"
 
+#include <utility>
+
 namespace {
 
 using estadisticas::FilaRenta;
@@ -81,6 +83,8 @@ TEST_F(Rentabilidad, Volumen_DiasPagoYEnlaces) {
 }
 
 TEST_F(Rentabilidad, TasasDelDocumento_ConYSinBase) {
+    // A ticket's amounts include the first tax in force, whatever its header holds.
+    const double antes = std::exchange(Basico::Tipos_Impuestos[1], 21);
     articuloFicha("A", "Artículo", QVariant(), QVariant(), 50, QStringLiteral("Prov"));
     cliente(QStringLiteral("Ana"), "C1");
     cabecera({"Ticket", 1, "2026-05-02", "Ana", {}, "", {}, {}, 121, 21});
@@ -96,6 +100,7 @@ TEST_F(Rentabilidad, TasasDelDocumento_ConYSinBase) {
     f.base = false;
     // Ticket 121 stays, the invoice's 100 becomes 121, its cost 50 becomes 60.5.
     EXPECT_EQ(renta(f), (QStringList{"Ana|252|110.5|141.5|100", "Varios|0|0|0|0"}));
+    Basico::Tipos_Impuestos[1] = antes;
 }
 
 TEST_F(Rentabilidad, Umbral_Varios_Porcentajes_YPartes) {

@@ -248,31 +248,48 @@ void instalaFiltroTeclas() {
 
 namespace {
 
+// Watches the whole application, so that it sees the press before the
+// field filter takes it and sees children the window gains later. A release
+// acts only when the last Enter press reached this same window: the press
+// that closes a message box lands on the box, and its release, which Qt
+// hands to the window once the box is gone, must not run the action again.
 class FiltroEnter : public QObject {
 public:
-    FiltroEnter(QObject* padre, std::function<void()> accion) : QObject(padre), m_accion(std::move(accion)) {}
+    FiltroEnter(QWidget* ventana, std::function<void()> accion)
+        : QObject(ventana), m_ventana(ventana), m_accion(std::move(accion)) {}
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyRelease) {
-            const auto* k = static_cast<QKeyEvent*>(evento);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-                m_accion();
-                return true;
-            }
+        const QEvent::Type tipo = evento->type();
+        if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) return false;
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        auto* w = qobject_cast<QWidget*>(objeto);
+        if (!w) return false;
+        const bool dentro = w == m_ventana || m_ventana->isAncestorOf(w);
+        if (tipo == QEvent::KeyPress) {
+            // A press the window's boxes left unused goes on to the frames
+            // that hold the window: it still reached the window.
+            if (!w->isAncestorOf(m_ventana)) m_pulsado = dentro;
+            return false;
         }
-        return QObject::eventFilter(objeto, evento);
+        if (k->isAutoRepeat()) return false;
+        const bool actua = dentro && m_pulsado;
+        m_pulsado = false;
+        if (!actua) return false;
+        m_accion();
+        return true;
     }
 
 private:
+    QWidget* m_ventana;
     std::function<void()> m_accion;
+    bool m_pulsado = false;
 };
 
 }  // namespace
 
 void enterAlSoltar(QWidget* ventana, std::function<void()> accion) {
-    auto* filtro = new FiltroEnter(ventana, std::move(accion));
-    ventana->installEventFilter(filtro);
-    for (QWidget* w : ventana->findChildren<QWidget*>())
-        w->installEventFilter(filtro);
+    // Installed after the field filter, so it runs first; it goes with the window.
+    qApp->installEventFilter(new FiltroEnter(ventana, std::move(accion)));
 }
 
 }  // namespace ui

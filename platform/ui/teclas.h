@@ -63,8 +63,8 @@ bool esEnter(const QEvent* evento);
 void instalaFiltroTeclas();
 
 // Enter released anywhere in the window runs `accion` (its press has
-// already moved the focus along the boxes). Children added later are not
-// watched.
+// already moved the focus along the boxes), once for each press that reached
+// the window: the release of an Enter that closed a message box does not.
 void enterAlSoltar(QWidget* ventana, std::function<void()> accion);
 
 }  // namespace ui

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <functional>
+#include <utility>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -253,7 +254,15 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     todo->addLayout(rejillas, 1);
     todo->addLayout(abajo);
 
-    connect(m_fecha, &QLineEdit::textChanged, this, [this] { Muestra(); });
+    // The views follow every key typed in the date; a warning about the
+    // date waits until the date is accepted (Enter, leaving the box), so
+    // that it neither takes the keys still being typed nor comes back at
+    // each one.
+    connect(m_fecha, &QLineEdit::textChanged, this, [this] {
+        refresca();
+        if (!m_fecha->hasFocus()) avisa();
+    });
+    connect(m_fecha, &QLineEdit::editingFinished, this, &frmAgenda::avisa);
     connect(antes, &QPushButton::clicked, this, &frmAgenda::Anterior);
     connect(despues, &QPushButton::clicked, this, &frmAgenda::Siguiente);
     connect(calendario, &QPushButton::clicked, this, [this] {
@@ -498,6 +507,11 @@ void frmAgenda::eligeFiltro(bool esTecnico) {
 QDate frmAgenda::fechaMostrada() const { return vb::CDateDia(m_fecha->text()); }
 
 void frmAgenda::Muestra() {
+    refresca();
+    avisa();
+}
+
+void frmAgenda::refresca() {
     if (!m_refrescar)
         return;
     m_refrescar = false;
@@ -519,8 +533,16 @@ void frmAgenda::Muestra() {
         pintaSemanal(m_vistaSemanal);
     }
     m_refrescar = true;
-    if (!aviso.isEmpty())
-        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
+    m_aviso = aviso;
+    m_avisoDia = dia;
+    if (aviso.isEmpty()) m_avisadoDia = QDate();
+}
+
+void frmAgenda::avisa() {
+    if (m_aviso.isEmpty() || (m_avisadoDia.isValid() && m_avisadoDia == m_avisoDia)) return;
+    m_avisadoDia = m_avisoDia;
+    const QString aviso = std::exchange(m_aviso, QString());
+    ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
 }
 
 void frmAgenda::pintaDiaria(const agenda::VistaDiaria& v) {

@@ -32,7 +32,8 @@ public:
     // The open window, if any.
     static frmAgenda* abierta();
 
-    // Refills both views (nothing while the window is being prepared).
+    // Refills both views (nothing while the window is being prepared) and
+    // says what could not be read, once for each date shown.
     void Muestra();
     void Rellena_Tecnicos();
     void Rellena_Clientes();
@@ -83,6 +84,9 @@ private:
     void cambiaVista();
     void eligeFiltro(bool esTecnico);
     QDate fechaMostrada() const;
+    // Muestra's two halves: the views filled, the warning kept for avisa().
+    void refresca();
+    void avisa();
     void pintaDiaria(const agenda::VistaDiaria& v);
     void pintaSemanal(const agenda::VistaSemanal& v);
 
@@ -101,4 +105,7 @@ private:
     agenda::VistaSemanal m_vistaSemanal;
     bool m_refrescar = false;
     bool m_filtrar = false;
+    QString m_aviso;     // what the last refresh could not read, not yet said
+    QDate m_avisoDia;    // the date it was for
+    QDate m_avisadoDia;  // the date whose warning was last said
 };

@@ -191,6 +191,33 @@ TEST_F(VentanaAgenda, UnAnoApartadoSeDiceCadaVezQueSeMuestraYNoTomaCitas) {
     EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2027.mdb"))));
 }
 
+// Typed key by key, the date whose week touches the set-aside year is
+// warned of once, when Enter accepts it; the keys before it all reach the
+// box.
+TEST_F(VentanaAgenda, UnAnoApartadoSeDiceUnaVezAlAceptarLaFechaTecleada) {
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("2027.mdb"), QByteArray("esto no es una base de datos")));
+    ASSERT_EQ(Basico::revisaBases().apartadas.size(), 1);
+    const QString aviso = agenda::avisoAnoApartado(2027);
+    frmAgenda& a = abre();
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.fecha()->setFocus();
+    a.fecha()->selectAll();
+    entorno::dialogos().reinicia();
+    // "4/1/2027" is a date after its sixth key already, and again after
+    // the seventh and the eighth.
+    QTest::keyClicks(a.fecha(), QStringLiteral("4/1/2027"));
+    EXPECT_EQ(a.fecha()->text(), "4/1/2027");
+    EXPECT_TRUE(entorno::dialogos().textos().isEmpty()) << entorno::dialogos().textos().join(u'|').toStdString();
+    QTest::keyClick(a.fecha(), Qt::Key_Return);
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{aviso});
+    EXPECT_EQ(a.rejilla(3)->TextMatrix(0, 1).right(10), "04/01/2027") << "the week followed the box";
+    // Coming back to the box and leaving it again says nothing more.
+    a.fecha()->setFocus();
+    QTest::keyClick(a.fecha(), Qt::Key_Return);
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{aviso});
+}
+
 TEST_F(VentanaAgenda, OtraCitaSobreLoTecleadoPreguntaUnaVez) {
     frmAgenda& a = abre();
     a.Dar_Cita();

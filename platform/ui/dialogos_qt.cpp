@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 namespace ui {
 
@@ -96,16 +102,60 @@ QString DialogosQt::entrada(const QString& texto, const QString& titulo, const Q
     return ok ? r : QString();
 }
 
+namespace {
+
+// The chooser's file list with each day as the program writes days: the
+// model of Qt's chooser writes them in the system's language ("19 Dec").
+class FicherosEnEspanol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int rol) const override {
+        if (rol == Qt::DisplayRole && indice.column() == 3)
+            if (auto* m = qobject_cast<QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(m->lastModified(mapToSource(indice)), QStringLiteral("dd/MM/yyyy HH:mm"));
+        return QIdentityProxyModel::data(indice, rol);
+    }
+};
+
+QString elegido(QFileDialog& d) {
+    if (d.exec() != QDialog::Accepted) return {};
+    const QStringList f = d.selectedFiles();
+    return f.isEmpty() ? QString() : f.front();
+}
+
+}  // namespace
+
+QFileDialog* dialogoFicheros(QWidget* padre, const QString& titulo, const QString& inicial, const QString& filtro) {
+    auto* d = new QFileDialog(padre, titulo, inicial, filtro);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setProxyModel(new FicherosEnEspanol(d));
+    // The size, kind and day columns as wide as what they hold, each time
+    // a folder's list has been read.
+    if (auto* lista = d->findChild<QTreeView*>(QStringLiteral("treeView")))
+        if (auto* m = d->findChild<QFileSystemModel*>())
+            QObject::connect(m, &QFileSystemModel::directoryLoaded, lista, [lista] {
+                for (int c = 1; c <= 3; ++c) lista->resizeColumnToContents(c);
+            });
+    return d;
+}
+
 QString DialogosQt::ficheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) {
-    return QFileDialog::getOpenFileName(padre(), titulo, carpeta, filtro);
+    std::unique_ptr<QFileDialog> d(dialogoFicheros(padre(), titulo, carpeta, filtro));
+    d->setFileMode(QFileDialog::ExistingFile);
+    return elegido(*d);
 }
 
 QString DialogosQt::ficheroGuardar(const QString& titulo, const QString& inicial, const QString& filtro) {
-    return QFileDialog::getSaveFileName(padre(), titulo, inicial, filtro);
+    std::unique_ptr<QFileDialog> d(dialogoFicheros(padre(), titulo, inicial, filtro));
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    return elegido(*d);
 }
 
 QString DialogosQt::carpeta(const QString& titulo, const QString& inicial) {
-    return QFileDialog::getExistingDirectory(padre(), titulo, inicial);
+    std::unique_ptr<QFileDialog> d(dialogoFicheros(padre(), titulo, inicial, QString()));
+    d->setFileMode(QFileDialog::Directory);
+    d->setOption(QFileDialog::ShowDirsOnly);
+    return elegido(*d);
 }
 
 void DialogosQt::pitido() { QApplication::beep(); }

@@ -1,7 +1,14 @@
 #pragma once
 #include "platform/ui/dialogos.h"
 
+class QFileDialog;
+class QWidget;
+
 namespace ui {
+
+// Qt's own file chooser as the service shows it, in Spanish throughout
+// (tests look at it without running it); the caller owns it.
+QFileDialog* dialogoFicheros(QWidget* padre, const QString& titulo, const QString& inicial, const QString& filtro);
 
 // The service that shows real Qt dialogs, parented to the active window.
 class DialogosQt : public Dialogos {

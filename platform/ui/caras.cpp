@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QtEndian>
 
 namespace ui {
 
@@ -64,13 +65,46 @@ QStringList familiasDe(const QString& nombre) {
     return familias;
 }
 
+QByteArray negritaSintetica(QByteArray datos) {
+    // The table directory: its count at 4, then 16 bytes a table (tag,
+    // checksum, offset, length). FreeType does not check the checksums.
+    auto* b = reinterpret_cast<uchar*>(datos.data());
+    const qsizetype n = datos.size();
+    if (n < 12) return {};
+    const int tablas = qFromBigEndian<quint16>(b + 4);
+    if (12 + 16 * qsizetype(tablas) > n) return {};
+    bool hecho = false;
+    for (int i = 0; i < tablas; ++i) {
+        const uchar* e = b + 12 + 16 * i;
+        const qsizetype inicio = qFromBigEndian<quint32>(e + 8), largo = qFromBigEndian<quint32>(e + 12);
+        if (inicio > n || largo > n - inicio) return {};
+        const QByteArrayView etiqueta(reinterpret_cast<const char*>(e), 4);
+        if (etiqueta == "head" && largo >= 46) {
+            uchar* estilo = b + inicio + 44;  // macStyle: bit 0 bold
+            qToBigEndian<quint16>(qFromBigEndian<quint16>(estilo) & ~1u, estilo);
+        } else if (etiqueta == "OS/2" && largo >= 64) {
+            qToBigEndian<quint16>(600, b + inicio + 4);  // usWeightClass
+            uchar* seleccion = b + inicio + 62;         // fsSelection: bit 5 bold
+            qToBigEndian<quint16>(qFromBigEndian<quint16>(seleccion) & ~0x20u, seleccion);
+            hecho = true;
+        }
+    }
+    return hecho ? datos : QByteArray();
+}
+
 void instalaCaras() {
     // Wine's faces are in a folder of Wine's own, outside fontconfig's list.
-    static const char* const ficheros[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        for (const char* f : ficheros)
-            if (QFile::exists(QString::fromLatin1(f)))
-                (void)QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+    // Wine's Tahoma Bold has the bold widths but the regular outlines (Wine
+    // draws it emboldened): told as a face of weight 600 that does not call
+    // itself bold, Qt draws it emboldened too, with its own widths.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        const QString regular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        if (QFile::exists(regular)) (void)QFontDatabase::addApplicationFont(regular);
+        QFile negrita(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+        if (negrita.open(QIODevice::ReadOnly) && negrita.size() < (16 << 20))
+            if (const QByteArray datos = negritaSintetica(negrita.readAll()); !datos.isEmpty())
+                (void)QFontDatabase::addApplicationFontFromData(datos);
+    }
     for (const Cara& c : caras())
         if (c.debian.compare(c.nombre, Qt::CaseInsensitive) != 0)
             QFont::insertSubstitution(c.nombre, c.debian);

@@ -6,6 +6,7 @@
 // substitution table) and every printout (through the printer's font
 // choice) goes through this one table.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,10 @@ QStringList familiasDe(const QString& nombre);
 // table into Qt's substitutions, so every QFont naming one of these faces
 // draws its Debian face.
 void instalaCaras();
+
+// A TrueType face's bytes marked as weight 600 and not bold, so that Qt
+// emboldens its outlines when a bold is asked of it; empty when the bytes
+// are no such face.
+QByteArray negritaSintetica(QByteArray datos);
 
 }  // namespace ui

@@ -41,6 +41,11 @@ frmBen::frmBen(QWidget* padre) : QWidget(padre) {
     label5->setObjectName(QStringLiteral("Label5"));
     auto* label6 = etiqueta(this, QStringLiteral("Compras realizadas:"));
     label6->setObjectName(QStringLiteral("Label6"));
+    // This window's captions are Verdana 9 bold, not the cards' Tahoma.
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(9);
+    verdana.setBold(true);
+    for (QLabel* rotulo : {label5, label6, m_label3}) rotulo->setFont(verdana);
 
     auto suma = [](QWidget* rotulo, QLabel* valor) {
         auto* f = new QHBoxLayout;

@@ -153,6 +153,11 @@ TEST_F(VentanasInformes, Beneficios_FechasMalas_ConPitido) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Informe de Beneficios"));
     EXPECT_EQ(texto(&w, "Label3"), QStringLiteral("Beneficio(150.25 - 80.00):"));
     EXPECT_EQ(texto(&w, "lblBeneficio"), QStringLiteral("70.25"));
+    for (const char* rotulo : {"Label5", "Label6", "Label3"}) {
+        const QFont f = w.findChild<QLabel*>(QString::fromLatin1(rotulo))->font();
+        EXPECT_EQ(f.family(), QStringLiteral("Verdana")) << rotulo;
+        EXPECT_TRUE(f.bold() && f.pointSizeF() == 9) << rotulo;
+    }
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     ui::DialogosGuion& guion = entorno::dialogos();

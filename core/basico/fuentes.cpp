@@ -1,6 +1,7 @@
 #include "core/basico/fuentes.h"
 
 #include "platform/printer/impresora_actual.h"
+#include "platform/ui/caras.h"
 
 #include <QFontDatabase>
 #include <algorithm>
@@ -19,6 +20,12 @@ QStringList Enumera_Fuentes() {
     for (const QString& f : QFontDatabase::families(QFontDatabase::Latin))
         if (!r.contains(f))
             r.append(f);
+    // The faces the layouts name are offered under their own names (drawn
+    // by their Debian twins), so that an element stored as "Arial" shows
+    // as Arial.
+    for (const ui::Cara& c : ui::caras())
+        if (!r.contains(c.nombre, Qt::CaseInsensitive))
+            r.append(c.nombre);
     return r;
 }
 

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ TEST(frmFuentesVentana, SinFicheroMuestraLosDefectosYGuardarEscribe462Lineas) {
         w.lstElementos()->setCurrentRow(3);
         EXPECT_EQ(w.Elemento_Actual(), 4);
         EXPECT_EQ(w.txtTamano()->text(), QStringLiteral("18"));
+        EXPECT_EQ(w.cmbTipo()->currentText(), QStringLiteral("Arial Black"));
         EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(0, 0, 255));
         EXPECT_EQ(w.lblMuestra()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         EXPECT_FALSE(w.chNegrita()->isChecked());
@@ -59,6 +61,9 @@ TEST(frmFuentesVentana, SinFicheroMuestraLosDefectosYGuardarEscribe462Lineas) {
             w.lstElementos()->setCurrentRow(fila);
             EXPECT_EQ(w.txtTamano()->text(), QStringLiteral("12"));
             EXPECT_TRUE(w.chNegrita()->isChecked());
+            EXPECT_EQ(w.cmbTipo()->currentText(), QStringLiteral("Arial"));
+            EXPECT_EQ(QFontInfo(w.lblMuestra()->font()).family(), QStringLiteral("Liberation Sans"))
+                << "the sample drawn by Arial's twin";
             EXPECT_EQ(fondoFuentesVentanas(w.lblColor()), QColor(0, 0, 0));
         }
         w.lstElementos()->setCurrentRow(37);

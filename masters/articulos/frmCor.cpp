@@ -70,7 +70,8 @@ QString frmCor::titulo(nombres::Tabla tabla) {
 
 void frmCor::Entrar(nombres::Tabla tabla) {
     frmCor& w = ui::ventana<frmCor>();
-    w.fijaTabla(tabla);
+    if (!w.fijaTabla(tabla))
+        return;
     w.show();
     Basico::Centra_Formulario(&w);
     w.raise();
@@ -78,20 +79,23 @@ void frmCor::Entrar(nombres::Tabla tabla) {
     w.m_texto->setFocus();
 }
 
-void frmCor::fijaTabla(nombres::Tabla tabla) {
+bool frmCor::fijaTabla(nombres::Tabla tabla) {
     m_tabla = tabla;
     setWindowTitle(titulo(tabla));
-    Rellena();
+    return Rellena();
 }
 
-void frmCor::Rellena() {
+bool frmCor::Rellena() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_lista->clear();
-    db::Base b = baseVentas();
-    // A table that cannot be read shows an empty list.
-    if (b.estaAbierta())
-        m_lista->addItems(nombres::lista(b, m_tabla, false).nombres);
+    const nombres::Lista l = nombres::lista(m_tabla, false);
     QApplication::restoreOverrideCursor();
+    // An unread table is never shown as an empty one: the shop would be told
+    // it has no banks, and then refused a bank it cannot see as existing.
+    if (!ui::lecturaCompleta(this, l.resultado.ok, l.resultado.completo()))
+        return false;
+    m_lista->clear();
+    m_lista->addItems(l.nombres);
+    return true;
 }
 
 QStringList frmCor::nombres() const {
@@ -109,22 +113,22 @@ void frmCor::Anade() {
         return;
     }
     db::Base b = baseVentas();
-    if (!b.estaAbierta()) {
-        ui::dialogos().mensaje(db::Resultado::de(b).texto);
+    const std::optional<bool> hay = b.estaAbierta() ? nombres::existe(b, m_tabla, texto) : std::nullopt;
+    if (!hay) {
+        // Nothing was written: the list and the typed name stay for another try.
+        ui::dialogos().mensaje(nombres::noLeida(b, m_tabla).texto);
+        m_texto->setFocus();
         return;
     }
-    const std::optional<bool> hay = nombres::existe(b, m_tabla, texto);
-    if (hay && *hay) {
+    if (*hay) {
         ui::dialogos().mensaje(QStringLiteral("Ya existe el elemento a insertar."));
         m_texto->setFocus();
         return;
     }
-    bool anadido = false;
-    const db::Resultado r = hay ? nombres::introduce(b, m_tabla, texto, &anadido)
-                                : db::Resultado::de(b, QStringLiteral("No se pudo leer la tabla"));
-    if (!r)
+    if (const db::Resultado r = nombres::introduce(b, m_tabla, texto); !r)
         ui::dialogos().mensaje(r.texto);
-    Rellena();
+    if (!Rellena())
+        return;
     m_texto->clear();
     m_texto->setFocus();
 }
@@ -140,9 +144,11 @@ void frmCor::Elimina() {
     if (ui::dialogos().pregunta(QStringLiteral("¿Está seguro de eliminar ") + nombre + u'?')) {
         db::Base b = baseVentas();
         const db::Resultado r = b.estaAbierta() ? nombres::borra(b, m_tabla, nombre) : db::Resultado::de(b);
+        // A failed delete changed nothing: the list shown stays true.
         if (!r)
             ui::dialogos().mensaje(r.texto);
-        Rellena();
+        else if (!Rellena())
+            return;
     }
     m_texto->setFocus();
 }

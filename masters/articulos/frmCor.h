@@ -23,7 +23,9 @@ public:
     static QString titulo(nombres::Tabla tabla);
 
     nombres::Tabla Nom_Field() const { return m_tabla; }
-    void fijaTabla(nombres::Tabla tabla);
+    // False when the table could not be read: the user was told and the
+    // window is closed.
+    bool fijaTabla(nombres::Tabla tabla);
     // Add (the add button, Enter in the box) and delete (the delete button).
     void Anade();
     void Elimina();
@@ -36,7 +38,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Rellena();
+    bool Rellena();
 
     nombres::Tabla m_tabla = nombres::Tabla::Familia;
     QLineEdit* m_texto = nullptr;

@@ -1,6 +1,7 @@
 #include "masters/comun/tablas_nombres.h"
 
 #include "core/basico/mdOnline.h"
+#include "core/datos/bases.h"
 
 namespace nombres {
 
@@ -27,18 +28,45 @@ QString columna(Tabla t) {
     return t == Tabla::Proveedores ? QStringLiteral("Proveedor") : QStringLiteral("Nombre");
 }
 
+QString descripcion(Tabla t) {
+    switch (t) {
+    case Tabla::Bancos: return QStringLiteral("bancos");
+    case Tabla::Estado: return QStringLiteral("estados");
+    case Tabla::Familia: return QStringLiteral("familias");
+    case Tabla::Marca: return QStringLiteral("marcas");
+    case Tabla::Ubicacion: return QStringLiteral("ubicaciones");
+    case Tabla::TDescAbs: return QStringLiteral("tipos de descuentos totales");
+    case Tabla::Proveedores: return QStringLiteral("proveedores");
+    }
+    return {};
+}
+
+db::Resultado noLeida(const db::Base& ventas, Tabla t) {
+    return db::Resultado::de(ventas, QStringLiteral("No se pudo leer la lista de ") + descripcion(t));
+}
+
 Lista lista(db::Base& ventas, Tabla t, bool sinVacios) {
     const QString c = columna(t);
     const db::Filas filas = ventas.consulta(QStringLiteral("SELECT ") + c + QStringLiteral(" FROM ") + nombreTabla(t) +
                                             QStringLiteral(" WHERE ") + c + QStringLiteral(" IS NOT NULL ORDER BY ") + c);
     Lista r;
-    r.ok = filas.ok;
+    if (!filas.ok) {
+        r.resultado = noLeida(ventas, t);
+        return r;
+    }
     for (const db::Fila& f : filas) {
         const QString n = f.texto(c);
         if (!sinVacios || !n.isEmpty())
             r.nombres.append(n);
     }
     return r;
+}
+
+Lista lista(Tabla t, bool sinVacios) {
+    db::Base ventas = Basico::abreBase(kVentas);
+    if (!ventas.estaAbierta())
+        return {noLeida(ventas, t), {}};
+    return lista(ventas, t, sinVacios);
 }
 
 std::optional<bool> existe(db::Base& ventas, Tabla t, const QString& nombre) {
@@ -55,7 +83,7 @@ db::Resultado introduce(db::Base& ventas, Tabla t, const QString& nombre, bool* 
         *anadido = false;
     const std::optional<bool> hay = existe(ventas, t, nombre);
     if (!hay)
-        return db::Resultado::de(ventas, QStringLiteral("No se pudo leer la tabla ") + nombreTabla(t));
+        return noLeida(ventas, t);
     if (*hay)
         return db::Resultado::bien();
     if (!ventas.ejecuta(QStringLiteral("INSERT INTO ") + nombreTabla(t) + QStringLiteral(" (") + columna(t) +

@@ -18,14 +18,23 @@ enum class Tabla { Bancos, Estado, Familia, Marca, Ubicacion, TDescAbs, Proveedo
 
 QString nombreTabla(Tabla t);  // "Marca", "Proveedores"...
 QString columna(Tabla t);      // "Nombre", or "Proveedor" for suppliers
+// What the user calls the list: "bancos", "tipos de descuentos totales"...
+QString descripcion(Tabla t);
 
 struct Lista {
-    bool ok = false;  // false: the table could not be read (list empty)
+    // A failure names the list and why it could not be read ("No se pudo
+    // leer la lista de bancos: La base de datos está ocupada..."); the names
+    // are then empty.
+    db::Resultado resultado;
     QStringList nombres;
 };
 // The names in the database's order of names, Null ones left out; with
 // `sinVacios` empty ones too.
 Lista lista(db::Base& ventas, Tabla t, bool sinVacios);
+// The same on Ventas.mdb of the data folder, opened for this read.
+Lista lista(Tabla t, bool sinVacios);
+// The failure of a read of the table on `ventas`, as lista() words it.
+db::Resultado noLeida(const db::Base& ventas, Tabla t);
 
 // Whether a row holds the name (letter case aside, as the database compares).
 // Empty on a failure.

@@ -86,7 +86,7 @@ void cierra(QWidget* w) {
 bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje) {
     if (leido)
         return true;
-    dialogos().mensaje(mensaje + u'\n' + kNoSeAbre, Icono::Aviso);
+    dialogos().mensaje(mensaje + u'\n' + (w && w->isVisible() ? kSeCierra : kNoSeAbre), Icono::Aviso);
     cierra(w);
     return false;
 }

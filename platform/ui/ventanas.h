@@ -47,7 +47,8 @@ void marcoFijo(QWidget* w, bool conMinimizar);
 
 // A window that reads a whole table or file and writes it back whole never
 // writes what a failed read left it showing. When `leido` is false the user
-// hears `mensaje` (what could not be read, and why) with kNoSeAbre, and `w`
+// hears `mensaje` (what could not be read, and why) with kNoSeAbre (kSeCierra
+// when `w` is already shown: a read again after a change), and `w`
 // closes: one not yet shown never shows, so nothing it holds can be
 // accepted. Returns `leido`; the caller stops when it is false (a window in
 // the MDI area is gone by then).
@@ -56,6 +57,7 @@ bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje);
 // which, `w` closed) when one of `rutas` is there but cannot be read.
 bool ficherosLegibles(QWidget* w, const QStringList& rutas);
 inline const QString kNoSeAbre = QStringLiteral("La ventana no se abre, para no guardar lo que no se ha podido leer.");
+inline const QString kSeCierra = QStringLiteral("La ventana se cierra, para no guardar lo que no se ha podido leer.");
 
 // Closes and destroys every window made by ventana<T>() (tests, shutdown).
 void destruyeTodas();

@@ -1,5 +1,6 @@
 #include "reports/etiquetas/frmListaEtis.h"
 
+#include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/modal_unico.h"
 #include "masters/comun/aspecto_fichas.h"
@@ -60,6 +61,10 @@ frmListaEtis::frmListaEtis(QWidget* padre) : QDialog(padre ? padre : aspectoDial
 }
 
 void frmListaEtis::Entrar() {
+    // An add or a delete writes the list back whole: a list that cannot be
+    // read is never shown as an empty one.
+    if (!ui::ficherosLegibles(nullptr, {Basico::rutaExistente(listaEtiquetas::kFichero)}))
+        return;
     (void)modalUnico::muestra<frmListaEtis>(QStringLiteral("frmListaEtis"), [](frmListaEtis& w) {
         w.Carga_Lista();
         w.m_lstLista->setFocus();

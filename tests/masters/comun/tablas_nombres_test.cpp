@@ -2,6 +2,7 @@
 // the commands that open them.
 
 #include "tests/masters/articulos_prueba.h"
+#include "tests/core/primer_inicio_prueba.h"
 
 #include "core/datos/aperturas.h"
 #include "masters/articulos/aperturas_articulos.h"
@@ -25,18 +26,22 @@ namespace {
 
 using nombres::Tabla;
 
-class Nombres : public prueba::Articulos {
-protected:
-    void TearDown() override {
-        ui::destruyeTodas();
-        aperturas::borraTodo();
-        prueba::Articulos::TearDown();
-    }
+// The editor's boxes, and a name typed and Enter.
+struct EditorNombres {
     static QLineEdit* texto(frmCor& w) { return w.findChild<QLineEdit*>(QStringLiteral("Text1")); }
     static QListWidget* lista(frmCor& w) { return w.findChild<QListWidget*>(QStringLiteral("List1")); }
     static void anade(frmCor& w, const QString& nombre) {
         texto(w)->setText(nombre);
         QTest::keyClick(texto(w), Qt::Key_Return);
+    }
+};
+
+class Nombres : public prueba::Articulos, protected EditorNombres {
+protected:
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        prueba::Articulos::TearDown();
     }
 };
 
@@ -80,6 +85,121 @@ TEST_F(Nombres, EditorAnadeRechazaYBorra) {
     entorno::dialogos().responde(true);
     w.Elimina();
     EXPECT_EQ(w.nombres(), QStringList{"Fagor"});  // one row of the two
+}
+
+// A folder as the program's first start leaves it, with another station
+// holding Ventas.mdb whole (its exclusive lock) while an editor reads.
+class NombresSinLeer : public prueba::PrimerInicio, protected EditorNombres {
+protected:
+    void SetUp() override {
+        prueba::PrimerInicio::SetUp();
+        db::Base::fijaEsperaPorDefecto(200);
+        registraAperturasArticulos();
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        aperturas::borraTodo();
+        db::Base::fijaEsperaPorDefecto(db::Base::kEsperaMs);
+        prueba::PrimerInicio::TearDown();
+    }
+    static frmCor* visible() {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<frmCor*>(w); f && f->isVisible())
+                return f;
+        return nullptr;
+    }
+    static QString ocupada(const QString& lista) {
+        return QStringLiteral("No se pudo leer la lista de ") + lista +
+               QStringLiteral(": La base de datos está ocupada por otro puesto; inténtelo de nuevo");
+    }
+};
+
+TEST_F(NombresSinLeer, CadaTablaDiceQueNoSePudoLeerYNoSeAbre) {
+    const struct {
+        Tabla tabla;
+        const char* clave;  // none: opened from the ribbon only
+        const char* lista;
+    } casos[] = {{Tabla::Bancos, "mnuGestBancos", "bancos"},     {Tabla::Estado, "mnuGestEsta", "estados"},
+                 {Tabla::Familia, "mnuGestFam", "familias"},     {Tabla::Marca, "mnuGestMarc", "marcas"},
+                 {Tabla::Ubicacion, "mnuGestUbi", "ubicaciones"}, {Tabla::TDescAbs, nullptr, "tipos de descuentos totales"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lista);
+        entorno::dialogos().reinicia();
+        {
+            prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+            if (c.clave)
+                EXPECT_TRUE(aperturas::abre(QString::fromLatin1(c.clave)));
+            else
+                frmCor::Entrar(c.tabla);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{ocupada(QString::fromUtf8(c.lista)) + u'\n' + ui::kNoSeAbre});
+        EXPECT_EQ(visible(), nullptr) << "an unread table shown as an empty list";
+    }
+    // Open on one table, then asked for another that cannot be read: it
+    // closes rather than show the first one's names under the new caption.
+    entorno::dialogos().reinicia();
+    frmCor::Entrar(Tabla::Bancos);
+    ASSERT_NE(visible(), nullptr);
+    {
+        prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+        frmCor::Entrar(Tabla::Estado);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{ocupada(QStringLiteral("estados")) + u'\n' + ui::kSeCierra});
+    EXPECT_EQ(visible(), nullptr);
+}
+
+// "Gestión de Bancos" as a shop meets it while another station saves: told
+// that the banks could not be read, never "Ya existe" for a bank it cannot
+// see; an add or a delete that cannot read writes nothing and keeps what it
+// shows.
+TEST_F(NombresSinLeer, GestionDeBancosConVentasOcupada) {
+    {
+        prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+        EXPECT_TRUE(aperturas::abre(QStringLiteral("mnuGestBancos")));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{ocupada(QStringLiteral("bancos")) + u'\n' + ui::kNoSeAbre});
+    ASSERT_EQ(visible(), nullptr);
+
+    entorno::dialogos().reinicia();
+    EXPECT_TRUE(aperturas::abre(QStringLiteral("mnuGestBancos")));
+    frmCor* w = visible();
+    ASSERT_NE(w, nullptr);
+    const QStringList deInicio = w->nombres();
+    ASSERT_EQ(deInicio, (QStringList{"Caja", "Tarjeta"}));  // the login's banks
+    anade(*w, QStringLiteral("caja"));
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{"Ya existe el elemento a insertar."});
+
+    entorno::dialogos().reinicia();
+    {
+        prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+        anade(*w, QStringLiteral("Banco Sol"));
+    }
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{ocupada(QStringLiteral("bancos"))});
+    EXPECT_EQ(w->nombres(), deInicio);
+    EXPECT_EQ(texto(*w)->text(), QStringLiteral("Banco Sol"));
+    EXPECT_EQ(nombres::lista(Tabla::Bancos, false).nombres, deInicio);
+
+    entorno::dialogos().reinicia();
+    QTest::keyClick(texto(*w), Qt::Key_Return);  // again, once free
+    EXPECT_TRUE(entorno::dialogos().textos().isEmpty()) << entorno::dialogos().textos().join(" | ").toStdString();
+    EXPECT_EQ(w->nombres(), (QStringList{"Banco Sol", "Caja", "Tarjeta"}));
+
+    lista(*w)->setCurrentRow(0);
+    entorno::dialogos().responde(true);
+    {
+        prueba::OtroPuestoExclusivo otro(QStringLiteral("Ventas.mdb"));
+        w->Elimina();
+    }
+    const QStringList textos = entorno::dialogos().textos();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos.first(), QStringLiteral("¿Está seguro de eliminar Banco Sol?"));
+    EXPECT_TRUE(textos.last().contains(QStringLiteral("ocupada por otro puesto"))) << textos.last().toStdString();
+    EXPECT_EQ(visible(), w);
+    EXPECT_EQ(w->nombres(), (QStringList{"Banco Sol", "Caja", "Tarjeta"}));
+    EXPECT_EQ(nombres::lista(Tabla::Bancos, false).nombres, w->nombres());
 }
 
 TEST_F(Nombres, ListasDeLaTarjeta) {

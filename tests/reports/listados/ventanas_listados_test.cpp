@@ -24,6 +24,8 @@
 #include "reports/etiquetas/configuracion_etiqueta.h"
 #include "reports/etiquetas/frmConfEts.h"
 #include "reports/etiquetas/frmConfEtsClientes.h"
+#include "reports/etiquetas/frmListaEtis.h"
+#include "reports/etiquetas/lista_etiquetas.h"
 #include "reports/listados/clases_listado.h"
 #include "core/datos/rutas.h"
 
@@ -90,6 +92,7 @@ TEST_F(VentanasListados, UnFicheroDeAjustesIlegibleNoAbreSuVentana) {
         {"frmConfEts", etiquetas::Inicializa_Ficheros(QStringLiteral("1")).FicheroT,
          [] { frmConfEts::Entrar(QStringLiteral("1")); }},
         {"frmConfEtsClientes", etiquetasClientes::fichero(2), [] { frmConfEtsClientes::LeeEtiqueta2(); }},
+        {"frmListaEtis", listaEtiquetas::kFichero, [] { frmListaEtis::Entrar(); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ventana);

@@ -227,10 +227,16 @@ bool FiltroTeclas::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     case QEvent::FocusIn:
-        if (qobject_cast<QLineEdit*>(objeto) && ventanaDe(objeto)) resalta(static_cast<QWidget*>(objeto));
-        break;
     case QEvent::FocusOut:
-        if (qobject_cast<QLineEdit*>(objeto) && ventanaDe(objeto)) quitaResalte(static_cast<QWidget*>(objeto));
+        // A list that opens over the box (its completions, a combo's items)
+        // and closes again is no leaving or entering of the box: the box
+        // stays highlighted, and what was typed is not selected, or the next
+        // key would replace it.
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::PopupFocusReason) break;
+        if (qobject_cast<QLineEdit*>(objeto) && ventanaDe(objeto)) {
+            if (evento->type() == QEvent::FocusIn) resalta(static_cast<QWidget*>(objeto));
+            else quitaResalte(static_cast<QWidget*>(objeto));
+        }
         break;
     default:
         break;

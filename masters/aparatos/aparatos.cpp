@@ -23,11 +23,10 @@ const QString kNoGuardado = QStringLiteral("No se pudo guardar el aparato");
 std::optional<QString> fechaGuardada(const QString& texto) {
     if (texto.trimmed().isEmpty())
         return QString();
-    bool ok = false;
-    const QDateTime f = vb::CDate(texto, &ok);
-    if (!ok || !f.isValid())
+    const std::optional<QDate> f = vb::FechaTecleada(texto);
+    if (!f)
         return std::nullopt;
-    return f.date().toString(QStringLiteral("yyyyMMdd"));
+    return f->toString(QStringLiteral("yyyyMMdd"));
 }
 
 QString fechaFicha(const QString& guardada) {

@@ -44,8 +44,8 @@ std::optional<Movimiento> primero(int ano, const QString& donde, const db::Param
 
 Comprobacion comprueba(const Tecleado& t) {
     Comprobacion c;
-    const QDate fecha = vb::CDateDia(t.fecha);
-    if (t.fecha.trimmed().isEmpty() || !fecha.isValid())
+    const std::optional<QDate> fecha = vb::FechaTecleada(t.fecha);
+    if (!fecha)
         return {std::nullopt, QStringLiteral("La fecha no es válida."), Campo::Fecha};
     const double numero = vb::ValTecleado(t.numero);
     if (!vb::EsNumeroTecleado(t.numero) || numero != std::floor(numero) || numero < 0 || numero > 2147483647.0)
@@ -67,7 +67,7 @@ Comprobacion comprueba(const Tecleado& t) {
         return {std::nullopt, QStringLiteral("El importe introducido no es válido."), Campo::Importe};
     if (t.entrada != 0 && t.entrada != 1)
         return {std::nullopt, QStringLiteral("Se ha de seleccionar si es una Entrada o una Salida"), Campo::Ninguno};
-    c.movimiento = Movimiento{-1,         qint64(numero), fecha.toString(QStringLiteral("yyyyMMdd")),
+    c.movimiento = Movimiento{-1,         qint64(numero), fecha->toString(QStringLiteral("yyyyMMdd")),
                               t.concepto, importe,        t.entrada,
                               t.banco};
     return c;

@@ -40,7 +40,7 @@ Entrada rechazaEntrada(const char* texto, Caja foco) { return Entrada{0, QString
 Entrada compruebaFechaImporte(const Textos& t, const QString& fecha, const QString& importe) {
     if (fecha.isEmpty())
         return rechazaEntrada(t.fechaVacia, Caja::Fecha);
-    if (!vb::IsDate(fecha))
+    if (!vb::FechaTecleada(fecha))
         return rechazaEntrada(t.fechaMala, Caja::Fecha);
     if (importe.isEmpty())
         return rechazaEntrada(t.importeVacio, Caja::Importe);

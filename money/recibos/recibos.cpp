@@ -70,12 +70,12 @@ Comprobacion comprueba(const Tecleado& t) {
     auto falla = [](const QString& m, Campo c = Campo::Numero) { return Comprobacion{std::nullopt, m, c}; };
     if (t.concepto.isEmpty())
         return falla(QStringLiteral("El Concepto es obligatorio."));
-    const QDate vencimiento = vb::CDateDia(t.vencimiento);
+    const QDate vencimiento = vb::FechaTecleada(t.vencimiento).value_or(QDate());
     if (!t.vencimiento.trimmed().isEmpty() && !vencimiento.isValid())
         return falla(QStringLiteral("La Fecha de vencimiento no es válida."));
     if (t.expedicion.trimmed().isEmpty())
         return falla(QStringLiteral("La fecha de expedición es obligatoria."));
-    const QDate expedicion = vb::CDateDia(t.expedicion);
+    const QDate expedicion = vb::FechaTecleada(t.expedicion).value_or(QDate());
     if (!expedicion.isValid())
         return falla(QStringLiteral("La Fecha de expedición no es válida."));
     if (t.numero.trimmed().isEmpty())

@@ -30,12 +30,13 @@ bool fechaValida(int a, int m, int d, QDate* f) {
     return true;
 }
 
-// Day and month, swapped when only the other order is a date.
-bool diaMes(int a, int primero, int segundo, QDate* f) {
-    return fechaValida(a, segundo, primero, f) || fechaValida(a, primero, segundo, f);
+// Day and month, swapped when only the other order is a date (and
+// swapping is allowed).
+bool diaMes(int a, int primero, int segundo, QDate* f, bool permuta) {
+    return fechaValida(a, segundo, primero, f) || (permuta && fechaValida(a, primero, segundo, f));
 }
 
-bool leeFecha(const QString& texto, QDate* f) {
+bool leeFecha(const QString& texto, QDate* f, bool permuta = true) {
     static const QRegularExpression tres(QStringLiteral("^([0-9]{1,4})([/-])([0-9]{1,2})\\2([0-9]{1,4})$"));
     static const QRegularExpression dos(QStringLiteral("^([0-9]{1,4})[/-]([0-9]{1,4})$"));
     auto m = tres.match(texto);
@@ -43,7 +44,7 @@ bool leeFecha(const QString& texto, QDate* f) {
         const QString a = m.captured(1), b = m.captured(3), c = m.captured(4);
         if (a.size() >= 3)
             return fechaValida(a.toInt(), b.toInt(), c.toInt(), f);
-        return diaMes(ventanaAno(c), a.toInt(), b.toInt(), f);
+        return diaMes(ventanaAno(c), a.toInt(), b.toInt(), f, permuta);
     }
     m = dos.match(texto);
     if (m.hasMatch()) {
@@ -52,7 +53,7 @@ bool leeFecha(const QString& texto, QDate* f) {
             return b.size() <= 2 && fechaValida(a.toInt(), b.toInt(), 1, f);
         if (b.size() >= 3)
             return fechaValida(b.toInt(), a.toInt(), 1, f);
-        return diaMes(QDate::currentDate().year(), a.toInt(), b.toInt(), f);
+        return diaMes(QDate::currentDate().year(), a.toInt(), b.toInt(), f, permuta);
     }
     return false;
 }
@@ -124,6 +125,20 @@ QDate CDateDia(const QString& texto) {
     QDate f;
     QTime h(0, 0);
     return leeFechaHora(texto, &f, &h) && f.isValid() ? f : QDate();
+}
+
+std::optional<QDate> FechaTecleada(const QString& texto) {
+    const QStringList partes = texto.simplified().split(u' ', Qt::SkipEmptyParts);
+    QDate f;
+    QTime h;
+    if (partes.isEmpty() || partes.size() > 2 || !leeFecha(partes[0], &f, false) ||
+        (partes.size() == 2 && !leeHora(partes[1], &h)))
+        return std::nullopt;
+    return f;
+}
+
+QString AvisoFecha(const QString& caja) {
+    return QStringLiteral("La fecha de «%1» no es válida.").arg(caja);
 }
 
 QDateTime Now() { return QDateTime::currentDateTime(); }

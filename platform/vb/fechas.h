@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace vb {
 
@@ -24,6 +25,15 @@ bool IsDate(const QString& texto);
 QDateTime CDate(const QString& texto, bool* ok = nullptr);
 // The day CDate reads; an invalid QDate when the text is no date.
 QDate CDateDia(const QString& texto);
+
+// The day a user typed into a date box: what CDate reads, but day before
+// month only ("01/13/2026" is no date, not 13 January) and never a time
+// alone; a time may follow the day. Nothing for any other text, blanks
+// alone too: "31/02/2026", "29/02/2025", "00/01/2026", "mañana".
+std::optional<QDate> FechaTecleada(const QString& texto);
+// The message for a date box whose text was refused, naming it: "La fecha
+// de «F. Garantía» no es válida."
+QString AvisoFecha(const QString& caja);
 
 // Now, Date, Time.
 QDateTime Now();

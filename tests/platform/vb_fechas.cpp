@@ -1,6 +1,7 @@
 // Reading and counting dates.
 
 #include "platform/vb/fechas.h"
+#include "tests/common/fechas_no_validas.h"
 
 #include <QFileInfo>
 #include <ctime>
@@ -120,4 +121,22 @@ TEST(VbDates, TheSystemZoneIsReadOnce) {
     else
         qunsetenv("TZ");
     tzset();
+}
+
+TEST(VbFechaTecleada, OnlyADayTypedDayFirst) {
+    for (const char* t : prueba::kFechasNoValidas)
+        EXPECT_EQ(FechaTecleada(QString::fromUtf8(t)), std::nullopt) << '"' << t << '"';
+    for (const char* t : {"", "   ", "12/05/2026x", "06/02/2017 10:61"})
+        EXPECT_EQ(FechaTecleada(QString::fromUtf8(t)), std::nullopt) << '"' << t << '"';
+    const struct {
+        const char* texto;
+        QDate fecha;
+    } buenas[] = {
+        {"06/02/2017", QDate(2017, 2, 6)}, {" 6-2-17 ", QDate(2017, 2, 6)},      {"29/02/2028", QDate(2028, 2, 29)},
+        {"12/05", QDate(QDate::currentDate().year(), 5, 12)}, {"05/2020", QDate(2020, 5, 1)},
+        {"2020-05-12", QDate(2020, 5, 12)}, {"06/02/2017 09:30", QDate(2017, 2, 6)},
+    };
+    for (const auto& c : buenas)
+        EXPECT_EQ(FechaTecleada(QString::fromUtf8(c.texto)), c.fecha) << '"' << c.texto << '"';
+    EXPECT_EQ(AvisoFecha(QStringLiteral("F. Garantía")), QStringLiteral("La fecha de «F. Garantía» no es válida."));
 }

@@ -35,13 +35,17 @@ TEST_F(DialogoGarantia, EnterSieteVecesAcepta_YEscConservaLosValores) {
         prueba::caja(d, "txtGarantia")->setFocus();
         for (int i = 0; i < 7; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(d.respuesta().isValid()) << "a purchase date that is no day is refused";
+        EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("La fecha de «F. Compra» no es válida.")));
+        prueba::caja(d, "txtFCompra")->setText(QStringLiteral("15/08/2025"));
+        QTest::keyClick(prueba::caja(d, "txtDistribuidor"), Qt::Key_Return);
         return d.respuesta();
     });
     const std::optional<documentos::DatosGarantia> g = frmGarantia::Entrar(kGarantia);
     ASSERT_TRUE(g) << "the seventh Enter accepts";
     documentos::DatosGarantia esperada = kGarantia;
-    esperada.FCompra = QStringLiteral("el verano pasado");
-    EXPECT_EQ(*g, esperada) << "free text is handed back as typed";
+    esperada.FCompra = QStringLiteral("15/08/2025");
+    EXPECT_EQ(*g, esperada) << "the day is handed back as typed";
 
     entorno::dialogos().respondeCon([] {
         frmGarantia& d = activa<frmGarantia>();

@@ -40,7 +40,7 @@ protected:
         v.reparacion.NSerie = QStringLiteral("OLD");
         v.reparacion.marca = QStringLiteral("Fagor");
         v.reparacion.Tecnico = QStringLiteral("Pepe");
-        v.reparacion.FAprox = QStringLiteral("el lunes");
+        v.reparacion.FAprox = QStringLiteral("13/05/2026");
         v.reparacion.Estado = QStringLiteral("Pendiente");
         v.reparacion.RMA = QStringLiteral("R-1");
         return v;
@@ -74,7 +74,7 @@ TEST_F(DatosAveriaAmpliada, CajasDesdeLosValoresYEscNoDevuelveNada) {
         EXPECT_EQ(caja(w, "txtNSerie")->text(), QStringLiteral("OLD"));
         EXPECT_EQ(lista(w, "txtMarca")->currentText(), QStringLiteral("Fagor"));
         EXPECT_EQ(lista(w, "cmbTecnico")->currentText(), QStringLiteral("Pepe"));
-        EXPECT_EQ(caja(w, "txtFAprox")->text(), QStringLiteral("el lunes"));
+        EXPECT_EQ(caja(w, "txtFAprox")->text(), QStringLiteral("13/05/2026"));
         caja(w, "txtModelo")->setText(QStringLiteral("cambiado"));
         QTest::keyClick(caja(w, "txtModelo"), Qt::Key_Escape);
     });
@@ -99,7 +99,7 @@ TEST_F(DatosAveriaAmpliada, UnaSerieConUnSoloAparatoRellenaYTraeSuCliente) {
     EXPECT_EQ(r->cliente, QStringLiteral("Ana"));
     EXPECT_EQ(r->reparacion.NSerie, QStringLiteral("uno'1"));
     EXPECT_EQ(r->reparacion.Tipo, QStringLiteral("Lavadora"));
-    EXPECT_EQ(r->reparacion.FAprox, QStringLiteral("el lunes")) << "dates pass unchecked";
+    EXPECT_EQ(r->reparacion.FAprox, QStringLiteral("13/05/2026")) << "a day passes as typed";
     EXPECT_EQ(r->reparacion.Estado, QStringLiteral("Pendiente")) << "fields it does not show stay";
     EXPECT_EQ(r->reparacion.RMA, QStringLiteral("R-1"));
 }

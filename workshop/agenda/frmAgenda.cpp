@@ -504,7 +504,7 @@ void frmAgenda::eligeFiltro(bool esTecnico) {
 }
 
 // Typed as the period windows take a date: "1/2/2026" and "01/02/26" too.
-QDate frmAgenda::fechaMostrada() const { return vb::CDateDia(m_fecha->text()); }
+QDate frmAgenda::fechaMostrada() const { return vb::FechaTecleada(m_fecha->text()).value_or(QDate()); }
 
 void frmAgenda::Muestra() {
     refresca();

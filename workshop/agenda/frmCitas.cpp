@@ -338,7 +338,7 @@ agenda::Cita frmCitas::deCajas() const {
     agenda::Cita c;
     c.ano = m_ano;
     c.id = m_id;
-    c.fecha = vb::IsDate(m_fecha->text()) ? vb::CDateDia(m_fecha->text()) : QDate();
+    c.fecha = vb::FechaTecleada(m_fecha->text()).value_or(QDate());
     c.hora = Basico::Normaliza_Hora(m_horaIni->currentText());
     c.duracion = int(agenda::Minutos_Duracion(m_duracion->currentText()));
     c.tecnico = m_tecnico->currentText();
@@ -365,7 +365,7 @@ bool frmCitas::Valida_Cita() {
         m_fecha->setFocus();
         return false;
     }
-    if (!vb::IsDate(m_fecha->text())) {
+    if (!vb::FechaTecleada(m_fecha->text())) {
         ui::dialogos().mensaje(QStringLiteral("La fecha no es válida."), ui::Icono::Aviso);
         m_fecha->setFocus();
         return false;

@@ -3,6 +3,7 @@
 #include "core/basico/estado.h"
 #include "core/basico/listas.h"
 #include "core/datos/bases.h"
+#include "core/dialogos/cajas_tecleadas.h"
 #include "core/dialogos/modal_unico.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/db/base.h"
@@ -339,6 +340,9 @@ void frmAveria::Garantia() {
 }
 
 void frmAveria::Aceptar() {
+    if (!cajasTecleadas::fechasValidas(
+            {{m_txtFGarantia, QStringLiteral("F. Garantía")}, {m_txtFecha, QStringLiteral("Fecha de entrega")}}))
+        return;
     const datosAveria::Averia a = datos();
     const datosAveria::Comprobacion c = datosAveria::compruebaCliente(a.tercero.Nombre);
     if (!c.resultado)

@@ -1,5 +1,6 @@
 #include "workshop/reparaciones/frmGarantia.h"
 
+#include "core/dialogos/cajas_tecleadas.h"
 #include "core/dialogos/modal_unico.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "core/dialogos/boton_fecha.h"
@@ -91,6 +92,9 @@ documentos::DatosGarantia frmGarantia::datos() const {
 }
 
 void frmGarantia::Aceptar() {
+    if (!cajasTecleadas::fechasValidas(
+            {{m_txtFCompra, QStringLiteral("F. Compra")}, {m_txtFPresupuesto, QStringLiteral("F. Presupuesto")}}))
+        return;
     m_aceptada = datos();
     accept();
 }

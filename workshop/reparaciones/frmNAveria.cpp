@@ -1,6 +1,7 @@
 #include "workshop/reparaciones/frmNAveria.h"
 
 #include "core/basico/filas.h"
+#include "core/dialogos/cajas_tecleadas.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -225,6 +226,10 @@ void frmNAveria::Limpia() {
 }
 
 void frmNAveria::Aceptar() {
+    if (!cajasTecleadas::fechasValidas({{m_txtFAprox, QStringLiteral("F. aprox. entrega")},
+                                        {m_txtFReparacion, QStringLiteral("F. reparación")},
+                                        {m_txtFEntrega, QStringLiteral("F. entrega")}}))
+        return;
     leeCajas();
     m_aceptados = datosAveria::acepta(m_estado, m_valores);
     accept();

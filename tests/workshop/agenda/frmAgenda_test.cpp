@@ -3,6 +3,7 @@
 // question, the settings file and the messages of bad input.
 
 #include "tests/common/entorno_prueba.h"
+#include "tests/common/fechas_no_validas.h"
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/aperturas.h"
@@ -162,6 +163,23 @@ TEST_F(VentanaAgenda, MensajesDeEntradaMalaSinGuardarNada) {
                            "Seleccione el documento a crear.", "No se ha especificado el cliente.",
                            "No se ha indicado la fecha.", "La fecha no es válida."}));
     EXPECT_TRUE(d.isVisible());
+    db::Base y = prueba::abre(QStringLiteral("2026.mdb"));
+    EXPECT_EQ(prueba::cuenta(y, QStringLiteral("Cita")), 0);
+}
+
+TEST_F(VentanaAgenda, CadaTextoQueNoEsUnDiaSeRechazaEnLaCita) {
+    frmAgenda& a = abre();
+    a.fecha()->setText(QStringLiteral("16/12/2026"));
+    a.Dar_Cita();
+    frmCitas& d = dialogo();
+    d.cmbClientesB()->setEditText(QStringLiteral("Eva"));
+    for (const char* t : prueba::kFechasNoValidas) {
+        entorno::dialogos().reinicia();
+        d.txtFecha()->setText(QString::fromUtf8(t));
+        QTest::keyClick(d.txtFecha(), Qt::Key_F6);
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{"La fecha no es válida."}) << '"' << t << '"';
+        EXPECT_TRUE(d.isVisible()) << '"' << t << '"';
+    }
     db::Base y = prueba::abre(QStringLiteral("2026.mdb"));
     EXPECT_EQ(prueba::cuenta(y, QStringLiteral("Cita")), 0);
 }

@@ -53,7 +53,10 @@ bool Graba_Opciones(bool imprimir, bool desglose) {
 }
 
 QString Calcula_Cambio(const QString& entregado, const QString& total) {
-    const double cambio = vb::ValTecleado(entregado) - vb::Val(total);
+    const std::optional<double> dado = vb::LeeTecleado(entregado);
+    if (!dado)
+        return QString();
+    const double cambio = *dado - vb::Val(total);
     if (!std::isfinite(cambio) || cambio < -0.000001)
         return QString();
     return Basico::Formato_Importe(std::abs(cambio) < 0.000001 ? 0.0 : cambio);

@@ -29,7 +29,8 @@ bool Lee_Desglose();
 bool Graba_Opciones(bool imprimir, bool desglose);
 
 // The change of a typed amount (read as typed: "20,50" is 20.50) against
-// the total shown: two decimals, or "" when it does not cover the total.
+// the total shown: two decimals, or "" when it does not cover the total or
+// is no amount ("5x0").
 QString Calcula_Cambio(const QString& entregado, const QString& total);
 
 // What the document window lends the acceptance.

@@ -3,6 +3,7 @@
 #include "core/basico/filas.h"
 #include "core/datos/bases.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/cajas_tecleadas.h"
 #include "core/dialogos/modal_unico.h"
 #include "documents/tickets/codigos_ticket.h"
 #include "documents/tickets/despacho_ticket.h"
@@ -167,6 +168,10 @@ void frmTicket::Finaliza_Venta() {
     // Events run while the drawer, the save and the print work: a second
     // accept meanwhile would sell twice.
     if (m_enCurso || !m_venta.documento)
+        return;
+    // An amount that is not a number ("5x0") would be taken for its leading
+    // digits and end the sale: the sale stays open until it is mended.
+    if (!cajasTecleadas::importesValidos({{txtEntregado, QStringLiteral("Entregado")}}))
         return;
     m_enCurso = true;
     marcaEnCurso(true);

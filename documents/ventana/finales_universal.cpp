@@ -3,6 +3,7 @@
 #include "documents/ventana/finales_universal.h"
 
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/cajas_tecleadas.h"
 #include "documents/documento/calculos_documento.h"
 #include "documents/documento/disposicion_documento.h"
 #include "documents/documento/listas_documento.h"
@@ -260,6 +261,13 @@ double FinalesUniversal::porcRecargo() const {
 }
 double FinalesUniversal::porcRetencion() const {
     return vb::ValTecleado(txtPorcRet->text());
+}
+
+bool FinalesUniversal::tasasValidas() const {
+    const auto nombre = [](const QLabel* l) { return l->text().remove(u'&'); };
+    return cajasTecleadas::importesValidos({{txtPorcIva, nombre(Label18)},
+                                            {txtPorcRec, nombre(Label15)},
+                                            {txtPorcRet, QStringLiteral("Retención")}});
 }
 
 void FinalesUniversal::fijaTasas(double iva, double recargo, double retencion) {

@@ -40,6 +40,9 @@ public:
     double porcRetencion() const;
     // Each visible rate box takes the settings' rate, a hidden one "0".
     void fijaTasas(double iva, double recargo, double retencion);
+    // Whether each rate box holds a number; the first that does not is
+    // named in a message and takes the focus.
+    bool tasasValidas() const;
     void fijaNombresImpuestos(const QString& primero, const QString& segundo);
 
     QLabel* lblUds = nullptr;

@@ -119,6 +119,9 @@ void frmUniversal::Finalizar() {
             c->txtFecha->setFocus();
         return;
     }
+    // A rate typed "21x" would be stored as its leading digits.
+    if (!m_finales->tasasValidas())
+        return;
     LineasUniversal* l = m_lineas;
     if (!l->cmbCodigo->text().isEmpty() || !l->cmbConcepto->text().isEmpty()) {
         if (ui::dialogos().pregunta(

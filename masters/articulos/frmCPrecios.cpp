@@ -2,6 +2,7 @@
 
 #include "core/basico/conversiones.h"
 #include "core/dialogos/aspecto_dialogo.h"
+#include "core/dialogos/cajas_tecleadas.h"
 #include "masters/comun/aspecto_ajustes.h"
 #include "masters/articulos/precios_articulo.h"
 #include "platform/ui/dialogos.h"
@@ -88,6 +89,9 @@ calculadora::Regla frmCPrecios::regla() const {
 }
 
 void frmCPrecios::Acepta() {
+    for (int i = 0; i < 4; ++i)
+        if (m_opciones[i]->isChecked() && !cajasTecleadas::importesValidos({{m_cajas[i], m_opciones[i]->text()}}))
+            return;
     // A file that cannot be written keeps its old rule; the rule still applies.
     (void)calculadora::guarda(regla());
     accept();

@@ -24,6 +24,7 @@ TEST(Cambio, DelEntregadoContraElTotal) {
     } casos[] = {
         {"20", "12.50", "7.50"}, {"12.5", "12.50", "0.00"}, {"10", "12.50", ""},  {"20,50", "12.50", "8.00"},
         {"2 0", "12.50", "7.50"}, {"", "0", "0.00"},         {"", "-5.00", "5.00"}, {"abc", "12.50", ""},
+        {"25x0", "12.50", ""},   {"2-5", "12.50", ""},      {"1e400", "12.50", ""},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Calcula_Cambio(QString::fromUtf8(c.entregado), QString::fromUtf8(c.total)),

@@ -1,7 +1,8 @@
 // A till sale by keyboard: a ticket opened as F8 opens it, a line, F6, the
 // end-of-sale dialog with "20" and F6; the drawer, the ticket and the cut
 // reach their ports (FIFOs) in that order; a second F6 meanwhile does
-// nothing; Esc saves nothing; then F2's command opens the drawer again.
+// nothing; an amount tendered that is no number and Esc save nothing; then
+// F2's command opens the drawer again.
 
 #include "core/datos/aperturas.h"
 #include "documents/tickets/aperturas_tickets.h"
@@ -62,6 +63,16 @@ protected:
                 return t;
         return nullptr;
     }
+    // The end-of-sale dialog, shown and active; nullptr (a failure) when it is not open.
+    static frmTicket* muestraDialogo() {
+        frmTicket* d = dialogo();
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return nullptr;
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        return d;
+    }
     // A line typed in the entry row: code, units, Enter through the rest.
     static void lineaTecleada(frmUniversal& w, const char* codigo, const char* unidades, const char* precio = "10") {
         w.activateWindow();
@@ -95,12 +106,9 @@ TEST_F(VentaTicket, PorTecladoCajonTicketYCorte) {
     QByteArray cajon, ticket;
     qint64 antes = -1;
     entorno::dialogos().respondeCon([&] {
-        frmTicket* d = dialogo();
-        EXPECT_NE(d, nullptr);
+        frmTicket* d = muestraDialogo();
         if (!d)
             return QVariant();
-        d->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         EXPECT_EQ(d->lblTotal->text(), QStringLiteral("20.00"));
         EXPECT_TRUE(d->chImprimir->isChecked());
         EXPECT_EQ(QApplication::focusWidget(), d->txtEntregado);
@@ -138,17 +146,26 @@ TEST_F(VentaTicket, PorTecladoCajonTicketYCorte) {
     EXPECT_EQ(entorno::lee("boImprimeTicket.ini"), QByteArray("1\r\n0\r\n"));
 }
 
-TEST_F(VentaTicket, EscNoGuardaNadaYElTicketSigue) {
+TEST_F(VentaTicket, UnEntregadoQueNoEsUnNumeroOEscNoGuardanNadaYElTicketSigue) {
     frmUniversal& w = abre(documentos::Tipo::Ticket);
     lineaTecleada(w, "p1", "1");
     const qint64 antes = guardados();
     entorno::dialogos().respondeCon([&] {
-        frmTicket* d = dialogo();
-        EXPECT_NE(d, nullptr);
+        frmTicket* d = muestraDialogo();
         if (!d)
             return QVariant();
-        d->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        for (const char* tecleado : {"5x0", "20a", "1-0"}) {
+            SCOPED_TRACE(tecleado);
+            entorno::dialogos().reinicia();
+            QTest::keyClicks(d->txtEntregado, QString::fromUtf8(tecleado));
+            EXPECT_EQ(d->lblCambio->text(), QString()) << "no change for what is no amount";
+            QTest::keyClick(d->txtEntregado, Qt::Key_Return);
+            EXPECT_EQ(entorno::dialogos().textos(), QStringList{"El valor de «Entregado» no es un número válido."});
+            EXPECT_TRUE(d->isVisible()) << "the sale stays open";
+            EXPECT_EQ(QApplication::focusWidget(), d->txtEntregado);
+            EXPECT_EQ(guardados(), antes);
+            d->txtEntregado->clear();
+        }
         QTest::keyClicks(d->txtEntregado, QStringLiteral("20,50"));
         EXPECT_EQ(d->lblCambio->text(), QStringLiteral("10.50")) << "20,50 is 20.50";
         QTest::keyClick(d->txtEntregado, Qt::Key_Escape);
@@ -185,12 +202,9 @@ TEST_F(VentaTicket, ElCajonAlAbrirseElDialogoYNoOtraVezAlAceptar) {
     QByteArray alAbrir;
     entorno::dialogos().respondeCon([&] {
         alAbrir = recibido("COM2");
-        frmTicket* d = dialogo();
-        EXPECT_NE(d, nullptr);
+        frmTicket* d = muestraDialogo();
         if (!d)
             return QVariant();
-        d->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         QTest::keyClick(d->txtEntregado, Qt::Key_Return);  // Enter accepts too
         return d->respuesta();
     });
@@ -210,12 +224,9 @@ TEST_F(VentaTicket, UnaImpresoraQueNadieLeeLoDiceYLaVentaQuedaGuardada) {
     frmUniversal& w = abre(documentos::Tipo::Ticket);
     lineaTecleada(w, "p1", "1");
     entorno::dialogos().respondeCon([&] {
-        frmTicket* d = dialogo();
-        EXPECT_NE(d, nullptr);
+        frmTicket* d = muestraDialogo();
         if (!d)
             return QVariant();
-        d->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         QTest::keyClicks(d->txtEntregado, QStringLiteral("20"));
         QTest::keyClick(d->txtEntregado, Qt::Key_F6);
         return d->respuesta();

@@ -657,6 +657,27 @@ TEST_F(Universal, UnasUnidadesOImportesNoValidosNoEntranEnLaLinea) {
     }
 }
 
+TEST_F(Universal, UnTipoDeImpuestoQueNoEsUnNumeroNoSeGuarda) {
+    frmUniversal& w = abre(Tipo::Fact);
+    LineasUniversal& l = w.lineas();
+    l.cmbConcepto->setText(QStringLiteral("Portes"));
+    l.txtUds->setText(QStringLiteral("1"));
+    l.txtPrecio->setText(QStringLiteral("10"));
+    ASSERT_TRUE(l.Introduce_Linea());
+    FinalesUniversal& f = w.finales();
+    const QString nombre = f.Label18->text().remove(u'&');
+    for (const char* tasa : {"21x", "2-1", "veintiuno"}) {
+        SCOPED_TRACE(tasa);
+        entorno::dialogos().reinicia();
+        f.txtPorcIva->setText(QString::fromUtf8(tasa));
+        w.Finalizar();
+        EXPECT_EQ(entorno::dialogos().textos(),
+                  QStringList{QStringLiteral("El valor de «%1» no es un número válido.").arg(nombre)});
+        EXPECT_EQ(QApplication::focusWidget(), f.txtPorcIva);
+        EXPECT_EQ(frmUniversal::estado().documento.lineas.size(), 1) << "the invoice stays on screen, unsaved";
+    }
+}
+
 TEST_F(Universal, UnNumeroDeDocumentoFueraDeRangoSeRechaza) {
     frmUniversal& w = abre(Tipo::Fact);
     for (const char* numero : {"5000000000", "0", "-1", "7a"}) {

@@ -7,6 +7,7 @@
 #include "masters/articulos/frmCPrecios.h"
 #include "masters/articulos/precios_articulo.h"
 #include "platform/files/ficheros.h"
+#include "platform/ui/dialogos_guion.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -77,6 +78,18 @@ TEST_F(Precios, FicheroDeLaCalculadora) {
     frmCPrecios x;
     EXPECT_TRUE(x.findChild<QRadioButton*>(QStringLiteral("opMargen"))->isChecked());
     EXPECT_EQ(x.findChild<QLineEdit*>(QStringLiteral("txtMargen"))->text(), QString());
+}
+
+TEST_F(Precios, UnPorcentajeQueNoEsUnNumeroNoSeGuarda) {
+    ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(calculadora::kFichero), QStringLiteral("2\r\n12.5\r\n")));
+    frmCPrecios w;
+    entorno::dialogos().reinicia();
+    w.findChild<QLineEdit*>(QStringLiteral("txtCompra"))->setText(QStringLiteral("10x"));
+    w.Acepta();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{"El valor de «Incrementar el precio de compra en un» no es un número válido."});
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(calculadora::kFichero)), QStringLiteral("2\r\n12.5\r\n"));
 }
 
 TEST_F(Precios, PrecioYTotalDeLaLinea) {

@@ -218,7 +218,9 @@ bool Volcado::importa(int n, const Fila_Leida& fila) {
             if (destinos.at(j).conClave)
                 igual = igual && mismo(guardados.value(leida++), claveDe(fila.valores.at(j)));
         }
-        if (!igual)
+        // An empty tax cell leaves a found article's rate as it is.
+        const bool sinTasa = j == m_plan.campoTasa() && !fila.conValor.at(j);
+        if (!igual && !sinTasa)
             cambian |= quint64(1) << k;
     }
     if (const QString& sql = m_plan.sqlCambio(cambian); !sql.isEmpty()) {

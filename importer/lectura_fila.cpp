@@ -123,6 +123,9 @@ Fila_Leida leeFila(const Hoja_Origen& hoja, int n, const Plan_Importacion& plan)
         }
         r.valores[j] = v.valor;
     }
+    // No rate in the row: a new article gets the shop's, as a new card does.
+    if (const int j = plan.campoTasa(); j >= 0 && !r.conValor.at(j))
+        r.valores[j] = plan.tipoGeneral();
     // The lookup by the key fields that hold a value; the keys as it
     // compares them (a text folded, so a text column compared byte for byte
     // only writes a batch sooner).

@@ -5,10 +5,15 @@
 #include "platform/db/base.h"
 #include "platform/db/claves.h"
 #include "platform/db/funciones_sqlite.h"
+#include "platform/db/precios_ticket.h"
+#include "platform/db/tasas_impuestos.h"
 #include "platform/db/texto_es.h"
 #include "platform/db/tipo_declarado.h"
+#include "platform/files/ficheros.h"
 #include "platform/vb/numeros.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace vertula {
@@ -52,8 +57,8 @@ const QString& porMascara(QHash<quint64, QString>& hechas, quint64 mascara, cons
 
 Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QStringList& asignaciones,
                                    const QString& tabla, const QList<ColumnaDestino>& columnas,
-                                   const QStringList& conClave)
-    : m_tabla(tabla), m_t(db::comillas(tabla)) {
+                                   const QStringList& conClave, double tipoGeneral)
+    : m_tabla(tabla), m_t(db::comillas(tabla)), m_tipoGeneral(tipoGeneral) {
     QStringList clave;
     for (const QString& c : conClave)
         clave << db::pliega(c);
@@ -92,20 +97,11 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
         }
         m_cambiaPrecio = m_cambiaPrecio || esDePrecio(destino->nombre);
         escribeTicket = escribeTicket || esDeTicket(destino->nombre);
-        AsignacionPlan p{db::comillas(destino->nombre), -1, origen, origen < 0 ? QVariant(vb::CDbl(a->origen)) : QVariant()};
-        for (int j = 0; j < m_destinos.size() && p.valor < 0; ++j)
-            if (db::pliega(m_destinos.at(j).nombre) == db::pliega(destino->nombre))
-                p.valor = j;
-        if (p.valor < 0) {
-            const qsizetype i = extras.indexOf(db::pliega(destino->nombre));
-            p.valor = i >= 0 ? int(m_destinos.size() + i) : m_valores++;
-            if (i < 0) {
-                extras << db::pliega(destino->nombre);
-                cols << p.columna;
-            }
-        }
+        AsignacionPlan p{db::comillas(destino->nombre), lugarDe(destino->nombre, extras, cols), origen,
+                         origen < 0 ? QVariant(vb::CDbl(a->origen)) : QVariant()};
         m_asignaciones.append(p);
     }
+    completaComoLaFicha(columnas, extras, cols);
 
     // The insert's columns: every value, then the key columns beside the
     // fields, so the connection's trigger finds the key right and leaves
@@ -179,6 +175,89 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
                 m_lote = 1;
 }
 
+int Plan_Importacion::lugarDe(const QString& columna, QStringList& extras, QStringList& cols) {
+    const QString plegada = db::pliega(columna);
+    for (int j = 0; j < m_destinos.size(); ++j)
+        if (db::pliega(m_destinos.at(j).nombre) == plegada)
+            return j;
+    const qsizetype i = extras.indexOf(plegada);
+    if (i >= 0)
+        return int(m_destinos.size() + i);
+    extras << plegada;
+    cols << db::comillas(columna);
+    return m_valores++;
+}
+
+void Plan_Importacion::completaComoLaFicha(const QList<ColumnaDestino>& columnas, QStringList& extras,
+                                           QStringList& cols) {
+    const QString tabla = db::pliega(m_tabla);
+    const bool articulos = tabla == QLatin1String("arts");
+    // Whether the row gives the column a value (a paired number field, or
+    // an assignment), and whether a new record gets one from the file at
+    // all (an unpaired number field writes 0).
+    auto asignada = [&](const QString& columna) {
+        return std::any_of(m_asignaciones.cbegin(), m_asignaciones.cend(), [&](const AsignacionPlan& a) {
+            return db::pliega(db::nombreSinComillas(a.columna)) == db::pliega(columna);
+        });
+    };
+    auto deCampo = [&](const QString& columna, bool emparejado) {
+        return std::any_of(m_destinos.cbegin(), m_destinos.cend(), [&](const Destino& d) {
+            return !d.campo->esContador() && !d.campo->esTexto() && (!emparejado || d.campo->Columna > 0) &&
+                   db::pliega(d.nombre) == db::pliega(columna);
+        });
+    };
+    auto dada = [&](const QString& c) { return deCampo(c, true) || asignada(c); };
+    auto escrita = [&](const QString& c) { return deCampo(c, false) || asignada(c); };
+
+    if (articulos) {
+        QList<AsignacionPlan> pares;
+        for (const auto& [uno, dos] : precios::kParesMoneda) {
+            const ColumnaDestino* a = buscaColumna(columnas, QLatin1String(uno));
+            const ColumnaDestino* b = buscaColumna(columnas, QLatin1String(dos));
+            if (!a || !b)
+                continue;
+            const ColumnaDestino* desde = nullptr;
+            if (dada(a->nombre) != dada(b->nombre))
+                desde = dada(a->nombre) ? a : b;
+            else if (!dada(a->nombre) && escrita(a->nombre) != escrita(b->nombre))
+                desde = escrita(a->nombre) ? a : b;
+            if (!desde)
+                continue;
+            const ColumnaDestino* hacia = desde == a ? b : a;
+            AsignacionPlan p{db::comillas(hacia->nombre), lugarDe(hacia->nombre, extras, cols), -1, {}};
+            p.desde = lugarDe(desde->nombre, extras, cols);
+            p.sigue = db::pliega(desde->nombre);
+            pares.append(p);
+        }
+        m_asignaciones << pares;
+        for (int j = 0; j < m_destinos.size(); ++j) {
+            const Destino& d = m_destinos.at(j);
+            if (!d.campo->esContador() && !d.campo->esTexto() && es(d.nombre, "Iva"))
+                m_campoTasa = j;
+        }
+    }
+
+    // What a new card holds in the columns nothing of the file writes.
+    struct PorDefecto {
+        const char* tabla;
+        const char* columna;
+        double valor;
+    };
+    const PorDefecto porDefecto[] = {{"arts", "Iva", m_tipoGeneral},
+                                     {"arts", "NivelPrec", 0},
+                                     {"arts", "calmacen", 1},
+                                     {"arts", "Especifica", 0},
+                                     {"clientes", "NivelPrec", 1}};
+    for (const PorDefecto& d : porDefecto) {
+        const ColumnaDestino* c = buscaColumna(columnas, QLatin1String(d.columna));
+        if (tabla != QLatin1String(d.tabla) || !c || escrita(c->nombre))
+            continue;
+        AsignacionPlan p{db::comillas(c->nombre), lugarDe(c->nombre, extras, cols), -1, d.valor};
+        p.soloAlta = true;
+        m_asignaciones.append(p);
+    }
+}
+
 const QString& Plan_Importacion::sqlAlta(int filas) {
     auto it = m_altas.find(filas);
     if (it == m_altas.end()) {
@@ -202,7 +281,7 @@ const QString& Plan_Importacion::sqlBusqueda(quint64 mascara) {
 
 void Plan_Importacion::aplicaAsignaciones(QList<QVariant>& valores) const {
     for (const AsignacionPlan& a : m_asignaciones)
-        valores[a.valor] = a.origen >= 0 ? valores.at(a.origen) : a.numero;
+        valores[a.valor] = a.desde >= 0 ? valores.at(a.desde) : a.origen >= 0 ? valores.at(a.origen) : a.numero;
 }
 
 const Plan_Importacion::Cambio& Plan_Importacion::cambio(quint64 mascara) {
@@ -231,8 +310,12 @@ const Plan_Importacion::Cambio& Plan_Importacion::cambio(quint64 mascara) {
         }
     }
     for (const AsignacionPlan& a : m_asignaciones) {
+        if (a.soloAlta || (a.desde >= 0 && !actual.contains(a.sigue)))
+            continue;
         std::pair<QString, QList<Fuente>> valor{QStringLiteral("?"), {Fuente{Fuente::Numero, -1, a.numero}}};
-        if (a.origen >= 0) {
+        if (a.desde >= 0) {
+            valor = actual.value(a.sigue);
+        } else if (a.origen >= 0) {
             const Destino& o = m_destinos.at(a.origen);
             valor = actual.value(db::pliega(o.nombre), {o.sql, {}});
         }
@@ -274,7 +357,12 @@ std::optional<Plan_Importacion> leePlan(db::Base& base, const Pedido_Importacion
     for (const db::ClavesTabla& c : db::clavesDe(base))
         if (db::pliega(c.tabla) == db::pliega(tabla))
             conClave << c.columnas;
-    return Plan_Importacion(pedido.campos, pedido.asignaciones, tabla, columnas, conClave);
+    // The rate of the tax settings beside the database, as the program reads it.
+    const double tipo = db::pliega(tabla) == QLatin1String("arts")
+                            ? tasas::tipoGeneral(base, ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(
+                                                           tasas::kFicheroImpuestos)))
+                            : 0.0;
+    return Plan_Importacion(pedido.campos, pedido.asignaciones, tabla, columnas, conClave, tipo);
 }
 
 }  // namespace vertula

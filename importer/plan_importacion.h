@@ -39,9 +39,11 @@ struct Destino {
 class Plan_Importacion {
 public:
     // `campos` must outlive the plan (each Destino points into it);
-    // `conClave` names the table's columns that have a key column.
+    // `conClave` names the table's columns that have a key column;
+    // `tipoGeneral` is the shop's first tax rate, which a new article gets
+    // when its row gives none.
     Plan_Importacion(const QList<Campo_Definido>& campos, const QStringList& asignaciones, const QString& tabla,
-                     const QList<ColumnaDestino>& columnas, const QStringList& conClave);
+                     const QList<ColumnaDestino>& columnas, const QStringList& conClave, double tipoGeneral = 0);
 
     const QString& tabla() const { return m_tabla; }
     const QList<Destino>& destinos() const { return m_destinos; }
@@ -61,7 +63,16 @@ public:
     int valores() const { return m_valores; }
     // The constant assignments applied in order to a new record's values:
     // each target takes a number, or the current value of a field's column.
+    // Then what the card's save would give the record besides: the other
+    // currency's column of a price the row gives in one, and the columns
+    // nothing writes that a new card fills (an article's tax rate, price
+    // levels, stock control and serial number; a client's price level).
     void aplicaAsignaciones(QList<QVariant>& valores) const;
+    // The article's tax-rate field (position in destinos(), -1 when there
+    // is none): an empty cell gives a new article the shop's rate and
+    // leaves a found one's rate as it is.
+    int campoTasa() const { return m_campoTasa; }
+    double tipoGeneral() const { return m_tipoGeneral; }
     // Rows per insert, within the parameters a statement takes (30,000) and
     // at most 4096.
     int lote() const { return m_lote; }
@@ -99,6 +110,12 @@ private:
         int valor = -1;   // its place among a new record's values
         int origen = -1;  // position in destinos(), -1 for the number
         QVariant numero;
+        // The other currency's column of a price: the place of the value
+        // it follows, and that column's folded name (a found record gets
+        // it only when the change writes that column).
+        int desde = -1;
+        QString sigue;
+        bool soloAlta = false;  // a new record's default; a found one keeps its value
     };
     // Where each value of a change comes from.
     struct Fuente {
@@ -111,6 +128,13 @@ private:
         QList<Fuente> fuentes;
     };
     const Cambio& cambio(quint64 mascara);
+    // The place among a new record's values of the value for a column: its
+    // field's, or one more (`extras` the folded names of those, `cols` the
+    // insert's columns).
+    int lugarDe(const QString& columna, QStringList& extras, QStringList& cols);
+    // The card's completions (see aplicaAsignaciones), after the file's
+    // assignments.
+    void completaComoLaFicha(const QList<ColumnaDestino>& columnas, QStringList& extras, QStringList& cols);
 
     QString m_tabla, m_t;
     QList<Destino> m_destinos;
@@ -127,6 +151,8 @@ private:
     bool m_conTicket = false;
     bool m_cambiaPrecio = false;
     OrigenTicket m_origenTicket;
+    int m_campoTasa = -1;
+    double m_tipoGeneral = 0;
 };
 
 // The plan for a request on its open database: the table's columns as the

@@ -4,64 +4,34 @@
 #include "core/basico/estado.h"
 #include "core/datos/pasos_actualizacion.h"
 #include "core/datos/rutas.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/db/tasas_impuestos.h"
 #include "platform/vb/formato.h"
 
 namespace Basico {
 
-namespace {
-
-QString leeNombre(const QString& linea) {
-    return ficheros::LectorAjustes::deTexto(linea).leeTexto();
-}
-
-// A rate line read as one item, the decimal comma taken as a point: the
-// tax dialog shows rates with ".", but a rate typed with "," must not be
-// cut to its whole part.
-void leeTipo(const QString& linea, double& destino) {
-    QString texto = linea;
-    texto.replace(u',', u'.');
-    bool esNumero = false;
-    const double valor = ficheros::LectorAjustes::deTexto(texto).leeNumero(&esNumero);
-    if (esNumero)
-        destino = valor;
-}
-
-}  // namespace
-
 bool Lee_Impuestos_Fichero(bool conRetencion) {
-    ficheros::LectorAjustes lector(Ruta_Fichero(kFicheroImpuestos));
-    if (!lector.abierto())
+    const std::optional<tasas::ImpuestosFichero> f = tasas::leeFichero(Ruta_Fichero(kFicheroImpuestos));
+    if (!f)
         return false;
-    // Each item is its own line (as the dialog writes the file), so a comma
-    // inside one never shifts the items after it.
-    auto siguiente = [&](QString& linea) {
-        if (lector.fin())
-            return false;
-        linea = lector.leeLinea();
-        return true;
-    };
-    QString linea;
-    if (siguiente(linea))
-        Nombres_Impuestos[1] = leeNombre(linea);
-    if (siguiente(linea))
-        leeTipo(linea, Tipos_Impuestos[1]);
-    if (siguiente(linea))
-        Nombres_Impuestos[2] = leeNombre(linea);
-    if (siguiente(linea))
-        leeTipo(linea, Tipos_Impuestos[2]);
-    if (conRetencion && siguiente(linea))
-        leeTipo(linea, Retencion_IRPF);
+    // A missing line, or a rate that is not a number, keeps the value held.
+    if (f->nombre1)
+        Nombres_Impuestos[1] = *f->nombre1;
+    if (f->tipo1)
+        Tipos_Impuestos[1] = *f->tipo1;
+    if (f->nombre2)
+        Nombres_Impuestos[2] = *f->nombre2;
+    if (f->tipo2)
+        Tipos_Impuestos[2] = *f->tipo2;
+    if (conRetencion && f->retencion)
+        Retencion_IRPF = *f->retencion;
     return true;
 }
 
 std::array<QString, 3> Nombres_Impuestos_Fichero() {
     std::array<QString, 3> nombres = Nombres_Impuestos;
-    ficheros::LectorAjustes lector(Ruta_Fichero(kFicheroImpuestos));
-    for (int linea = 1; lector.abierto() && !lector.fin() && linea <= 3; ++linea) {
-        const QString texto = lector.leeLinea();
-        if (linea != 2)
-            nombres[linea == 1 ? 1 : 2] = leeNombre(texto);
+    if (const std::optional<tasas::ImpuestosFichero> f = tasas::leeFichero(Ruta_Fichero(kFicheroImpuestos))) {
+        nombres[1] = f->nombre1.value_or(nombres[1]);
+        nombres[2] = f->nombre2.value_or(nombres[2]);
     }
     return nombres;
 }
@@ -73,11 +43,7 @@ void Lee_Impuestos(const QString& serie, int tipo) {
 }
 
 QString Serie_Defecto(db::Base& ventas) {
-    const db::Filas f =
-        ventas.consulta(QStringLiteral("SELECT Serie FROM Series WHERE Defecto = 1 ORDER BY rowid LIMIT 1"));
-    if (!f.ok || f.isEmpty())
-        return QString();
-    return f.first().texto(QStringLiteral("Serie"));
+    return tasas::serieDefecto(ventas);
 }
 
 bool faltanImpuestos() {
@@ -102,24 +68,21 @@ void Lee_Impuestos_Serie() {
 }
 
 void Lee_Impuestos_Serie(db::Base& ventas) {
-    const QString serie = Serie_Defecto(ventas);
-    const db::Filas f =
-        ventas.consulta(QStringLiteral("SELECT * FROM Impuestos WHERE Serie = ? ORDER BY rowid LIMIT 1"), {serie});
-    if (!f.ok)
+    const tasas::LecturaSerie l = tasas::impuestosSerie(ventas);
+    if (!l.ok)
         return;
-    if (f.isEmpty()) {
+    if (!l.fila) {
         Lee_Impuestos_Fichero(true);
         return;
     }
-    const db::Fila& fila = f.first();
-    Nombres_Impuestos[1] = fila.esNulo(QStringLiteral("NomImp1")) ? QStringLiteral("IVA")
-                                                                   : fila.texto(QStringLiteral("NomImp1"));
-    Tipos_Impuestos[1] = fila.esNulo(QStringLiteral("Tipo1")) ? 16.0 : fila.real(QStringLiteral("Tipo1"));
-    Nombres_Impuestos[2] = fila.texto(QStringLiteral("NomImp2"));
-    if (!fila.esNulo(QStringLiteral("Tipo2")))
-        Tipos_Impuestos[2] = fila.real(QStringLiteral("Tipo2"));
-    if (!fila.esNulo(QStringLiteral("Retencion")))
-        Retencion_IRPF = fila.real(QStringLiteral("Retencion"));
+    const tasas::ImpuestosSerie& s = *l.fila;
+    Nombres_Impuestos[1] = s.nombre1;
+    Tipos_Impuestos[1] = s.tipo1;
+    Nombres_Impuestos[2] = s.nombre2;
+    if (s.tipo2)
+        Tipos_Impuestos[2] = *s.tipo2;
+    if (s.retencion)
+        Retencion_IRPF = *s.retencion;
 }
 
 double baseTicket(double importe) {

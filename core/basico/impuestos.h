@@ -9,6 +9,7 @@
 // ("21,5" is 21.5). A missing file changes nothing; a missing line, or a
 // rate line that is not a number, leaves that value as it was.
 
+#include "platform/db/tasas_impuestos.h"
 #include "platform/vb/numeros.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ class Base;
 
 namespace Basico {
 
-inline const QString kFicheroImpuestos = QStringLiteral("orvi.ini");
+inline const QString kFicheroImpuestos = tasas::kFicheroImpuestos;
 // What the tax settings offer a shop that has no taxes yet: the general
 // Spanish VAT, no second tax, no withholding.
 inline const QString kImpuestoPropuesto = QStringLiteral("IVA");

@@ -2,6 +2,7 @@
 
 #include "core/basico/impuestos.h"
 #include "masters/comun/monedas.h"
+#include "platform/db/precios_ticket.h"
 #include "platform/vb/tecleado.h"
 
 namespace precios {
@@ -31,8 +32,8 @@ QString pucSinImpuestos(const QString& puciva, double r) {
 }
 
 QString pvpConImpuestos(const QString& pvp, double r) {
-    const double p = valor(pvp);
-    return deArticulo(p * r / 100 + p);
+    // The till price's own rule, which Vertula and the mass update share.
+    return deArticulo(*precioTicket(valor(pvp), r, monedas::vigentes().decimalesArticulo(QStringLiteral("1"))));
 }
 
 QString pvpSinImpuestos(const QString& pvpIva, double r) {

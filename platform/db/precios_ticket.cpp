@@ -35,7 +35,9 @@ double redondeaPrecio(double precio, int decimales) {
 std::optional<double> precioTicket(std::optional<double> venta, double iva, int decimales) {
     if (!venta)
         return std::nullopt;
-    return redondeaPrecio(*venta * iva / 100 + *venta, decimales);
+    // Worked in double, taken to single precision, then rounded: the price
+    // with taxes the article card shows and saves.
+    return redondeaPrecio(double(float(*venta * iva / 100 + *venta)), decimales);
 }
 
 db::Resultado ponPreciosTicket(db::Base& base, const QList<qint64>& filas, const DecimalesArticulo& d,

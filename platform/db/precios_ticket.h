@@ -12,12 +12,19 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace db {
 class Base;
 }
 
 namespace precios {
+
+// The article's prices held once per currency: the card writes each pair
+// with the one amount it is given, converting nothing (the till prices,
+// PVPTickets1 and PVPTickets2, follow each sale price below).
+inline constexpr std::pair<const char*, const char*> kParesMoneda[] = {
+    {"PVPMon1", "PVPMon2"}, {"PUCMon1", "PUCMon2"}, {"PUCMon1Iva", "PUCMon2Iva"}};
 
 // The article-price decimals of the two currencies.
 struct DecimalesArticulo {
@@ -38,8 +45,9 @@ DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas);
 // A price rounded as the article-price formatter writes it (halves away
 // from zero, on the price's 15 significant digits), as a number.
 double redondeaPrecio(double precio, int decimales);
-// The till price of a sale price at a tax rate (%); nothing for a missing
-// sale price.
+// The till price of a sale price at a tax rate (%), as the article card
+// works it out (the sale price plus its tax, taken to single precision,
+// rounded to the decimals); nothing for a missing sale price.
 std::optional<double> precioTicket(std::optional<double> venta, double iva, int decimales);
 
 // The till prices of the articles `filas` (rowids of Arts) worked out again

@@ -116,9 +116,9 @@ TEST_F(Importacion, UnArticuloDeOtraHerramientaSeActualizaNoSeDuplica) {
     EXPECT_EQ(filasArts(), QStringList{"1|ña-1|Bombilla LED|5|12"});
 }
 
-// The till price follows the imported sale price and tax, for a new
-// article and for one found; an import that leaves the prices alone leaves
-// it alone.
+// The till prices follow the imported sale price and tax, in both
+// currencies, for a new article and for one found; an import that leaves
+// the prices alone leaves them alone.
 TEST_F(Importacion, ElPrecioDelTicketSigueAlPrecioImportado) {
     QList<Campo_Definido> campos = arts();
     campos << campo("Iva", 2, 1, 0, 0, 5);
@@ -130,18 +130,18 @@ TEST_F(Importacion, ElPrecioDelTicketSigueAlPrecioImportado) {
         return l;
     };
     ASSERT_TRUE(importa({{t("A1"), t("Bombilla"), n(1), n(100), n(21)}, {t("B2"), t("Cable"), n(1), n(10)}}, campos).ok);
-    EXPECT_EQ(tickets(), (QStringList{"A1|121|", "B2|10|"}));
+    EXPECT_EQ(tickets(), (QStringList{"A1|121|121", "B2|10|10"}));
     const Informe_Importacion r = importa({{t("A1"), t(""), n(1), n(55.55), n(21)}}, campos);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.actualizados, 1);
-    EXPECT_EQ(tickets(), (QStringList{"A1|67.22|", "B2|10|"}));
+    EXPECT_EQ(tickets(), (QStringList{"A1|67.22|67.22", "B2|10|10"}));
     {
         db::Base b = base();
         ASSERT_TRUE(b.ejecuta(QStringLiteral("UPDATE Arts SET PVPTickets1 = 9 WHERE CBarras = 'B2'")));
     }
     ASSERT_TRUE(importa({{t("B2"), t("Cable"), n(4)}}, {campo("CBarras", 1, 0, 1, 1, 1), campo("Existencias", 2, 2, 0, 0, 3)})
                     .ok);
-    EXPECT_EQ(tickets().at(1), QStringLiteral("B2|9|"));
+    EXPECT_EQ(tickets().at(1), QStringLiteral("B2|9|10"));
 }
 
 // A fixed assignment that could not apply is an error of the run: the end
@@ -426,6 +426,77 @@ TEST_F(Importacion, UnProcesoMuertoAMitadNoDejaNada) {
     db::Base b = base();
     EXPECT_EQ(b.consultaValor(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_TRUE(filasArts().isEmpty());
+}
+
+// What a row gives an article, beside the card's save from the same
+// values: the price in both currencies, the till prices in both, and for a
+// new article without a rate the shop's (orvi.ini, 21); no price levels,
+// stock control on, no serial number. A found article keeps what the row
+// does not give, its rate too when the tax cell is empty.
+TEST_F(Importacion, UnArticuloGuardaLoQueLaFichaLeDaria) {
+    entorno::escribe(QStringLiteral("orvi.ini"), "IVA\r\n21\r\n\r\n0\r\n0\r\n");  // as the tax dialog saves it
+    auto fila = [this](const QString& codigo) {
+        db::Base b = base();
+        const db::Filas f = b.consulta(QStringLiteral("SELECT PVPMon1, PVPMon2, PVPTickets1, PVPTickets2, iva, NivelPrec, "
+                                                      "calmacen, Especifica FROM Arts WHERE CBarras = ?"),
+                                       {codigo});
+        QStringList l;
+        for (int i = 0; !f.isEmpty() && i < 8; ++i)
+            l << f.first().valor(i).toString();
+        return l.join(u'|');
+    };
+    const QList<Campo_Definido> sinTasa = arts();
+    QList<Campo_Definido> conTasa = arts();
+    conTasa << campo("iva", 2, 1, 0, 0, 5);
+    const struct {
+        const char* caso;
+        QList<Campo_Definido> campos;
+        QStringList asignaciones;
+        std::vector<hoja::Fila> filas;
+        const char* esperado;
+    } casos[] = {
+        {"sin columna de impuesto", sinTasa, {}, {{t("A"), t("Bombilla"), n(1), n(10)}}, "10|10|12.1|12.1|21|0|1|0"},
+        {"con su impuesto", conTasa, {}, {{t("A"), t("Bombilla"), n(1), n(10), n(10)}}, "10|10|11|11|10|0|1|0"},
+        {"exento", conTasa, {}, {{t("A"), t("Bombilla"), n(1), n(10), n(0)}}, "10|10|10|10|0|0|1|0"},
+        {"impuesto vacío", conTasa, {}, {{t("A"), t("Bombilla"), n(1), n(10), t("")}}, "10|10|12.1|12.1|21|0|1|0"},
+        {"precio con coma", sinTasa, {}, {{t("A"), t("Bombilla"), n(1), t("2,5")}}, "2.5|2.5|3.03|3.03|21|0|1|0"},
+        {"la otra moneda asignada", sinTasa, {QStringLiteral("PVPMon2 = 8"), QStringLiteral("calmacen = 0")},
+         {{t("A"), t("Bombilla"), n(1), n(10)}}, "10|8|12.1|9.68|21|0|0|0"},
+        {"el impuesto asignado", sinTasa, {QStringLiteral("iva = 4")}, {{t("A"), t("Bombilla"), n(1), n(10)}},
+         "10|10|10.4|10.4|4|0|1|0"},
+        {"se encuentra y cambia de precio", conTasa, {},
+         {{t("A"), t("Bombilla"), n(1), n(10), n(10)}, {t("a"), t("Bombilla"), n(1), n(20), t("")}},
+         "20|20|22|22|10|0|1|0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        {
+            db::Base b = base();
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Arts")));
+        }
+        const Informe_Importacion r = importa(c.filas, c.campos, QStringLiteral("Arts"), c.asignaciones);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.rechazos.isEmpty()) << r.rechazos.join(u'\n').toStdString();
+        EXPECT_EQ(fila(QStringLiteral("A")), QString::fromUtf8(c.esperado));
+    }
+}
+
+// A new client gets the price level a new card gives it (1); a found one
+// keeps its own.
+TEST_F(Importacion, UnClienteNuevoTieneElNivelDePreciosDeLaFicha) {
+    const QList<Campo_Definido> campos = {campo("Codigo", 0, 0, 0, 0, -1), campo("Nombre", 1, 0, 1, 1, 1),
+                                          campo("Dto", 2, 1, 0, 0, -1)};
+    ASSERT_TRUE(importa({{t("Ana")}}, campos, QStringLiteral("Clientes")).ok);
+    {
+        db::Base b = base();
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT NivelPrec FROM Clientes WHERE Nombre = 'Ana'")).toString(),
+                  QStringLiteral("1"));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("UPDATE Clientes SET NivelPrec = 3")));
+    }
+    ASSERT_TRUE(importa({{t("Ana")}}, campos, QStringLiteral("Clientes")).ok);
+    db::Base b = base();
+    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT NivelPrec FROM Clientes WHERE Nombre = 'Ana'")).toString(),
+              QStringLiteral("3"));
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ TEST(PlanImportacion, ArticulosConPreciosDeTicket) {
     Plan_Importacion plan(campos, {}, QStringLiteral("Arts"), columnas, {QStringLiteral("CBarras")});
     EXPECT_TRUE(plan.conTicket());
     EXPECT_EQ(plan.origenTicket().venta1, 4);
-    EXPECT_EQ(plan.origenTicket().venta2, -1);
+    EXPECT_EQ(plan.origenTicket().venta2, 6);  // the other currency's price follows the sale price
     EXPECT_EQ(plan.origenTicket().iva, 5);
     EXPECT_EQ(plan.sqlAlta(1), QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\","
-                                              "\"PVPMon1\",\"Iva\",\"CBarras_clave\",\"PVPTickets1\",\"PVPTickets2\") "
-                                              "VALUES (?,?,?,?,?,?,?,?,?)"));
-    EXPECT_EQ(plan.lote(), 30000 / 9);
+                                              "\"PVPMon1\",\"Iva\",\"PVPMon2\",\"CBarras_clave\",\"PVPTickets1\","
+                                              "\"PVPTickets2\") VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    EXPECT_EQ(plan.lote(), 30000 / 10);
     campos << prueba::campo("PVPTickets1", 2, 1, 0, 0, 6);
     EXPECT_FALSE(Plan_Importacion(campos, {}, QStringLiteral("Arts"), columnas, {}).conTicket());
     EXPECT_FALSE(Plan_Importacion(camposArts(), {QStringLiteral("PVPTickets2 = 0")}, QStringLiteral("Arts"), columnas, {})

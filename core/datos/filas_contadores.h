@@ -8,7 +8,12 @@
 // holds. Text-number rows (those with a period in Especial) are their
 // kind's own and are left out here.
 
+#include "platform/db/resultado.h"
+
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace db {
 class Base;
@@ -26,5 +31,51 @@ bool porClaveSola(const QString& clave);
 // finds something to fold); false when the table could not be read or
 // written. A table without repeated rows is only read.
 bool pliegaRepetidos(db::Base& ventas);
+
+// The row of a counter: the first in table order with the key and, when
+// `conSerie`, the series. Nothing when there is none or the query failed
+// (then *ok is false).
+struct FilaContador {
+    qint64 rowid = 0;
+    QVariant contador;  // Null kept apart from 0
+};
+std::optional<FilaContador> filaContador(db::Base& ventas, const QString& clave, const QString& serie, bool conSerie,
+                                         bool* ok = nullptr);
+// Adds a counter row.
+bool anadeContador(db::Base& ventas, const QString& clave, int contador, const QVariant& serie);
+// The series a row added by a save takes: its own for a per-series key;
+// for a key kept by kind alone none, except the RMA row, which is the
+// blank series.
+QVariant serieNueva(const QString& clave, const QString& serie);
+
+// What a save does with the number it used: raises the counter to `numero`
+// only when it is higher, in one statement (UPDATE ... WHERE Contador <
+// numero), so of two stations saving at once the highest number saved
+// always wins and no counter is ever lowered by a stale read. A missing
+// row is added with `numero`.
+db::Resultado subeContador(db::Base& ventas, int numero, const QString& clave, const QString& serie);
+
+// A counter that stands below the highest number stored for its key in a
+// year's file (a restored Ventas.mdb, counters lowered by hand, data
+// written by another tool): the next number it would offer is taken.
+struct Rezagado {
+    QString clave;
+    QString serie;  // "" for the keys kept by kind alone
+    int numero = 0; // the highest number stored
+    bool operator==(const Rezagado&) const = default;
+};
+// Those of the year's file attached to `ventas` as `esquema`: each document
+// kind per series (the blank one, those of Series and those its counter
+// rows name), the receipts and the cash movements. Each is one probe of
+// the file's number index above the counter, so an ordinary start reads
+// nothing more. Nothing when a read failed.
+std::optional<QList<Rezagado>> rezagados(db::Base& ventas, const QString& esquema);
+// Raises every one of them to the highest number stored, in the caller's
+// transaction; the counters it raised (empty when none stood below).
+struct Subida {
+    db::Resultado resultado;
+    QList<Rezagado> subidos;
+};
+Subida subeRezagados(db::Base& ventas, const QString& esquema);
 
 }  // namespace contadores

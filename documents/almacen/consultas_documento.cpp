@@ -9,6 +9,7 @@
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
+#include "platform/vb/tecleado.h"
 
 namespace almacen {
 
@@ -53,7 +54,14 @@ qint64 Refresca_Numero(Tipo tipo, qint64 numero, const QString& serie, int ano, 
     if (ID_Actual != -1 || !Existe_Documento(documentos::codigo(tipo), numero, serie, ano))
         return numero;
     const qint64 ultimo = contadores::ultimoNumero(documentos::codigo(tipo), serie);
-    return numero <= ultimo ? ultimo + 1 : numero;
+    const qint64 desde = numero <= ultimo ? ultimo + 1 : numero;
+    // The counter may stand below the stored numbers (another station, a
+    // restored Ventas.mdb): what is printed before the save must be the
+    // number the save will find, the first free one from there.
+    db::Base b = Basico::abreBase(Basico::nombreBaseAno(ano));
+    bool ok = false;
+    const qint64 libre = numeroLibre(b, QString(), tipo, serie, desde, &ok);
+    return ok && libre <= vb::kMaximoNumeroDocumento ? libre : desde;
 }
 
 qint64 Siguiente_Numero(Tipo tipo, const QString& serie) {

@@ -16,30 +16,6 @@ namespace {
 
 const QString kVentas = QStringLiteral("Ventas.mdb");
 
-struct FilaContador {
-    qint64 rowid = 0;
-    QVariant contador;  // Null kept apart from 0
-};
-
-// The first row of the counter in table order (contadores::porClaveSola:
-// the key alone, or the key and the series, the blank series matching ''
-// and Null alike); nothing when there is none or the query failed (then
-// *ok is false).
-std::optional<FilaContador> busca(db::Base& base, const QString& clave, const QString& serie, bool conSerie,
-                                  bool* ok = nullptr) {
-    const QString columnas = QStringLiteral("SELECT rowid AS fila, Contador FROM Contadores WHERE Nombre_Form = ?");
-    const QString orden = QStringLiteral(" ORDER BY rowid LIMIT 1");
-    const db::Filas filas =
-        !conSerie          ? base.consulta(columnas + orden, {clave})
-        : serie.isEmpty() ? base.consulta(columnas + QStringLiteral(" AND (Serie = '' OR Serie IS NULL)") + orden, {clave})
-                          : base.consulta(columnas + QStringLiteral(" AND Serie = ?") + orden, {clave, serie});
-    if (ok)
-        *ok = filas.ok;
-    if (!filas.ok || filas.isEmpty())
-        return std::nullopt;
-    return FilaContador{filas.first().entero(QStringLiteral("fila")), filas.first().valor(QStringLiteral("Contador"))};
-}
-
 // A Long as the old field held it: 0 for Null or a value beyond 32 bits.
 int comoLong(const QVariant& v) {
     bool ok = false;
@@ -47,20 +23,6 @@ int comoLong(const QVariant& v) {
     if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         return 0;
     return int(n);
-}
-
-bool inserta(db::Base& base, const QString& clave, int contador, const QVariant& serie) {
-    return base.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES (?, ?, ?)"),
-                        {clave, contador, serie});
-}
-
-// The series a row added by the services takes: its own for a per-series
-// key; for a key kept by kind alone none, except the RMA row, which is the
-// blank series.
-QVariant serieNueva(const QString& clave, const QString& serie) {
-    if (!porClaveSola(clave))
-        return serie;
-    return clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0 ? QVariant(QString("")) : db::nulo();
 }
 
 bool fijaFila(db::Base& base, qint64 rowid, int contador) {
@@ -72,7 +34,7 @@ bool fijaFila(db::Base& base, qint64 rowid, int contador) {
 int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
     const bool conSerie = !porClaveSola(clave);
     bool ok = false;
-    if (auto fila = busca(base, clave, serie, conSerie, &ok))
+    if (auto fila = filaContador(base, clave, serie, conSerie, &ok))
         return comoLong(fila->contador);
     if (!ok)
         return 0;
@@ -80,9 +42,9 @@ int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
     db::Transaccion tr(base);
     if (!tr.activa())
         return 0;
-    if (auto fila = busca(base, clave, serie, conSerie))
+    if (auto fila = filaContador(base, clave, serie, conSerie))
         return comoLong(fila->contador);
-    if (!inserta(base, clave, 0, serieNueva(clave, serie)))
+    if (!anadeContador(base, clave, 0, serieNueva(clave, serie)))
         return 0;
     // A row that could not be added reads as 0 all the same: the caller's
     // save then raises the counter and finds the failure there.
@@ -106,8 +68,8 @@ db::Resultado fijaUltimo(db::Base& base, double valor, const QString& clave, con
     if (!tr.activa())
         return tr.inicio();
     bool ok = false;
-    auto fila = busca(base, clave, serie, !porClaveSola(clave), &ok);
-    if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : inserta(base, clave, numero, serie)))
+    auto fila = filaContador(base, clave, serie, !porClaveSola(clave), &ok);
+    if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : anadeContador(base, clave, numero, serie)))
         return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
     return tr.commit();
 }
@@ -119,25 +81,6 @@ db::Resultado fijaUltimo(double valor, const QString& clave, const QString& seri
     if (auto r = fijaUltimo(u.base(), valor, clave, serie); !r)
         return r;
     return u.confirma();
-}
-
-db::Resultado subeContador(db::Base& base, int numero, const QString& clave, const QString& serie) {
-    db::Transaccion tr(base);
-    if (!tr.activa())
-        return tr.inicio();
-    const bool conSerie = !porClaveSola(clave);
-    bool ok = false;
-    auto fila = busca(base, clave, serie, conSerie, &ok);
-    if (!ok)
-        return db::Resultado::de(base, QStringLiteral("No se pudo leer el contador"));
-    const bool escrito =
-        fila ? base.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? "
-                                           "WHERE rowid = ? AND (Contador IS NULL OR Contador < ?)"),
-                            {numero, fila->rowid, numero})
-             : inserta(base, clave, numero, serieNueva(clave, serie));
-    if (!escrito)
-        return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
-    return tr.commit();
 }
 
 const QStringList& clavesCarga() {
@@ -165,7 +108,7 @@ Casillas leeCasillas(const QString& serie) {
     QStringList faltan;
     for (const QString& clave : clavesCarga()) {
         bool ok = false;
-        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
+        auto fila = filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
         if (!ok)
             return Casillas{};  // no table to read: nothing shown, nothing added
         if (!fila) {
@@ -184,10 +127,10 @@ Casillas leeCasillas(const QString& serie) {
         db::Transaccion tr(base);
         bool anadidas = tr.activa();
         for (const QString& clave : faltan) {
-            if (!anadidas || busca(base, clave, serie, ventanaPorSerie(clave)))
+            if (!anadidas || filaContador(base, clave, serie, ventanaPorSerie(clave)))
                 continue;
             const bool esRma = clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0;
-            anadidas = inserta(base, clave, 0, esRma ? QString() : serie);
+            anadidas = anadeContador(base, clave, 0, esRma ? QString() : serie);
         }
         if (anadidas)
             (void)tr.commit();  // as above: a failure waits for the next opening
@@ -210,7 +153,7 @@ db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>&
         if (!cabe)
             continue;
         bool ok = false;
-        auto fila = busca(base, clave, serie, ventanaPorSerie(clave), &ok);
+        auto fila = filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
         if (!ok || (fila && !fijaFila(base, fila->rowid, numero)))
             return db::Resultado::de(base, QStringLiteral("No se pudieron guardar los contadores"));
     }

@@ -17,6 +17,7 @@
 // frmContadores::Actualiza_Contador (frmContadores.h); these are their
 // bodies, free of any widget.
 
+#include "core/datos/filas_contadores.h"
 #include "platform/db/resultado.h"
 
 #include <QHash>
@@ -41,11 +42,8 @@ int ultimoNumero(const QString& clave, const QString& serie);
 db::Resultado fijaUltimo(db::Base& ventas, double valor, const QString& clave, const QString& serie);
 db::Resultado fijaUltimo(double valor, const QString& clave, const QString& serie);
 
-// What a save does with the number it used: raises the counter to `numero`
-// only when it is higher, in one statement (UPDATE ... WHERE Contador <
-// numero), so of two stations saving at once the highest number saved
-// always wins and no counter is ever lowered by a stale read.
-db::Resultado subeContador(db::Base& ventas, int numero, const QString& clave, const QString& serie);
+// What a save does with the number it used: contadores::subeContador
+// (core/datos/filas_contadores.h).
 
 // ---- The counters window ------------------------------------------------------
 // Its keys in the order it reads them, and the order it writes them.

@@ -22,6 +22,7 @@
 #include "platform/vb/tecleado.h"
 
 #include <QApplication>
+#include <functional>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,26 @@ void porApertura(QPushButton* b, const QString& clave, QObject* dueno) {
     QObject::connect(b, &QPushButton::clicked, dueno, [clave] { (void)aperturas::abre(clave); });
     QObject::connect(&aperturas::avisos(), &aperturas::Avisos::cambiado, b,
                      [b, clave] { b->setEnabled(aperturas::existe(clave)); });
+}
+
+// A new document saved under another number than the one shown (another
+// station took it between the check and the save): the user is told, and a
+// paper already printed with the old number may be printed again as stored.
+void otroNumero(qint64 mostrado, qint64 guardado, bool impreso, const std::function<void()>& reimprime) {
+    const QString texto = QStringLiteral("El número %1 lo ha tomado otro documento mientras tanto; "
+                                         "este documento se ha guardado con el número %2.")
+                              .arg(mostrado)
+                              .arg(guardado);
+    if (!impreso) {
+        ui::dialogos().mensaje(texto, ui::Icono::Aviso);
+        return;
+    }
+    if (ui::dialogos().pregunta(texto + QStringLiteral("\nLo impreso lleva el número %1. ¿Desea imprimirlo de nuevo "
+                                                       "con el número %2?")
+                                            .arg(mostrado)
+                                            .arg(guardado),
+                                ui::kTituloAtencion, ui::Icono::Aviso))
+        reimprime();
 }
 
 }  // namespace
@@ -141,8 +162,25 @@ void frmUniversal::Finalizar() {
                                   ui::kTituloAtencion, 1) == 1)
             e.documento.boImpreso = impresionDocumento::Imprimir(e.documento);
     }
-    if (!guarda())
+    const bool nuevo = e.ID_Actual == -1;
+    const qint64 mostrado = e.documento.numero;
+    const bool impreso = e.documento.boImpreso;
+    qint64 numeroGuardado = -1;
+    int anoGuardado = 0;
+    if (!guarda(&numeroGuardado, &anoGuardado))
         return;  // nothing was stored: the window keeps what the user typed
+    if (nuevo && numeroGuardado != mostrado)
+        otroNumero(mostrado, numeroGuardado, impreso, [this, numeroGuardado, anoGuardado] {
+            const EstadoUniversal& e = estado();
+            const almacen::Carga c = almacen::carga(tipo(), e.Corrector, anoGuardado, e.documento.serie, numeroGuardado);
+            if (!c.encontrado) {
+                ui::dialogos().mensaje(c.resultado ? QStringLiteral("No se encuentra el documento guardado.")
+                                                   : c.resultado.completo(),
+                                       ui::Icono::Aviso);
+                return;
+            }
+            (void)impresionDocumento::Imprimir(c.doc);
+        });
     e.ID_Actual = -1;
     c->txtNumero->clear();
     Muestra();
@@ -214,7 +252,10 @@ void frmUniversal::Imprimir() {
         qint64 numeroGuardado = -1;
         int anoGuardado = 0;
         // A failed save has said why; what is on screen is printed all the same.
+        const qint64 mostrado = e.documento.numero;
         if (guarda(&numeroGuardado, &anoGuardado)) {
+            if (numeroGuardado != mostrado)
+                otroNumero(mostrado, numeroGuardado, false, {});
             // The saved document is shown again, so that it is what prints.
             // Its date may have put it in another year's database: the
             // window then shows a new document and the saved one prints.

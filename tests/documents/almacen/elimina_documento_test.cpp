@@ -240,7 +240,8 @@ TEST_F(Elimina, ConsultasConSerie) {
     EXPECT_EQ(almacen::Refresca_Numero(Tipo::Fact, 12, "C", 2026, 12), 12);
     EXPECT_EQ(almacen::Refresca_Numero(Tipo::Fact, 13, "C", 2026, -1), 13);
     ejecuta(QStringLiteral("UPDATE GralFact SET Numero = 20 WHERE Serie = 'C'"));
-    EXPECT_EQ(almacen::Refresca_Numero(Tipo::Fact, 20, "C", 2026, -1), 20);  // above the counter: the save finds one
+    // Taken above the counter: the first free one, which the save takes too.
+    EXPECT_EQ(almacen::Refresca_Numero(Tipo::Fact, 20, "C", 2026, -1), 21);
     EXPECT_EQ(almacen::Siguiente_Numero(Tipo::Fact, "C"), 15);
 }
 

@@ -6,6 +6,7 @@
 #include "core/datos/filas_contadores.h"
 #include "core/datos/pasos_actualizacion.h"
 #include "core/datos/reloj.h"
+#include "core/datos/unidad_trabajo.h"
 #include "core/datos/rutas.h"
 #include "core/datos/paso_series.h"
 #include "platform/db/claves.h"
@@ -122,6 +123,41 @@ Resultado actualizaFichero(db::Base& base, const std::function<bool(db::Base&)>&
         return Resultado::NoActualizada;
     }
     return marcada ? Resultado::Actualizada : Resultado::Incompleta;
+}
+
+// The counters that stand below what this year's file stores (a restored
+// Ventas.mdb, a counter lowered by hand) would offer a taken number; they
+// are raised, all in one unit. A look first, on a plain connection, so an
+// ordinary start takes no write lock.
+void subeContadores(InformeActualizacion& informe) {
+    const Basico::UnidadTrabajo::Adjunto ano = Basico::UnidadTrabajo::ano(Basico::anoActual());
+    if (!Basico::existeEnDatos(kVentas) || !Basico::existeEnDatos(ano.fichero))
+        return;
+    const auto aviso = [](const db::Resultado& r) {
+        return QStringLiteral("No se pudieron poner al día los contadores con los documentos guardados: %1\n"
+                              "Se intentará de nuevo en el próximo inicio.")
+            .arg(r.completo());
+    };
+    {
+        db::Base ventas = Basico::abreBase(kVentas);
+        if (!ventas.estaAbierta() || !Basico::adjuntaBase(ventas, ano.fichero, ano.alias)) {
+            informe.avisos.append(aviso(db::Resultado::de(ventas)));
+            return;
+        }
+        const std::optional<QList<contadores::Rezagado>> vistos = contadores::rezagados(ventas, ano.alias);
+            if (vistos && vistos->isEmpty())
+            return;
+    }
+    Basico::UnidadTrabajo u({ano});
+    if (!u.activa()) {
+        informe.avisos.append(aviso(u.inicio()));
+        return;
+    }
+    // Looked at again under the lock: another station may have saved since.
+    const contadores::Subida s = contadores::subeRezagados(u.base(), ano.alias);
+    const db::Resultado r = s.resultado ? u.confirma() : s.resultado;
+    if (!r)
+        informe.avisos.append(aviso(r));
 }
 
 }  // namespace
@@ -341,6 +377,7 @@ InformeActualizacion Actualiza() {
     const int ano = Basico::anoActual();
     for (int a : Basico::anosConBase(kPrimerAnoCompleto, ano))
         unidad(Basico::nombreBaseAno(a), Actualiza_Base_Ano);
+    subeContadores(informe);
 
     // The places of the other steps, for what the units above do not
     // cover: the years before 2000 and after this one, the files those

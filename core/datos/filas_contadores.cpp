@@ -123,7 +123,7 @@ namespace {
 // of Series and every series its counter rows name, each once.
 std::optional<QStringList> seriesDe(db::Base& ventas, const QString& clave) {
     const db::Filas f = ventas.consulta(
-        QStringLiteral("SELECT Serie FROM main.Series UNION SELECT Serie FROM main.Contadores "
+        QStringLiteral("SELECT Serie AS Serie FROM main.Series UNION SELECT Serie FROM main.Contadores "
                        "WHERE Nombre_Form = ? AND Especial IS NULL"),
         {clave});
     if (!f.ok)
@@ -131,7 +131,7 @@ std::optional<QStringList> seriesDe(db::Base& ventas, const QString& clave) {
     QStringList series = {QString("")};
     QStringList vistas = {QString("")};
     for (const db::Fila& fila : f) {
-        const QString s = fila.texto(0);
+        const QString s = fila.texto(QStringLiteral("Serie"));
         if (!vistas.contains(db::pliega(s))) {
             vistas << db::pliega(s);
             series << s;
@@ -162,7 +162,7 @@ std::optional<QList<Rezagado>> rezagados(db::Base& ventas, const QString& esquem
                 return std::nullopt;
             series = *s;
         }
-        const QString mayor = QStringLiteral("SELECT MAX(Numero) FROM ") + esquema + u'.' + db::comillas(f.tabla) +
+        const QString mayor = QStringLiteral("SELECT MAX(Numero) AS Mayor FROM ") + esquema + u'.' + db::comillas(f.tabla) +
                               QStringLiteral(" WHERE Numero > ?");
         for (const QString& serie : series) {
             bool ok = false;
@@ -178,9 +178,9 @@ std::optional<QList<Rezagado>> rezagados(db::Base& ventas, const QString& esquem
                                   : ventas.consulta(mayor + QStringLiteral(" AND Serie = ?"), {contador, serie});
             if (!m.ok)
                 return std::nullopt;
-            if (m.isEmpty() || m.first().esNulo(0))
+            if (m.isEmpty() || m.first().esNulo(QStringLiteral("Mayor")))
                 continue;
-            const qlonglong numero = m.first().entero(0);
+            const qlonglong numero = m.first().entero(QStringLiteral("Mayor"));
             // A number past a Long is no counter's value (no save stores one).
             if (numero <= std::numeric_limits<int>::max())
                 r.append({f.clave, conSerie ? serie : QString(""), int(numero)});

@@ -15,6 +15,7 @@
 #include "core/dialogos/boton_fecha.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -138,8 +139,9 @@ void frmMovimientos::Carga_Bancos() {
 }
 
 int frmMovimientos::Devuelve_Siguiente_Numero() {
-    if (m_Num_Siguiente == -1)
-        m_Num_Siguiente = movimientos::ultimoNumero() + 1;
+    // Read again for every new movement: another station may have stored
+    // the number since, and leaving the number box would open its movement.
+    m_Num_Siguiente = std::max(m_Num_Siguiente, int(movimientos::siguienteNumero()));
     return m_Num_Siguiente;
 }
 

@@ -40,6 +40,23 @@ std::optional<Movimiento> primero(int ano, const QString& donde, const db::Param
     return deFila(f.first());
 }
 
+// The number a new movement takes in `tabla` (Movimientos, qualified as
+// the caller reaches it): `numero` when no movement holds it, else the one
+// after the highest stored, so a deleted movement's number is not given
+// again. Nothing when the table could not be read.
+std::optional<qint64> numeroLibre(db::Base& b, const QString& tabla, qint64 numero) {
+    const db::Filas f =
+        b.consulta(QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE Numero = ? LIMIT 1"), {numero});
+    if (!f.ok)
+        return std::nullopt;
+    if (f.isEmpty())
+        return numero;
+    const QVariant max = b.consultaValor(QStringLiteral("SELECT MAX(Numero) FROM ") + tabla);
+    if (!max.isValid())
+        return std::nullopt;
+    return max.toLongLong() + 1;
+}
+
 }  // namespace
 
 Comprobacion comprueba(const Tecleado& t) {
@@ -83,6 +100,17 @@ std::optional<Movimiento> buscaPorNumero(int ano, qint64 numero) {
 
 int ultimoNumero() {
     return contadores::ultimoNumero(kMovs, QString());
+}
+
+qint64 siguienteNumero() {
+    const qint64 propuesto = qint64(ultimoNumero()) + 1;
+    // A counter below the stored movements (a restored Ventas.mdb) would
+    // offer a stored number, and leaving the number box opens that one.
+    const QString fichero = Basico::nombreBaseAno(Basico::anoActual());
+    if (!Basico::existeEnDatos(fichero))
+        return propuesto;
+    db::Base b = Basico::abreBase(fichero);
+    return numeroLibre(b, QStringLiteral("Movimientos"), propuesto).value_or(propuesto);
 }
 
 Guardado guarda(const Movimiento& m, int anoGuardado) {
@@ -134,17 +162,13 @@ Guardado guarda(const Movimiento& m, int anoGuardado) {
     if (!almacenado) {
         // Another station may have stored the number this window offered
         // since it read the counter: the new movement then takes the next
-        // number after the year's highest, as a document does.
-        const db::Filas f = b.consulta(QStringLiteral("SELECT 1 FROM ") + nuevo + QStringLiteral(" WHERE Numero = ? LIMIT 1"),
-                                       {numero});
-        const QVariant max = f.ok && !f.isEmpty() ? b.consultaValor(QStringLiteral("SELECT MAX(Numero) FROM ") + nuevo)
-                                                  : QVariant();
-        if (!f.ok || (!f.isEmpty() && !max.isValid())) {
+        // number after the year's highest, as the window proposes.
+        const std::optional<qint64> libre = numeroLibre(b, nuevo, numero);
+        if (!libre) {
             g.resultado = db::Resultado::de(b, kNoGuardado);
             return g;
         }
-        if (!f.isEmpty())
-            numero = max.toLongLong() + 1;
+        numero = *libre;
     }
     g.Numero = numero;
     const db::Parametros valores = {numero, m.Banco, m.Fecha, m.Concepto, m.Cantidad, m.Entrada};

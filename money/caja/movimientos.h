@@ -50,6 +50,10 @@ std::optional<Movimiento> carga(int ano, qint64 id);
 std::optional<Movimiento> buscaPorNumero(int ano, qint64 numero);
 // The last number of the "Movs" counter (a missing row is added with 0).
 int ultimoNumero();
+// The number a new movement is offered: the counter plus one, or, when a
+// movement of this year already holds it, the one after the highest stored
+// (as the save takes it). Never a stored number.
+qint64 siguienteNumero();
 
 struct Guardado {
     db::Resultado resultado;

@@ -13,6 +13,8 @@
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -87,6 +89,55 @@ TEST_F(EscenarioCaja, DosMovimientosEnUnaCarpetaNuevaTomanUnoYDos) {
     const db::Filas filas = v.consulta(QStringLiteral("SELECT Contador FROM Contadores WHERE Nombre_Form = 'Movs'"));
     ASSERT_EQ(filas.size(), 1);
     EXPECT_EQ(filas.first().entero(QStringLiteral("Contador")), 2);
+}
+
+// A backup of Ventas.mdb alone taken back: its "Movs" counter stands below
+// the movements the year file keeps.
+class EscenarioCajaRestaurada : public EscenarioCaja {
+protected:
+    void SetUp() override {
+        EscenarioCaja::SetUp();
+        const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(QFile::copy(ventas, ventas + QStringLiteral(".copia")));
+        for (const char* c : {"Fondo de caja", "Cambio", "Compra de sellos"}) {
+            (void)guardaMovimiento(QString::fromUtf8(c), QStringLiteral("10"));
+            cierra();
+        }
+        ASSERT_TRUE(QFile::remove(ventas));
+        ASSERT_TRUE(QFile::rename(ventas + QStringLiteral(".copia"), ventas));
+        ASSERT_EQ(movimientos::ultimoNumero(), 0);
+    }
+    static void sigueSiendoElPrimero() {
+        const auto primero = movimientos::buscaPorNumero(2026, 1);
+        ASSERT_TRUE(primero);
+        EXPECT_EQ(primero->Concepto, "Fondo de caja");
+    }
+};
+
+TEST_F(EscenarioCajaRestaurada, UnMovimientoNuevoProponeElSiguienteLibreYNuncaAbreUnoGuardado) {
+    frmMovimientos& mv = abreMovimientos();
+    EXPECT_EQ(numero(mv), "4") << "1 to 3 are stored";
+    EXPECT_FALSE(mv.findChild<QPushButton*>(QStringLiteral("Command1"))->isVisible()) << "a new movement";
+    // Leaving the number box shows the number's movement: a new one.
+    mv.findChild<QLineEdit*>(QStringLiteral("txtNumero"))->setFocus();
+    tecla(Qt::Key_Tab);
+    EXPECT_TRUE(mv.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"))->toPlainText().isEmpty());
+    cierra();
+    EXPECT_EQ(numero(guardaMovimiento(QStringLiteral("Taxi"), QStringLiteral("12"))), "5");
+    sigueSiendoElPrimero();
+    const auto nuevo = movimientos::buscaPorNumero(2026, 4);
+    ASSERT_TRUE(nuevo);
+    EXPECT_EQ(nuevo->Concepto, "Taxi");
+}
+
+TEST_F(EscenarioCajaRestaurada, ElInicioSubeElContadorAlMayorMovimientoGuardado) {
+    const esquema::InformeActualizacion informe = esquema::Actualiza();
+    EXPECT_EQ(informe.avisos, QStringList());
+    EXPECT_EQ(movimientos::ultimoNumero(), 3);
+    // Once raised, a start reads and writes nothing more.
+    EXPECT_EQ(esquema::Actualiza().avisos, QStringList());
+    EXPECT_EQ(movimientos::ultimoNumero(), 3);
+    sigueSiendoElPrimero();
 }
 
 }  // namespace

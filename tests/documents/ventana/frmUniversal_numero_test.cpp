@@ -8,6 +8,7 @@
 
 #include "core/dialogos/preguntas_recordadas.h"
 #include "documents/almacen/almacen_documento.h"
+#include "documents/numeracion/contadores.h"
 #include "documents/ventana/finales_universal.h"
 #include "documents/ventana/frmUniversal.h"
 #include "documents/ventana/lineas_universal.h"
@@ -139,6 +140,24 @@ TEST_F(UniversalNumero, SinReimprimirElPapelDeMasQuedaDicho) {
     EXPECT_EQ(guion().textos().filter(kOtroNumero).size(), 1);
     // The next new invoice is proposed after both.
     EXPECT_EQ(w.estado().documento.numero, 3);
+}
+
+TEST_F(UniversalNumero, ElInicioSubeCadaContadorQueQuedoPorDebajoDeLoGuardadoEnElAno) {
+    for (const char* c : {"Benito", "Carmen", "Dolores"})
+        (void)otroPuestoGuarda(QString::fromUtf8(c));
+    Documento albaran = almacen::nuevo(Tipo::Alb, 1, QString(""));
+    albaran.lineas.append({QString(), QStringLiteral("Portes"), "1", "5", "", "5", ""});
+    ASSERT_TRUE(almacen::guarda(albaran, {-1, 2026}).resultado);
+    // Lowered by hand, as the counters dialog stores what it is given.
+    ASSERT_TRUE(contadores::fijaUltimo(1, QStringLiteral("Fact"), QString("")));
+    ASSERT_TRUE(contadores::fijaUltimo(0, QStringLiteral("Alb"), QString("")));
+    ASSERT_TRUE(contadores::fijaUltimo(7, QStringLiteral("Pres"), QString("")));
+
+    EXPECT_EQ(esquema::Actualiza().avisos, QStringList());
+    EXPECT_EQ(contadores::ultimoNumero(QStringLiteral("Fact"), QString("")), 3);
+    EXPECT_EQ(contadores::ultimoNumero(QStringLiteral("Alb"), QString("")), 1);
+    EXPECT_EQ(contadores::ultimoNumero(QStringLiteral("Pres"), QString("")), 7) << "never lowered";
+    EXPECT_EQ(frmUniversal::Abre(Tipo::Fact, false)->estado().documento.numero, 4);
 }
 
 }  // namespace

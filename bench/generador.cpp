@@ -378,13 +378,6 @@ bool preparaCarpeta(int anos, QString* error) {
         !impuestos::AjustesImpuestos::propuesta().guarda())
         return falla(error, QStringLiteral("No se pudo escribir ") + Basico::kFicheroImpuestos);
     Basico::Lee_Impuestos();
-    // An installation's folder holds the program, which the login looks
-    // for; this folder stands in for one.
-    if (!Basico::existeEnDatos(arranque::kFicheroPrograma)) {
-        QFile programa(datos.filePath(arranque::kFicheroPrograma));
-        if (!programa.open(QIODevice::WriteOnly))
-            return falla(error, QStringLiteral("No se pudo escribir ") + programa.fileName());
-    }
     const int ano = Basico::anoActual();
     for (int a = ano - anos + 1; a <= ano; ++a) {
         QString fallo;

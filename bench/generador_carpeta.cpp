@@ -6,8 +6,9 @@
 #include "bench/generador_existencias.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/filas_contadores.h"
 #include "core/datos/reloj.h"
-#include "documents/numeracion/contadores.h"
+#include "core/datos/unidad_trabajo.h"
 #include "documents/numeracion/series.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/transaccion.h"
@@ -47,27 +48,6 @@ bool aseguraSerieB(QString* error) {
     lista.append({kSerieB, 0, 1});
     const db::Resultado r = series::grabaSeries(lista);
     return r || fallaCarpeta(error, r.completo());
-}
-
-// The counters as a year of saves leaves them: each document kind of this
-// year's file, per series, at the highest number it holds.
-bool fijaContadores(db::Base& ventas, db::Base& ano, QString* error) {
-    static const std::pair<const char*, const char*> kTipos[] = {
-        {"Fact", "GralFact"},     {"Ticket", "GralTicket"}, {"Alb", "GralAlb"},
-        {"Reps", "GralReps"},     {"Compras", "GralCompras"}, {"ACompra", "GralACompra"}};
-    for (const auto& [clave, tabla] : kTipos) {
-        const db::Filas f = ano.consulta(QStringLiteral("SELECT ifnull(Serie, '') AS Serie, MAX(Numero) AS Mayor FROM ") +
-                                         QString::fromLatin1(tabla) + QStringLiteral(" GROUP BY ifnull(Serie, '')"));
-        if (!f.ok)
-            return fallaCarpeta(error, QString::fromLatin1(tabla) + QStringLiteral(": ") + ano.ultimoError());
-        for (const db::Fila& fila : f)
-            if (const db::Resultado r = contadores::fijaUltimo(ventas, fila.real(QStringLiteral("Mayor")),
-                                                               QString::fromLatin1(clave),
-                                                               fila.texto(QStringLiteral("Serie")));
-                !r)
-                return fallaCarpeta(error, r.completo());
-    }
-    return true;
 }
 
 }  // namespace
@@ -164,14 +144,17 @@ bool llenaCarpeta(const Tamano& t, const std::function<void(const QString&, doub
     }
     paso(QStringLiteral("documentos"), msCarpeta(documentos));
 
-    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    db::Base ano = Basico::abreBase(Basico::nombreBaseAno(actual));
-    if (!ventas.estaAbierta() || !ano.estaAbierta())
-        return fallaCarpeta(error, ventas.estaAbierta() ? ano.ultimoError() : ventas.ultimoError());
-    db::Transaccion tr(ventas);
-    if (!fijaContadores(ventas, ano, error))
-        return false;
-    return tr.commit() || fallaCarpeta(error, ventas.ultimoError());
+    // The counters as a year of saves leaves them: each at the highest
+    // number this year's file stores for its key, raised as the login
+    // raises a counter left below them.
+    Basico::UnidadTrabajo u({Basico::UnidadTrabajo::ano(actual)});
+    if (!u.activa())
+        return fallaCarpeta(error, u.inicio().completo());
+    if (const contadores::Subida s = contadores::subeRezagados(u.base(), Basico::UnidadTrabajo::ano(actual).alias);
+        !s.resultado)
+        return fallaCarpeta(error, s.resultado.completo());
+    const db::Resultado r = u.confirma();
+    return r || fallaCarpeta(error, r.completo());
 }
 
 }  // namespace generador

@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -265,6 +268,32 @@ TEST_F(CarpetaGenerada, CadaContadorEstaEnElMayorNumeroDelAnoDeSuSerie) {
         }
     }
     EXPECT_EQ(comprobados, 7) << "every kind in the blank series, invoices in series B too";
+}
+
+TEST_F(CarpetaGenerada, LosContadoresDeRecibosYMovimientosEstanEnSuMayorNumeroYNingunoPorDebajo) {
+    db::Base a = ano();
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    for (const auto& [clave, tabla] : {std::pair{"Movs", "Movimientos"}, std::pair{"Recibos", "Recibos"}}) {
+        SCOPED_TRACE(clave);
+        const qlonglong mayor =
+            a.consultaValor(QStringLiteral("SELECT ifnull(MAX(Numero), 0) FROM %1").arg(QString::fromLatin1(tabla)))
+                .toLongLong();
+        EXPECT_EQ(contadores::ultimoNumero(ventas, QString::fromLatin1(clave), QString()), mayor);
+    }
+    EXPECT_GT(contadores::ultimoNumero(ventas, QStringLiteral("Movs"), QString()), 0);
+    // What the login would raise: nothing.
+    ASSERT_TRUE(Basico::adjuntaBase(ventas, Basico::nombreBaseAno(Basico::anoActual()), QStringLiteral("a")));
+    EXPECT_EQ(contadores::rezagados(ventas, QStringLiteral("a")), QList<contadores::Rezagado>());
+}
+
+TEST_F(CarpetaGenerada, LaCarpetaSoloTieneFicherosDeDatosYNingunPrograma) {
+    const QDir carpeta(Basico::carpetaDatos());
+    EXPECT_FALSE(carpeta.exists(QStringLiteral("ostrevane")))
+        << "copied into a program folder, an empty file named as the program replaces it";
+    EXPECT_FALSE(carpeta.exists(QStringLiteral("vertula")));
+    for (const QFileInfo& f : carpeta.entryInfoList(QDir::Files))
+        EXPECT_TRUE(f.size() > 0 || f.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0)
+            << qPrintable(f.fileName());
 }
 
 TEST_F(CarpetaGenerada, HayDosSeriesYCadaAnoTieneFacturasDeLaSegundaComoLasGuardaElPrograma) {

@@ -145,7 +145,11 @@ void subeContadores(InformeActualizacion& informe) {
             return;
         }
         const std::optional<QList<contadores::Rezagado>> vistos = contadores::rezagados(ventas, ano.alias);
-            if (vistos && vistos->isEmpty())
+        if (!vistos) {
+            informe.avisos.append(aviso(db::Resultado::de(ventas)));
+            return;
+        }
+        if (vistos->isEmpty())
             return;
     }
     Basico::UnidadTrabajo u({ano});
@@ -334,8 +338,9 @@ InformeActualizacion Actualiza() {
             !siAlDia && Basico::revisadaAlDia(ruta, kVersionEsquema)) {
             informe.alDia.append(QFileInfo(ruta).fileName());
             QCoreApplication::processEvents();
-            return;
+            return true;
         }
+        bool alDia = false;
         db::Base base = Basico::abreBase(nombre);
         if (base.estaAbierta()) {
             QString aviso;
@@ -345,9 +350,11 @@ InformeActualizacion Actualiza() {
                 informe.alDia.append(fichero);
                 if (siAlDia)
                     siAlDia(base);
+                alDia = true;
                 break;
             case Resultado::Actualizada:
                 informe.actualizadas.append(fichero);
+                alDia = true;
                 break;
             case Resultado::Incompleta:
                 break;  // not marked: tried again at the next login
@@ -357,6 +364,7 @@ InformeActualizacion Actualiza() {
             }
         }
         QCoreApplication::processEvents();
+        return alDia;
     };
 
     // A current file still gets the keys that another tool left stale
@@ -375,9 +383,13 @@ InformeActualizacion Actualiza() {
     unidad(QStringLiteral("CPostal.mdb"), actualizaBaseCPostal, claves);
     unidad(QStringLiteral("NivelesP.mdb"), actualizaBaseNiveles);
     const int ano = Basico::anoActual();
+    bool anoAlDia = false;
     for (int a : Basico::anosConBase(kPrimerAnoCompleto, ano))
-        unidad(Basico::nombreBaseAno(a), Actualiza_Base_Ano);
-    subeContadores(informe);
+        anoAlDia = unidad(Basico::nombreBaseAno(a), Actualiza_Base_Ano) && a == ano;
+    // A year file left for the next login (held by another station, not
+    // complete) has been told about once; its counters wait with it.
+    if (anoAlDia)
+        subeContadores(informe);
 
     // The places of the other steps, for what the units above do not
     // cover: the years before 2000 and after this one, the files those

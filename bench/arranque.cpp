@@ -22,7 +22,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
 
@@ -100,6 +103,20 @@ int arranca(const QStringList& args) {
             return 1;
         }
     }
+
+    // The login looks for the program in its folder, as an installation
+    // lays it out; the data folder stands in for one only while the starts
+    // are measured, so no folder keeps an empty file named as the program.
+    const QString programa = QDir(carpeta).filePath(arranque::kFicheroPrograma);
+    const bool ponePrograma = !QFileInfo::exists(programa);
+    if (ponePrograma && !QFile(programa).open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "arranque: no se pudo escribir %s\n", qPrintable(programa));
+        return 1;
+    }
+    const auto quitaPrograma = qScopeGuard([&] {
+        if (ponePrograma)
+            QFile::remove(programa);
+    });
 
     // One series of runs per front end, the classic one first.
     for (const bool cinta : {false, true}) {

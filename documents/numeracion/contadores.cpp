@@ -139,25 +139,39 @@ Casillas leeCasillas(const QString& serie) {
     return r;
 }
 
-db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos) {
+db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos,
+                            const QHash<QString, QString>& leidos, QList<CasillaCambiada>* cambiadas) {
     Basico::UnidadTrabajo u;
     if (!u.activa())
         return u.inicio();
     db::Base& base = u.base();
+    QList<CasillaCambiada> otras;
     for (const QString& clave : clavesGrabacion()) {
         const auto texto = textos.constFind(clave);
-        if (texto == textos.cend())
-            continue;
+        if (texto == textos.cend() || *texto == leidos.value(clave))
+            continue;  // not typed into: whatever stands there stays
         bool cabe = false;
         const int numero = vb::CLng(vb::Val(*texto), &cabe);
         if (!cabe)
             continue;
         bool ok = false;
         auto fila = filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
-        if (!ok || (fila && !fijaFila(base, fila->rowid, numero)))
+        if (!ok)
+            return db::Resultado::de(base, QStringLiteral("No se pudieron guardar los contadores"));
+        if (!fila)
+            continue;
+        const QString ahora = fila->contador.isValid() ? QString::number(fila->contador.toLongLong()) : QString();
+        if (ahora != leidos.value(clave)) {
+            otras.append({clave, ahora});  // another station's number wins over a stale box
+            continue;
+        }
+        if (!fijaFila(base, fila->rowid, numero))
             return db::Resultado::de(base, QStringLiteral("No se pudieron guardar los contadores"));
     }
-    return u.confirma();
+    db::Resultado r = u.confirma();
+    if (r && cambiadas)
+        *cambiadas = std::move(otras);
+    return r;
 }
 
 }  // namespace contadores

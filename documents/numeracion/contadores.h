@@ -21,6 +21,7 @@
 #include "platform/db/resultado.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -64,11 +65,23 @@ struct Casillas {
 // 0 (with `serie` as its series, "RMA" with the blank one) as it goes.
 Casillas leeCasillas(const QString& serie);
 
+// A box whose counter another station changed since the window read it:
+// its key and the counter as it stands now (empty for a Null counter).
+struct CasillaCambiada {
+    QString clave;
+    QString ahora;
+};
+
 // Stores the numeric value of each key's text (the leading number, "."
 // decimal point; "12abc" is 12, "abc" and "" are 0) into that key's row;
-// no row is added. A key without a text, a row that is missing or a value
-// that cannot be stored is skipped and the others are stored, in one unit
-// of work: when the database is busy or the commit fails nothing changes.
-db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos);
+// no row is added. Only a box the user changed is written (its text is
+// not what `leidos`, the texts leeCasillas gave, holds), and only while
+// its stored counter is still what was read: one that another station
+// changed meanwhile is left as it stands now and listed in `cambiadas`.
+// A key without a text, a row that is missing or a value that cannot be
+// stored is skipped and the others are stored, in one unit of work: when
+// the database is busy or the commit fails nothing changes.
+db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>& textos,
+                            const QHash<QString, QString>& leidos, QList<CasillaCambiada>* cambiadas = nullptr);
 
 }  // namespace contadores

@@ -57,6 +57,19 @@ const std::pair<const char*, const char*> kEnterPasaA[] = {
 const char* const kOrdenTab[] = {"Ticket",  "Fact", "Alb",  "Pres",     "Compras",     "Vales", "Recibos", "ACompra",
                                  "Ped",     "Arts", "Clientes", "Proveedores", "Movs", "RMA",  "Reps"};
 
+// A key's caption without its access key and colon: "Facturas".
+QString rotulo(const QString& clave) {
+    auto busca = [&clave](const auto& defs) -> QString {
+        for (const DefCasilla& d : defs)
+            if (clave == QLatin1String(d.clave))
+                return QString::fromUtf8(d.etiqueta).remove(u'&').remove(u':');
+        return {};
+    };
+    for (const QString& r : {busca(kVenta), busca(kCompra), busca(kOtros)})
+        if (!r.isEmpty()) return r;
+    return clave;
+}
+
 }  // namespace
 
 frmContadores::frmContadores(QWidget* padre) : QWidget(padre) {
@@ -185,6 +198,7 @@ QString frmContadores::serieMostrada() const {
 
 void frmContadores::Carga_Contadores() {
     const contadores::Casillas leidas = contadores::leeCasillas(serieMostrada());
+    m_leidas = leidas.textos;
     for (auto it = leidas.textos.cbegin(); it != leidas.textos.cend(); ++it)
         if (QLineEdit* c = m_casillas.value(it.key()))
             c->setText(it.value());
@@ -204,13 +218,28 @@ void frmContadores::Graba_Contadores() {
     QHash<QString, QString> textos;
     for (auto it = m_casillas.cbegin(); it != m_casillas.cend(); ++it)
         textos.insert(it.key(), it.value()->text());
-    const db::Resultado r = contadores::grabaCasillas(serieMostrada(), textos);
+    QList<contadores::CasillaCambiada> cambiadas;
+    const db::Resultado r = contadores::grabaCasillas(serieMostrada(), textos, m_leidas, &cambiadas);
     if (!r) {
         // Nothing was stored: the window stays open with the user's numbers.
         ui::dialogos().mensaje(QStringLiteral("No se pudieron grabar los contadores.\n") + r.texto, ui::Icono::Error);
         return;
     }
-    teclaCerrar();
+    if (cambiadas.isEmpty()) {
+        teclaCerrar();
+        return;
+    }
+    // Another station moved these counters since they were shown: the
+    // boxes are read again, so they show what stands now, and the window
+    // stays for another look.
+    QStringList lineas;
+    for (const contadores::CasillaCambiada& c : cambiadas)
+        lineas << QStringLiteral("%1: ahora %2").arg(rotulo(c.clave), c.ahora.isEmpty() ? QStringLiteral("sin valor") : c.ahora);
+    Carga_Contadores();
+    ui::dialogos().mensaje(QStringLiteral("Otro puesto ha cambiado estos contadores mientras estaban en pantalla, "
+                                          "y no se han grabado:\n") +
+                               lineas.join(u'\n') + QStringLiteral("\nLos demás cambios se han grabado."),
+                           ui::Icono::Aviso);
 }
 
 void frmContadores::showEvent(QShowEvent* evento) {

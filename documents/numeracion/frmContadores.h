@@ -64,6 +64,7 @@ private:
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_command7 = nullptr;
     QHash<QString, QLineEdit*> m_casillas;  // key -> box
+    QHash<QString, QString> m_leidas;       // key -> the counter the box was filled with
     QPointer<QMdiSubWindow> m_activaAntes;
     bool m_conectada = false;
 };

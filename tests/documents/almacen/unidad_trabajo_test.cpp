@@ -62,7 +62,7 @@ TEST_F(UnidadDeTrabajo, ConOtroPuestoEscribiendo_FallaTrasUnaEsperaSinCambiarNad
     const std::vector<Caso> casos = {
         {"la lista de series", "Ventas.mdb", [] { return series::grabaSeries({{"B", 1, 1}}); }},
         {"la ventana de contadores", "Ventas.mdb",
-         [] { return contadores::grabaCasillas(QString(""), {{QStringLiteral("Fact"), QStringLiteral("9")}}); }},
+         [] { return contadores::grabaCasillas(QString(""), {{QStringLiteral("Fact"), QStringLiteral("9")}}, {}); }},
         {"un contador", "Ventas.mdb", [] { return contadores::fijaUltimo(9, QStringLiteral("Fact"), QString("")); }},
         {"los vencimientos", "2026.mdb", [] { return Basico::Graba_Vencimientos(7, 2026, QStringLiteral("Fact"), QString("")); }},
         {"una unidad de dos ficheros", "2026.mdb", [] {

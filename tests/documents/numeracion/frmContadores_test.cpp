@@ -229,3 +229,41 @@ TEST_F(VentanaContadores, ConOtroPuestoEscribiendo_AvisaYSeQuedaAbiertaSinGuarda
 }
 
 }  // namespace
+
+namespace {
+
+// Another station saves invoices while the window is on screen (its save
+// raises the counter in its own transaction): a box the user did not touch
+// never takes that number back, and a box the user did change is not
+// written over the other station's number, which the box then shows.
+TEST_F(VentanaContadores, LoQueOtroPuestoSubioMientrasTantoNoSeBaja) {
+    frmContadores& w = abre();
+    ASSERT_EQ(caja(w, "txtNumFact")->text(), QStringLiteral("0"));
+    {
+        db::Base otroPuesto = ventas();
+        ASSERT_TRUE(contadores::subeContador(otroPuesto, 205, QStringLiteral("Fact"), QString("")));
+        ASSERT_TRUE(contadores::subeContador(otroPuesto, 7, QStringLiteral("Alb"), QString("")));
+    }
+    escribe(caja(w, "txtNumPres"), QStringLiteral("40"));
+    escribe(caja(w, "txtNumAlb"), QStringLiteral("3"));
+    QTest::keyClick(caja(w, "txtNumAlb"), Qt::Key_F6);
+    EXPECT_EQ(contador(QStringLiteral("Pres"), QString("")).toInt(), 40);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 205) << "an untouched box writes nothing";
+    EXPECT_EQ(contador(QStringLiteral("Alb"), QString("")).toInt(), 7) << "a stale box does not lower it";
+    const QStringList vistos = entorno::dialogos().textos();
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos.first().startsWith(QStringLiteral("Otro puesto ha cambiado estos contadores")));
+    EXPECT_TRUE(vistos.first().contains(QStringLiteral("Albaranes: ahora 7"))) << vistos.first().toStdString();
+    EXPECT_TRUE(abierta());
+    EXPECT_EQ(caja(w, "txtNumAlb")->text(), QStringLiteral("7"));
+    // Typed again over what it now shows, the box is written.
+    entorno::dialogos().reinicia();
+    escribe(caja(w, "txtNumAlb"), QStringLiteral("3"));
+    QTest::keyClick(caja(w, "txtNumAlb"), Qt::Key_F6);
+    EXPECT_TRUE(entorno::dialogos().textos().isEmpty());
+    EXPECT_FALSE(abierta());
+    EXPECT_EQ(contador(QStringLiteral("Alb"), QString("")).toInt(), 3);
+    EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 205);
+}
+
+}  // namespace

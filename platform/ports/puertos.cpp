@@ -3,6 +3,7 @@
 #include "platform/files/lector_ajustes.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -78,18 +79,35 @@ void ajustaSerie(int fd, int velocidad) {
 
 // Whether a character device, named by its numbers alone, is a port: a
 // printer of the parallel port (major 6) or of USB (major 180, minors
-// 0-15), a pseudo-terminal (majors 136-143) or a device the kernel files as
-// a terminal (serial lines, USB and Bluetooth serial adapters). Nothing else
-// is ever opened: /dev/null or /dev/zero would swallow the ticket, and some
-// devices act on being opened (a watchdog arms).
+// 0-15), the slave side of a pseudo-terminal (majors 136-143), a serial
+// line (major 4 from minor 64) or another device the kernel files as a
+// terminal (USB and Bluetooth serial adapters). Nothing else is ever
+// opened: /dev/null or /dev/zero would swallow the ticket, some devices act
+// on being opened (a watchdog arms), the pty master (/dev/ptmx) makes a new
+// pty nobody reads, and the virtual consoles (major 4 below 64), the
+// console and the controlling terminal (major 5) are screens, not printers;
+// major 2 holds the masters of the old ptys.
 bool esPuerto(dev_t dispositivo) {
     const unsigned mayor = major(dispositivo);
     const unsigned menor = minor(dispositivo);
     if (mayor == 6 || (mayor == 180 && menor < 16) || (mayor >= 136 && mayor <= 143))
         return true;
+    if (mayor == 4)
+        return menor >= 64;
+    if (mayor == 2 || mayor == 5)
+        return false;
     const QString clase =
         QFileInfo(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(mayor).arg(menor)).symLinkTarget();
     return clase.endsWith(QLatin1String("/tty"));
+}
+
+// Why what `st` describes is no port; nothing when it is one.
+std::optional<QString> motivoNoPuerto(const struct stat& st) {
+    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+        return QStringLiteral("no es un puerto ni un dispositivo");
+    if (S_ISCHR(st.st_mode) && !esPuerto(st.st_rdev))
+        return kNoEsPuerto;
+    return std::nullopt;
 }
 
 class Descriptor {
@@ -178,26 +196,32 @@ std::optional<Destino> resuelve(const QString& nombre, const QList<Entrada>& ent
     return std::nullopt;
 }
 
-Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs) {
-    const QByteArray ruta = destino.ruta.toLocal8Bit();
-    // Looked at before opening: a plain file is never opened for writing.
+std::optional<QString> noEsPuerto(const QString& ruta) {
     struct stat st{};
-    if (::stat(ruta.constData(), &st) != 0)
-        return falla(destino, porQue(errno));
-    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
-        return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
-    if (S_ISCHR(st.st_mode) && !esPuerto(st.st_rdev))
-        return falla(destino, kNoEsPuerto);
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return porQue(errno);
+    // A container's console is a pty slave by its numbers: its name tells.
+    if (QFileInfo(ruta).canonicalFilePath() == QLatin1String("/dev/console"))
+        return kNoEsPuerto;
+    return motivoNoPuerto(st);
+}
+
+Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs) {
+    const QByteArray ruta = QFile::encodeName(destino.ruta);
+    // Looked at before opening: a plain file is never opened for writing.
+    if (const std::optional<QString> m = noEsPuerto(destino.ruta))
+        return falla(destino, *m);
     // Non-blocking: a FIFO nobody reads fails at once instead of hanging the
     // till; never O_CREAT or O_TRUNC.
     Descriptor d(::open(ruta.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (d.fd() < 0)
         return falla(destino, porQue(errno));
     // Checked again on what was opened, in case the name changed meanwhile.
-    if (::fstat(d.fd(), &st) != 0 || (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)))
-        return falla(destino, QStringLiteral("no es un puerto ni un dispositivo"));
-    if (S_ISCHR(st.st_mode) && !esPuerto(st.st_rdev))
-        return falla(destino, kNoEsPuerto);
+    struct stat st{};
+    if (::fstat(d.fd(), &st) != 0)
+        return falla(destino, porQue(errno));
+    if (const std::optional<QString> m = motivoNoPuerto(st))
+        return falla(destino, *m);
     if (::isatty(d.fd()))
         ajustaSerie(d.fd(), destino.velocidad);
 

@@ -13,9 +13,10 @@
 // 9600 8N1); any other name is unknown.
 //
 // A device is opened write-only and never created or truncated; only a
-// printer (a parallel or USB printer device), a serial line (a terminal)
-// or a FIFO is written: a name mapped to a plain file or to another
-// character device (/dev/null, /dev/zero) is refused, never opened.
+// printer (a parallel or USB printer device), a serial line, the slave side
+// of a pty or a FIFO is written: a name mapped to a plain file or to another
+// character device (/dev/null, /dev/zero, the pty master /dev/ptmx, a
+// virtual console, /dev/console) is refused, never opened.
 // Serial settings are applied only to a terminal. A write gives up after the time limit; the device is always
 // closed. Every failure carries a Spanish reason naming the port and path.
 
@@ -59,6 +60,10 @@ inline constexpr int kLimiteEscrituraMs = 5000;
 // the middle of a write then fails that write (EPIPE, told as its reason)
 // instead of ending the program with SIGPIPE.
 void ignoraTuberiaRota();
+
+// Why the device at `ruta` is no port, as escribe() gives it; nothing when
+// it is one. Told by what the path is and its device numbers: never opened.
+std::optional<QString> noEsPuerto(const QString& ruta);
 
 // Writes the bytes to the device.
 Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs = kLimiteEscrituraMs);

@@ -116,6 +116,55 @@ TEST(Puertos, OtrosDispositivosDeCaracteresNoSonImpresoras) {
     }
 }
 
+// The terminals every Linux has that print nowhere: the pty master (each
+// open makes a new pty nobody reads), the virtual consoles (major 4 below
+// minor 64, where the serial lines begin), the console and the controlling
+// terminal. Each is refused before anything opens it (so nothing here ever
+// writes to a console); the slave side of a pty, a serial line and a FIFO
+// are ports. A node this machine lacks is skipped.
+TEST(Puertos, NiElMaestroDeUnPtyNiLasConsolasSonImpresoras) {
+    int maestro = -1, esclavo = -1;
+    char nombre[256];
+    ASSERT_EQ(::openpty(&maestro, &esclavo, nombre, nullptr, nullptr), 0);
+    const QString tubo = fifo("lp0");
+    const struct {
+        QString ruta;
+        bool puerto;
+    } casos[] = {
+        {QStringLiteral("/dev/ptmx"), false},    {QStringLiteral("/dev/pts/ptmx"), false},
+        {QStringLiteral("/dev/tty0"), false},    {QStringLiteral("/dev/tty1"), false},
+        {QStringLiteral("/dev/tty63"), false},   {QStringLiteral("/dev/console"), false},
+        {QStringLiteral("/dev/tty"), false},     {QStringLiteral("/dev/ttyS0"), true},
+        {QString::fromLocal8Bit(nombre), true}, {tubo, true},
+    };
+    int vistos = 0;
+    for (const auto& c : casos) {
+        struct stat st{};
+        if (::lstat(QFile::encodeName(c.ruta).constData(), &st) != 0)
+            continue;  // not on this machine
+        ++vistos;
+        const std::optional<QString> motivo = puertos::noEsPuerto(c.ruta);
+        if (c.puerto) {
+            EXPECT_FALSE(motivo) << c.ruta.toStdString() << ": " << motivo.value_or(QString()).toStdString();
+            continue;
+        }
+        // Asserted: escribe() below is tried only on what is refused already.
+        ASSERT_TRUE(motivo) << c.ruta.toStdString();
+        EXPECT_EQ(*motivo, QStringLiteral("no es una impresora ni una línea serie")) << c.ruta.toStdString();
+        const puertos::Resultado r = puertos::escribe({"LPT1", c.ruta, 9600}, "ticket");
+        EXPECT_FALSE(r) << c.ruta.toStdString();
+        EXPECT_EQ(r.motivo, QStringLiteral("LPT1 (%1): no es una impresora ni una línea serie").arg(c.ruta));
+    }
+    EXPECT_GE(vistos, 4);  // /dev/ptmx, /dev/tty, the pty slave and the FIFO are everywhere
+    // The slave side of a pty is written, and its master reads the ticket.
+    const puertos::Resultado r = puertos::escribe({"COM1", QString::fromLocal8Bit(nombre), 9600}, "ticket");
+    EXPECT_TRUE(r) << r.motivo.toStdString();
+    ::fcntl(maestro, F_SETFL, O_NONBLOCK);
+    EXPECT_EQ(leeTodo(maestro), QByteArray("ticket"));
+    ::close(esclavo);
+    ::close(maestro);
+}
+
 // The reader of the printer's FIFO goes away in the middle of each ticket
 // (it reads about a tenth of it): every write fails with its reason and the
 // program goes on. Run in a child process, whose SIGPIPE is as a program's

@@ -8,16 +8,22 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace vertula {
 
-namespace {
-// Twips to pixels at 96 dots to the inch.
-}  // namespace
-
-frmMenu::frmMenu(QWidget* parent) : QWidget(parent, kVentanaFija) {
+frmMenu::frmMenu(QWidget* parent)
+    : QWidget(parent, kVentanaFija), m_desplazamiento(new QScrollArea(this)), m_botonera(new QWidget) {
     setWindowTitle(QStringLiteral("Tipos de importación"));
     setFont(QFont(QStringLiteral("Tahoma"), 10));
+    m_desplazamiento->setFrameShape(QFrame::NoFrame);
+    m_desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_desplazamiento->setWidget(m_botonera);
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(m_desplazamiento);
 }
 
 frmMenu::~frmMenu() {
@@ -30,13 +36,17 @@ void frmMenu::Entrar(const QString& carpeta) {
     m_botones.clear();
     QStringList lineasMenu;
     QString error;
-    if (!leeLineas(rutaDeNombre(kFicheroMenu, carpeta), &lineasMenu, &error))
+    const QString fichero = rutaDeNombre(kFicheroMenu, carpeta);
+    if (!leeLineas(fichero, &lineasMenu, &error))
         ui::dialogos().mensaje(error, ui::Icono::Aviso);
-    m_grupos = leeGruposMenu(lineasMenu);
+    bool deMas = false;
+    m_grupos = leeGruposMenu(lineasMenu, &deMas);
+    if (deMas)
+        ui::dialogos().mensaje(kAvisoGruposDeMas.arg(fichero, QString::number(kMaxGrupos)), ui::Icono::Aviso);
     QFont negrita = font();
     negrita.setBold(true);
     for (int i = 1; i <= m_grupos.size(); ++i) {
-        auto* b = new QPushButton(m_grupos.at(i - 1).Titulo, this);
+        auto* b = new QPushButton(m_grupos.at(i - 1).Titulo, m_botonera);
         b->setFont(negrita);
         b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 255);"));
         b->setGeometry(pixeles(120), pixeles(arribaBoton(i)), pixeles(kAnchoBoton), pixeles(kAltoBoton));
@@ -44,10 +54,15 @@ void frmMenu::Entrar(const QString& carpeta) {
         m_botones << b;
     }
     // The window's height counts its frame in the old measure; the client
-    // area is what holds the buttons.
-    setFixedSize(pixeles(kAnchoMenu) - 2 * kBordeLado, pixeles(altoMenu(int(m_grupos.size()))) - kBordeAlto);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(centraEnPantalla(s->availableGeometry().size(), size()));
+    // area is what holds the buttons, as far as the screen allows.
+    const QSize botones(pixeles(kAnchoMenu) - 2 * kBordeLado, pixeles(altoMenu(int(m_grupos.size()))) - kBordeAlto);
+    m_botonera->setFixedSize(botones);
+    const QSize marco(2 * kBordeLado, kBordeAlto);
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const QRect libre = s ? s->availableGeometry() : QRect(QPoint(0, 0), botones + marco);
+    const int barra = m_desplazamiento->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_desplazamiento);
+    setFixedSize(areaMenu(botones, libre.size(), barra));
+    move(libre.topLeft() + centraEnPantalla(libre.size(), size() + marco));
     show();
 }
 

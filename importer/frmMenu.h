@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace vertula {
 
 class frmVertula;
@@ -21,7 +23,9 @@ public:
 
     // Reads the menu file of `carpeta` (the program folder), builds the
     // buttons, centres the window and shows it. A missing file: a message
-    // naming it, and a menu without buttons.
+    // naming it, and a menu without buttons; a file of more than kMaxGrupos
+    // kinds: a message naming it, and the first ones. Buttons that do not
+    // fit the screen are reached by scrolling.
     void Entrar(const QString& carpeta);
 
     const QList<Grupo_Menu>& grupos() const { return m_grupos; }
@@ -37,6 +41,8 @@ private:
     void enMarcha(bool enMarcha);
 
     QString m_carpeta;
+    QScrollArea* m_desplazamiento;
+    QWidget* m_botonera;  // the buttons, inside m_desplazamiento
     QList<Grupo_Menu> m_grupos;
     QList<QPushButton*> m_botones;
     QPointer<frmVertula> m_asistente;

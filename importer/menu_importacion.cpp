@@ -3,13 +3,18 @@
 #include "platform/db/texto_es.h"
 #include "platform/files/rutas.h"
 
+#include <algorithm>
+
 namespace vertula {
 
-QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas) {
+QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas, bool* deMas) {
     QList<Grupo_Menu> grupos;
     auto linea = [&](qsizetype i) { return i < lineas.size() ? lineas.at(i) : QString(); };
-    for (qsizetype i = 0; i < lineas.size(); i += 4)
+    qsizetype i = 0;
+    for (; i < lineas.size() && grupos.size() < kMaxGrupos; i += 4)
         grupos.append({linea(i), linea(i + 1), linea(i + 2), linea(i + 3)});
+    if (deMas)
+        *deMas = i < lineas.size();
     return grupos;
 }
 
@@ -24,6 +29,13 @@ int altoMenu(int botones) {
 QPoint centraEnPantalla(QSize pantalla, QSize ventana) {
     return {std::max(0, (pantalla.width() - ventana.width()) / 2),
             std::max(0, (pantalla.height() - ventana.height()) / 2)};
+}
+
+QSize areaMenu(QSize botones, QSize pantalla, int barra) {
+    const int cabe = std::max(0, pantalla.height() - kBordeAlto);
+    if (botones.height() <= cabe)
+        return botones;
+    return {botones.width() + barra, cabe};
 }
 
 QString rutaDeNombre(const QString& nombre, const QString& carpeta) {

@@ -20,8 +20,14 @@ struct Grupo_Menu {
 };
 
 // The groups of the menu file's lines: a group starts wherever a line is
-// left; lines missing at the end of the last group are empty.
-QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas);
+// left; lines missing at the end of the last group are empty. At most
+// kMaxGrupos: a menu of more would be no menu to choose from; `deMas`
+// (when given) says whether the lines hold more.
+inline constexpr int kMaxGrupos = 100;
+QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas, bool* deMas = nullptr);
+// %1 the file, %2 kMaxGrupos.
+inline const QString kAvisoGruposDeMas =
+    QStringLiteral("El fichero %1 tiene más de %2 tipos de importación: sólo se muestran los %2 primeros.");
 
 // The window's geometry in twips: buttons at left 120, 615 high, 915 apart
 // from the first at 120; the window 420 + 915 n high, 5070 wide.
@@ -45,6 +51,11 @@ inline constexpr int kBordeLado = 4;
 inline constexpr int kBordeAlto = 30;
 // Top-left corner that centres a window on the screen, never below 0.
 QPoint centraEnPantalla(QSize pantalla, QSize ventana);
+// The menu's client area for buttons that take `botones` (client pixels)
+// on a screen whose free area is `pantalla`: all of them when they fit with
+// the window's frame, else as high as the screen leaves and wider by the
+// scroll bar (`barra` pixels) that reaches the rest.
+QSize areaMenu(QSize botones, QSize pantalla, int barra);
 
 // A name of the menu or of a definition file as a path: stored Windows
 // separators mapped, a name without a folder taken from `carpeta` (the

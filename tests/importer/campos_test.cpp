@@ -45,6 +45,37 @@ TEST(MenuImportacion, GruposDeCuatroLineasYTamanoDeLaVentana) {
     EXPECT_EQ(centraEnPantalla({300, 100}, {400, 200}), QPoint(0, 0));  // clamped at 0
 }
 
+// A menu file of any length gives at most 100 groups, and says when it
+// holds more; a menu higher than the screen keeps to it and scrolls.
+TEST(MenuImportacion, CienGruposComoMuchoYLaPantallaManda) {
+    const struct {
+        int lineas;
+        int grupos;
+        bool deMas;
+    } casos[] = {{399, 100, false}, {400, 100, false}, {401, 100, true}, {404, 100, true}, {100000, 100, true}};
+    for (const auto& c : casos) {
+        QStringList l;
+        for (int i = 0; i < c.lineas; ++i)
+            l << QString::number(i);
+        bool deMas = !c.deMas;
+        const QList<Grupo_Menu> g = leeGruposMenu(l, &deMas);
+        EXPECT_EQ(g.size(), c.grupos) << c.lineas;
+        EXPECT_EQ(deMas, c.deMas) << c.lineas;
+        EXPECT_EQ(g.last().Titulo, QStringLiteral("396")) << c.lineas;
+    }
+    const struct {
+        QSize botones, pantalla, area;
+    } areas[] = {
+        {{330, 211}, {1024, 768}, {330, 211}},   // fits: as it is
+        {{330, 738}, {1024, 768}, {330, 738}},   // just fits with its frame
+        {{330, 739}, {1024, 768}, {346, 738}},   // one pixel more: the screen less the frame, and the bar
+        {{330, 6098}, {1024, 768}, {346, 738}},  // 100 buttons
+        {{330, 6098}, {800, 20}, {346, 0}},
+    };
+    for (const auto& a : areas)
+        EXPECT_EQ(areaMenu(a.botones, a.pantalla, 16), a.area) << a.botones.height() << " " << a.pantalla.height();
+}
+
 TEST(MenuImportacion, NombresDeFicherosYTablaVedada) {
     EXPECT_EQ(rutaDeNombre(QStringLiteral("Ventas.mdb"), QStringLiteral("/prog")), QStringLiteral("/prog/Ventas.mdb"));
     EXPECT_EQ(rutaDeNombre(QStringLiteral("C:\\Datos\\Ventas.mdb"), QStringLiteral("/prog")),

@@ -23,7 +23,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +96,71 @@ TEST_F(Ventanas, NadaQuedaCortadoYSinMinimizarNiMaximizar) {
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
     }
+}
+
+// A menu file of 100,000 lines: the first 100 kinds, and the file named.
+TEST_F(Ventanas, UnMenuDeMasDeCienTiposLoDiceYMuestraCien) {
+    QByteArray texto;
+    for (int i = 0; i < 25000; ++i)
+        texto += "Importar " + QByteArray::number(i) + "\r\nVentas.mdb\r\nArts\r\nimp_arts.txt\r\n";
+    entorno::escribe(kFicheroMenu, texto);
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("El fichero %1 tiene más de 100 tipos de importación: sólo se muestran los 100 primeros.")
+            .arg(entorno::ruta(kFicheroMenu))));
+    ASSERT_EQ(menu.botones().size(), 100);
+    EXPECT_EQ(menu.botones().last()->text(), QStringLiteral("Importar 99"));
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(menu.height(), libre.height()) << "a window " << menu.height() << " px high";
+}
+
+// The child run of the next test, on an offscreen screen of 1024 x 768.
+TEST_F(Ventanas, MenuEnPantallaDe1024) {
+    if (!qEnvironmentVariableIsSet("OSTREVANE_PRUEBA_PANTALLA"))
+        GTEST_SKIP() << "solo como proceso hijo de UnMenuMasAltoQueLaPantallaSeDesplaza";
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    ASSERT_EQ(pantalla->geometry(), QRect(0, 0, 1024, 768));
+    QByteArray texto;
+    for (int i = 1; i <= 40; ++i)
+        texto += "Importar " + QByteArray::number(i) + "\r\nVentas.mdb\r\nArts\r\nimp_arts.txt\r\n";
+    entorno::escribe(kFicheroMenu, texto);
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(menu.botones().size(), 40);
+    EXPECT_TRUE(pantalla->availableGeometry().contains(menu.frameGeometry()))
+        << menu.frameGeometry().y() << " " << menu.frameGeometry().height();
+    auto* area = menu.findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    for (QPushButton* b : menu.botones()) {
+        area->ensureWidgetVisible(b, 0, 0);
+        const QRect donde(b->mapTo(&menu, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(menu.rect().contains(donde)) << b->text().toStdString();
+        EXPECT_EQ(menu.childAt(donde.center()), b) << b->text().toStdString();
+    }
+}
+
+// 40 buttons take 2,468 px: on a screen of 768 the window and its frame keep
+// to the screen, and every button is reached by scrolling.
+TEST_F(Ventanas, UnMenuMasAltoQueLaPantallaSeDesplaza) {
+    const QString config = entorno::ruta(QStringLiteral("pantalla.json"));
+    entorno::escribe(QStringLiteral("pantalla.json"),
+                     R"({"screens": [{"name": "P", "x": 0, "y": 0, "width": 1024, "height": 768,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    QProcess hijo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OSTREVANE_PRUEBA_PANTALLA"), QStringLiteral("1"));
+    hijo.setProcessEnvironment(env);
+    hijo.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + config,
+                QStringLiteral("--gtest_filter=Ventanas.MenuEnPantallaDe1024")});
+    ASSERT_TRUE(hijo.waitForFinished(120000));
+    const QByteArray salida = hijo.readAll();
+    ASSERT_EQ(hijo.exitStatus(), QProcess::NormalExit) << salida.toStdString();
+    EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
 }
 
 TEST_F(Ventanas, UnaImportacionPorLasTresPaginas) {

@@ -8,12 +8,14 @@
 // folder. A failure at any step puts back what was moved, removes every
 // scratch file, and leaves the folder as it was.
 
+#include "core/datos/ficheros_propios.h"
+
 #include <QString>
 
 namespace copiaSeguridad {
 
 // The safety folder of a restore: this and the date and time.
-inline const QString kPrefijoAnterior = QStringLiteral("restauracion-anterior-");
+using Basico::kPrefijoAnterior;
 
 // Whether the file of a backup at `relativa` (its path inside the backup
 // folder) is data a restore brings back: not a program (by name, run bits

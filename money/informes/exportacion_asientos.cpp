@@ -1,6 +1,6 @@
 #include "money/informes/exportacion_asientos.h"
 
-#include "core/datos/ConfGralEstado.h"
+#include "core/datos/ficheros_propios.h"
 #include "core/datos/rutas.h"
 #include "money/informes/asientos_access.h"
 #include "money/informes/asientos_contaplus.h"
@@ -8,37 +8,11 @@
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace asientos {
 
 namespace {
-
-// The data folder's own files, which an export must never replace: the
-// databases, the shutdown copy and the settings (by name, case aside).
-bool esFicheroDelPrograma(const QString& nombre) {
-    static const QRegularExpression propios(
-        QStringLiteral("^(ventas\\.mdb|dll\\.vrq|blanco\\.mdb|aparatos\\.mdb|cpostal\\.mdb|nivelesp\\.mdb|"
-                       "puente\\.mdb|(temp_)?\\d{4}\\.mdb|.*\\.ini|.*\\.jpg|confcon\\.txt|consejos\\.txt|"
-                       "libreta\\.txt|lsteti\\.txt)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return propios.match(nombre).hasMatch();
-}
-
-// What the program ships beside itself (by name, case aside): the
-// programs, the model files and the help.
-bool esFicheroInstalado(const QString& nombre) {
-    static const QRegularExpression instalados(
-        QStringLiteral("^(ostrevane|vertula|.*\\.dll|.*\\.html|imp_.*\\.txt)$"), QRegularExpression::CaseInsensitiveOption);
-    return instalados.match(nombre).hasMatch();
-}
-
-QString carpetaReal(const QString& carpeta) {
-    const QString real = QFileInfo(carpeta).canonicalFilePath();
-    return real.isEmpty() ? QFileInfo(carpeta).absoluteFilePath() : real;
-}
 
 Exportacion rechazada(Campo campo, const QString& texto) {
     Exportacion x;
@@ -100,22 +74,20 @@ std::optional<QString> destinoNoValido(const QString& ruta) {
     if (existe && !info.isFile())
         return QStringLiteral("%1 no es un fichero normal y no puede sustituirse por la exportación: elija otro nombre.")
             .arg(ruta);
-    // The file a link leads to is the one that would be replaced.
-    const QFileInfo real(existe ? info.canonicalFilePath()
-                                : carpetaReal(info.absolutePath()) + u'/' + info.fileName());
-    const QString carpeta = real.absolutePath();
-    const QString programa = carpetaReal(confGralEstado().carpetaPrograma());
-    const bool delPrograma =
-        real.absoluteFilePath() == carpetaReal(QCoreApplication::applicationFilePath()) ||
-        (carpeta == programa && (esFicheroInstalado(real.fileName()) || (existe && real.isExecutable())));
-    if (delPrograma)
+    // Named as the file it would replace: a link's target.
+    const QString nombre = QFileInfo(existe ? info.canonicalFilePath() : ruta).fileName();
+    switch (Basico::ficheroPropio(ruta)) {
+    case Basico::FicheroPropio::Programa:
         return QStringLiteral("%1 es un fichero del programa y no puede sustituirse por la exportación: elija otro "
                               "nombre.")
-            .arg(real.fileName());
-    if ((carpeta == carpetaReal(Basico::carpetaDatos()) || carpeta == programa) && esFicheroDelPrograma(real.fileName()))
+            .arg(nombre);
+    case Basico::FicheroPropio::Datos:
         return QStringLiteral("%1 es un fichero de datos del programa y no puede sustituirse por la exportación: "
-                              "elija otro nombre.")
-            .arg(real.fileName());
+                              "elija otro nombre u otra carpeta.")
+            .arg(nombre);
+    case Basico::FicheroPropio::Ninguno:
+        break;
+    }
     return std::nullopt;
 }
 

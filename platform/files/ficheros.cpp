@@ -27,6 +27,14 @@
 
 namespace ficheros {
 
+QString pliegaNombre(const QString& nombre) {
+    // Most names are plain ASCII, already in NFC: skip the normalisation.
+    for (QChar c : nombre)
+        if (c.unicode() >= 0x80)
+            return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
+    return nombre.toLower();
+}
+
 namespace {
 
 // What a folder held when it was last listed: its entries by their name
@@ -58,14 +66,6 @@ struct Listado {
     bool sucio = false;      // the watch saw a name come or go
     QStringList ordenados;   // entradas' names in name order, made when first asked
 };
-
-QString plegado(const QString& nombre) {
-    // Most names are plain ASCII, already in NFC: skip the normalisation.
-    for (QChar c : nombre)
-        if (c.unicode() >= 0x80)
-            return nombre.normalized(QString::NormalizationForm_C).toCaseFolded();
-    return nombre.toLower();
-}
 
 bool terminaEn(std::string_view nombre, std::string_view final) {
     return nombre.size() > final.size() && nombre.substr(nombre.size() - final.size()) == final;
@@ -238,7 +238,7 @@ const Listado* listadoAlDia(const QString& carpeta) {
         const size_t fin = nombres.find('\0', i);
         const QString n = QFile::decodeName(QByteArray(nombres.data() + i, qsizetype(fin - i)));
         i = fin + 1;
-        const QString k = plegado(n);
+        const QString k = pliegaNombre(n);
         const auto sitio = l.entradas.find(k);
         if (sitio == l.entradas.end())
             l.entradas.insert(k, n);
@@ -258,7 +258,7 @@ const Listado* listadoAlDia(const QString& carpeta) {
 QString entradaParecida(const QString& carpeta, const QString& nombre) {
     const QMutexLocker cerrojo(&cerrojoListados());
     const Listado* l = listadoAlDia(carpeta);
-    return l ? l->entradas.value(plegado(nombre)) : QString();
+    return l ? l->entradas.value(pliegaNombre(nombre)) : QString();
 }
 
 std::atomic<int> g_rondas{0};

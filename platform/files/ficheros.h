@@ -15,6 +15,9 @@ class QFile;
 
 namespace ficheros {
 
+// A name as this layer compares names: composed (NFC) and case folded.
+QString pliegaNombre(const QString& nombre);
+
 // The existing path that matches `ruta` when each component is compared
 // without regard to case (an exact match wins; among several others, the
 // first in name order). Components that match nothing are kept as given, so

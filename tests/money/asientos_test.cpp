@@ -6,6 +6,7 @@
 #include "tests/money/asientos_prueba.h"
 
 #include "core/datos/ConfGralEstado.h"
+#include "core/datos/revision_bases.h"
 #include "money/informes/ajustes_conta.h"
 #include "money/informes/asientos.h"
 #include "money/informes/asientos_access.h"
@@ -426,8 +427,56 @@ TEST_F(Asientos, NingunFicheroDelProgramaPuedeSerElDestino) {
         EXPECT_TRUE(t->contains("es un fichero de datos del programa")) << t->toStdString();
     }
     EXPECT_TRUE(asientos::destinoNoValido(entorno::carpetaPrueba())->contains("es una carpeta"));
-    EXPECT_FALSE(asientos::destinoNoValido(asientos::rutaExportacion("asientos.mdb")));
+    // A new database in the data folder would be taken for one of the
+    // program's: the table goes elsewhere, the diary anywhere.
+    EXPECT_TRUE(asientos::destinoNoValido(asientos::rutaExportacion("asientos.mdb"))
+                    .value_or(QString())
+                    .contains("u otra carpeta"));
+    EXPECT_FALSE(asientos::destinoNoValido(asientos::rutaExportacion("asientos.txt")));
     EXPECT_EQ(asientos::rutaExportacion("asientos.mdb"), entorno::ruta("asientos.mdb"));
+}
+
+// What the program keeps in its data folder beside the databases: the
+// label configurations, a pending transaction's journal, a damaged year
+// file set aside, the record of a clean end, a restore's safety folder,
+// the label list. None is a target there; outside it the same names are
+// the user's.
+TEST_F(Asientos, NingunFicheroQueElProgramaLeeOApartaEsElDestino) {
+    entorno::escribe("2017.mdb", "no es una base");
+    const QString apartada = Basico::apartaDanada(entorno::ruta("2017.mdb"));
+    ASSERT_FALSE(apartada.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(entorno::ruta("restauracion-anterior-20260101-101010")));
+    ASSERT_TRUE(QDir().mkpath(entorno::ruta("fuera")));
+    struct Caso {
+        QString ruta;
+        bool vale;
+    } casos[] = {
+        {"1.eti", false},
+        {"1T.ETI", false},
+        {"Ventas.mdb-journal", false},
+        {"2016.mdb-wal", false},
+        {apartada, false},
+        {QFileInfo(apartada).fileName().toUpper(), false},
+        {"Ventas.mdb.comprobada", false},
+        {"restauracion-anterior-20260101-101010/Ventas.mdb", false},
+        {"lstEti.txt", false},
+        {"ConfEtClis1.dll", false},
+        {"ConfImpFactA.pre", false},
+        {entorno::ruta("fuera/1.eti"), true},
+        {entorno::ruta("fuera/Ventas.mdb-journal"), true},
+        {entorno::ruta("fuera/asientos.mdb"), true},
+        {"diario.txt", true},
+    };
+    for (const Caso& c : casos) {
+        const std::optional<QString> t = asientos::destinoNoValido(asientos::rutaExportacion(c.ruta));
+        if (c.vale) {
+            EXPECT_FALSE(t) << c.ruta.toStdString() << ": " << t.value_or(QString()).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(t) << c.ruta.toStdString();
+        EXPECT_TRUE(t->contains("es un fichero") && t->contains("no puede sustituirse por la exportación"))
+            << t->toStdString();
+    }
 }
 
 // The route that ConfConta.ini prefills may name anything: the running

@@ -115,15 +115,18 @@ TEST_F(VentanaAsientos, ElDiarioConF6) {
     EXPECT_EQ(entorno::lee("ConfConta.ini"), "600\r\n472\r\n700\r\n477\r\n570\r\ndiario.txt\r\n");
 }
 
+// The table goes to a folder of the user's: a database in the data folder
+// would be taken for one of the program's.
 TEST_F(VentanaAsientos, LaTablaConLaOpcionAccess) {
     venta(12, "2016-03-03", 116, 100);
+    ASSERT_TRUE(QDir().mkpath(entorno::ruta(QStringLiteral("Contabilidad"))));
     frmConta& w = abreVentana();
-    rellena("7", "03/03/2016", "03/03/2016", "asientos.mdb");
+    rellena("7", "03/03/2016", "03/03/2016", entorno::ruta(QStringLiteral("Contabilidad/asientos.mdb")));
     w.Option1->setChecked(true);
     w.txtRuta->setFocus();
     tecla(Qt::Key_F6);
     EXPECT_EQ(guion().textos(), QStringList{asientos::kExito});
-    db::Base b = prueba::abre(QStringLiteral("asientos.mdb"));
+    db::Base b = prueba::abre(QStringLiteral("Contabilidad/asientos.mdb"));
     EXPECT_EQ(b.consultaValor("SELECT group_concat(Asien) FROM Asientos").toString(), "7,8");
 }
 

@@ -1,11 +1,14 @@
 #include "platform/db/copia_bytes.h"
 
 #include "platform/db/base.h"
+#include "platform/db/razon_sistema.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -16,6 +19,40 @@ struct Conexion {
     sqlite3* db = nullptr;
     ~Conexion() { sqlite3_close_v2(db); }
 };
+
+// Writes `n` bytes to `destino`; false with the reason. A file is written
+// through its descriptor, whose error names the cause (a full disk, a quota):
+// a buffered QFile's own text is often only "Error desconocido".
+bool escribeTodo(QIODevice& destino, const char* datos, qint64 n, QString* motivo) {
+    auto* fichero = qobject_cast<QFileDevice*>(&destino);
+    if (!fichero || fichero->handle() < 0) {
+        if (destino.write(datos, n) == n)
+            return true;
+        *motivo = destino.errorString();
+        return false;
+    }
+    // What the caller wrote before goes first.
+    if (!fichero->flush()) {
+        *motivo = fichero->errorString();
+        return false;
+    }
+    for (qint64 hecho = 0; hecho < n;) {
+        const ssize_t r = ::write(fichero->handle(), datos + hecho, size_t(n - hecho));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            *motivo = razonSistema(r < 0 ? errno : ENOSPC);  // nothing written and no error: no room
+            return false;
+        }
+        hecho += r;
+    }
+    // The file's own position follows what went past it.
+    if (!fichero->isSequential() && !fichero->seek(fichero->pos() + n)) {
+        *motivo = fichero->errorString();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -54,8 +91,9 @@ bool copiaBytesBloqueada(const QString& ruta, QIODevice& destino, QString* error
         rc = fichero->pMethods->xRead(fichero, trozo.data(), n, hecho);
         if (rc != SQLITE_OK)  // a short read too: the size was read under the same lock
             return falla(rc, noLeido);
-        if (destino.write(trozo.constData(), n) != n)
-            return falla(0, QStringLiteral("No se puede escribir la copia de %1 (%2)").arg(ruta, destino.errorString()));
+        QString motivo;
+        if (!escribeTodo(destino, trozo.constData(), n, &motivo))
+            return falla(0, QStringLiteral("No se puede escribir la copia de %1 (%2)").arg(ruta, motivo));
         hecho += n;
     }
     return true;

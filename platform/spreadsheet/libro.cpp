@@ -35,26 +35,6 @@ QByteArray utf8Celda(const QString& texto) {
 
 QString razon(lxw_error codigo) { return QString::fromUtf8(lxw_strerror(codigo)); }
 
-}  // namespace
-
-QString razonSistema(int codigo) {
-    switch (codigo) {
-    case EACCES:
-    case EPERM: return QStringLiteral("permiso denegado");
-    case ENOENT: return QStringLiteral("no existe");
-    case ENOTDIR: return QStringLiteral("no es una carpeta");
-    case ENOSPC: return QStringLiteral("no queda espacio en el disco");
-    case EDQUOT: return QStringLiteral("se ha agotado la cuota de disco");
-    case EROFS: return QStringLiteral("es de solo lectura");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("hay demasiados ficheros abiertos");
-    case EIO: return QStringLiteral("error de lectura o escritura en el disco");
-    default: return QStringLiteral("error del sistema %1 (%2)").arg(codigo).arg(QString::fromLocal8Bit(std::strerror(codigo)));
-    }
-}
-
-namespace {
-
 // Fills the sheet; the first error stops it.
 lxw_error llena(lxw_workbook* libro, lxw_worksheet* hoja, const std::vector<Fila>& filas,
                 const OpcionesLibro& opciones) {

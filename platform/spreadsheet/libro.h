@@ -5,6 +5,8 @@
 // or a date ("007", "15/03/2016") stays a text; only a number given as a
 // number becomes a number in the sheet.
 
+#include "platform/db/razon_sistema.h"
+
 #include <QString>
 #include <variant>
 #include <vector>
@@ -66,9 +68,8 @@ bool escribeLibroTemporal(const std::vector<Fila>& filas, const OpcionesLibro& o
 // measures at 96 dots to the inch, 7 pixels a character plus 5 of margin).
 double anchoDesdeTwips(int twips);
 
-// A system error number (errno) in Spanish words, for the reasons above:
-// Qt's and the C library's texts are English.
-QString razonSistema(int codigo);
+// A system error number (errno) in Spanish words, for the reasons above.
+using db::razonSistema;
 
 // The name the sheet will get for a wished name.
 QString nombreHojaValido(const QString& deseado);

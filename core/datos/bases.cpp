@@ -1,6 +1,7 @@
 #include "core/datos/bases.h"
 
 #include "core/datos/actualiza.h"
+#include "core/datos/copia_comprobada.h"
 #include "core/datos/esquema_aplica.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
@@ -296,12 +297,15 @@ QStringList borraProvisionales(const QString& carpeta, const QStringList& patron
     return quedan;
 }
 
-void borraCreacionesInterrumpidas() {
-    // Their journals too, or one would outlive its scratch for good.
-    const QString patron = QString(kProvisionalCreacion).replace(QStringLiteral("XXXXXX"), QStringLiteral("*"));
+void borraProvisionalesAbandonados() {
+    QStringList patrones;
+    for (const QString& nombre : {kProvisionalCreacion, kProvisionalCopia}) {
+        const QString patron = QString(nombre).replace(QStringLiteral("XXXXXX"), QStringLiteral("*"));
+        // Their journals too, or one would outlive its scratch for good.
+        patrones << patron << patron + QStringLiteral("-journal");
+    }
     // Left for the next start (see the header): a scratch holds no one's data.
-    (void)borraProvisionales(carpetaDatos(), {patron, patron + QStringLiteral("-journal")},
-                             kMinutosProvisionalAbandonado);
+    (void)borraProvisionales(carpetaDatos(), patrones, kMinutosProvisionalAbandonado);
 }
 
 bool creaPlantilla(QString* error) {
@@ -373,7 +377,7 @@ bool Crea_Ventas(QString* error) {
 }
 
 bool aseguraVentas(QString* error) {
-    borraCreacionesInterrumpidas();
+    borraProvisionalesAbandonados();
     const QString ventas = QStringLiteral("Ventas.mdb");
     if (existeEnDatos(ventas))
         return true;

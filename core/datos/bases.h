@@ -90,9 +90,11 @@ inline constexpr int kMinutosProvisionalAbandonado = 60;
 // the names that could not be removed.
 QStringList borraProvisionales(const QString& carpeta, const QStringList& patrones, int minutos);
 // Start of the program: the scratch files (and their journals) that an
-// interrupted creation left in the data folder, once abandoned. One that
-// cannot be removed stays for the next start: it holds no one's data.
-void borraCreacionesInterrumpidas();
+// interrupted creation or checked copy (the shutdown copy, a restore) left
+// in the data folder, once abandoned; only those of the program's own
+// names. One that cannot be removed stays for the next start: it holds no
+// one's data.
+void borraProvisionalesAbandonados();
 
 // The empty template Blanco.mdb of the data folder, made anew (an SQLite
 // file without tables) when an installation lost it.

@@ -49,8 +49,7 @@ bool copiaSana(const QString& copia, const QString& origen, QString* error) {
 
 }  // namespace
 
-bool copiaBaseComprobada(const QString& origen, const QString& destino, QString* error,
-                         const std::function<bool()>& yaSana) {
+bool copiaBaseComprobada(const QString& origen, const QString& destino, QString* error) {
     const QString desde = ficheros::buscaNombre(origen);
     const QString hasta = ficheros::buscaNombre(destino);
     if (error)
@@ -70,14 +69,12 @@ bool copiaBaseComprobada(const QString& origen, const QString& destino, QString*
             if (!borrador.flush())
                 return fallaCopia(error, QStringLiteral("No se pudo escribir la copia de %1 (%2).")
                                         .arg(desde, borrador.errorString()));
-            if (yaSana && yaSana())
-                return true;
             const bool sana = copiaSana(borrador.fileName(), desde, error);
             if (!sana)
                 QFile::remove(borrador.fileName() + QStringLiteral("-journal"));
             return sana;
         },
-        error, QStringLiteral(".copia-XXXXXX.tmp"));
+        error, kProvisionalCopia);
 }
 
 }  // namespace Basico

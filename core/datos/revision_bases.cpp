@@ -89,8 +89,6 @@ bool copiaIgualQueVentas(const QString& huella, const QString& copia) {
 
 bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
 
-bool ventasSanaDesdeElArranque(const QString& huella) { return !huella.isEmpty() && huella == g_huellaSana; }
-
 db::Diagnostico diagnosticaVentas() {
     g_ventasComoCierre = false;
     g_huellaSana.clear();

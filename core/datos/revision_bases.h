@@ -32,10 +32,6 @@ bool ventasComoLaDejoElCierre();
 QString huellaFichero(const QString& ruta);
 // The same of Ventas.mdb.
 QString huellaVentas();
-// Whether Ventas.mdb, identified as `huella`, is the very file the last
-// diagnosticaVentas() found sound, nothing having written into it since:
-// a copy of it then needs no check of its own.
-bool ventasSanaDesdeElArranque(const QString& huella);
 // The shutdown copy `copia` has just checked Ventas.mdb, which was `antes`
 // when it began: when the file is still that one (nothing wrote into it
 // meanwhile), records so for the next start, with what identifies the copy
@@ -45,7 +41,9 @@ bool anotaVentasComprobada(const QString& antes, const QString& copia);
 // Whether the shutdown copy `copia` holds Ventas.mdb, identified as
 // `huella`, byte for byte: the record the last diagnosticaVentas() used
 // says that a clean end left both files so, and neither has changed since
-// (nor do their headers differ). The copy then needs not be made again.
+// (nor do their headers differ). The copy then needs not be made again,
+// though its bytes still need a check: the record cannot see damage that
+// keeps a file's size and times.
 bool copiaIgualQueVentas(const QString& huella, const QString& copia);
 // The file of that record, in the data folder.
 inline const QString kVentasComprobada = QStringLiteral("Ventas.mdb.comprobada");

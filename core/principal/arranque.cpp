@@ -13,6 +13,7 @@
 #include "core/datos/rutas.h"
 #include "platform/db/base.h"
 #include "platform/db/claves.h"
+#include "platform/db/diagnostico.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
@@ -21,6 +22,7 @@
 #include "platform/vb/numeros.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,7 +81,7 @@ void Carga(MDIPrinc& principal) {
         principal.fijaEntradaVisible(QStringLiteral("contMenus"), true);
     }
     // The login may have moved the data folder since aseguraVentas cleaned.
-    Basico::borraCreacionesInterrumpidas();
+    Basico::borraProvisionalesAbandonados();
     Basico::Comprueba_Bases([] { return documentosEnUso::Devuelve_Inicio_Numeracion(); });
     Basico::Lee_Impuestos_Serie();
     Lee_ConfGen();
@@ -121,7 +123,7 @@ void Descarga(MDIPrinc&) {
     // The working windows are closed by now.
     QString error;
     if (!Copia_Cierre(&error))
-        ui::dialogos().mensaje(kCopiaCierreFallida.arg(error, kCopiaCierre), ui::Icono::Error);
+        ui::dialogos().mensaje(kCopiaCierreFallida.arg(error, copiaConservada()), ui::Icono::Error);
     terminaPrograma();
 }
 
@@ -215,20 +217,33 @@ bool Copia_Cierre(QString* error) {
     }
     const QString antes = Basico::huellaVentas();
     const QString copia = Basico::Ruta_Fichero(kCopiaCierre);
-    // A session that wrote nothing into the file the start found sound
-    // copies it without reading every page again.
-    const auto sinCambios = [&antes] {
-        return Basico::ventasSanaDesdeElArranque(antes) && Basico::huellaVentas() == antes;
-    };
-    // Nor is the copy made again while the last clean end's is still the
-    // file byte for byte: the close costs what the session wrote.
-    if (!Basico::copiaIgualQueVentas(antes, copia) &&
-        !Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), copia, error, sinCambios))
+    // The record of the last end says only that no write through the file
+    // system touched either file since; damage below it (a failing disk, a
+    // card whose times can be set back) keeps that. So the copy this close
+    // leaves has its own bytes checked now: the kept one while the record
+    // says it is still Ventas.mdb, else the fresh one before it replaces it.
+    const bool guardada = Basico::copiaIgualQueVentas(antes, copia) &&
+                          db::diagnostica(ficheros::buscaNombre(copia), true).sana();
+    if (!guardada &&
+        !Basico::copiaBaseComprobada(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), copia, error))
         return false;
-    // The copy checked every page: the next start need not do it again.
     if (clavesAlDia)
         (void)Basico::anotaVentasComprobada(antes, copia);  // without the record the next start checks it all
     return true;
+}
+
+QString copiaConservada() {
+    const QString ruta = ficheros::buscaNombre(Basico::Ruta_Fichero(kCopiaCierre));
+    const QFileInfo info(ruta);
+    if (!info.isFile())
+        return kSinCopiaAnterior.arg(kCopiaCierre);
+    const QString cuando = info.lastModified().toString(QStringLiteral("dd/MM/yyyy 'a las' HH:mm"));
+    const db::Diagnostico d = db::diagnostica(ruta, true);
+    if (d.sana())
+        return kCopiaAnteriorSana.arg(kCopiaCierre, cuando);
+    if (d.danada())
+        return kCopiaAnteriorDanada.arg(kCopiaCierre, cuando, d.detalle);
+    return kCopiaAnteriorSinComprobar.arg(kCopiaCierre, cuando, d.detalle);
 }
 
 void terminaPrograma() {

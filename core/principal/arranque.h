@@ -37,8 +37,15 @@ inline const QString kPrimerArranque2 =
 // The shutdown copy failed: %1 the reason, %2 the copy kept.
 inline const QString kCopiaCierreFallida =
     QStringLiteral("No se pudo hacer la copia de cierre de Ventas.mdb: %1\n"
-                   "Se conserva la copia anterior, %2. Haga una copia de seguridad de la carpeta de datos "
+                   "%2 Haga una copia de seguridad de la carpeta de datos "
                    "y consulte a su servicio técnico antes de seguir trabajando.");
+// What copiaConservada() says of the copy a failed close leaves.
+inline const QString kCopiaAnteriorSana = QStringLiteral("Se conserva la copia anterior, %1, del %2, que está sana.");
+inline const QString kCopiaAnteriorDanada =
+    QStringLiteral("La copia anterior, %1, del %2, también está dañada (%3) y no sirve para recuperar los datos.");
+inline const QString kCopiaAnteriorSinComprobar =
+    QStringLiteral("Se conserva la copia anterior, %1, del %2, que no se ha podido comprobar (%3).");
+inline const QString kSinCopiaAnterior = QStringLiteral("No hay ninguna copia anterior (%1).");
 inline const QString kPreguntaSalir = QStringLiteral("¿Realmente desea salir de la aplicación?");
 
 // Opener keys. The currency and tax dialogs are the menu's own entries
@@ -128,10 +135,14 @@ bool muestraConsejo();
 // (Basico::copiaBaseComprobada): a damaged database or a failure leaves the
 // old copy whole. A copy made of a file nothing wrote into meanwhile is
 // recorded (Basico::anotaVentasComprobada), so the next start need not check
-// every page again, and the next end need not copy again a file that
-// neither it nor its copy changed since (Basico::copiaIgualQueVentas).
-// Whether dll.vrq holds Ventas.mdb; else the reason in Spanish.
+// every page again. While the record says that neither file changed since
+// (Basico::copiaIgualQueVentas) the copy is not made again, but the kept one
+// is checked instead: whatever dll.vrq the close leaves, its bytes were
+// checked by it. Whether dll.vrq holds Ventas.mdb; else the reason in Spanish.
 bool Copia_Cierre(QString* error = nullptr);
+// What a close that could not copy leaves: dll.vrq with its date, checked
+// now (sound, damaged too, or not checkable), or that there is none.
+QString copiaConservada();
 // Leaves the program now (the place in Enganches, else the event loop).
 void terminaPrograma();
 

@@ -52,8 +52,11 @@ bool renombra(const QString& desde, const QString& hasta) {
 QString provisionalPara(const QString& destino) {
     const QDir carpeta = QFileInfo(destino).absoluteDir();
     for (;;) {
-        const QString n = QStringLiteral(".restaura-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                 QLatin1Char('0'));
+        // Named as every checked copy: one a cut restore leaves goes at a start.
+        const QString n = QString(Basico::kProvisionalCopia)
+                              .replace(QStringLiteral("XXXXXX"),
+                                       QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1u << 24), 6, 16,
+                                                                QLatin1Char('0')));
         if (!QFileInfo::exists(carpeta.filePath(n)))
             return carpeta.filePath(n);
     }

@@ -8,6 +8,7 @@
 #include "core/datos/rutas.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <functional>
 #include <thread>
 
@@ -431,6 +434,119 @@ TEST_F(Arranque, LaCopiaDeCierreNoSeRehaceMientrasNadaCambie) {
         EXPECT_EQ(Basico::huellaFichero(copia) != antes, c.rehecha);
         EXPECT_EQ(comprobacion(arranque::kCopiaCierre), QStringLiteral("ok"));
     }
+}
+
+// Damage below the file system (a failing disk, a torn write of the
+// storage, a FAT or exFAT card whose times can be set back): the bytes of
+// `nombre` change from `desde` on, its times are set back as they were,
+// and, as on such a disk where the change time follows them, the record of
+// the last clean end still names the file.
+void danaSinQueSeNote(const QString& nombre, qint64 desde) {
+    const QByteArray r = QFile::encodeName(prueba::ruta(nombre));
+    struct stat antes {};
+    ASSERT_EQ(::stat(r.constData(), &antes), 0);
+    const QString huella = Basico::huellaFichero(prueba::ruta(nombre));
+    {
+        QFile f(prueba::ruta(nombre));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(desde));
+        ASSERT_EQ(f.write(QByteArray(4096, '\x5a')), 4096);
+    }
+    const timespec tiempos[2] = {antes.st_atim, antes.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, r.constData(), tiempos, 0), 0);
+    QByteArray registro = bytes(Basico::kVentasComprobada);
+    ASSERT_TRUE(registro.contains(huella.toUtf8()));
+    registro.replace(huella.toUtf8(), Basico::huellaFichero(prueba::ruta(nombre)).toUtf8());
+    ASSERT_TRUE(escribeFichero(Basico::kVentasComprobada, registro));
+}
+
+// The file's last-write time set to `cuando`.
+bool fechaDe(const QString& nombre, const QDateTime& cuando) {
+    QFile f(prueba::ruta(nombre));
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(cuando, QFileDevice::FileModificationTime);
+}
+
+// The record of a clean end spares the next start its check of Ventas.mdb,
+// never the close its check of the copy it leaves: a damaged Ventas.mdb
+// never replaces a good dll.vrq, and a damaged dll.vrq is made again from a
+// sound Ventas.mdb, whatever the identities of both say.
+TEST_F(Arranque, DanoQueConservaLaIdentidad_LaCopiaQueQuedaSiempreEstaComprobada) {
+    const QDateTime fechaCopia(QDate(2026, 3, 1), QTime(20, 15));
+    const struct {
+        const char* caso;
+        const char* fichero;  // damaged
+        qint64 desde;
+        bool tocaCopia;       // dll.vrq's identity changes too (a chmod, a backup tool)
+        bool copiada;         // whether the close succeeds
+        bool copiaEsVentas;   // dll.vrq holds the damaged Ventas.mdb's bytes afterwards
+    } casos[] = {
+        {"Ventas.mdb dañada y dll.vrq con otros permisos", "Ventas.mdb", 2 * 4096, true, false, false},
+        {"Ventas.mdb dañada, dll.vrq como estaba", "Ventas.mdb", 2 * 4096, false, true, false},
+        {"dll.vrq dañada", "dll.vrq", 2 * 4096, false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& f : {QStringLiteral("Ventas.mdb"), arranque::kCopiaCierre, Basico::kVentasComprobada})
+            QFile::remove(prueba::ruta(f));
+        ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+        ASSERT_TRUE(Basico::diagnosticaVentas().sana());
+        QString error;
+        ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+        if (c.tocaCopia) {
+            ASSERT_TRUE(fechaDe(arranque::kCopiaCierre, fechaCopia));
+            ASSERT_TRUE(QFile::setPermissions(prueba::ruta(arranque::kCopiaCierre),
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        const QByteArray buena = bytes(QStringLiteral("Ventas.mdb"));
+        ASSERT_NO_FATAL_FAILURE(danaSinQueSeNote(QString::fromUtf8(c.fichero), c.desde));
+        ASSERT_TRUE(Basico::diagnosticaVentas().sana()) << "the record spares the start its check";
+        entorno::dialogos().reinicia();
+        m_terminado = 0;
+
+        arranque::Descarga(principal());
+
+        EXPECT_EQ(m_terminado, 1);
+        EXPECT_EQ(comprobacion(arranque::kCopiaCierre), QStringLiteral("ok"));
+        EXPECT_EQ(bytes(arranque::kCopiaCierre), c.copiaEsVentas ? bytes(QStringLiteral("Ventas.mdb")) : buena);
+        const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+        ASSERT_EQ(mensajes.size(), c.copiada ? 0u : 1u);
+        if (!c.copiada) {
+            EXPECT_EQ(mensajes[0].icono, ui::Icono::Error);
+            QStringList partes = {QStringLiteral("Ventas.mdb está dañada"),
+                                  QStringLiteral("Se conserva la copia anterior, dll.vrq, del "),
+                                  QStringLiteral("que está sana")};
+            if (c.tocaCopia)
+                partes << QStringLiteral("del 01/03/2026 a las 20:15");
+            for (const QString& parte : partes)
+                EXPECT_TRUE(mensajes[0].texto.contains(parte)) << mensajes[0].texto.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(prueba::ruta(Basico::kVentasComprobada)));
+        }
+        for (const QString& f : prueba::ficheros())
+            EXPECT_FALSE(f.startsWith(QStringLiteral(".copia-"))) << f.toStdString();
+    }
+}
+
+// A close that cannot copy says which copy it leaves, checked now.
+TEST_F(Arranque, CopiaConservada_SuFechaYSuEstado) {
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    EXPECT_EQ(arranque::copiaConservada(), QStringLiteral("No hay ninguna copia anterior (dll.vrq)."));
+    ASSERT_TRUE(QFile::copy(prueba::ruta(QStringLiteral("Ventas.mdb")), prueba::ruta(arranque::kCopiaCierre)));
+    const QDateTime cuando(QDate(2026, 2, 27), QTime(9, 5));
+    const auto fecha = [&cuando] { return fechaDe(arranque::kCopiaCierre, cuando); };
+    ASSERT_TRUE(fecha());
+    EXPECT_EQ(arranque::copiaConservada(),
+              QStringLiteral("Se conserva la copia anterior, dll.vrq, del 27/02/2026 a las 09:05, que está sana."));
+    {
+        QFile f(prueba::ruta(arranque::kCopiaCierre));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(2 * 4096));
+        ASSERT_EQ(f.write(QByteArray(4096, '\x5a')), 4096);
+    }
+    ASSERT_TRUE(fecha());
+    const QString dicho = arranque::copiaConservada();
+    EXPECT_TRUE(dicho.startsWith(QStringLiteral("La copia anterior, dll.vrq, del 27/02/2026 a las 09:05, también está dañada (")))
+        << dicho.toStdString();
+    EXPECT_TRUE(dicho.endsWith(QStringLiteral(") y no sirve para recuperar los datos."))) << dicho.toStdString();
 }
 
 TEST_F(Arranque, EscEnElAccesoTerminaSinLaCopiaDeCierre) {

@@ -91,9 +91,10 @@ TEST_F(Bases, CreacionAMedias_NoDejaNadaNiPisaLoAjeno) {
     EXPECT_EQ(prueba::ficheros(), (QStringList{"2026.mdb", "Blanco.mdb"}));
 }
 
-// Scratch files of creations cut short (a power cut, a killed program) go
-// at the next start once abandoned; one written lately may be another
-// station creating a database right now and stays, as does any other file.
+// Scratch files of creations and checked copies cut short (a power cut, a
+// killed program during its shutdown copy or a restore) go at the next
+// start once abandoned; one written lately may be another station creating
+// a database or copying right now and stays, as does any other file.
 TEST_F(Bases, CreacionesInterrumpidas_SeBorranAlArrancarSiEstanAbandonadas) {
     struct Caso {
         const char* nombre;
@@ -106,6 +107,11 @@ TEST_F(Bases, CreacionesInterrumpidas_SeBorranAlArrancarSiEstanAbandonadas) {
         {".nueva-d4E5f6.tmp", Basico::kMinutosProvisionalAbandonado + 1, false},
         {".nueva-g7H8i9.tmp", 1, true},          // another station's creation
         {".nueva-g7H8i9.tmp-journal", 1, true},
+        {".copia-Qw3rTy.tmp", 24 * 60, false},   // a shutdown copy killed
+        {".copia-Qw3rTy.tmp-journal", 24 * 60, false},
+        {".copia-0a1b2c.tmp", Basico::kMinutosProvisionalAbandonado + 1, false},  // a restore cut off
+        {".copia-Zx9Cv8.tmp", 1, true},          // another station's copy
+        {".copia-de-la-tienda.txt", 24 * 60, true},  // not our name
         {"nota.tmp", 24 * 60, true},             // not ours
         {"2025.mdb", 24 * 60, true},
     };

@@ -172,23 +172,24 @@ void preparaTercero(Trabajo& t) {
     const QString nombre = t.doc.tercero.Nombre;
     if (nombre.isEmpty() || nombre == t.doc.clienteAplicado)
         return;
+    // Whatever else happens, the address of the party it replaced never
+    // prints under this name.
+    t.tercero = documentos::Tercero();
+    t.tercero.Nombre = nombre;
+    // A record that cannot be read does not hold back the document: it
+    // prints with the name alone and the user is told.
+    const QString soloNombre = QStringLiteral("Se ha impreso solo el nombre de ") + nombre + QStringLiteral(": ");
     db::Base* b = t.ventas();
     if (!b) {
-        t.falla(QStringLiteral("No se pudo abrir Ventas.mdb para leer la ficha de ") + nombre + u'.');
+        t.avisos.append(soloNombre + QStringLiteral("no se pudo abrir Ventas.mdb para leer su ficha."));
         return;
     }
     const bool proveedor = t.doc.ladoDocumento() == documentos::Lado::Compra;
     const fichaTercero::Lectura l = fichaTercero::lee(*b, nombre, proveedor, t.doc.tercero);
-    if (!l.resultado) {
-        t.falla(l.resultado.texto + u'.');
-        return;
-    }
-    if (l.ficha) {
+    if (!l.resultado)
+        t.avisos.append(soloNombre + l.resultado.texto + u'.');
+    else if (l.ficha)
         t.tercero = *l.ficha;
-    } else {
-        t.tercero = documentos::Tercero();
-        t.tercero.Nombre = nombre;
-    }
 }
 
 }  // namespace

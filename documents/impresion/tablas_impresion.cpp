@@ -55,9 +55,42 @@ void pasaSiNoCabe(Trabajo& t, const Medidas& m) {
         t.Nueva_Pagina();
 }
 
-void noCabe(Trabajo& t, const QString& que) {
-    t.falla(que + QStringLiteral(" no cabe en la tabla de líneas del diseño ") + t.fichero +
-            QStringLiteral(" ni en una página nueva. Aumente el alto de la tabla."));
+// A row taller than a whole table prints cut rather than stopping the
+// document; the user is told which row lost its end.
+void cortada(Trabajo& t, const QString& que) {
+    const QString aviso = que + QStringLiteral(" no cabe entera en la tabla de líneas del diseño ") + t.fichero +
+                          QStringLiteral(": se ha impreso cortada. Aumente el alto de la tabla.");
+    if (!t.avisos.contains(aviso))
+        t.avisos.append(aviso);
+}
+
+// The longest start of the text, ended before a blank or line feed, that
+// takes at most `lineas` lines at the width (at least its first word).
+QString primerasLineas(const QString& texto, double ancho, double x, int lineas) {
+    QList<qsizetype> cortes;
+    for (qsizetype i = 1; i < texto.size(); ++i)
+        if ((texto[i] == u' ' || texto[i] == u'\n') && texto[i - 1] != u' ' && texto[i - 1] != u'\n')
+            cortes.append(i);
+    cortes.append(texto.size());
+    // Fewer characters never take more lines: search the cut points.
+    qsizetype bajo = 0, alto = cortes.size() - 1;
+    while (bajo < alto) {
+        const qsizetype medio = (bajo + alto + 1) / 2;
+        if (Basico::Imprime_Texto_Ajustado(texto.left(cortes[medio]), ancho, x) <= lineas)
+            bajo = medio;
+        else
+            alto = medio - 1;
+    }
+    return texto.left(cortes[bajo]);
+}
+
+// Lines of a row's text that fit from y0 (one line's height h) above the
+// table bottom with `otras` further lines; never fewer than one.
+int lineasQueCaben(double y0, double h, int otras, double B) {
+    int c = 1;
+    while ((y0 + h) + (otras + c + 1) * h < B)
+        ++c;
+    return c;
 }
 
 void textoRow(Trabajo& t) {
@@ -84,7 +117,7 @@ QString codigoImpreso(Trabajo& t, const documentos::LineaArticulo& l) {
 
 }  // namespace
 
-bool Imprime_Linea_Articulo(Trabajo& t, int k) {
+bool Imprime_Linea_Articulo(Trabajo& t, int k, bool corta) {
     impresion::Impresora& p = t.p;
     const Medidas m(t);
     const documentos::LineaArticulo& l = t.doc.lineas[k];
@@ -95,15 +128,19 @@ bool Imprime_Linea_Articulo(Trabajo& t, int k) {
     const DatosArticulo a = t.articulo(l.codigo);
     const int s = a.especifica ? 1 : 0;
     t.fuente(kLineas, QStringLiteral("Concepto"));
-    const QString desc = t.marca("chMostrarReferencia") && !a.referencia.trimmed().isEmpty()
-                             ? a.referencia + QStringLiteral(" - ") + l.concepto
-                             : l.concepto;
+    QString desc = t.marca("chMostrarReferencia") && !a.referencia.trimmed().isEmpty()
+                       ? a.referencia + QStringLiteral(" - ") + l.concepto
+                       : l.concepto;
     const double xDesc = m.L + m.wCod + 0.1;
     const int c = Basico::Imprime_Texto_Ajustado(desc, m.wDesc, xDesc);
     const bool ultima = k == t.doc.lineas.size() - 1;
     const int reserva = ultima && t.tieneObra() && t.manoObra() != t.base() ? 3 : 0;
-    if (!((y0 + h) + (s + c + reserva) * h < m.B))
-        return false;
+    if (!((y0 + h) + (s + c + reserva) * h < m.B)) {
+        if (!corta)
+            return false;
+        desc = primerasLineas(desc, m.wDesc, xDesc, lineasQueCaben(y0, h, s + reserva, m.B));
+        cortada(t, QStringLiteral("La línea %1").arg(k + 1));
+    }
     const QString codigo = codigoImpreso(t, l);
     t.fuente(kLineas, QStringLiteral("Concepto"));
     if (m.wCod > 0) {
@@ -167,20 +204,24 @@ QString general(double valor) {
 
 }  // namespace
 
-bool Imprime_Linea_Obra(Trabajo& t, int fila) {
+bool Imprime_Linea_Obra(Trabajo& t, int fila, bool corta) {
     impresion::Impresora& p = t.p;
     const Medidas m(t);
     const Basico::Linea_Obra& o = t.obra[fila];
     textoRow(t);
     const double y0 = p.CurrentY();
     const double h = p.TextHeight(QStringLiteral("A"));
-    int n = Basico::Imprime_Texto_Ajustado(o.Nombre, m.wCod + m.wDesc, m.L + 0.1);
-    if (fila == t.obra.size() - 1 && t.manoObra() != t.base())
-        n += 3;
-    if (!(y0 + h + n * h < m.B))
-        return false;
+    QString nombre = o.Nombre;
+    const int reserva = fila == t.obra.size() - 1 && t.manoObra() != t.base() ? 3 : 0;
+    const int n = Basico::Imprime_Texto_Ajustado(nombre, m.wCod + m.wDesc, m.L + 0.1) + reserva;
+    if (!(y0 + h + n * h < m.B)) {
+        if (!corta)
+            return false;
+        nombre = primerasLineas(nombre, m.wCod + m.wDesc, m.L + 0.1, lineasQueCaben(y0, h, reserva, m.B));
+        cortada(t, QStringLiteral("La mano de obra %1").arg(fila + 1));
+    }
     p.setCurrentY(y0);
-    Basico::Imprime_Texto_Recuadro(o.Nombre, m.wCod + m.wDesc - 0.2, m.L + 0.1);
+    Basico::Imprime_Texto_Recuadro(nombre, m.wCod + m.wDesc - 0.2, m.L + 0.1);
     const double y1 = p.CurrentY();
     double izq = m.L + m.wCod + m.wDesc;
     if (o.Horas != 0)
@@ -258,17 +299,14 @@ bool Imprime_Lineas(Trabajo& t) {
     }
     t.tablaImpresa = true;
     Imprime_Cabecera_Lineas(t, !sigueObra);
-    // A row that fails right after a page break can never fit: stop.
+    // A row that fails right after a page break can never fit: it prints
+    // cut on that page.
     bool trasSalto = false;
     for (int k = 0; k < t.doc.lineas.size();) {
-        if (Imprime_Linea_Articulo(t, k)) {
+        if (Imprime_Linea_Articulo(t, k, trasSalto)) {
             ++k;
             trasSalto = false;
             continue;
-        }
-        if (trasSalto) {
-            noCabe(t, QStringLiteral("La línea %1").arg(k + 1));
-            return false;
         }
         if (sigueObra) {
             p.setCurrentY(m.B);
@@ -297,19 +335,15 @@ bool Imprime_Obra(Trabajo& t) {
     }
     t.tablaImpresa = true;
     Imprime_Cabecera_Obra(t);
-    // A row that fails right after a page break can never fit: stop.
+    // As the article rows: a row that fails on a fresh page prints cut.
     bool trasSalto = false;
     bool impresa = false;
     for (int fila = 0; fila < t.obra.size();) {
-        if (Imprime_Linea_Obra(t, fila)) {
+        if (Imprime_Linea_Obra(t, fila, trasSalto)) {
             ++fila;
             trasSalto = false;
             impresa = true;
             continue;
-        }
-        if (trasSalto) {
-            noCabe(t, QStringLiteral("La mano de obra %1").arg(fila + 1));
-            return false;
         }
         t.Nueva_Pagina();
         Imprime_Cabecera_Obra(t);

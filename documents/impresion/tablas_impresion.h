@@ -3,8 +3,8 @@
 // grouped for printing, the two table headers, the rows with their page
 // loops and TOTAL rows. Both tables share the layout's table rectangle and
 // column widths; the second continues below the first when there is room.
-// A table answers false when it had to stop (a row that cannot fit even on
-// a fresh page); the reason is in the run's failures.
+// A row that cannot fit even on a fresh page prints cut to what the table
+// holds, and the run's notices say which one.
 
 #include "core/basico/estado.h"
 
@@ -25,9 +25,10 @@ void Imprime_Cabecera_Obra(Trabajo& t);
 void Imprime_Rayas_Columnas(Trabajo& t);
 
 // One row at the current Y: false, printing nothing, when it does not fit
-// above the table bottom (row numbers from 0 here).
-bool Imprime_Linea_Articulo(Trabajo& t, int k);
-bool Imprime_Linea_Obra(Trabajo& t, int fila);
+// above the table bottom (row numbers from 0 here); with `corta` it prints
+// its text cut to the lines that fit instead.
+bool Imprime_Linea_Articulo(Trabajo& t, int k, bool corta = false);
+bool Imprime_Linea_Obra(Trabajo& t, int fila, bool corta = false);
 
 bool Imprime_Lineas(Trabajo& t);
 bool Imprime_Obra(Trabajo& t);

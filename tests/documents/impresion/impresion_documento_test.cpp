@@ -375,16 +375,21 @@ TEST_F(Impresion, LaFichaSeBuscaEnLaTablaDelLadoDelTipo) {
     }
 }
 
-TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {
+// A client record that cannot be read prints the name alone and says so.
+TEST_F(Impresion, UnaFichaIlegibleImprimeSoloElNombreYLoDice) {
     documentos::Documento d = factura();
     d.tercero.Nombre = QStringLiteral("Otro cliente");
     ASSERT_TRUE(QFile::remove(prueba::ruta(QStringLiteral("Ventas.mdb"))));
     const Resultado r = imprime(d);
-    EXPECT_FALSE(r);
-    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("Otro cliente"))) << r.mensaje.toStdString();
-    EXPECT_TRUE(entregados().empty());
+    ASSERT_TRUE(r) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.aviso.contains(QStringLiteral("Otro cliente"))) << r.aviso.toStdString();
+    EXPECT_TRUE(textos().contains(QStringLiteral("Otro cliente")));
+    EXPECT_FALSE(textos().contains(QStringLiteral("C/ Sol, 3"))) << "never the address of the party it replaced";
+    EXPECT_EQ(entregados().size(), 1u);
+}
 
-    d = factura();
+TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {
+    documentos::Documento d = factura();
     d.serie = QStringLiteral("../x");
     const Resultado s = imprime(d);
     EXPECT_FALSE(s);
@@ -421,21 +426,48 @@ TEST_F(Impresion, ElLogoSoloSeLeeDeUnFicheroNormal) {
     }
 }
 
-TEST_F(Impresion, UnaLineaMasAltaQueLaTablaParaConAviso) {
+// A row taller than the whole table prints cut to the table's bottom, with
+// the rest of the document, and the notice names it.
+TEST_F(Impresion, UnaLineaMasAltaQueLaTablaSeImprimeCortadaConAviso) {
     disena(QStringLiteral("ConfImpFact.ini"), {{QStringLiteral("txtLinAlto"), QStringLiteral("2")}});
-    documentos::Documento d = factura(1);
-    d.lineas[0].concepto = QString(QStringLiteral("palabra ")).repeated(200);
-    totales(d);
-    const Resultado r = imprime(d);
-    EXPECT_FALSE(r);
-    EXPECT_TRUE(r.mensaje.contains(QStringLiteral("no cabe"))) << r.mensaje.toStdString();
-    EXPECT_TRUE(entregados().empty());
-
-    d = factura(0, 1);
-    d.manoObra[0].Nombre = QString(QStringLiteral("tarea ")).repeated(200);
-    totales(d);
-    EXPECT_FALSE(imprime(d));
-    EXPECT_TRUE(entregados().empty());
+    bool ok = false;
+    const diseno::ValoresDiseno v = diseno::ValoresDiseno::deFichero(QStringLiteral("ConfImpFact.ini"), &ok);
+    ASSERT_TRUE(ok);
+    const double fondo = (v.numero(QStringLiteral("txtLinIniY")) + 2) * impresion::kTwipsPorCm;
+    struct Caso {
+        const char* que;
+        int lineas, obra;
+        const char *palabra, *aviso;
+    };
+    const Caso casos[] = {
+        {"article row", 2, 0, "palabra", "La línea 2 "},
+        {"labour row", 0, 1, "tarea", "La mano de obra 1 "},
+    };
+    for (const Caso& c : casos) {
+        m_impresora.grabacion().borra();
+        documentos::Documento d = factura(c.lineas, c.obra);
+        const QString palabra = QString::fromUtf8(c.palabra);
+        if (c.lineas > 0)
+            d.lineas[1].concepto = QString(palabra + u' ').repeated(200);
+        else
+            d.manoObra[0].Nombre = QString(palabra + u' ').repeated(200);
+        totales(d);
+        const Resultado r = imprime(d);
+        ASSERT_TRUE(r) << c.que << ": " << r.mensaje.toStdString();
+        EXPECT_TRUE(r.aviso.contains(QString::fromUtf8(c.aviso))) << c.que << ": " << r.aviso.toStdString();
+        EXPECT_TRUE(r.aviso.contains(QStringLiteral("cortada"))) << r.aviso.toStdString();
+        ASSERT_EQ(entregados().size(), 1u) << c.que;
+        EXPECT_TRUE(textos().contains(QStringLiteral("Cliente de prueba"))) << c.que;
+        int palabras = 0;
+        for (const auto& pag : entregados()[0].paginas)
+            for (const auto& o : pag.operaciones)
+                if (o.tipo == impresion::TipoOperacion::Texto && o.texto.contains(palabra)) {
+                    palabras += int(o.texto.count(palabra));
+                    EXPECT_LE(o.y + o.alto, fondo + 1) << c.que << ": the cut row stays above the table bottom";
+                }
+        EXPECT_GT(palabras, 0) << c.que << ": the row prints what fits";
+        EXPECT_LT(palabras, 200) << c.que;
+    }
 }
 
 TEST_F(Impresion, NoSeEmpiezaOtraImpresionMientrasDuraUna) {

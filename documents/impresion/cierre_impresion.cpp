@@ -81,16 +81,11 @@ private:
     // A text at a fixed place that passes the page bottom is told, once.
     void cabe(double abajo) {
         if (abajo > m_p.ScaleHeight() + 1e-9)
-            m_aviso = kNoCabe;
+            avisa(kNoCabe);
     }
-    // The top of a line at y, or of a new page when it would pass the
-    // bottom of this one.
-    double renglon(double y) {
-        if (y > 0 && y + alto() > m_p.ScaleHeight() + 1e-9) {
-            m_p.NewPage();
-            return 0;
-        }
-        return y;
+    void avisa(const QString& aviso) {
+        if (!m_avisos.contains(aviso))
+            m_avisos.append(aviso);
     }
     // The amount and rate texts of a column as the window shows them.
     QString importe(int i) const;
@@ -101,7 +96,8 @@ private:
     void otraMoneda();
     void extremos();
     void verticales();
-    void bloque(double x, double y, double ancho, const QString& rotulo, const QString& contenido);
+    void bloque(double x, double y, double ancho, const QString& rotulo, const QString& contenido,
+                const QString& que);
 
     Impresora& m_p;
     const documentos::Documento& m_doc;
@@ -114,7 +110,7 @@ private:
     // Cells: the current column's edges, the row's extent, the band bottom.
     double m_izq = 0, m_der = 0, m_masIzq = 0, m_masDer = 0;
     std::optional<double> m_finBanda;
-    QString m_aviso;
+    QStringList m_avisos;
 };
 
 QString Cierre::importe(int i) const {
@@ -185,9 +181,6 @@ void Cierre::columna(const Columna& c, int i) {
 }
 
 void Cierre::horizontales() {
-    // Fixed places: past the bottom they are told, never pushed to a page
-    // of their own.
-    m_p.setSaltoAutomatico(false);
     int i = 0;
     for (const Columna& c : kColumnas) {
         if (!marcada(c.oculta))
@@ -198,7 +191,6 @@ void Cierre::horizontales() {
         otraMoneda();
     if (m_estilo == kSuavizados)
         extremos();
-    m_p.setSaltoAutomatico(true);
 }
 
 void Cierre::otraMoneda() {
@@ -269,8 +261,9 @@ void Cierre::verticales() {
         c = std::max(c, m_p.TextWidth(rotulo(f)));
     if (marcada("chPrecios"))
         return;
+    // Rows are cut at the page edge like every text at a fixed place.
     const auto fila = [&](const Fila& f) {
-        y = renglon(y);
+        cabe(y + alto());
         m_p.setFontBold(true);
         en(m_derecha - w - c, y, rotulo(f));
         m_p.setFontBold(false);
@@ -285,15 +278,19 @@ void Cierre::verticales() {
     }
     if (marcada("chTTotal"))
         return;
-    y = renglon(y);
-    m_p.Line(m_derecha - w, y, m_derecha, y);
+    cabe(y);
+    if (y <= m_p.ScaleHeight())
+        m_p.Line(m_derecha - w, y, m_derecha, y);
     y += 0.25 * alto();
     fila(filas[4]);
 }
 
-// A caption and its text wrapped beside it, lines one under another.
-void Cierre::bloque(double x, double y, double ancho, const QString& rotulo, const QString& contenido) {
-    y = renglon(y);
+// A caption and its text wrapped beside it, lines one under another; the
+// lines that would pass the page edge are left out and told (`que` names
+// the text).
+void Cierre::bloque(double x, double y, double ancho, const QString& rotulo, const QString& contenido,
+                    const QString& que) {
+    const int antes = m_p.lineasCortadas();
     m_p.setCurrentX(x);
     m_p.setCurrentY(y);
     const double p = m_p.TextWidth(rotulo + kBlanco);
@@ -302,13 +299,21 @@ void Cierre::bloque(double x, double y, double ancho, const QString& rotulo, con
     m_p.setFontBold(false);
     m_p.setCurrentY(y);
     Basico::Imprime_Texto_Recuadro(contenido, ancho - p, x + p);
+    if (const int perdidas = m_p.lineasCortadas() - antes; perdidas > 0)
+        avisa(QStringLiteral("No cabe en la página todo el texto de ") + que +
+              QStringLiteral(": se ha cortado al pie y faltan %1 líneas. Revise el diseño de impresión.")
+                  .arg(perdidas));
 }
 
 Salida Cierre::imprime() {
     m_p.setFontName(QStringLiteral("Arial"));
     m_p.setFontSize(12);
     m_p.setFontTransparent(true);
-    m_p.setSaltoAutomatico(true);
+    // Everything here stands at the layout's fixed places: what passes the
+    // page bottom is cut there, never carried onto a sheet without the
+    // document's blocks.
+    m_p.setSaltoAutomatico(false);
+    m_p.setCortaAlPie(true);
     m_simbolo = Basico::trabajaEnMoneda1() ? Basico::Simbolo_Moneda1 : Basico::Simbolo_Moneda2;
 
     m_p.setCurrentY(m_fondo);
@@ -319,13 +324,15 @@ Salida Cierre::imprime() {
         horizontales();
 
     bloque(caja("txtFPagoIniX"), caja("txtFPagoIniY"), caja("txtFPagoAncho"), texto("txtResPago"),
-           textoPago(m_doc));
+           textoPago(m_doc), QStringLiteral("la forma de pago"));
     m_p.setCurrentX(caja("txtObsIniX"));
     m_p.setCurrentY(caja("txtObsIniY"));
     letra("Observaciones (reseña)");
     bloque(caja("txtObsIniX"), caja("txtObsIniY"), caja("txtObsAncho"), texto("txtResObservaciones"),
-           m_doc.observaciones);
-    return {m_p.CurrentY(), m_aviso};
+           m_doc.observaciones, QStringLiteral("las observaciones"));
+    m_p.setCortaAlPie(false);
+    m_p.setSaltoAutomatico(true);
+    return {m_p.CurrentY(), m_avisos.join(u'\n')};
 }
 
 QString entradas(const QString& prefijo, const auto& lista) {

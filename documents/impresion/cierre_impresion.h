@@ -10,9 +10,8 @@
 // It draws on the printer in force (impresion::impresora(), in
 // centimetres), as the font and text routines it uses do. Fonts come from
 // the font settings of the document's kind and series. Every position is
-// the layout's own; nothing is lost at the page bottom: the vertical list
-// and the wrapped texts go on on a new page, and a cell row or other-
-// currency total that does not fit on the page is told in the answer.
+// the layout's own and no page is added: what passes the page bottom is
+// cut there (a text line whole, never half drawn) and told in the answer.
 
 #include "documents/documento/documento.h"
 
@@ -39,7 +38,7 @@ struct Salida {
     QString aviso;      // what did not fit ("" when all did), for the window to show
 };
 
-// Prints the whole block on the current page and what follows it. Every
+// Prints the whole block on the current page. Every
 // step places itself, so where the tables left the position does not
 // matter.
 Salida Imprime_Finales(const Entrada& e);

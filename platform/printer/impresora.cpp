@@ -169,7 +169,11 @@ void Impresora::imprime(const QString& texto, bool seguido) {
             m_x = x;
         }
         const double ancho = l.isEmpty() ? 0.0 : anchoTwips(l);
-        if (!l.isEmpty()) {
+        const bool cortada = !m_saltoAutomatico && m_cortaAlPie && !l.isEmpty() &&
+                             m_y + alto > aTwips(ScaleHeight()) + 1e-6;
+        if (cortada)
+            ++m_lineasCortadas;
+        if (!l.isEmpty() && !cortada) {
             Operacion op;
             op.tipo = TipoOperacion::Texto;
             op.x = m_x;

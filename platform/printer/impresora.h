@@ -163,6 +163,12 @@ public:
     int paginasEnCurso() const { return m_paginasEnviadas + int(m_documento.paginas.size()); }
     int hojasEnCurso() const;
     void setSaltoAutomatico(bool v) { m_saltoAutomatico = v; }
+    // Without the automatic page break, a text line that would pass the
+    // bottom of the printable area is left out instead of half drawn, and
+    // counted: texts at fixed places are cut at the page edge and the
+    // caller can say how much was lost.
+    void setCortaAlPie(bool v) { m_cortaAlPie = v; }
+    int lineasCortadas() const { return m_lineasCortadas; }
 
     // --- Printers and destination -----------------------------------------
     QStringList impresoras() const { return m_dispositivo->impresoras(); }
@@ -215,6 +221,8 @@ private:
     int m_grosor = 1;
     EstiloTrazo m_estilo = EstiloTrazo::Continuo;
     bool m_saltoAutomatico = true;
+    bool m_cortaAlPie = false;
+    int m_lineasCortadas = 0;
 
     QString m_nombre;
     Destino m_destino = Destino::Impresora;

@@ -401,8 +401,18 @@ TEST_F(CierreImpresion, CuentaSolaYObservaciones) {
     EXPECT_NEAR(l2->y, cm(25) + 240, 1e-6);
 }
 
-TEST_F(CierreImpresion, NadaSePierdeAlPieDeLaPagina) {
-    // Remarks that run past the bottom go on on a new page.
+// Nothing is carried onto a sheet without the document's blocks: what
+// passes the page bottom is cut there, a line whole, and the answer says
+// what was left out.
+TEST_F(CierreImpresion, AlPieDeLaPaginaSeCortaYSeDice) {
+    const auto unaPagina = [](const std::vector<Op>& ops) {
+        for (const Op& o : ops) {
+            EXPECT_EQ(o.pagina, 0) << o.op.texto.toStdString();
+            if (o.op.tipo == TipoOperacion::Texto)
+                EXPECT_LE(o.op.y + o.op.alto, cm(impresion::impresora().ScaleHeight()) + 1e-6)
+                    << o.op.texto.toStdString() << ": no line is half drawn at the edge";
+        }
+    };
     fija("txtObsIniY", "27.5");
     QStringList lineas;
     for (int i = 1; i <= 12; ++i)
@@ -410,14 +420,16 @@ TEST_F(CierreImpresion, NadaSePierdeAlPieDeLaPagina) {
     m_doc.observaciones = lineas.join(QStringLiteral("\r\n"));
     cierreImpresion::Salida s;
     std::vector<Op> ops = imprime(&s);
-    EXPECT_TRUE(s.aviso.isEmpty());
-    int enSegunda = 0;
-    for (const Op& o : ops)
-        if (o.op.tipo == TipoOperacion::Texto && o.op.texto.startsWith(QStringLiteral("Línea")))
-            enSegunda += o.pagina == 1;
-    EXPECT_GT(enSegunda, 0);
+    unaPagina(ops);
+    int impresas = 0;
     for (const QString& l : lineas)
-        EXPECT_NE(texto(ops, l), nullptr) << l.toStdString();
+        impresas += texto(ops, l) != nullptr;
+    EXPECT_GT(impresas, 0);
+    EXPECT_LT(impresas, 12);
+    EXPECT_NE(texto(ops, QStringLiteral("Línea 1")), nullptr) << "the text is cut from its end";
+    EXPECT_EQ(s.aviso, QStringLiteral("No cabe en la página todo el texto de las observaciones: se ha cortado al pie "
+                                      "y faltan %1 líneas. Revise el diseño de impresión.")
+                           .arg(12 - impresas));
 
     // Cells laid out past the bottom cannot move: the answer says so.
     fija("txtObsIniY", "25");
@@ -425,33 +437,21 @@ TEST_F(CierreImpresion, NadaSePierdeAlPieDeLaPagina) {
     fija("txtLinAlto", "20");
     ops = imprime(&s);
     EXPECT_EQ(s.aviso, cierreImpresion::kNoCabe);
-    int paginas = 0;
-    for (const Op& o : ops)
-        paginas = std::max(paginas, o.pagina + 1);
-    EXPECT_EQ(paginas, 1);
+    unaPagina(ops);
 
-    // The list one under another goes on on a new page, a row never split.
+    // The list one under another keeps the rows that fit and says the rest
+    // did not.
     fija("txtLinAlto", "19");
     vertical();
     ops = imprime(&s);
-    EXPECT_TRUE(s.aviso.isEmpty());
-    const auto pagina = [&ops](const QString& t) {
-        for (const Op& o : ops)
-            if (o.op.tipo == TipoOperacion::Texto && o.op.texto == t)
-                return std::pair{o.pagina, o.op.y};
-        return std::pair{-1, -1.0};
-    };
-    struct Donde {
-        const char* texto;
-        int pagina;
-        double y;
-    };
-    for (const Donde& d : {Donde{"Base imponible", 0, cm(27) + 288}, Donde{"100.00", 0, cm(27) + 288},
-                           Donde{"IVA(21%)", 1, 0}, Donde{"21.00", 1, 0}, Donde{"TOTAL", 1, 3.25 * 288}}) {
-        const auto [p, y] = pagina(QLatin1String(d.texto));
-        EXPECT_EQ(p, d.pagina) << d.texto;
-        EXPECT_NEAR(y, d.y, 1e-6) << d.texto;
-    }
+    EXPECT_EQ(s.aviso, cierreImpresion::kNoCabe);
+    unaPagina(ops);
+    const Operacion* base = texto(ops, QStringLiteral("Base imponible"));
+    ASSERT_NE(base, nullptr);
+    EXPECT_NEAR(base->y, cm(27) + 288, 1e-6);
+    EXPECT_NE(texto(ops, QStringLiteral("100.00")), nullptr);
+    EXPECT_EQ(texto(ops, QStringLiteral("IVA(21%)")), nullptr);
+    EXPECT_EQ(texto(ops, QStringLiteral("TOTAL")), nullptr);
 }
 
 TEST_F(CierreImpresion, FacturaEnPdf) {
@@ -462,7 +462,7 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
     m_doc.formaPago = QStringLiteral("Transferencia");
     m_doc.cuenta = QStringLiteral("ES12 3456 7890");
     m_doc.calendario.vencimientos = {{QStringLiteral("01/06/2026"), 121}};
-    // Remarks longer than the room left go on on a second page.
+    // Remarks longer than the room left are cut at the page's edge.
     QStringList obs{QStringLiteral("Gracias por su confianza.")};
     for (int i = 1; i <= 10; ++i)
         obs << QStringLiteral("Nota %1 de la garantía.").arg(i);
@@ -474,15 +474,14 @@ TEST_F(CierreImpresion, FacturaEnPdf) {
     const cierreImpresion::Salida s = cierreImpresion::Imprime_Finales({m_doc, m_d, 1, 18});
     EXPECT_TRUE(impresion::impresora().EndDoc());
     impresion::instalaImpresora(std::move(anterior));
-    EXPECT_TRUE(s.aviso.isEmpty());
+    EXPECT_TRUE(s.aviso.contains(QStringLiteral("las observaciones"))) << s.aviso.toStdString();
     ASSERT_TRUE(QFile::exists(ruta));
     const QString texto = prueba::textoDePdf(pdftotext, ruta, "OSTREVANE_PDF_CIERRE");
     for (const char* t : {"Base imponible", "IVA(21%)", "100.00", "21.00", "121.00 €", "60.50 $", "Transferencia",
                           "VENCIMIENTOS", "01/06/2026:", "121.00€;", "ES12 3456 7890", "Gracias por su confianza."})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
-    const qsizetype salto = texto.indexOf(u'\f');
-    ASSERT_GT(salto, 0) << texto.toStdString();
-    EXPECT_GT(texto.indexOf(QStringLiteral("Nota 10 de la garantía.")), salto);
+    EXPECT_FALSE(texto.contains(QStringLiteral("Nota 10 de la garantía."))) << texto.toStdString();
+    EXPECT_LE(texto.count(u'\f'), 1) << "one sheet: " << texto.toStdString();
 }
 
 }  // namespace

@@ -470,6 +470,23 @@ TEST_F(Impresion, UnaLineaMasAltaQueLaTablaSeImprimeCortadaConAviso) {
     }
 }
 
+// Remarks longer than the room below them never make a sheet of their own
+// without the document's blocks: they are cut at the page edge and told.
+TEST_F(Impresion, ObservacionesLargasNoSaltanAUnaHojaSuelta) {
+    documentos::Documento d = factura();
+    QStringList obs;
+    for (int i = 1; i <= 15; ++i)
+        obs << QStringLiteral("Observación %1").arg(i);
+    d.observaciones = obs.join(QStringLiteral("\r\n"));
+    const Resultado r = imprime(d);
+    ASSERT_TRUE(r) << r.mensaje.toStdString();
+    ASSERT_EQ(entregados().size(), 1u);
+    EXPECT_EQ(entregados()[0].paginas.size(), 1u) << "no sheet holding remarks alone";
+    EXPECT_TRUE(textos().contains(QStringLiteral("Observación 1")));
+    EXPECT_FALSE(textos().contains(QStringLiteral("Observación 15")));
+    EXPECT_TRUE(r.aviso.contains(QStringLiteral("las observaciones"))) << r.aviso.toStdString();
+}
+
 TEST_F(Impresion, NoSeEmpiezaOtraImpresionMientrasDuraUna) {
     {
         BloqueoImpresion enCurso;

@@ -14,6 +14,7 @@
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
 #include "documents/almacen/almacen_documento.h"
+#include "documents/documento/calculos_documento.h"
 #include "documents/ventana/frmUniversal.h"
 #include "importer/frmMenu.h"
 #include "importer/frmVertula.h"
@@ -246,6 +247,18 @@ qint64 guardaDocumento(documentos::Documento d, documentos::Tipo tipo, QStringLi
     return g.numero;
 }
 
+// A sale as the ticket window makes it: its prices carry the tax and it
+// stores no rate of its own.
+documentos::Documento ventaDeCaja(documentos::Documento d) {
+    for (documentos::LineaArticulo& l : d.lineas) {
+        l.precio = QString::number(l.precioValor() * (1 + d.porcIva / 100), 'f', 2);
+        l.total = QString::number(l.unidadesValor() * l.precioValor(), 'f', 2);
+    }
+    d.porcIva = 0;
+    d.totales = documentos::Actualiza_Final(d.lineas, d.manoObra, 0, 0, 0, QStringLiteral("1"));
+    return d;
+}
+
 // Clicks the visible button of that caption (its & left out).
 void pulsa(QWidget* w, const QString& texto) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
@@ -310,7 +323,7 @@ bool haceFotos(const QString& carpeta, Fotos* fotos, QString* error) {
     // Documents, saved by the program's own storage and shown in its window.
     const documentos::Documento ejemplo = generador::factura(3, 0, 3, 40, true);
     const qint64 fact = guardaDocumento(ejemplo, documentos::Tipo::Fact, &fotos->avisos);
-    const qint64 ticket = guardaDocumento(generador::factura(1, 5, 2, 40, true), documentos::Tipo::Ticket, &fotos->avisos);
+    const qint64 ticket = guardaDocumento(ventaDeCaja(generador::factura(1, 5, 2, 40, true)), documentos::Tipo::Ticket, &fotos->avisos);
     const qint64 alb = guardaDocumento(generador::factura(5, 9, 2, 40, true), documentos::Tipo::Alb, &fotos->avisos);
     const qint64 rep = guardaDocumento(generador::factura(7, 12, 1, 40, true), documentos::Tipo::Reps, &fotos->avisos);
     const auto muestra = [](qint64 n) {

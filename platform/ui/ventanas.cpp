@@ -3,8 +3,15 @@
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos.h"
 
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -61,10 +68,102 @@ QPoint posicionCentrada(QSize cliente, int alto_barra, QSize ventana) {
     return {std::max(0, izquierda), std::max(0, arriba)};
 }
 
+namespace {
+const QString kZonaPantalla = QStringLiteral("zonaPantalla");
+}  // namespace
+
+bool cabeEn(QWidget* w, QSize area) {
+    if (!w || area.isEmpty())
+        return false;
+    QWidget* marco = w;
+    if (auto* m = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        marco = m;
+    auto* zona = w->findChild<QScrollArea*>(kZonaPantalla, Qt::FindDirectChildrenOnly);
+    const QSize borde = marco->frameSize() - w->size();
+    if (!zona) {
+        if (marco->frameSize().width() <= area.width() && marco->frameSize().height() <= area.height())
+            return false;
+        // The focus chain as the window set it; moving the controls would
+        // reorder it.
+        QList<QWidget*> orden;
+        for (QWidget* f = w->nextInFocusChain(); f && f != w; f = f->nextInFocusChain())
+            if (w->isAncestorOf(f))
+                orden << f;
+        const QSize tamano = w->size();
+        auto* contenido = new QWidget;
+        contenido->setObjectName(QStringLiteral("contenidoPantalla"));
+        const QObjectList hijos = w->children();
+        for (QObject* o : hijos) {
+            auto* hijo = qobject_cast<QWidget*>(o);
+            if (!hijo || hijo->isWindow())
+                continue;
+            const bool visible = !hijo->isHidden();
+            const QPoint donde = hijo->pos();
+            hijo->setParent(contenido);
+            hijo->move(donde);
+            hijo->setVisible(visible);
+        }
+        if (QLayout* l = w->layout())
+            contenido->setLayout(l);  // taken off the window whole
+        contenido->setMinimumSize(tamano);
+        contenido->resize(tamano);
+        zona = new QScrollArea(w);
+        zona->setObjectName(kZonaPantalla);
+        zona->setFrameShape(QFrame::NoFrame);
+        zona->setWidgetResizable(true);
+        zona->setWidget(contenido);
+        // The window's ground shows through.
+        zona->viewport()->setAutoFillBackground(false);
+        contenido->setAutoFillBackground(false);
+        auto* fila = new QVBoxLayout(w);
+        fila->setContentsMargins(0, 0, 0, 0);
+        fila->addWidget(zona);
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        for (qsizetype i = 0; i + 1 < orden.size(); ++i)
+            QWidget::setTabOrder(orden[i], orden[i + 1]);
+        zona->show();
+    }
+    // As large as the content and its scroll bars, within the area.
+    const int barra = zona->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zona);
+    const QSize todo = zona->widget()->minimumSize() + QSize(barra, barra) + borde;
+    const QSize cabe = todo.boundedTo(area);
+    if (marco != w) {
+        marco->setMinimumSize(0, 0);
+        marco->resize(cabe);
+    } else {
+        w->resize(cabe - borde);
+    }
+    return true;
+}
+
+bool cabeEnPantalla(QWidget* w) {
+    QScreen* pantalla = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return false;
+    // Before its first show a window has no frame yet: leave room for the
+    // title bar and borders the window manager will add.
+    QSize libre = pantalla->availableGeometry().size();
+    if (!w->isVisible() && w->frameSize() == w->size()) {
+        const int titulo = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+        libre -= QSize(8, titulo + 8);
+    }
+    if (!cabeEn(w, libre))
+        return false;
+    // Its frame inside the work area.
+    const QRect area = pantalla->availableGeometry();
+    const QRect fuera = w->frameGeometry();
+    w->move(w->pos() + QPoint(std::clamp(fuera.x(), area.left(), std::max(area.left(), area.right() + 1 - fuera.width())) - fuera.x(),
+                              std::clamp(fuera.y(), area.top(), std::max(area.top(), area.bottom() + 1 - fuera.height())) - fuera.y()));
+    return true;
+}
+
 void centra(QWidget* w) {
     if (!w) return;
     QWidget* objeto = w;
     if (auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget())) objeto = marco;
+    if (g_area && objeto->parentWidget() == g_area->viewport())
+        (void)cabeEn(w, g_area->viewport()->size());
     if (g_area && objeto->parentWidget() == g_area->viewport()) {
         // The MDI area already lies below the button bar.
         objeto->move(posicionCentrada(g_area->viewport()->size(), 0, objeto->frameSize()));

@@ -66,7 +66,16 @@ void destruyeTodas();
 // below a bar of the given height; never negative. Any unit.
 QPoint posicionCentrada(QSize cliente, int alto_barra, QSize ventana);
 // Places a child window (or its MDI frame) in the middle of the MDI area,
-// below the button bar.
+// below the button bar; one larger than that area first gets its content
+// scrolled inside a frame the area holds (cabeEn).
 void centra(QWidget* w);
+// A window whose frame (`w`'s MDI frame, or `w` itself when it stands
+// alone) is larger than `area` keeps its controls where and as large as
+// they are, scrolled inside a frame bounded to `area`, so every control is
+// still reached by mouse and keyboard (the tab order as it was). Nothing
+// changes for a window that fits. Whether its content is scrolled now.
+bool cabeEn(QWidget* w, QSize area);
+// The same against the screen's work area, for a window of its own.
+bool cabeEnPantalla(QWidget* w);
 
 }  // namespace ui

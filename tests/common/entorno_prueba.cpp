@@ -21,6 +21,19 @@ std::unique_ptr<QTemporaryDir> g_carpeta;
 QString g_anterior;
 }  // namespace
 
+namespace {
+QByteArray& plataformaPedida() {
+    static QByteArray p = QByteArrayLiteral("offscreen");
+    return p;
+}
+}  // namespace
+
+bool pidePlataforma(const QByteArray& plataforma) {
+    plataformaPedida() = plataforma;
+    return true;
+}
+QByteArray plataforma() { return plataformaPedida(); }
+
 QString carpetaPrueba() { return g_carpeta ? g_carpeta->path() : QString(); }
 
 QString ruta(const QString& nombre) { return QDir(carpetaPrueba()).filePath(nombre); }

@@ -36,6 +36,13 @@ bool plantilla(const QString& nombre, const std::function<void()>& hacer);
 // Where this build's templates are kept.
 QString carpetaPlantillas();
 
+// The platform the test main starts Qt on ("offscreen" unless a test
+// program asks for another before main runs, e.g. an offscreen screen of a
+// given size through its configuration file). Returns true, for use in a
+// static initialiser.
+bool pidePlataforma(const QByteArray& plataforma);
+QByteArray plataforma();
+
 // Called by the test main around every test; fixtures need not call them.
 void empiezaPrueba();
 void terminaPrueba();

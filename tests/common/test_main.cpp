@@ -24,7 +24,7 @@ class Alrededor : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     vb::zonaHorariaLeidaUnaVez();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", entorno::plataforma());
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QApplication app(argc, argv);
     ui::instalaDialogos(std::make_unique<ui::DialogosGuion>());

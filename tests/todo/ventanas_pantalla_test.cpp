@@ -1,0 +1,343 @@
+// Every window a menu command or a ribbon button opens, on a screen of
+// 1024x768 as a shop's first day has it: its frame inside the work area
+// (or its content scrolled inside one), every control inside its window and
+// clear of its siblings, and no caption or header cut.
+
+#include "tests/core/arranque_prueba.h"
+
+#include "app/programa.h"
+#include "platform/grid/rejilla.h"
+#include "platform/ui/dialogos_guion.h"
+#include "tests/common/rejilla_cortes.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+// The program runs here on a screen of 1024x768 (the offscreen platform's
+// own configuration file).
+[[maybe_unused]] const bool kPantalla = entorno::pidePlataforma(QByteArrayLiteral("offscreen:configfile=") + OSTREVANE_SOURCE_DIR +
+                                               "/tests/todo/pantalla_1024x768.json");
+
+QString nombre(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// A control of the program's own (Qt's inner parts have no name or a qt_ one).
+bool propio(const QWidget* w) {
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The text a caption shows, without its accelerator marks.
+QString rotulo(QString t) {
+    t.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    t.remove(u'&');
+    t.replace(u'\x01', u'&');
+    return t;
+}
+
+// A control whose caption its width cuts: labels on one line, buttons,
+// boxes and options.
+bool captionCortado(const QWidget* w, QString* texto) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || l->text().contains(u'\n'))
+            return false;
+        *texto = rotulo(l->text());
+        const int ancho = QFontMetrics(l->font()).horizontalAdvance(*texto);
+        return !texto->isEmpty() && ancho > l->contentsRect().width() - 2 * l->margin() - l->indent() * 0 + 1;
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        *texto = rotulo(b->text());
+        if (texto->isEmpty() || texto->contains(u'\n'))
+            return false;
+        int ancho = QFontMetrics(b->font()).horizontalAdvance(*texto);
+        if (!b->icon().isNull() && qobject_cast<const QPushButton*>(b))
+            ancho += b->iconSize().width() + 4;
+        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+            ancho += 18;  // the box or the circle before the text
+        else
+            ancho += 4;
+        return ancho > b->width() + 1;
+    }
+    return false;
+}
+
+// Where a control draws: a label's text as aligned in it, any other control whole.
+QRect tinta(const QWidget* w) {
+    const auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+        return w->geometry();
+    const QRect dentro = l->contentsRect();
+    const QRect texto = QFontMetrics(l->font()).boundingRect(dentro, int(l->alignment()), rotulo(l->text()));
+    return (texto & dentro).translated(l->pos());
+}
+
+// What is wrong with one window as shown: `marco` is the frame it stands in
+// (the window itself, or its frame in the MDI area), `area` the work area in
+// the coordinates of the frame's parent (global for a top-level window).
+QStringList revisa(QWidget* ventana, QWidget* marco, const QRect& area) {
+    QStringList r;
+    const QRect fuera = marco->isWindow() ? marco->frameGeometry() : marco->geometry();
+    if (!area.contains(fuera))
+        r << QStringLiteral("el marco %1,%2 %3x%4 sale del área de trabajo %5x%6")
+                 .arg(fuera.x())
+                 .arg(fuera.y())
+                 .arg(fuera.width())
+                 .arg(fuera.height())
+                 .arg(area.width())
+                 .arg(area.height());
+    const QList<QWidget*> todos = ventana->findChildren<QWidget*>();
+    for (QWidget* w : todos) {
+        if (!propio(w) || w->isWindow() || !w->isVisibleTo(ventana))
+            continue;
+        QWidget* padre = w->parentWidget();
+        // Content scrolled inside a viewport is reached by scrolling.
+        const bool desplazado = padre && qobject_cast<QAbstractScrollArea*>(padre->parentWidget()) &&
+                                padre == static_cast<QAbstractScrollArea*>(padre->parentWidget())->viewport();
+        // A pixel of rounding from twips is not a cut.
+        if (!desplazado && padre && !padre->rect().adjusted(-1, -1, 1, 1).contains(w->geometry()))
+            r << QStringLiteral("%1 (%2,%3 %4x%5) sale de %6 (%7x%8)")
+                     .arg(nombre(w))
+                     .arg(w->x())
+                     .arg(w->y())
+                     .arg(w->width())
+                     .arg(w->height())
+                     .arg(nombre(padre))
+                     .arg(padre->width())
+                     .arg(padre->height());
+        QString texto;
+        if (captionCortado(w, &texto))
+            r << QStringLiteral("%1 corta \"%2\" (%3 px)").arg(nombre(w), texto).arg(w->width());
+        if (const auto* g = qobject_cast<const Rejilla*>(w)) {
+            std::vector<int> columnas;
+            for (int c = 0; c < g->Cols(); ++c)
+                if (g->ColWidth(c) > 0)
+                    columnas.push_back(c);
+            for (int f = 0; f < g->FixedRows() && f < g->Rows(); ++f)
+                for (const int c : columnas) {
+                    const QString t = g->TextMatrix(f, c);
+                    if (!t.isEmpty() && QFontMetrics(g->aspectoCelda(f, c).fuente).horizontalAdvance(t) + 4 >
+                                            g->rectanguloCelda(f, c).width())
+                        r << QStringLiteral("%1 corta el título \"%2\"").arg(nombre(w), t);
+                }
+        }
+        if (const auto* h = qobject_cast<const QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model())
+            for (int s = 0; s < h->count(); ++s) {
+                if (h->isSectionHidden(s) || h->sectionSize(s) == 0)
+                    continue;
+                const QString t = h->model()->headerData(s, Qt::Horizontal).toString();
+                if (!t.isEmpty() && QFontMetrics(h->font()).horizontalAdvance(t) + 8 > h->sectionSize(s))
+                    r << QStringLiteral("%1 corta el título \"%2\"").arg(nombre(w), t);
+            }
+    }
+    // Siblings that overlap: a control over another it does not stand in.
+    for (QWidget* padre : QList<QWidget*>{ventana} + todos) {
+        if (padre != ventana && (!padre->isVisibleTo(ventana) || qobject_cast<QAbstractScrollArea*>(padre)))
+            continue;
+        QList<QWidget*> hijos;
+        for (QObject* o : padre->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && propio(w) && !w->isWindow() && w->isVisibleTo(ventana))
+                hijos << w;
+        for (int i = 0; i < hijos.size(); ++i)
+            for (int j = i + 1; j < hijos.size(); ++j) {
+                // A label's text must stay clear of the others; boxes may
+                // share a few pixels of their borders.
+                const QRect comun = tinta(hijos[i]) & tinta(hijos[j]);
+                const int holgura = qobject_cast<QLabel*>(hijos[i]) || qobject_cast<QLabel*>(hijos[j]) ? 1 : 4;
+                if (comun.width() > holgura && comun.height() > holgura)
+                    r << QStringLiteral("%1 y %2 se solapan (%3x%4)")
+                             .arg(nombre(hijos[i]), nombre(hijos[j]))
+                             .arg(comun.width())
+                             .arg(comun.height());
+            }
+    }
+    return r;
+}
+
+QRect areaPantalla() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The scripted service, except that the program's own modal windows are
+// really shown, looked at and closed.
+class GuionQueMuestra : public ui::DialogosGuion {
+public:
+    std::function<void(QWidget*, const QString&)> mira;
+    QVariant modal(const QString& nombreVentana, const std::function<QVariant()>& mostrar) override {
+        if (!mostrar || m_dentro > 0 || !mira)
+            return DialogosGuion::modal(nombreVentana, mostrar);
+        ++m_dentro;
+        bool visto = false;
+        auto cierra = [this, nombreVentana, &visto] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || visto)
+                return;
+            visto = true;
+            mira(w, nombreVentana);
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+            else
+                w->close();
+        };
+        QTimer reloj;
+        reloj.setInterval(0);
+        QObject::connect(&reloj, &QTimer::timeout, cierra);
+        reloj.start();
+        const QVariant r = mostrar();
+        --m_dentro;
+        return r;
+    }
+
+private:
+    int m_dentro = 0;
+};
+
+class Pantalla : public prueba::Arranque {
+protected:
+    void SetUp() override {
+        Arranque::SetUp();
+        programa::prepara();
+        arranque::enganches().termina = [this] { ++m_terminado; };
+        prueba::copiaFicherosEnviados();
+        auto guion = std::make_unique<GuionQueMuestra>();
+        m_guion = guion.get();
+        m_anterior = ui::instalaDialogos(std::move(guion));
+    }
+    void TearDown() override {
+        ui::destruyeTodas();
+        ui::instalaDialogos(std::move(m_anterior));
+        Arranque::TearDown();
+    }
+
+    // The windows on screen now: top-level ones and the frames of the MDI area.
+    static QSet<QWidget*> abiertas() {
+        QSet<QWidget*> s;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &principal())
+                s.insert(w);
+        if (principal().area())
+            for (QMdiSubWindow* m : principal().area()->subWindowList())
+                if (m->isVisible())
+                    s.insert(m);
+        return s;
+    }
+
+    void mira(QWidget* w, const QString& clave) {
+        QStringList p;
+        if (auto* m = qobject_cast<QMdiSubWindow*>(w)) {
+            QWidget* dentro = m->widget() ? m->widget() : m;
+            p = revisa(dentro, m, principal().area()->viewport()->rect());
+            if (dentro != m)
+                p += revisa(m, m, principal().area()->viewport()->rect()).filter(QStringLiteral("corta"));
+        } else {
+            p = revisa(w, w, areaPantalla());
+        }
+        p.removeDuplicates();
+        for (const QString& x : p)
+            m_problemas << QStringLiteral("%1 [%2]: %3").arg(clave, w->windowTitle(), x);
+        m_vistas << clave + QStringLiteral(": ") + w->windowTitle();
+    }
+
+    GuionQueMuestra* m_guion = nullptr;
+    std::unique_ptr<ui::Dialogos> m_anterior;
+    QStringList m_problemas, m_vistas;
+};
+
+// What the test still finds and no mend has reached yet, as "key: finding"
+// prefixes; each must still be found, so a mend removes its line here.
+const QStringList& pendientes() {
+    static const QStringList p = {
+        // The document windows' totals block and heading.
+        QStringLiteral("Label22 corta"),
+        QStringLiteral("Command1 y Label3 se solapan"),
+        QStringLiteral("Command3 y lblMObra se solapan"),
+        QStringLiteral("lblMObra y txtBase se solapan"),
+        // The till ticket's payment panel below its picture box.
+        QStringLiteral("Label24 (216,125 84x14) sale de Picture2"),
+        QStringLiteral("txtCCC (312,125 297x24) sale de Picture2"),
+        QStringLiteral("Command12 (55,152 106x34) sale de Picture2"),
+        // The article card's buttons below its frame.
+        QStringLiteral("cmdAdd (0,451 100x30) sale de frmArts"),
+        QStringLiteral("Command2 (0,451 100x30) sale de frmArts"),
+        QStringLiteral("cmdClose (0,451 100x30) sale de frmArts"),
+        QStringLiteral("cmdAdd y Command2 se solapan"),
+        QStringLiteral("cmdAdd y cmdClose se solapan"),
+        QStringLiteral("Command2 y cmdClose se solapan"),
+        QStringLiteral("command1 y command6 se solapan"),
+    };
+    return p;
+}
+
+// Keys that open no window of their own: commands that act at once (print,
+// copy, open the drawer, leave) or windows that need a document or a record
+// another window passes them.
+const QSet<QString>& sinVentana() {
+    static const QSet<QString> s = {
+        QStringLiteral("mnuSalir"),
+    };
+    return s;
+}
+
+TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
+    ASSERT_EQ(areaPantalla().size(), QSize(1024, 768));
+    // The first start in an empty folder, as a shop meets it.
+    arranque::inicia();
+    QApplication::processEvents();
+    ASSERT_TRUE(principal().isVisible());
+    EXPECT_TRUE(areaPantalla().contains(principal().frameGeometry()));
+    ui::destruyeTodas();
+    QApplication::processEvents();
+
+    m_guion->mira = [this](QWidget* w, const QString& nombreModal) { mira(w, QStringLiteral("(modal) ") + nombreModal); };
+    for (const QString& clave : aperturas::claves()) {
+        if (sinVentana().contains(clave))
+            continue;
+        m_guion->mira = [this, clave](QWidget* w, const QString&) { mira(w, clave); };
+        const QSet<QWidget*> antes = abiertas();
+        (void)aperturas::abre(clave);
+        QApplication::processEvents();
+        for (QWidget* w : abiertas())
+            if (!antes.contains(w))
+                mira(w, clave);
+        ui::destruyeTodas();
+        for (QWidget* w : abiertas())
+            if (!antes.contains(w))
+                w->close();
+        QApplication::processEvents();
+    }
+    m_guion->mira = nullptr;
+    EXPECT_GT(m_vistas.size(), 40) << m_vistas.join(u'\n').toStdString();
+    QStringList nuevos;
+    QSet<QString> vistos;
+    for (const QString& p : m_problemas) {
+        const QString hallazgo = p.section(QStringLiteral("]: "), 1);
+        bool conocido = false;
+        for (const QString& k : pendientes())
+            if (hallazgo.startsWith(k)) {
+                conocido = true;
+                vistos.insert(k);
+            }
+        if (!conocido)
+            nuevos << p;
+    }
+    EXPECT_EQ(nuevos, QStringList()) << nuevos.join(u'\n').toStdString();
+    for (const QString& k : pendientes())
+        EXPECT_TRUE(vistos.contains(k)) << "ya no se halla: " << k.toStdString();
+    m_guion->reinicia();
+}
+
+}  // namespace

@@ -92,6 +92,9 @@ bool cabeEn(QWidget* w, QSize area) {
         const QSize tamano = w->size();
         auto* contenido = new QWidget;
         contenido->setObjectName(QStringLiteral("contenidoPantalla"));
+        // The layout first: a control leaving the window would leave its layout too.
+        if (QLayout* l = w->layout())
+            contenido->setLayout(l);  // taken off the window whole
         const QObjectList hijos = w->children();
         for (QObject* o : hijos) {
             auto* hijo = qobject_cast<QWidget*>(o);
@@ -103,8 +106,6 @@ bool cabeEn(QWidget* w, QSize area) {
             hijo->move(donde);
             hijo->setVisible(visible);
         }
-        if (QLayout* l = w->layout())
-            contenido->setLayout(l);  // taken off the window whole
         contenido->setMinimumSize(tamano);
         contenido->resize(tamano);
         zona = new QScrollArea(w);

@@ -5,6 +5,7 @@ set -euo pipefail
 
 paquetes=(
   cmake ninja-build g++ pkg-config ccache
+  clang
   qt6-base-dev libgl-dev
   qt6-translations-l10n
   libsqlite3-dev sqlite3

@@ -7,9 +7,14 @@
 #  build-lto/  both programs and the test program that links every library
 #              (tests/todo) built with link-time optimisation, where GCC's
 #              -Wodr, made an error, stops the link on one name given to two
-#              different types in two folders.
-# Usage: scripts/sanitizers.sh [san|lto] (both when not told); JOBS=N caps
-# the parallel jobs (8 by default).
+#              different types in two folders;
+#  build-fuzz-ajustes/ the fuzz target of the settings files' reader
+#              (tests/fuzz_ajustes), built by clang with libFuzzer and both
+#              sanitizers, run over its seeds and FUZZ_SEGUNDOS (60) of
+#              inputs of its own; any report, crash, 10-second input or 2 GB
+#              of memory stops it.
+# Usage: scripts/sanitizers.sh [san|lto|fuzz-ajustes] (all when not told);
+# JOBS=N caps the parallel jobs (8 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/dependencias.sh
@@ -31,6 +36,15 @@ if [ "$que" = todo ] || [ "$que" = san ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export QT_QPA_PLATFORM=offscreen
   ctest --test-dir build-san --output-on-failure -j "$jobs"
+fi
+
+if [ "$que" = todo ] || [ "$que" = fuzz-ajustes ]; then
+  CXX=clang++ cmake -S tests/fuzz_ajustes -B build-fuzz-ajustes -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-fuzz-ajustes -j "$jobs"
+  mkdir -p build-fuzz-ajustes/corpus
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    build-fuzz-ajustes/ajustes_fuzz -timeout=10 -rss_limit_mb=2048 -max_total_time="${FUZZ_SEGUNDOS:-60}" \
+    build-fuzz-ajustes/corpus tests/fuzz_ajustes/semillas
 fi
 
 if [ "$que" = todo ] || [ "$que" = lto ]; then

@@ -3,6 +3,7 @@
 #include "core/basico/conversiones.h"
 #include "core/datos/rutas.h"
 #include "documents/numeracion/series.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
@@ -46,7 +47,7 @@ QString leeBloque(const QStringList& l, qsizetype& i) {
 }
 
 void anadeBloque(QStringList& l, const QString& texto) {
-    const QStringList partes = lineasGrabadas(texto);
+    const QStringList partes = ficheros::lineasDeBloque(texto);
     l.append(QString::number(partes.size()));
     l.append(partes);
 }
@@ -101,22 +102,6 @@ QString avisoNoGuardado(const QString& ruta, const QString& motivo) {
             porque = QStringLiteral("no se ha podido escribir el fichero");
     }
     return QStringLiteral("No se ha podido guardar %1: %2").arg(QFileInfo(ruta).fileName(), porque);
-}
-
-QStringList lineasGrabadas(const QString& texto) {
-    QStringList r;
-    QString actual;
-    for (const QChar c : texto) {
-        if (c == u'\r') {
-            r.append(actual);
-            actual.clear();
-        } else if (c != u'\n') {
-            actual.append(c);
-        }
-    }
-    if (!actual.isEmpty())
-        r.append(actual);
-    return r;
 }
 
 AjustesTicket AjustesTicket::porDefecto(const QStringList& impresoras) {

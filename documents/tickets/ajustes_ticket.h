@@ -71,11 +71,6 @@ QString rutaFichero(const QString& raiz, const QString& serie);
 // folder says (missing, shut to writing) or a plain failure.
 QString avisoNoGuardado(const QString& ruta, const QString& motivo = QString());
 
-// The lines of a multi-line text as the settings files store them: each CR
-// ends a line (an empty one too), LF is dropped, a last unfinished line
-// counts when it is not empty.
-QStringList lineasGrabadas(const QString& texto);
-
 // The settings file (stem ConfImpTicket) of one series.
 struct AjustesTicket {
     QString nombreEmpresa;

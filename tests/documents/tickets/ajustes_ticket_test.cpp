@@ -4,6 +4,7 @@
 
 #include "documents/tickets/ajustes_ticket.h"
 #include "platform/files/ficheros.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "tests/documents/tickets_prueba.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST_F(Ajustes, LasLineasDeUnTextoDeVariasLineas) {
         {"A\nB", {"AB"}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(lineasGrabadas(c.texto), c.lineas) << c.texto.toStdString();
+        EXPECT_EQ(ficheros::lineasDeBloque(c.texto), c.lineas) << c.texto.toStdString();
     // Written as count and lines, read back the same.
     AjustesTicket a = AjustesTicket::porDefecto({});
     a.datosEmpresa = QStringLiteral("A\r\n\r\nB");

@@ -1,0 +1,290 @@
+#include "platform/files/declaracion_ajustes.h"
+
+#include "platform/files/ficheros.h"
+#include "platform/files/lector_ajustes.h"
+#include "platform/vb/numeros.h"
+
+#include <QFileInfo>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace ficheros {
+
+namespace {
+
+const QByteArray kFinLineaAjustes = QByteArrayLiteral("\r\n");
+constexpr double kMaximoColor = 16777215;
+
+// A bound as the messages give it: "100", "0.5", "-32767".
+QString cifraLimite(double v) {
+    return vb::CStrPunto(v);
+}
+
+QString enLinea(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l) {
+    return QStringLiteral("El fichero %1, línea %2 (%3)").arg(d.fichero).arg(numero).arg(l.campo);
+}
+
+QString fueraDeIntervalo(const LineaDeclarada& l) {
+    const bool bajo = std::isfinite(l.minimo), alto = std::isfinite(l.maximo);
+    if (bajo && alto)
+        return QStringLiteral("ha de estar entre %1 y %2").arg(cifraLimite(l.minimo), cifraLimite(l.maximo));
+    if (bajo)
+        return QStringLiteral("ha de ser al menos %1").arg(cifraLimite(l.minimo));
+    return QStringLiteral("ha de ser como mucho %1").arg(cifraLimite(l.maximo));
+}
+
+// Whether the leading number is beyond any double ("1e400"): Val reads it
+// as 0, where the old runtime stopped on an overflow.
+bool desborda(const QString& texto) {
+    const QByteArray b = texto.trimmed().toLatin1();
+    if (b.isEmpty() || !(std::isdigit(uchar(b.front())) || b.front() == '-' || b.front() == '+' || b.front() == '.'))
+        return false;
+    errno = 0;
+    const double v = std::strtod(b.constData(), nullptr);
+    return errno == ERANGE && std::isinf(v);
+}
+
+// A number line's value, or the reason it is none.
+struct Cifra {
+    double valor = 0;
+    std::optional<QString> motivo;
+};
+
+Cifra leeCifra(const LineaDeclarada& l, const QString& linea) {
+    QString texto = linea;
+    if (l.comaDecimal)
+        texto.replace(u',', u'.');
+    bool esNumero = false;
+    Cifra c;
+    c.valor = LectorAjustes::deTexto(texto).leeNumero(&esNumero);
+    if (!esNumero || std::isnan(c.valor)) {
+        c.motivo = QStringLiteral("«%1» no es un número").arg(linea.trimmed());
+        return c;
+    }
+    if (desborda(texto))
+        c.valor = std::numeric_limits<double>::infinity();
+    if (l.tipo == TipoAjuste::Entero || l.tipo == TipoAjuste::Color || l.tipo == TipoAjuste::Bloque) {
+        if (!std::isfinite(c.valor)) {
+            c.motivo = QStringLiteral("«%1» %2").arg(linea.trimmed(), fueraDeIntervalo(l));
+            return c;
+        }
+        c.valor = std::nearbyint(c.valor);  // half to even, as the runtime rounds
+    }
+    const double minimo = l.tipo == TipoAjuste::Color ? std::max(0.0, l.minimo) : l.minimo;
+    const double maximo = l.tipo == TipoAjuste::Color ? std::min(kMaximoColor, l.maximo) : l.maximo;
+    if (!std::isfinite(c.valor) || c.valor < minimo || c.valor > maximo) {
+        LineaDeclarada acotada = l;
+        acotada.minimo = minimo;
+        acotada.maximo = maximo;
+        c.motivo = QStringLiteral("«%1» %2").arg(linea.trimmed(), fueraDeIntervalo(acotada));
+    }
+    return c;
+}
+
+QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
+    if (!v.isValid())
+        return QString();
+    switch (l.tipo) {
+    case TipoAjuste::Numero:
+        return vb::CStrPunto(v.toDouble());
+    case TipoAjuste::Entero:
+    case TipoAjuste::Color:
+        return QString::number(v.toLongLong());
+    case TipoAjuste::Logico:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case TipoAjuste::Fecha:
+        return u'#' + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + u'#';
+    default:
+        return v.toString();
+    }
+}
+
+void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes& r) {
+    LectorAjustes lector = LectorAjustes::deTexto(texto);
+    int numero = 0;
+    for (const LineaDeclarada& l : d.lineas) {
+        if (lector.fin())
+            return;
+        const QString linea = lector.leeLinea();
+        ++numero;
+        ++r.lineasLeidas;
+        const auto mal = [&](const QString& motivo) {
+            r.avisos.append(enLinea(d, numero, l) + QStringLiteral(": ") + motivo + u'.');
+        };
+        switch (l.tipo) {
+        case TipoAjuste::Texto:
+            r.valores.fija(l.campo, linea);
+            break;
+        case TipoAjuste::Item:
+            r.valores.fija(l.campo, LectorAjustes::deTexto(linea).leeTexto());
+            break;
+        case TipoAjuste::Logico:
+            r.valores.fija(l.campo, LectorAjustes::deTexto(linea).leeLogico());
+            break;
+        case TipoAjuste::Fecha: {
+            bool esFecha = false;
+            const QDateTime f = LectorAjustes::deTexto(linea).leeFecha(&esFecha);
+            if (esFecha && f.isValid())
+                r.valores.fija(l.campo, f.date());
+            else
+                mal(QStringLiteral("«%1» no es una fecha").arg(linea.trimmed()));
+            break;
+        }
+        case TipoAjuste::Bloque: {
+            const Cifra c = leeCifra(l, linea);
+            if (c.motivo) {
+                // The lines that follow cannot be told from the ones after
+                // the block: the rest of the file is not read.
+                mal(*c.motivo);
+                return;
+            }
+            QStringList partes;
+            for (int k = 0; k < int(c.valor) && !lector.fin(); ++k, ++numero)
+                partes.append(lector.leeLinea());
+            r.valores.fija(l.campo, partes.join(QStringLiteral("\r\n")));
+            break;
+        }
+        default: {
+            const Cifra c = leeCifra(l, linea);
+            if (c.motivo)
+                mal(*c.motivo);
+            else if (l.tipo == TipoAjuste::Numero)
+                r.valores.fija(l.campo, c.valor);
+            else
+                r.valores.fija(l.campo, qlonglong(c.valor));
+            break;
+        }
+        }
+    }
+    r.lineasSobrantes = lector.leeLineasHastaFin();
+}
+
+}  // namespace
+
+QStringList lineasDeBloque(const QString& texto) {
+    QStringList r;
+    QString actual;
+    for (const QChar c : texto) {
+        if (c == u'\r') {
+            r.append(actual);
+            actual.clear();
+        } else if (c != u'\n') {
+            actual.append(c);
+        }
+    }
+    if (!actual.isEmpty())
+        r.append(actual);
+    return r;
+}
+
+double ValoresAjustes::numero(const QString& campo, double siNo) const {
+    const QVariant v = valor(campo);
+    return v.isValid() ? v.toDouble() : siNo;
+}
+
+int ValoresAjustes::entero(const QString& campo, int siNo) const {
+    const QVariant v = valor(campo);
+    return v.isValid() ? int(v.toLongLong()) : siNo;
+}
+
+QString LecturaAjustes::aviso() const {
+    QStringList todo;
+    if (error)
+        todo.append(*error);
+    todo.append(avisos);
+    return todo.join(u'\n');
+}
+
+ValoresAjustes valoresPorDefecto(const DeclaracionAjustes& d) {
+    ValoresAjustes v;
+    for (const LineaDeclarada& l : d.lineas)
+        v.fija(l.campo, l.defecto);
+    return v;
+}
+
+std::optional<QString> noEsFicheroNormal(const QString& ruta) {
+    if (ruta.isEmpty())
+        return std::nullopt;
+    const QString real = buscaNombre(ruta);
+    struct stat propio {};
+    if (::lstat(QFile::encodeName(real).constData(), &propio) != 0)
+        return std::nullopt;  // nothing there
+    struct stat destino {};
+    if (::stat(QFile::encodeName(real).constData(), &destino) != 0)
+        return QStringLiteral("no es un fichero normal, es un enlace que no lleva a ningún fichero");
+    if (S_ISREG(destino.st_mode))
+        return std::nullopt;
+    QString que;
+    if (S_ISDIR(destino.st_mode))
+        que = QStringLiteral("una carpeta");
+    else if (S_ISFIFO(destino.st_mode))
+        que = QStringLiteral("una tubería FIFO");
+    else if (S_ISCHR(destino.st_mode) || S_ISBLK(destino.st_mode))
+        que = QStringLiteral("un dispositivo");
+    else
+        que = QStringLiteral("algo que no es un fichero");
+    if (S_ISLNK(propio.st_mode))
+        que = QStringLiteral("un enlace a ") + que;
+    return QStringLiteral("no es un fichero normal, es ") + que;
+}
+
+LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes) {
+    LecturaAjustes r;
+    r.existe = true;
+    r.valores = valoresPorDefecto(d);
+    leeLineas(d, decodifica(bytes), r);
+    return r;
+}
+
+LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
+    LecturaAjustes r;
+    r.valores = valoresPorDefecto(d);
+    if (const std::optional<QString> raro = noEsFicheroNormal(ruta)) {
+        r.existe = true;
+        r.error = QStringLiteral("No se puede leer %1: %2.").arg(QFileInfo(ruta).fileName(), *raro);
+        return r;
+    }
+    const QString real = buscaNombre(ruta);
+    if (ruta.isEmpty() || !QFileInfo::exists(real))
+        return r;
+    bool ok = false;
+    const QByteArray bytes = leeBytes(real, &ok);
+    if (!ok) {
+        r.existe = true;
+        r.error = QStringLiteral("No se puede leer el fichero %1.").arg(QFileInfo(real).fileName());
+        return r;
+    }
+    return leeAjustesDe(d, bytes);
+}
+
+QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
+    QByteArray r;
+    for (const LineaDeclarada& l : d.lineas) {
+        if (l.tipo == TipoAjuste::Bloque) {
+            const QStringList partes = lineasDeBloque(v.texto(l.campo));
+            r += QByteArray::number(partes.size()) + kFinLineaAjustes;
+            for (const QString& p : partes)
+                r += p.toUtf8() + kFinLineaAjustes;
+            continue;
+        }
+        r += formaEscritaAjuste(l, v.valor(l.campo)).toUtf8() + kFinLineaAjustes;
+    }
+    return r;
+}
+
+std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
+                                    const LecturaAjustes* leida) {
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (leida && leida->error)
+        return QStringLiteral("No se guarda %1: no se pudo leer y se perdería lo que tiene.").arg(nombre);
+    if (const std::optional<QString> raro = noEsFicheroNormal(ruta))
+        return QStringLiteral("No se guarda %1: %2.").arg(nombre, *raro);
+    if (ruta.isEmpty() || !escribeAtomico(ruta, textoAjustes(d, v)))
+        return QStringLiteral("No se ha podido guardar %1.").arg(nombre);
+    return std::nullopt;
+}
+
+}  // namespace ficheros

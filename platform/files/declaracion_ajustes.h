@@ -1,0 +1,124 @@
+#pragma once
+// A settings file declared once, as data: its lines in order, each with its
+// field, type, default and range. One reader (leeAjustes) and one writer
+// (grabaAjustes) serve every declaration, so each file's format lives in
+// its declaration alone.
+//
+// The files are plain text of fixed lines, one value a line, CR LF, UTF-8
+// (Windows-1252 when the bytes are not UTF-8), as the old programs wrote
+// them. How each type reads its line:
+// - Texto: the line as it is; Item: the line's first item as the
+//   sequential input took it (quotes dropped, trailing blanks cut);
+// - Numero and Entero: the leading number as vb::Val reads it ("6abc" is
+//   6, "#TRUE#" -1, an empty line 0), with the decimal comma as a point
+//   when the line says so; Entero rounds half to even;
+// - Logico: "#TRUE#", "True", "Verdadero" or a non-zero number;
+// - Fecha: "#yyyy-mm-dd#" or a date as vb::CDate reads it;
+// - Color: a whole number 0 to 16,777,215 (the old runtime's RGB value);
+// - Bloque: a count line and that many lines after it, the value being the
+//   lines joined by CR LF (the count bounded by the range).
+// A line the file lacks reads as its default without a word. A line that
+// is not of its type, or a number out of its range, reads as its default
+// too, and gives a message naming the file, the line and the field. A file
+// that is not a plain file (a FIFO, a device, a folder, a link to one) is
+// not opened: every value is its default and the message says so.
+//
+// Nothing here shows a message: the caller gets them in the result.
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <limits>
+#include <optional>
+
+namespace ficheros {
+
+enum class TipoAjuste { Texto, Item, Numero, Entero, Logico, Fecha, Color, Bloque };
+
+struct LineaDeclarada {
+    QString campo;
+    TipoAjuste tipo = TipoAjuste::Texto;
+    // An invalid QVariant: no default, the caller keeps what it had.
+    QVariant defecto;
+    double minimo = -std::numeric_limits<double>::infinity();
+    double maximo = std::numeric_limits<double>::infinity();
+    bool comaDecimal = false;  // "21,5" reads 21.5
+};
+
+struct DeclaracionAjustes {
+    QString fichero;  // the name the messages give ("orvi.ini")
+    QList<LineaDeclarada> lineas;
+};
+
+// The values of one file, by field.
+class ValoresAjustes {
+public:
+    // Invalid when the field has no value (a missing or bad line without
+    // a default).
+    QVariant valor(const QString& campo) const { return m_valores.value(campo); }
+    bool tiene(const QString& campo) const { return valor(campo).isValid(); }
+    QString texto(const QString& campo) const { return valor(campo).toString(); }
+    double numero(const QString& campo, double siNo = 0) const;
+    int entero(const QString& campo, int siNo = 0) const;
+    bool logico(const QString& campo) const { return valor(campo).toBool(); }
+    QDate fecha(const QString& campo) const { return valor(campo).toDate(); }
+    void fija(const QString& campo, const QVariant& valor) { m_valores.insert(campo, valor); }
+
+    bool operator==(const ValoresAjustes&) const = default;
+
+private:
+    QHash<QString, QVariant> m_valores;
+};
+
+struct LecturaAjustes {
+    ValoresAjustes valores;
+    bool existe = false;     // there was a file to read
+    int lineasLeidas = 0;    // declared lines the file held
+    QStringList lineasSobrantes;  // what follows the declared lines
+    // The file could not be read at all (not a plain file, unreadable):
+    // every value is its default.
+    std::optional<QString> error;
+    // One per line that is not of its type or is out of range.
+    QStringList avisos;
+
+    bool ok() const { return !error && avisos.isEmpty(); }
+    // Every message, one a line; "" when all was well.
+    QString aviso() const;
+};
+
+// The declaration's defaults (what a missing file reads as).
+ValoresAjustes valoresPorDefecto(const DeclaracionAjustes& d);
+
+// Reads the file (its name found case aside). A missing file reads as the
+// defaults, existe false, and no message.
+LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta);
+// The same on bytes already read (the reader without the disk).
+LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes);
+
+// "no es un fichero normal, es una carpeta" (a FIFO, a device, a link to
+// one...) when the path (its name found case aside) names something that
+// is not a plain file, a link that leads nowhere too; none for a plain
+// file or for nothing at all. Asked before anything opens the path: a
+// FIFO would block the open.
+std::optional<QString> noEsFicheroNormal(const QString& ruta);
+
+// The lines of a block's text as the files store them: each CR ends a line
+// (an empty one too), LF is dropped, a last unfinished line counts when it
+// is not empty.
+QStringList lineasDeBloque(const QString& texto);
+
+// The lines of the values as the writer writes them, each ended by CR LF.
+QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v);
+
+// Writes the file whole, atomically. Refused, with its message, when the
+// path is not a plain file, or when `leida` (the read these values came
+// from) failed: a file that could not be read is never replaced by
+// defaults behind the user's back. None when it was written.
+std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
+                                    const LecturaAjustes* leida = nullptr);
+
+}  // namespace ficheros

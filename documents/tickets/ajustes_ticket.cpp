@@ -1,12 +1,14 @@
 #include "documents/tickets/ajustes_ticket.h"
 
 #include "core/basico/conversiones.h"
+#include "core/datos/bases.h"
 #include "core/datos/rutas.h"
 #include "documents/numeracion/series.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
+#include "platform/db/base.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
@@ -255,7 +257,17 @@ QString AjustesSerie::impresora() const {
 }
 
 AjustesSerie AjustesSerie::lee(const QString& serie) {
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    return lee(serie, ventas);
+}
+
+AjustesSerie AjustesSerie::lee(const QString& serie, db::Base& ventas) {
     AjustesSerie a;
+    if (ventas.estaAbierta()) {
+        a.serieDefecto = series::serieDefecto(ventas);
+        a.imprimeSerie = series::imprimeSerie(ventas, serie);
+        a.imprimeDatosCliente = confTicket::Imprime_Datos_Cliente(a.serieDefecto);
+    }
     a.serie = serie;
     a.ajustes = confTicket::Ajustes(serie);
     a.codigos = confTicket::Codigos(serie);

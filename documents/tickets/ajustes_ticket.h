@@ -26,6 +26,10 @@
 #include <array>
 #include <optional>
 
+namespace db {
+class Base;
+}
+
 namespace tickets {
 
 // The line end of the settings files and of the ticket's printed text.
@@ -147,12 +151,22 @@ struct AjustesSerie {
     int tipoConceptos = 0;  // ConfConc line 1 (0 without the file)
     bool grafica = false;   // the graphic ticket (Fuentes_Ticket line 1 is 1)
     FuentesTicket fuentes;
+    // From Ventas.mdb: the default series, whether tickets of this series
+    // print it after the number, and whether the default series' tickets
+    // print the client's data (its Cliente_Def); "", false, false when
+    // the database cannot be read.
+    QString serieDefecto;
+    bool imprimeSerie = false;
+    bool imprimeDatosCliente = false;
 
     bool ampliado() const { return tipoConceptos != 0; }
     bool conCodigo() const { return tipoConceptos == 2; }
     // Printer line 2 when printer line 1 is 1 (an installed printer), else "".
     QString impresora() const;
 
+    // The series' files and what Ventas.mdb says of the series, on an open
+    // connection; the other opens one.
+    static AjustesSerie lee(const QString& serie, db::Base& ventas);
     static AjustesSerie lee(const QString& serie);
 };
 

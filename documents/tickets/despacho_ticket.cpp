@@ -1,9 +1,12 @@
 #include "documents/tickets/despacho_ticket.h"
 
+#include "core/datos/bases.h"
 #include "documents/tickets/ajustes_ticket.h"
 #include "documents/tickets/codigos_ticket.h"
 #include "documents/tickets/frmConfTicket.h"
 #include "documents/tickets/ticket_grafico.h"
+
+#include "platform/db/base.h"
 
 #include <QTimer>
 
@@ -58,15 +61,19 @@ puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const Figur
     const QString serie = doc.serie;
     // The series' files made, then read once for the whole print.
     confTicket::Asegura_Fichero_Serie(serie);
-    const AjustesSerie ajustes = AjustesSerie::lee(serie);
+    // One connection for the series and the client, then nothing opened
+    // while the ticket is composed.
+    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    const AjustesSerie ajustes = AjustesSerie::lee(serie, ventas);
+    const ClienteTicket cliente = buscaClienteTicket(ventas, doc.tercero.Nombre, doc.codigoTipo(), ajustes);
     const QString impresora = ajustes.impresora();
     // The settings window, opened from the menu, shows the series of the
     // last ticket.
     frmConfTicket::estado().serie = serie;
     puertos::Resultado r;
     if (ajustes.grafica) {
-        r = Imprimir_Ticket_Grafico(doc, figuras, ajustes, impresora);
-    } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras, ajustes)) {
+        r = Imprimir_Ticket_Grafico(doc, figuras, ajustes, cliente, impresora);
+    } else if (const std::optional<TicketTexto> t = componeTicket(doc, figuras, ajustes, cliente)) {
         r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, ajustes)
                            : Imprime_LPT1(t->texto, t->impresora, ajustes, t->serieDefecto);
     } else {

@@ -7,6 +7,7 @@
 #include "documents/numeracion/series.h"
 #include "documents/tickets/ajustes_ticket.h"
 #include "documents/tickets/codigos_ticket.h"
+#include "masters/clientes/clientes.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/base.h"
 #include "platform/printer/impresora_actual.h"
@@ -44,26 +45,26 @@ double valor(const QString& t) {
 
 }  // namespace
 
-QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracteres, const QString& tipo) {
-    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+ClienteTicket buscaClienteTicket(db::Base& ventas, const QString& nombre, const QString& tipo,
+                                 const AjustesSerie& ajustes) {
+    ClienteTicket c;
+    c.nombre = nombre;
     if (!ventas.estaAbierta())
-        return enTrozos(cliente, caracteres);
-    return Devuelve_Datos_Cliente_Para_Imprimir(ventas, series::serieDefecto(ventas), cliente, caracteres, tipo);
+        return c;
+    clientes::FilaPorNombre f = clientes::filaPorNombre(ventas, nombre);
+    c.leido = f.resultado.ok;
+    if (f.fila && (tipo != QStringLiteral("Ticket") || ajustes.imprimeDatosCliente))
+        c.datos = std::move(f.fila);
+    return c;
 }
 
-QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
-                                             int caracteres, const QString& tipo) {
-    QString r = enTrozos(cliente, caracteres);
-    if (!ventas.estaAbierta())
+QString lineasClienteTexto(const ClienteTicket& cliente, int caracteres) {
+    if (!cliente.leido)
+        return QString();
+    QString r = enTrozos(cliente.nombre, caracteres);
+    if (!cliente.datos)
         return r;
-    const db::Filas filas = ventas.consulta(
-        QStringLiteral("SELECT Dni, Calle, CPostal, Población, Provincia FROM Clientes WHERE Nombre = ? LIMIT 1"),
-        {cliente});
-    if (!filas.ok || filas.isEmpty())
-        return r;
-    if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(serieDefecto))
-        return r;
-    const db::Fila& f = filas.first();
+    const db::Fila& f = *cliente.datos;
     r += kCrLf;
     if (!f.esNulo(QStringLiteral("Dni")))
         r += f.texto(QStringLiteral("Dni")) + kCrLf;
@@ -81,7 +82,7 @@ QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& se
 }
 
 std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras,
-                                         const AjustesSerie& ajustes) {
+                                         const AjustesSerie& ajustes, const ClienteTicket& cliente) {
     const QString serie = doc.serie;
     const bool ampliado = ajustes.ampliado();
     const bool conCodigo = ajustes.conCodigo();
@@ -91,9 +92,6 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
     const int c = ajustes.caracteres;
     const QString& mt = Basico::Moneda_Trabajo;
     const bool desglose = doc.Desglose != 0;
-    // One connection for the series and the client.
-    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
 
     QString t = corta(a.nombreEmpresa, c);
     if (!a.datosEmpresa.isEmpty()) {
@@ -103,13 +101,14 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         t += kCrLf + datos.join(kCrLf);
     }
     t += kCrLf + corta(a.resNumero, c) + u' ' + QString::number(doc.numero);
-    if (ventas.estaAbierta() && series::imprimeSerie(ventas, serie))
+    if (ajustes.imprimeSerie)
         t += u' ' + serie;
     t += kCrLf + corta(a.resFecha, c) + u' ' + doc.fecha + QStringLiteral("; ");
     t += kCrLf + kCrLf;
-    if (!doc.tercero.Nombre.trimmed().isEmpty())
-        t += Devuelve_Datos_Cliente_Para_Imprimir(ventas, defecto, doc.tercero.Nombre, c, doc.codigoTipo()) + kCrLf +
-             kCrLf;
+    // An unreadable client file leaves out the client lines and the blank
+    // line after them.
+    if (!doc.tercero.Nombre.trimmed().isEmpty() && cliente.leido)
+        t += lineasClienteTexto(cliente, c) + kCrLf + kCrLf;
 
     QString c1 = corta(a.resDescripcion, c);
     const QString c2 = corta(a.resCantidad, c);
@@ -184,7 +183,7 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
     for (int i = 0; i < a.ultimaLinea; ++i)
         t += kCrLf;
     t += kCrLf;
-    return TicketTexto{t, a.Opcion, a.Impresora, defecto};
+    return TicketTexto{t, a.Opcion, a.Impresora, ajustes.serieDefecto};
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "documents/documento/documento.h"
 #include "documents/tickets/ajustes_ticket.h"
+#include "platform/db/fila.h"
 #include "platform/ports/puertos.h"
 #include "platform/printer/tipos.h"
 
@@ -41,18 +42,29 @@ struct TicketTexto {
     QString serieDefecto;  // read once for the whole print
 };
 
-// The client lines of a ticket: the name in pieces of `caracteres`, then,
-// when the client is on file (looked up by name) and its data are printed,
-// tax number, street, postal line and province.
-QString Devuelve_Datos_Cliente_Para_Imprimir(const QString& cliente, int caracteres, const QString& tipo);
-// The same on an open Ventas.mdb, with the default series already read.
-QString Devuelve_Datos_Cliente_Para_Imprimir(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
-                                             int caracteres, const QString& tipo);
+// The client of a ticket, found once by the print's caller and drawn by
+// either ticket: nothing at all when the client file could not be read;
+// the name alone for a name no client has, or when a ticket of the default
+// series prints no client data; else the first client of that name (case
+// aside, through the name index) with its columns as stored.
+struct ClienteTicket {
+    QString nombre;
+    bool leido = false;             // the client file could be read
+    std::optional<db::Fila> datos;  // the client's row, when its data print
+};
+ClienteTicket buscaClienteTicket(db::Base& ventas, const QString& nombre, const QString& tipo,
+                                 const AjustesSerie& ajustes);
+
+// The text ticket's client lines: the name in pieces of `caracteres`, then
+// the client's tax number, street, postal line and province; "" when the
+// client file could not be read.
+QString lineasClienteTexto(const ClienteTicket& cliente, int caracteres);
 
 // The ticket of the document from its series' settings (ajustes.serie is
-// the document's series); none without a settings file.
+// the document's series) and its client; none without a settings file.
+// Opens nothing.
 std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const FigurasVenta& figuras,
-                                         const AjustesSerie& ajustes);
+                                         const AjustesSerie& ajustes, const ClienteTicket& cliente);
 
 // The port channel's bytes: one record per line (margin, line, CR LF), the
 // initialisation bytes after the first record's margin.

@@ -141,8 +141,9 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
     return base;
 }
 
-void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
-                                    int caracteres, const QString& tipo) {
+void Imprime_Datos_Clientes_Grafico(const ClienteTicket& cliente, int caracteres) {
+    if (!cliente.leido)
+        return;
     impresion::Impresora& p = impresora();
     const double limite = ancho(QStringLiteral("A")) * caracteres;
     // Wrapped by characters on printed width; a line always takes one
@@ -160,17 +161,10 @@ void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefect
         if (tambienBlancos || !actual.trimmed().isEmpty())
             p.Print(kSangria + actual);
     };
-    envuelve(cliente, false);
-    if (!ventas.estaAbierta())
+    envuelve(cliente.nombre, false);
+    if (!cliente.datos)
         return;
-    const db::Filas filas = ventas.consulta(
-        QStringLiteral("SELECT Dni, Calle, CPostal, Población, Provincia FROM Clientes WHERE Nombre = ? LIMIT 1"),
-        {cliente});
-    if (!filas.ok || filas.isEmpty())
-        return;
-    if (tipo == QStringLiteral("Ticket") && !confTicket::Imprime_Datos_Cliente(serieDefecto))
-        return;
-    const db::Fila& f = filas.first();
+    const db::Fila& f = *cliente.datos;
     if (!f.esNulo(QStringLiteral("Dni")))
         p.Print(kSangria + f.texto(QStringLiteral("Dni")));
     if (!f.esNulo(QStringLiteral("Calle")))
@@ -186,7 +180,8 @@ void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefect
 }
 
 puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
-                                           const AjustesSerie& ajustes, const QString& nombreImpresora) {
+                                           const AjustesSerie& ajustes, const ClienteTicket& cliente,
+                                           const QString& nombreImpresora) {
     const QString serie = doc.serie;
     TablaGrafica tabla;
     tabla.ampliado = ajustes.ampliado();
@@ -196,9 +191,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
     const int caracteres = ajustes.caracteres;
     const QString& margen = tabla.margen = QString(std::max(0, ajustes.margen), u' ');
     const QString& mt = Basico::Moneda_Trabajo;
-    db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    const QString defecto = ventas.estaAbierta() ? series::serieDefecto(ventas) : QString();
-    const bool conSerie = ventas.estaAbierta() && series::imprimeSerie(ventas, serie);
+    const bool conSerie = ajustes.imprimeSerie;
 
     impresion::FinImpresion fin;
     {
@@ -231,7 +224,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
 
         p.Print(kBlanco);
         aplica(fuentes, 7);
-        Imprime_Datos_Clientes_Grafico(ventas, defecto, doc.tercero.Nombre, caracteres, doc.codigoTipo());
+        Imprime_Datos_Clientes_Grafico(cliente, caracteres);
         p.Print(kBlanco);
 
         double base = Imprime_Tabla_Grafica(doc, a, tabla);

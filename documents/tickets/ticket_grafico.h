@@ -19,10 +19,6 @@
 
 #include <QString>
 
-namespace db {
-class Base;
-}
-
 namespace tickets {
 
 // What the article table needs of the ticket.
@@ -45,14 +41,14 @@ double Imprime_Tabla_Grafica(const documentos::Documento& doc, const AjustesTick
 // the name wrapped by printed width at `caracteres` characters, then, when
 // the client is on file and its data are printed (always outside tickets),
 // tax number, street, postcode-town and province, each line after three
-// blanks.
-void Imprime_Datos_Clientes_Grafico(db::Base& ventas, const QString& serieDefecto, const QString& cliente,
-                                    int caracteres, const QString& tipo);
+// blanks; nothing when the client file could not be read.
+void Imprime_Datos_Clientes_Grafico(const ClienteTicket& cliente, int caracteres);
 
 // The whole ticket on the installed printer of exactly this name (the one
 // in force when there is none); the printer in force and its output choice
 // come back afterwards. The job has ended when it returns.
 puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, const FigurasVenta& figuras,
-                                           const AjustesSerie& ajustes, const QString& impresora);
+                                           const AjustesSerie& ajustes, const ClienteTicket& cliente,
+                                           const QString& impresora);
 
 }  // namespace tickets

@@ -388,6 +388,20 @@ std::optional<Cliente> porNombre(db::Base& ventas, const QString& nombre) {
     return c.first();
 }
 
+FilaPorNombre filaPorNombre(db::Base& ventas, const QString& nombre) {
+    FilaPorNombre r;
+    const db::Filas f = ventas.consulta(QStringLiteral("SELECT * FROM Clientes WHERE ") + porClave(QStringLiteral("Nombre")) +
+                                            QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                                        {db::pliega(nombre)});
+    if (!f.ok) {
+        r.resultado = db::Resultado::de(ventas, QStringLiteral("No se pudo buscar el cliente"));
+        return r;
+    }
+    if (!f.isEmpty())
+        r.fila = f.first();
+    return r;
+}
+
 QList<Cliente> primerosPorNombre(db::Base& ventas, const QString& nombre, int cuantos) {
     const db::Filas f = ventas.consulta(QStringLiteral("SELECT * FROM Clientes WHERE ") + porClave(QStringLiteral("Nombre")) +
                                             QStringLiteral(" ORDER BY rowid LIMIT ?"),

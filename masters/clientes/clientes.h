@@ -11,6 +11,7 @@
 // loaded, changed and deleted.
 
 #include "masters/clientes/cuenta_bancaria.h"
+#include "platform/db/fila.h"
 #include "platform/db/resultado.h"
 
 #include <QHash>
@@ -21,7 +22,6 @@
 
 namespace db {
 class Base;
-class Fila;
 }
 
 namespace clientes {
@@ -150,6 +150,14 @@ QVariant Devuelve_Codigo_Cliente(const QString& nombre);
 QString Devuelve_Codigo(const QString& nombre);
 // The first client of that name, whole; nothing when there is none.
 std::optional<Cliente> porNombre(db::Base& ventas, const QString& nombre);
+// The first row of that name (case aside, through the name index) with
+// every column as stored, Nulls kept; resultado not ok when the table
+// cannot be read.
+struct FilaPorNombre {
+    db::Resultado resultado;
+    std::optional<db::Fila> fila;  // nothing when no client has the name
+};
+FilaPorNombre filaPorNombre(db::Base& ventas, const QString& nombre);
 // The first `cuantos` clients of that name, in table order; none when the
 // table cannot be read.
 QList<Cliente> primerosPorNombre(db::Base& ventas, const QString& nombre, int cuantos);

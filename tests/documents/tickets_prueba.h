@@ -7,6 +7,7 @@
 #include "documents/tickets/ajustes_ticket.h"
 #include "documents/tickets/despacho_ticket.h"
 #include "documents/tickets/frmConfTicket.h"
+#include "documents/tickets/texto_ticket.h"
 #include "platform/ports/puertos.h"
 #include "platform/printer/impresora_prueba.h"
 #include "tests/common/entorno_prueba.h"
@@ -143,6 +144,12 @@ protected:
     }
     static void codigos(const QString& serie, const QString& inicio, const QString& corte, const QString& visor) {
         codigosTicket(serie, inicio, corte, visor);
+    }
+
+    // The client of the document as the print's caller finds it.
+    static tickets::ClienteTicket clienteDe(const documentos::Documento& d, const tickets::AjustesSerie& a) {
+        db::Base v = ventas();
+        return tickets::buscaClienteTicket(v, d.tercero.Nombre, d.codigoTipo(), a);
     }
 
     puertos::ColaGrabacion cola;

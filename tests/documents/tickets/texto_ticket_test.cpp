@@ -58,7 +58,8 @@ protected:
         return d;
     }
     static QByteArray texto(const Documento& d, const FigurasVenta& f = {}) {
-        const std::optional<TicketTexto> t = componeTicket(d, f, AjustesSerie::lee(d.serie));
+        const AjustesSerie a = AjustesSerie::lee(d.serie);
+        const std::optional<TicketTexto> t = componeTicket(d, f, a, clienteDe(d, a));
         EXPECT_TRUE(t);
         return t ? t->texto.toUtf8() : QByteArray();
     }
@@ -108,7 +109,8 @@ TEST_F(TextoTicket, AlPuertoConMargenYElInicioDeLaSeriePorDefecto) {
     entorno::escribe("CarTicket.ini", "25\r\n2\r\n");
     Documento d = venta();
     const AjustesSerie ajustes = AjustesSerie::lee(d.serie);
-    const std::optional<TicketTexto> t = componeTicket(d, {20, QStringLiteral("46.00"), QStringLiteral("0.00")}, ajustes);
+    const std::optional<TicketTexto> t =
+        componeTicket(d, {20, QStringLiteral("46.00"), QStringLiteral("0.00")}, ajustes, clienteDe(d, ajustes));
     ASSERT_TRUE(t);
     const puertos::Resultado r = Imprime_LPT1(t->texto, QStringLiteral("LPT1 (Paralelo 1)"), ajustes);
     ASSERT_TRUE(r) << r.motivo.toStdString();
@@ -166,7 +168,8 @@ TEST_F(TextoTicket, EnUnaImpresoraDelSistema) {
     ajustes("", lineasConImpresora({{1, "1"}, {2, "TM-T20"}, {3, "32"}}));
     entorno::escribe("CarTicket.ini", "25\r\n1\r\n");
     (void)impresion::impresora().eligeImpresora("Otra");
-    const std::optional<TicketTexto> t = componeTicket(venta(), {}, AjustesSerie::lee(QString()));
+    const AjustesSerie a = AjustesSerie::lee(QString());
+    const std::optional<TicketTexto> t = componeTicket(venta(), {}, a, clienteDe(venta(), a));
     ASSERT_TRUE(t);
     ASSERT_TRUE(Imprime_Printer_Windows(t->texto, t->impresora, AjustesSerie::lee(QString())));
     const QString volcado = impresora().volcado().join(u'\n');
@@ -195,7 +198,8 @@ TEST_F(TextoTicket, CuentasDesmedidasDeLosFicherosSeLeenAcotadas) {
         EXPECT_EQ(a->Lineas_Finales, kMaximoCuenta);
         EXPECT_EQ(a->ultimaLinea, kMaximoCuenta);
         entorno::escribe("CarTicket.ini", "25\r\n3\r\n");
-        const std::optional<TicketTexto> t = componeTicket(venta(), {}, AjustesSerie::lee(QString()));
+        const AjustesSerie s = AjustesSerie::lee(QString());
+        const std::optional<TicketTexto> t = componeTicket(venta(), {}, s, clienteDe(venta(), s));
         ASSERT_TRUE(t);
         EXPECT_LT(t->texto.size(), 2 * 1024 * 1024) << cuenta;
         // What the port would take (a FIFO holds far less than that).
@@ -223,6 +227,52 @@ TEST(RegistrosPuerto, MargenInicioYLineasVacias) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(registrosPuerto(QString::fromUtf8(c.texto), c.margen, c.inicio), c.bytes) << c.texto;
+}
+
+}  // namespace
+
+namespace {
+
+// The concept types 0 and 1 of ConfConc: concept, units and amount on one
+// line; or the concept across the ticket (no code) and the figures below.
+TEST_F(TextoTicket, LosTiposDeConcepto) {
+    ajustes("", lineasConImpresora({{3, "32"}}));
+    const struct {
+        const char* conf;
+        const char* dorado;
+    } casos[] = {{"0\r\n", "conceptos_tipo0.txt"}, {"1\r\n", "conceptos_tipo1.txt"}};
+    for (const auto& c : casos) {
+        entorno::escribe("ConfConc.ini", c.conf);
+        const QByteArray t = texto(venta());
+        comparaConDorado(t, c.dorado);
+        EXPECT_FALSE(t.contains("P1 Plancha")) << c.dorado << ": the code prints with type 2 only";
+    }
+    entorno::escribe("ConfConc.ini", "1\r\n");
+    EXPECT_TRUE(texto(venta()).contains("\r\nPlancha de vapor\r\n"));
+}
+
+// A name no client has prints its name lines only; a client file that
+// cannot be read prints no client lines at all, nor the blank line after
+// them, in the text ticket as in the graphic one.
+TEST_F(TextoTicket, ElClienteDesconocidoOIlegible) {
+    ajustes("", lineasConImpresora({{3, "20"}}));
+    entorno::escribe("Cliente_Def.ini", "VENTAS CONTADO\r\n1\r\n");
+    Documento d = venta();
+    d.tercero.Nombre = QStringLiteral("Cliente que no está en el fichero");
+    const QByteArray desconocido = texto(d);
+    comparaConDorado(desconocido, "cliente_desconocido.txt");
+    EXPECT_TRUE(desconocido.contains("\r\nCliente que no está \r\nen el fichero\r\n\r\nDe")) << desconocido.toStdString();
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("ALTER TABLE Clientes RENAME TO ClientesAparte")));
+    }
+    const AjustesSerie a = AjustesSerie::lee(d.serie);
+    const ClienteTicket c = clienteDe(d, a);
+    EXPECT_FALSE(c.leido);
+    const QByteArray ilegible = texto(d);
+    comparaConDorado(ilegible, "cliente_ilegible.txt");
+    EXPECT_FALSE(ilegible.contains("Cliente que")) << ilegible.toStdString();
+    EXPECT_TRUE(ilegible.contains("; \r\n\r\nDe")) << "the caption line follows the date's blank line";
 }
 
 }  // namespace

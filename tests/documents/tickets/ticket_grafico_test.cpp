@@ -78,7 +78,8 @@ protected:
     // Prints and answers the texts of the one job, in print order.
     std::vector<Texto> imprime(const Documento& d, const FigurasVenta& f = {}) {
         impresora().grabacion().borra();
-        const puertos::Resultado r = Imprimir_Ticket_Grafico(d, f, AjustesSerie::lee(d.serie), QStringLiteral("TM-T88"));
+        const AjustesSerie a = AjustesSerie::lee(d.serie);
+        const puertos::Resultado r = Imprimir_Ticket_Grafico(d, f, a, clienteDe(d, a), QStringLiteral("TM-T88"));
         EXPECT_TRUE(r) << r.motivo.toStdString();
         return textos();
     }
@@ -207,9 +208,24 @@ TEST_F(TicketGrafico, ElBloqueDelCliente) {
 TEST_F(TicketGrafico, ElClienteConUnAnchoMenorQueUnCaracter) {
     impresion::Impresora& p = impresion::impresora();
     db::Base v = ventas();
-    Imprime_Datos_Clientes_Grafico(v, QString(), QStringLiteral("ABC"), 0, QStringLiteral("Ticket"));
+    Imprime_Datos_Clientes_Grafico(buscaClienteTicket(v, QStringLiteral("ABC"), QStringLiteral("Ticket"), {}), 0);
     EXPECT_TRUE(p.EndDoc());
     EXPECT_EQ(solo(textos()), (QStringList{"   A", "   B", "   C"}));
+}
+
+// A client file that cannot be read prints no client block; a name no
+// client has prints the name alone.
+TEST_F(TicketGrafico, ElClienteDesconocidoOIlegible) {
+    Documento d = venta();
+    d.tercero.Nombre = QStringLiteral("Nadie");
+    QStringList s = solo(imprime(d));
+    EXPECT_TRUE(s.contains(QStringLiteral("   Nadie"))) << s.join(u'|').toStdString();
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("ALTER TABLE Clientes RENAME TO ClientesAparte")));
+    }
+    s = solo(imprime(d));
+    EXPECT_FALSE(s.contains(QStringLiteral("   Nadie"))) << s.join(u'|').toStdString();
 }
 
 TEST_F(TicketGrafico, DesgloseALaDerecha) {
@@ -251,7 +267,8 @@ TEST_F(TicketGrafico, ElDesgloseEsDelPrimerImpuesto) {
     for (const Texto& x : t)
         base = base || x.t.trimmed() == QLatin1String("10.00");
     EXPECT_TRUE(base) << "11.00 at 10 % has a base of 10.00";
-    const std::optional<TicketTexto> texto = componeTicket(d, {}, AjustesSerie::lee(d.serie));
+    const AjustesSerie a = AjustesSerie::lee(d.serie);
+    const std::optional<TicketTexto> texto = componeTicket(d, {}, a, clienteDe(d, a));
     ASSERT_TRUE(texto.has_value());
     EXPECT_TRUE(texto->texto.contains(QRegularExpression(QStringLiteral("BASE: +10\\.00\r\nIVA \\(10 %\\): +1\\.00\r\n"))))
         << texto->texto.toStdString();

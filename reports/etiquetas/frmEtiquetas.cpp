@@ -158,6 +158,8 @@ void frmEtiquetas::abre(QList<filasEtiquetas::Fila> filas) {
 void frmEtiquetas::Prepara_Rejilla() { filasEtiquetas::paintaRejilla(*m_grid, m_filas); }
 
 void frmEtiquetas::Carga_Lista_Etiquetas() {
+    if (const std::optional<QString> aviso = listaEtiquetas::avisoFichero())
+        ui::dialogos().mensaje(*aviso);
     listaEtiquetas::creaSiFalta();
     m_lista = listaEtiquetas::lee();
     m_cmbLista->clear();

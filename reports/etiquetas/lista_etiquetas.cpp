@@ -1,28 +1,55 @@
 #include "reports/etiquetas/lista_etiquetas.h"
 
 #include "core/datos/rutas.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/vb/numeros.h"
 
 #include <algorithm>
+#include <cmath>
 #include "reports/etiquetas/configuracion_etiqueta.h"
 
 namespace listaEtiquetas {
 
+namespace {
+
+// A number line read as every settings number is, by its leading number:
+// "6abc" is 6. A line without one ("../x") is kept as it is, so that it is
+// refused with its message and never names a file.
+QString numeroLeido(const QString& linea) {
+    const QString t = linea.trimmed();
+    bool esNumero = false;
+    const double v = ficheros::LectorAjustes::deTexto(t).leeNumero(&esNumero);
+    if (!esNumero || t.isEmpty() || !(v >= 0.5 && v < kMayorNumero + 0.5))
+        return t;
+    return QString::number(qlonglong(std::nearbyint(v)));
+}
+
+}  // namespace
+
+std::optional<QString> avisoFichero() {
+    const std::optional<QString> raro = ficheros::noEsFicheroNormal(Basico::rutaExistente(kFichero));
+    if (!raro)
+        return std::nullopt;
+    return QStringLiteral("No se puede usar la lista de configuraciones de etiquetas %1: %2.").arg(kFichero, *raro);
+}
+
 QList<Entrada> lee() {
     QList<Entrada> r;
-    if (!Basico::existeEnDatos(kFichero))
+    if (!Basico::existeEnDatos(kFichero) || avisoFichero())
         return r;
     ficheros::LectorAjustes l(Basico::rutaExistente(kFichero));
     const QStringList lineas = l.leeLineasHastaFin();
     for (qsizetype i = 0; i < lineas.size(); i += 2)
-        r.append({lineas.at(i), i + 1 < lineas.size() ? lineas.at(i + 1).trimmed() : QString()});
+        r.append({lineas.at(i), i + 1 < lineas.size() ? numeroLeido(lineas.at(i + 1)) : QString()});
     return r;
 }
 
 bool escribe(const QList<Entrada>& lista) {
+    if (avisoFichero())
+        return false;  // a FIFO, device or folder in its place is never replaced
     ficheros::EscritorAjustes w(Basico::rutaExistente(kFichero));
     for (const Entrada& e : lista) {
         w.imprime(e.nombre);
@@ -55,7 +82,7 @@ int mayorNumero(const QList<Entrada>& lista) {
 }
 
 void creaSiFalta() {
-    if (Basico::existeEnDatos(kFichero))
+    if (Basico::existeEnDatos(kFichero) || avisoFichero())
         return;
     if (!escribe({{QStringLiteral("Ejemplo"), QStringLiteral("1")}}))
         return;

@@ -20,11 +20,17 @@ inline const QString kModeloFuentes = QStringLiteral("confet1t.dll");
 
 struct Entrada {
     QString nombre;  // as typed, untrimmed
-    QString numero;  // the number line, trimmed
+    // The number line's leading number ("6abc" is "6"), or the line
+    // trimmed when it has none from 1 to kMayorNumero.
+    QString numero;
     bool operator==(const Entrada&) const = default;
 };
 
-// The entries in file order (none when the file is missing).
+// The message when lstEti.txt is there but is not a plain file (a FIFO, a
+// device, a folder, a link to one): it is then neither read nor written.
+std::optional<QString> avisoFichero();
+// The entries in file order (none when the file is missing or is not a
+// plain file).
 QList<Entrada> lee();
 // Writes the list whole; false when it could not be written (the old file
 // stays as it was).
@@ -39,7 +45,8 @@ QString avisoNumero(const Entrada& e);
 // The highest number of the list (a line that is not a valid number counts 0).
 int mayorNumero(const QList<Entrada>& lista);
 
-// On the label window's first use: when lstEti.txt is missing, writes it
+// On the label window's first use: when lstEti.txt is missing (not when
+// something else stands in its place), writes it
 // with "Ejemplo" and "1" and copies the model files to 1.eti and 1t.eti
 // (each only when it is there).
 void creaSiFalta();

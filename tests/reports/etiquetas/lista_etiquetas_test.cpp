@@ -9,6 +9,8 @@
 #include "reports/etiquetas/lista_etiquetas.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <QListWidget>
 #include <QTest>
 
@@ -118,6 +120,38 @@ TEST_F(ListaEtiquetas, Ventana_CancelarNuevaYBorrarConPregunta) {
     w.lista()->setCurrentRow(0);
     w.borraSeleccionada();
     EXPECT_EQ(int(guion.textos().size()), antes);
+}
+
+}  // namespace
+
+namespace {
+
+// A number line counts by its leading number, as every settings number.
+TEST_F(ListaEtiquetas, ElNumeroSeLeePorSuNumeroInicial) {
+    ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero, "Ejemplo\r\n1\r\nSeis\r\n6abc\r\nSiete\r\n 7 \r\n"));
+    QList<Entrada> l = listaEtiquetas::lee();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l.at(1).numero, QStringLiteral("6"));
+    int mayor = listaEtiquetas::mayorNumero(l);
+    EXPECT_EQ(mayor, 7);
+    EXPECT_EQ(listaEtiquetas::nueva(l, mayor, QStringLiteral("Nueva")).entrada->numero, QStringLiteral("8"));
+}
+
+// Something not a plain file in the list's place is neither read nor
+// replaced, and says so naming the file.
+TEST_F(ListaEtiquetas, UnaFifoEnSuLugarNoSeLeeNiSeSustituye) {
+    const QString ruta = prueba::ruta(listaEtiquetas::kFichero);
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    const std::optional<QString> aviso = listaEtiquetas::avisoFichero();
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_TRUE(aviso->contains(QStringLiteral("lstEti.txt"))) << aviso->toStdString();
+    EXPECT_TRUE(aviso->contains(QStringLiteral("FIFO"))) << aviso->toStdString();
+    EXPECT_TRUE(listaEtiquetas::lee().isEmpty());
+    listaEtiquetas::creaSiFalta();
+    EXPECT_FALSE(listaEtiquetas::escribe({{QStringLiteral("Ejemplo"), QStringLiteral("1")}}));
+    EXPECT_FALSE(QFileInfo(ruta).isFile()) << "the FIFO was replaced";
+    EXPECT_TRUE(QFileInfo::exists(ruta));
 }
 
 }  // namespace

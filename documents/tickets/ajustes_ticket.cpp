@@ -58,6 +58,12 @@ bool existe(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
 }
 
+// Something that is not a plain file stands at the path (a FIFO, a device,
+// a folder, a link to one): it is never read, made or replaced.
+bool ocupado(const QString& ruta) {
+    return ficheros::noEsFicheroNormal(ruta).has_value();
+}
+
 QString impresoraDe(const std::optional<AjustesTicket>& a) {
     return a && a->Opcion == 1 ? a->Impresora : QString();
 }
@@ -313,6 +319,8 @@ bool Copia_Modelo(const QString& serie) {
     const QString modelo = rutaFichero(kConfImpTicket, QString());
     if (destino.isEmpty() || serie.isEmpty() || esCopiaDiseno(QString()) || !existe(modelo))
         return false;
+    if (ocupado(destino))
+        return true;
     if (ficheros::copia(modelo, destino)) {
         const QString codigos = rutaFichero(kCodTicket, QString());
         if (existe(codigos))
@@ -323,7 +331,7 @@ bool Copia_Modelo(const QString& serie) {
 
 void Crea_Ticket(const QString& serie) {
     const QString destino = rutaFichero(kConfImpTicket, serie);
-    if (destino.isEmpty() || Copia_Modelo(serie))
+    if (destino.isEmpty() || ocupado(destino) || Copia_Modelo(serie))
         return;
     if (AjustesTicket::porDefecto(impresorasInstaladas()).graba(destino))
         (void)CodigosTicket::porDefecto().graba(rutaFichero(kCodTicket, serie));
@@ -336,7 +344,7 @@ void Asegura_Fichero_Serie(const QString& serie) {
         Crea_Ticket(serie);
     // The left margin's file, completed when it stops before the margin.
     const QString car = rutaFichero(kCarTicket, serie);
-    if (car.isEmpty())
+    if (car.isEmpty() || ocupado(car))
         return;
     if (!existe(car)) {
         (void)escribeLineas(car, {QStringLiteral("25"), QString::number(kMargenDefecto)});
@@ -349,7 +357,16 @@ void Asegura_Fichero_Serie(const QString& serie) {
 
 bool Asegura_Cliente_Defecto(const QString& serie) {
     const QString ruta = rutaFichero(kClienteDef, serie);
-    return !ruta.isEmpty() && (existe(ruta) || escribeLineas(ruta, {kClienteVentas}));
+    return !ruta.isEmpty() && !ocupado(ruta) && (existe(ruta) || escribeLineas(ruta, {kClienteVentas}));
+}
+
+std::optional<QString> avisoFicheros(const QString& serie) {
+    for (const QString& raiz : {kConfImpTicket, kCodTicket, kCarTicket, kFuentesTicket, kConfConc, kClienteDef}) {
+        const QString ruta = rutaFichero(raiz, serie);
+        if (const std::optional<QString> raro = ficheros::noEsFicheroNormal(ruta))
+            return QStringLiteral("%1 %2").arg(QFileInfo(ruta).fileName(), *raro);
+    }
+    return std::nullopt;
 }
 
 std::optional<AjustesTicket> Ajustes(const QString& serie) {

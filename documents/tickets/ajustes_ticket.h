@@ -195,6 +195,10 @@ void Asegura_Fichero_Serie(const QString& serie);
 // Makes the default-client file with "VENTAS CONTADO" when missing; false
 // when there is none and it could not be made.
 bool Asegura_Cliente_Defecto(const QString& serie);
+// "ConfImpTicket.ini no es un fichero normal, es una tubería FIFO" when one
+// of the series' files is not a plain file (none of its files is then made
+// or replaced by the calls above); none when all are plain or missing.
+std::optional<QString> avisoFicheros(const QString& serie);
 // The settings of the series; none when the file is missing, a layout
 // copy or unreadable.
 std::optional<AjustesTicket> Ajustes(const QString& serie);

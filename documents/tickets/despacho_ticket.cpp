@@ -77,7 +77,8 @@ puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const Figur
         r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, ajustes)
                            : Imprime_LPT1(t->texto, t->impresora, ajustes, t->serieDefecto);
     } else {
-        r = {false, QStringLiteral("no se pueden leer los ajustes de tickets de la serie")};
+        r = {false, confTicket::avisoFicheros(serie).value_or(
+                        QStringLiteral("no se pueden leer los ajustes de tickets de la serie"))};
     }
     // The cut follows whatever the body did, as the cashier expects paper
     // to be cut after every sale.

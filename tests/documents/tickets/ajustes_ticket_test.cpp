@@ -8,6 +8,10 @@
 #include "tests/documents/tickets_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -248,6 +252,51 @@ TEST_F(Ajustes, LosAjustesDeUnaSerieSeLeenDeUnaVez) {
     EXPECT_EQ(b.codigos.Inicio, QStringLiteral("chr(27) + \"@\""));
     // Another series' files are not this one's.
     EXPECT_FALSE(AjustesSerie::lee(QString()).ajustes);
+}
+
+}  // namespace
+
+namespace {
+
+// A series' settings file or margin file that is a FIFO, a folder or a
+// link to a device is not replaced by a default file: the print says which
+// file it is and prints nothing.
+TEST_F(Ajustes, UnFicheroQueNoEsNormalNoSeSustituye) {
+    impresora().grabacion().fijaImpresoras({"TM-T88"});
+    const QString carpeta = entorno::carpetaPrueba();
+    const struct {
+        const char* fichero;
+        std::function<bool(const QString&)> crea;
+        const char* dice;
+    } casos[] = {
+        {"ConfImpTicketF.ini", [](const QString& r) { return ::mkfifo(QFile::encodeName(r).constData(), 0600) == 0; },
+         "ConfImpTicketF.ini no es un fichero normal, es una tubería FIFO"},
+        {"ConfImpTicketD.ini", [](const QString& r) { return QDir().mkpath(r); },
+         "ConfImpTicketD.ini no es un fichero normal, es una carpeta"},
+        {"CarTicketL.ini", [](const QString& r) { return QFile::link(QStringLiteral("/dev/null"), r); },
+         "CarTicketL.ini no es un fichero normal, es un enlace a un dispositivo"},
+    };
+    for (const auto& c : casos) {
+        const QString ruta = carpeta + u'/' + QString::fromUtf8(c.fichero);
+        ASSERT_TRUE(c.crea(ruta)) << c.fichero;
+        const QString serie = QString::fromUtf8(c.fichero).chopped(4).right(1);
+        prueba::TemporizadorPrueba reloj;
+        Temporizador* antes = instalaTemporizador(&reloj);
+        documentos::Documento doc;
+        doc.serie = serie;
+        impresora().grabacion().borra();
+        const puertos::Resultado r = Imprimir_Ticket(doc, FigurasVenta{});
+        reloj.dispara();
+        instalaTemporizador(antes);
+        EXPECT_FALSE(QFileInfo(ruta).isFile()) << c.fichero << " was replaced";
+        EXPECT_TRUE(QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink()) << c.fichero;
+        if (QString::fromUtf8(c.fichero).startsWith(QStringLiteral("ConfImp"))) {
+            EXPECT_FALSE(r) << c.fichero;
+            EXPECT_TRUE(r.motivo.contains(QString::fromUtf8(c.dice))) << r.motivo.toStdString();
+            EXPECT_TRUE(impresora().grabacion().documentos().empty()) << c.fichero;
+        }
+        EXPECT_EQ(confTicket::avisoFicheros(serie), QString::fromUtf8(c.dice)) << c.fichero;
+    }
 }
 
 }  // namespace

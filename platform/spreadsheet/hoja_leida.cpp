@@ -1,0 +1,105 @@
+#include "platform/spreadsheet/lectura.h"
+
+#include <algorithm>
+
+namespace hoja::lectura {
+
+void Hoja::pon(long long fila, long long col, const Celda& valor, long long columnas, long long filas) {
+    if (valor.vacia() || columnas < 1 || filas < 1)
+        return;
+    if (fila < 0 || col < 0 || fila + filas > kMaxFilasLibro)
+        throw libroGrande(QStringLiteral("su primera hoja pasa de %1 filas").arg(cifra(kMaxFilasLibro)));
+    if (col + columnas > kMaxColumnasLibro)
+        throw libroGrande(QStringLiteral("su primera hoja pasa de %1 columnas").arg(cifra(kMaxColumnasLibro)));
+    if (columnas * filas > kMaxCeldasLibro - qint64(m_celdas.size()))
+        throw libroGrande(QStringLiteral("su primera hoja pasa de %1 celdas").arg(cifra(kMaxCeldasLibro)));
+    for (long long f = fila; f < fila + filas; ++f)
+        for (long long c = col; c < col + columnas; ++c)
+            m_celdas.push_back({int(f), int(c), valor});
+}
+
+void Hoja::ponCompartido(int fila, int col, qlonglong texto) {
+    pon(fila, col, Celda(QString()));
+    m_compartidos.push_back({m_celdas.size() - 1, texto});
+}
+
+void Hoja::resuelveCompartidos(const std::vector<QString>& textos, const QString& parte) {
+    for (const auto& [entrada, texto] : m_compartidos) {
+        Entrada& e = m_celdas[entrada];
+        if (texto < 0 || size_t(texto) >= textos.size())
+            throw libroDanado(
+                QStringLiteral("la celda %1 de %2 nombra un texto que no existe").arg(nombreCelda(e.fila, e.col), parte));
+        e.valor = textos[size_t(texto)];
+    }
+    m_compartidos.clear();
+}
+
+std::vector<Fila> Hoja::filas() const {
+    std::vector<int> largo;
+    for (const Entrada& e : m_celdas) {
+        if (size_t(e.fila) >= largo.size())
+            largo.resize(size_t(e.fila) + 1, 0);
+        largo[size_t(e.fila)] = std::max(largo[size_t(e.fila)], e.col + 1);
+    }
+    long long huecos = 0;
+    for (int l : largo)
+        huecos += l;
+    if (huecos > kMaxHuecosLibro)
+        throw libroGrande(QStringLiteral("sus filas, hasta su última celda, pasan de %1 celdas")
+                              .arg(cifra(kMaxHuecosLibro)));
+    std::vector<Fila> r(largo.size());
+    for (size_t f = 0; f < largo.size(); ++f)
+        r[f].resize(size_t(largo[f]));
+    for (const Entrada& e : m_celdas)
+        r[size_t(e.fila)][size_t(e.col)] = e.valor;
+    return r;
+}
+
+QString nombreCelda(int fila, int col) {
+    QString letras;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letras.prepend(QChar(u'A' + (c - 1) % 26));
+    return letras + QString::number(fila + 1);
+}
+
+QString textoDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+namespace {
+
+[[noreturn]] void celdaDemasiadoLarga() {
+    throw libroGrande(QStringLiteral("una celda pasa de %1 caracteres").arg(cifra(kMaxTextoCelda)));
+}
+
+}  // namespace
+
+void limitaTexto(const QString& t) {
+    if (t.size() > kMaxTextoCelda)
+        celdaDemasiadoLarga();
+}
+
+// The same bound on a text still in UTF-8, as it grows: a character takes
+// at most three bytes for each of its UTF-16 units.
+void limitaBytes(const std::string& t) {
+    if (t.size() > 3 * size_t(kMaxTextoCelda))
+        celdaDemasiadoLarga();
+}
+
+QString texto(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+QByteArrayView bytes(std::string_view v) { return QByteArrayView(v.data(), qsizetype(v.size())); }
+
+void salta(Xml& x) {
+    const int nivel = x.nivel();
+    while (x.siguiente() && x.nivel() >= nivel) {
+    }
+}
+
+void anadeTextoDe(Xml& x, std::string& t) {
+    const int nivel = x.nivel();
+    while (x.siguiente() && x.nivel() >= nivel)
+        if (x.esTexto()) {
+            t.append(x.texto());
+            limitaBytes(t);
+        }
+}
+
+}  // namespace hoja::lectura

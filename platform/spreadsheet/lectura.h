@@ -1,0 +1,78 @@
+#pragma once
+// What the format readers of lector.cpp share: the first sheet as it is
+// read, bounded by what a workbook may cost (paquete.h), the bounds of a
+// cell's text, the walking of an XML part's elements, and each format's
+// reader (lector_xlsx.cpp, lector_ods.cpp, lector_xls.cpp). Each reader
+// throws ErrorLibro at what stops it.
+
+#include "platform/spreadsheet/libro.h"
+#include "platform/spreadsheet/paquete.h"
+#include "platform/spreadsheet/xml_parte.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hoja::lectura {
+
+// The first sheet as it is read: only the cells holding a value, so that
+// what a sheet costs is what it holds, whatever columns or repetitions it
+// names; checked against the workbook bounds before anything grows.
+class Hoja {
+public:
+    // A value at (fila, col), from 0, given `columnas` times to the right
+    // and `filas` times down (the repetitions of an .ods sheet).
+    void pon(long long fila, long long col, const Celda& valor, long long columnas = 1, long long filas = 1);
+
+    // A cell holding the shared text of that number, put in its place once
+    // the texts are read (resuelveCompartidos).
+    void ponCompartido(int fila, int col, qlonglong texto);
+
+    // The shared texts in their cells; a number the texts do not reach is
+    // damage, not an empty cell.
+    void resuelveCompartidos(const std::vector<QString>& textos, const QString& parte);
+
+    // The rows, each up to its last value; a later value of a cell replaces
+    // an earlier one.
+    std::vector<Fila> filas() const;
+
+private:
+    struct Entrada {
+        int fila, col;
+        Celda valor;
+    };
+    std::vector<Entrada> m_celdas;
+    std::vector<std::pair<size_t, qlonglong>> m_compartidos;  // entry, shared text
+};
+
+// (6, 1) as "B7".
+QString nombreCelda(int fila, int col);
+
+QString textoDia(const QDate& d);
+
+// A cell's text past kMaxTextoCelda stops the reading.
+void limitaTexto(const QString& t);
+// The same bound on a text still in UTF-8, as it grows.
+void limitaBytes(const std::string& t);
+
+QString texto(std::string_view v);
+QByteArrayView bytes(std::string_view v);
+
+// Past the current element and every element inside it.
+void salta(Xml& x);
+// The characters of the current element and of every element inside it.
+void anadeTextoDe(Xml& x, std::string& t);
+
+// Each format's first sheet into `hoja`.
+bool esXlsx(Paquete& p);
+void leeXlsx(Paquete& p, Hoja& hoja);
+void leeOds(Paquete& p, Hoja& hoja);
+bool esXls(const QByteArray& contenido);
+void leeXls(const QString& ruta, const QByteArray& contenido, Hoja& hoja);
+
+}  // namespace hoja::lectura

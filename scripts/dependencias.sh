@@ -9,7 +9,7 @@ paquetes=(
   qt6-base-dev libgl-dev
   qt6-translations-l10n
   libsqlite3-dev sqlite3
-  libxlsxwriter-dev zlib1g-dev libexpat1-dev libfreexl-dev
+  libxlsxwriter-dev zlib1g-dev libexpat1-dev
   libsodium-dev
   libcups2-dev
   libgtest-dev

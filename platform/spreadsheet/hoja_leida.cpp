@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/lectura.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hoja::lectura {
 
@@ -63,6 +64,69 @@ QString nombreCelda(int fila, int col) {
 }
 
 QString textoDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+namespace {
+
+// What a custom number format shows, read outside its quoted texts,
+// escaped characters and bracketed parts ("[Red]", "[$-C0A]"), except the
+// elapsed time ones ("[h]", "[mm]", "[ss]").
+struct CodigosFormato {
+    bool dia = false, mes = false, hora = false;
+};
+
+CodigosFormato codigosFormato(const QString& codigo) {
+    CodigosFormato r;
+    for (qsizetype i = 0; i < codigo.size(); ++i) {
+        const QChar c = codigo[i].toLower();
+        if (c == u'"') {
+            const qsizetype fin = codigo.indexOf(u'"', i + 1);
+            i = fin < 0 ? codigo.size() : fin;
+        } else if (c == u'[') {
+            const qsizetype fin = codigo.indexOf(u']', i + 1);
+            const QString dentro = codigo.mid(i + 1, fin < 0 ? -1 : fin - i - 1).toLower();
+            if (!dentro.isEmpty() && (dentro.count(dentro[0]) == dentro.size()) &&
+                (dentro[0] == u'h' || dentro[0] == u'm' || dentro[0] == u's'))
+                r.hora = true;
+            i = fin < 0 ? codigo.size() : fin;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;  // the next character is shown as it is (or fills)
+        } else if (c == u'd' || c == u'y') {
+            r.dia = true;
+        } else if (c == u'm') {
+            r.mes = true;
+        } else if (c == u'h' || c == u's') {
+            r.hora = true;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+bool esFormatoFecha(int id, const QString& codigo) {
+    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return true;
+    if (id < 164 || codigo.isEmpty())
+        return false;
+    const CodigosFormato c = codigosFormato(codigo);
+    return c.dia || (c.mes && !c.hora);
+}
+
+bool esFormatoHora(int id, const QString& codigo) {
+    if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47))
+        return true;
+    if (id < 164 || codigo.isEmpty())
+        return false;
+    const CodigosFormato c = codigosFormato(codigo);
+    return c.hora && !c.dia && !esFormatoFecha(id, codigo);
+}
+
+QString textoFecha(double serie, bool desde1904) {
+    if (!std::isfinite(serie) || serie < 0 || serie >= 2958466)
+        return QString();
+    const QDate cero = desde1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    return textoDia(cero.addDays(qint64(std::floor(serie))));
+}
 
 namespace {
 

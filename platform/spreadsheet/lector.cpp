@@ -33,7 +33,7 @@ bool leeLibro(const QString& ruta, std::vector<Fila>* filas, QString* error) {
         const QByteArray contenido = fichero.readAll();
         lectura::Hoja hoja;
         if (lectura::esXls(contenido)) {
-            lectura::leeXls(ruta, contenido, hoja);
+            lectura::leeXls(contenido, hoja);
         } else if (contenido.startsWith("PK")) {
             Paquete p(contenido);
             QByteArray tipo;

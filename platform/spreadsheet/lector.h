@@ -1,8 +1,9 @@
 #pragma once
 // Reading the first sheet of a workbook (.xlsx, .ods or .xls) into rows of
 // cells, nothing of the workbook run: numbers come back as numbers, texts
-// as texts, a formula as the value it last showed. The .xlsx and .ods
-// packages are read here (paquete.h), an .xls through freexl. A date cell
+// as texts, a formula as the value it last showed (an error as the text it
+// shows, "#DIV/0!"). The .xlsx and .ods packages are read here (paquete.h),
+// and so are the records of an .xls (Excel 97 and later). A date cell
 // comes back as the text "dd/mm/yyyy" of its day in all three (an .xlsx
 // keeps a date as a number whose cell format shows a date: the styles
 // part tells which); a time of day alone stays what its format gives (an

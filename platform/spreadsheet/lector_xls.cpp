@@ -1,23 +1,25 @@
 #include "platform/spreadsheet/lectura.h"
 
-#include <QFile>
+#include <QHash>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <vector>
-#include <freexl.h>
 
 namespace hoja::lectura {
 
 // The .xls workbooks.
 //
-// The old binary workbooks (BIFF inside an OLE2 compound file) through
-// freexl, which reads cells and nothing else: no macro or formula runs.
-// freexl passes over much damage without a word (a broken record gives a
-// workbook of no sheets, a shared text out of range an empty cell), so the
-// file's structure is checked here first: its sector chains, and in the
-// workbook stream every record, every sheet's start and end, and every
-// shared-text index.
+// The binary workbooks of Excel 97 and later (BIFF8 records inside an OLE2
+// compound file), read here record by record: cells and the value each
+// last showed, a formula's as the sheet program last computed it; no macro
+// or formula runs. Everything the file names is checked against what it
+// holds before it costs anything: each sector of the compound file is
+// taken once, each record of the workbook stream walked once, and a record
+// out of its place, a cell named twice or outside its sheet, a text that
+// does not exist or a value that cannot be read refuses the workbook.
 
 bool esXls(const QByteArray& c) {
     static const char firma[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
@@ -28,20 +30,37 @@ namespace {
 
 quint16 le16(const QByteArray& d, qsizetype i) { return quint16(uchar(d[i]) | uchar(d[i + 1]) << 8); }
 quint32 le32(const QByteArray& d, qsizetype i) { return quint32(le16(d, i)) | quint32(le16(d, i + 2)) << 16; }
+double le64(const QByteArray& d, qsizetype i) {
+    const quint64 bits = quint64(le32(d, i)) | quint64(le32(d, i + 4)) << 32;
+    double r;
+    std::memcpy(&r, &bits, sizeof r);
+    return r;
+}
 
 constexpr quint32 kFinCadena = 0xFFFFFFFE;
 
+// --- the compound file -------------------------------------------------------
+
 // The sectors of a chain, from `inicio` through `tabla`, joined: `tamano`
-// bytes of them, or all when it is negative. A chain that leaves the file,
-// loops or ends short is damage.
-QByteArray cadena(quint32 inicio, const std::vector<quint32>& tabla, qint64 tamano,
-                  const std::function<QByteArray(quint32)>& sector) {
+// bytes of them, or all when it is negative. `sectores` is how many the
+// file holds: a chain visits each at most once, and what it joins counts
+// against `quedan`, the bytes one workbook may unpack in all. A chain that
+// leaves the file, loops or ends short is damage.
+QByteArray cadena(quint32 inicio, const std::vector<quint32>& tabla, qint64 tamano, qint64 sectores,
+                  const std::function<QByteArray(quint32)>& sector, qint64& quedan) {
     QByteArray r;
-    size_t pasos = 0;
+    std::vector<bool> visto(size_t(std::max<qint64>(sectores, 0)), false);
     for (quint32 s = inicio; s != kFinCadena && (tamano < 0 || r.size() < tamano); s = tabla[s]) {
-        if (s >= tabla.size() || ++pasos > tabla.size())
+        if (s >= tabla.size() || qint64(s) >= sectores)
             throw libroDanado(QStringLiteral("una cadena de sectores sale del fichero"));
-        r += sector(s);
+        if (visto[s])
+            throw libroDanado(QStringLiteral("una cadena de sectores da vueltas"));
+        visto[s] = true;
+        const QByteArray b = sector(s);
+        if (b.size() > quedan)
+            throw libroGrande(QStringLiteral("lo que guarda pasa de %1 MB").arg(kMaxDescomprimido / (1024 * 1024)));
+        quedan -= b.size();
+        r += b;
     }
     if (tamano >= 0) {
         if (r.size() < tamano)
@@ -66,27 +85,40 @@ QByteArray flujoLibro(const QByteArray& d) {
         return d.mid(qsizetype((qint64(s) + 1) * tamSector), qsizetype(tamSector));
     };
     // The allocation table: its sectors, 109 named in the header and the
-    // rest in a chain of their own.
+    // rest in a chain of their own (the DIFAT). A sector named twice there
+    // is damage: it would be read once for each naming.
+    std::vector<bool> usado(size_t(std::max<qint64>(sectores, 0)), false);
     std::vector<quint32> idsTabla;
+    auto anade = [&](quint32 s) {
+        if (qint64(s) >= sectores)
+            throw libroDanado(QStringLiteral("un sector está fuera del fichero"));
+        if (usado[s])
+            throw libroDanado(QStringLiteral("su tabla de sectores nombra un sector dos veces"));
+        usado[s] = true;
+        idsTabla.push_back(s);
+    };
     for (int i = 0; i < 109; ++i)
         if (const quint32 s = le32(d, 0x4C + 4 * i); s < 0xFFFFFFFA)
-            idsTabla.push_back(s);
-    qint64 guarda = sectores;
+            anade(s);
+    std::vector<bool> enDifat(usado.size(), false);
     for (quint32 s = le32(d, 0x44); s < 0xFFFFFFFA; s = le32(sector(s), qsizetype(tamSector - 4))) {
-        if (--guarda < 0)
+        if (qint64(s) >= sectores || enDifat[s])
             throw libroDanado(QStringLiteral("su tabla de sectores da vueltas"));
+        enDifat[s] = true;
         const QByteArray b = sector(s);
         for (qsizetype i = 0; i + 4 < b.size(); i += 4)
             if (const quint32 t = le32(b, i); t < 0xFFFFFFFA)
-                idsTabla.push_back(t);
+                anade(t);
     }
     std::vector<quint32> tabla;
+    tabla.reserve(idsTabla.size() * size_t(tamSector / 4));
     for (quint32 s : idsTabla) {
         const QByteArray b = sector(s);
         for (qsizetype i = 0; i < b.size(); i += 4)
             tabla.push_back(le32(b, i));
     }
-    const QByteArray directorio = cadena(le32(d, 0x30), tabla, -1, sector);
+    qint64 quedan = kMaxDescomprimido;
+    const QByteArray directorio = cadena(le32(d, 0x30), tabla, -1, sectores, sector, quedan);
     qint64 inicioMini = -1, tamMini = 0, inicio = -1, tamano = 0;
     for (qsizetype e = 0; e + 128 <= directorio.size(); e += 128) {
         const int largo = std::min<int>(le16(directorio, e + 0x40), 64);
@@ -105,168 +137,449 @@ QByteArray flujoLibro(const QByteArray& d) {
     if (inicio < 0)
         throw libroDanado(QStringLiteral("no tiene libro dentro"));
     if (tamano >= le32(d, 0x38))
-        return cadena(quint32(inicio), tabla, tamano, sector);
+        return cadena(quint32(inicio), tabla, tamano, sectores, sector, quedan);
     // A small stream lives in the mini stream, by 64-byte sectors.
     if (inicioMini < 0)
         throw libroDanado(QStringLiteral("no tiene libro dentro"));
-    const QByteArray mini = cadena(quint32(inicioMini), tabla, tamMini, sector);
-    const QByteArray tablaMiniBytes = cadena(le32(d, 0x3C), tabla, -1, sector);
+    const QByteArray mini = cadena(quint32(inicioMini), tabla, tamMini, sectores, sector, quedan);
+    const QByteArray tablaMiniBytes = cadena(le32(d, 0x3C), tabla, -1, sectores, sector, quedan);
     std::vector<quint32> tablaMini;
     for (qsizetype i = 0; i + 4 <= tablaMiniBytes.size(); i += 4)
         tablaMini.push_back(le32(tablaMiniBytes, i));
-    return cadena(quint32(inicio), tablaMini, tamano, [&](quint32 s) -> QByteArray {
-        if ((qint64(s) + 1) * 64 > mini.size())
-            throw libroDanado(QStringLiteral("un sector está fuera del fichero"));
+    return cadena(quint32(inicio), tablaMini, tamano, mini.size() / 64, [&](quint32 s) {
         return mini.mid(qsizetype(s) * 64, 64);
-    });
+    }, quedan);
 }
 
-// The records of the workbook stream: each within it, the global part and
-// every sheet from their start (BOF) to their end (EOF), every shared text
-// a cell names among those the workbook holds.
-void compruebaBiff(const QByteArray& w) {
-    constexpr quint16 kBof8 = 0x0809, kEof = 0x000A, kHoja = 0x0085, kTextos = 0x00FC, kCeldaTexto = 0x00FD,
-                      kTamano = 0x0200;
-    // The records of one cell (a shared text, a number, an RK number, a
-    // text, a formula, a boolean or error, a rich text, a blank) and of a
-    // run of them (RK numbers, blanks): each begins with its row and column.
-    static constexpr quint16 kCeldas[] = {0x00FD, 0x0203, 0x027E, 0x0204, 0x0006, 0x0205,
-                                          0x00D6, 0x0201, 0x00BD, 0x00BE};
-    // Among them besides a row (ROW): a block's index (DBCELL), a formula's
-    // shared or array formula, table, text result and its continuation.
-    constexpr quint16 kFila = 0x0208;
-    static constexpr quint16 kEnTabla[] = {0x00D7, 0x04BC, 0x0221, 0x0236, 0x0207, 0x003C};
-    // Walks a part from `desde` to its EOF; `cada` sees every record.
-    auto recorre = [&](qsizetype desde, const std::function<void(quint16, qsizetype, quint16)>& cada) {
-        bool primero = true;
-        for (qsizetype i = desde;;) {
-            if (i + 4 > w.size())
-                throw libroDanado(QStringLiteral("su libro está cortado"));
-            const quint16 tipo = le16(w, i), largo = le16(w, i + 2);
-            if (i + 4 + largo > w.size())
-                throw libroDanado(QStringLiteral("su libro está cortado"));
-            if (primero && (tipo & 0x00FF) != 0x09)
-                throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
-            primero = false;
-            cada(tipo, i + 4, largo);
-            if (tipo == kEof)
-                return;
-            i += 4 + largo;
+// --- the records --------------------------------------------------------------
+
+constexpr quint16 kBof = 0x0809, kEof = 0x000A, kHoja = 0x0085, kTextos = 0x00FC, kContinua = 0x003C,
+                  kFormato = 0x041E, kFormatoCelda = 0x00E0, kSistemaFechas = 0x0022, kClave = 0x002F,
+                  kTamano = 0x0200, kFila = 0x0208;
+constexpr quint16 kTextoCompartido = 0x00FD, kNumero = 0x0203, kNumeroRk = 0x027E, kTextoCelda = 0x0204,
+                  kFormula = 0x0006, kLogico = 0x0205, kTextoRico = 0x00D6, kVacia = 0x0201, kNumerosRk = 0x00BD,
+                  kVacias = 0x00BE, kTextoFormula = 0x0207;
+// The records of one cell or of a run of them; each begins with its row and
+// column.
+constexpr quint16 kCeldas[] = {kTextoCompartido, kNumero,  kNumeroRk, kTextoCelda, kFormula,
+                               kLogico,          kTextoRico, kVacia,  kNumerosRk,  kVacias};
+// Among them besides a row (ROW): a block's index (DBCELL), a formula's
+// shared or array formula, table, text result and its continuation.
+constexpr quint16 kCompartida = 0x04BC, kMatriz = 0x0221, kTablaDatos = 0x0236;
+constexpr quint16 kEnTabla[] = {0x00D7, kCompartida, kMatriz, kTablaDatos, kTextoFormula, kContinua};
+// What a workbook may name: as many sheets as the sheet programs open.
+constexpr int kMaxHojasXls = 10000;
+
+bool esDe(quint16 tipo, const auto& kinds) { return std::find(std::begin(kinds), std::end(kinds), tipo) != std::end(kinds); }
+
+// The bytes of a record and of the CONTINUE records after it, read as one:
+// a text's characters may go on in the next, which then starts with the
+// byte telling how wide they are.
+class Trozos {
+public:
+    Trozos(const QByteArray& w, qsizetype registro)
+        : m_w(w), m_i(registro + 4), m_fin(registro + 4 + le16(w, registro + 2)) {}
+
+    quint8 byte() {
+        if (m_i >= m_fin)
+            siguiente();
+        return uchar(m_w[m_i++]);
+    }
+    quint16 u16() {
+        const quint16 a = byte();
+        return quint16(a | byte() << 8);
+    }
+    quint32 u32() {
+        const quint32 a = u16();
+        return a | quint32(u16()) << 16;
+    }
+    void salta(quint64 n) {
+        while (n > 0) {
+            if (m_i >= m_fin)
+                siguiente();
+            const quint64 k = std::min<quint64>(n, quint64(m_fin - m_i));
+            m_i += qsizetype(k);
+            n -= k;
         }
-    };
-    if (w.size() < 4 || le16(w, 0) != kBof8) {
-        recorre(0, [](quint16, qsizetype, quint16) {});  // the older files: one sheet, no parts
-        return;
     }
-    std::vector<quint32> hojas;
-    qint64 textos = -1;
-    recorre(0, [&](quint16 tipo, qsizetype datos, quint16 largo) {
-        if (tipo == kHoja && largo >= 6)
-            hojas.push_back(le32(w, datos));
-        else if (tipo == kTextos && largo >= 8)
-            textos = le32(w, datos + 4);
-    });
-    if (hojas.empty())
-        throw libroDanado(QStringLiteral("no tiene hojas"));
-    // A sheet's size (DIMENSIONS) comes before its cells, and freexl sets
-    // its cells aside by it: it bounds what the sheet may cost, and a cell
-    // outside it is damage.
-    for (quint32 h : hojas) {
-        qint64 filas = -1, columnas = -1;
-        // The rows and cells are one run of records: one of another kind
-        // amid them is a cell record whose kind was damaged (freexl would
-        // pass over the cell).
-        int tabla = 0;  // 0 before the run, 1 in it, 2 after it
-        recorre(qsizetype(h), [&](quint16 tipo, qsizetype datos, quint16 largo) {
-            const bool esCelda = std::find(std::begin(kCeldas), std::end(kCeldas), tipo) != std::end(kCeldas);
-            if (tipo == kFila && largo != 16)
-                throw libroDanado(QStringLiteral("los registros de sus celdas están rotos"));
-            if (esCelda || tipo == kFila) {
-                if (tabla == 2)
-                    throw libroDanado(QStringLiteral("los registros de sus celdas están rotos"));
-                tabla = 1;
-            } else if (tabla == 1 && std::find(std::begin(kEnTabla), std::end(kEnTabla), tipo) == std::end(kEnTabla)) {
-                tabla = 2;
+    // `n` characters, of one byte (Latin-1) or two (UTF-16) each.
+    QString caracteres(quint32 n, bool anchos) {
+        QString r;
+        while (n > 0) {
+            if (m_i >= m_fin) {
+                siguiente();
+                anchos = byte() & 1;
+                continue;
             }
-            if (tipo == kTamano && largo >= 14) {
-                filas = qint64(le32(w, datos + 4));
-                columnas = le16(w, datos + 10);
-                if (filas > kMaxFilasLibro || columnas > kMaxColumnasLibro)
-                    throw libroGrande(QStringLiteral("una hoja dice tener más filas o columnas de las que se pueden leer"));
-                if (filas * columnas > kMaxHuecosLibro)
-                    throw libroGrande(QStringLiteral("una hoja dice tener más de %1 celdas").arg(cifra(kMaxHuecosLibro)));
-            } else if (esCelda) {
-                // The records of one size have it: a longer one would hide
-                // the records after it.
-                const int fijo = tipo == 0x00FD || tipo == 0x027E ? 10 : tipo == 0x0203 ? 14 : tipo == 0x0205 ? 8
-                                                                                 : tipo == 0x0201 ? 6 : 0;
-                if ((fijo != 0 && largo != fijo) || largo < 6 || filas < 0 || le16(w, datos) >= filas || le16(w, datos + 2) >= columnas)
-                    throw libroDanado(QStringLiteral("una celda está fuera de su hoja"));
-                if (tipo == kCeldaTexto && (largo < 10 || qint64(le32(w, datos + 6)) >= textos))
-                    throw libroDanado(QStringLiteral("una celda nombra un texto que no existe"));
+            const qsizetype cabe = (m_fin - m_i) / (anchos ? 2 : 1);
+            if (cabe == 0)
+                throw libroDanado(QStringLiteral("un texto está cortado"));
+            const quint32 k = quint32(std::min<qint64>(n, cabe));
+            if (anchos) {
+                for (quint32 j = 0; j < k; ++j)
+                    r.append(QChar(le16(m_w, m_i + 2 * j)));
+                m_i += 2 * k;
+            } else {
+                r.append(QLatin1StringView(m_w.constData() + m_i, k));
+                m_i += k;
             }
-        });
+            n -= k;
+        }
+        return r;
+    }
+    // A text as a cell, a formula's result and a number format hold it:
+    // its count of characters, its flags, its characters.
+    QString texto() {
+        const quint16 n = u16();
+        return caracteres(n, byte() & 1);
+    }
+
+private:
+    void siguiente() {
+        if (m_fin + 4 > m_w.size() || le16(m_w, m_fin) != kContinua || m_fin + 4 + le16(m_w, m_fin + 2) > m_w.size())
+            throw libroDanado(QStringLiteral("un texto está cortado"));
+        m_i = m_fin + 4;
+        m_fin = m_i + le16(m_w, m_fin + 2);
+    }
+
+    const QByteArray& m_w;
+    qsizetype m_i, m_fin;
+};
+
+// Walks the part (the workbook's globals or a sheet) that starts at
+// `desde`, to its EOF; a part nested in it (a chart of the sheet) is
+// walked with it. `cada` sees every record of the part's own level, its
+// start too. Where the part ends.
+qsizetype recorre(const QByteArray& w, qsizetype desde,
+                  const std::function<void(quint16 tipo, qsizetype registro, quint16 largo)>& cada) {
+    int nivel = 0;
+    for (qsizetype i = desde;;) {
+        if (i + 4 > w.size())
+            throw libroDanado(QStringLiteral("su libro está cortado"));
+        const quint16 tipo = le16(w, i), largo = le16(w, i + 2);
+        if (i + 4 + largo > w.size())
+            throw libroDanado(QStringLiteral("su libro está cortado"));
+        const bool bof = tipo == kBof;
+        if (i == desde && !bof)
+            throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
+        if (bof && ++nivel > 8)
+            throw libroDanado(QStringLiteral("sus partes se anidan sin fin"));
+        if (nivel == 1)
+            cada(tipo, i, largo);
+        i += 4 + largo;
+        if (tipo == kEof && --nivel == 0)
+            return i;
     }
 }
 
+// What the workbook's globals tell its sheets.
+struct Globales {
+    std::vector<QString> textos;
+    std::vector<bool> fechas, horas;  // by cell format
+    bool desde1904 = false;
+    std::vector<quint32> hojas;  // where each sheet starts, in the workbook's order
+    qsizetype fin = 0;           // where the globals end
+};
+
+// The shared texts (SST) of the record at `registro`: each its count of
+// characters, flags, the counts of its formatting runs and of its phonetic
+// block (both passed over) when the flags say so, and its characters.
+std::vector<QString> textosXls(const QByteArray& w, qsizetype registro) {
+    std::vector<QString> r;
+    if (le16(w, registro + 2) < 8)
+        throw libroDanado(QStringLiteral("su tabla de textos está cortada"));
+    Trozos t(w, registro);
+    t.salta(4);
+    const quint32 unicos = t.u32();
+    for (quint32 k = 0; k < unicos; ++k) {
+        if (r.size() >= size_t(kMaxTextosLibro))
+            throw libroGrande(QStringLiteral("tiene más de %1 textos").arg(cifra(kMaxTextosLibro)));
+        const quint16 n = t.u16();
+        const quint8 marcas = t.byte();
+        const quint16 tramos = marcas & 0x08 ? t.u16() : 0;
+        const quint32 fonetica = marcas & 0x04 ? t.u32() : 0;
+        r.push_back(t.caracteres(n, marcas & 1));
+        t.salta(4ULL * tramos + fonetica);
+    }
+    return r;
+}
+
+Globales globalesXls(const QByteArray& w) {
+    if (w.size() < 8 || le16(w, 0) != kBof || le16(w, 2) < 4)
+        throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
+    // BIFF5 (Excel 5.0 and 95) keeps its texts in the code page of the
+    // system that wrote it: not read.
+    if (le16(w, 4) == 0x0500)
+        throw ErrorLibro(QStringLiteral("es un libro de Excel 95 o anterior, que no se lee; guárdelo como libro de "
+                                        "Excel 97 o posterior (.xls), .xlsx u .ods"));
+    if (le16(w, 4) != 0x0600)
+        throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
+    Globales g;
+    QHash<int, QString> formatos;
+    std::vector<int> formatoDe;  // of each cell format
+    bool hayTextos = false;
+    g.fin = recorre(w, 0, [&](quint16 tipo, qsizetype registro, quint16 largo) {
+        const qsizetype datos = registro + 4;
+        if (tipo == kClave)
+            throw ErrorLibro(QStringLiteral("está protegido con contraseña"));
+        if (tipo == kHoja) {
+            if (largo < 6)
+                throw libroDanado(QStringLiteral("la lista de sus hojas está rota"));
+            if (g.hojas.size() >= size_t(kMaxHojasXls))
+                throw libroGrande(QStringLiteral("tiene más de %1 hojas").arg(cifra(kMaxHojasXls)));
+            g.hojas.push_back(le32(w, datos));
+        } else if (tipo == kTextos) {
+            if (hayTextos)
+                throw libroDanado(QStringLiteral("tiene dos tablas de textos"));
+            hayTextos = true;
+            g.textos = textosXls(w, registro);
+        } else if (tipo == kFormato && largo >= 5) {
+            Trozos t(w, registro);
+            const int id = t.u16();
+            formatos.insert(id, t.texto());
+        } else if (tipo == kFormatoCelda && largo >= 4) {
+            formatoDe.push_back(le16(w, datos + 2));
+        } else if (tipo == kSistemaFechas && largo >= 2) {
+            g.desde1904 = le16(w, datos) == 1;
+        }
+    });
+    if (g.hojas.empty())
+        throw libroDanado(QStringLiteral("no tiene hojas"));
+    for (int id : formatoDe) {
+        g.fechas.push_back(esFormatoFecha(id, formatos.value(id)));
+        g.horas.push_back(esFormatoHora(id, formatos.value(id)));
+    }
+    return g;
+}
+
+// An RK number: 30 bits of an integer or of a double's highest, maybe
+// hundredths.
+double numeroRk(quint32 rk) {
+    double n;
+    if (rk & 2) {
+        n = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&n, &bits, sizeof n);
+    }
+    return rk & 1 ? n / 100 : n;
+}
+
+// The text a formula's error shows, by its code; empty for no code.
+QString textoError(quint8 codigo) {
+    switch (codigo) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    case 0x2A: return QStringLiteral("#N/A");
+    case 0x2B: return QStringLiteral("#GETTING_DATA");
+    default: return QString();
+    }
+}
+
+// One sheet's records, from `desde`: every cell inside the sheet's size
+// (DIMENSIONS, which comes before them), named once, in one run of cell
+// records; a shared text among the workbook's. Its values into `hoja`
+// when it is given (the first sheet). Where the sheet ends.
+qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja* hoja) {
+    qint64 filas = -1, columnas = -1;
+    std::vector<bool> ocupada;  // each cell of the size, once named
+    // The rows and cells are one run of records: one of another kind amid
+    // them is a cell record whose kind was damaged.
+    int tabla = 0;  // 0 before the run, 1 in it, 2 after it
+    int formulaFila = -1, formulaCol = -1;  // a formula whose text result comes next
+    auto rotos = [] { return libroDanado(QStringLiteral("los registros de sus celdas están rotos")); };
+    auto sinResultado = [](int f, int c) {
+        return libroDanado(
+            QStringLiteral("no se puede leer el resultado de la fórmula de la celda %1").arg(nombreCelda(f, c)));
+    };
+    auto celda = [&](quint32 f, quint32 c) {
+        if (filas < 0 || f >= filas || c >= columnas)
+            throw libroDanado(QStringLiteral("una celda está fuera de su hoja"));
+        const size_t k = size_t(f) * size_t(columnas) + c;
+        if (ocupada[k])
+            throw libroDanado(QStringLiteral("la celda %1 tiene dos registros").arg(nombreCelda(int(f), int(c))));
+        ocupada[k] = true;
+    };
+    // A number as its cell format shows it: a date its day, a time of day
+    // "hh:mm:ss".
+    auto numero = [&](int f, int c, quint16 xf, double n) -> Celda {
+        if (!std::isfinite(n))
+            throw libroDanado(QStringLiteral("la celda %1 no tiene un número válido").arg(nombreCelda(f, c)));
+        if (xf < g.fechas.size() && g.fechas[xf]) {
+            const QString dia = textoFecha(n, g.desde1904);
+            const QDate d = QDate::fromString(dia, QStringLiteral("dd/MM/yyyy"));
+            if (!d.isValid() || d < QDate(1900, 1, 1))
+                throw libroDanado(QStringLiteral("la fecha de la celda %1 no está entre el 01/01/1900 y el 31/12/9999")
+                                      .arg(nombreCelda(f, c)));
+            return dia;
+        }
+        if (xf < g.horas.size() && g.horas[xf] && n >= 0 && n < 1e6) {
+            const long long s = std::llround(n * 86400);
+            return QStringLiteral("%1:%2:%3")
+                .arg(s / 3600, 2, 10, QLatin1Char('0'))
+                .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                .arg(s % 60, 2, 10, QLatin1Char('0'));
+        }
+        return n;
+    };
+    auto pon = [&](int f, int c, const Celda& v) { hoja->pon(f, c, v); };
+    const bool deCeldas = le16(w, desde + 2) >= 4 && le16(w, desde + 6) == 0x0010;  // a worksheet
+    const qsizetype fin = recorre(w, desde, [&](quint16 tipo, qsizetype registro, quint16 largo) {
+        const qsizetype datos = registro + 4;
+        const bool esCelda = esDe(tipo, kCeldas);
+        if (hoja && formulaFila >= 0 && tipo != kTextoFormula && tipo != kContinua && tipo != kCompartida &&
+            tipo != kMatriz && tipo != kTablaDatos)
+            throw sinResultado(formulaFila, formulaCol);
+        if (tipo == kFila && largo != 16)
+            throw rotos();
+        if (esCelda || tipo == kFila) {
+            if (tabla == 2)
+                throw rotos();
+            tabla = 1;
+        } else if (tabla == 1 && !esDe(tipo, kEnTabla)) {
+            tabla = 2;
+        }
+        if (tipo == kTamano) {
+            if (largo < 14 || filas >= 0)
+                throw libroDanado(QStringLiteral("el tamaño de una hoja está roto"));
+            filas = qint64(le32(w, datos + 4));
+            columnas = le16(w, datos + 10);
+            if (filas > kMaxFilasLibro || columnas > kMaxColumnasLibro)
+                throw libroGrande(QStringLiteral("una hoja dice tener más filas o columnas de las que se pueden leer"));
+            if (filas * columnas > kMaxHuecosLibro)
+                throw libroGrande(QStringLiteral("una hoja dice tener más de %1 celdas").arg(cifra(kMaxHuecosLibro)));
+            ocupada.assign(size_t(filas * columnas), false);
+            return;
+        }
+        if (tipo == kTextoFormula && hoja) {
+            if (formulaFila < 0)
+                throw rotos();  // a formula's text with no formula before it
+            Trozos t(w, registro);
+            pon(formulaFila, formulaCol, t.texto());
+            formulaFila = -1;
+            return;
+        }
+        if (!esCelda)
+            return;
+        // The records of one size have it: a longer one would hide the
+        // records after it.
+        const int fijo = tipo == kTextoCompartido || tipo == kNumeroRk ? 10 : tipo == kNumero ? 14
+                       : tipo == kLogico ? 8 : tipo == kVacia ? 6 : 0;
+        if ((fijo != 0 && largo != fijo) || largo < 6 || (tipo == kFormula && largo < 22))
+            throw libroDanado(QStringLiteral("una celda está fuera de su hoja"));
+        const quint16 f = le16(w, datos), c = le16(w, datos + 2);
+        if (tipo == kNumerosRk || tipo == kVacias) {
+            // A run of cells: its first column, each cell's format (and RK
+            // number), its last column.
+            const int cada = tipo == kNumerosRk ? 6 : 2;
+            const int ultima = le16(w, datos + largo - 2);
+            if ((largo - 6) % cada != 0 || ultima < c || ultima - c + 1 != (largo - 6) / cada)
+                throw rotos();
+            for (int k = c; k <= ultima; ++k) {
+                celda(f, quint32(k));
+                if (tipo == kNumerosRk && hoja) {
+                    const qsizetype en = datos + 4 + qsizetype(k - c) * 6;
+                    pon(f, k, numero(f, k, le16(w, en), numeroRk(le32(w, en + 2))));
+                }
+            }
+            return;
+        }
+        celda(f, c);
+        if (tipo == kTextoCompartido && le32(w, datos + 6) >= g.textos.size())
+            throw libroDanado(QStringLiteral("la celda %1 nombra un texto que no existe").arg(nombreCelda(f, c)));
+        if (!hoja)
+            return;  // another sheet: checked, not read
+        const quint16 xf = le16(w, datos + 4);
+        switch (tipo) {
+        case kTextoCompartido:
+            pon(f, c, g.textos[le32(w, datos + 6)]);
+            break;
+        case kNumero:
+            pon(f, c, numero(f, c, xf, le64(w, datos + 6)));
+            break;
+        case kNumeroRk:
+            pon(f, c, numero(f, c, xf, numeroRk(le32(w, datos + 6))));
+            break;
+        case kTextoCelda:
+        case kTextoRico: {
+            if (largo < 9)
+                throw rotos();
+            Trozos t(w, registro);
+            t.salta(6);
+            pon(f, c, t.texto());
+            break;
+        }
+        case kLogico: {
+            const quint8 v = uchar(w[datos + 6]), error = uchar(w[datos + 7]);
+            if (error == 0 && v <= 1)
+                pon(f, c, int(v));
+            else if (error == 1 && !textoError(v).isEmpty())
+                pon(f, c, textoError(v));
+            else
+                throw libroDanado(QStringLiteral("la celda %1 no tiene un valor válido").arg(nombreCelda(f, c)));
+            break;
+        }
+        case kFormula: {
+            // The value the formula last gave: a number, or (its last two
+            // bytes 0xFFFF) a kind: a text in the STRING record that comes
+            // next, a boolean, an error, an empty text.
+            if (le16(w, datos + 12) != 0xFFFF) {
+                pon(f, c, numero(f, c, xf, le64(w, datos + 6)));
+                break;
+            }
+            const quint8 clase = uchar(w[datos + 6]), v = uchar(w[datos + 8]);
+            if (clase == 0) {
+                formulaFila = f;
+                formulaCol = c;
+            } else if (clase == 1 && v <= 1) {
+                pon(f, c, int(v));
+            } else if (clase == 2 && !textoError(v).isEmpty()) {
+                pon(f, c, textoError(v));
+            } else if (clase != 3) {
+                throw sinResultado(f, c);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    // A worksheet always tells its size: none read is a record that hid it.
+    if ((deCeldas || hoja) && filas < 0)
+        throw libroDanado(QStringLiteral("una de sus hojas no dice su tamaño"));
+    return fin;
+}
 
 }  // namespace
 
-// The first sheet of an .xls file into `hoja`.
-void leeXls(const QString& ruta, const QByteArray& contenido, Hoja& hoja) {
-    compruebaBiff(flujoLibro(contenido));
-    const void* libro = nullptr;
-    const QByteArray nombre = QFile::encodeName(ruta);
-    if (freexl_open(nombre.constData(), &libro) != FREEXL_OK) {
-        if (libro)
-            freexl_close(libro);
-        throw libroDanado();
+void leeXls(const QByteArray& contenido, Hoja& hoja) {
+    const QByteArray w = flujoLibro(contenido);
+    const Globales g = globalesXls(w);
+    // The sheets' parts follow the globals one after the other: two sheet
+    // records naming one part, or a part inside another's, are damage,
+    // and each record is walked once.
+    std::vector<std::pair<quint32, size_t>> orden;  // start, sheet
+    for (size_t k = 0; k < g.hojas.size(); ++k)
+        orden.push_back({g.hojas[k], k});
+    std::sort(orden.begin(), orden.end());
+    qsizetype hasta = g.fin;
+    for (size_t i = 0; i < orden.size(); ++i) {
+        const auto [desde, k] = orden[i];
+        if (i > 0 && desde == orden[i - 1].first)
+            throw libroDanado(QStringLiteral("dos de sus hojas son la misma parte del libro"));
+        if (qsizetype(desde) < hasta)
+            throw libroDanado(QStringLiteral("la parte de una de sus hojas está dentro de otra"));
+        hasta = hojaXls(w, qsizetype(desde), g, k == 0 ? &hoja : nullptr);
     }
-    struct Cierra {
-        const void* l;
-        ~Cierra() { freexl_close(l); }
-    } cierra{libro};
-    unsigned int info = 0;
-    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
-        throw ErrorLibro(QStringLiteral("está protegido con contraseña"));
-    // A workbook always has a sheet: none read is damage.
-    unsigned int nFilas = 0;
-    unsigned short nColumnas = 0;
-    if (freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK || info == 0 ||
-        freexl_select_active_worksheet(libro, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(libro, &nFilas, &nColumnas) != FREEXL_OK)
-        throw libroDanado(QStringLiteral("no se puede leer su primera hoja"));
-    for (unsigned int f = 0; f < nFilas; ++f)
-        for (unsigned short c = 0; c < nColumnas; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(libro, f, c, &v) != FREEXL_OK)
-                throw libroDanado(QStringLiteral("no se puede leer una de sus celdas"));
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                hoja.pon(f, c, double(v.value.int_value));
-                break;
-            case FREEXL_CELL_DOUBLE:
-                hoja.pon(f, c, v.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_TIME:
-                hoja.pon(f, c, QString::fromUtf8(v.value.text_value));
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME: {
-                // "yyyy-mm-dd" (with " hh:mm:ss"), given as the .ods and
-                // .xlsx readers give a date: its day.
-                const QString t = QString::fromUtf8(v.value.text_value);
-                const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-                hoja.pon(f, c, d.isValid() ? Celda(textoDia(d)) : Celda(t));
-                break;
-            }
-            default:
-                break;
-            }
-        }
+    // The stream ends with its last part: more after it is a part that
+    // ended where it should not.
+    for (qsizetype i = hasta; i < w.size(); ++i)
+        if (w[i] != 0)
+            throw libroDanado(QStringLiteral("su libro sigue tras su última parte"));
 }
-
 
 }  // namespace hoja::lectura

@@ -124,39 +124,6 @@ bool celdaDe(std::string_view ref, int* fila, int* col) {
     return true;
 }
 
-// Which formats show a date. The built-in ones 14-17 and 22 (the day,
-// month and year forms, 22 with the time), and the East Asian 27-36 and
-// 50-58; the time-only ones (18-21, 45-47) are no dates. A custom format is
-// one when it holds a day or year code, or a month code with no time code
-// beside it ("mm:ss" is minutes), outside its quoted texts, escaped
-// characters and bracketed parts ("[Red]", "[$-C0A]", "[h]").
-bool esFormatoFecha(int id, const QString& codigo) {
-    if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
-        return true;
-    if (id < 164 || codigo.isEmpty())
-        return false;
-    bool dia = false, mes = false, hora = false;
-    for (qsizetype i = 0; i < codigo.size(); ++i) {
-        const QChar c = codigo[i].toLower();
-        if (c == u'"') {
-            const qsizetype fin = codigo.indexOf(u'"', i + 1);
-            i = fin < 0 ? codigo.size() : fin;
-        } else if (c == u'[') {
-            const qsizetype fin = codigo.indexOf(u']', i + 1);
-            i = fin < 0 ? codigo.size() : fin;
-        } else if (c == u'\\' || c == u'_' || c == u'*') {
-            ++i;  // the next character is shown as it is (or fills)
-        } else if (c == u'd' || c == u'y') {
-            dia = true;
-        } else if (c == u'm') {
-            mes = true;
-        } else if (c == u'h' || c == u's') {
-            hora = true;
-        }
-    }
-    return dia || (mes && !hora);
-}
-
 // For each cell format of the styles part (the index a cell's "s"
 // attribute names), whether it shows a date.
 std::vector<bool> formatosFechaDe(Paquete& p, const QString& parte) {
@@ -182,16 +149,6 @@ std::vector<bool> formatosFechaDe(Paquete& p, const QString& parte) {
         }
     }
     return r;
-}
-
-// A date cell's serial number as the day it shows, "dd/mm/yyyy"; empty
-// when the number is no day a sheet holds. The day of the fraction is
-// kept, its time left out, as the .ods and .xls readers give a date.
-QString textoFecha(double serie, bool desde1904) {
-    if (!std::isfinite(serie) || serie < 0 || serie >= 2958466)
-        return QString();
-    const QDate cero = desde1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    return textoDia(cero.addDays(qint64(std::floor(serie))));
 }
 
 // What the workbook part tells the sheets: the date system and the cell

@@ -55,6 +55,20 @@ QString nombreCelda(int fila, int col);
 
 QString textoDia(const QDate& d);
 
+// Which number formats (by their id and, for a custom one, its code) show
+// a date: the built-in 14-17 and 22 (the day, month and year forms, 22
+// with the time) and the East Asian 27-36 and 50-58; a custom one that
+// holds a day or year code, or a month code with no time code beside it
+// ("mm:ss" is minutes).
+bool esFormatoFecha(int id, const QString& codigo);
+// Which show a time of day and no date: the built-in 18-21 and 45-47, a
+// custom one with an hour or second code and no date.
+bool esFormatoHora(int id, const QString& codigo);
+// A date cell's serial number as the day it shows, "dd/mm/yyyy"; empty
+// when the number is no day a sheet holds. The day of the fraction is
+// kept, its time left out, as the .ods and .xls readers give a date.
+QString textoFecha(double serie, bool desde1904);
+
 // A cell's text past kMaxTextoCelda stops the reading.
 void limitaTexto(const QString& t);
 // The same bound on a text still in UTF-8, as it grows.
@@ -73,6 +87,6 @@ bool esXlsx(Paquete& p);
 void leeXlsx(Paquete& p, Hoja& hoja);
 void leeOds(Paquete& p, Hoja& hoja);
 bool esXls(const QByteArray& contenido);
-void leeXls(const QString& ruta, const QByteArray& contenido, Hoja& hoja);
+void leeXls(const QByteArray& contenido, Hoja& hoja);
 
 }  // namespace hoja::lectura

@@ -29,6 +29,8 @@ inline constexpr long long kMaxHuecosLibro = 4LL * 1024 * 1024;
 inline constexpr long long kMaxDescomprimido = 256LL * 1024 * 1024;
 // Elements one inside another in any part; a workbook needs a dozen.
 inline constexpr int kMaxAnidamiento = 256;
+// Texts one workbook may share among its cells.
+inline constexpr long long kMaxTextosLibro = 4LL * 1024 * 1024;
 // Characters of one cell's text.
 inline constexpr long long kMaxTextoCelda = 1024 * 1024;
 

@@ -197,10 +197,9 @@ TEST_F(Importacion, FilasRechazadasSeListanYLasDemasSeGuardan) {
 
 // The same sheet saved by a spreadsheet program in each format
 // (tests/importer/libros, see its README) reads alike cell by cell and
-// imports into alike rows: dates as "dd/mm/yyyy", a formula as its value,
-// numbers with their decimals, accents, an empty cell, a code "007". The
-// one difference: freexl reads no formula of an .xls, not even the value
-// it last showed, so that cell reads empty there.
+// imports into alike rows: dates as "dd/mm/yyyy", a formula as the value it
+// last showed (7.25, in each of the three), numbers with their decimals,
+// accents, an empty cell, a code "007".
 TEST_F(Importacion, LosLibrosGuardadosPorUnProgramaDeHojasSeImportanIgual) {
     QList<Campo_Definido> c = arts();
     c << campo("Observaciones", 1, 0, 0, 0, 5);
@@ -215,8 +214,7 @@ TEST_F(Importacion, LosLibrosGuardadosPorUnProgramaDeHojasSeImportanIgual) {
         EXPECT_EQ(h.filas(), 5);
         EXPECT_EQ(h.Lee_Celda(1, 2), QStringLiteral("Descripción"));
         EXPECT_EQ(h.Lee_Celda(2, 3), QStringLiteral("3,5"));
-        const bool xls = QByteArray(nombre).endsWith(".xls");
-        EXPECT_EQ(h.Lee_Celda(2, 4), xls ? QString() : QStringLiteral("7,25"));  // a formula: its value
+        EXPECT_EQ(h.Lee_Celda(2, 4), QStringLiteral("7,25"));  // a formula: its value
         EXPECT_EQ(h.Lee_Celda(2, 5), QStringLiteral("15/03/2024"));
         EXPECT_EQ(h.Lee_Celda(4, 3), QString());
         EXPECT_EQ(h.Lee_Celda(4, 5), QStringLiteral("29/02/2024"));
@@ -239,8 +237,7 @@ TEST_F(Importacion, LosLibrosGuardadosPorUnProgramaDeHojasSeImportanIgual) {
             filas << QStringLiteral("%1|%2|%3|%4|%5|%6")
                          .arg(f.valor(0).toString(), f.valor(1).toString(), f.valor(2).toString(),
                               f.valor(3).toString(), f.valor(4).toString(), f.valor(5).toString());
-        EXPECT_EQ(filas, (QStringList{QStringLiteral("1|A-001|Lámpara de pie «ñandú»|3.5|%1|15/03/2024")
-                                          .arg(xls ? QStringLiteral("0") : QStringLiteral("7.25")),
+        EXPECT_EQ(filas, (QStringList{QStringLiteral("1|A-001|Lámpara de pie «ñandú»|3.5|7.25|15/03/2024"),
                                       QStringLiteral("2|A-002|Cafetera exprés|12|19.99|01/02/2023"),
                                       QStringLiteral("3|B'003|Tostadora|0|25.5|29/02/2024"),
                                       QStringLiteral("4|007|Ñoquis ÁÉÍÓÚ|0.125|1234.5|31/12/1999")}));

@@ -348,8 +348,8 @@ TEST_F(Ventanas, UnXlsDanadoSeQuedaEnLaPrimeraPaginaConElMotivo) {
     QFile f(prueba::fuente(QStringLiteral("tests/platform/libros/precios.xls")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bueno = f.readAll();
-    // Its sheet list record of another kind (a workbook of no sheets to
-    // freexl), and a cell naming a shared text past the texts.
+    // Its sheet list record of another kind (a workbook of no sheets), and a
+    // cell naming a shared text past the texts.
     QByteArray sinHojas = bueno, sinTexto = bueno;
     const qsizetype hoja = bueno.indexOf(QByteArray("\x85\x00\x0F\x00", 4));
     const qsizetype texto = bueno.indexOf(QByteArray("\xFD\x00\x0A\x00", 4));

@@ -11,6 +11,7 @@
 
 #include "platform/spreadsheet/lector.h"
 #include "tests/common/entorno_prueba.h"
+#include "tests/platform/bytes_prueba.h"
 
 #include <QFile>
 #include <functional>
@@ -86,14 +87,8 @@ struct Parte {
     QByteArray crcDe;  // the contents whose CRC the directory gives, when it lies
 };
 
-void pon16(QByteArray& b, quint32 v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8 & 0xFF));
-}
-void pon32(QByteArray& b, quint32 v) {
-    pon16(b, v & 0xFFFF);
-    pon16(b, v >> 16);
-}
+using bytesPrueba::pon16;
+using bytesPrueba::pon32;
 
 QByteArray desinfla(const QByteArray& d) {
     z_stream z{};
@@ -420,9 +415,9 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
          QStringLiteral("está cifrado")},
         {"xls_cortado", "xls", [] { const QByteArray d = leeFuente("precios.xls"); return d.left(d.size() / 2); },
          kDanado},
-        // A sheet's list record changed: freexl reads a workbook of no sheets.
+        // A sheet's list record changed: a workbook of no sheets.
         {"xls_sin_hojas", "xls", [] { return xlsCambiado(QByteArray("\x85\x00\x0F\x00", 4), 0, "\x86"); }, kDanado},
-        // A cell's shared text index past the texts: freexl gives it empty.
+        // A cell's shared text index past the texts: no empty cell.
         {"xls_texto_compartido_inexistente", "xls",
          [] { return xlsCambiado(QByteArray("\xFD\x00\x0A\x00", 4), 10, QByteArray("\xFF\xFF", 2)); }, kDanado},
         // Memory: what the file names, not what it holds.

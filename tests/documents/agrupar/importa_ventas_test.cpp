@@ -158,10 +158,9 @@ TEST_F(ImportaVentas, SeDetieneAlPrimerFalloConLaCuenta) {
     EXPECT_EQ(cuenta("GralPres"), 1);
 }
 
-// A damaged workbook makes nothing and says so, though freexl would read
-// it: the .xls with its sheet list record of another kind (a workbook of no
-// sheets), and with a cell naming a shared text past the texts (an empty
-// cell).
+// A damaged workbook makes nothing and says so: the .xls with its sheet
+// list record of another kind (a workbook of no sheets), and with a cell
+// naming a shared text past the texts (an empty cell, were it read).
 TEST_F(ImportaVentas, UnLibroDanadoNoHaceNada) {
     QFile f(libro("ventas.xls"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -8,12 +8,14 @@
 #              (tests/todo) built with link-time optimisation, where GCC's
 #              -Wodr, made an error, stops the link on one name given to two
 #              different types in two folders;
+#  build-fuzz/ the workbook reader's fuzz targets (tests/fuzz), one for each
+#              format, built by clang with libFuzzer and both sanitizers,
+#              each run over its seed corpus (the tests' workbooks) and
+#              FUZZ_SEGUNDOS (60) of inputs of its own; any report, crash,
+#              10-second input or 2 GB of memory stops it;
 #  build-fuzz-ajustes/ the fuzz target of the settings files' reader
-#              (tests/fuzz_ajustes), built by clang with libFuzzer and both
-#              sanitizers, run over its seeds and FUZZ_SEGUNDOS (60) of
-#              inputs of its own; any report, crash, 10-second input or 2 GB
-#              of memory stops it.
-# Usage: scripts/sanitizers.sh [san|lto|fuzz-ajustes] (all when not told);
+#              (tests/fuzz_ajustes), built and run the same way over its seeds.
+# Usage: scripts/sanitizers.sh [san|lto|fuzz|fuzz-ajustes] (all when not told);
 # JOBS=N caps the parallel jobs (8 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,6 +38,19 @@ if [ "$que" = todo ] || [ "$que" = san ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export QT_QPA_PLATFORM=offscreen
   ctest --test-dir build-san --output-on-failure -j "$jobs"
+fi
+
+if [ "$que" = todo ] || [ "$que" = fuzz ]; then
+  CXX=clang++ cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-fuzz -j "$jobs"
+  tests/fuzz/haz_semillas.sh build-fuzz/semillas
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  for formato in xlsx ods xls; do
+    mkdir -p "build-fuzz/corpus/$formato"
+    "build-fuzz/lector_${formato}_fuzz" -timeout=10 -rss_limit_mb=2048 -max_total_time="${FUZZ_SEGUNDOS:-60}" \
+      "build-fuzz/corpus/$formato" "build-fuzz/semillas/$formato"
+  done
 fi
 
 if [ "$que" = todo ] || [ "$que" = fuzz-ajustes ]; then

@@ -427,9 +427,13 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
         return n;
     };
     auto pon = [&](int f, int c, const Celda& v) { hoja->pon(f, c, v); };
-    const bool deCeldas = le16(w, desde + 2) >= 4 && le16(w, desde + 6) == 0x0010;  // a worksheet
+    bool deCeldas = false;  // a worksheet, as its start says
     const qsizetype fin = recorre(w, desde, [&](quint16 tipo, qsizetype registro, quint16 largo) {
         const qsizetype datos = registro + 4;
+        if (registro == desde) {
+            deCeldas = largo >= 4 && le16(w, datos + 2) == 0x0010;
+            return;
+        }
         const bool esCelda = esDe(tipo, kCeldas);
         if (hoja && formulaFila >= 0 && tipo != kTextoFormula && tipo != kContinua && tipo != kCompartida &&
             tipo != kMatriz && tipo != kTablaDatos)

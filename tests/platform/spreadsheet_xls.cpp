@@ -375,6 +375,14 @@ TEST(HojaLectorXls, CadaXlsHostilSeRechazaConSuMotivo) {
              return d;
          },
          QStringLiteral("la parte de una de sus hojas está dentro de otra")},
+        {"hoja_fuera_del_libro",
+         [&] {
+             QByteArray d = conCeldas(numero(0, 0, 1));
+             const qsizetype i = d.indexOf(QByteArray("\x85\x00\x12\x00", 4));
+             d.replace(i + 4, 4, QByteArray("\x00\xFF\xFF\x7F", 4));
+             return d;
+         },
+         QStringLiteral("su libro está cortado")},
         {"un_bit_del_articulo_mueve_su_celda",
          [] {
              QByteArray d = leeRepo("tests/importer/libros/articulos.xls");

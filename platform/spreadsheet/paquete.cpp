@@ -1,6 +1,5 @@
 #include "platform/spreadsheet/paquete.h"
 
-#include <QLocale>
 #include <zlib.h>
 
 namespace hoja {
@@ -14,7 +13,17 @@ ErrorLibro libroGrande(const QString& detalle) {
     return ErrorLibro(QStringLiteral("es demasiado grande para leerlo: %1").arg(detalle));
 }
 
-QString cifra(long long n) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(n); }
+// Every group of three digits set off by a point once there are five or
+// more digits ("10.000", "1.048.576"; "1000" as Spanish writes it): Qt's
+// Spanish locale leaves the top group of a longer number unset ("1048.576").
+QString cifra(long long n) {
+    const unsigned long long absoluto = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    QString d = QString::number(absoluto);
+    if (d.size() >= 5)
+        for (qsizetype i = d.size() - 3; i > 0; i -= 3)
+            d.insert(i, u'.');
+    return n < 0 ? u'-' + d : d;
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 // table below.
 
 #include "platform/spreadsheet/lector.h"
+#include "platform/spreadsheet/paquete.h"
 #include "tests/common/entorno_prueba.h"
 #include "tests/platform/bytes_prueba.h"
 
@@ -519,6 +520,20 @@ TEST(HojaLectorHostil, NingunByteCambiadoDeUnXlsSeLeeComoMenos) {
         }
     }
     EXPECT_LE(perdidas, 2);  // the two bytes of the last cell's kind, at most
+}
+
+// The counts of the reasons, every group of three digits set off once the
+// number has five digits.
+TEST(HojaLectorHostil, LasCifrasDeLosMotivosSeAgrupanDeTresEnTres) {
+    const std::vector<std::pair<long long, QString>> casos = {
+        {0, QStringLiteral("0")},           {999, QStringLiteral("999")},
+        {1000, QStringLiteral("1000")},     {10000, QStringLiteral("10.000")},
+        {327670, QStringLiteral("327.670")}, {1048576, QStringLiteral("1.048.576")},
+        {2097152, QStringLiteral("2.097.152")}, {4194304, QStringLiteral("4.194.304")},
+        {268435456, QStringLiteral("268.435.456")}, {-1048576, QStringLiteral("-1.048.576")},
+    };
+    for (const auto& [n, texto] : casos)
+        EXPECT_EQ(hoja::cifra(n), texto) << n;
 }
 
 }  // namespace

@@ -14,9 +14,28 @@ void Hoja::pon(long long fila, long long col, const Celda& valor, long long colu
         throw libroGrande(QStringLiteral("su primera hoja pasa de %1 columnas").arg(cifra(kMaxColumnasLibro)));
     if (columnas * filas > kMaxCeldasLibro - qint64(m_celdas.size()))
         throw libroGrande(QStringLiteral("su primera hoja pasa de %1 celdas").arg(cifra(kMaxCeldasLibro)));
+    if (valor.esTexto())
+        cuentaTexto(valor.texto().size());  // a repeated value shares one text
     for (long long f = fila; f < fila + filas; ++f)
         for (long long c = col; c < col + columnas; ++c)
             m_celdas.push_back({int(f), int(c), valor});
+}
+
+void Hoja::cuentaTexto(qint64 caracteres) {
+    m_texto += caracteres;
+    limitaTextoLibro(m_texto);
+}
+
+void limitaTextoLibro(qint64 caracteres) {
+    if (caracteres > kMaxTextoLibro)
+        throw libroGrande(QStringLiteral("sus textos pasan de %1 caracteres").arg(cifra(kMaxTextoLibro)));
+}
+
+qint64 caracteresDe(const std::vector<QString>& textos) {
+    qint64 n = 0;
+    for (const QString& t : textos)
+        n += t.size();
+    return n;
 }
 
 void Hoja::ponCompartido(int fila, int col, qlonglong texto) {

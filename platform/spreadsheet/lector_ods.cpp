@@ -32,6 +32,8 @@ long long veces(const Xml& x, std::string_view nombre) {
     return ok && n >= 1 ? std::min(n, 1LL << 40) : 1;
 }
 
+constexpr double kMaxSegundosHora = 1e6 * 86400;
+
 // "PT14H30M15S" (a duration; days "P1DT2H" and a fraction of a second
 // allowed) as "hh:mm:ss"; empty when it is none.
 QString textoHora(QStringView v) {
@@ -58,16 +60,22 @@ QString textoHora(QStringView v) {
         if (!ok)
             return QString();
         const QChar u = v[j];
+        double parte;
         if (u == u'D' && !enHora)
-            segundos += qint64(n) * 86400;
+            parte = std::floor(n) * 86400;
         else if (u == u'H' && enHora)
-            segundos += qint64(n) * 3600;
+            parte = std::floor(n) * 3600;
         else if (u == u'M' && enHora)
-            segundos += qint64(n) * 60;
+            parte = std::floor(n) * 60;
         else if (u == u'S' && enHora)
-            segundos += qint64(std::floor(n));
+            parte = std::floor(n);
         else
             return QString();
+        // A duration past a million days is no time a cell shows; bounded,
+        // the sum of its parts cannot overflow.
+        if (double(segundos) + parte > kMaxSegundosHora)
+            return QString();
+        segundos += qint64(parte);
         algo = true;
         i = j + 1;
     }

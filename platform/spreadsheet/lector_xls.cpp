@@ -563,6 +563,7 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
 void leeXls(const QByteArray& contenido, Hoja& hoja) {
     const QByteArray w = flujoLibro(contenido);
     const Globales g = globalesXls(w);
+    hoja.cuentaTexto(caracteresDe(g.textos));
     // The sheets' parts follow the globals one after the other: two sheet
     // records naming one part, or a part inside another's, are damage,
     // and each record is walked once.

@@ -99,9 +99,15 @@ std::vector<QString> compartidasDe(const QByteArray& datos, const QString& parte
     if (datos.isEmpty())
         return r;
     Xml x(datos, parte);
+    qint64 caracteres = 0;
     while (x.siguiente())
-        if (x.empieza("si"))
+        if (x.empieza("si")) {
+            if (r.size() >= size_t(kMaxTextosLibro))
+                throw libroGrande(QStringLiteral("tiene más de %1 textos").arg(cifra(kMaxTextosLibro)));
             r.push_back(textoRico(x));
+            caracteres += r.back().size();
+            limitaTextoLibro(caracteres);
+        }
     return r;
 }
 
@@ -182,15 +188,32 @@ TipoCelda tipoCelda(std::string_view t) {
 // are read apart).
 void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& estilos, Hoja& hoja) {
     Xml x(datos, parte);
-    int fila = -1, col = -1;
+    int fila = -1, col = -1, ultimaFila = -1;
+    bool hojaVista = false;
     std::string valor, ref;
     while (x.siguiente()) {
         if (!x.esInicio())
             continue;
-        if (x.nombre() == "row") {
-            bool ok = false;
-            const int r = bytes(x.atributo("r")).toInt(&ok);
-            fila = ok && r >= 1 && r <= kMaxFilas ? r - 1 : fila + 1;
+        if (x.nombre() == "worksheet" && x.nivel() == 1) {
+            hojaVista = true;
+        } else if (!hojaVista) {
+            // A relation to another part (the workbook itself) is no sheet.
+            throw libroDanado(QStringLiteral("%1 no es una hoja").arg(parte));
+        } else if (x.nombre() == "row") {
+            // Rows come in order, each numbered within the sheet or after the
+            // one before: another number is damage, not the next row.
+            const int anterior = fila;
+            if (x.tieneAtributo("r")) {
+                bool ok = false;
+                const int r = bytes(x.atributo("r")).toInt(&ok);
+                if (!ok || r < 1 || r > kMaxFilas || r - 1 <= ultimaFila)
+                    throw libroDanado(QStringLiteral("la fila %1 de %2 no es válida o no va en su orden")
+                                          .arg(texto(x.atributo("r")).left(20), parte));
+                fila = r - 1;
+            } else {
+                fila = anterior + 1;
+            }
+            ultimaFila = fila;
             col = -1;
         } else if (x.nombre() == "c") {
             int f = fila, c = col + 1;
@@ -208,8 +231,19 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& e
             const int nivel = x.nivel();
             while (x.siguiente() && x.nivel() >= nivel) {
                 if (x.empieza("v")) {
+                    // A value is characters only: an element inside it is
+                    // damage, not a part of its number.
                     valor.clear();
-                    anadeTextoDe(x, valor);
+                    const int enValor = x.nivel();
+                    while (x.siguiente() && x.nivel() >= enValor) {
+                        if (x.esInicio())
+                            throw libroDanado(
+                                QStringLiteral("la celda %1 de %2 no tiene un valor válido").arg(nombreCelda(f, c), parte));
+                        if (x.esTexto()) {
+                            valor.append(x.texto());
+                            limitaBytes(valor);
+                        }
+                    }
                     hayValor = true;
                 } else if (x.empieza("is")) {
                     valor.clear();
@@ -219,6 +253,9 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& e
             }
             if (!hayValor)
                 continue;
+            auto invalida = [&] {
+                return libroDanado(QStringLiteral("la celda %1 de %2 no tiene un valor válido").arg(nombreCelda(fila, col), parte));
+            };
             switch (tipo) {
             case TipoCelda::Compartido: {
                 bool ok = false;
@@ -233,7 +270,9 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& e
                 // An ISO 8601 date ("2024-03-15T10:30:00"), given as a date.
                 const QString v = texto(valor);
                 const QDate d = QDate::fromString(v.left(10), QStringLiteral("yyyy-MM-dd"));
-                hoja.pon(fila, col, d.isValid() ? textoDia(d) : v);
+                if (!d.isValid())
+                    throw invalida();
+                hoja.pon(fila, col, textoDia(d));
                 break;
             }
             case TipoCelda::Texto: {
@@ -242,13 +281,19 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& e
                 hoja.pon(fila, col, v);
                 break;
             }
-            case TipoCelda::Logico:
-                hoja.pon(fila, col, bytes(valor).trimmed() == "0" ? 0 : 1);
+            case TipoCelda::Logico: {
+                const QByteArrayView v = bytes(valor).trimmed();
+                if (v != "0" && v != "1" && v != "true" && v != "false")
+                    throw invalida();
+                hoja.pon(fila, col, v == "1" || v == "true" ? 1 : 0);
                 break;
+            }
             case TipoCelda::Numero:
                 if (!valor.empty()) {
                     bool ok = false;
                     const double n = bytes(valor).toDouble(&ok);
+                    if (ok && !std::isfinite(n))
+                        throw invalida();  // "nan", "inf": no number a sheet holds
                     const QString dia = ok && fecha ? textoFecha(n, estilos.desde1904) : QString();
                     hoja.pon(fila, col, !dia.isEmpty() ? Celda(dia) : ok ? Celda(n) : Celda(texto(valor)));
                 }
@@ -319,6 +364,7 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
                 hilo.join();
             if (falloTextos)
                 std::rethrow_exception(falloTextos);
+            hoja.cuentaTexto(caracteresDe(textos));
             hoja.resuelveCompartidos(textos, r.destino);
             return;
         }

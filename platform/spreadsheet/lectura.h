@@ -37,6 +37,10 @@ public:
     // damage, not an empty cell.
     void resuelveCompartidos(const std::vector<QString>& textos, const QString& parte);
 
+    // Texts of that many characters more held for the sheet (the shared
+    // ones), against the bound of all a workbook's texts.
+    void cuentaTexto(qint64 caracteres);
+
     // The rows, each up to its last value; a later value of a cell replaces
     // an earlier one.
     std::vector<Fila> filas() const;
@@ -48,7 +52,13 @@ private:
     };
     std::vector<Entrada> m_celdas;
     std::vector<std::pair<size_t, qlonglong>> m_compartidos;  // entry, shared text
+    qint64 m_texto = 0;  // characters of the texts held
 };
+
+// Texts of `caracteres` in all past kMaxTextoLibro stop the reading.
+void limitaTextoLibro(qint64 caracteres);
+// The characters of some texts together.
+qint64 caracteresDe(const std::vector<QString>& textos);
 
 // (6, 1) as "B7".
 QString nombreCelda(int fila, int col);

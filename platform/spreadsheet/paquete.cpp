@@ -32,7 +32,10 @@ quint16 u16(const QByteArray& d, qsizetype i) {
 }
 quint32 u32(const QByteArray& d, qsizetype i) { return quint32(u16(d, i)) | quint32(u16(d, i + 2)) << 16; }
 
+quint64 u64(const QByteArray& d, qsizetype i) { return quint64(u32(d, i)) | quint64(u32(d, i + 4)) << 32; }
+
 constexpr quint32 kFinDirectorio = 0x06054b50;
+constexpr quint32 kFinDirectorio64 = 0x06064b50, kLocalizador64 = 0x07064b50;
 constexpr quint32 kEntradaDirectorio = 0x02014b50;
 constexpr quint32 kCabeceraLocal = 0x04034b50;
 
@@ -50,13 +53,28 @@ Paquete::Paquete(const QByteArray& datos) : m_datos(datos) {
         }
     if (fin < 0)
         throw libroDanado(QStringLiteral("no se encuentra el índice de su paquete"));
-    const quint16 total = u16(m_datos, fin + 10);
-    const quint32 tamano = u32(m_datos, fin + 12);
-    const quint32 inicio = u32(m_datos, fin + 16);
-    if (qint64(inicio) + tamano > fin)
+    quint64 total = u16(m_datos, fin + 10);
+    quint64 tamano = u32(m_datos, fin + 12);
+    quint64 inicio = u32(m_datos, fin + 16);
+    // A package of more than 65,535 parts gives their count (and where
+    // its index is) in the zip64 end record, which a locator just before
+    // names.
+    qsizetype finIndice = fin;
+    if (fin >= 20 && u32(m_datos, fin - 20) == kLocalizador64) {
+        const quint64 donde = u64(m_datos, fin - 12);
+        if (donde > quint64(fin - 20) || quint64(fin - 20) - donde < 56 ||
+            u32(m_datos, qsizetype(donde)) != kFinDirectorio64)
+            throw libroDanado(QStringLiteral("el índice de su paquete está fuera del fichero"));
+        total = u64(m_datos, qsizetype(donde) + 32);
+        tamano = u64(m_datos, qsizetype(donde) + 40);
+        inicio = u64(m_datos, qsizetype(donde) + 48);
+        finIndice = qsizetype(donde);
+    }
+    if (inicio > quint64(finIndice) || tamano > quint64(finIndice) - inicio)
         throw libroDanado(QStringLiteral("el índice de su paquete está fuera del fichero"));
-    qsizetype i = inicio;
-    for (quint16 k = 0; k < total; ++k) {
+    qsizetype i = qsizetype(inicio);
+    fin = qsizetype(inicio + tamano);
+    for (quint64 k = 0; k < total; ++k) {
         if (i + 46 > fin || u32(m_datos, i) != kEntradaDirectorio)
             throw libroDanado(QStringLiteral("el índice de su paquete está cortado"));
         Entrada e;
@@ -75,6 +93,10 @@ Paquete::Paquete(const QByteArray& datos) : m_datos(datos) {
             m_entradas.insert(nombre, e);
         i = siguiente;
     }
+    // The entries fill the index: more there than the count says is a
+    // count that wrapped past 65,535, not parts to leave unread.
+    if (i != fin)
+        throw libroDanado(QStringLiteral("el índice de su paquete no cuenta todas sus partes"));
 }
 
 bool Paquete::parte(const QString& nombre, QByteArray* datos) {

@@ -458,6 +458,59 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
                         "<text:s text:c=\"2000000000\"/></text:p></table:table-cell></table:table-row>");
          },
          kGrande},
+        // Texts that together cost past what a reading may hold.
+        {"textos_compartidos_enormes", "xlsx",
+         [] {
+             const QByteArray si = "<si><t>" + QByteArray(1048566, 'x') + "</t></si>";
+             return xlsx(kFilaBuena, si.repeated(130));
+         },
+         kGrande + QStringLiteral("sus textos pasan de 134.217.728 caracteres")},
+        {"textos_en_linea_enormes", "xlsx",
+         [] {
+             const QByteArray c = "<c t=\"inlineStr\"><is><t>" + QByteArray(1048566, 'x') + "</t></is></c>";
+             return xlsx("<row r=\"1\">" + c.repeated(130) + "</row>");
+         },
+         kGrande + QStringLiteral("sus textos pasan de")},
+        {"hora_de_partes_repetidas", "ods",
+         [] {
+             return ods("<table:table-row><table:table-cell office:value-type=\"time\" office:time-value=\"P" +
+                        QByteArray("999999999999D").repeated(200) + "\"/></table:table-row>");
+         },
+         kDanado},
+        // Read as good although damaged, in .xlsx.
+        {"logico_que_no_lo_es", "xlsx", [] { return xlsx("<row r=\"1\"><c r=\"A1\" t=\"b\"><v>x</v></c></row>"); },
+         kDanado + QStringLiteral(" (la celda A1 de xl/worksheets/sheet1.xml no tiene un valor válido)")},
+        {"logico_vacio", "xlsx", [] { return xlsx("<row r=\"1\"><c r=\"B1\" t=\"b\"><v></v></c></row>"); },
+         kDanado + QStringLiteral(" (la celda B1")},
+        {"fila_fuera_de_orden", "xlsx",
+         [] {
+             return xlsx(kFilaBuena + "<row r=\"5000000\"><c><v>2</v></c></row><row r=\"3\"><c r=\"A3\"><v>3</v></c></row>");
+         },
+         kDanado + QStringLiteral(" (la fila 5000000 de xl/worksheets/sheet1.xml")},
+        {"fila_que_vuelve_atras", "xlsx",
+         [] { return xlsx("<row r=\"2\"><c r=\"A2\"><v>1</v></c></row>" + kFilaBuena); }, kDanado + QStringLiteral(" (la fila 1 de")},
+        {"hoja_que_es_el_libro", "xlsx",
+         [] {
+             std::vector<Parte> p = partesXlsx(kFilaBuena);
+             p[3].datos.replace("worksheets/sheet1.xml", "workbook.xml");
+             return zip(p);
+         },
+         kDanado + QStringLiteral(" (xl/workbook.xml no es una hoja)")},
+        {"dia_que_no_existe", "xlsx", [] { return xlsx("<row r=\"1\"><c r=\"C1\" t=\"d\"><v>2024-13-45</v></c></row>"); },
+         kDanado + QStringLiteral(" (la celda C1")},
+        {"numero_nan", "xlsx", [] { return xlsx("<row r=\"1\"><c r=\"A1\"><v>nan</v></c></row>"); }, kDanado},
+        {"numero_inf", "xlsx", [] { return xlsx("<row r=\"1\"><c r=\"A1\"><v>-inf</v></c></row>"); }, kDanado},
+        {"valor_con_un_elemento_dentro", "xlsx",
+         [] { return xlsx("<row r=\"1\"><c r=\"A1\"><v>1<x>2</x>3</v></c></row>"); },
+         kDanado + QStringLiteral(" (la celda A1")},
+        {"setenta_mil_partes", "xlsx",
+         [] {
+             std::vector<Parte> p = partesXlsx(kFilaBuena);
+             for (int i = 0; i < 70000; ++i)
+                 p.emplace_back("x" + QByteArray::number(i), QByteArray(), false);
+             return zip(p);
+         },
+         kDanado + QStringLiteral(" (el índice de su paquete no cuenta todas sus partes)")},
         {"bomba_que_dice_su_tamano", "ods",
          [] {
              std::vector<Parte> p = partesOds(kFilaBuenaOds);

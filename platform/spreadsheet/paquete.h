@@ -31,8 +31,8 @@ inline constexpr long long kMaxDescomprimido = 256LL * 1024 * 1024;
 inline constexpr int kMaxAnidamiento = 256;
 // Texts one workbook may share among its cells.
 inline constexpr long long kMaxTextosLibro = 4LL * 1024 * 1024;
-// Characters of every text of one workbook together (256 MB as UTF-16).
-inline constexpr long long kMaxTextoLibro = 128LL * 1024 * 1024;
+// Characters of every text of one workbook together (128 MB as UTF-16).
+inline constexpr long long kMaxTextoLibro = 64LL * 1024 * 1024;
 // Characters of one cell's text.
 inline constexpr long long kMaxTextoCelda = 1024 * 1024;
 

@@ -462,13 +462,13 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
         {"textos_compartidos_enormes", "xlsx",
          [] {
              const QByteArray si = "<si><t>" + QByteArray(1048566, 'x') + "</t></si>";
-             return xlsx(kFilaBuena, si.repeated(130));
+             return xlsx(kFilaBuena, si.repeated(70));
          },
-         kGrande + QStringLiteral("sus textos pasan de 134.217.728 caracteres")},
+         kGrande + QStringLiteral("sus textos pasan de 67.108.864 caracteres")},
         {"textos_en_linea_enormes", "xlsx",
          [] {
              const QByteArray c = "<c t=\"inlineStr\"><is><t>" + QByteArray(1048566, 'x') + "</t></is></c>";
-             return xlsx("<row r=\"1\">" + c.repeated(130) + "</row>");
+             return xlsx("<row r=\"1\">" + c.repeated(70) + "</row>");
          },
          kGrande + QStringLiteral("sus textos pasan de")},
         {"hora_de_partes_repetidas", "ods",

@@ -50,30 +50,18 @@ std::optional<qlonglong> primeraFila(db::Base& b, const QString& columna, const 
 }
 
 db::Parametros valores(const Cliente& c) {
-    return {c.Codigo,
-            c.Nombre,
-            db::nuloSiVacio(c.Dni),
-            db::nuloSiVacio(c.Calle),
-            db::nuloSiVacio(c.CPostal),
-            db::nuloSiVacio(c.Poblacion),
-            db::nuloSiVacio(c.Provincia),
-            db::nuloSiVacio(c.Tfno1),
-            db::nuloSiVacio(c.Tfno2),
-            db::nuloSiVacio(c.Movil),
-            db::nuloSiVacio(c.Fax),
-            db::nuloSiVacio(c.EMail),
-            db::nuloSiVacio(c.FormaPago),
-            c.CCC.isValid() && !c.CCC.toString().isEmpty() ? c.CCC : QVariant(),
-            db::nuloSiVacio(c.Banco),
-            db::nuloSiVacio(c.Observaciones),
-            db::nuloSiVacio(c.CodProv),
-            c.Dto,
-            c.NivelPrec.value_or(1)};
+    return db::Parametros{c.Codigo, c.Nombre, db::nuloSiVacio(c.Dni)} + domicilio::valores(c) +
+           db::Parametros{db::nuloSiVacio(c.FormaPago),
+                          c.CCC.isValid() && !c.CCC.toString().isEmpty() ? c.CCC : QVariant(),
+                          db::nuloSiVacio(c.Banco),
+                          db::nuloSiVacio(c.Observaciones),
+                          db::nuloSiVacio(c.CodProv),
+                          c.Dto,
+                          c.NivelPrec.value_or(1)};
 }
 
-const QString kColumnas = QStringLiteral(
-    "Codigo, Nombre, Dni, Calle, CPostal, Población, Provincia, Tfno1, Tfno2, Movil, Fax, EMail, "
-    "[Datos Bancarios], CCC, Banco, Observaciones, CodProv, Dto, NivelPrec");
+const QString kColumnas = QStringLiteral("Codigo, Nombre, Dni, ") + domicilio::kColumnas +
+                          QStringLiteral(", [Datos Bancarios], CCC, Banco, Observaciones, CodProv, Dto, NivelPrec");
 
 }  // namespace
 
@@ -105,18 +93,10 @@ QString siguienteCodigo() {
 
 Cliente deFila(const db::Fila& f) {
     Cliente c;
+    static_cast<domicilio::Datos&>(c) = domicilio::deFila(f);
     c.Codigo = f.texto(QStringLiteral("Codigo"));
     c.Nombre = f.texto(QStringLiteral("Nombre"));
     c.Dni = f.texto(QStringLiteral("DNI"));
-    c.Calle = f.texto(QStringLiteral("Calle"));
-    c.CPostal = f.texto(QStringLiteral("CPostal"));
-    c.Poblacion = f.texto(QStringLiteral("Población"));
-    c.Provincia = f.texto(QStringLiteral("Provincia"));
-    c.Tfno1 = f.texto(QStringLiteral("Tfno1"));
-    c.Tfno2 = f.texto(QStringLiteral("Tfno2"));
-    c.Movil = f.texto(QStringLiteral("Movil"));
-    c.Fax = f.texto(QStringLiteral("Fax"));
-    c.EMail = f.texto(QStringLiteral("EMail"));
     c.FormaPago = f.texto(QStringLiteral("Datos Bancarios"));
     c.CCC = f.valor(QStringLiteral("CCC"));
     c.Banco = f.texto(QStringLiteral("Banco"));

@@ -10,6 +10,7 @@
 // data holds a code twice, the first row (an exact match first) is the one
 // loaded, changed and deleted.
 
+#include "masters/comun/domicilio.h"
 #include "masters/clientes/cuenta_bancaria.h"
 #include "platform/db/fila.h"
 #include "platform/db/resultado.h"
@@ -28,19 +29,11 @@ namespace clientes {
 
 inline const QString kTabla = QStringLiteral("Clientes");
 
-struct Cliente {
+// With the street, postal code, town, province, phones and e-mail.
+struct Cliente : domicilio::Datos {
     QString Codigo;
     QString Nombre;
     QString Dni;
-    QString Calle;
-    QString CPostal;
-    QString Poblacion;  // Población
-    QString Provincia;
-    QString Tfno1;
-    QString Tfno2;
-    QString Movil;
-    QString Fax;
-    QString EMail;
     QString FormaPago;  // [Datos Bancarios]: the usual payment method
     QVariant CCC;       // as stored (Null, 24 characters or an older form)
     QString Banco;

@@ -4,7 +4,7 @@
 #include "core/datos/avisos_principal.h"
 #include "core/datos/reloj.h"
 #include "masters/comun/aspecto_fichas.h"
-#include "masters/comun/codigos_postales.h"
+#include "masters/comun/panel_domicilio.h"
 #include "masters/articulos/niveles.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -12,7 +12,6 @@
 #include "platform/vb/tecleado.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,18 +54,16 @@ frmClientes* frmClientes::abierta() {
 }
 
 void frmClientes::construye() {
+    auto* g = new QGridLayout;
+    m_rejilla = g;
+    g->setHorizontalSpacing(6);
     m_txtCodigo = caja(this, "txtCodigo", 100);
     m_txtNombre = caja(this, "txtNombre", 100);
     m_txtNif = caja(this, "txtNif", 25);
-    m_txtCalle = caja(this, "txtCalle", 100);
-    m_txtCPostal = caja(this, "txtCPostal", 10);
-    m_txtPoblacion = caja(this, "txtPoblacion", 30);
-    m_txtProvincia = caja(this, "txtProvincia", 30);
-    m_txtTfno1 = caja(this, "txtTfno1", 15);
-    m_txtTfno2 = caja(this, "txtTfno2", 15);
-    m_txtMovil = caja(this, "txtMovil", 15);
-    m_txtFax = caja(this, "txtFax", 15);
-    m_txtEMail = caja(this, "txtEMail", 50);
+    // Rows 1 to 4; nine digits and more in view in the short boxes, and the
+    // card fits 800x600.
+    m_domicilio = new domicilio::Panel(this, g, 1, {QStringLiteral("&Dirección:"), 8, 100, false});
+    m_txtNif->setMinimumWidth(100);
     m_txtFPago = new QComboBox(this);
     m_txtFPago->setObjectName(QStringLiteral("txtFPago"));
     m_txtFPago->setEditable(true);
@@ -83,8 +80,6 @@ void frmClientes::construye() {
     m_txtCta = caja(this, "txtCta", 10, aspectoFichas::kAzulOscuro);
     m_txtBanco = caja(this, "txtBanco", 20, aspectoFichas::kAzulOscuro);
     m_txtCodProv = caja(this, "txtCodProv", 50);
-    for (QLineEdit* c : {m_txtNif, m_txtProvincia, m_txtTfno1, m_txtTfno2, m_txtMovil, m_txtFax, m_txtCPostal})
-        c->setMinimumWidth(100);  // nine digits and more in view; the card fits 800x600
     m_txtObservaciones = new QPlainTextEdit(this);
     m_txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     m_txtObservaciones->setFixedHeight(48);
@@ -98,9 +93,6 @@ void frmClientes::construye() {
     m_label1 = etiqueta(this, QStringLiteral("&Descuento (%):"), m_txtDto);
     m_label1->setObjectName(QStringLiteral("Label1"));
 
-    auto* g = new QGridLayout;
-    m_rejilla = g;
-    g->setHorizontalSpacing(6);
     // Row 0: code, name, tax id.
     g->addWidget(m_lblCodigo, 0, 0);
     g->addWidget(m_txtCodigo, 0, 1);
@@ -108,24 +100,6 @@ void frmClientes::construye() {
     g->addWidget(m_txtNombre, 0, 3, 1, 3);
     g->addWidget(etiqueta(this, QStringLiteral("NIF / CIF:"), m_txtNif), 0, 6);
     g->addWidget(m_txtNif, 0, 7);
-    g->addWidget(etiqueta(this, QStringLiteral("&Dirección:"), m_txtCalle), 1, 0);
-    g->addWidget(m_txtCalle, 1, 1, 1, 7);
-    g->addWidget(etiqueta(this, QStringLiteral("C&. Postal:"), m_txtCPostal), 2, 0);
-    g->addWidget(m_txtCPostal, 2, 1);
-    g->addWidget(etiqueta(this, QStringLiteral("Poblac&ión:"), m_txtPoblacion), 2, 2);
-    g->addWidget(m_txtPoblacion, 2, 3, 1, 3);
-    g->addWidget(etiqueta(this, QStringLiteral("P&rovincia:"), m_txtProvincia), 2, 6);
-    g->addWidget(m_txtProvincia, 2, 7);
-    g->addWidget(etiqueta(this, QStringLiteral("&Tfno. 1:"), m_txtTfno1), 3, 0);
-    g->addWidget(m_txtTfno1, 3, 1);
-    g->addWidget(etiqueta(this, QStringLiteral("T&fno. 2:"), m_txtTfno2), 3, 2);
-    g->addWidget(m_txtTfno2, 3, 3);
-    g->addWidget(etiqueta(this, QStringLiteral("Mó&vil:"), m_txtMovil), 3, 4);
-    g->addWidget(m_txtMovil, 3, 5);
-    g->addWidget(etiqueta(this, QStringLiteral("Fa&x:"), m_txtFax), 4, 0);
-    g->addWidget(m_txtFax, 4, 1);
-    g->addWidget(etiqueta(this, QStringLiteral("E. &Mail:"), m_txtEMail), 4, 2);
-    g->addWidget(m_txtEMail, 4, 3, 1, 5);
     g->addWidget(etiqueta(this, QStringLiteral(" &F. Pago:"), m_txtFPago), 5, 0);
     g->addWidget(m_txtFPago, 5, 1, 1, 3);
     g->addWidget(m_label1, 5, 4, 1, 2, Qt::AlignRight);
@@ -177,11 +151,11 @@ void frmClientes::construye() {
     todo->addLayout(botones);
 
     // Tab (and Enter) order.
-    QWidget* orden[] = {m_txtCodigo, m_txtNombre, m_txtNif,   m_txtCalle,   m_txtCPostal, m_txtPoblacion,
-                        m_txtProvincia, m_txtTfno1, m_txtTfno2, m_txtMovil, m_txtFax,     m_txtEMail,
-                        m_txtFPago,  m_txtDto,   m_cmbNivelP, m_txtIban,    m_txtEntidad, m_txtOficina,
-                        m_txtDC,     m_txtCta,   m_txtBanco,  m_txtCodProv, m_txtObservaciones};
-    for (size_t i = 1; i < std::size(orden); ++i)
+    QList<QWidget*> orden = {m_txtCodigo, m_txtNombre, m_txtNif};
+    orden.append({m_domicilio->cajas().begin(), m_domicilio->cajas().end()});
+    orden.append({m_txtFPago, m_txtDto, m_cmbNivelP, m_txtIban, m_txtEntidad, m_txtOficina, m_txtDC, m_txtCta,
+                  m_txtBanco, m_txtCodProv, m_txtObservaciones});
+    for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 
     connect(m_cmdOk, &QPushButton::clicked, this, [this] { Graba(); });
@@ -191,18 +165,11 @@ void frmClientes::construye() {
     connect(m_command26, &QPushButton::clicked, this, [this] { Imprime_Ficha(); });
     // Enter from the discount goes to the bank code, past the IBAN prefix.
     connect(m_txtDto, &QLineEdit::returnPressed, this, [this] { m_txtEntidad->setFocus(); });
-    m_txtCPostal->installEventFilter(this);
 }
 
 bool frmClientes::enterPasaDeCampo(QWidget* campo) const {
     // The discount sends Enter on itself (to the bank code, past the IBAN).
     return campo != m_txtDto && ui::ConTeclas::enterPasaDeCampo(campo);
-}
-
-bool frmClientes::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_txtCPostal && evento->type() == QEvent::FocusOut)
-        buscaCodigoPostal();
-    return QWidget::eventFilter(objeto, evento);
 }
 
 // --- Opening -----------------------------------------------------------------
@@ -310,15 +277,7 @@ void frmClientes::muestraCliente(const clientes::Cliente& c) {
     m_txtCodigo->setText(c.Codigo);
     m_txtNombre->setText(c.Nombre);
     m_txtNif->setText(c.Dni);
-    m_txtCalle->setText(c.Calle);
-    m_txtCPostal->setText(c.CPostal);
-    m_txtProvincia->setText(c.Provincia);
-    m_txtPoblacion->setText(c.Poblacion);
-    m_txtTfno1->setText(c.Tfno1);
-    m_txtTfno2->setText(c.Tfno2);
-    m_txtMovil->setText(c.Movil);
-    m_txtEMail->setText(c.EMail);
-    m_txtFax->setText(c.Fax);
+    m_domicilio->muestra(c);
     m_txtFPago->setCurrentText(c.FormaPago);
     m_txtObservaciones->setPlainText(c.Observaciones);
     m_txtBanco->setText(c.Banco);
@@ -360,18 +319,10 @@ void frmClientes::ponPartes(const cuentaBancaria::Partes& p) {
 
 clientes::Cliente frmClientes::ficha() const {
     clientes::Cliente c;
+    static_cast<domicilio::Datos&>(c) = m_domicilio->valor();
     c.Codigo = m_txtCodigo->text();
     c.Nombre = m_txtNombre->text();
     c.Dni = m_txtNif->text();
-    c.Calle = m_txtCalle->text();
-    c.CPostal = m_txtCPostal->text();
-    c.Poblacion = m_txtPoblacion->text();
-    c.Provincia = m_txtProvincia->text();
-    c.Tfno1 = m_txtTfno1->text();
-    c.Tfno2 = m_txtTfno2->text();
-    c.Movil = m_txtMovil->text();
-    c.Fax = m_txtFax->text();
-    c.EMail = m_txtEMail->text();
     c.FormaPago = m_txtFPago->currentText();
     c.CCC = cuentaBancaria::aGuardar(m_cuentaGuardada, m_partesMostradas, partes());
     c.Banco = m_txtBanco->text();
@@ -461,13 +412,7 @@ void frmClientes::Borrar() {
 // --- Postal code and printing -----------------------------------------------------
 
 void frmClientes::buscaCodigoPostal() {
-    const std::optional<codigosPostales::Poblacion> p = codigosPostales::busca(m_txtCPostal->text());
-    if (!p)
-        return;
-    if (p->poblacion.isValid())
-        m_txtPoblacion->setText(p->poblacion.toString());
-    if (p->provincia.isValid())
-        m_txtProvincia->setText(p->provincia.toString());
+    m_domicilio->buscaCodigoPostal();
 }
 
 fichaCliente::Textos frmClientes::textosImpresos() const {

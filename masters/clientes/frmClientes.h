@@ -16,6 +16,10 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace domicilio {
+class Panel;
+}
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -69,9 +73,6 @@ public:
     void teclaAceptar() override { Graba(); }
     bool enterPasaDeCampo(QWidget* campo) const override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void construye();
     void Rellena_Formas_Pago();
@@ -96,15 +97,7 @@ private:
     QLineEdit* m_txtCodigo = nullptr;
     QLineEdit* m_txtNombre = nullptr;
     QLineEdit* m_txtNif = nullptr;
-    QLineEdit* m_txtCalle = nullptr;
-    QLineEdit* m_txtCPostal = nullptr;
-    QLineEdit* m_txtPoblacion = nullptr;
-    QLineEdit* m_txtProvincia = nullptr;
-    QLineEdit* m_txtTfno1 = nullptr;
-    QLineEdit* m_txtTfno2 = nullptr;
-    QLineEdit* m_txtMovil = nullptr;
-    QLineEdit* m_txtFax = nullptr;
-    QLineEdit* m_txtEMail = nullptr;
+    domicilio::Panel* m_domicilio = nullptr;  // street to e-mail
     QComboBox* m_txtFPago = nullptr;
     QComboBox* m_cmbNivelP = nullptr;
     QLineEdit* m_txtDto = nullptr;

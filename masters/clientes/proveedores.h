@@ -9,6 +9,7 @@
 // the lookups take the first row; the card remembers which row it loaded,
 // so it changes and deletes that one.
 
+#include "masters/comun/domicilio.h"
 #include "platform/db/resultado.h"
 
 #include <QString>
@@ -24,19 +25,11 @@ namespace proveedores {
 
 inline const QString kTabla = QStringLiteral("Proveedores");
 
-struct Proveedor {
+// With the street, postal code, town, province, phones and e-mail.
+struct Proveedor : domicilio::Datos {
     QString Nombre;  // Proveedor
     QString Cif;
-    QString Calle;
     QString PContacto;
-    QString Poblacion;  // Población
-    QString Provincia;
-    QString CPostal;  // Cpostal
-    QString Tfno1;
-    QString Tfno2;
-    QString Movil;
-    QString Fax;
-    QString EMail;
     QString DatosBancarios;  // [Datos Bancarios]
     QString Observaciones;
     QString UCPtas;   // a number as the regional settings write it

@@ -2,13 +2,11 @@
 
 #include "core/basico/estado.h"
 #include "masters/comun/aspecto_fichas.h"
-#include "masters/comun/codigos_postales.h"
+#include "masters/comun/panel_domicilio.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "platform/vb/numeros.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,19 +50,13 @@ frmTecnicos* frmTecnicos::abierta() {
 
 void frmTecnicos::construye() {
     using aspectoFichas::caja;
+    auto* g = new QGridLayout;
     m_txtCodigo = caja(this, "txtCodigo", 25);
     m_txtCodigo->hide();
     m_txtNombre = caja(this, "txtNombre", 100);
     m_txtDni = caja(this, "txtDni", 25);
-    m_txtCalle = caja(this, "txtCalle", 100);
-    m_txtCPostal = caja(this, "txtCPostal", 10);
-    m_txtPoblacion = caja(this, "txtPoblacion", 30);
-    m_txtProvincia = caja(this, "txtProvincia", 30);
-    m_txtTfno1 = caja(this, "txtTfno1", 15);
-    m_txtTfno2 = caja(this, "txtTfno2", 15);
-    m_txtMovil = caja(this, "txtMovil", 15);
-    m_txtFax = caja(this, "txtFax", 15);
-    m_txtEMail = caja(this, "txtEMail", 50);
+    // Rows 1 to 4.
+    m_domicilio = new domicilio::Panel(this, g, 1, {QStringLiteral("&Calle:"), 6, 0, true});
     m_txtObservaciones = new QPlainTextEdit(this);
     m_txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     m_txtObservaciones->setFixedHeight(48);
@@ -75,29 +67,10 @@ void frmTecnicos::construye() {
         c->setEchoMode(QLineEdit::Password);
 
     using aspectoFichas::etiqueta;
-    auto* g = new QGridLayout;
     g->addWidget(etiqueta(this, QStringLiteral("&Nombre:"), m_txtNombre), 0, 0);
     g->addWidget(m_txtNombre, 0, 1, 1, 3);
     g->addWidget(etiqueta(this, QStringLiteral("NIF / CIF:"), m_txtDni), 0, 4);
     g->addWidget(m_txtDni, 0, 5);
-    g->addWidget(etiqueta(this, QStringLiteral("&Calle:"), m_txtCalle), 1, 0);
-    g->addWidget(m_txtCalle, 1, 1, 1, 5);
-    g->addWidget(etiqueta(this, QStringLiteral("C&. Postal:"), m_txtCPostal), 2, 0);
-    g->addWidget(m_txtCPostal, 2, 1);
-    g->addWidget(etiqueta(this, QStringLiteral("Poblac&ión:"), m_txtPoblacion), 2, 2);
-    g->addWidget(m_txtPoblacion, 2, 3);
-    g->addWidget(etiqueta(this, QStringLiteral("P&rovincia:"), m_txtProvincia), 2, 4);
-    g->addWidget(m_txtProvincia, 2, 5);
-    g->addWidget(etiqueta(this, QStringLiteral("&Tfno. 1:"), m_txtTfno1), 3, 0);
-    g->addWidget(m_txtTfno1, 3, 1);
-    g->addWidget(etiqueta(this, QStringLiteral("T&fno. 2:"), m_txtTfno2), 3, 2);
-    g->addWidget(m_txtTfno2, 3, 3);
-    g->addWidget(etiqueta(this, QStringLiteral("Mó&vil:"), m_txtMovil), 3, 4);
-    g->addWidget(m_txtMovil, 3, 5);
-    g->addWidget(etiqueta(this, QStringLiteral("Fa&x:"), m_txtFax), 4, 0);
-    g->addWidget(m_txtFax, 4, 1);
-    g->addWidget(etiqueta(this, QStringLiteral("E. &Mail:"), m_txtEMail), 4, 2);
-    g->addWidget(m_txtEMail, 4, 3, 1, 3);
     g->addWidget(etiqueta(this, QStringLiteral("Obser&vaciones:"), m_txtObservaciones), 5, 0);
     g->addWidget(m_txtObservaciones, 5, 1, 1, 5);
     g->setColumnStretch(3, 1);
@@ -134,27 +107,21 @@ void frmTecnicos::construye() {
     todo->addWidget(marco);
     todo->addLayout(botones);
 
-    QWidget* orden[] = {m_txtNombre, m_txtDni, m_txtCalle, m_txtCPostal, m_txtPoblacion, m_txtProvincia,
-                        m_txtTfno1,  m_txtTfno2, m_txtMovil, m_txtFax,   m_txtEMail,     m_txtObservaciones};
-    for (size_t i = 1; i < std::size(orden); ++i)
+    QList<QWidget*> orden = {m_txtNombre, m_txtDni};
+    orden.append({m_domicilio->cajas().begin(), m_domicilio->cajas().end()});
+    orden.append(m_txtObservaciones);
+    for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 
     connect(m_cmdOk, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_command7, &QPushButton::clicked, this, [this] { ui::cierra(this); });
     connect(m_command6, &QPushButton::clicked, this, [this] { Restaurar(); });
     connect(m_command3, &QPushButton::clicked, this, [this] { Borrar(); });
-    m_txtCPostal->installEventFilter(this);
 }
 
 bool frmTecnicos::enterPasaDeCampo(QWidget* campo) const {
     // The remarks take the line break.
     return campo != m_txtObservaciones && ui::ConTeclas::enterPasaDeCampo(campo);
-}
-
-bool frmTecnicos::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_txtCPostal && evento->type() == QEvent::FocusOut)
-        Localiza_Codigo();
-    return QWidget::eventFilter(objeto, evento);
 }
 
 // --- Opening -----------------------------------------------------------------
@@ -231,15 +198,7 @@ void frmTecnicos::muestraTecnico(const tecnicos::Tecnico& t) {
     m_txtCodigo->setText(t.Codigo);
     m_txtNombre->setText(t.Nombre);
     m_txtDni->setText(t.Dni);
-    m_txtCalle->setText(t.Calle);
-    m_txtCPostal->setText(t.CPostal);
-    m_txtPoblacion->setText(t.Poblacion);
-    m_txtProvincia->setText(t.Provincia);
-    m_txtTfno1->setText(t.Tfno1);
-    m_txtTfno2->setText(t.Tfno2);
-    m_txtMovil->setText(t.Movil);
-    m_txtFax->setText(t.Fax);
-    m_txtEMail->setText(t.EMail);
+    m_domicilio->muestra(t);
     m_txtObservaciones->setPlainText(t.DatosBancarios);
     for (int i = 0; i < frmVendedores::kNumPermisos; ++i)
         m_chPermisos[i]->setChecked(t.Permisos[i]);
@@ -260,15 +219,7 @@ tecnicos::Tecnico frmTecnicos::ficha() const {
     t.Codigo = m_txtCodigo->text();
     t.Nombre = m_txtNombre->text();
     t.Dni = m_txtDni->text();
-    t.Calle = m_txtCalle->text();
-    t.CPostal = m_txtCPostal->text();
-    t.Poblacion = m_txtPoblacion->text();
-    t.Provincia = m_txtProvincia->text();
-    t.Tfno1 = m_txtTfno1->text();
-    t.Tfno2 = m_txtTfno2->text();
-    t.Movil = m_txtMovil->text();
-    t.Fax = m_txtFax->text();
-    t.EMail = m_txtEMail->text();
+    static_cast<domicilio::Datos&>(t) = m_domicilio->valor();
     t.DatosBancarios = m_txtObservaciones->toPlainText();
     for (int i = 0; i < frmVendedores::kNumPermisos; ++i)
         t.Permisos[i] = m_chPermisos[i]->isChecked();
@@ -337,16 +288,7 @@ void frmTecnicos::Borrar() {
 }
 
 void frmTecnicos::Localiza_Codigo() {
-    const QString codigo = m_txtCPostal->text();
-    if (codigo.size() != 5 || !vb::IsNumeric(codigo))
-        return;
-    // Only a code found fills the boxes: an unknown code, or a CPostal.mdb
-    // that cannot be read, leaves what the user typed.
-    const std::optional<codigosPostales::Poblacion> p = codigosPostales::busca(codigo);
-    if (!p)
-        return;
-    if (p->poblacion.isValid())
-        m_txtPoblacion->setText(p->poblacion.toString());
-    if (p->provincia.isValid())
-        m_txtProvincia->setText(p->provincia.toString());
+    // Only a code of five digits is looked up; only a code found fills the
+    // boxes, so an unknown one leaves what the user typed.
+    m_domicilio->buscaCodigoPostal();
 }

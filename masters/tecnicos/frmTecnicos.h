@@ -16,6 +16,10 @@
 #include <QWidget>
 #include <array>
 
+namespace domicilio {
+class Panel;
+}
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,9 +54,6 @@ public:
     void teclaAceptar() override { Aceptar(); }
     bool enterPasaDeCampo(QWidget* campo) const override;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void construye();
     void muestraTecnico(const tecnicos::Tecnico& t);
@@ -63,15 +64,7 @@ private:
     QLineEdit* m_txtCodigo = nullptr;  // hidden: proposed, never typed
     QLineEdit* m_txtNombre = nullptr;
     QLineEdit* m_txtDni = nullptr;
-    QLineEdit* m_txtCalle = nullptr;
-    QLineEdit* m_txtCPostal = nullptr;
-    QLineEdit* m_txtPoblacion = nullptr;
-    QLineEdit* m_txtProvincia = nullptr;
-    QLineEdit* m_txtTfno1 = nullptr;
-    QLineEdit* m_txtTfno2 = nullptr;
-    QLineEdit* m_txtMovil = nullptr;
-    QLineEdit* m_txtFax = nullptr;
-    QLineEdit* m_txtEMail = nullptr;
+    domicilio::Panel* m_domicilio = nullptr;  // street to e-mail
     QPlainTextEdit* m_txtObservaciones = nullptr;
     std::array<QCheckBox*, frmVendedores::kNumPermisos> m_chPermisos{};
     QLineEdit* m_txtPassword = nullptr;

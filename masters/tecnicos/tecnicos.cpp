@@ -68,38 +68,20 @@ QVariant fecha(const QString& texto) {
 }
 
 const QStringList& columnas() {
-    static const QStringList c = {
-        QStringLiteral("Codigo"),    QStringLiteral("Dni"),       QStringLiteral("Nombre"),
-        QStringLiteral("Calle"),     QStringLiteral("CPostal"),   QStringLiteral("Población"),
-        QStringLiteral("Provincia"), QStringLiteral("Tfno1"),     QStringLiteral("Tfno2"),
-        QStringLiteral("Movil"),     QStringLiteral("Fax"),       QStringLiteral("EMail"),
-        QStringLiteral("[Datos Bancarios]"), QStringLiteral("UCPtas"), QStringLiteral("UCEuros"),
-        QStringLiteral("UCFecha"),   QStringLiteral("DeudaPtas"), QStringLiteral("DeudaEuros"),
-        QStringLiteral("DeudaFecha"), QStringLiteral("Perfil")};
+    static const QStringList c =
+        QStringList{QStringLiteral("Codigo"), QStringLiteral("Dni"), QStringLiteral("Nombre")} +
+        domicilio::columnas() +
+        QStringList{QStringLiteral("[Datos Bancarios]"), QStringLiteral("UCPtas"), QStringLiteral("UCEuros"),
+                    QStringLiteral("UCFecha"), QStringLiteral("DeudaPtas"), QStringLiteral("DeudaEuros"),
+                    QStringLiteral("DeudaFecha"), QStringLiteral("Perfil")};
     return c;
 }
 
 db::Parametros valores(const Tecnico& t, const QString& codigo, const QString& perfil) {
-    return {codigo,
-            db::nuloSiVacio(t.Dni),
-            t.Nombre,
-            db::nuloSiVacio(t.Calle),
-            db::nuloSiVacio(t.CPostal),
-            db::nuloSiVacio(t.Poblacion),
-            db::nuloSiVacio(t.Provincia),
-            db::nuloSiVacio(t.Tfno1),
-            db::nuloSiVacio(t.Tfno2),
-            db::nuloSiVacio(t.Movil),
-            db::nuloSiVacio(t.Fax),
-            db::nuloSiVacio(t.EMail),
-            db::nuloSiVacio(t.DatosBancarios),
-            importe(t.UCPtas),
-            importe(t.UCEuros),
-            fecha(t.UCFecha),
-            importe(t.DeudaPtas),
-            importe(t.DeudaEuros),
-            fecha(t.DeudaFecha),
-            perfil};
+    return db::Parametros{codigo, db::nuloSiVacio(t.Dni), t.Nombre} + domicilio::valores(t) +
+           db::Parametros{db::nuloSiVacio(t.DatosBancarios), importe(t.UCPtas), importe(t.UCEuros),
+                          fecha(t.UCFecha), importe(t.DeudaPtas), importe(t.DeudaEuros), fecha(t.DeudaFecha),
+                          perfil};
 }
 
 bool importeValido(const QString& texto) {
@@ -184,18 +166,10 @@ Tecnico deFila(const db::Fila& f) {
             return QString();
         return f.fecha(c).isValid() ? vb::Format(f.fecha(c).date(), QStringLiteral("dd/mm/yyyy")) : f.texto(c);
     };
+    static_cast<domicilio::Datos&>(t) = domicilio::deFila(f);
     t.Codigo = texto("Codigo");
     t.Dni = texto("Dni");
     t.Nombre = texto("Nombre");
-    t.Calle = texto("Calle");
-    t.CPostal = texto("CPostal");
-    t.Poblacion = texto("Población");
-    t.Provincia = texto("Provincia");
-    t.Tfno1 = texto("Tfno1");
-    t.Tfno2 = texto("Tfno2");
-    t.Movil = texto("Movil");
-    t.Fax = texto("Fax");
-    t.EMail = texto("EMail");
     t.DatosBancarios = texto("Datos Bancarios");
     t.UCPtas = importeDe("UCPtas");
     t.UCEuros = importeDe("UCEuros");

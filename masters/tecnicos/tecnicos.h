@@ -14,6 +14,7 @@
 // Passwords are only ever set: the record carries the new one typed (empty
 // to keep the stored one on an edit) and the save stores its salted hash.
 
+#include "masters/comun/domicilio.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/db/resultado.h"
 
@@ -30,19 +31,11 @@ namespace tecnicos {
 
 inline const QString kTabla = QStringLiteral("Vendedores");
 
-struct Tecnico {
+// With the street, postal code, town, province, phones and e-mail.
+struct Tecnico : domicilio::Datos {
     QString Codigo;
     QString Dni;
     QString Nombre;
-    QString Calle;
-    QString CPostal;
-    QString Poblacion;  // Población
-    QString Provincia;
-    QString Tfno1;
-    QString Tfno2;
-    QString Movil;
-    QString Fax;
-    QString EMail;
     QString DatosBancarios;  // [Datos Bancarios], the card's remarks
     // Last purchase and debt: numbers as typed ("2,5" or "2.5"), dates
     // "dd/mm/yyyy"; empty amounts save as 0.

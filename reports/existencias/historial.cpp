@@ -4,6 +4,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "documents/documento/tablas_documento.h"
+#include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
 #include "reports/existencias/anos_lectura.h"
 
@@ -71,7 +72,7 @@ Resultado calcula(db::Base& ventas, int direccion, Documento documento, const QS
             Fila f;
             f.numero = k.entero(0);
             f.importe = importe;
-            f.fecha = QDate::fromString(k.texto(2).left(10), QStringLiteral("yyyy-MM-dd"));
+            f.fecha = db::diaDe(k.valor(2));
             f.cliente = k.texto(3);
             r.filas.append(f);
         });

@@ -6,6 +6,7 @@
 #include "core/datos/reloj.h"
 #include "documents/almacen/enlaces_documento.h"
 #include "documents/documento/tablas_documento.h"
+#include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -109,7 +110,7 @@ Resultado calcula(db::Base& ventas, const QString& concepto, const QDate& desde,
                                                 m.numero = k.entero(0);
                                                 m.cantidad = vb::ValTecleado(k.texto(1));
                                                 const double t = vb::ValTecleado(k.texto(2));
-                                                m.fecha = QDate::fromString(k.texto(3).left(10), QStringLiteral("yyyy-MM-dd"));
+                                                m.fecha = db::diaDe(k.valor(3));
                                                 m.cliente = k.texto(4);
                                                 const double tasa = k.esNulo(5) ? 0 : k.real(5);
                                                 m.base = Basico::Redondea_Importe(t);

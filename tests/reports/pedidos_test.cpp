@@ -44,7 +44,7 @@ TEST(PedidosRegla, CantidadYMarca) {
         {2, 5, 10, "8", Marca::Rojo},      {6, 5, 10, "4", Marca::Naranja},  {10, 5, 10, "?", Marca::Normal},
         {12, 5, 10, "?", Marca::Normal},   {0, 0, 0, "?", Marca::Normal},    {-3, 0, 0, "3", Marca::Rojo},
         {-2, 5, 10, "12", Marca::Rojo},    {2, 5, O(), "?", Marca::Rojo},    {O(), 5, 10, "?", Marca::Normal},
-        {6, 8, 5, "?", Marca::Rojo},       {2.5, 0, 10, "7,5", Marca::Naranja},
+        {6, 8, 5, "?", Marca::Rojo},       {2.5, 0, 10, "7,5", Marca::Naranja}, {5, 5, 10, "5", Marca::Naranja},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(pedidos::cantidadPedir(c.existencias, c.maximas), QString::fromLatin1(c.pedir))
@@ -88,6 +88,27 @@ TEST_F(Pedidos, TiposDeLista) {
     ASSERT_EQ(l.lineas.size(), 4);
     EXPECT_EQ(l.lineas[1].marca, Marca::Naranja);  // A1
     EXPECT_EQ(l.lineas[1].existencias, QStringLiteral("6"));
+}
+
+// Stock just at the minimum is not below it, and stock at the maximum not
+// below the maximum: only what is strictly below is listed.
+TEST_F(Pedidos, ElLimiteExactoNoEntraEnLaLista) {
+    articuloCompleto("M1", "En el mínimo", "Suministros O'Hara", 5.0, 5.0, 10.0);
+    articuloCompleto("M2", "Bajo el mínimo", "Suministros O'Hara", 4.5, 5.0, 10.0);
+    articuloCompleto("X1", "En el máximo", "Suministros O'Hara", 10.0, 5.0, 10.0);
+    articuloCompleto("X2", "Bajo el máximo", "Suministros O'Hara", 9.5, 5.0, 10.0);
+    const struct {
+        Tipo tipo;
+        QStringList lineas;
+    } casos[] = {
+        {Tipo::BajoMinimos, {"M2:5,5"}},
+        {Tipo::BajoMaximos, {"M1:5", "M2:5,5", "X2:0,5"}},
+    };
+    for (const auto& c : casos) {
+        const pedidos::Lista l = pedidos::lista(QStringLiteral("Suministros O'Hara"), c.tipo);
+        ASSERT_TRUE(l.resultado);
+        EXPECT_EQ(codigos(l), c.lineas) << int(c.tipo);
+    }
 }
 
 TEST_F(Pedidos, TipoGuardado) {

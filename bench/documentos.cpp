@@ -221,7 +221,7 @@ int ejecuta(const QStringList& args) {
                 return error(ano.ultimoError());
         }
         db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-        if (auto r = contadores::subeContador(v, previas, QStringLiteral("Fact"), QString("")); !r)
+        if (auto r = filasContadores::subeContador(v, previas, QStringLiteral("Fact"), QString("")); !r)
             return error(r.completo());
     }
     if (!bench::creaFicheros(carpeta, ficheros))

@@ -150,7 +150,7 @@ bool llenaCarpeta(const Tamano& t, const std::function<void(const QString&, doub
     Basico::UnidadTrabajo u({Basico::UnidadTrabajo::ano(actual)});
     if (!u.activa())
         return fallaCarpeta(error, u.inicio().completo());
-    if (const contadores::Subida s = contadores::subeRezagados(u.base(), Basico::UnidadTrabajo::ano(actual).alias);
+    if (const filasContadores::Subida s = filasContadores::subeRezagados(u.base(), Basico::UnidadTrabajo::ano(actual).alias);
         !s.resultado)
         return fallaCarpeta(error, s.resultado.completo());
     const db::Resultado r = u.confirma();

@@ -59,7 +59,7 @@ QVariant claveDe(const QVariant& v) {
 class Volcado {
 public:
     Volcado(db::Base& base, db::Transaccion& unidad, Plan_Importacion& plan, Informe_Importacion& inf,
-            const precios::DecimalesArticulo& decimales)
+            const preciosTicket::DecimalesArticulo& decimales)
         : m_base(base), m_unidad(unidad), m_plan(plan), m_inf(inf), m_decimales(decimales), m_lote(plan.lote()) {}
 
     bool preparaContadores() {
@@ -121,7 +121,7 @@ private:
             const double iva = valor(o.iva).value_or(0);
             for (const auto& [venta, decimales] :
                  {std::pair{o.venta1, m_decimales.moneda1}, std::pair{o.venta2, m_decimales.moneda2}}) {
-                const std::optional<double> ticket = precios::precioTicket(valor(venta), iva, decimales);
+                const std::optional<double> ticket = preciosTicket::precioTicket(valor(venta), iva, decimales);
                 params << (ticket ? QVariant(*ticket) : QVariant());
             }
         }
@@ -134,7 +134,7 @@ private:
     db::Transaccion& m_unidad;
     Plan_Importacion& m_plan;
     Informe_Importacion& m_inf;
-    precios::DecimalesArticulo m_decimales;
+    preciosTicket::DecimalesArticulo m_decimales;
     Contadores_Importacion m_contadores;
     Lote_Altas m_lote;
     QList<int> m_filasRechazadas;
@@ -250,7 +250,7 @@ bool Volcado::termina() {
         return false;
     if (m_conPrecioCambiado.isEmpty())
         return true;
-    const db::Resultado r = precios::ponPreciosTicket(m_base, m_conPrecioCambiado, m_decimales);
+    const db::Resultado r = preciosTicket::ponPreciosTicket(m_base, m_conPrecioCambiado, m_decimales);
     return r.ok || falla(r.texto);
 }
 
@@ -287,7 +287,7 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
         return inf;
     }
     // The article decimals of the currency settings beside the database.
-    const precios::DecimalesArticulo decimales = precios::decimalesArticuloDe(
+    const preciosTicket::DecimalesArticulo decimales = preciosTicket::decimalesArticuloDe(
         ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas)));
     Volcado volcado(base, unidad, *plan, inf, decimales);
     if (!volcado.preparaContadores())

@@ -211,7 +211,7 @@ void Plan_Importacion::completaComoLaFicha(const QList<ColumnaDestino>& columnas
 
     if (articulos) {
         QList<AsignacionPlan> pares;
-        for (const auto& [uno, dos] : precios::kParesMoneda) {
+        for (const auto& [uno, dos] : preciosTicket::kParesMoneda) {
             const ColumnaDestino* a = buscaColumna(columnas, QLatin1String(uno));
             const ColumnaDestino* b = buscaColumna(columnas, QLatin1String(dos));
             if (!a || !b)

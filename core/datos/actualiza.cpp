@@ -144,7 +144,7 @@ void subeContadores(InformeActualizacion& informe) {
             informe.avisos.append(aviso(db::Resultado::de(ventas)));
             return;
         }
-        const std::optional<QList<contadores::Rezagado>> vistos = contadores::rezagados(ventas, ano.alias);
+        const std::optional<QList<filasContadores::Rezagado>> vistos = filasContadores::rezagados(ventas, ano.alias);
         if (!vistos) {
             informe.avisos.append(aviso(db::Resultado::de(ventas)));
             return;
@@ -158,7 +158,7 @@ void subeContadores(InformeActualizacion& informe) {
         return;
     }
     // Looked at again under the lock: another station may have saved since.
-    const contadores::Subida s = contadores::subeRezagados(u.base(), ano.alias);
+    const filasContadores::Subida s = filasContadores::subeRezagados(u.base(), ano.alias);
     const db::Resultado r = s.resultado ? u.confirma() : s.resultado;
     if (!r)
         informe.avisos.append(aviso(r));
@@ -183,7 +183,7 @@ void actualizaVentas(db::Base& ventas) {
 void filasVentas(db::Base& ventas) {
     // Counter rows repeated by an older program or another tool: one read
     // of a small table, a write only when something is repeated.
-    (void)contadores::pliegaRepetidos(ventas);  // failed: the next start
+    (void)filasContadores::pliegaRepetidos(ventas);  // failed: the next start
     const bool sinBanco =
         ventas.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM FPago WHERE Banco IS NULL)")).toBool();
     if (!sinBanco && filasQueFaltan(ventas, ventasFilasFijas()).isEmpty())
@@ -290,7 +290,7 @@ bool actualizaBaseVentas(db::Base& ventas) {
     aplica(ventas, ventasNivelPrecios());
     ampliaCuentaBancaria(ventas);
     aplica(ventas, ventasPreciosTicket());
-    const bool contadoresUnicos = contadores::pliegaRepetidos(ventas);
+    const bool contadoresUnicos = filasContadores::pliegaRepetidos(ventas);
     const bool indices = creaIndices(ventas, ventasBase()).isEmpty();
     const bool posteriores = creaIndices(ventas, ventasIndicesActualiza()).isEmpty();
     const bool textos = db::creaIndiceTexto(ventas, textosArticulos()).isEmpty();

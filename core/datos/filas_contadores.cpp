@@ -10,7 +10,7 @@
 #include <limits>
 #include <optional>
 
-namespace contadores {
+namespace filasContadores {
 
 bool porClaveSola(const QString& clave) {
     static const QStringList solas = {"Recibos", "Vales", "Movs", "RMA", "Arts", "Clientes", "Proveedores"};
@@ -208,4 +208,4 @@ Subida subeRezagados(db::Base& ventas, const QString& esquema) {
     return s;
 }
 
-}  // namespace contadores
+}  // namespace filasContadores

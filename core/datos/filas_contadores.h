@@ -19,7 +19,7 @@ namespace db {
 class Base;
 }
 
-namespace contadores {
+namespace filasContadores {
 
 // Keys kept by kind alone: the receipts, vouchers, cash movements, RMA
 // numbers and the article, client and supplier codes.
@@ -78,4 +78,4 @@ struct Subida {
 };
 Subida subeRezagados(db::Base& ventas, const QString& esquema);
 
-}  // namespace contadores
+}  // namespace filasContadores

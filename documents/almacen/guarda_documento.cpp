@@ -513,7 +513,7 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
         const double rma = vb::Val(doc.reparacion.RMA);
         (void)contadores::ultimoNumero(b, QStringLiteral("RMA"), QString(""));
         if (rma > 0) {
-            if (auto r = contadores::subeContador(b, int(rma), QStringLiteral("RMA"), QString("")); !r) {
+            if (auto r = filasContadores::subeContador(b, int(rma), QStringLiteral("RMA"), QString("")); !r) {
                 g.resultado = r;
                 return g;
             }
@@ -537,7 +537,7 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
         mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio));
         mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio), QStringLiteral("+"));
         if (s.Ano_Actual == Basico::anoActual())
-            if (auto r = contadores::subeContador(b, int(n), codigo, doc.serie); !r) {
+            if (auto r = filasContadores::subeContador(b, int(n), codigo, doc.serie); !r) {
                 g.resultado = r;
                 return g;
             }

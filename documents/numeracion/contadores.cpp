@@ -32,9 +32,9 @@ bool fijaFila(db::Base& base, qint64 rowid, int contador) {
 }  // namespace
 
 int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
-    const bool conSerie = !porClaveSola(clave);
+    const bool conSerie = !filasContadores::porClaveSola(clave);
     bool ok = false;
-    if (auto fila = filaContador(base, clave, serie, conSerie, &ok))
+    if (auto fila = filasContadores::filaContador(base, clave, serie, conSerie, &ok))
         return comoLong(fila->contador);
     if (!ok)
         return 0;
@@ -42,9 +42,9 @@ int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
     db::Transaccion tr(base);
     if (!tr.activa())
         return 0;
-    if (auto fila = filaContador(base, clave, serie, conSerie))
+    if (auto fila = filasContadores::filaContador(base, clave, serie, conSerie))
         return comoLong(fila->contador);
-    if (!anadeContador(base, clave, 0, serieNueva(clave, serie)))
+    if (!filasContadores::anadeContador(base, clave, 0, filasContadores::serieNueva(clave, serie)))
         return 0;
     // A row that could not be added reads as 0 all the same: the caller's
     // save then raises the counter and finds the failure there.
@@ -68,8 +68,8 @@ db::Resultado fijaUltimo(db::Base& base, double valor, const QString& clave, con
     if (!tr.activa())
         return tr.inicio();
     bool ok = false;
-    auto fila = filaContador(base, clave, serie, !porClaveSola(clave), &ok);
-    if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : anadeContador(base, clave, numero, serie)))
+    auto fila = filasContadores::filaContador(base, clave, serie, !filasContadores::porClaveSola(clave), &ok);
+    if (!ok || !(fila ? fijaFila(base, fila->rowid, numero) : filasContadores::anadeContador(base, clave, numero, serie)))
         return db::Resultado::de(base, QStringLiteral("No se pudo guardar el contador"));
     return tr.commit();
 }
@@ -108,7 +108,7 @@ Casillas leeCasillas(const QString& serie) {
     QStringList faltan;
     for (const QString& clave : clavesCarga()) {
         bool ok = false;
-        auto fila = filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
+        auto fila = filasContadores::filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
         if (!ok)
             return Casillas{};  // no table to read: nothing shown, nothing added
         if (!fila) {
@@ -127,10 +127,10 @@ Casillas leeCasillas(const QString& serie) {
         db::Transaccion tr(base);
         bool anadidas = tr.activa();
         for (const QString& clave : faltan) {
-            if (!anadidas || filaContador(base, clave, serie, ventanaPorSerie(clave)))
+            if (!anadidas || filasContadores::filaContador(base, clave, serie, ventanaPorSerie(clave)))
                 continue;
             const bool esRma = clave.compare(QLatin1String("RMA"), Qt::CaseInsensitive) == 0;
-            anadidas = anadeContador(base, clave, 0, esRma ? QString() : serie);
+            anadidas = filasContadores::anadeContador(base, clave, 0, esRma ? QString() : serie);
         }
         if (anadidas)
             (void)tr.commit();  // as above: a failure waits for the next opening
@@ -155,7 +155,7 @@ db::Resultado grabaCasillas(const QString& serie, const QHash<QString, QString>&
         if (!cabe)
             continue;
         bool ok = false;
-        auto fila = filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
+        auto fila = filasContadores::filaContador(base, clave, serie, ventanaPorSerie(clave), &ok);
         if (!ok)
             return db::Resultado::de(base, QStringLiteral("No se pudieron guardar los contadores"));
         if (!fila)

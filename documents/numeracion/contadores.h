@@ -43,7 +43,7 @@ int ultimoNumero(const QString& clave, const QString& serie);
 db::Resultado fijaUltimo(db::Base& ventas, double valor, const QString& clave, const QString& serie);
 db::Resultado fijaUltimo(double valor, const QString& clave, const QString& serie);
 
-// What a save does with the number it used: contadores::subeContador
+// What a save does with the number it used: filasContadores::subeContador
 // (core/datos/filas_contadores.h).
 
 // ---- The counters window ------------------------------------------------------

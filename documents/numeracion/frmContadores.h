@@ -33,7 +33,7 @@ public:
         return contadores::ultimoNumero(clave, serie);
     }
     // Sets the last number used (callers raise it only when higher; a save
-    // raises it with contadores::subeContador inside its own unit).
+    // raises it with filasContadores::subeContador inside its own unit).
     static db::Resultado Actualiza_Contador(double valor, const QString& clave, const QString& serie) {
         return contadores::fijaUltimo(valor, clave, serie);
     }

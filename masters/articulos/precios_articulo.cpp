@@ -33,7 +33,7 @@ QString pucSinImpuestos(const QString& puciva, double r) {
 
 QString pvpConImpuestos(const QString& pvp, double r) {
     // The till price's own rule, which Vertula and the mass update share.
-    return deArticulo(*precioTicket(valor(pvp), r, monedas::vigentes().decimalesArticulo(QStringLiteral("1"))));
+    return deArticulo(*preciosTicket::precioTicket(valor(pvp), r, monedas::vigentes().decimalesArticulo(QStringLiteral("1"))));
 }
 
 QString pvpSinImpuestos(const QString& pvpIva, double r) {

@@ -21,7 +21,7 @@ struct Cambio {
 QVariant redondeado(const db::Cursor& c, int i, int decimales) {
     if (c.esNulo(i))
         return {};
-    return redondeaPrecio(c.real(i), decimales);
+    return preciosTicket::redondeaPrecio(c.real(i), decimales);
 }
 
 // Reads every row, rounds the columns and writes back the rows that change.
@@ -88,7 +88,7 @@ db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& d, 
 }
 
 db::Resultado Revisa_Precios_Ticket(db::Base& base, const QList<qint64>& filas, const DecimalesPrecios& d) {
-    return ponPreciosTicket(base, filas, {d.moneda1, d.moneda2}, [](const QString& codigo) {
+    return preciosTicket::ponPreciosTicket(base, filas, {d.moneda1, d.moneda2}, [](const QString& codigo) {
         mdOnline::Registra_Cambio(QStringLiteral("Ventas.mdb"), QStringLiteral("Arts"), {{QStringLiteral("CBarras"), codigo}});
     });
 }

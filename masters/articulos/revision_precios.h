@@ -43,7 +43,7 @@ db::Resultado Revisa_Precios_Niveles(db::Base& base, const DecimalesPrecios& dec
                                      QList<qint64>* ventaCambiada = nullptr);
 // The till prices (PVPTickets1, PVPTickets2) of the articles `filas`
 // (rowids of Arts) worked out again from their sale prices as the article
-// card does (precios::ponPreciosTicket), each change registered for the
+// card does (preciosTicket::ponPreciosTicket), each change registered for the
 // online shop.
 db::Resultado Revisa_Precios_Ticket(db::Base& base, const QList<qint64>& filas, const DecimalesPrecios& decimales);
 

@@ -133,7 +133,7 @@ int AjustesMonedas::decimalesTotales(const QString& Tipo_Moneda) const {
 }
 
 int leeDecimales(const QString& linea) {
-    return precios::leeDecimales(linea);
+    return preciosTicket::leeDecimales(linea);
 }
 
 QString patronDecimales(int decimales) {

@@ -199,7 +199,7 @@ Guardado guarda(const Movimiento& m, int anoGuardado) {
     if (ano == Basico::anoActual()) {
         const int antes = contadores::ultimoNumero(b, kMovs, QString());
         if (antes < numero) {
-            if (auto r = contadores::subeContador(b, int(numero), kMovs, QString()); !r) {
+            if (auto r = filasContadores::subeContador(b, int(numero), kMovs, QString()); !r) {
                 g.resultado = r;
                 return g;
             }

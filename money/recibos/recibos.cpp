@@ -228,7 +228,7 @@ Guardado guarda(const Recibo& r, const std::optional<Almacenado>& almacenado, co
                                      {filaAlmacenada}))
             return fallaBase();
     }
-    if (auto c = contadores::subeContador(b, int(r.Numero), kContador, QString()); !c) {
+    if (auto c = filasContadores::subeContador(b, int(r.Numero), kContador, QString()); !c) {
         g.resultado = c;
         return g;
     }

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-namespace precios {
+namespace preciosTicket {
 
 int leeDecimales(const QString& linea) {
     const double valor = vb::Val(linea);
@@ -71,4 +71,4 @@ db::Resultado ponPreciosTicket(db::Base& base, const QList<qint64>& filas, const
     return db::Resultado::bien();
 }
 
-}  // namespace precios
+}  // namespace preciosTicket

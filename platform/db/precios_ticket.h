@@ -18,7 +18,7 @@ namespace db {
 class Base;
 }
 
-namespace precios {
+namespace preciosTicket {
 
 // The article's prices held once per currency: the card writes each pair
 // with the one amount it is given, converting nothing (the till prices,
@@ -58,4 +58,4 @@ std::optional<double> precioTicket(std::optional<double> venta, double iva, int 
 db::Resultado ponPreciosTicket(db::Base& base, const QList<qint64>& filas, const DecimalesArticulo& decimales,
                                const std::function<void(const QString& codigo)>& cambiado = {});
 
-}  // namespace precios
+}  // namespace preciosTicket

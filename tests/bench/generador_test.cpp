@@ -283,7 +283,7 @@ TEST_F(CarpetaGenerada, LosContadoresDeRecibosYMovimientosEstanEnSuMayorNumeroYN
     EXPECT_GT(contadores::ultimoNumero(ventas, QStringLiteral("Movs"), QString()), 0);
     // What the login would raise: nothing.
     ASSERT_TRUE(Basico::adjuntaBase(ventas, Basico::nombreBaseAno(Basico::anoActual()), QStringLiteral("a")));
-    EXPECT_EQ(contadores::rezagados(ventas, QStringLiteral("a")), QList<contadores::Rezagado>());
+    EXPECT_EQ(filasContadores::rezagados(ventas, QStringLiteral("a")), QList<filasContadores::Rezagado>());
 }
 
 TEST_F(CarpetaGenerada, LaCarpetaSoloTieneFicherosDeDatosYNingunPrograma) {

@@ -100,7 +100,7 @@ TEST_F(UnidadDeTrabajo, UnFalloEnElUltimoPaso_DejaLosDosFicherosComoEstaban) {
         UnidadTrabajo u({UnidadTrabajo::ano(2026)});
         ASSERT_TRUE(u.activa()) << u.inicio().completo().toStdString();
         db::Base& b = u.base();
-        ASSERT_TRUE(contadores::subeContador(b, 41, QStringLiteral("Fact"), QString("")));
+        ASSERT_TRUE(filasContadores::subeContador(b, 41, QStringLiteral("Fact"), QString("")));
         Basico::Num_Venc = 1;
         Basico::Fechas_Venc = {QString(), QStringLiteral("01/02/2026")};
         Basico::Importes_Venc = {0.0, 10.0};
@@ -129,12 +129,12 @@ TEST_F(UnidadDeTrabajo, UnaLecturaViejaNoBajaElContador) {
     anadeContador(QStringLiteral("Fact"), QString(""), 0);
     {
         UnidadTrabajo a;
-        ASSERT_TRUE(contadores::subeContador(a.base(), 7, QStringLiteral("Fact"), QString("")));
+        ASSERT_TRUE(filasContadores::subeContador(a.base(), 7, QStringLiteral("Fact"), QString("")));
         ASSERT_TRUE(a.confirma());
     }
     {
         UnidadTrabajo b;
-        ASSERT_TRUE(contadores::subeContador(b.base(), 5, QStringLiteral("Fact"), QString("")));
+        ASSERT_TRUE(filasContadores::subeContador(b.base(), 5, QStringLiteral("Fact"), QString("")));
         ASSERT_TRUE(b.confirma());
     }
     EXPECT_EQ(contador(QStringLiteral("Fact"), QString("")).toInt(), 7);
@@ -148,7 +148,7 @@ TEST_F(UnidadDeTrabajo, DosPuestosSubiendoALaVez_QuedaElMayor) {
     auto puesto = [](int desde, int paso, int veces, int* fallos) {
         for (int i = 0; i < veces; ++i) {
             UnidadTrabajo u;
-            const db::Resultado r = u.activa() ? contadores::subeContador(u.base(), desde + i * paso,
+            const db::Resultado r = u.activa() ? filasContadores::subeContador(u.base(), desde + i * paso,
                                                                           QStringLiteral("Fact"), QStringLiteral("A"))
                                                : u.inicio();
             if (!r || !u.confirma())

@@ -241,8 +241,8 @@ TEST_F(VentanaContadores, LoQueOtroPuestoSubioMientrasTantoNoSeBaja) {
     ASSERT_EQ(caja(w, "txtNumFact")->text(), QStringLiteral("0"));
     {
         db::Base otroPuesto = ventas();
-        ASSERT_TRUE(contadores::subeContador(otroPuesto, 205, QStringLiteral("Fact"), QString("")));
-        ASSERT_TRUE(contadores::subeContador(otroPuesto, 7, QStringLiteral("Alb"), QString("")));
+        ASSERT_TRUE(filasContadores::subeContador(otroPuesto, 205, QStringLiteral("Fact"), QString("")));
+        ASSERT_TRUE(filasContadores::subeContador(otroPuesto, 7, QStringLiteral("Alb"), QString("")));
     }
     escribe(caja(w, "txtNumPres"), QStringLiteral("40"));
     escribe(caja(w, "txtNumAlb"), QStringLiteral("3"));

@@ -246,11 +246,11 @@ TEST_F(ActualizacionPrecios, FactorDemasiadoGrande_NoSeEjecuta) {
 }
 
 TEST(RedondeaPrecio, DecimalesYMitades) {
-    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(3.14159, 2), 3.14);
-    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(3.14159, 3), 3.142);
-    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(2.675, 2), 2.68);
-    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(-2.5, 0), -3);
-    EXPECT_DOUBLE_EQ(precios::redondeaPrecio(123456.785, 2), 123456.79);  // no Single: cents survive
+    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(3.14159, 2), 3.14);
+    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(3.14159, 3), 3.142);
+    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(-2.5, 0), -3);
+    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(123456.785, 2), 123456.79);  // no Single: cents survive
 }
 
 class FuentePrecioTicket : public prueba::Precios {};

@@ -23,7 +23,6 @@ std::optional<QString> Codifica(const QString& password);
 // The typed text matches the stored line (capitals and small letters
 // distinct). An empty line matches only the empty text.
 bool Verifica(const QString& linea, const QString& tecleado);
-bool esHash(const QString& linea);
 
 // The first line of a password file (through Basico::Ruta_Fichero); "" when
 // there is none.

@@ -2,13 +2,13 @@
 
 #include "core/datos/bases.h"
 #include "core/basico/estado.h"
+#include "core/basico/hash_clave.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/ansi.h"
 #include "platform/vb/numeros.h"
 
 #include <QByteArray>
 #include <QStringList>
-#include <sodium.h>
 
 namespace frmVendedores {
 
@@ -16,28 +16,6 @@ namespace {
 
 // Set only by the login when Vendedores has no rows.
 bool g_sinUsuarios = false;
-
-bool sodiumListo() {
-    static const int estado = sodium_init();  // 0 first time, 1 when already done
-    return estado >= 0;
-}
-
-// The typed text as bytes for libsodium, wiped when it goes out of scope.
-class BytesSecretos {
-public:
-    explicit BytesSecretos(const QString& texto) : m_bytes(texto.toUtf8()) {}
-    ~BytesSecretos() { sodium_memzero(m_bytes.data(), size_t(m_bytes.size())); }
-    BytesSecretos(const BytesSecretos&) = delete;
-    BytesSecretos& operator=(const BytesSecretos&) = delete;
-    const char* datos() const { return m_bytes.constData(); }
-    unsigned long long tamano() const { return static_cast<unsigned long long>(m_bytes.size()); }
-
-private:
-    QByteArray m_bytes;
-};
-
-constexpr unsigned long long kOperaciones = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr size_t kMemoria = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
 bool concedeConUsuario(const QString& perfil, int n) {
     return n >= 1 && n <= perfil.size() && perfil.at(n - 1) == u'1';
@@ -110,34 +88,20 @@ bool sesionSinUsuarios() {
     return g_sinUsuarios;
 }
 
-std::optional<QString> formaGuardada(const QString& password) {
-    if (!sodiumListo())
-        return std::nullopt;
-    const BytesSecretos bytes(password);
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, bytes.datos(), bytes.tamano(), kOperaciones, kMemoria) != 0)
-        return std::nullopt;
-    return QString::fromLatin1(hash);
-}
-
-bool esHash(const QString& guardado) {
-    return guardado.startsWith(QStringLiteral("$argon2"));
-}
-
 Verificacion verificaPassword(const QVariant& guardado, const QString& tecleado) {
     if (!guardado.isValid() || guardado.isNull())
         return tecleado.isEmpty() ? Verificacion::Aceptada : Verificacion::Rechazada;
     const QString valor = guardado.toString();
-    if (esHash(valor)) {
-        if (!sodiumListo())
-            return Verificacion::Rechazada;
-        const QByteArray hash = valor.toLatin1();
-        const BytesSecretos bytes(tecleado);
-        if (crypto_pwhash_str_verify(hash.constData(), bytes.datos(), bytes.tamano()) != 0)
-            return Verificacion::Rechazada;
-        return crypto_pwhash_str_needs_rehash(hash.constData(), kOperaciones, kMemoria) == 0
-                   ? Verificacion::Aceptada
-                   : Verificacion::AceptadaRenovar;
+    if (hashClave::esHash(valor)) {
+        switch (hashClave::comprueba(valor, tecleado)) {
+        case hashClave::Comprobacion::Igual:
+            return Verificacion::Aceptada;
+        case hashClave::Comprobacion::IgualRenovar:
+            return Verificacion::AceptadaRenovar;
+        case hashClave::Comprobacion::Distinta:
+            break;
+        }
+        return Verificacion::Rechazada;
     }
     // The old scrambled form: compared exactly, case included.
     return Encripta_ASCII(tecleado) == valor ? Verificacion::AceptadaRenovar : Verificacion::Rechazada;
@@ -158,7 +122,7 @@ ResultadoAcceso compruebaAcceso(const QString& nombre, const QString& tecleado) 
         return {};
     if (v == Verificacion::AceptadaRenovar) {
         // A failed hash or write keeps the old value: the login still succeeds.
-        if (const std::optional<QString> hash = formaGuardada(tecleado))
+        if (const std::optional<QString> hash = hashClave::calcula(tecleado))
             (void)ventas.ejecuta(QStringLiteral("UPDATE Vendedores SET Password = ? WHERE rowid = ?"),
                            {*hash, fila.valor(QStringLiteral("Fila"))});
     }

@@ -66,11 +66,9 @@ void reiniciaSesion();
 bool sesionSinUsuarios();
 
 // --- Passwords ---------------------------------------------------------------------
-// The stored form of a new password: a crypto_pwhash_str string. Nothing
-// when hashing fails (out of memory); the caller then keeps the old value.
-std::optional<QString> formaGuardada(const QString& password);
-// A stored value is a hash (else it is the old scrambled form).
-bool esHash(const QString& guardado);
+// A new password is stored as hashClave::calcula gives it (when hashing
+// fails the caller keeps the old value); a stored value that is no hash is
+// the old scrambled form.
 
 enum class Verificacion {
     Rechazada,

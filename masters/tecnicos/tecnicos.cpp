@@ -1,6 +1,7 @@
 #include "masters/tecnicos/tecnicos.h"
 
 #include "core/basico/estado.h"
+#include "core/basico/hash_clave.h"
 #include "core/basico/mdOnline.h"
 #include "core/datos/bases.h"
 #include "core/datos/unidad_trabajo.h"
@@ -342,7 +343,7 @@ Guardado guarda(const Tecnico& t, const QString& codigoOriginal, const Claves& c
     QStringList cols = columnas();
     db::Parametros p = valores(t, codigo, perfil);
     if (!claves.password.isEmpty()) {
-        const std::optional<QString> hash = frmVendedores::formaGuardada(claves.password);
+        const std::optional<QString> hash = hashClave::calcula(claves.password);
         if (!hash) {
             g.resultado = db::Resultado::fallo(noGuardado, QStringLiteral("No se pudo cifrar el password"));
             return g;

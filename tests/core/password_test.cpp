@@ -1,5 +1,6 @@
 #include "tests/core/datos_prueba.h"
 
+#include "core/basico/hash_clave.h"
 #include "core/dialogos/frmPassword.h"
 #include "core/dialogos/frmPidePassword.h"
 #include "core/basico/password_programa.h"
@@ -48,7 +49,7 @@ TEST_F(Password, LaLineaGuardadaEsUnHashConSal) {
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b);
     EXPECT_FALSE(a->contains(QStringLiteral("Clave1")));
-    EXPECT_TRUE(passwordPrograma::esHash(*a));
+    EXPECT_TRUE(hashClave::esHash(*a));
     EXPECT_TRUE(passwordPrograma::Verifica(*a, QStringLiteral("Clave1")));
     EXPECT_TRUE(passwordPrograma::Verifica(*b, QStringLiteral("Clave1")));
     EXPECT_FALSE(passwordPrograma::Verifica(*a, QStringLiteral("clave1")));

@@ -3,6 +3,7 @@
 
 #include "tests/core/arranque_prueba.h"
 
+#include "core/basico/hash_clave.h"
 #include "masters/comun/frmImpu.h"
 #include "masters/comun/frmMonedas.h"
 #include "masters/tecnicos/frmTecnicos.h"
@@ -33,7 +34,7 @@ protected:
         MDIPrinc::fijaPermiso(&frmVendedores::Tiene_Permiso);
 
         ASSERT_NO_FATAL_FAILURE(ventasActualizada());
-        const std::optional<QString> hash = frmVendedores::formaGuardada(QStringLiteral("secreto"));
+        const std::optional<QString> hash = hashClave::calcula(QStringLiteral("secreto"));
         ASSERT_TRUE(hash);
         db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
         const QString alta = QStringLiteral("INSERT INTO Vendedores (Nombre, Password, Perfil) VALUES (?, ?, ?)");
@@ -119,7 +120,7 @@ TEST_F(Acceso, UnPasswordAntiguoEntraUnaVezYQuedaGuardadoComoHash) {
     a.Valida_Acceso();
     EXPECT_EQ(Basico::Usuario_Actual, QStringLiteral("Luis"));
     const QVariant guardado = passwordGuardado(QStringLiteral("Luis"));
-    EXPECT_TRUE(frmVendedores::esHash(guardado.toString()));
+    EXPECT_TRUE(hashClave::esHash(guardado.toString()));
     EXPECT_FALSE(guardado.toString().contains(QStringLiteral("clave")));
     EXPECT_EQ(frmVendedores::verificaPassword(guardado, QStringLiteral("clave")),
               frmVendedores::Verificacion::Aceptada);

@@ -4,6 +4,7 @@
 #include "tests/core/datos_prueba.h"
 
 #include "core/basico/estado.h"
+#include "core/basico/hash_clave.h"
 #include "masters/tecnicos/perfiles.h"
 #include "platform/vb/ansi.h"
 
@@ -103,11 +104,11 @@ TEST(Encripta, DesencriptaDevuelveElTexto) {
 }
 
 TEST(Password, HashVerificaYRechaza) {
-    const std::optional<QString> h = formaGuardada(QStringLiteral("Sésamo"));
+    const std::optional<QString> h = hashClave::calcula(QStringLiteral("Sésamo"));
     ASSERT_TRUE(h.has_value());
-    EXPECT_TRUE(esHash(*h));
+    EXPECT_TRUE(hashClave::esHash(*h));
     EXPECT_FALSE(h->contains(QStringLiteral("Sésamo")));
-    EXPECT_NE(*h, *formaGuardada(QStringLiteral("Sésamo"))) << "salted";
+    EXPECT_NE(*h, *hashClave::calcula(QStringLiteral("Sésamo"))) << "salted";
     EXPECT_EQ(verificaPassword(*h, QStringLiteral("Sésamo")), Verificacion::Aceptada);
     EXPECT_EQ(verificaPassword(*h, QStringLiteral("sésamo")), Verificacion::Rechazada);
     EXPECT_EQ(verificaPassword(*h, QString()), Verificacion::Rechazada);
@@ -156,8 +157,8 @@ protected:
 };
 
 TEST_F(AccesoTecnico, ConHashElPerfilDelUsuario) {
-    tecnico(QStringLiteral("Ana"), *formaGuardada(QStringLiteral("uno")), QStringLiteral("1111111011"));
-    tecnico(QStringLiteral("O'Hara"), *formaGuardada(QStringLiteral("dos")), QVariant());
+    tecnico(QStringLiteral("Ana"), *hashClave::calcula(QStringLiteral("uno")), QStringLiteral("1111111011"));
+    tecnico(QStringLiteral("O'Hara"), *hashClave::calcula(QStringLiteral("dos")), QVariant());
     const QVariant antes = guardado(QStringLiteral("Ana"));
 
     EXPECT_FALSE(compruebaAcceso(QStringLiteral("Ana"), QStringLiteral("dos")).aceptado);
@@ -181,7 +182,7 @@ TEST_F(AccesoTecnico, FormaAntiguaAceptadaUnaVezYCambiadaPorHash) {
 
     EXPECT_TRUE(compruebaAcceso(QStringLiteral("Luis"), QStringLiteral("Clave")).aceptado);
     const QString ahora = guardado(QStringLiteral("Luis")).toString();
-    EXPECT_TRUE(esHash(ahora));
+    EXPECT_TRUE(hashClave::esHash(ahora));
     EXPECT_FALSE(ahora.contains(viejo));
     EXPECT_TRUE(compruebaAcceso(QStringLiteral("Luis"), QStringLiteral("Clave")).aceptado);
     EXPECT_FALSE(compruebaAcceso(QStringLiteral("Luis"), viejo).aceptado);

@@ -4,6 +4,7 @@
 #include "tests/masters/clientes_prueba.h"
 
 #include "core/basico/estado.h"
+#include "core/basico/hash_clave.h"
 #include "masters/comun/actualiza_maestros.h"
 #include "masters/tecnicos/perfiles.h"
 #include "masters/tecnicos/tecnicos.h"
@@ -32,7 +33,7 @@ protected:
                      const QVariant& perfil = QVariant()) {
         db::Base v = ventas();
         ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Vendedores (Codigo, Nombre, Perfil, Password) VALUES (?, ?, ?, ?)"),
-                              {codigo, nombre, perfil, *frmVendedores::formaGuardada(QStringLiteral("x"))}))
+                              {codigo, nombre, perfil, *hashClave::calcula(QStringLiteral("x"))}))
             << v.ultimoError().toStdString();
     }
     // An administrator 000 logged in.
@@ -88,7 +89,7 @@ TEST_F(Tecnicos, ElPrimeroRecibeTodosLosPermisosYSuPasswordCifrado) {
     EXPECT_EQ(g.codigo, QStringLiteral("007"));
     EXPECT_EQ(columna(kTabla, QStringLiteral("Perfil")), QStringList{QStringLiteral("1111111111")});
     const QString guardado = columna(kTabla, QStringLiteral("Password")).value(0);
-    EXPECT_TRUE(frmVendedores::esHash(guardado));
+    EXPECT_TRUE(hashClave::esHash(guardado));
     EXPECT_FALSE(guardado.contains(QStringLiteral("secreta")));
     const Lectura l = carga(QStringLiteral("007"));
     ASSERT_TRUE(l.tecnico);

@@ -52,12 +52,6 @@ struct Guardado {
 // moved there (refused when that year holds its number in its series).
 Guardado guarda(const documentos::Documento& doc, const Situacion& s);
 
-// The save without series: documents known by kind and number alone (no
-// schedule, the line's serial number in Det.Serie, the kind's first counter
-// row). It refuses a number that documents of another series share, so it
-// only ever rewrites its own document's rows.
-Guardado guardaSinSerie(const documentos::Documento& doc, const Situacion& s);
-
 // The save of a new document with series inside the caller's unit of work,
 // so that a document made from others (passing, grouping, import) and the
 // links it writes commit together or not at all. adjuntosNuevo() adds to
@@ -86,7 +80,6 @@ bool escribeFilas(db::Base& base, const QString& esquema, const documentos::Docu
 
 // The sign a kind's next document takes after a save.
 int signoTrasGuardar(documentos::Tipo tipo);
-int signoTrasGuardarSinSerie(documentos::Tipo tipo, int Corrector);
 
 // The payment text: "1" paid or "0", then the method when there is one.
 QString Codigo_Pago(bool cobrado, const QString& forma);

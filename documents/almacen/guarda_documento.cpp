@@ -50,14 +50,6 @@ int signoTrasGuardar(Tipo tipo) {
     return documentos::lado(tipo) == documentos::Lado::Compra ? -1 : 1;
 }
 
-int signoTrasGuardarSinSerie(Tipo tipo, int Corrector) {
-    if (tipo == Tipo::Alb || tipo == Tipo::Fact)
-        return 1;
-    if (tipo == Tipo::Compras)
-        return -1;
-    return Corrector;
-}
-
 qint64 numeroLibre(db::Base& base, const QString& esquema, Tipo tipo, const std::optional<QString>& serie, qint64 desde,
                    bool* ok) {
     // Through the (Numero, Serie) index, never over the rest of the year:
@@ -102,11 +94,6 @@ qint64 numeroLibre(db::Base& base, const QString& esquema, Tipo tipo, const std:
 }
 
 namespace {
-
-// How the two saves differ.
-struct Modo {
-    bool conSerie = true;
-};
 
 const QString kNoGuardado = QStringLiteral("No se ha guardado el documento");
 
@@ -165,7 +152,7 @@ struct Columna {
     QVariant valor;
 };
 
-QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero& t, qint64 n, Modo modo, int signo) {
+QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero& t, qint64 n, int signo) {
     const documentos::DatosReparacion& r = doc.reparacion;
     const documentos::DatosGarantia& g = doc.garantia;
     bool fechaOk = false;
@@ -178,10 +165,8 @@ QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero&
         {"Numero", n},
         {"NumeroT", doc.numeroTexto},
         {"CProv", doc.codigoProveedor},
-    };
-    if (modo.conSerie)
-        c += {{"Serie", doc.serie}, {"NivelPrec", doc.NivelPrec}};
-    c += {
+        {"Serie", doc.serie},
+        {"NivelPrec", doc.NivelPrec},
         {"Cliente", textoONulo(t.Nombre)},  {"Calle", textoONulo(t.Calle)},
         {"Población", textoONulo(t.Poblacion)}, {"Provincia", textoONulo(t.Provincia)},
         {"CPostal", textoONulo(t.CPostal)}, {"Tfno", textoONulo(t.Tfno)},
@@ -190,10 +175,7 @@ QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero&
         {"TotalMon2", mon2},                {"Iva", doc.porcIva},
         {"RecEq", doc.porcRecargo},         {"Retencion", doc.porcRetencion},
         {"Importe", doc.totales.base},      {"Pago", Codigo_Pago(doc.cobrado, doc.formaPago)},
-    };
-    if (modo.conSerie)
-        c.append({"CCC", doc.cuenta});
-    c += {
+        {"CCC", doc.cuenta},
         {"Observaciones", textoONulo(doc.observaciones)},
         {"Reparacion", textoONulo(r.Reparacion)},
         {"Averia", textoONulo(r.Descripcion)},
@@ -211,17 +193,15 @@ QList<Columna> columnasCabecera(const Documento& doc, const documentos::Tercero&
         {"FAprox", aproxOk ? QVariant(aprox.date().toString(QStringLiteral("yyyyMMdd"))) : QVariant()},
         {"FReparacion", textoONulo(r.FReparacion)},
         {"FEntrega", textoONulo(r.FEntrega)},
-    };
-    if (modo.conSerie)
-        c += {{"FGarantia", textoONulo(r.FGarantia)}, {"EsGarantia", r.EsGarantia}, {"RMA", r.RMA}};
-    c += {
+        {"FGarantia", textoONulo(r.FGarantia)},
+        {"EsGarantia", r.EsGarantia},
+        {"RMA", r.RMA},
         {"Garantia", textoONulo(g.Garantia)},         {"CodGarantia", textoONulo(g.CodGarantia)},
         {"FCompra", textoONulo(g.FCompra)},           {"NFactura", textoONulo(g.NFactura)},
         {"Presupuesto", textoONulo(g.Presupuesto)},   {"FPresupuesto", textoONulo(g.FPresupuesto)},
         {"Distribuidor", textoONulo(g.Distribuidor)},
+        {"Desglose", doc.Desglose},
     };
-    if (modo.conSerie)
-        c.append({"Desglose", doc.Desglose});
     // The stock sign its lines moved stock with: an edit or a deletion
     // moves it back by this one.
     c.append({"Signo", signo});
@@ -278,9 +258,7 @@ bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc, int sig
     const QString tabla = tablas::en(s.esquema, tablas::nombre(QStringLiteral("Det"), s.tipo));
     const QString sql = QStringLiteral("INSERT INTO ") + tabla +
                         QStringLiteral(" (CBarras, Concepto, Cantidad, PVPMon1, PVPMon2, Dto, Numero, Serie, "
-                                       "TotalMon1, TotalMon2") +
-                        (s.serie ? QStringLiteral(", NSerie) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                 : QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?)"));
+                                       "TotalMon1, TotalMon2, NSerie) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
     for (const documentos::LineaArticulo& l : doc.lineas) {
         const double unidades = l.unidadesValor();
         if (unidades != 0 && !interno::mueveStock(base, l.codigo, -signo * unidades))
@@ -290,11 +268,9 @@ bool escribeLineas(db::Base& base, const Sitio& s, const Documento& doc, int sig
         // Units are stored as every SQL reader reads a number ("2.5", not
         // the "2,5" typed); a text line keeps none.
         const QVariant cantidad = l.unidades.trimmed().isEmpty() ? QVariant() : QVariant(interno::numeroPlano(unidades));
-        QList<QVariant> v = {textoONulo(l.codigo), textoONulo(l.concepto), cantidad, pvp1, pvp2,
-                             s.serie ? QVariant(interno::numeroPlano(l.descuentoValor())) : QVariant(l.descuento),
-                             s.numero, s.serie ? QVariant(*s.serie) : QVariant(l.serie), tot1, tot2};
-        if (s.serie)
-            v.append(l.serie);
+        const QList<QVariant> v = {textoONulo(l.codigo), textoONulo(l.concepto), cantidad, pvp1, pvp2,
+                                   interno::numeroPlano(l.descuentoValor()), s.numero, s.serie.value_or(QString()),
+                                   tot1, tot2, l.serie};
         if (!base.ejecuta(sql, v))
             return false;
     }
@@ -323,20 +299,6 @@ db::Resultado falla(const QString& texto) {
     return db::Resultado::fallo(texto);
 }
 
-// Whether the headers of that number in the year, whatever their series,
-// are more than the document's own: two or more, or one of another series
-// than `serie` (a Null series is the blank one).
-bool otrosDelNumero(db::Base& base, const QString& esquema, Tipo tipo, qint64 n, const QString& serie, bool* ok) {
-    const db::Filas f = base.consulta(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(COALESCE(Serie, '') <> ?), 0) FROM ") +
-                                          tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), tipo)) +
-                                          QStringLiteral(" WHERE Numero = ?"),
-                                      {serie, n});
-    *ok = f.ok && !f.isEmpty();
-    if (!*ok)
-        return false;
-    return f.first().valor(0).toLongLong() > 1 || f.first().valor(1).toLongLong() > 0;
-}
-
 mdOnline::Claves claves(const Sitio& s) {
     mdOnline::Claves c = {{QStringLiteral("Numero"), s.numero}};
     if (s.serie)
@@ -356,7 +318,7 @@ struct Preparado {
     QList<Basico::UnidadTrabajo::Adjunto> adjuntos;
 };
 
-Preparado prepara(const Documento& doc, const Situacion& s, Modo modo) {
+Preparado prepara(const Documento& doc, const Situacion& s) {
     Preparado g;
     bool fechaOk = false;
     const QDateTime fecha = vb::CDate(doc.fecha, &fechaOk);
@@ -381,7 +343,7 @@ Preparado prepara(const Documento& doc, const Situacion& s, Modo modo) {
         g.resultado = falla(kNumeroFueraDeRango);
         return g;
     }
-    if (modo.conSerie && vb::Val(doc.reparacion.RMA) > double(vb::kMaximoNumeroDocumento)) {
+    if (vb::Val(doc.reparacion.RMA) > double(vb::kMaximoNumeroDocumento)) {
         g.resultado = falla(kRMAFueraDeRango);
         return g;
     }
@@ -417,7 +379,7 @@ Preparado prepara(const Documento& doc, const Situacion& s, Modo modo) {
 
 // The writes of a save on the unit's connection `b`; commits nothing. The
 // number and year are those written, kept only once the unit commits.
-Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo modo, const Preparado& p) {
+Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, const Preparado& p) {
     Guardado g;
     g.Corrector = doc.Corrector;
     const int ano = p.ano;
@@ -426,7 +388,7 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
     const bool conAparatos = p.conAparatos;
     if (auto r = interno::olvidaSaldos(b, &doc, almacenado ? s.Ano_Actual : 0, doc.tipo, s.ID_Actual); !r) { g.resultado = r; return g; }
     const QString codigo = documentos::codigo(doc.tipo);
-    Sitio sitio{tablas::alias(ano), doc.tipo, 0, modo.conSerie ? std::optional<QString>(doc.serie) : std::nullopt};
+    Sitio sitio{tablas::alias(ano), doc.tipo, 0, doc.serie};
     std::optional<qint64> fila;
     QVariant envio;
     bool ok = true;
@@ -439,14 +401,7 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
         }
     } else {
         sitio.numero = s.ID_Actual;
-        // Known by number alone, it must be the only document of that number.
         const QString esquemaActual = mueve ? tablas::alias(s.Ano_Actual) : sitio.esquema;
-        if (!modo.conSerie && otrosDelNumero(b, esquemaActual, doc.tipo, sitio.numero, doc.serie, &ok)) {
-            g.resultado = falla(QStringLiteral("Hay documentos de otras series con el número %1; "
-                                               "este guardado no puede distinguirlos y no se ha guardado.")
-                                    .arg(sitio.numero));
-            return g;
-        }
         if (ok && s.Ano_Actual != ano) {
             // Another year's number is never taken over, whether or not
             // the old year's file is still there to move from.
@@ -474,7 +429,7 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
             envio = cab.isEmpty() ? QVariant() : cab.first().valor(0);
             ok = cab.ok && interno::devuelveLineas(b, viejo, signo, true) &&
                  interno::borra(b, viejo, QStringLiteral("Obra")) && interno::borra(b, viejo, QStringLiteral("Gral")) &&
-                 (!modo.conSerie || interno::borraCalendario(b, viejo));
+                 interno::borraCalendario(b, viejo);
         } else if (ok) {
             fila = filaCabecera(b, sitio, &ok);
         }
@@ -486,12 +441,10 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
     const qint64 n = sitio.numero;
     const QString ficheroHook = interno::ficheroAno(ano);
 
-    if (modo.conSerie) {
-        doc.publicaEnBasico();
-        if (auto r = Basico::Graba_Vencimientos(b, int(n), codigo, doc.serie); !r) {
-            g.resultado = r;
-            return g;
-        }
+    doc.publicaEnBasico();
+    if (auto r = Basico::Graba_Vencimientos(b, int(n), codigo, doc.serie); !r) {
+        g.resultado = r;
+        return g;
     }
     if (conAparatos && !grabaAparato(b, doc)) {
         g.resultado = falloDe(b);
@@ -503,67 +456,58 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, Modo mod
         g.resultado = r;
         return g;
     }
-    const bool proveedor = modo.conSerie ? documentos::EsCompra(codigo) : doc.Corrector < 0;
+    const bool proveedor = documentos::EsCompra(codigo);
     documentos::Tercero tercero;
     if (auto r = aplicaTercero(b, doc, proveedor, tercero); !r) {
         g.resultado = r;
         return g;
     }
-    if (modo.conSerie) {
-        const double rma = vb::Val(doc.reparacion.RMA);
-        (void)contadores::ultimoNumero(b, QStringLiteral("RMA"), QString(""));
-        if (rma > 0) {
-            if (auto r = filasContadores::subeContador(b, int(rma), QStringLiteral("RMA"), QString("")); !r) {
-                g.resultado = r;
-                return g;
-            }
+    const double rma = vb::Val(doc.reparacion.RMA);
+    (void)contadores::ultimoNumero(b, QStringLiteral("RMA"), QString(""));
+    if (rma > 0) {
+        if (auto r = filasContadores::subeContador(b, int(rma), QStringLiteral("RMA"), QString("")); !r) {
+            g.resultado = r;
+            return g;
         }
     }
     const QString gral = tablas::en(sitio.esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
-    if (!escribeCabecera(b, gral, fila, columnasCabecera(doc, tercero, n, modo, signo), envio)) {
+    if (!escribeCabecera(b, gral, fila, columnasCabecera(doc, tercero, n, signo), envio)) {
         g.resultado = falloDe(b);
         return g;
     }
-    if (modo.conSerie)
-        mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Gral") + codigo, claves(sitio));
+    mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Gral") + codigo, claves(sitio));
 
     if (!interno::borra(b, sitio, QStringLiteral("Obra")) || !escribeObra(b, sitio, doc) ||
         !interno::devuelveLineas(b, sitio, signo, true) || !escribeLineas(b, sitio, doc, signo)) {
         g.resultado = falloDe(b);
         return g;
     }
-    if (modo.conSerie) {
-        mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Obra") + codigo, claves(sitio));
-        mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio));
-        mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio), QStringLiteral("+"));
-        if (s.Ano_Actual == Basico::anoActual())
-            if (auto r = filasContadores::subeContador(b, int(n), codigo, doc.serie); !r) {
-                g.resultado = r;
-                return g;
-            }
-    } else if (!b.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = ? WHERE rowid = "
-                                         "(SELECT rowid FROM Contadores WHERE Nombre_Form = ? ORDER BY rowid LIMIT 1) "
-                                         "AND (Contador IS NULL OR Contador < ?)"),
-                          {n, codigo, n})) {
-        g.resultado = falloDe(b);
-        return g;
-    }
+    mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Obra") + codigo, claves(sitio));
+    mdOnline::Registra_Borrado(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio));
+    mdOnline::Registra_Cambio(ficheroHook, QStringLiteral("Det") + codigo, claves(sitio), QStringLiteral("+"));
+    if (s.Ano_Actual == Basico::anoActual())
+        if (auto r = filasContadores::subeContador(b, int(n), codigo, doc.serie); !r) {
+            g.resultado = r;
+            return g;
+        }
     g.numero = n;
     g.ano = ano;
-    g.Corrector = modo.conSerie ? signoTrasGuardar(doc.tipo) : signoTrasGuardarSinSerie(doc.tipo, doc.Corrector);
+    g.Corrector = signoTrasGuardar(doc.tipo);
     return g;
 }
 
-Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
+}  // namespace
+
+Guardado guarda(const Documento& doc, const Situacion& s) {
     // The currency file of every amount is looked at once per save.
     const ficheros::Ronda ronda;
-    const Preparado p = prepara(doc, s, modo);
+    const Preparado p = prepara(doc, s);
     if (!p.resultado)
         return Guardado{p.resultado, 0, 0, doc.Corrector};
     Basico::UnidadTrabajo u(p.adjuntos);
     if (!u.activa())
         return Guardado{u.inicio(), 0, 0, doc.Corrector};
-    Guardado g = escribe(u.base(), doc, s, modo, p);
+    Guardado g = escribe(u.base(), doc, s, p);
     if (g.resultado)
         g.resultado = u.confirma();
     if (!g.resultado)
@@ -571,18 +515,8 @@ Guardado guardaCon(const Documento& doc, const Situacion& s, Modo modo) {
     return g;
 }
 
-}  // namespace
-
-Guardado guarda(const Documento& doc, const Situacion& s) {
-    return guardaCon(doc, s, Modo{true});
-}
-
-Guardado guardaSinSerie(const Documento& doc, const Situacion& s) {
-    return guardaCon(doc, s, Modo{false});
-}
-
 db::Resultado adjuntosNuevo(const Documento& doc, QList<Basico::UnidadTrabajo::Adjunto>* adjuntos) {
-    const Preparado p = prepara(doc, Situacion{-1, 0}, Modo{true});
+    const Preparado p = prepara(doc, Situacion{-1, 0});
     if (p.resultado && adjuntos) {
         for (const Basico::UnidadTrabajo::Adjunto& a : p.adjuntos)
             if (std::none_of(adjuntos->cbegin(), adjuntos->cend(),
@@ -594,12 +528,12 @@ db::Resultado adjuntosNuevo(const Documento& doc, QList<Basico::UnidadTrabajo::A
 
 Guardado guardaNuevoEn(db::Base& base, const Documento& doc) {
     const ficheros::Ronda ronda;
-    const Preparado p = prepara(doc, Situacion{-1, 0}, Modo{true});
+    const Preparado p = prepara(doc, Situacion{-1, 0});
     if (!p.resultado)
         return Guardado{p.resultado, 0, 0, doc.Corrector};
     // A new document in its own year: the counter moves as the window's save
     // of a document of the current year moves it.
-    return escribe(base, doc, Situacion{-1, p.ano}, Modo{true}, p);
+    return escribe(base, doc, Situacion{-1, p.ano}, p);
 }
 
 bool escribeFilas(db::Base& base, const QString& esquema, const Documento& doc, qint64 numero) {
@@ -608,7 +542,7 @@ bool escribeFilas(db::Base& base, const QString& esquema, const Documento& doc, 
     const int signo = 0;
     const Sitio sitio{esquema, doc.tipo, numero, doc.serie};
     const QString gral = tablas::en(esquema, tablas::nombre(QStringLiteral("Gral"), doc.tipo));
-    return escribeCabecera(base, gral, std::nullopt, columnasCabecera(doc, doc.tercero, numero, Modo{true}, signo),
+    return escribeCabecera(base, gral, std::nullopt, columnasCabecera(doc, doc.tercero, numero, signo),
                            QVariant()) &&
            escribeObra(base, sitio, doc) && escribeLineas(base, sitio, doc, signo);
 }

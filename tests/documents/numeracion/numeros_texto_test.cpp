@@ -1,5 +1,5 @@
 // Text numbers and their counter rows, the acceptance checks in their
-// order, and the series-less save.
+// order.
 
 #include "tests/documents/almacen_prueba.h"
 
@@ -111,65 +111,6 @@ TEST(Aceptacion, OrdenDeLasComprobaciones) {
     const aceptacion::Comprobacion r = aceptacion::comprueba(d, -1, true);
     EXPECT_EQ(r.texto, QStringLiteral("Ha de introducirse algún dato antes de Aceptar."));
     EXPECT_EQ(r.foco, aceptacion::Foco::Cliente);
-}
-
-class SinSerie : public prueba::Almacen {};
-
-TEST_F(SinSerie, NumeraPorTipoYSoloReescribeSuDocumento) {
-    articulo("A", 100);
-    articulo("B", 100);
-    // Invoice 7 of series "X" (by the usual save).
-    ASSERT_TRUE(guarda(documento(Tipo::Fact, 7, {linea("B", "1")}, QStringLiteral("X"))).resultado);
-    anadeContador(QStringLiteral("Fact"), QStringLiteral("Q"), 2);
-
-    documentos::Documento d = documento(Tipo::Fact, 7, {linea("A", "2")});
-    d.lineas[0].descuento = QStringLiteral("5.50");
-    d.lineas[0].serie = QStringLiteral("SN-1");
-    d.calendario.vencimientos = {{QStringLiteral("01/06/2026"), 5}};
-    const almacen::Guardado g = almacen::guardaSinSerie(d, {-1, 2026});
-    ASSERT_TRUE(g.resultado) << g.resultado.completo().toStdString();
-    EXPECT_EQ(g.numero, 8);  // 7 is held by another series
-    EXPECT_FALSE(valor("SELECT Serie FROM GralFact WHERE Numero = 8").isValid());
-    EXPECT_EQ(valor("SELECT Dto FROM DetFact WHERE Numero = 8").toString(), QStringLiteral("5.50"));
-    EXPECT_EQ(valor("SELECT Serie FROM DetFact WHERE Numero = 8").toString(), QStringLiteral("SN-1"));
-    EXPECT_EQ(cuenta("Vencimientos", "ID = 8"), 0);
-    EXPECT_EQ(existencias("A").toDouble(), 98);
-    // The first counter row of the kind, whatever its series.
-    EXPECT_EQ(contador(QStringLiteral("Fact"), QStringLiteral("X")).toInt(), 8);
-    EXPECT_EQ(contador(QStringLiteral("Fact"), QStringLiteral("Q")).toInt(), 2);
-    EXPECT_EQ(g.Corrector, 1);
-
-    // Number 7 now also held without series: both share it, so it refuses.
-    ejecuta("INSERT INTO GralFact (Numero) VALUES (7)");
-    const almacen::Guardado r = almacen::guardaSinSerie(documento(Tipo::Fact, 7), {7, 2026});
-    EXPECT_FALSE(r.resultado);
-    EXPECT_EQ(cuenta("DetFact", "Numero = 7 AND Serie = 'X'"), 1);
-    EXPECT_EQ(existencias("B").toDouble(), 99);
-
-    // Number 9 held by series "X" alone: not this save's either.
-    ASSERT_TRUE(guarda(documento(Tipo::Fact, 9, {linea("B", "1")}, QStringLiteral("X"))).resultado);
-    const almacen::Guardado otra = almacen::guardaSinSerie(documento(Tipo::Fact, 9), {9, 2026});
-    EXPECT_FALSE(otra.resultado);
-    EXPECT_EQ(cuenta("DetFact", "Numero = 9 AND Serie = 'X'"), 1);
-    EXPECT_EQ(existencias("B").toDouble(), 98);
-
-    // Its own document is rewritten, keeping what it does not write.
-    ejecuta("UPDATE GralFact SET CCC = 'ES00', RMA = '7' WHERE Numero = 8");
-    d.lineas[0].unidades = QStringLiteral("1");
-    ASSERT_TRUE(almacen::guardaSinSerie(d, {8, 2026}).resultado);
-    EXPECT_EQ(existencias("A").toDouble(), 99);
-    EXPECT_EQ(valor("SELECT CCC FROM GralFact WHERE Numero = 8").toString(), QStringLiteral("ES00"));
-    EXPECT_EQ(cuenta("DetFact", "Numero = 8"), 1);
-}
-
-TEST_F(SinSerie, ElContadorEsLaPrimeraFilaDelTipoYNuncaSeCrea) {
-    ASSERT_TRUE(almacen::guardaSinSerie(documento(Tipo::Ped, 4), {-1, 2026}).resultado);
-    EXPECT_EQ(contadores().filter(QStringLiteral("Ped|")).size(), 0);
-    anadeContador(QStringLiteral("Ped"), QStringLiteral("Q"), 2);
-    anadeContador(QStringLiteral("Ped"), QString(""), 1);
-    ASSERT_TRUE(almacen::guardaSinSerie(documento(Tipo::Ped, 9, {}, QString(""), "01/01/2025"), {-1, 2025}).resultado);
-    EXPECT_EQ(contador(QStringLiteral("Ped"), QStringLiteral("Q")).toInt(), 9);
-    EXPECT_EQ(contador(QStringLiteral("Ped"), QString("")).toInt(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// What the save, the series-less save and the deletion share, on the unit's
+// What the save and the deletion share, on the unit's
 // connection: the year's tables are reached through their file's alias.
 
 #include "documents/documento/documento.h"

@@ -1,4 +1,4 @@
-// The document save and the series-less save: one unit of work over
+// The document save: one unit of work over
 // Ventas.mdb, the year database(s) of the document and Aparatos.mdb.
 
 #include "documents/almacen/almacen_documento.h"

@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace cinta {
 
@@ -130,6 +133,16 @@ protected:
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
             p.drawRect(rect().adjusted(1, 1, -2, -2));
         }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QAbstractButton::focusInEvent(e);
+        // A button scrolled out of the band is brought into view, also when
+        // the arrows pass the focus to it.
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* zona = qobject_cast<QScrollArea*>(w)) {
+                zona->ensureWidgetVisible(this, 20, 0);
+                break;
+            }
     }
     void keyPressEvent(QKeyEvent* e) override {
         switch (e->key()) {
@@ -254,6 +267,8 @@ Cinta::Cinta(MDIPrinc& principal) : QObject(&principal) {
         m_botones.push_back(w);
     }
 
+    colocaGruposEnZona();
+
     auto* imprimirPor = new Etiqueta(barra, nullptr);
     imprimirPor->setObjectName(QStringLiteral("lblImprimirPor"));
     imprimirPor->setText(QStringLiteral("Pulse para cambiar de impresora:"));
@@ -294,6 +309,49 @@ Cinta::Cinta(MDIPrinc& principal) : QObject(&principal) {
     actualiza();
 }
 
+void Cinta::colocaGruposEnZona() {
+    // Where a tab's groups reach past the page band (a screen 1024 px wide
+    // shows "Ficheros" under the printer labels), every group stands where
+    // it is built, in a strip that scrolls across the band; the bar grows by
+    // the scroll bar below the captions.
+    int derecha = 0;
+    for (const Construccion::Pieza& g : m_c.grupos)
+        if (g.visible)
+            derecha = std::max(derecha, g.izquierda + g.ancho);
+    if (derecha <= m_c.anchoBanda)
+        return;
+    QWidget* barra = m_barra;
+    auto* zona = new QScrollArea(barra);
+    zona->setObjectName(QStringLiteral("zonaGrupos"));
+    zona->setFrameShape(QFrame::NoFrame);
+    zona->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zona->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenidoGrupos"));
+    const int arriba = px(kArribaBanda);
+    contenido->resize(px(m_c.anchoBanda), px(kAltoBarra) - arriba);
+    for (const auto& lista : {std::cref(m_tiras), std::cref(m_fondos)})
+        for (QLabel* l : lista.get()) {
+            l->setParent(contenido);
+            l->move(l->x(), l->y() - arriba);
+            l->hide();
+        }
+    for (QAbstractButton* b : m_botones) {
+        b->setParent(contenido);
+        b->move(b->x(), b->y() - arriba);
+        b->hide();
+    }
+    zona->setWidget(contenido);
+    // The band's colour shows through.
+    zona->viewport()->setAutoFillBackground(false);
+    contenido->setAutoFillBackground(false);
+    const int barraHorizontal = zona->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zona);
+    barra->setFixedHeight(px(kAltoBarra) + barraHorizontal);
+    zona->setGeometry(0, arriba, px(m_c.anchoBanda), barra->height() - arriba);
+    zona->show();
+    m_zona = zona;
+}
+
 void Cinta::colocaImpresora() {
     // The printer labels keep to the bar's right end, also in a window
     // narrower than the screen.
@@ -301,6 +359,8 @@ void Cinta::colocaImpresora() {
     m_imprimirPor->setGeometry(std::max(0, izquierda), px(kArribaImprimirPor), px(kAnchoImpresora),
                                px(kAltoImprimirPor));
     m_impresora->setGeometry(std::max(0, izquierda), px(kArribaImpresora), px(kAnchoImpresora), px(kAltoImpresora));
+    if (m_zona)
+        m_zona->resize(std::max(0, izquierda), m_zona->height());
     m_imprimirPor->raise();
     m_impresora->raise();
 }
@@ -331,6 +391,15 @@ void Cinta::Selecciona_Pestana(int n) {
         }
     }
     const Seleccion s = selecciona(m_c, n);
+    if (m_zona) {
+        // As wide as this tab's groups, from its first one.
+        int derecha = 0;
+        for (const int g : s.grupos)
+            derecha = std::max(derecha, px(m_c.grupos[size_t(g) - 1].izquierda + m_c.grupos[size_t(g) - 1].ancho) + 1);
+        m_zona->widget()->resize(derecha, m_zona->widget()->height());
+        m_zona->horizontalScrollBar()->setValue(0);
+        m_zona->raise();
+    }
     for (size_t g = 0; g < m_tiras.size(); ++g) {
         const bool muestra = std::find(s.grupos.begin(), s.grupos.end(), int(g) + 1) != s.grupos.end();
         m_tiras[g]->setVisible(muestra);

@@ -4,7 +4,8 @@
 // buttons where cinta_tabla.h computes them (twips / 15, no Qt layouts), the
 // printer label at the right end and the exit picture at the top right.
 // Built once, at the main window's first activation, for the user who
-// logged in; what the profile denies is never shown.
+// logged in; what the profile denies is never shown. Where a tab's groups
+// reach past the band (a narrow screen), they scroll across it.
 //
 // A button shows its pressed picture while held and runs its code through
 // mdDiseno::Ejecuta_Accion when released over it; a code that cannot run now
@@ -20,6 +21,7 @@
 class MDIPrinc;
 class QLabel;
 class QAbstractButton;
+class QScrollArea;
 
 namespace cinta {
 
@@ -49,6 +51,7 @@ protected:
 
 private:
     void colocaImpresora();
+    void colocaGruposEnZona();
 
     // The main window's bar the ribbon fills: its events are watched, also
     // while the main window is being destroyed and no longer is one.
@@ -59,6 +62,8 @@ private:
     QLabel* m_imprimirPor = nullptr;
     QLabel* m_impresora = nullptr;
     QAbstractButton* m_salir = nullptr;
+    // The groups' scrolling strip, where they reach past the band.
+    QScrollArea* m_zona = nullptr;
 };
 
 // Builds the ribbon once in the main window and selects tab 1.

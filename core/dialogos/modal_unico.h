@@ -21,6 +21,11 @@ QVariant muestra(const QString& nombre, Preparar&& preparar) {
     const QVariant r = ui::dialogos().modal(nombre, [p] {
         if (!p)
             return QVariant();
+        // Laid out now, so that one wider or taller than the screen scrolls
+        // inside a frame the screen holds.
+        if (p->layout())
+            p->layout()->activate();
+        (void)ui::cabeEnPantalla(p);
         p->exec();
         return p ? p->respuesta() : QVariant();
     });

@@ -3,6 +3,7 @@
 #include "platform/files/ficheros.h"
 #include "platform/printer/pintor_qt.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -440,7 +441,8 @@ bool DispositivoQt::aVistaPrevia(const Documento& documento) {
     {
         QPrintPreviewDialog dialogo(m_impresora.get(), QApplication::activeWindow());
         dialogo.setWindowTitle(QStringLiteral("Vista Previa"));
-        dialogo.resize(900, 1000);
+        // 900x1000 where the screen holds it; the pages scroll inside it.
+        ui::tamanoEnPantalla(&dialogo, QSize(900, 1000));
         QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                          [this, &documento](QPrinter* p) { pinta(*p, documento); });
         if (mostrarVistaPrevia())

@@ -138,25 +138,63 @@ bool cabeEn(QWidget* w, QSize area) {
     return true;
 }
 
+namespace {
+
+QScreen* pantallaDe(const QWidget* w) {
+    return w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
+// The frame's margins; before its first show a window has none yet, so
+// those of the title bar and borders the window manager will add.
+QSize bordeVentana(const QWidget* w) {
+    const QSize borde = w->frameSize() - w->size();
+    if (w->isVisible() || !borde.isNull())
+        return borde;
+    return {8, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + 8};
+}
+
+// A window not shown yet, placed where its show would centre it (over its
+// parent's window) but with its frame inside the work area: left to itself,
+// a dialog centred over a smaller parent would still leave the screen.
+void colocaAntesDeMostrar(QWidget* w, const QRect& area, QSize borde) {
+    const QWidget* sobre = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    const QSize marco = w->size() + borde;
+    const QPoint centro = sobre && sobre->isVisible() ? sobre->frameGeometry().center() : area.center();
+    const QPoint esquina = centro - QPoint(marco.width() / 2, marco.height() / 2);
+    w->move(std::clamp(esquina.x(), area.left(), std::max(area.left(), area.right() + 1 - marco.width())),
+            std::clamp(esquina.y(), area.top(), std::max(area.top(), area.bottom() + 1 - marco.height())));
+}
+
+}  // namespace
+
 bool cabeEnPantalla(QWidget* w) {
-    QScreen* pantalla = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
+    QScreen* pantalla = pantallaDe(w);
+    if (!w || !pantalla)
         return false;
-    // Before its first show a window has no frame yet: leave room for the
-    // title bar and borders the window manager will add.
-    QSize libre = pantalla->availableGeometry().size();
-    if (!w->isVisible() && w->frameSize() == w->size()) {
-        const int titulo = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-        libre -= QSize(8, titulo + 8);
-    }
-    if (!cabeEn(w, libre))
-        return false;
-    // Its frame inside the work area.
     const QRect area = pantalla->availableGeometry();
+    const QSize borde = bordeVentana(w);
+    if (!cabeEn(w, area.size() - borde))
+        return false;
+    if (!w->isVisible()) {
+        colocaAntesDeMostrar(w, area, borde);
+        return true;
+    }
+    // Its frame inside the work area.
     const QRect fuera = w->frameGeometry();
     w->move(w->pos() + QPoint(std::clamp(fuera.x(), area.left(), std::max(area.left(), area.right() + 1 - fuera.width())) - fuera.x(),
                               std::clamp(fuera.y(), area.top(), std::max(area.top(), area.bottom() + 1 - fuera.height())) - fuera.y()));
     return true;
+}
+
+void tamanoEnPantalla(QWidget* w, QSize tamano) {
+    QScreen* pantalla = pantallaDe(w);
+    if (!w || !pantalla)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    const QSize borde = bordeVentana(w);
+    w->resize(tamano.boundedTo(area.size() - borde));
+    if (!w->isVisible())
+        colocaAntesDeMostrar(w, area, borde);
 }
 
 void centra(QWidget* w) {

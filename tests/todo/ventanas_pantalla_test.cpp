@@ -6,8 +6,11 @@
 #include "tests/core/arranque_prueba.h"
 
 #include "app/programa.h"
+#include "documents/tickets/frmConfImpTicket.h"
+#include "platform/printer/impresora_prueba.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
+#include "ribbon/cinta.h"
 #include "tests/common/rejilla_cortes.h"
 
 #include <QAbstractButton>
@@ -25,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 
@@ -319,6 +323,19 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
                 w->close();
         QApplication::processEvents();
     }
+    // Two windows reached from others: the ticket printer's set-up (from the
+    // tickets' settings) and the preview of any print.
+    m_guion->mira = [this](QWidget* w, const QString& n) { mira(w, n); };
+    tickets::ConfiguracionTicket conf;
+    (void)frmConfImpTicket::Entrar(conf);
+    {
+        auto imp = impresion::qtDePrueba();
+        imp->usaVistaPrevia();
+        imp->Print(QStringLiteral("x"));
+        EXPECT_TRUE(imp->EndDoc());
+    }
+    EXPECT_TRUE(m_vistas.contains(QStringLiteral("frmConfImpTicket: Configuración Impresora Ticket")));
+    EXPECT_TRUE(m_vistas.contains(QStringLiteral("Vista Previa: Vista Previa")));
     m_guion->mira = nullptr;
     EXPECT_GT(m_vistas.size(), 40) << m_vistas.join(u'\n').toStdString();
     QStringList nuevos;
@@ -338,6 +355,85 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
     for (const QString& k : pendientes())
         EXPECT_TRUE(vistos.contains(k)) << "ya no se halla: " << k.toStdString();
     m_guion->reinicia();
+}
+
+
+// Each tab of the ribbon on the first start at 1024x768: every group's
+// caption strip, background and buttons on the bar and clear of the
+// printer labels, or in a strip that scrolls across the band and is clear
+// of them itself; no group caption cut.
+TEST_F(Pantalla, CadaPestanaDeLaCintaMuestraEnteroCadaGrupo) {
+    arranque::inicia();
+    QApplication::processEvents();
+    // The first activation builds the ribbon.
+    principal().activateWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ui::destruyeTodas();
+    QApplication::processEvents();
+    cinta::Cinta* c = cinta::actual();
+    ASSERT_TRUE(c);
+    QWidget* barra = principal().contMenus();
+    ASSERT_TRUE(barra->isVisible());
+    const QRect imprimir = c->lblImprimirPor()->geometry() | c->lblImpresora()->geometry();
+    QStringList problemas;
+    for (int k = 1; k <= int(cinta::pestanas().size()); ++k) {
+        if (!c->lblMenu(k)->isVisible())
+            continue;
+        c->Selecciona_Pestana(k);
+        QApplication::processEvents();
+        QList<QWidget*> piezas;
+        for (int g = 1; g <= int(cinta::grupos().size()); ++g)
+            if (c->lblFrame(g)->isVisible())
+                piezas << c->lblFrame(g) << c->lblFondo(g);
+        for (int b = 1; b <= int(cinta::botones().size()); ++b)
+            if (c->pctBoton(b)->isVisible())
+                piezas << c->pctBoton(b);
+        for (QWidget* w : piezas) {
+            const QString quien = QStringLiteral("pestaña %1, %2").arg(k).arg(w->objectName());
+            // In a scrolled strip: inside its content, and the strip on the bar.
+            QWidget* donde = w;
+            QScrollArea* zona = nullptr;
+            for (QWidget* p = w->parentWidget(); p && p != barra; p = p->parentWidget())
+                if ((zona = qobject_cast<QScrollArea*>(p)))
+                    break;
+            QRect r = w->geometry();
+            if (zona) {
+                if (!zona->widget()->rect().contains(r))
+                    problemas << quien + QStringLiteral(" sale de la franja que se desplaza");
+                donde = zona;
+                r = zona->geometry();
+            } else if (w->parentWidget() != barra) {
+                r = QRect(w->mapTo(barra, QPoint()), w->size());
+            }
+            if (!barra->rect().contains(r))
+                problemas << QStringLiteral("%1 (%2,%3 %4x%5) sale de la cinta").arg(quien).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            if (r.intersects(imprimir))
+                problemas << QStringLiteral("%1 (%2) queda bajo la impresora").arg(quien, donde->objectName());
+            QString texto;
+            if (captionCortado(w, &texto))
+                problemas << QStringLiteral("%1 corta \"%2\"").arg(quien, texto);
+        }
+        // Every button of the tab is reached by scrolling (or in view).
+        for (int b = 1; b <= int(cinta::botones().size()); ++b) {
+            QWidget* w = c->pctBoton(b);
+            if (!w->isVisible())
+                continue;
+            w->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QRect visto(w->mapTo(barra, QPoint()), w->size());
+            QRect vista = barra->rect();
+            for (QWidget* p = w->parentWidget(); p && p != barra; p = p->parentWidget())
+                if (auto* zona = qobject_cast<QScrollArea*>(p))
+                    vista = QRect(zona->viewport()->mapTo(barra, QPoint()), zona->viewport()->size());
+            if (visto.intersects(imprimir) || !vista.contains(visto))
+                problemas << QStringLiteral("pestaña %1, %2 con el foco no se ve").arg(k).arg(w->objectName());
+        }
+    }
+    EXPECT_EQ(problemas, QStringList()) << problemas.join(u'\n').toStdString();
+    // The windows below the bar keep to the area left.
+    EXPECT_TRUE(areaPantalla().contains(principal().frameGeometry()));
+    EXPECT_GT(principal().area()->mapToGlobal(QPoint()).y(), barra->mapToGlobal(QPoint(0, barra->height() - 1)).y());
 }
 
 }  // namespace

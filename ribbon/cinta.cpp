@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolButton>
 
 namespace cinta {
 
@@ -309,11 +310,17 @@ Cinta::Cinta(MDIPrinc& principal) : QObject(&principal) {
     actualiza();
 }
 
+namespace {
+constexpr int kAnchoFlecha = 16;  // pixels: the arrows that scroll the groups
+constexpr int kPasoFlecha = 60;   // pixels a click on an arrow scrolls
+}  // namespace
+
 void Cinta::colocaGruposEnZona() {
     // Where a tab's groups reach past the page band (a screen 1024 px wide
     // shows "Ficheros" under the printer labels), every group stands where
-    // it is built, in a strip that scrolls across the band; the bar grows by
-    // the scroll bar below the captions.
+    // it is built, in a strip that scrolls across the band by two arrows at
+    // its right end (the bar keeps its height, so the windows below keep
+    // their room) and by the focus.
     int derecha = 0;
     for (const Construccion::Pieza& g : m_c.grupos)
         if (g.visible)
@@ -325,7 +332,7 @@ void Cinta::colocaGruposEnZona() {
     zona->setObjectName(QStringLiteral("zonaGrupos"));
     zona->setFrameShape(QFrame::NoFrame);
     zona->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    zona->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zona->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("contenidoGrupos"));
     const int arriba = px(kArribaBanda);
@@ -345,11 +352,46 @@ void Cinta::colocaGruposEnZona() {
     // The band's colour shows through.
     zona->viewport()->setAutoFillBackground(false);
     contenido->setAutoFillBackground(false);
-    const int barraHorizontal = zona->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zona);
-    barra->setFixedHeight(px(kAltoBarra) + barraHorizontal);
-    zona->setGeometry(0, arriba, px(m_c.anchoBanda), barra->height() - arriba);
+    zona->setGeometry(0, arriba, px(m_c.anchoBanda) - kAnchoFlecha, px(kAltoBarra) - arriba);
     zona->show();
     m_zona = zona;
+
+    QScrollBar* desplaza = zona->horizontalScrollBar();
+    for (const bool adelante : {false, true}) {
+        auto* f = new QToolButton(barra);
+        f->setObjectName(adelante ? QStringLiteral("flechaGruposDerecha") : QStringLiteral("flechaGruposIzquierda"));
+        f->setArrowType(adelante ? Qt::RightArrow : Qt::LeftArrow);
+        f->setAccessibleName(adelante ? QStringLiteral("Más grupos a la derecha") : QStringLiteral("Más grupos a la izquierda"));
+        f->setAutoRepeat(true);
+        f->setFocusPolicy(Qt::NoFocus);  // the buttons themselves take the focus
+        connect(f, &QToolButton::clicked, this, [desplaza, adelante] {
+            desplaza->setValue(desplaza->value() + (adelante ? kPasoFlecha : -kPasoFlecha));
+        });
+        (adelante ? m_flechaDerecha : m_flechaIzquierda) = f;
+    }
+    const auto estado = [this, desplaza] {
+        const bool hace = desplaza->maximum() > 0;
+        m_flechaIzquierda->setVisible(hace);
+        m_flechaDerecha->setVisible(hace);
+        m_flechaIzquierda->setEnabled(desplaza->value() > desplaza->minimum());
+        m_flechaDerecha->setEnabled(desplaza->value() < desplaza->maximum());
+    };
+    connect(desplaza, &QScrollBar::valueChanged, this, estado);
+    connect(desplaza, &QScrollBar::rangeChanged, this, estado);
+    estado();
+    colocaFlechas();
+}
+
+void Cinta::colocaFlechas() {
+    if (!m_zona)
+        return;
+    // At the strip's right end, one above the other, the height of the band.
+    const int x = m_zona->geometry().right() + 1;
+    const int alto = px(kAltoBanda) / 2;
+    m_flechaIzquierda->setGeometry(x, px(kArribaBanda), kAnchoFlecha, alto);
+    m_flechaDerecha->setGeometry(x, px(kArribaBanda) + alto, kAnchoFlecha, px(kAltoBanda) - alto);
+    m_flechaIzquierda->raise();
+    m_flechaDerecha->raise();
 }
 
 void Cinta::colocaImpresora() {
@@ -359,8 +401,10 @@ void Cinta::colocaImpresora() {
     m_imprimirPor->setGeometry(std::max(0, izquierda), px(kArribaImprimirPor), px(kAnchoImpresora),
                                px(kAltoImprimirPor));
     m_impresora->setGeometry(std::max(0, izquierda), px(kArribaImpresora), px(kAnchoImpresora), px(kAltoImpresora));
-    if (m_zona)
-        m_zona->resize(std::max(0, izquierda), m_zona->height());
+    if (m_zona) {
+        m_zona->resize(std::max(0, izquierda - kAnchoFlecha), m_zona->height());
+        colocaFlechas();
+    }
     m_imprimirPor->raise();
     m_impresora->raise();
 }
@@ -399,6 +443,7 @@ void Cinta::Selecciona_Pestana(int n) {
         m_zona->widget()->resize(derecha, m_zona->widget()->height());
         m_zona->horizontalScrollBar()->setValue(0);
         m_zona->raise();
+        colocaFlechas();
     }
     for (size_t g = 0; g < m_tiras.size(); ++g) {
         const bool muestra = std::find(s.grupos.begin(), s.grupos.end(), int(g) + 1) != s.grupos.end();

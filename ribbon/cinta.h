@@ -5,7 +5,8 @@
 // printer label at the right end and the exit picture at the top right.
 // Built once, at the main window's first activation, for the user who
 // logged in; what the profile denies is never shown. Where a tab's groups
-// reach past the band (a narrow screen), they scroll across it.
+// reach past the band (a narrow screen), they scroll across it by two
+// arrows at its right end.
 //
 // A button shows its pressed picture while held and runs its code through
 // mdDiseno::Ejecuta_Accion when released over it; a code that cannot run now
@@ -52,6 +53,7 @@ protected:
 private:
     void colocaImpresora();
     void colocaGruposEnZona();
+    void colocaFlechas();
 
     // The main window's bar the ribbon fills: its events are watched, also
     // while the main window is being destroyed and no longer is one.
@@ -64,6 +66,8 @@ private:
     QAbstractButton* m_salir = nullptr;
     // The groups' scrolling strip, where they reach past the band.
     QScrollArea* m_zona = nullptr;
+    QAbstractButton* m_flechaIzquierda = nullptr;
+    QAbstractButton* m_flechaDerecha = nullptr;
 };
 
 // Builds the ribbon once in the main window and selects tab 1.

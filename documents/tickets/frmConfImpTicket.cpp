@@ -26,6 +26,11 @@ QComboBox* listaImp(QWidget* padre, const char* nombre, bool editable) {
     c->setEditable(editable);
     if (editable)
         c->setInsertPolicy(QComboBox::NoInsert);
+    // As wide as the dialog gives it, not as its longest entry (a long
+    // printer name or code formula would widen the dialog past the screen);
+    // the open list still shows each entry whole.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(20);
     c->setMinimumWidth(330);
     return c;
 }

@@ -173,12 +173,13 @@ bool cabeEnPantalla(QWidget* w) {
         return false;
     const QRect area = pantalla->availableGeometry();
     const QSize borde = bordeVentana(w);
-    if (!cabeEn(w, area.size() - borde))
-        return false;
+    const bool desplazada = cabeEn(w, area.size() - borde);
     if (!w->isVisible()) {
         colocaAntesDeMostrar(w, area, borde);
-        return true;
+        return desplazada;
     }
+    if (!desplazada)
+        return false;
     // Its frame inside the work area.
     const QRect fuera = w->frameGeometry();
     w->move(w->pos() + QPoint(std::clamp(fuera.x(), area.left(), std::max(area.left(), area.right() + 1 - fuera.width())) - fuera.x(),

@@ -76,8 +76,8 @@ void centra(QWidget* w);
 // changes for a window that fits. Whether its content is scrolled now.
 bool cabeEn(QWidget* w, QSize area);
 // The same against the screen's work area, for a window of its own; one not
-// shown yet is also placed, centred over its parent's window with its frame
-// inside the work area.
+// shown yet is also placed (whether it scrolls or not), centred over its
+// parent's window with its frame inside the work area.
 bool cabeEnPantalla(QWidget* w);
 // A window of its own whose content scrolls itself (the print preview)
 // sized `tamano`, or less where the work area does not hold that, and

@@ -254,11 +254,13 @@ protected:
         for (const QString& x : p)
             m_problemas << QStringLiteral("%1 [%2]: %3").arg(clave, w->windowTitle(), x);
         m_vistas << clave + QStringLiteral(": ") + w->windowTitle();
+        if (w->findChild<QScrollArea*>(QStringLiteral("zonaPantalla")))
+            m_desplazadas << clave;
     }
 
     GuionQueMuestra* m_guion = nullptr;
     std::unique_ptr<ui::Dialogos> m_anterior;
-    QStringList m_problemas, m_vistas;
+    QStringList m_problemas, m_vistas, m_desplazadas;
 };
 
 // What the test still finds and no mend has reached yet, as "key: finding"
@@ -335,6 +337,7 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
         EXPECT_TRUE(imp->EndDoc());
     }
     EXPECT_TRUE(m_vistas.contains(QStringLiteral("frmConfImpTicket: Configuración Impresora Ticket")));
+    EXPECT_FALSE(m_desplazadas.contains(QStringLiteral("frmConfImpTicket"))) << "se desplaza sin necesidad";
     EXPECT_TRUE(m_vistas.contains(QStringLiteral("Vista Previa: Vista Previa")));
     m_guion->mira = nullptr;
     EXPECT_GT(m_vistas.size(), 40) << m_vistas.join(u'\n').toStdString();
@@ -413,6 +416,21 @@ TEST_F(Pantalla, CadaPestanaDeLaCintaMuestraEnteroCadaGrupo) {
             QString texto;
             if (captionCortado(w, &texto))
                 problemas << QStringLiteral("%1 corta \"%2\"").arg(quien, texto);
+        }
+        // By mouse: the right arrow, held, brings the tab's last button into view.
+        if (auto* derecha = barra->findChild<QAbstractButton*>(QStringLiteral("flechaGruposDerecha"));
+            derecha && derecha->isVisible()) {
+            for (int i = 0; i < 100 && derecha->isEnabled(); ++i)
+                derecha->click();
+            QWidget* ultimo = nullptr;
+            for (int b = 1; b <= int(cinta::botones().size()); ++b)
+                if (c->pctBoton(b)->isVisible())
+                    ultimo = c->pctBoton(b);
+            auto* zona = barra->findChild<QScrollArea*>(QStringLiteral("zonaGrupos"));
+            if (ultimo && zona && !zona->viewport()->rect().contains(QRect(ultimo->mapTo(zona->viewport(), QPoint()), ultimo->size())))
+                problemas << QStringLiteral("pestaña %1, %2 no se alcanza con la flecha").arg(k).arg(ultimo->objectName());
+            if (zona && zona->geometry().united(derecha->geometry()).intersects(imprimir))
+                problemas << QStringLiteral("pestaña %1, las flechas quedan bajo la impresora").arg(k);
         }
         // Every button of the tab is reached by scrolling (or in view).
         for (int b = 1; b <= int(cinta::botones().size()); ++b) {

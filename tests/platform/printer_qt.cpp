@@ -18,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -164,6 +165,24 @@ TEST(ImpresoraQt, PreviewGoesThroughItsHookWithThePagesPainted) {
     EXPECT_TRUE(imp->EndDoc());
     EXPECT_EQ(veces, 1);
     EXPECT_EQ(paginas, 2);
+}
+
+TEST(ImpresoraQt, PreviewKeepsToTheScreen) {
+    // 900x1000 on a 768-high screen hid the page's lower part and totals.
+    QSize tamano;
+    QSize libre;
+    HookVistaPrevia hook([&](QPrintPreviewDialog& dialogo) {
+        tamano = dialogo.size();
+        libre = dialogo.screen()->availableGeometry().size();
+    });
+    auto imp = qtDePrueba();
+    imp->usaVistaPrevia();
+    imp->Print(QStringLiteral("x"));
+    EXPECT_TRUE(imp->EndDoc());
+    ASSERT_TRUE(libre.isValid());
+    ASSERT_LT(libre.height(), 1000) << "the test screen is taller than the preview";
+    EXPECT_LE(tamano.width(), libre.width());
+    EXPECT_LE(tamano.height(), libre.height());
 }
 
 TEST(ImpresoraQt, PreviewByDefaultIsAModalOfTheDialogService) {

@@ -151,16 +151,20 @@ QString Fichero_Exportacion() {
     return ui::dialogos().ficheroGuardar(kTituloSelector, confGralEstado().carpetaPrograma());
 }
 
-bool Exporta_Rejilla(const Rejilla& rejilla, const QList<int>& columnasPunto) {
-    QString error;
-    if (Exporta_Excel(rejilla, &error, columnasPunto))
-        return true;
+void Avisa_Sin_Libro(const QString& error) {
     if (error.isEmpty())
         ui::dialogos().mensaje(kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);
     else
         ui::dialogos().mensaje(QStringLiteral("No se pudo exportar al libro de hojas de cálculo.\n%1\n\n%2")
                                    .arg(error, kPasaATexto),
                                ui::Icono::Aviso, ui::kTituloAtencion);
+}
+
+bool Exporta_Rejilla(const Rejilla& rejilla, const QList<int>& columnasPunto) {
+    QString error;
+    if (Exporta_Excel(rejilla, &error, columnasPunto))
+        return true;
+    Avisa_Sin_Libro(error);
     const QString ruta = Fichero_Exportacion();
     if (ruta.isEmpty())
         return false;

@@ -61,6 +61,10 @@ bool Exporta_Excel(const Rejilla& rejilla, QString* error = nullptr, const QList
 // cancelled.
 QString Fichero_Exportacion();
 
+// Before the text export: the warning that there is no spreadsheet program,
+// or, where Exporta_Excel failed with `error`, what failed and why.
+void Avisa_Sin_Libro(const QString& error);
+
 // The export command of every exporting window: the workbook; or, without a
 // spreadsheet program, the warning that there is none, and when the
 // workbook failed, what failed and why; then the file chooser and the text

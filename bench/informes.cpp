@@ -18,7 +18,7 @@
 #include "masters/comun/monedas.h"
 #include "money/informes/beneficios.h"
 #include "money/informes/impuestos_periodo.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "money/informes/terceros.h"
 #include "platform/grid/rejilla.h"
 

@@ -5,7 +5,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
@@ -193,9 +193,7 @@ void frmDeudas::muestra() {
 }
 
 void frmDeudas::Imprime_Deudas() {
-    informe::Informe i;
-    i.titulo = QStringLiteral("Ostrevane - ") + windowTitle() + QStringLiteral(" - Pág. ");
-    i.que = QStringLiteral("el listado de deudas");
+    marco::Pagina i;
     i.lineas = {{},
                 {{m_corrector == 1 ? QStringLiteral("Cliente: ") : QStringLiteral("Proveedor: "),
                   cmbNombre->currentText(), 1000}}};
@@ -210,5 +208,5 @@ void frmDeudas::Imprime_Deudas() {
                             {}});
     i.secciones[0].despues = {
         {}, informe::total(QStringLiteral("TOTAL DEUDAS: ") + Basico::Formato_Importe(m_deudas.total), Basico::kMargenListado)};
-    informe::imprime(i);
+    marco::imprime(marco::ventana(marco::Consulta::Deudas), windowTitle(), i);
 }

@@ -9,7 +9,7 @@
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
@@ -173,14 +173,9 @@ void frmDiasCobro::Calcula_Calendario() {
 }
 
 void frmDiasCobro::Imprime_Calendario() {
-    const int fila = Grid->Row();
-    informe::Informe i;
-    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("el calendario");
     // The widths as the grid fitted them to its cells.
-    i.secciones.append({{}, {Basico::columnasDe(*Grid), filas()}, {}});
-    informe::imprime(i);
-    marco::reponeSeleccion(*Grid, fila);
+    marco::imprime(marco::ventana(marco::Consulta::DiasCobro), windowTitle(),
+                   {{}, {{{}, {Basico::columnasDe(*Grid), filas()}, {}}}, {}}, {Grid});
 }
 
 void frmDiasCobro::Localiza() {

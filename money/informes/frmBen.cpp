@@ -1,6 +1,6 @@
 #include "money/informes/frmBen.h"
 
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/beneficios.h"
 #include "platform/grid/rejilla.h"
@@ -100,7 +100,7 @@ void frmBen::Prepara_Rejillas() {
 }
 
 void frmBen::Recalcula() {
-    if (m_calculando || !marco::compruebaFechas(*marco::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
+    if (m_calculando || !marco::compruebaFechas(marco::ventana(marco::Consulta::Ben), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Beneficios();
     m_fechas.inicio->setFocus();
@@ -129,17 +129,17 @@ void frmBen::Calcula_Beneficios() {
 void frmBen::Imprime_Informe() {
     if (m_calculando)
         return;
-    const int fila = m_grid1->Row();
-    marco::imprime(*marco::ventana(objectName()), windowTitle(),
-                     {{QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
-                      {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_impresos[0], {QStringLiteral("Base: ") + m_ultimo.baseVentas}},
-                      {QStringLiteral("Compras realizadas"), m_impresos[1],
-                       {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}}});
-    marco::reponeSeleccion(*m_grid1, fila);
+    marco::imprime(marco::ventana(marco::Consulta::Ben), windowTitle(),
+                   marco::paginaPeriodo(
+                       {{QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
+                        {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
+                       {{QStringLiteral("Facturas emitidas"), m_impresos[0], {QStringLiteral("Base: ") + m_ultimo.baseVentas}},
+                        {QStringLiteral("Compras realizadas"), m_impresos[1],
+                         {QString(), QString(), m_ultimo.rotulo + m_ultimo.beneficio}}}),
+                   {m_grid1});
 }
 
 void frmBen::Exporta() {
     if (!m_calculando)
-        marco::exporta(*marco::ventana(objectName()), {m_grid1, m_grid2}, {{4}, {4}});
+        marco::exporta(marco::ventana(marco::Consulta::Ben), {m_grid1, m_grid2});
 }

@@ -3,7 +3,7 @@
 // purchase invoices, on the period report frame.
 
 #include "money/informes/beneficios.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>

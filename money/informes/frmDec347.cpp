@@ -1,7 +1,7 @@
 #include "money/informes/frmDec347.h"
 
 #include "core/datos/reloj.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/terceros.h"
 #include "platform/grid/rejilla.h"
@@ -110,10 +110,15 @@ void frmDec347::Calcula_Operaciones() {
 
 void frmDec347::Imprime() {
     if (!m_calculando)
-        marco::imprime(*marco::ventana(objectName()), windowTitle(), {}, {{QString(), m_impreso, {}}});
+        // Its table under two lines of one blank each; the header only from
+        // the second page on.
+        marco::imprime(marco::ventana(marco::Consulta::Dec347), windowTitle(),
+                       {{{informe::Pieza{QString(), QStringLiteral(" "), 0}}, {informe::Pieza{QString(), QStringLiteral(" "), 0}}},
+                        {{{}, m_impreso, {}}},
+                        {}});
 }
 
 void frmDec347::Exporta() {
     if (!m_calculando)
-        marco::exporta(*marco::ventana(objectName()), {m_grid}, {{3}});
+        marco::exporta(marco::ventana(marco::Consulta::Dec347), {m_grid});
 }

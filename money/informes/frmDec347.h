@@ -3,7 +3,7 @@
 // invoiced bases of a year lie between two amounts, on the period report
 // frame.
 
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "money/informes/impuestos_periodo.h"
 #include "platform/grid/rejilla.h"
@@ -129,7 +129,7 @@ void frmInfImp::Prepara_Rejillas() {
 }
 
 void frmInfImp::Recalcula() {
-    if (m_calculando || !marco::compruebaFechas(*marco::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
+    if (m_calculando || !marco::compruebaFechas(marco::ventana(marco::Consulta::InfImp), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Impuestos();
     m_cmbCliente->setFocus();
@@ -173,18 +173,17 @@ QString frmInfImp::lineaTotales(int lado) const {
 void frmInfImp::Imprime_Informe() {
     if (m_calculando)
         return;
-    const int fila = m_grid1->Row();
-    marco::imprime(*marco::ventana(objectName()), windowTitle(),
-                     {{QStringLiteral("Cliente: "), m_cmbCliente->currentText()},
-                      {QStringLiteral("Proveedor: "), m_cmbProveedor->currentText()},
-                      {QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
-                      {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
-                     {{QStringLiteral("Facturas emitidas"), m_impresos[0], {lineaTotales(0)}},
-                      {QStringLiteral("Compras realizadas"), m_impresos[1], {lineaTotales(1)}}});
-    marco::reponeSeleccion(*m_grid1, fila);
+    marco::imprime(marco::ventana(marco::Consulta::InfImp), windowTitle(),
+                   marco::paginaPeriodo({{QStringLiteral("Cliente: "), m_cmbCliente->currentText()},
+                                         {QStringLiteral("Proveedor: "), m_cmbProveedor->currentText()},
+                                         {QStringLiteral("Fecha Inicio: "), m_fechas.inicio->text()},
+                                         {QStringLiteral("Fecha Fin: "), m_fechas.fin->text()}},
+                                        {{QStringLiteral("Facturas emitidas"), m_impresos[0], {lineaTotales(0)}},
+                                         {QStringLiteral("Compras realizadas"), m_impresos[1], {lineaTotales(1)}}}),
+                   {m_grid1});
 }
 
 void frmInfImp::Exporta() {
     if (!m_calculando)
-        marco::exporta(*marco::ventana(objectName()), {m_grid1, m_grid2}, {{3, 4, 5, 6}, {3, 4, 5, 6}});
+        marco::exporta(marco::ventana(marco::Consulta::InfImp), {m_grid1, m_grid2});
 }

@@ -4,7 +4,7 @@
 // their bases, taxes and totals, on the period report frame.
 
 #include "money/informes/impuestos_periodo.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>

@@ -1,12 +1,11 @@
 #include "reports/estadisticas/frmEst.h"
 
 #include "core/basico/estado.h"
-#include "core/basico/exporta.h"
 #include "core/basico/listados.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
@@ -281,12 +280,8 @@ QString VentanaEstadistica::etiqueta(const char* nombre) const {
 void VentanaEstadistica::Imprime() {
     if (m_calculando)
         return;
-    const marco::Impresion& datos = *marco::impresion(objectName());
-    const int fila = m_grid->Row();
-    const int fila2 = m_grid2->Row();
-    informe::Informe i;
-    i.titulo = marco::tituloPagina(datos, windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("la estadística");
+    const marco::Ventana& datos = marco::ventana(articulos() ? marco::Consulta::EstArts : marco::Consulta::Est);
+    marco::Pagina i;
     i.lineas << informe::Linea{}
              << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
                                                QStringLiteral("Fecha Final: "), m_fechas.fin->text())
@@ -310,13 +305,10 @@ void VentanaEstadistica::Imprime() {
     i.pie = informe::blancas(2);
     i.pie << marcoEstadisticas::totalesArticulos(rotuloUnidades() + m_totales.textoUnidades(),
                                                  m_totales.textoArticulos(), m_totales.textoTotal(), datos.margenTotales);
-    informe::imprime(i);
-    marco::reponeSeleccion(*m_grid, fila);
-    if (!articulos())
-        marco::reponeSeleccion(*m_grid2, fila2);
+    marco::imprime(datos, windowTitle(), i, articulos() ? QList<Rejilla*>{m_grid} : QList<Rejilla*>{m_grid, m_grid2});
 }
 
 void VentanaEstadistica::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid, {articulos() ? 6 : 3});  // the amount (units are written with ",")
+        marco::exporta(marco::ventana(articulos() ? marco::Consulta::EstArts : marco::Consulta::Est), {m_grid});
 }

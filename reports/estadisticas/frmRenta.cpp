@@ -4,7 +4,7 @@
 #include "core/ajustes/frmConfGral.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
 #include "platform/grid/rejilla.h"
@@ -104,7 +104,7 @@ void frmVolVentasClis::Prepara_Rejilla() {
 }
 
 void frmVolVentasClis::Recalcula() {
-    if (m_calculando || !marco::compruebaFechas(*marco::ventana(objectName()), m_fechas.inicio, m_fechas.fin))
+    if (m_calculando || !marco::compruebaFechas(marco::ventana(marco::Consulta::VolVentasClis), m_fechas.inicio, m_fechas.fin))
         return;
     Calcula_Volumen();
 }
@@ -136,16 +136,16 @@ void frmVolVentasClis::Calcula_Volumen() {
 void frmVolVentasClis::Imprime_Informe() {
     if (m_calculando)
         return;
-    marco::imprime(*marco::ventana(objectName()), windowTitle(),
-                     {{QStringLiteral("Forma de pago: "), m_cmbPago->currentText()},
-                      {QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
-                      {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
-                     {{QString(), m_impreso, {}}});
+    marco::imprime(marco::ventana(marco::Consulta::VolVentasClis), windowTitle(),
+                   marco::paginaPeriodo({{QStringLiteral("Forma de pago: "), m_cmbPago->currentText()},
+                                         {QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
+                                         {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
+                                        {{QString(), m_impreso, {}}}));
 }
 
 void frmVolVentasClis::Exporta() {
     if (!m_calculando)
-        marco::exporta(*marco::ventana(objectName()), {m_grid}, {{4}});
+        marco::exporta(marco::ventana(marco::Consulta::VolVentasClis), {m_grid});
 }
 
 // ---- frmRentVar ----
@@ -286,13 +286,13 @@ void frmRentVar::Muestra_Rentabilidad(const QList<estadisticas::FilaRenta>& fila
 void frmRentVar::Imprime_Informe() {
     if (m_calculando)
         return;
-    marco::imprime(*marco::ventana(objectName()), windowTitle(),
-                     {{QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
-                      {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
-                     {{QString(), m_impreso, {}}});
+    marco::imprime(marco::ventana(marco::Consulta::RentVar), windowTitle(),
+                   marco::paginaPeriodo({{QStringLiteral("Fecha inicial: "), m_fechas.inicio->text()},
+                                         {QStringLiteral("Fecha final: "), m_fechas.fin->text()}},
+                                        {{QString(), m_impreso, {}}}));
 }
 
 void frmRentVar::Exporta() {
     if (!m_calculando)
-        marco::exporta(*marco::ventana(objectName()), {m_grid}, {{5, 6, 7, 8}});  // amounts and share
+        marco::exporta(marco::ventana(marco::Consulta::RentVar), {m_grid});
 }

@@ -1,10 +1,9 @@
 #include "reports/estadisticas/frmTaller.h"
 
-#include "core/basico/exporta.h"
 #include "core/basico/listados.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/ui/teclas.h"
@@ -140,12 +139,7 @@ void frmEstAp::recibe(int mision, localizador::Via, const localizador::Eleccion&
 void frmEstAp::Imprime_Listado() {
     if (m_calculando)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int fila = m_grid->Row();
-    informe::Informe i;
-    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("la estadística");
-    i.cabecera = informe::Cabecera::SoloTitulo;  // no set-up: the printer's font as it stands
+    marco::Pagina i;
     i.lineas = informe::filtro(QStringLiteral("Técnico: "), m_cmbTecnico->currentText());
     i.lineas << informe::Linea{}
              << marcoEstadisticas::lineaFechas(QStringLiteral("Fecha Inicial: "), m_fechas.inicio->text(),
@@ -160,14 +154,12 @@ void frmEstAp::Imprime_Listado() {
                          informe::total(QStringLiteral("Total aparatos: ") + m_cantidad),
                          {},
                          informe::total(QStringLiteral("Total Base: ") + m_base)}});
-    informe::imprime(i);
-    marco::reponeSeleccion(*m_grid, fila);
-    QApplication::restoreOverrideCursor();
+    marco::imprime(marco::ventana(marco::Consulta::EstAp), windowTitle(), i, {m_grid});
 }
 
 void frmEstAp::Exporta() {
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid, {6});  // the base
+        marco::exporta(marco::ventana(marco::Consulta::EstAp), {m_grid});
 }
 
 // ---- frmReps, frmHoras ----
@@ -301,10 +293,7 @@ void frmListadoTecnicos::Imprime_Listado() {
     if (m_calculando)
         return;
     const bool reps = m_clase == Clase::Reparaciones;
-    const int fila = m_grid->Row();
-    informe::Informe i;
-    i.titulo = Basico::tituloListado(windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("la estadística");
+    marco::Pagina i;
     // The dates on one line (each only when filled), the technician under
     // them; only the first label printed is bold, as the page has always been.
     informe::Linea fechas;
@@ -327,6 +316,5 @@ void frmListadoTecnicos::Imprime_Listado() {
                         m_impreso,
                         {informe::total((reps ? QStringLiteral("Total reparaciones: ") : QStringLiteral("Total horas: ")) +
                                         m_cantidad + QStringLiteral("     Total base: ") + m_base)}});
-    informe::imprime(i);
-    marco::reponeSeleccion(*m_grid, fila);
+    marco::imprime(marco::ventana(reps ? marco::Consulta::Reps : marco::Consulta::Horas), windowTitle(), i, {m_grid});
 }

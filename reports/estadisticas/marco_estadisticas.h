@@ -5,7 +5,7 @@
 // printed lines that put a bold label before a value.
 
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "reports/estadisticas/acumulados.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/clientes/frmLocClientes.h"
 #include "masters/clientes/frmLocProveedores.h"
@@ -178,13 +178,5 @@ void frmHistVentas::recibe(int mision, localizador::Via, const localizador::Elec
 }
 
 void frmHistVentas::Imprime_Historial() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int fila = m_grid->Row();
-    informe::Informe i;
-    i.titulo = marco::tituloPagina(*marco::impresion(kNombreHist), windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("el listado");
-    i.secciones.append({{}, m_impreso, {}});
-    informe::imprime(i);
-    marco::reponeSeleccion(*m_grid, fila);
-    QApplication::restoreOverrideCursor();
+    marco::imprime(marco::ventana(marco::Consulta::HistVentas), windowTitle(), {{}, {{{}, m_impreso, {}}}, {}}, {m_grid});
 }

@@ -1,13 +1,12 @@
 #include "reports/existencias/frmInv.h"
 
 #include "core/basico/articulos.h"
-#include "core/basico/exporta.h"
 #include "core/basico/listados.h"
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
 #include "platform/grid/cabecera_rejilla.h"
@@ -195,12 +194,8 @@ QString frmInv::total() const { return m_total; }
 void frmInv::Imprime_Listado() {
     if (m_calculando)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const marco::Impresion& datos = *marco::impresion(kNombre);
-    const int fila = m_grid->Row();
-    informe::Informe i;
-    i.titulo = marco::tituloPagina(datos, windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("el inventario");
+    const marco::Ventana& datos = marco::ventana(marco::Consulta::Inv);
+    marco::Pagina i;
     const inventario::Filtros f = filtros();
     const std::pair<const char*, QString> lineas[] = {{"Concepto: ", f.concepto},
                                                       {"Código: ", f.codigo},
@@ -216,15 +211,13 @@ void frmInv::Imprime_Listado() {
          {{},
           informe::total(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
                          datos.margenTotales)}});
-    informe::imprime(i);
-    marco::reponeSeleccion(*m_grid, fila);
-    QApplication::restoreOverrideCursor();
+    marco::imprime(datos, windowTitle(), i, {m_grid});
 }
 
 void frmInv::Exporta_Listado() {
     // Stock, cost and value are written with a point: "2.125" is no 2125.
     if (!m_calculando)
-        Basico::Exporta_Rejilla(*m_grid, {3, 4, 5});
+        marco::exporta(marco::ventana(marco::Consulta::Inv), {m_grid});
 }
 
 bool frmInv::enterPasaDeCampo(QWidget* campo) const {

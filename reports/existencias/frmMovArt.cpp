@@ -5,7 +5,7 @@
 #include "core/basico/listados.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/articulos/frmLocArts.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
@@ -170,12 +170,8 @@ void frmMovArt::recibe(int mision, localizador::Via, const localizador::Eleccion
 }
 
 void frmMovArt::Imprime_Movimientos() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const marco::Impresion& datos = *marco::impresion(kNombreMovArt);
-    const int filas[] = {m_grid[0]->Row(), m_grid[1]->Row()};
-    informe::Informe inf;
-    inf.titulo = marco::tituloPagina(datos, windowTitle(), QDate());
-    inf.que = QStringLiteral("el listado");
+    const marco::Ventana& datos = marco::ventana(marco::Consulta::MovArt);
+    marco::Pagina inf;
     // Both dates on one line, each label in bold with its value after it.
     inf.lineas << informe::Linea{}
                << informe::Linea{{QStringLiteral("Fecha Inicial: "), m_txtFechaIni->text(), 1000},
@@ -193,8 +189,5 @@ void frmMovArt::Imprime_Movimientos() {
             {QStringLiteral("Total importes: ") + m_sumas[i][3], QString(), datos.margenTotales, true}};
         inf.secciones.append({informe::blancas(i == 1 ? 2 : 0), m_impresos[i], {{}, totales}});
     }
-    informe::imprime(inf);
-    for (int i = 0; i < 2; ++i)
-        marco::reponeSeleccion(*m_grid[i], filas[i]);
-    QApplication::restoreOverrideCursor();
+    marco::imprime(datos, windowTitle(), inf, {m_grid[0], m_grid[1]});
 }

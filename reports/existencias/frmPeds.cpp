@@ -5,7 +5,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "documents/ventana/frmUniversal.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/comun/tablas_nombres.h"
@@ -218,14 +218,9 @@ void frmPeds::Genera_Pedido() {
 }
 
 void frmPeds::Imprime_Lista() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    informe::Informe i;
-    i.titulo = marco::tituloPagina(*marco::impresion(kNombrePeds), windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("el pedido");
     // The list as it stands, quantities edited and lines deleted.
-    i.secciones.append({{}, {columnas(), filas()}, informe::blancas(2)});
-    informe::imprime(i);
-    QApplication::restoreOverrideCursor();
+    marco::imprime(marco::ventana(marco::Consulta::Peds), windowTitle(),
+                   {{}, {{{}, {columnas(), filas()}, informe::blancas(2)}}, {}});
 }
 
 // --- frmEditPed ------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "core/datos/reloj.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/informe_impreso.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
@@ -109,12 +109,7 @@ void frmPedsAl::Graba_Minimos() {
 }
 
 void frmPedsAl::Imprime_Lista() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    informe::Informe i;
-    i.titulo = marco::tituloPagina(*marco::impresion(kNombrePedsAl), windowTitle(), Basico::hoy());
-    i.que = QStringLiteral("el listado");
     // The widths as the grid fitted them to its cells.
-    i.secciones.append({{}, {Basico::columnasDe(*m_grid), m_filas}, informe::blancas(2)});
-    informe::imprime(i);
-    QApplication::restoreOverrideCursor();
+    marco::imprime(marco::ventana(marco::Consulta::PedsAl), windowTitle(),
+                   {{}, {{{}, {Basico::columnasDe(*m_grid), m_filas}, informe::blancas(2)}}, {}});
 }

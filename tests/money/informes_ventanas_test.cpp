@@ -233,9 +233,12 @@ TEST_F(VentanasInformes, Impresion_PaginasComoSeGrabaron) {
         SCOPED_TRACE(c.menu);
         ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
         QWidget* w = c.ventana();
+        // A window under another name still prints by its own row.
+        const QString nombre = w->objectName();
+        w->setObjectName(QStringLiteral("otroNombre"));
         impresion::ImpresoraDePrueba impresora;
         w->findChild<QPushButton*>(QString::fromLatin1(c.imprime))->click();
-        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), w->objectName());
+        prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), nombre);
     }
 }
 

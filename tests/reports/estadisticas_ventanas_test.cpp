@@ -7,7 +7,7 @@
 #include "tests/reports/estadisticas_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/printer/impresora_prueba.h"
@@ -272,6 +272,8 @@ TEST_F(VentanasEstadisticas, Impresion_PaginasComoSeGrabaron) {
         SCOPED_TRACE(c.menu);
         ASSERT_TRUE(aperturas::abre(QString::fromLatin1(c.menu)));
         QWidget* w = c.ventana();
+        // A window under another name still computes and prints by its own row.
+        w->setObjectName(QStringLiteral("otroNombre"));
         w->findChild<QLineEdit*>("txtFechaIni")->setText(QStringLiteral("20/12/2025"));
         w->findChild<QLineEdit*>("txtFechaFin")->setText(QStringLiteral("10/01/2026"));
         w->findChild<QPushButton*>(QString::fromLatin1(c.calcula))->click();

@@ -7,7 +7,7 @@
 #include "tests/masters/articulos_prueba.h"
 
 #include "core/datos/aperturas.h"
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/spreadsheet/lector.h"

@@ -5,7 +5,7 @@
 
 #include "tests/reports/estadisticas_prueba.h"
 
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 #include "platform/grid/rejilla.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/spreadsheet/programa_hojas.h"
@@ -21,37 +21,35 @@ class MarcoPeriodo : public prueba::Estadisticas {};
 
 TEST_F(MarcoPeriodo, ComprobacionesDeCadaVentana) {
     const struct {
-        const char* ventana;
+        marco::Consulta ventana;
         const char* inicio;
         const char* fin;
         const char* mensaje;  // "" when the check passes
         bool focoEnFin;
         bool pita;
     } casos[] = {
-        {"frmBen", "", "01/01/2026", "Han de rellenarse las dos fechas.", false, true},
-        {"frmBen", "31/02/2016", "01/01/2026", "La fecha de inicio no es válida.", false, true},
-        {"frmBen", "01/01/2026", "mañana", "La fecha de fin no es válida.", true, true},
-        {"frmInfImp", "palabra", "", "Han de rellenarse las dos fechas.", false, false},
-        {"frmInfImp", "palabra", "01/01/2026", "La fecha de inicio no es válida.", false, false},
-        {"frmVolVentasClis", "", "01/01/2026", "La fecha inicial no es válida.", false, false},
-        {"frmVolVentasClis", "1/2/2026", "x", "La fecha final no es válida.", true, false},
-        {"frmVolVentasClis", "10/01/2026", "01/01/2026", "", false, false},  // a start after the end passes
-        {"frmRentVar", "", "", "", false, false},
-        {"frmDec347", "x", "y", "", false, false},
+        {marco::Consulta::Ben, "", "01/01/2026", "Han de rellenarse las dos fechas.", false, true},
+        {marco::Consulta::Ben, "31/02/2016", "01/01/2026", "La fecha de inicio no es válida.", false, true},
+        {marco::Consulta::Ben, "01/01/2026", "mañana", "La fecha de fin no es válida.", true, true},
+        {marco::Consulta::InfImp, "palabra", "", "Han de rellenarse las dos fechas.", false, false},
+        {marco::Consulta::InfImp, "palabra", "01/01/2026", "La fecha de inicio no es válida.", false, false},
+        {marco::Consulta::VolVentasClis, "", "01/01/2026", "La fecha inicial no es válida.", false, false},
+        {marco::Consulta::VolVentasClis, "1/2/2026", "x", "La fecha final no es válida.", true, false},
+        {marco::Consulta::VolVentasClis, "10/01/2026", "01/01/2026", "", false, false},  // a start after the end passes
+        {marco::Consulta::RentVar, "", "", "", false, false},
+        {marco::Consulta::Dec347, "x", "y", "", false, false},
     };
     QWidget ventana;
     auto* inicio = new QLineEdit(&ventana);
     auto* fin = new QLineEdit(&ventana);
     ventana.show();
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.ventana) + " " + c.inicio + " " + c.fin);
+        SCOPED_TRACE(std::to_string(int(c.ventana)) + " " + c.inicio + " " + c.fin);
         ui::DialogosGuion& guion = entorno::dialogos();
         guion.reinicia();
         inicio->setText(QString::fromUtf8(c.inicio));
         fin->setText(QString::fromUtf8(c.fin));
-        const marco::Ventana* v = marco::ventana(QString::fromLatin1(c.ventana));
-        ASSERT_NE(v, nullptr);
-        const bool pasa = marco::compruebaFechas(*v, inicio, fin);
+        const bool pasa = marco::compruebaFechas(marco::ventana(c.ventana), inicio, fin);
         EXPECT_EQ(pasa, QString::fromUtf8(c.mensaje).isEmpty());
         if (!pasa) {
             const auto mensajes = guion.de(ui::Clase::Mensaje);
@@ -77,7 +75,7 @@ TEST_F(MarcoPeriodo, DosRejillas_SinHojaDeCalculo_TablaUnoYDos) {
     const QString uno = prueba::ruta(QStringLiteral("uno.csv")), dos = prueba::ruta(QStringLiteral("dos.csv"));
     guion.responde(uno);
     guion.responde(dos);
-    marco::exporta(*marco::ventana(QStringLiteral("frmBen")), {&a, &b});
+    marco::exporta(marco::ventana(marco::Consulta::Ben), {&a, &b});
     hoja::instalaSonda({});
     const QStringList textos = guion.textos();
     const int aviso = int(textos.indexOf(
@@ -101,7 +99,7 @@ TEST_F(MarcoPeriodo, ImpresionCorta_SinCabeceraEnLaPrimera) {
     g.setTextMatrix(0, 1, QStringLiteral("Cliente"));
     g.setTextMatrix(1, 1, QStringLiteral("Ana"));
     impresion::ImpresoraDePrueba impresora;
-    marco::imprime(*marco::ventana(QStringLiteral("frmDec347")), QStringLiteral("Modelo 347"), {}, {{QString(), Basico::tablaDe(g), {}}});
+    marco::imprime(marco::ventana(marco::Consulta::Dec347), QStringLiteral("Modelo 347"), {{}, {{{}, Basico::tablaDe(g), {}}}, {}});
     const QString volcado = impresora.volcado().join(u'\n');
     EXPECT_TRUE(volcado.contains(QStringLiteral("Ana"))) << volcado.toStdString();
     EXPECT_FALSE(volcado.contains(QStringLiteral("Ostrevane - Modelo 347"))) << volcado.toStdString();

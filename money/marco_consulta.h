@@ -6,11 +6,13 @@
 // of columns and filled with computed rows (kept for the print), the banded
 // rows, the page title and the print through informe::imprime, the export
 // of one or two grids. What differs between the windows is data: one row
-// per window in the tables of marco_consulta.cpp. It lays out its boxes
-// with the card looks (aspecto_fichas.h), so it lives beside them.
+// per window in the tables of marco_consulta.cpp. It stands before the
+// debts, the period reports and the stock and statistics windows, the
+// earliest folder all of them may include.
 
 #include "core/basico/listados.h"
 #include "core/basico/periodo.h"
+#include "core/dialogos/informe_impreso.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/colores_vb.h"
 
@@ -112,65 +114,71 @@ void pintaBanda(Rejilla& g, int fila, int& bandera);
 // column back to column 1.
 void reponeSeleccion(Rejilla& g, int fila);
 
-// ---- The query windows' print ------------------------------------------------
+// ---- The print and the export ------------------------------------------------
 
-// Printing of one stock or statistics window. Every title begins "Ostrevane - ".
-struct Impresion {
-    const char* nombre;
-    bool fechaEnTitulo;
-    double margenTotales;  // a totals line ends this far before the printable width
+// Every window that prints or exports through the frame. Each has its row
+// in the frame's table, checked when the program is compiled.
+enum class Consulta {
+    Inv, MovArt, HistVentas, PedsAl, Peds,              // stock
+    Est, EstArts, EstAp, Reps, Horas,                   // statistics
+    DiasCobro, Deudas,                                  // debts
+    Ben, InfImp, Dec347, VolVentasClis, RentVar,        // period reports
+    Cuantas                                             // their count, no window
 };
-const Impresion* impresion(const QString& nombre);
 
-// "Ostrevane - <caption> - dd/mm/yyyy - Pág. " (without the date where the
-// window prints none), to be followed by the page number.
-QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy);
-
-// ---- The period reports (profits, taxes, third parties, sales volume,
-// profitability) ---------------------------------------------------------------
-
+// What a window's print and export do; the rest is the window's data.
 struct Ventana {
-    const char* nombre;       // "frmBen"
-    Comprobacion comprobacion;
-    bool pita;                // a beep before each message
-    bool fijaImpresora;       // the main window's output choice first
-    bool apaisado;            // landscape, the orientation put back after
-    bool corta;               // the third parties' print: no header on page 1
-    int rejillas;             // grids printed and exported (1 or 2)
+    Consulta consulta;
+    const char* que;               // what a failed print names: "el informe"
+    bool fechaEnTitulo;            // today's date in the page title
+    informe::Cabecera cabecera;
+    bool fijaImpresora;            // the main window's output choice first
+    bool apaisado;                 // landscape, the orientation put back after
+    bool espera;                   // the wait cursor while it prints
+    double margenTotales;          // a totals line ends this far before the printable width
+    Comprobacion comprobacion;     // the checks of the two date boxes
+    bool pita;                     // a beep before each of their messages
+    unsigned puntos[2];            // export, grid by grid: bit c for a column c whose
+                                   // numbers are written with "." (Basico::Exporta_Excel)
 };
 
-// The row of a window; nullptr when it is not one of the period reports.
-const Ventana* ventana(const QString& nombre);
+const Ventana& ventana(Consulta c);
 
 // The checks of the window's row on its two date boxes.
 bool compruebaFechas(const Ventana& v, QLineEdit* inicio, QLineEdit* fin);
 
-// A filter line: printed only when the value is not empty.
+// What a window prints, as it computed it: the lines under the page title,
+// the tables each with its lines before and after, the closing lines.
+struct Pagina {
+    QList<informe::Linea> lineas;
+    QList<informe::Seccion> secciones;
+    QList<informe::Linea> pie;
+};
+
+// The print of every window of the frame (informe::imprime) as its row
+// says, under the page title "Ostrevane - <caption> - dd/mm/yyyy - Pág. "
+// (without the date where the row prints none); then each grid of `reponer` back on the row it was on, its
+// selection from the last column back to column 1.
+void imprime(const Ventana& v, const QString& caption, const Pagina& pagina, const QList<Rejilla*>& reponer = {});
+
+// The period reports' page: the filter lines (each only where its value is
+// not empty), two empty lines, the sections one after the other (one empty
+// line between them), each with its bold title and its totals lines.
 struct Filtro {
     QString etiqueta;  // "Fecha inicial: "
     QString valor;
 };
-
-// One table of the print with what follows it.
 struct Seccion {
     QString titulo;            // in bold before the table; "" for none
     Basico::Tabla tabla;       // the rows as computed
     QStringList totales;       // bold lines ending 400 twips from the right
 };
+Pagina paginaPeriodo(const QList<Filtro>& filtros, const QList<Seccion>& secciones);
 
-// The print (informe::imprime): printer (where the row says), twips,
-// landscape (where it says), "Courier New" bold 10, the page header
-// "Ostrevane - <caption> - <today> - Pág. 1", the filter lines, two empty
-// lines, the sections one after the other (one empty line between them),
-// the end of the job, the orientation back. The third parties' short print
-// has only its table, its pages after the first with the header.
-void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, const QList<Seccion>& secciones);
-
-// The export of the window's grids: each to a workbook; without a
-// spreadsheet program one warning, then for each grid ("TABLA 1", "TABLA 2"
-// where there are two) the file chooser and the comma-separated file.
-// `columnasPunto`, grid by grid: the columns whose numbers are written with
-// "." as the decimal point (Basico::Exporta_Excel).
-void exporta(const Ventana& v, QList<const Rejilla*> rejillas, const QList<QList<int>>& columnasPunto = {});
+// The export of the window's grids: each to a workbook; otherwise the
+// warning that there is none (or what failed), then for each grid ("TABLA
+// 1", "TABLA 2" where there are two) the file chooser and the
+// comma-separated file.
+void exporta(const Ventana& v, const QList<const Rejilla*>& rejillas);
 
 }  // namespace marco

@@ -1,4 +1,4 @@
-#include "masters/comun/marco_consulta.h"
+#include "money/marco_consulta.h"
 
 #include "core/basico/exporta.h"
 #include "core/basico/listados.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,41 +22,67 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 namespace marco {
 
 namespace {
 
 using C = Comprobacion;
+using K = Consulta;
+using informe::Cabecera;
 
-const Ventana kVentanas[] = {
-    // nombre, checks, beep, printer, landscape, short, grids
-    {"frmBen", C::Completa, true, true, false, false, 2},
-    {"frmInfImp", C::Completa, false, true, true, false, 2},
-    {"frmDec347", C::Ninguna, false, false, false, true, 1},
-    {"frmVolVentasClis", C::CadaFecha, false, false, true, false, 1},
-    {"frmRentVar", C::Ninguna, false, false, true, false, 1},
+// The columns of a grid whose numbers are written with ".".
+constexpr unsigned columnas(std::initializer_list<int> c) {
+    unsigned bits = 0;
+    for (int x : c)
+        bits |= 1u << x;
+    return bits;
+}
+
+constexpr Cabecera L = Cabecera::Listado;
+
+constexpr Ventana kVentanas[] = {
+    // window, what it prints, date in title, header, printer, landscape, wait, totals margin, checks, beep, export
+    {K::Inv, "el inventario", true, L, true, false, true, 400, C::Ninguna, false, {columnas({3, 4, 5}), 0}},
+    {K::MovArt, "el listado", false, L, true, false, true, 300, C::Ninguna, false, {0, 0}},
+    {K::HistVentas, "el listado", true, L, true, false, true, 400, C::Ninguna, false, {0, 0}},
+    {K::PedsAl, "el listado", true, L, true, false, true, 400, C::Ninguna, false, {0, 0}},
+    {K::Peds, "el pedido", true, L, true, false, true, 400, C::Ninguna, false, {0, 0}},
+    {K::Est, "la estadística", false, L, true, false, false, 400, C::Ninguna, false, {columnas({3}), 0}},
+    {K::EstArts, "la estadística", false, L, true, false, false, 400, C::Ninguna, false, {columnas({6}), 0}},
+    // No set-up: the printer's font as it stands.
+    {K::EstAp, "la estadística", true, Cabecera::SoloTitulo, true, false, true, 400, C::Ninguna, false, {columnas({6}), 0}},
+    {K::Reps, "la estadística", true, L, true, false, false, 400, C::Ninguna, false, {0, 0}},
+    {K::Horas, "la estadística", true, L, true, false, false, 400, C::Ninguna, false, {0, 0}},
+    {K::DiasCobro, "el calendario", true, L, true, false, false, 400, C::Ninguna, false, {0, 0}},
+    {K::Deudas, "el listado de deudas", false, L, true, false, false, 400, C::Ninguna, false, {0, 0}},
+    {K::Ben, "el informe", true, L, true, false, false, 400, C::Completa, true, {columnas({4}), columnas({4})}},
+    {K::InfImp, "el informe", true, L, true, true, false, 400, C::Completa, false,
+     {columnas({3, 4, 5, 6}), columnas({3, 4, 5, 6})}},
+    // The third parties' list: the printer as it is, no header on page 1.
+    {K::Dec347, "el informe", true, Cabecera::Ninguna, false, false, false, 400, C::Ninguna, false, {columnas({3}), 0}},
+    {K::VolVentasClis, "el informe", true, L, false, true, false, 400, C::CadaFecha, false, {columnas({4}), 0}},
+    {K::RentVar, "el informe", true, L, false, true, false, 400, C::Ninguna, false, {columnas({5, 6, 7, 8}), 0}},
 };
 
-const Impresion kImpresiones[] = {
-    {"frmInv", true, 400},
-    {"frmMovArt", false, 300},
-    {"frmHistVentas", true, 400},
-    {"frmPedsAl", true, 400},
-    {"frmPeds", true, 400},
-    {"frmEst", false, 400},
-    {"frmEstArts", false, 400},
-    {"frmEstAp", true, 400},
-    {"frmReps", true, 400},
-    {"frmHoras", true, 400},
-};
+// Every window has its row, in the order of its key.
+constexpr bool filasEnOrden() {
+    for (std::size_t i = 0; i < std::size(kVentanas); ++i)
+        if (kVentanas[i].consulta != Consulta(i))
+            return false;
+    return true;
+}
+static_assert(std::size(kVentanas) == std::size_t(Consulta::Cuantas) && filasEnOrden(),
+              "each window of the frame needs its row in kVentanas, in the order of Consulta");
 
-template <class R, std::size_t N>
-const R* busca(const R (&tabla)[N], const QString& nombre) {
-    for (const R& t : tabla)
-        if (nombre == QLatin1String(t.nombre))
-            return &t;
-    return nullptr;
+QList<int> columnasPunto(unsigned bits) {
+    QList<int> c;
+    for (int x = 0; x < 32; ++x)
+        if (bits & (1u << x))
+            c.append(x);
+    return c;
 }
 
 bool esFecha(const QLineEdit* caja) { return vb::CDateDia(caja->text()).isValid(); }
@@ -66,6 +93,15 @@ bool avisa(bool pita, const QString& texto, QLineEdit* foco) {
     ui::dialogos().mensaje(texto, ui::Icono::Aviso, ui::kTituloAtencion);
     foco->setFocus();
     return false;
+}
+
+// Each box a date, or the message that names it, the focus in it.
+bool cadaFecha(bool pita, QLineEdit* inicio, QLineEdit* fin, const QString& deInicio, const QString& deFin) {
+    if (!esFecha(inicio))
+        return avisa(pita, deInicio, inicio);
+    if (!esFecha(fin))
+        return avisa(pita, deFin, fin);
+    return true;
 }
 
 }  // namespace
@@ -140,17 +176,11 @@ bool compruebaFechas(Comprobacion c, bool pita, QLineEdit* inicio, QLineEdit* fi
     case C::Completa:
         if (vacias)
             return avisa(pita, QStringLiteral("Han de rellenarse las dos fechas."), inicio);
-        if (!esFecha(inicio))
-            return avisa(pita, QStringLiteral("La fecha de inicio no es válida."), inicio);
-        if (!esFecha(fin))
-            return avisa(pita, QStringLiteral("La fecha de fin no es válida."), fin);
-        return true;
+        return cadaFecha(pita, inicio, fin, QStringLiteral("La fecha de inicio no es válida."),
+                         QStringLiteral("La fecha de fin no es válida."));
     case C::CadaFecha:
-        if (!esFecha(inicio))
-            return avisa(pita, QStringLiteral("La fecha inicial no es válida."), inicio);
-        if (!esFecha(fin))
-            return avisa(pita, QStringLiteral("La fecha final no es válida."), fin);
-        return true;
+        return cadaFecha(pita, inicio, fin, QStringLiteral("La fecha inicial no es válida."),
+                         QStringLiteral("La fecha final no es válida."));
     case C::Ambas:
     case C::SonFechas:
         if (vacias && c == C::Ambas)
@@ -276,44 +306,42 @@ void reponeSeleccion(Rejilla& g, int fila) {
     g.setColSel(1);
 }
 
-// ---- The query windows' print ------------------------------------------------
+// ---- The print and the export ------------------------------------------------
 
-const Impresion* impresion(const QString& nombre) { return busca(kImpresiones, nombre); }
-
-QString tituloPagina(const Impresion& i, const QString& caption, const QDate& hoy) {
-    if (i.fechaEnTitulo)
-        return Basico::tituloListado(caption, hoy);
-    return QStringLiteral("Ostrevane - ") + caption + QStringLiteral(" - Pág. ");
-}
-
-// ---- The period reports -------------------------------------------------------
-
-const Ventana* ventana(const QString& nombre) { return busca(kVentanas, nombre); }
+const Ventana& ventana(Consulta c) { return kVentanas[std::size_t(c)]; }
 
 bool compruebaFechas(const Ventana& v, QLineEdit* inicio, QLineEdit* fin) {
     return compruebaFechas(v.comprobacion, v.pita, inicio, fin);
 }
 
-void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filtros, const QList<Seccion>& secciones) {
+void imprime(const Ventana& v, const QString& caption, const Pagina& pagina, const QList<Rejilla*>& reponer) {
+    if (v.espera)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<int> filas;
+    for (const Rejilla* g : reponer)
+        filas.append(g->Row());
     informe::Informe i;
-    i.titulo = Basico::tituloListado(caption, Basico::hoy());
-    i.que = QStringLiteral("el informe");
-    if (v.corta) {
-        // The third parties' list: the printer as it is, its table under two
-        // blank lines; the header only from the second page on.
-        i.cabecera = informe::Cabecera::Ninguna;
-        i.fijaImpresora = false;
-        i.lineas = {{informe::Pieza{QString(), QStringLiteral(" "), 0}}, {informe::Pieza{QString(), QStringLiteral(" "), 0}}};
-        for (const Seccion& s : secciones)
-            i.secciones.append({{}, s.tabla, {}});
-        informe::imprime(i);
-        return;
-    }
+    i.titulo = v.fechaEnTitulo ? Basico::tituloListado(caption, Basico::hoy())
+                               : QStringLiteral("Ostrevane - ") + caption + QStringLiteral(" - Pág. ");
+    i.que = QString::fromUtf8(v.que);
+    i.cabecera = v.cabecera;
     i.fijaImpresora = v.fijaImpresora;
     i.apaisado = v.apaisado;
+    i.lineas = pagina.lineas;
+    i.secciones = pagina.secciones;
+    i.pie = pagina.pie;
+    informe::imprime(i);
+    for (qsizetype k = 0; k < reponer.size(); ++k)
+        reponeSeleccion(*reponer.at(k), filas.at(k));
+    if (v.espera)
+        QApplication::restoreOverrideCursor();
+}
+
+Pagina paginaPeriodo(const QList<Filtro>& filtros, const QList<Seccion>& secciones) {
+    Pagina p;
     for (const Filtro& f : filtros)
-        i.lineas += informe::filtro(f.etiqueta, f.valor);
-    i.lineas += informe::blancas(2);
+        p.lineas += informe::filtro(f.etiqueta, f.valor);
+    p.lineas += informe::blancas(2);
     for (qsizetype k = 0; k < secciones.size(); ++k) {
         const Seccion& s = secciones.at(k);
         informe::Seccion seccion;
@@ -324,22 +352,21 @@ void imprime(const Ventana& v, const QString& caption, const QList<Filtro>& filt
         seccion.tabla = s.tabla;
         for (const QString& t : s.totales)
             seccion.despues.append(informe::total(t));
-        i.secciones.append(seccion);
+        p.secciones.append(seccion);
     }
-    informe::imprime(i);
+    return p;
 }
 
-void exporta(const Ventana& v, QList<const Rejilla*> rejillas, const QList<QList<int>>& columnasPunto) {
-    rejillas = rejillas.mid(0, v.rejillas);
+void exporta(const Ventana& v, const QList<const Rejilla*>& rejillas) {
     if (rejillas.isEmpty())
         return;
     QString error;
-    if (Basico::Exporta_Excel(*rejillas.first(), &error, columnasPunto.value(0))) {
-        for (qsizetype i = 1; i < rejillas.size(); ++i)
-            (void)Basico::Exporta_Excel(*rejillas.at(i), nullptr, columnasPunto.value(i));  // its answer is not looked at
+    if (Basico::Exporta_Excel(*rejillas.first(), &error, columnasPunto(v.puntos[0]))) {
+        for (qsizetype i = 1; i < rejillas.size(); ++i)  // its answer is not looked at
+            (void)Basico::Exporta_Excel(*rejillas.at(i), nullptr, columnasPunto(v.puntos[std::min<qsizetype>(i, 1)]));
         return;
     }
-    ui::dialogos().mensaje(Basico::kAvisoSinExcel, ui::Icono::Aviso, ui::kTituloAtencion);
+    Basico::Avisa_Sin_Libro(error);
     for (qsizetype i = 0; i < rejillas.size(); ++i) {
         if (rejillas.size() > 1)
             ui::dialogos().mensaje(

@@ -1,7 +1,7 @@
 // The period report frame on its own: each window's date checks (messages,
 // beep, the box that gets the focus), the two-grid export without a
-// spreadsheet program ("TABLA 1", "TABLA 2"), and the third parties' short
-// print with no page header on its first page.
+// spreadsheet program ("TABLA 1", "TABLA 2") or with one that fails, and
+// the third parties' short print with no page header on its first page.
 
 #include "tests/reports/estadisticas_prueba.h"
 
@@ -17,7 +17,29 @@
 
 namespace {
 
-class MarcoPeriodo : public prueba::Estadisticas {};
+class MarcoPeriodo : public prueba::Estadisticas {
+protected:
+    // The profits' two grids, of one amount column each, exported with the
+    // file chooser answered "uno.csv" and "dos.csv"; the two paths. The
+    // spreadsheet program is put back as none.
+    static QStringList exportaDos(const QString& importeA, const QString& importeB) {
+        Rejilla a, b;
+        for (Rejilla* r : {&a, &b}) {
+            r->setCols(2);
+            r->setRows(2);
+            r->setTextMatrix(0, 1, QStringLiteral("Importe"));
+        }
+        a.setTextMatrix(1, 1, importeA);
+        b.setTextMatrix(1, 1, importeB);
+        const QStringList rutas = {prueba::ruta(QStringLiteral("uno.csv")), prueba::ruta(QStringLiteral("dos.csv"))};
+        for (const QString& r : rutas)
+            entorno::dialogos().responde(r);
+        marco::exporta(marco::ventana(marco::Consulta::Ben), {&a, &b});
+        hoja::instalaSonda({});
+        hoja::instalaAbridor({});
+        return rutas;
+    }
+};
 
 TEST_F(MarcoPeriodo, ComprobacionesDeCadaVentana) {
     const struct {
@@ -63,21 +85,8 @@ TEST_F(MarcoPeriodo, ComprobacionesDeCadaVentana) {
 
 TEST_F(MarcoPeriodo, DosRejillas_SinHojaDeCalculo_TablaUnoYDos) {
     hoja::instalaSonda([] { return QString(); });
-    Rejilla a, b;
-    for (Rejilla* r : {&a, &b}) {
-        r->setCols(2);
-        r->setRows(2);
-        r->setTextMatrix(0, 1, QStringLiteral("Importe"));
-    }
-    a.setTextMatrix(1, 1, QStringLiteral("10.00"));
-    b.setTextMatrix(1, 1, QStringLiteral("20.00"));
-    ui::DialogosGuion& guion = entorno::dialogos();
-    const QString uno = prueba::ruta(QStringLiteral("uno.csv")), dos = prueba::ruta(QStringLiteral("dos.csv"));
-    guion.responde(uno);
-    guion.responde(dos);
-    marco::exporta(marco::ventana(marco::Consulta::Ben), {&a, &b});
-    hoja::instalaSonda({});
-    const QStringList textos = guion.textos();
+    const QStringList rutas = exportaDos(QStringLiteral("10.00"), QStringLiteral("20.00"));
+    const QStringList textos = entorno::dialogos().textos();
     const int aviso = int(textos.indexOf(
         QStringLiteral("No se detecta instalado Excel, por lo que se procede a exportar en formato de texto separado por comas.")));
     const int t1 = int(textos.indexOf(
@@ -85,11 +94,29 @@ TEST_F(MarcoPeriodo, DosRejillas_SinHojaDeCalculo_TablaUnoYDos) {
     const int t2 = int(textos.indexOf(
         QStringLiteral("Indique a continuación la ruta donde se grabará la exportación de la TABLA 2")));
     EXPECT_TRUE(aviso >= 0 && aviso < t1 && t1 < t2) << textos.join(u'\n').toStdString();
-    QFile f1(uno), f2(dos);
+    QFile f1(rutas.at(0)), f2(rutas.at(1));
     ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
     ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f1.readAll().contains("10.00"));
     EXPECT_TRUE(f2.readAll().contains("20.00"));
+}
+
+// A spreadsheet program that fails on the workbook: the warning says what
+// failed, not that there is none, and both tables still go to text files.
+TEST_F(MarcoPeriodo, DosRejillas_LibroFallido_DiceQueFallo) {
+    hoja::instalaSonda([] { return QStringLiteral("libreoffice-calc.desktop"); });
+    hoja::instalaAbridor([](const QString&, QString* error) {
+        *error = QStringLiteral("El programa de hojas de cálculo terminó con error 1.");
+        return false;
+    });
+    const QStringList rutas = exportaDos(QStringLiteral("10.00"), QStringLiteral("20.00"));
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_GE(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes.front().texto.startsWith(QStringLiteral("No se pudo exportar al libro de hojas de cálculo.\n")))
+        << mensajes.front().texto.toStdString();
+    EXPECT_TRUE(mensajes.front().texto.contains(QStringLiteral("terminó con error 1"))) << mensajes.front().texto.toStdString();
+    EXPECT_TRUE(QFile::exists(rutas.at(0)));
+    EXPECT_TRUE(QFile::exists(rutas.at(1)));
 }
 
 TEST_F(MarcoPeriodo, ImpresionCorta_SinCabeceraEnLaPrimera) {

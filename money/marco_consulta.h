@@ -6,9 +6,9 @@
 // of columns and filled with computed rows (kept for the print), the banded
 // rows, the page title and the print through informe::imprime, the export
 // of one or two grids. What differs between the windows is data: one row
-// per window in the tables of marco_consulta.cpp. It stands before the
-// debts, the period reports and the stock and statistics windows, the
-// earliest folder all of them may include.
+// per window in the table of marco_consulta.cpp, keyed by Consulta. It
+// stands before the debts, the period reports and the stock and statistics
+// windows, the earliest folder all of them may include.
 
 #include "core/basico/listados.h"
 #include "core/basico/periodo.h"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace db {
 
@@ -12,6 +13,30 @@ QString pliega(const QString& texto) {
 }
 
 namespace {
+
+// The base letter of a folded Latin letter beyond Latin-1 ("ł" and "ş" as
+// "l" and "s"), 0 for any other unit: its canonical decomposition's first
+// letter, or the letter a stroke crosses, which no decomposition gives.
+char16_t baseLatina(char16_t u) {
+    struct Bases {
+        char16_t base[0x2000 - 0x100] = {};
+        Bases() {
+            for (char16_t c = 0x100; c < 0x2000; ++c) {
+                const QString d = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+                if (d.size() > 1 && d.at(0).unicode() >= u'a' && d.at(0).unicode() <= u'z')
+                    base[c - 0x100] = d.at(0).unicode();
+            }
+            const std::pair<char16_t, char16_t> trazos[] = {
+                {0x111, u'd'}, {0x127, u'h'}, {0x131, u'i'}, {0x140, u'l'}, {0x142, u'l'},
+                {0x167, u't'}, {0x180, u'b'}, {0x1B6, u'z'}, {0x1E5, u'g'},
+            };
+            for (const auto& [letra, b] : trazos)
+                base[letra - 0x100] = b;
+        }
+    };
+    static const Bases bases;
+    return u >= 0x100 && u < 0x2000 ? bases.base[u - 0x100] : 0;
+}
 
 // Primary sort key of folded text: accented Latin letters weigh as their base
 // letter, "ñ" as an "n" heavier than any "n" followed by something else.
@@ -50,8 +75,10 @@ QString clavePrimaria(const QString& plegado) {
         case 0xFD: case 0xFF:
             clave.append(QLatin1Char('y'));
             break;
-        default:
-            clave.append(c);
+        default: {
+            const char16_t b = baseLatina(u);
+            clave.append(b ? QChar(b) : c);
+        }
         }
     }
     return clave;

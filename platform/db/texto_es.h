@@ -14,7 +14,8 @@ QString pliega(const QString& texto);
 
 // Order of the text collation (registered as NOCASE on every connection):
 // case-insensitive, letters with an accent next to their base letter
-// ("Álvarez" among the A), "ñ" between "n" and "o". 0 only when both fold to
+// ("Álvarez" among the A), Latin ones beyond Latin-1 too ("Łukasz" among
+// the L, "Şahin" among the S), "ñ" between "n" and "o". 0 only when both fold to
 // the same text. On ASCII it orders exactly as SQLite's built-in NOCASE, so
 // other SQLite tools see the same order there.
 int comparaTexto(const QString& a, const QString& b);

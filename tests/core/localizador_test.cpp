@@ -171,6 +171,34 @@ TEST_F(LocalizadorBusca, Orden_ElDeLaBaseConLosIgualesEnSuSitio) {
             }
 }
 
+// A name written in a Latin letter beyond Latin-1 stands beside its base
+// letter, ascending and descending, and a box's text finds it.
+TEST_F(LocalizadorBusca, LetrasFueraDeLatin1_JuntoASuLetraBase) {
+    ASSERT_TRUE(ventas().ejecuta(QStringLiteral("DELETE FROM Arts")));
+    anade({
+        {1, "Z1", "", "Zapata", "Ferrotec"},
+        {2, "S1", "", "Şahin", "Ferrotec"},
+        {3, "L1", "", "Łukasz", "Ferrotec"},
+        {4, "S2", "", "Sanz", "Iberherr"},
+        {5, "L2", "", "Lyon", "Ferrotec"},
+        {6, "L3", "", "Lucas", "Ferrotec"},
+    });
+    const QStringList ascendente = {"L3", "L1", "L2", "S1", "S2", "Z1"};
+    EXPECT_EQ(codigos({}), ascendente);
+    EXPECT_EQ(codigos({"", "", "ferrotec"}), (QStringList{"L3", "L1", "L2", "S1", "Z1"}));
+    const localizador::Descripcion d = descripcion();
+    localizador::Busqueda b{d.columnas, {}, QStringLiteral("Concepto")};
+    b.descendente = true;
+    db::Base v = ventas();
+    localizador::Tabla t;
+    ASSERT_TRUE(localizador::busca(v, d, b, &t).ok);
+    QStringList descendente;
+    for (int f = 0; f < t.filas(); ++f)
+        descendente.append(t.celda(f, 1));
+    EXPECT_EQ(descendente, (QStringList{"Z1", "S2", "S1", "L2", "L1", "L3"}));
+    EXPECT_EQ(codigos({"ŁUK"}), QStringList{"L1"});
+}
+
 TEST(LocalizadorLineasFiltro, LasCajasLlenasEnSuOrden) {
     const localizador::Descripcion d = prueba::Localizador::descripcion();
     const QList<localizador::LineaFiltro> l = localizador::lineasFiltro(d, {"tornillo", "", "Ferrotec"});

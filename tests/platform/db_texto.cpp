@@ -2,6 +2,7 @@
 // Spanish letters, name quoting; on their own and inside SQL.
 
 #include "platform/db/esquema.h"
+#include "platform/db/funciones_sqlite.h"
 #include "platform/db/patron_like.h"
 #include "platform/db/texto_es.h"
 #include "tests/platform/db_ayuda.h"
@@ -92,6 +93,32 @@ TEST(DbTexto, Comparacion_IgnoraMayusculasYOrdenaComoEnEspanol) {
     for (const QString& a : esperado)
         for (const QString& b : esperado)
             EXPECT_EQ(db::comparaTexto(a, b), -db::comparaTexto(b, a)) << a.toStdString() << " " << b.toStdString();
+}
+
+// Latin letters beyond Latin-1 sit beside their base letter, after it when
+// all else is equal, as an accented Spanish letter does; Latin-1 keeps its
+// order ("ø" has no base letter there).
+TEST(DbTexto, LetrasLatinasFueraDeLatin1_JuntoASuLetraBase) {
+    const struct {
+        const char* a;
+        const char* b;
+        int signo;
+    } casos[] = {
+        {"Łukasz", "Zapata", -1}, {"Şahin", "Zapata", -1}, {"Łukasz", "Lyon", -1}, {"Lucas", "Łukasz", -1},
+        {"Lukasz", "Łukasz", -1}, {"Şahin", "Sanz", -1},   {"Sahin", "Şahin", -1}, {"ŁUKASZ", "łukasz", 0},
+        {"ŞAHIN", "şahin", 0},    {"Dvořák", "Dvorak", 1},  {"Dvořák", "Dvoraz", -1}, {"Nguyễn", "Nguyez", -1},
+        {"Đorđe", "Dora", 1},     {"Đorđe", "Dorz", -1},    {"Ńa", "Ña", -1},        {"Zapata", "Ødegaard", -1},
+    };
+    for (const auto& c : casos) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(db::comparaTexto(a, b), c.signo) << c.a << " " << c.b;
+        EXPECT_EQ(db::comparaTexto(b, a), -c.signo) << c.b << " " << c.a;
+        const QByteArray ua = a.toUtf8();
+        const QByteArray ub = b.toUtf8();
+        EXPECT_EQ(db::comparaNocase(ua.constData(), int(ua.size()), ub.constData(), int(ub.size())), c.signo)
+            << c.a << " " << c.b;
+    }
 }
 
 TEST(DbTexto, ComparacionUtf8_LaMismaQueLaDeTexto) {
@@ -211,6 +238,17 @@ TEST_F(DbTextoEnSql, OrderBy_SinDistinguirMayusculas) {
               QStringList{"ÑU/ñu"});
     EXPECT_EQ(columna(base, QStringLiteral("SELECT count(DISTINCT Nombre) FROM Clientes WHERE Nombre IN ('PEÑA', 'peña')")),
               QStringList{"1"});
+}
+
+// The database's ORDER BY under our collation puts them there too.
+TEST_F(DbTextoEnSql, OrderBy_LetrasFueraDeLatin1JuntoASuLetraBase) {
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("DELETE FROM Clientes")));
+    int codigo = 0;
+    for (const char* nombre : {"Zapata", "Şahin", "Łukasz", "Sanz", "Lyon", "Lucas", "Álvarez"})
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES (?, ?)"),
+                                 {++codigo, QString::fromUtf8(nombre)}));
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Nombre FROM Clientes ORDER BY Nombre")),
+              (QStringList{"Álvarez", "Lucas", "Łukasz", "Lyon", "Şahin", "Sanz", "Zapata"}));
 }
 
 TEST_F(DbTextoEnSql, ColumnasConBlancosYAcentos) {

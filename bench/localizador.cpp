@@ -1,10 +1,9 @@
 // ostrevane-bench localizador DIR --articulos N: the article locator's own
-// search (localizador::busca with the article description, as frmLocArts
-// runs it) over a data folder with N generated articles. One line per
+// search (articulosLocalizador::busca, as frmLocArts runs it) over a data folder with N generated articles. One line per
 // search: "NAME: MEDIAN_MS ms, ROWS rows | SQL", the SQL with its values
 // written in, which the sqlite3 shell runs as it is on the same file; and a
-// line with the same search without the indexes (the whole table read),
-// whose rows must be the same (else the run fails).
+// line with the generic search without the indexes (the whole table read,
+// the database sorting), whose rows must be the same (else the run fails).
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -67,13 +66,13 @@ int buscaArticulos(const QStringList& args) {
     localizador::Descripcion sinIndices = d;
     sinIndices.claves.clear();
     sinIndices.textos = nullptr;
-    sinIndices.pocosValores.clear();
+    sinIndices.buscaPropia = nullptr;
     for (const Caso& c : casos) {
         if (!solo.isEmpty() && solo != QLatin1String(c.nombre))
             continue;
         const localizador::Busqueda b{columnas, c.textos, articulosLocalizador::kOrdenConcepto};
         localizador::Sentencia s;
-        if (db::Resultado r = localizador::sentenciaDeBusqueda(ventas, d, b, &s); !r)
+        if (db::Resultado r = articulosLocalizador::sentencia(ventas, d, b, &s); !r)
             return error(r.completo());
         localizador::Tabla t;
         bool ok = true;

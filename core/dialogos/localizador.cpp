@@ -1,7 +1,6 @@
 #include "core/dialogos/localizador.h"
 
 #include "core/datos/bases.h"
-#include "core/datos/esquema_catalogo.h"
 #include "core/datos/reloj.h"
 #include "platform/db/base.h"
 #include "platform/db/cursor.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 
 namespace localizador {
@@ -98,38 +96,6 @@ Parte condicion(const Descripcion& d, const Condicion& c, const QString& texto, 
     return {};
 }
 
-// The one box of a column of few values (Descripcion::pocosValores) that
-// holds a contains search of that column alone; null for any other box.
-const Condicion* dePocosValores(const Descripcion& d, const Filtro& f) {
-    if (f.alternativas.size() != 1)
-        return nullptr;
-    const Condicion& c = f.alternativas.first();
-    return c.modo == Modo::Contiene && d.pocosValores.contains(c.columna, Qt::CaseInsensitive) ? &c : nullptr;
-}
-
-QString exacta(const QString& columna) {
-    return db::comillas(columna) + QStringLiteral(" COLLATE BINARY");
-}
-
-// The rows of the values found, in the table's order (the rowid's) as every
-// other form reads them: one value through its index entries, which stand
-// in that order; several through the set of their rowids. `comparada`: the
-// trigram index finds the rows already, and the values are only compared
-// (the unary plus keeps the database from walking both indexes at once).
-Parte deValores(const Descripcion& d, const Condicion& c, const db::Parametros& valores, bool comparada) {
-    if (valores.isEmpty())
-        return {QStringLiteral("0"), {}};
-    const QStringList marcas(valores.size(), QStringLiteral("?"));
-    const QString lista = QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + u')';
-    if (comparada)
-        return {u'+' + exacta(c.columna) + lista, valores};
-    if (valores.size() == 1)
-        return {exacta(c.columna) + QStringLiteral(" = ?"), valores};
-    return {db::comillas(d.tabla) + QStringLiteral(".rowid IN (SELECT rowid FROM ") + db::comillas(d.tabla) +
-                QStringLiteral(" WHERE ") + exacta(c.columna) + lista + u')',
-            valores};
-}
-
 QString literal(const QVariant& v) {
     if (!v.isValid())
         return QStringLiteral("NULL");
@@ -207,32 +173,6 @@ void Tabla::quitaFilas(int desde, int hasta) {
         fines[i] -= b1 - b0;
 }
 
-void Tabla::reordena(const std::vector<int>& origen) {
-    // The new rows are written into the buffers of the last reorder, which
-    // then keep the old ones: no block asked of the system at every search.
-    thread_local std::string nuevos;
-    thread_local std::vector<size_t> nuevosFines;
-    nuevos.clear();
-    nuevos.reserve(datos.size());
-    nuevosFines.clear();
-    nuevosFines.reserve(fines.size());
-    for (const int f : origen) {
-        const size_t primera = size_t(f) * size_t(columnas);
-        const size_t inicio = primera > 0 ? fines[primera - 1] : 0;
-        const size_t base = nuevos.size();
-        // A row's cells stand together: one copy, its ends moved.
-        nuevos.append(datos, inicio, fines[primera + size_t(columnas) - 1] - inicio);
-        for (int c = 0; c < columnas; ++c)
-            nuevosFines.push_back(fines[primera + size_t(c)] - inicio + base);
-    }
-    datos.swap(nuevos);
-    fines.swap(nuevosFines);
-    if (nuevos.capacity() > kScratchMaximo) {
-        std::string().swap(nuevos);
-        std::vector<size_t>().swap(nuevosFines);
-    }
-}
-
 QString Sentencia::conLiterales() const {
     QString r;
     r.reserve(sql.size() + 64);
@@ -250,51 +190,7 @@ QString Sentencia::conLiterales() const {
     return r;
 }
 
-void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, ValoresDeCajas* valores) {
-    valores->clear();
-    for (int i = 0; i < d.filtros.size(); ++i) {
-        const QString texto = b.textos.value(i);
-        const Condicion* c = dePocosValores(d, d.filtros.at(i));
-        if (texto.isEmpty() || !c)
-            continue;
-        // Each distinct value is the least one above the last: a seek into
-        // the index. INDEXED BY fails the statement in a file without the
-        // index, which then searches as without it, instead of reading the
-        // whole table at each step.
-        const QString columna = exacta(c->columna);
-        const QString desde = db::comillas(d.tabla) + QStringLiteral(" INDEXED BY ") +
-                              db::comillas(esquema::nombreIndice(d.tabla, c->columna));
-        const QString sql = QStringLiteral("WITH RECURSIVE v(x) AS (SELECT (SELECT MIN(") + columna + QStringLiteral(") FROM ") +
-                            desde + QStringLiteral(") UNION ALL SELECT (SELECT MIN(") + columna + QStringLiteral(") FROM ") +
-                            desde + QStringLiteral(" WHERE ") + columna +
-                            QStringLiteral(" > x) FROM v WHERE x IS NOT NULL) SELECT x, x LIKE ?") + db::kEscapeLike +
-                            QStringLiteral(" FROM v WHERE x IS NOT NULL LIMIT ?");
-        db::Parametros hallados;
-        int leidos = 0;
-        bool exactos = true;  // each value bound back as the very bytes stored
-        const bool ok = base.paraCada(sql, {contiene(*c, texto).valores.first(), kMaximoValores + 1},
-                                      [&](const db::Cursor& fila) {
-                                          ++leidos;
-                                          if (fila.entero(1) == 0)
-                                              return;
-                                          const QVariant v = fila.valor(0);
-                                          // A text that is not UTF-8 would come back changed.
-                                          exactos = exactos && (v.typeId() != QMetaType::QString ||
-                                                                v.toString().toUtf8() == fila.utf8(0));
-                                          hallados.append(v);
-                                      });
-        if (ok && exactos && leidos <= kMaximoValores)
-            valores->insert(i, hallados);
-    }
-}
-
-db::Resultado sentenciaDeBusqueda(db::Base& base, const Descripcion& d, const Busqueda& b, Sentencia* s) {
-    ValoresDeCajas valores;
-    valoresDeCajas(base, d, b, &valores);
-    return componeSentencia(d, b, s, valores);
-}
-
-db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* s, const ValoresDeCajas& valores) {
+db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* s) {
     *s = {};
     // Only names the description lists become SQL text.
     if (!d.ordenes.contains(b.orden, Qt::CaseInsensitive))
@@ -311,16 +207,11 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
     // The contains searches of one-column boxes that the trigram index
     // serves, asked of it at once (each keeps its exact LIKE).
     QList<std::pair<QString, QString>> enIndice;
-    QList<int> porValores;  // the boxes of a column of few values
     for (int i = 0; i < d.filtros.size(); ++i) {
         const QString texto = b.textos.value(i);
         if (texto.isEmpty())
             continue;
         const QList<Condicion>& lista = d.filtros.at(i).alternativas;
-        if (valores.contains(i) && dePocosValores(d, d.filtros.at(i))) {
-            porValores.append(i);
-            continue;
-        }
         const bool indices = std::all_of(lista.cbegin(), lista.cend(), [&](const Condicion& c) {
             return indexada(d, c, texto);
         });
@@ -344,14 +235,13 @@ db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentenci
             condiciones.append(o);
         }
     }
-    for (const int i : porValores)
-        condiciones.append(deValores(d, d.filtros.at(i).alternativas.first(), valores.value(i), !enIndice.isEmpty()));
     // The index's rows, joined to the table, are what the search reads.
     QString desde = db::comillas(d.tabla);
     if (!enIndice.isEmpty()) {
         const db::FiltroTexto f = db::desdeTexto(*d.textos, enIndice);
         desde = f.sql;
         s->valores.append(f.consulta);
+        s->desdeIndiceTexto = true;
     }
     for (const Busqueda::Otra& o : b.otras)
         condiciones.append({o.sql, o.valores});
@@ -390,98 +280,6 @@ int comparaBytes(QByteArrayView a, QByteArrayView b) {
     return r != 0 ? (r < 0 ? -1 : 1) : (a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0));
 }
 
-// Sorting the rows in our code, where the order's column is one of those
-// read and compares under our NOCASE collation: the sorter of the database
-// would copy every row read into records of its own to compare them by the
-// same function. Equal rows keep the table's order, as the database's sort
-// of the rows read from the table does: their rowids, read after the
-// columns shown, since an index may give them in its own order.
-struct OrdenPropio {
-    int columna = -1;  // among those read; -1: the statement sorts
-    int columnaRowid = -1;
-    bool descendente = false;
-    std::vector<OrdenValor> valores;  // the order's value of each row
-    std::vector<qint64> rowids;
-
-    void anota(const db::Cursor& c) {
-        valores.push_back(OrdenValor::de(c, columna));
-        rowids.push_back(c.entero(columnaRowid));
-    }
-
-    void ordena(Tabla* t) const {
-        // One sort key a text (db::claveUtf8), compared byte by byte, its
-        // first eight bytes held as a number beside the row, which settles
-        // most comparisons without reading the keys; a text the key cannot
-        // stand for is compared by the collation itself.
-        struct Clave {
-            std::uint64_t prefijo;  // high byte first, zeros past the key's end
-            size_t desde;
-            std::uint32_t largo;
-            int fila;
-            bool conClave;
-        };
-        const int filas = t->filas();
-        // Kept from search to search (as long as they stay small): a new
-        // block of this size every search is one the system hands over
-        // page by page again.
-        thread_local std::vector<Clave> claves;
-        thread_local std::string bytes;
-        thread_local std::vector<int> origen;
-        claves.resize(static_cast<size_t>(filas));
-        bytes.clear();
-        for (int f = 0; f < filas; ++f) {
-            const QByteArrayView v = t->utf8(f, columna);
-            Clave& k = claves[size_t(f)];
-            k = {0, bytes.size(), 0, f, false};
-            k.conClave = valores[size_t(f)].clase == 2 && db::claveUtf8(v.data(), int(v.size()), bytes);
-            k.largo = std::uint32_t(bytes.size() - k.desde);
-            for (size_t i = 0; i < std::min<size_t>(8, k.largo); ++i)
-                k.prefijo |= std::uint64_t(static_cast<unsigned char>(bytes[k.desde + i])) << (56 - 8 * i);
-        }
-        const auto compara = [&](const Clave& a, const Clave& b) {
-            if (a.conClave && b.conClave) {
-                if (a.prefijo != b.prefijo)
-                    return a.prefijo < b.prefijo ? -1 : 1;
-                return comparaBytes(QByteArrayView(bytes.data() + a.desde, qsizetype(a.largo)),
-                                    QByteArrayView(bytes.data() + b.desde, qsizetype(b.largo)));
-            }
-            return comparaOrden(valores[size_t(a.fila)], t->utf8(a.fila, columna), valores[size_t(b.fila)],
-                                t->utf8(b.fila, columna), true);
-        };
-        std::sort(claves.begin(), claves.end(), [&](const Clave& a, const Clave& b) {
-            const int r = compara(a, b);
-            return r != 0 ? (descendente ? r > 0 : r < 0) : rowids[size_t(a.fila)] < rowids[size_t(b.fila)];
-        });
-        origen.resize(static_cast<size_t>(filas));
-        for (size_t i = 0; i < origen.size(); ++i)
-            origen[i] = claves[i].fila;
-        t->reordena(origen);
-        if (bytes.capacity() > kScratchMaximo) {
-            std::string().swap(bytes);
-            std::vector<Clave>().swap(claves);
-            std::vector<int>().swap(origen);
-        }
-    }
-};
-
-OrdenPropio ordenPropio(db::Base& base, const Descripcion& d, const Busqueda& b) {
-    OrdenPropio o;
-    for (int i = 0; i < b.columnas.size(); ++i)
-        if (b.columnas.at(i).campo.compare(b.orden, Qt::CaseInsensitive) == 0) {
-            o.columna = i;
-            break;
-        }
-    if (o.columna < 0)
-        return o;
-    for (const db::InfoColumna& c : base.columnas(d.tabla))
-        if (c.nombre.compare(b.orden, Qt::CaseInsensitive) == 0 && c.colacion.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0) {
-            o.descendente = b.descendente;
-            return o;
-        }
-    o.columna = -1;
-    return o;
-}
-
 }  // namespace
 
 OrdenValor OrdenValor::de(const db::Cursor& c, int i) {
@@ -512,17 +310,20 @@ int comparaOrden(const OrdenValor& a, QByteArrayView textoA, const OrdenValor& b
 }
 
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) {
+    if (d.buscaPropia)
+        return d.buscaPropia(base, d, b, tabla);
     Sentencia s;
-    if (db::Resultado r = sentenciaDeBusqueda(base, d, b, &s); !r) {
+    if (db::Resultado r = componeSentencia(d, b, &s); !r) {
         *tabla = {};
         return r;
     }
-    OrdenPropio orden = ordenPropio(base, d, b);
-    if (orden.columna >= 0) {
-        s.sql.truncate(s.finSinOrden);
-        s.sql.insert(s.finColumnas, QStringLiteral(", ") + db::comillas(d.tabla) + QStringLiteral(".rowid"));
-        orden.columnaRowid = int(b.columnas.size());
-    }
+    // Equal values in the table's order, whichever index gives the rows.
+    s.sql += QStringLiteral(", ") + db::comillas(d.tabla) + QStringLiteral(".rowid");
+    return lee(base, s, b, tabla);
+}
+
+db::Resultado lee(db::Base& base, const Sentencia& s, const Busqueda& b, Tabla* tabla,
+                  const std::function<void(const db::Cursor& fila)>& antes) {
     // The earlier table's buffers hold the new one (it is left empty on a
     // failure anyway): freed, their memory would go back to the system and
     // every search of thousands of rows would fault it in again.
@@ -537,18 +338,14 @@ db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tab
     for (const Columna& c : b.columnas)
         t.nombres.append(c.campo);
     const bool ok = base.paraCada(s.sql, s.valores, [&](const db::Cursor& c) {
-        // Its kind before its text: reading a value as text may change the
-        // kind the database reports.
-        if (orden.columna >= 0)
-            orden.anota(c);
+        if (antes)
+            antes(c);
         t.anadeFila(c);
     });
     if (!ok) {
         *tabla = {};
         return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
     }
-    if (orden.columna >= 0)
-        orden.ordena(&t);
     *tabla = std::move(t);
     return db::Resultado::bien();
 }

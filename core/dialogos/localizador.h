@@ -39,8 +39,7 @@
 //   Contiene  "Col LIKE ? ESCAPE '\'" with "%" + db::literalLike(text) + "%"
 //             (the typed "%", "_", "\" and Jet's "*", "?", "#", "[" are
 //             literal); scans, as LIKE does here, unless the description
-//             names a trigram index of the column (`textos`) or lists it
-//             among its columns of few values (`pocosValores`).
+//             names a trigram index of the column (`textos`).
 //   Empieza   db::rangoPrefijo(Col, text) on a column of `claves`, served by
 //             its key column's index; "Col LIKE ?" with the text and "%"
 //             on any other (a scan).
@@ -58,14 +57,15 @@
 //
 // A box is used when its text is not empty; a text of blanks is a text and
 // is looked for as typed. The boxes' conditions are joined by AND; with none
-// the query takes every row.
+// the query takes every row. The rows come in the order's column's own
+// order (ORDER BY under its collation: for text, the connections' NOCASE,
+// db::comparaTexto), equal values in the table's order (by rowid).
 
 #include "platform/db/resultado.h"
 #include "platform/db/valores.h"
 
 #include <QByteArrayView>
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,6 +81,9 @@ struct IndiceTexto;
 }
 
 namespace localizador {
+
+struct Busqueda;
+struct Tabla;
 
 // How the user chose a row: the choose button (F6, or a double click where
 // the open-card button is hidden), or the open-card button. Some callers
@@ -138,15 +141,9 @@ struct Descripcion {
     QStringList claves = {};
     // A trigram index of some columns (indice_texto.h), for Contiene.
     const db::IndiceTexto* textos = nullptr;
-    // Columns of few distinct values (a brand), each with an index of its
-    // own byte for byte, as conIndices' exactos names it
-    // (esquema::nombreIndice), for Contiene of a box of that column alone: the
-    // search reads the column's distinct values through the index, a seek
-    // each, keeps those that hold the text (the same LIKE), and reads the
-    // rows of those values alone, of a text of any length. A column of more
-    // than kMaximoValores values, or a file without the index, is searched
-    // as without it.
-    QStringList pocosValores = {};
+    // The table's own search, where it has one (the article locator's),
+    // finding the rows busca() finds in the same order; null for busca's.
+    db::Resultado (*buscaPropia)(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla) = nullptr;
     // The column that names a row in the delete question ("%1"); empty when
     // the question names none and any row with a key may be deleted.
     QString columnaNombre;
@@ -211,31 +208,15 @@ struct Sentencia {
     db::Parametros valores;
     qsizetype finColumnas = 0;  // where its list of columns ends
     qsizetype finSinOrden = 0;  // where its ORDER BY starts
+    bool desdeIndiceTexto = false;  // its rows come from the trigram index
     // The same statement with each value written in as an SQL literal, to
     // run in the sqlite3 shell (the benchmark prints it).
     QString conLiterales() const;
 };
 
-// The most distinct values of a column of few values read for one search.
-inline constexpr int kMaximoValores = 1000;
-
-// Of each box that a column of few values serves, by its place among the
-// boxes: that column's distinct values that hold the box's text.
-using ValoresDeCajas = QHash<int, db::Parametros>;
-// Read in `base` for the search; a box whose column has more values than
-// kMaximoValores, or a matching value whose bytes are not UTF-8, or whose
-// file lacks the index or fails to read it, has no entry (the statement
-// then reads as without them, and a file that cannot be read fails there).
-void valoresDeCajas(db::Base& base, const Descripcion& d, const Busqueda& b, ValoresDeCajas* valores);
-
 // The statement, or a failure when the order or a column is not the
-// description's (an order not yet set included). A box with an entry in
-// `valores` asks for those values of its column.
-db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* sentencia,
-                               const ValoresDeCajas& valores = {});
-// The statement busca() runs in `base`: the values of its boxes read
-// first, then composed.
-db::Resultado sentenciaDeBusqueda(db::Base& base, const Descripcion& d, const Busqueda& b, Sentencia* sentencia);
+// description's (an order not yet set included).
+db::Resultado componeSentencia(const Descripcion& d, const Busqueda& b, Sentencia* sentencia);
 
 // The rows found: `columnas` texts each, row after row, as the database
 // holds them (numbers unformatted, Null as ""). The texts are kept as the
@@ -255,8 +236,6 @@ struct Tabla {
     void anadeFila(const db::Cursor& c);
     // Rows [desde, hasta) taken out.
     void quitaFilas(int desde, int hasta);
-    // New row i is what row origen[i] held.
-    void reordena(const std::vector<int>& origen);
 
     std::string datos;
     std::vector<size_t> fines;  // where each cell's text ends in `datos`
@@ -281,8 +260,13 @@ int comparaOrden(const OrdenValor& a, QByteArrayView textoA, const OrdenValor& b
 QString textoCelda(const db::Cursor& c, int i);
 void anadeCelda(std::string& destino, const db::Cursor& c, int i);
 
-// The search of the window. On a failure `tabla` is left empty.
+// The search of the window: the description's own where it has one, else
+// the statement with its order. On a failure `tabla` is left empty.
 db::Resultado busca(db::Base& base, const Descripcion& d, const Busqueda& b, Tabla* tabla);
+// Runs `s` into `tabla`, of the search's columns, handing each row first
+// to `antes` when set. On a failure `tabla` is left empty.
+db::Resultado lee(db::Base& base, const Sentencia& s, const Busqueda& b, Tabla* tabla,
+                  const std::function<void(const db::Cursor& fila)>& antes = {});
 
 // The search of a table kept in every year file: from the year of `desde`
 // to that of `hasta`, ascending, each year file that exists is opened and

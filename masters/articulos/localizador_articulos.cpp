@@ -46,7 +46,7 @@ localizador::Descripcion descripcion() {
     d.clave = QStringLiteral("CInt");
     d.claves = {QStringLiteral("CBarras")};
     d.textos = &esquema::textosArticulos();
-    d.pocosValores = {QStringLiteral("Marca")};
+    d.buscaPropia = &busca;
     d.ordenes = {kOrdenConcepto, kOrdenCodigo};
     d.columnas = columnas(false, false, QStringLiteral("1"));
     d.filtros = {

@@ -9,7 +9,7 @@
 // through the key column of CBarras, or the reference containing the
 // text), brand, family and supplier (each contains). Concept, brand and
 // reference are searched through the articles' trigram index
-// (esquema::textosArticulos).
+// (esquema::textosArticulos), the brand first through the brands' own.
 
 #include "core/dialogos/localizador.h"
 
@@ -31,6 +31,25 @@ inline const QString kAbreEtiquetas = QStringLiteral("frmEtiquetas");
 // level prices, one unit of work); open card: the card loaded afresh on the
 // article (frmArts::Abre), for the open-card button and for F6 alike.
 localizador::Descripcion descripcion();
+
+// The most brands the search reads one by one for the brand box.
+inline constexpr int kMaximoMarcas = 1000;
+
+// The article locator's own search (the description's buscaPropia): the
+// rows localizador::busca() finds, in the same order. The brand box's text
+// is first looked for among the distinct brands, read through their own
+// index (ix_Arts_Marca, a seek each), and only the rows of the brands that
+// hold it are read, from that index; a folder of more than kMaximoMarcas
+// brands, or a file without the index, is searched as by the generic
+// search. The rows are sorted here, one sort key a row (db::claveUtf8), not
+// by the database's sorter, which would copy every row into records of its
+// own.
+db::Resultado busca(db::Base& base, const localizador::Descripcion& d, const localizador::Busqueda& b,
+                    localizador::Tabla* tabla);
+// The statement it runs (the brands read first), for the tests and the
+// benchmark's printed SQL.
+db::Resultado sentencia(db::Base& base, const localizador::Descripcion& d, const localizador::Busqueda& b,
+                        localizador::Sentencia* s);
 
 // The grid's columns: CInt (hidden), CBarras, Concepto, then Referencia or
 // Proveedor, then PVPTickets<n> or PVPMon<n> (n the working currency "1" or

@@ -54,13 +54,26 @@ protected:
         aperturas::borraTodo();
         Precios::TearDown();
     }
-    // The same description without its indexes: every search reads the
-    // whole table.
+    // The same description without its indexes and without its own
+    // search: every search reads the whole table and the database sorts.
     static localizador::Descripcion barrido(localizador::Descripcion d) {
         d.claves.clear();
         d.textos = nullptr;
-        d.pocosValores.clear();
+        d.buscaPropia = nullptr;
         return d;
+    }
+    // The CInt of the rows the article search finds, in order, checking
+    // that the generic scan finds the same cells in the same order.
+    static QStringList cintsComoElRecorrido(db::Base& v, const localizador::Descripcion& d,
+                                            const localizador::Busqueda& b) {
+        localizador::Tabla t, recorrido;
+        EXPECT_TRUE(localizador::busca(v, d, b, &t));
+        EXPECT_TRUE(localizador::busca(v, barrido(d), b, &recorrido));
+        EXPECT_TRUE(t.mismasCeldas(recorrido));
+        QStringList cints;
+        for (int f = 0; f < t.filas(); ++f)
+            cints.append(t.celda(f, 0));
+        return cints;
     }
     static QStringList fila(const Rejilla& r, int f) {
         QStringList t;
@@ -201,7 +214,6 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
                               {a.cint, QStringLiteral("M%1").arg(a.cint), QString::fromUtf8(a.concepto),
                                QString::fromUtf8(a.marca)}));
     const localizador::Descripcion d = al::descripcion();
-    const localizador::Descripcion sinIndices = barrido(d);
     const QList<localizador::Columna> columnas = al::columnas(false, false, QStringLiteral("1"));
     const struct {
         QStringList textos;
@@ -217,15 +229,7 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.textos.join(u'|').toStdString());
-        const localizador::Busqueda b{columnas, c.textos, al::kOrdenConcepto};
-        localizador::Tabla t, recorrido;
-        ASSERT_TRUE(localizador::busca(v, d, b, &t));
-        ASSERT_TRUE(localizador::busca(v, sinIndices, b, &recorrido));
-        QStringList cints;
-        for (int f = 0; f < t.filas(); ++f)
-            cints.append(t.celda(f, 0));
-        EXPECT_EQ(cints, c.cints);
-        EXPECT_TRUE(t.mismasCeldas(recorrido));
+        EXPECT_EQ(cintsComoElRecorrido(v, d, {columnas, c.textos, al::kOrdenConcepto}), c.cints);
     }
     // The brands are read through their own index, a seek each, and the
     // rows of the one that matches from the same index alone, whatever
@@ -239,7 +243,7 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
                                  .arg(QLatin1String(moneda))
                                  .toStdString());
                 localizador::Sentencia s;
-                ASSERT_TRUE(localizador::sentenciaDeBusqueda(
+                ASSERT_TRUE(al::sentencia(
                     v, d,
                     {al::columnas(conReferencia, conPVP, QLatin1String(moneda)),
                      {QString(), QString(), QStringLiteral("sierra")},
@@ -255,6 +259,25 @@ TEST_F(LocalizadorArticulos, LaMarcaDaLasFilasDelRecorridoEnSuOrden) {
             }
 }
 
+// The article search's own sort puts a Latin letter beyond Latin-1 beside
+// its base letter, as the database's ORDER BY does, by brand or without.
+TEST_F(LocalizadorArticulos, LetrasFueraDeLatin1_JuntoASuLetraBaseComoElRecorrido) {
+    db::Base v = ventas();
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Arts")));
+    ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, CBarras, Concepto, Marca) VALUES "
+                                         "(1, 'Z', 'Zapata', 'Peñalara'), (2, 'S1', 'Şahin', 'Peñalara'), "
+                                         "(3, 'L1', 'Łukasz', 'Peñalara'), (4, 'S2', 'Sanz', 'Ferrotec'), "
+                                         "(5, 'L2', 'Lyon', 'Peñalara'), (6, 'L3', 'Lucas', 'Peñalara')")));
+    const localizador::Descripcion d = al::descripcion();
+    for (const auto& [marca, cints] : {std::pair<QString, QStringList>{QString(), {"6", "3", "5", "2", "4", "1"}},
+                                       {QStringLiteral("PEÑA"), {"6", "3", "5", "2", "1"}}}) {
+        SCOPED_TRACE(marca.toStdString());
+        EXPECT_EQ(cintsComoElRecorrido(
+                      v, d, {al::columnas(false, false, QStringLiteral("1")), {QString(), QString(), marca}, al::kOrdenConcepto}),
+                  cints);
+    }
+}
+
 // A brand another tool wrote in bytes that are not UTF-8 is found as the
 // scan finds it: the search does not bind a changed text back.
 TEST_F(LocalizadorArticulos, MarcaQueNoEsUtf8_LaMismaFilaQueElRecorrido) {
@@ -265,16 +288,9 @@ TEST_F(LocalizadorArticulos, MarcaQueNoEsUtf8_LaMismaFilaQueElRecorrido) {
     const localizador::Busqueda b{al::columnas(false, false, QStringLiteral("1")), {QString(), QString(), QStringLiteral("na")},
                                   al::kOrdenConcepto};
     localizador::Sentencia s;
-    ASSERT_TRUE(localizador::sentenciaDeBusqueda(v, d, b, &s));
+    ASSERT_TRUE(al::sentencia(v, d, b, &s));
     EXPECT_FALSE(s.sql.contains(QStringLiteral("COLLATE BINARY"))) << qPrintable(s.sql);
-    localizador::Tabla t, recorrido;
-    ASSERT_TRUE(localizador::busca(v, d, b, &t));
-    ASSERT_TRUE(localizador::busca(v, barrido(d), b, &recorrido));
-    QStringList cints;
-    for (int f = 0; f < t.filas(); ++f)
-        cints.append(t.celda(f, 0));
-    EXPECT_EQ(cints, (QStringList{"20", "21"}));
-    EXPECT_TRUE(t.mismasCeldas(recorrido));
+    EXPECT_EQ(cintsComoElRecorrido(v, d, b), (QStringList{"20", "21"}));
 }
 
 // A shop whose brands are many (more than the locator reads one by one), or
@@ -283,7 +299,7 @@ TEST_F(LocalizadorArticulos, MarcasSinSuIndice_LasMismasFilas) {
     db::Base v = ventas();
     {
         db::Transaccion tr(v);
-        for (int i = 0; i <= localizador::kMaximoValores; ++i)
+        for (int i = 0; i <= al::kMaximoMarcas; ++i)
             ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto, Marca) VALUES (?, ?, ?)"),
                                   {100 + i, QStringLiteral("Artículo %1").arg(i % 7), QStringLiteral("Marca %1").arg(i)}));
         ASSERT_TRUE(tr.commit());
@@ -299,7 +315,7 @@ TEST_F(LocalizadorArticulos, MarcasSinSuIndice_LasMismasFilas) {
         for (const char* texto : {"marca 1", "Iberherr"}) {
             const localizador::Busqueda b{columnas, {QString(), QString(), QString::fromUtf8(texto)}, al::kOrdenConcepto};
             localizador::Sentencia s;
-            ASSERT_TRUE(localizador::sentenciaDeBusqueda(v, d, b, &s));
+            ASSERT_TRUE(al::sentencia(v, d, b, &s));
             EXPECT_TRUE(s.sql.contains(QStringLiteral("MATCH"))) << qPrintable(s.sql);
             localizador::Tabla t, recorrido;
             ASSERT_TRUE(localizador::busca(v, d, b, &t));

@@ -136,38 +136,73 @@ inline bool letraLatin1(const unsigned char* t, int n, int& i, unsigned& c) {
     return true;
 }
 
-// Both texts of UTF-8 text made only of Latin-1 letters; false for any
-// other letter or a broken sequence.
-bool textosLatin1(const unsigned char* t, int n, std::u16string& pliegue, std::u16string& clave) {
-    static const LetrasLatin1 letras;
-    pliegue.clear();
-    clave.clear();
-    for (int i = 0; i < n;) {
-        unsigned c;
-        if (!letraLatin1(t, n, i, c) || letras.largoClave[c] == 0)
-            return false;
-        pliegue.push_back(letras.pliegue[c]);
-        clave.append(letras.clave[c], letras.largoClave[c]);
+// One text's primary key, unit after unit, read letter by letter as the
+// comparison asks for it.
+struct ClaveLatin1 {
+    const LetrasLatin1& letras;
+    const unsigned char* t;
+    int n;
+    int i = 0;
+    const char16_t* unidades = nullptr;
+    int quedan = 0;
+    // The next unit into `u`; false at the end, and also with `ajena` set
+    // at a letter the table has no entry for (or a broken sequence).
+    bool siguiente(char16_t& u, bool& ajena) {
+        if (quedan == 0) {
+            if (i >= n)
+                return false;
+            unsigned c;
+            if (!letraLatin1(t, n, i, c) || letras.largoClave[c] == 0) {
+                ajena = true;
+                return false;
+            }
+            unidades = letras.clave[c];
+            quedan = letras.largoClave[c];
+        }
+        u = *unidades++;
+        --quedan;
+        return true;
     }
-    return true;
-}
+};
 
 }  // namespace
 
 int comparaTextoUtf8(const char* a, int na, const char* b, int nb) {
     // A collation sorting thousands of rows calls this for every pair it
-    // compares: text of Latin-1 letters is compared without a QString.
-    thread_local std::u16string pa, ka, pb, kb;
+    // compares: text of Latin-1 letters is compared in place, up to the
+    // first unit of the primary key that differs. Each letter's key is its
+    // own, so a difference before any other letter decides as comparaTexto
+    // would; at another letter, comparaTexto decides.
+    static const LetrasLatin1 letras;
     const auto* ua = reinterpret_cast<const unsigned char*>(a);
     const auto* ub = reinterpret_cast<const unsigned char*>(b);
-    if (!textosLatin1(ua, na, pa, ka) || !textosLatin1(ub, nb, pb, kb))
-        return comparaTexto(QString::fromUtf8(a, na), QString::fromUtf8(b, nb));
-    if (pa == pb)
-        return 0;
-    const int r = ka.compare(kb);
-    if (r != 0)
-        return signo(r);
-    return signo(pa.compare(pb));
+    ClaveLatin1 ka{letras, ua, na};
+    ClaveLatin1 kb{letras, ub, nb};
+    bool ajena = false;
+    for (;;) {
+        char16_t x = 0, y = 0;
+        const bool hayA = ka.siguiente(x, ajena);
+        const bool hayB = kb.siguiente(y, ajena);
+        if (ajena)
+            return comparaTexto(QString::fromUtf8(a, na), QString::fromUtf8(b, nb));
+        if (!hayA || !hayB) {
+            if (hayA != hayB)
+                return hayA ? 1 : -1;
+            break;
+        }
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    // Equal keys: the folds decide, one unit a letter.
+    int i = 0, j = 0;
+    while (i < na && j < nb) {
+        unsigned c, d;
+        letraLatin1(ua, na, i, c);
+        letraLatin1(ub, nb, j, d);
+        if (letras.pliegue[c] != letras.pliegue[d])
+            return letras.pliegue[c] < letras.pliegue[d] ? -1 : 1;
+    }
+    return i < na ? 1 : (j < nb ? -1 : 0);
 }
 
 namespace {

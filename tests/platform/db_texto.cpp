@@ -137,7 +137,8 @@ TEST(DbTexto, ComparacionUtf8_LaMismaQueLaDeTexto) {
         for (const QString& b : textos)
             ASSERT_EQ(compara(a, b), db::comparaTexto(a, b)) << a.toStdString() << " " << b.toStdString();
     const QStringList otros = {"", "n", "ñ", "Ñandú", "nandu", "Núñez", "NUNEZ", "nuñez", "Lámpara de pie", "Llave",
-                               "lampara", "LÁMPARA", "ß", "ss", "µ", "Μ", "straße", "Ωmega", "ÿ", "Ÿ", "ǅ", "a\u00e1"};
+                               "lampara", "LÁMPARA", "ß", "ss", "µ", "Μ", "straße", "Ωmega", "ÿ", "Ÿ", "ǅ", "a\u00e1",
+                               "aΩ", "bΩ", "AΩ", "Łukasz", "LUKASZ", "lukasz", "Ñuñoa", "ñuÑoaŁ", "nuñoa", "Peña\u0301"};
     for (const QString& a : otros)
         for (const QString& b : otros)
             EXPECT_EQ(compara(a, b), db::comparaTexto(a, b)) << a.toStdString() << " " << b.toStdString();

@@ -3,8 +3,6 @@
 #include "core/datos/ConfGralEstado.h"
 #include "core/datos/avisos_principal.h"
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/vb/numeros.h"
 
 #include <QDir>
@@ -17,6 +15,36 @@ namespace {
 // format, which every (2,4) record lengthens: a file of repeated records
 // must not make a string of hundreds of millions of characters.
 constexpr int kMaximoDigitos = 32767;
+
+using ficheros::TipoAjuste;
+
+const QString kSeccion = QStringLiteral("Sección");
+const QString kElemento = QStringLiteral("Elemento");
+const QString kValor = QStringLiteral("Valor");
+const QString kCarpeta = QStringLiteral("Carpeta");
+
+// Three lines a record, numbers as the print statement writes them.
+const ficheros::DeclaracionAjustes& declaracionConfGral() {
+    static const ficheros::DeclaracionAjustes d{
+        ConfGral::kFichero,
+        {},
+        {
+            {kSeccion, TipoAjuste::Entero, 0, 0, 255, false, true},
+            {kElemento, TipoAjuste::Entero, 0, -32768, 32767, false, true},
+            {kValor, TipoAjuste::Item, QString()},
+        },
+    };
+    return d;
+}
+
+// One line, the server folder as the "&Red" tab showed it.
+const ficheros::DeclaracionAjustes& declaracionConfRed() {
+    static const ficheros::DeclaracionAjustes d{
+        ConfGral::kFicheroRed,
+        {{kCarpeta, TipoAjuste::Texto, QString()}},
+    };
+    return d;
+}
 
 }  // namespace
 
@@ -31,36 +59,30 @@ ConfGral ConfGral::porDefecto() {
 }
 
 ConfGral ConfGral::Carga_Conf_Gral() {
-    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(kFichero));
-    if (!lector.abierto())
-        return porDefecto();
-    ConfGral c;
-    while (!lector.fin()) {
-        Registro_Conf r;
-        r.Seccion = lector.leeEntero();
-        r.Elemento = lector.leeEntero();
-        r.Valor = lector.leeTexto();
-        if (lector.pasadoDelFin())
-            break;  // a record cut short by the end of the file
-        c.Registros.append(r);
-    }
+    ficheros::LecturaAjustes leida = ficheros::leeAjustes(declaracionConfGral(), Basico::Ruta_Fichero(kFichero));
+    ConfGral c = leida.existe && !leida.error ? ConfGral() : porDefecto();
+    for (const ficheros::ValoresAjustes& r : leida.valores.registros)
+        c.Registros.append({r.entero(kSeccion), r.entero(kElemento), r.texto(kValor)});
     // Files older than the client codes lack them.
     if (c.Busca_Registro(2, 2) == 0) {
         c.Registros.append({2, 2, QStringLiteral("0")});
         c.Registros.append({2, 3, kAutonumerico});
         c.Registros.append({2, 4, QStringLiteral("3")});
     }
+    c.lectura = std::move(leida);
     return c;
 }
 
 bool ConfGral::Graba_Conf_Gral() const {
-    ficheros::EscritorAjustes escritor(Basico::Ruta_Fichero(kFichero));
+    ficheros::ValoresAjustes v;
     for (const Registro_Conf& r : Registros) {
-        escritor.imprime(r.Seccion);
-        escritor.imprime(r.Elemento);
-        escritor.imprime(r.Valor);
+        ficheros::ValoresAjustes registro;
+        registro.fija(kSeccion, r.Seccion);
+        registro.fija(kElemento, r.Elemento);
+        registro.fija(kValor, r.Valor);
+        v.registros.push_back(registro);
     }
-    return escritor.cierra();
+    return !ficheros::grabaAjustes(declaracionConfGral(), v, Basico::Ruta_Fichero(kFichero), &lectura);
 }
 
 int ConfGral::Busca_Registro(int seccion, int elemento) const {
@@ -137,12 +159,10 @@ db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a) {
     QStringList fallidos;
     // Resolved before the folder changes: it stays in the old data folder.
     const QString red = Basico::Ruta_Fichero(ConfGral::kFicheroRed);
-    {
-        ficheros::EscritorAjustes escritor(red);
-        escritor.imprime(a.rutaServidor);
-        if (!escritor.cierra())
-            fallidos << red;
-    }
+    ficheros::ValoresAjustes carpeta;
+    carpeta.fija(kCarpeta, a.rutaServidor);
+    if (ficheros::grabaAjustes(declaracionConfRed(), carpeta, red))
+        fallidos << red;
     const QString rutaAnterior = confGralEstado().RutaDef;
     const QString actualAnterior = QDir::currentPath();
     confGralEstado().RutaDef = a.rutaServidor;

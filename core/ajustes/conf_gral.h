@@ -6,10 +6,13 @@
 // section and item. Records nobody knows are kept and written back as read.
 //
 // The window (frmConfGral) edits a ConfGral; every other window asks the
-// getters, which read the file afresh each time.
+// getters, which read the file afresh each time. The section is a byte
+// (0 to 255), the item a 16-bit integer: a line out of range reads 0 and
+// is named in the read's messages.
 
 #include "core/principal/documentos_en_uso.h"
 #include "platform/db/resultado.h"
+#include "platform/files/declaracion_ajustes.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +34,10 @@ public:
 
     // The records in file order; Registro(1) is the first.
     QList<Registro_Conf> Registros;
+    // How the file was read: its messages (a line not of its type or out
+    // of range, a file that is not a plain file) for the window to show;
+    // a failed read makes Graba_Conf_Gral refuse.
+    ficheros::LecturaAjustes lectura;
 
     int Num_Registros() const { return int(Registros.size()); }
 
@@ -41,7 +48,8 @@ public:
     // "3" are appended. No file gives porDefecto().
     static ConfGral Carga_Conf_Gral();
     // Rewrites Conf_Gral.ini of the data folder with every record; false
-    // when it could not be written (the old file then stays whole).
+    // when it could not be written, or when the file these records came
+    // from could not be read (the old file then stays whole).
     bool Graba_Conf_Gral() const;
 
     // 1-based position of the last record with that section and item; 0

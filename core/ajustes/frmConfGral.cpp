@@ -180,6 +180,9 @@ void frmConfGral::Abre() {
     Basico::Centra_Formulario(&w);
     w.raise();
     w.activateWindow();
+    // What the file could not give is said when the window opens.
+    if (!w.m_conf.lectura.ok())
+        ui::dialogos().mensaje(w.m_conf.lectura.aviso(), ui::Icono::Aviso);
 }
 
 QWidget* frmConfGral::creaPaginaArticulos() {

@@ -89,10 +89,13 @@ QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
         return QString();
     switch (l.tipo) {
     case TipoAjuste::Numero:
-        return vb::CStrPunto(v.toDouble());
     case TipoAjuste::Entero:
-    case TipoAjuste::Color:
-        return QString::number(v.toLongLong());
+    case TipoAjuste::Color: {
+        const QString n = l.tipo == TipoAjuste::Numero ? vb::CStrPunto(v.toDouble()) : QString::number(v.toLongLong());
+        if (!l.impreso)
+            return n;
+        return (n.startsWith(u'-') ? n : u' ' + n) + u' ';
+    }
     case TipoAjuste::Logico:
         return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case TipoAjuste::Fecha:
@@ -102,12 +105,20 @@ QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
     }
 }
 
-void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes& r) {
-    LectorAjustes lector = LectorAjustes::deTexto(texto);
-    int numero = 0;
-    for (const LineaDeclarada& l : d.lineas) {
+ValoresAjustes defectosDe(const QList<LineaDeclarada>& lineas) {
+    ValoresAjustes v;
+    for (const LineaDeclarada& l : lineas)
+        v.fija(l.campo, l.defecto);
+    return v;
+}
+
+// Reads the declared lines into `valores`; false when the rest of the file
+// cannot be read (the end came first, or a block's count was bad).
+bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, LectorAjustes& lector, int& numero,
+              ValoresAjustes& valores, LecturaAjustes& r) {
+    for (const LineaDeclarada& l : lineas) {
         if (lector.fin())
-            return;
+            return false;
         const QString linea = lector.leeLinea();
         ++numero;
         ++r.lineasLeidas;
@@ -116,19 +127,19 @@ void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes
         };
         switch (l.tipo) {
         case TipoAjuste::Texto:
-            r.valores.fija(l.campo, linea);
+            valores.fija(l.campo, linea);
             break;
         case TipoAjuste::Item:
-            r.valores.fija(l.campo, LectorAjustes::deTexto(linea).leeTexto());
+            valores.fija(l.campo, LectorAjustes::deTexto(linea).leeTexto());
             break;
         case TipoAjuste::Logico:
-            r.valores.fija(l.campo, LectorAjustes::deTexto(linea).leeLogico());
+            valores.fija(l.campo, LectorAjustes::deTexto(linea).leeLogico());
             break;
         case TipoAjuste::Fecha: {
             bool esFecha = false;
             const QDateTime f = LectorAjustes::deTexto(linea).leeFecha(&esFecha);
             if (esFecha && f.isValid())
-                r.valores.fija(l.campo, f.date());
+                valores.fija(l.campo, f.date());
             else
                 mal(QStringLiteral("«%1» no es una fecha").arg(linea.trimmed()));
             break;
@@ -139,12 +150,12 @@ void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes
                 // The lines that follow cannot be told from the ones after
                 // the block: the rest of the file is not read.
                 mal(*c.motivo);
-                return;
+                return false;
             }
             QStringList partes;
             for (int k = 0; k < int(c.valor) && !lector.fin(); ++k, ++numero)
                 partes.append(lector.leeLinea());
-            r.valores.fija(l.campo, partes.join(QStringLiteral("\r\n")));
+            valores.fija(l.campo, partes.join(QStringLiteral("\r\n")));
             break;
         }
         default: {
@@ -152,14 +163,31 @@ void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes
             if (c.motivo)
                 mal(*c.motivo);
             else if (l.tipo == TipoAjuste::Numero)
-                r.valores.fija(l.campo, c.valor);
+                valores.fija(l.campo, c.valor);
             else
-                r.valores.fija(l.campo, qlonglong(c.valor));
+                valores.fija(l.campo, qlonglong(c.valor));
             break;
         }
         }
     }
-    r.lineasSobrantes = lector.leeLineasHastaFin();
+    return true;
+}
+
+void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes& r) {
+    LectorAjustes lector = LectorAjustes::deTexto(texto);
+    int numero = 0;
+    if (!leeGrupo(d, d.lineas, lector, numero, r.valores, r))
+        return;
+    if (d.registro.isEmpty()) {
+        r.lineasSobrantes = lector.leeLineasHastaFin();
+        return;
+    }
+    while (!lector.fin()) {
+        ValoresAjustes registro = defectosDe(d.registro);
+        if (!leeGrupo(d, d.registro, lector, numero, registro, r))
+            return;
+        r.valores.registros.push_back(registro);
+    }
 }
 
 }  // namespace
@@ -199,10 +227,7 @@ QString LecturaAjustes::aviso() const {
 }
 
 ValoresAjustes valoresPorDefecto(const DeclaracionAjustes& d) {
-    ValoresAjustes v;
-    for (const LineaDeclarada& l : d.lineas)
-        v.fija(l.campo, l.defecto);
-    return v;
+    return defectosDe(d.lineas);
 }
 
 std::optional<QString> noEsFicheroNormal(const QString& ruta) {
@@ -260,9 +285,10 @@ LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
     return leeAjustesDe(d, bytes);
 }
 
-QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
-    QByteArray r;
-    for (const LineaDeclarada& l : d.lineas) {
+namespace {
+
+void escribeGrupo(const QList<LineaDeclarada>& lineas, const ValoresAjustes& v, QByteArray& r) {
+    for (const LineaDeclarada& l : lineas) {
         if (l.tipo == TipoAjuste::Bloque) {
             const QStringList partes = lineasDeBloque(v.texto(l.campo));
             r += QByteArray::number(partes.size()) + kFinLineaAjustes;
@@ -272,6 +298,16 @@ QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
         }
         r += formaEscritaAjuste(l, v.valor(l.campo)).toUtf8() + kFinLineaAjustes;
     }
+}
+
+}  // namespace
+
+QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
+    QByteArray r;
+    escribeGrupo(d.lineas, v, r);
+    if (!d.registro.isEmpty())
+        for (const ValoresAjustes& registro : v.registros)
+            escribeGrupo(d.registro, registro, r);
     return r;
 }
 

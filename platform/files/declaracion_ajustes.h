@@ -17,6 +17,9 @@
 // - Color: a whole number 0 to 16,777,215 (the old runtime's RGB value);
 // - Bloque: a count line and that many lines after it, the value being the
 //   lines joined by CR LF (the count bounded by the range).
+// A declaration may end with a record: its lines repeat to the end of the
+// file (Conf_Gral.ini's section, item and value); a record the end of the
+// file cuts short does not count, as the old reads stopped there.
 // A line the file lacks reads as its default without a word. A line that
 // is not of its type, or a number out of its range, reads as its default
 // too, and gives a message naming the file, the line and the field. A file
@@ -34,6 +37,7 @@
 #include <QVariant>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace ficheros {
 
@@ -47,11 +51,16 @@ struct LineaDeclarada {
     double minimo = -std::numeric_limits<double>::infinity();
     double maximo = std::numeric_limits<double>::infinity();
     bool comaDecimal = false;  // "21,5" reads 21.5
+    // Written as the print statement writes a number (" 5 ", "-2 "),
+    // not bare.
+    bool impreso = false;
 };
 
 struct DeclaracionAjustes {
     QString fichero;  // the name the messages give ("orvi.ini")
     QList<LineaDeclarada> lineas;
+    // The lines of the record that repeats after them; none: no record.
+    QList<LineaDeclarada> registro = {};
 };
 
 // The values of one file, by field.
@@ -67,6 +76,9 @@ public:
     bool logico(const QString& campo) const { return valor(campo).toBool(); }
     QDate fecha(const QString& campo) const { return valor(campo).toDate(); }
     void fija(const QString& campo, const QVariant& valor) { m_valores.insert(campo, valor); }
+
+    // The repeated records, in file order, each its fields by name.
+    std::vector<ValoresAjustes> registros;
 
     bool operator==(const ValoresAjustes&) const = default;
 

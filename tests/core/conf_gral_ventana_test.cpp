@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -250,6 +251,47 @@ TEST_F(ConfGralVentana, AceptarVuelveAAplicarElPerfilTrasLosDocumentos) {
     abre().Aceptar();
     for (const QString& control : MDIPrinc::controlesDePermiso(1))
         EXPECT_FALSE(principal().entradaVisible(control)) << control.toStdString();
+}
+
+// A file the window cannot take as it is: said when it opens, naming the
+// file and the line; one that is no plain file is never replaced.
+TEST_F(ConfGralVentana, UnFicheroMaloSeDiceAlAbrirYUnoQueNoEsFicheroNoSeReemplaza) {
+    struct Caso {
+        const char* que;
+        QByteArray contenido;  // empty: a FIFO stands there
+        const char* dice;
+        bool graba;
+    };
+    const Caso casos[] = {
+        {"section beyond a byte", " 300 \r\n 1 \r\nLibre\r\n", "Conf_Gral.ini, línea 1", true},
+        {"item not a number", " 1 \r\n uno \r\nLibre\r\n", "línea 2 (Elemento): «uno» no es un número", true},
+        {"a FIFO", QByteArray(), "Conf_Gral.ini: no es un fichero normal, es una tubería FIFO", false},
+    };
+    for (const Caso& c : casos) {
+        auto& d = entorno::dialogos();
+        d.reinicia();
+        const QString ruta = prueba::ruta(ConfGral::kFichero);
+        QFile::remove(ruta);
+        if (c.contenido.isEmpty())
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        else
+            escribeFichero(ConfGral::kFichero, c.contenido);
+        frmConfGral& w = abre();
+        const auto avisos = d.de(ui::Clase::Mensaje);
+        ASSERT_EQ(avisos.size(), 1u) << c.que;
+        EXPECT_TRUE(avisos[0].texto.contains(QString::fromUtf8(c.dice))) << avisos[0].texto.toStdString();
+        EXPECT_EQ(avisos[0].icono, ui::Icono::Aviso) << c.que;
+        w.Aceptar();
+        EXPECT_EQ(abierta(), !c.graba) << c.que;
+        EXPECT_EQ(QFileInfo(ruta).isFile(), c.graba) << c.que;
+        if (!c.graba) {
+            const auto todos = d.de(ui::Clase::Mensaje);
+            ASSERT_EQ(todos.size(), 2u) << c.que;
+            EXPECT_TRUE(todos[1].texto.contains(ruta)) << todos[1].texto.toStdString();
+            w.Cancelar();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -181,4 +181,38 @@ TEST(FilesDeclaracion, AFailedReadMakesTheWriterRefuse) {
     EXPECT_EQ(entorno::lee("cerrado.ini"), QByteArray("IVA\r\n21\r\n"));
 }
 
+// A record repeated to the end of the file, numbers in print form.
+const DeclaracionAjustes& declaracionRegistros() {
+    static const DeclaracionAjustes d{
+        QStringLiteral("registros.ini"),
+        {{QStringLiteral("Cabecera"), TipoAjuste::Entero, 0, 0, 9, false, true}},
+        {
+            {QStringLiteral("Seccion"), TipoAjuste::Entero, 0, 0, 255, false, true},
+            {QStringLiteral("Valor"), TipoAjuste::Item, QString()},
+        },
+    };
+    return d;
+}
+
+TEST(FilesDeclaracion, ARecordRepeatsToTheEndAndAShortOneDoesNotCount) {
+    const ficheros::LecturaAjustes r =
+        ficheros::leeAjustesDe(declaracionRegistros(), " 1 \r\n 4 \r\nuno\r\n300\r\ndos\r\n 7 \r\n");
+    ASSERT_EQ(r.valores.registros.size(), 2u);
+    EXPECT_EQ(r.valores.entero(QStringLiteral("Cabecera")), 1);
+    EXPECT_EQ(r.valores.registros[0].entero(QStringLiteral("Seccion")), 4);
+    EXPECT_EQ(r.valores.registros[0].texto(QStringLiteral("Valor")), QStringLiteral("uno"));
+    // Out of range: its default, and the line named.
+    EXPECT_EQ(r.valores.registros[1].entero(QStringLiteral("Seccion")), 0);
+    EXPECT_EQ(r.valores.registros[1].texto(QStringLiteral("Valor")), QStringLiteral("dos"));
+    ASSERT_EQ(r.avisos.size(), 1);
+    EXPECT_TRUE(r.avisos[0].contains(QStringLiteral("registros.ini, línea 4 (Seccion): «300» ha de estar entre 0 y 255")))
+        << r.avisos[0].toStdString();
+
+    ficheros::ValoresAjustes v = r.valores;
+    v.registros.pop_back();
+    EXPECT_EQ(ficheros::textoAjustes(declaracionRegistros(), v), QByteArray(" 1 \r\n 4 \r\nuno\r\n"));
+    v.registros[0].fija(QStringLiteral("Seccion"), -2);
+    EXPECT_EQ(ficheros::textoAjustes(declaracionRegistros(), v), QByteArray(" 1 \r\n-2 \r\nuno\r\n"));
+}
+
 }  // namespace

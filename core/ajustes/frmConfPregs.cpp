@@ -61,5 +61,8 @@ void frmConfPregs::Pulsa_Titulo(int indice) {
 }
 
 void frmConfPregs::Entrar() {
+    // A pregs.ini that cannot be read is said before its questions are listed.
+    if (const QString aviso = preguntas::avisoFichero(); !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     modalUnico::muestra<frmConfPregs>(QStringLiteral("frmConfPregs"), [](frmConfPregs&) {});
 }

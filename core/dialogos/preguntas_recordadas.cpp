@@ -1,51 +1,57 @@
 #include "core/dialogos/preguntas_recordadas.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/vb/numeros.h"
 
 namespace preguntas {
 
 namespace {
 
-struct Entrada {
-    QString mensaje;
-    QString encabezado;
-    QString respuesta;
-};
+using ficheros::TipoAjuste;
 
-// Whole entries only: a fragment at the end of the file is no answer.
-QList<Entrada> leeEntradas(bool* hayFichero = nullptr) {
-    const QString ruta = Basico::rutaExistente(kFichero);
-    const bool existe = ficheros::existe(ruta);
-    if (hayFichero)
-        *hayFichero = existe;
-    QList<Entrada> r;
-    if (!existe)
-        return r;
-    ficheros::LectorAjustes lector(ruta);
-    const QStringList lineas = lector.leeLineasHastaFin();
-    for (qsizetype i = 0; i + 2 < lineas.size(); i += 3)
-        r.append({lineas[i], lineas[i + 1], lineas[i + 2]});
-    return r;
+const QString kMensaje = QStringLiteral("Mensaje");
+const QString kEncabezado = QStringLiteral("Encabezado");
+const QString kRespuesta = QStringLiteral("Respuesta");
+
+// Three lines an entry, repeated; the answer line is kept as it stands, so
+// forgetting one entry copies the others unchanged.
+const ficheros::DeclaracionAjustes& declaracionPregs() {
+    static const ficheros::DeclaracionAjustes d{
+        kFichero,
+        {},
+        {
+            {kMensaje, TipoAjuste::Texto, QString()},
+            {kEncabezado, TipoAjuste::Texto, QString()},
+            {kRespuesta, TipoAjuste::Texto, QString()},
+        },
+    };
+    return d;
 }
 
-bool esLaPregunta(const Entrada& e, const QString& mensaje, const QString& encabezado) {
-    return e.mensaje == mensaje && e.encabezado == encabezado;
+// Whole entries only: a fragment at the end of the file is no answer.
+ficheros::LecturaAjustes leeEntradas() {
+    return ficheros::leeAjustes(declaracionPregs(), Basico::rutaExistente(kFichero));
+}
+
+bool esLaPregunta(const ficheros::ValoresAjustes& e, const QString& mensaje, const QString& encabezado) {
+    return e.texto(kMensaje) == mensaje && e.texto(kEncabezado) == encabezado;
 }
 
 bool tieneSaltos(const QString& t) {
     return t.contains(u'\n') || t.contains(u'\r');
 }
 
+bool grabaEntradas(const ficheros::LecturaAjustes& leida, const ficheros::ValoresAjustes& v) {
+    return !ficheros::grabaAjustes(declaracionPregs(), v, Basico::rutaExistente(kFichero), &leida);
+}
+
 }  // namespace
 
 int Preguntado(const QString& Mensaje, const QString& Encabezado) {
-    for (const Entrada& e : leeEntradas()) {
+    for (const ficheros::ValoresAjustes& e : leeEntradas().valores.registros) {
         if (esLaPregunta(e, Mensaje, Encabezado))
-            return int(vb::Val(e.respuesta.trimmed()));
+            return int(vb::Val(e.texto(kRespuesta).trimmed()));
     }
     return 0;
 }
@@ -53,24 +59,25 @@ int Preguntado(const QString& Mensaje, const QString& Encabezado) {
 bool Graba_Respuesta(const QString& Mensaje, const QString& Encabezado, int Valor) {
     if (tieneSaltos(Mensaje) || tieneSaltos(Encabezado))
         return false;
-    ficheros::EscritorAjustes f(Basico::rutaExistente(kFichero), ficheros::EscritorAjustes::Modo::Anade);
-    f.imprime(Mensaje);
-    f.imprime(Encabezado);
-    f.imprime(QString::number(Valor));
-    return f.cierra();
+    const ficheros::LecturaAjustes leida = leeEntradas();
+    ficheros::ValoresAjustes v = leida.valores;
+    ficheros::ValoresAjustes nueva;
+    nueva.fija(kMensaje, Mensaje);
+    nueva.fija(kEncabezado, Encabezado);
+    nueva.fija(kRespuesta, QString::number(Valor));
+    v.registros.push_back(nueva);
+    return grabaEntradas(leida, v);
 }
 
 bool Elimina_Grabacion_Respuesta(const QString& Mensaje, const QString& Encabezado) {
-    const QList<Entrada> entradas = leeEntradas();
-    ficheros::EscritorAjustes f(Basico::rutaExistente(kFichero));
-    for (const Entrada& e : entradas) {
-        if (esLaPregunta(e, Mensaje, Encabezado))
-            continue;
-        f.imprime(e.mensaje);
-        f.imprime(e.encabezado);
-        f.imprime(e.respuesta);
-    }
-    return f.cierra();
+    const ficheros::LecturaAjustes leida = leeEntradas();
+    ficheros::ValoresAjustes v = leida.valores;
+    std::erase_if(v.registros, [&](const ficheros::ValoresAjustes& e) { return esLaPregunta(e, Mensaje, Encabezado); });
+    return grabaEntradas(leida, v);
+}
+
+QString avisoFichero() {
+    return leeEntradas().aviso();
 }
 
 const std::array<Conocida, kConocidas>& conocidas() {

@@ -19,13 +19,16 @@ inline const QString kFichero = QStringLiteral("pregs.ini");
 // The remembered answer of the question, 0 when none (no file, no entry, or
 // an answer line that is no number).
 int Preguntado(const QString& Mensaje, const QString& Encabezado);
-// Appends one entry. A message or heading holding a line break cannot be
+// Appends one entry (the file is written whole). A message or heading holding a line break cannot be
 // kept in a line-per-item file and is not remembered (false).
 bool Graba_Respuesta(const QString& Mensaje, const QString& Encabezado, int Valor);
 // Removes every entry of the question and keeps the others in their order.
 // The file is replaced atomically: a failure leaves the old one whole. With
 // no file, an empty one is left.
 bool Elimina_Grabacion_Respuesta(const QString& Mensaje, const QString& Encabezado);
+// What the file could not give ("" when all is well): a pregs.ini that is
+// not a plain file is read as no answers and never replaced.
+QString avisoFichero();
 
 // The questions "Preguntas y alertas" lists, by title; the last one's title
 // is hidden (nothing asks it yet).

@@ -15,7 +15,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -219,6 +222,33 @@ TEST_F(Preguntas, PulsarUnaSinRespuestaRecordadaSoloLaPregunta) {
     EXPECT_EQ(pregs(), QByteArray());
     EXPECT_EQ(vecesPreguntado(), 1u);
     EXPECT_EQ(entorno::dialogos().textos(), (QStringList{QStringLiteral("frmYesNoMem"), QStringLiteral("frmConfPregs")}));
+}
+
+// A pregs.ini that is a folder or a FIFO: every question is asked, nothing
+// replaces it, and "Preguntas y alertas" says so naming the file.
+TEST_F(Preguntas, UnPregsQueNoEsFicheroNoSeReemplazaYSeDice) {
+    for (const bool fifo : {false, true}) {
+        const QString ruta = prueba::ruta(QStringLiteral("pregs.ini"));
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(ruta));
+        EXPECT_EQ(preguntas::Preguntado(kArticulo, kAtencion), 0);
+        EXPECT_FALSE(preguntas::Graba_Respuesta(kArticulo, kAtencion, 1));
+        EXPECT_FALSE(preguntas::Elimina_Grabacion_Respuesta(kArticulo, kAtencion));
+        EXPECT_EQ(QFileInfo(ruta).isDir(), !fifo);
+        entorno::dialogos().reinicia();
+        entorno::dialogos().responde(QVariant());
+        frmConfPregs::Entrar();
+        const auto avisos = entorno::dialogos().de(ui::Clase::Mensaje);
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_TRUE(avisos[0].texto.contains(QStringLiteral("pregs.ini: no es un fichero normal")))
+            << avisos[0].texto.toStdString();
+        if (fifo)
+            QFile::remove(ruta);
+        else
+            QDir(ruta).removeRecursively();
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "platform/db/base.h"
 #include "platform/db/claves.h"
 #include "platform/db/diagnostico.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
 #include "platform/ui/dialogos.h"
@@ -144,10 +144,22 @@ void Muestra_Principal() {
     p.activateWindow();
 }
 
+namespace {
+
+// Only its existence counts; its one line is "0".
+const ficheros::DeclaracionAjustes& declaracionMarcaPrimerArranque() {
+    static const ficheros::DeclaracionAjustes d{
+        kMarcaPrimerArranque,
+        {{QStringLiteral("Marca"), ficheros::TipoAjuste::Texto, QStringLiteral("0")}},
+    };
+    return d;
+}
+
+}  // namespace
+
 bool Marca_Primer_Arranque() {
-    ficheros::EscritorAjustes marca(Basico::Ruta_Fichero(kMarcaPrimerArranque));
-    marca.imprime(QStringLiteral("0"));
-    return marca.cierra();
+    const ficheros::DeclaracionAjustes& d = declaracionMarcaPrimerArranque();
+    return !ficheros::grabaAjustes(d, ficheros::valoresPorDefecto(d), Basico::Ruta_Fichero(kMarcaPrimerArranque));
 }
 
 bool Configuracion_Inicial(MDIPrinc& principal) {

@@ -1,30 +1,47 @@
 #include "money/informes/ajustes_conta.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 
 namespace asientos {
 
 namespace {
 
-// The six values in the order of the file.
-QList<QString*> valores(AjustesConta& a) {
-    return {&a.cuentas.compras, &a.cuentas.ivaSoportado, &a.cuentas.ventas,
-            &a.cuentas.ivaRepercutido, &a.cuentas.caja, &a.ruta};
+const QString kComprasConta = QStringLiteral("Compras");
+const QString kIvaSoportadoConta = QStringLiteral("IVA soportado");
+const QString kVentasConta = QStringLiteral("Ventas");
+const QString kIvaRepercutidoConta = QStringLiteral("IVA repercutido");
+const QString kCajaConta = QStringLiteral("Caja");
+const QString kRutaConta = QStringLiteral("Ruta");
+
+// Each value one whole line, as it is.
+const ficheros::DeclaracionAjustes& declaracionConta() {
+    using ficheros::TipoAjuste;
+    static const AjustesConta defecto;
+    static const ficheros::DeclaracionAjustes d{
+        kFicheroAjustes,
+        {
+            {kComprasConta, TipoAjuste::Texto, defecto.cuentas.compras},
+            {kIvaSoportadoConta, TipoAjuste::Texto, defecto.cuentas.ivaSoportado},
+            {kVentasConta, TipoAjuste::Texto, defecto.cuentas.ventas},
+            {kIvaRepercutidoConta, TipoAjuste::Texto, defecto.cuentas.ivaRepercutido},
+            {kCajaConta, TipoAjuste::Texto, defecto.cuentas.caja},
+            {kRutaConta, TipoAjuste::Texto, defecto.ruta},
+        },
+    };
+    return d;
 }
 
 }  // namespace
 
-AjustesConta AjustesConta::carga() {
+AjustesConta AjustesConta::carga(ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionConta(), Basico::Ruta_Fichero(kFicheroAjustes));
     AjustesConta a;
-    ficheros::LectorAjustes l(Basico::Ruta_Fichero(kFicheroAjustes));
-    for (QString* v : valores(a)) {
-        if (l.fin())
-            break;
-        *v = l.leeLinea();
-    }
+    a.cuentas = {r.valores.texto(kComprasConta), r.valores.texto(kIvaSoportadoConta), r.valores.texto(kVentasConta),
+                 r.valores.texto(kIvaRepercutidoConta), r.valores.texto(kCajaConta)};
+    a.ruta = r.valores.texto(kRutaConta);
+    if (leida)
+        *leida = std::move(r);
     return a;
 }
 
@@ -34,12 +51,15 @@ bool AjustesConta::creaSiFalta() {
     return AjustesConta().guarda();
 }
 
-bool AjustesConta::guarda() const {
-    AjustesConta copia = *this;
-    ficheros::EscritorAjustes e(Basico::Ruta_Fichero(kFicheroAjustes));
-    for (const QString* v : valores(copia))
-        e.imprime(*v);
-    return e.cierra();
+bool AjustesConta::guarda(const ficheros::LecturaAjustes* leida) const {
+    ficheros::ValoresAjustes v;
+    v.fija(kComprasConta, cuentas.compras);
+    v.fija(kIvaSoportadoConta, cuentas.ivaSoportado);
+    v.fija(kVentasConta, cuentas.ventas);
+    v.fija(kIvaRepercutidoConta, cuentas.ivaRepercutido);
+    v.fija(kCajaConta, cuentas.caja);
+    v.fija(kRutaConta, ruta);
+    return !ficheros::grabaAjustes(declaracionConta(), v, Basico::Ruta_Fichero(kFicheroAjustes), leida);
 }
 
 }  // namespace asientos

@@ -7,6 +7,7 @@
 // file lacks (a shorter file edited by hand) takes its default.
 
 #include "money/informes/asientos.h"
+#include "platform/files/declaracion_ajustes.h"
 
 #include <QString>
 
@@ -19,14 +20,16 @@ struct AjustesConta {
     QString ruta;
 
     // What the file holds; the defaults ("600", "472", "700", "477", "570"
-    // and an empty path) where it holds nothing.
-    static AjustesConta carga();
+    // and an empty path) where it holds nothing. `leida` gets how the file
+    // was read (a file that is not a plain file is said there).
+    static AjustesConta carga(ficheros::LecturaAjustes* leida = nullptr);
     // Opening the window: a missing file is first written with the defaults.
     // False when it could not be (the defaults are still used).
     static bool creaSiFalta();
-    // Writes the whole file; false when it could not be written (the file
-    // then stays as it was).
-    bool guarda() const;
+    // Writes the whole file; false when it could not be written, or when
+    // `leida`, the read these values came from, failed (the file then
+    // stays as it was).
+    bool guarda(const ficheros::LecturaAjustes* leida = nullptr) const;
 
     bool operator==(const AjustesConta&) const = default;
 };

@@ -112,7 +112,9 @@ void frmConta::Lee_Configuracion() {
     // A data folder that cannot take the file still opens the window with
     // the defaults; the accept says so if it cannot save them either.
     (void)asientos::AjustesConta::creaSiFalta();
-    const asientos::AjustesConta a = asientos::AjustesConta::carga();
+    const asientos::AjustesConta a = asientos::AjustesConta::carga(&m_lecturaConta);
+    if (!m_lecturaConta.ok())
+        ui::dialogos().mensaje(m_lecturaConta.aviso(), ui::Icono::Aviso);
     txtCompras->setText(a.cuentas.compras);
     txtIvaSop->setText(a.cuentas.ivaSoportado);
     txtVentas->setText(a.cuentas.ventas);
@@ -184,7 +186,7 @@ bool frmConta::Aceptar() {
 }
 
 void frmConta::Graba_Configuracion(const asientos::AjustesConta& a) {
-    if (!a.guarda())
+    if (!a.guarda(&m_lecturaConta))
         ui::dialogos().mensaje(QStringLiteral("No se pudo guardar la configuración de la exportación (%1).")
                                    .arg(asientos::kFicheroAjustes),
                                ui::Icono::Error);

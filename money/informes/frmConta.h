@@ -45,6 +45,9 @@ public:
     QPushButton* Command7 = nullptr;
 
 private:
+    // How ConfConta.ini was read when the window opened: a failed read is
+    // never replaced by the save.
+    ficheros::LecturaAjustes m_lecturaConta;
     asientos::Campos campos() const;
     QWidget* caja(asientos::Campo campo) const;
     void eligeRuta();

@@ -8,6 +8,7 @@
 
 #include "core/datos/aperturas.h"
 #include "core/principal/MDIPrinc.h"
+#include "money/informes/ajustes_conta.h"
 #include "money/informes/aperturas_asientos.h"
 #include "money/informes/exportacion_asientos.h"
 #include "money/informes/frmConta.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -223,6 +225,25 @@ TEST_F(VentanaAsientos, SinElPermisoDeListadosNiSeVeNiSeAbre) {
     Basico::Perfil_Actual = QStringLiteral("0000001000");
     EXPECT_TRUE(aperturas::abre(aperturasAsientos::kAbreExportacion));
     EXPECT_TRUE(abierta());
+}
+
+// A ConfConta.ini that is a folder: said when the window opens, the boxes
+// show the defaults, and the save never replaces it.
+TEST_F(VentanaAsientos, UnConfContaQueNoEsFicheroSeDiceYNoSeReemplaza) {
+    const QString ruta = entorno::ruta("ConfConta.ini");
+    ASSERT_TRUE(QDir().mkpath(ruta));
+    guion().reinicia();
+    abreVentana();
+    const auto avisos = guion().de(ui::Clase::Mensaje);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(avisos[0].texto.contains(QStringLiteral("ConfConta.ini: no es un fichero normal, es una carpeta")))
+        << avisos[0].texto.toStdString();
+    ficheros::LecturaAjustes leida;
+    const asientos::AjustesConta a = asientos::AjustesConta::carga(&leida);
+    EXPECT_EQ(a, asientos::AjustesConta());
+    EXPECT_FALSE(a.guarda(&leida));
+    EXPECT_FALSE(a.guarda());
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(Disenador, FacturasDeLaSerieACreaSuFicheroYLaVistaSigueLoTecleado) {
     // The title's start is stored as typed until the save: 5,5 reads 5.
     escribe(caja(w, "txtTitIniX"), QStringLiteral("5,5"));
     EXPECT_DOUBLE_EQ(w.vista().marcador(QStringLiteral("lblTitulo")).x, 5);
-    EXPECT_EQ(w.valores().tabla().texto(4 + 12), QStringLiteral("5,5@11"));
+    EXPECT_EQ(w.valores().tabla().texto(4 + 12), QStringLiteral("5,5@9.5"));
     escribe(caja(w, "txtTitIniY"), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(w.vista().marcador(QStringLiteral("lblTitulo")).y, 2);
 
@@ -106,7 +106,7 @@ TEST_F(Disenador, FacturasDeLaSerieACreaSuFicheroYLaVistaSigueLoTecleado) {
     EXPECT_EQ(caja(otra, "txtTitIniY")->text(), QStringLiteral("2"));
     EXPECT_TRUE(caja<QCheckBox>(otra, "chImp2")->isChecked());
     EXPECT_TRUE(caja<QCheckBox>(otra, "chVertical")->isChecked());
-    EXPECT_EQ(caja(otra, "txtTfnoIniX")->text(), QStringLiteral("11"));
+    EXPECT_EQ(caja(otra, "txtTfnoIniX")->text(), QStringLiteral("9.5"));
 }
 
 TEST_F(Disenador, EscCierraSinGrabar) {

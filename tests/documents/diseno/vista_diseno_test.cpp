@@ -34,17 +34,17 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
         double x, y;
         bool visible;
     };
-    // Model with n = 0: title at 11 @ 11, 0.8 @ 7.2; client starts at 11.
+    // Model with n = 0: title at 11 @ 9.5, 0.8 @ 7; client starts at 9.5.
     const Caso casos[] = {
-        {12, "2.5@12", "lblTelefono", 12, 7.2, true},
+        {12, "2.5@12", "lblTelefono", 12, 7, true},
         {12, "2.5&12", "lblTitulo", 2.5, 0.8, true},
-        {17, "9.1@", "lblTelefono", 11, 7.2, true},
-        {17, "9.1", "lblTelefono", 11, 7.2, false},
+        {17, "9.1@", "lblTelefono", 9.5, 7, true},
+        {17, "9.1", "lblTelefono", 9.5, 7, false},
         {17, "9.1", "lblFecha", 9.1, 2.6, true},
-        {24, "8.2@", "lblNombre", 11, 8.2, false},
-        {24, "8.2", "lblNombre", 11, 8.2, true},
-        {24, "8.2@x", "lblNombre", 11, 8.2, true},
-        {30, "7@", "lblCif", 11, 7, false},
+        {24, "8.2@", "lblNombre", 9.5, 8.2, false},
+        {24, "8.2", "lblNombre", 9.5, 8.2, true},
+        {24, "8.2@x", "lblNombre", 9.5, 8.2, true},
+        {30, "7@", "lblCif", 9.5, 7, false},
         {44, "2", "lblTipo", 1, 4.8, false},
         {51, "2", "lblReparacion", 1, 10.7, false},
         {51, "0", "lblAveria", 1, 8.4, true},
@@ -61,8 +61,8 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
 }
 
 TEST_F(VistaDisenoPrueba, TotalesEnFilaYEnColumna) {
-    // Table at x 1, width 18.5, bottom at 10.6 + 13.2; widths 3.5 3 3 3 3.5.
-    const double abajo = 23.8;
+    // Table at x 1, width 18.5, bottom at 12.2 + 10.1; widths 3.5 3 3 3 3.5.
+    const double abajo = 12.2 + 10.1;
     {
         SCOPED_TRACE("en fila, sin base");
         const VistaDiseno v = vista({{73, QStringLiteral("1")}});

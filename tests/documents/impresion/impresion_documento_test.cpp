@@ -10,6 +10,7 @@
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "tests/common/entorno_prueba.h"
+#include "tests/common/textos_montados.h"
 #include "tests/documents/impresion_prueba.h"
 
 #include <QCheckBox>
@@ -25,6 +26,17 @@ using namespace impresionDocumento;
 namespace {
 
 class Impresion : public prueba::Impresion {};
+
+// A repair order's appliance, its fault and the repair to be done.
+void aparato(documentos::Documento& d, const QString& averia, const QString& reparacion) {
+    d.reparacion.Tipo = QStringLiteral("Lavadora");
+    d.reparacion.marca = QStringLiteral("Marca de prueba");
+    d.reparacion.Modelo = QStringLiteral("WAE-2448");
+    d.reparacion.NSerie = QStringLiteral("SN-0011223344");
+    d.reparacion.Descripcion = averia;
+    d.reparacion.Accesorios = QStringLiteral("Manguera y tapa");
+    d.reparacion.Reparacion = reparacion;
+}
 
 TEST(NombreDiseno, SeFormaConTipoYSerieSinBlancos) {
     struct Caso {
@@ -223,6 +235,36 @@ TEST_F(Impresion, UnDisenoDanadoNoSeImprime) {
     EXPECT_TRUE(imprime(factura()));
 }
 
+// The layouts we ship print a typical invoice, repair order and delivery
+// note (sixty lines over two sheets, a payment schedule, remarks, a long
+// client name) with no text over another.
+TEST_F(Impresion, LosDisenosQueSeEnvianNoMontanUnTextoSobreOtro) {
+    for (const documentos::Tipo tipo : {documentos::Tipo::Fact, documentos::Tipo::Reps, documentos::Tipo::Alb}) {
+        m_impresora.grabacion().borra();
+        documentos::Documento d = factura(60, 2);
+        d.tipo = tipo;
+        d.tercero.Nombre = QStringLiteral("Comercial de Electrodomésticos y Reparaciones del Sureste, S.L.");
+        d.clienteAplicado = d.tercero.Nombre;
+        d.formaPago = QStringLiteral("Recibo domiciliado a 30, 60 y 90 días");
+        d.cuenta = QStringLiteral("ES12 3456 7890 1234 5678 9012");
+        d.calendario.cobros = {{QStringLiteral("02/03/2026"), QStringLiteral("Caja"), 100}};
+        d.calendario.vencimientos = {{QStringLiteral("01/04/2026"), 400},
+                                     {QStringLiteral("01/05/2026"), 400},
+                                     {QStringLiteral("01/06/2026"), 400}};
+        d.observaciones = QStringLiteral("Gracias por su confianza.\r\nGarantía de tres años en piezas y mano de obra.");
+        if (tipo == documentos::Tipo::Reps)
+            aparato(d, QStringLiteral("No centrifuga y hace ruido al final del lavado."),
+                    QStringLiteral("Cambio de rodamientos y retén del tambor."));
+        const Resultado r = imprime(d);
+        ASSERT_TRUE(r) << r.mensaje.toStdString();
+        EXPECT_TRUE(r.aviso.isEmpty()) << d.codigoTipo().toStdString() << ": " << r.aviso.toStdString();
+        ASSERT_EQ(entregados().size(), 1u);
+        EXPECT_GE(entregados()[0].paginas.size(), 2u) << "sixty lines take more than a sheet";
+        EXPECT_EQ(prueba::textosMontados(entregados()[0]), QStringList()) << d.codigoTipo().toStdString();
+        EXPECT_EQ(prueba::textosSobreRayas(entregados()[0]), QStringList()) << d.codigoTipo().toStdString();
+    }
+}
+
 // The shipped model gives every block its own room: a repair order with a
 // four-line fault, accessories, a two-line repair and an RMA prints no
 // block over another, nor over the table's caption band, and the logo's
@@ -230,18 +272,12 @@ TEST_F(Impresion, UnDisenoDanadoNoSeImprime) {
 TEST_F(Impresion, ElModeloNoMontaUnBloqueSobreOtro) {
     documentos::Documento d = factura(2, 1);
     d.tipo = documentos::Tipo::Reps;
-    d.reparacion.Tipo = QStringLiteral("Lavadora");
-    d.reparacion.marca = QStringLiteral("Marca de prueba");
-    d.reparacion.Modelo = QStringLiteral("WAE-2448");
-    d.reparacion.NSerie = QStringLiteral("SN-0011223344");
     QStringList averia, reparacion;
     for (int i = 0; i < 30; ++i)
         averia << QStringLiteral("averia%1").arg(i);
     for (int i = 0; i < 20; ++i)
         reparacion << QStringLiteral("rep%1").arg(i);
-    d.reparacion.Descripcion = averia.join(u' ');
-    d.reparacion.Accesorios = QStringLiteral("Manguera y tapa");
-    d.reparacion.Reparacion = reparacion.join(u' ');
+    aparato(d, averia.join(u' '), reparacion.join(u' '));
     d.reparacion.RMA = QStringLiteral("RMA-55");
     ASSERT_TRUE(imprime(d));
     ASSERT_EQ(entregados().size(), 1u);

@@ -25,6 +25,35 @@ struct ColumnaImpresa {
     double ancho;
 };
 
+// A caption wider than its scaled column would run under the next column's
+// shading or across the table's edge: such a column takes the room it
+// lacks from the others' spare room beyond their own captions, in
+// proportion to it. When the captions together do not fit, the widths stay
+// as scaled.
+void ensanchaParaRotulos(const Tabla& tabla, std::vector<ColumnaImpresa>& columnas) {
+    Impresora& imp = impresion::impresora();
+    const bool negrita = imp.FontBold();
+    imp.setFontBold(true);  // captions print bold
+    std::vector<double> necesario;
+    double falta = 0, sobra = 0;
+    for (const ColumnaImpresa& c : columnas) {
+        const double n = imp.TextWidth(tabla.columnas.at(c.columna + 1).titulo) + 2 * kSangriaListado;
+        necesario.push_back(n);
+        falta += std::max(0.0, n - c.ancho);
+        sobra += std::max(0.0, c.ancho - n);
+    }
+    imp.setFontBold(negrita);
+    if (falta <= 0 || falta > sobra)
+        return;
+    double x = kMargenListado;
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        ColumnaImpresa& c = columnas[i];
+        c.ancho = c.ancho < necesario[i] ? necesario[i] : c.ancho - (c.ancho - necesario[i]) * falta / sobra;
+        c.x = x;
+        x += c.ancho;
+    }
+}
+
 // Columns 1 to the last scaled to the usable width; hidden ones left out.
 std::vector<ColumnaImpresa> columnasImpresas(const Tabla& tabla) {
     Impresora& imp = impresion::impresora();
@@ -41,6 +70,7 @@ std::vector<ColumnaImpresa> columnasImpresas(const Tabla& tabla) {
         r.push_back({int(c) - 1, x, w});
         x += w;
     }
+    ensanchaParaRotulos(tabla, r);
     return r;
 }
 
@@ -186,6 +216,9 @@ void Imprime_Tabla(int& Num_Pagina, const Tabla& tabla, const QString& titulo) {
         }
         ++fila;
     }
+    // What follows stands off the table's bottom rule as a cell's text
+    // stands off its top one, never on the rule.
+    imp.setCurrentY(imp.CurrentY() + kSangriaSupListado * imp.TextHeight(QStringLiteral("A")));
 }
 
 }  // namespace Basico

@@ -72,7 +72,8 @@ inline QStringList textosMontados(const impresion::Documento& d) {
 }
 
 // One line per text of a page that a horizontal or vertical rule (a line,
-// or a side of a box) crosses: "page N: rule across «a»".
+// or a side of a box) crosses: "page N: rule across «a»". A text whose top
+// stands on a rule counts: its tallest letters touch it.
 inline QStringList textosSobreRayas(const impresion::Documento& d) {
     using impresion::TipoOperacion;
     QStringList r;
@@ -99,7 +100,7 @@ inline QStringList textosSobreRayas(const impresion::Documento& d) {
             for (const CajaImpresa& l : rayas) {
                 const bool horizontal = l.y1 == l.y2;
                 const bool cruza =
-                    horizontal ? l.y1 > c.y1 + kHolguraMontado && l.y1 < c.y2 - kHolguraMontado &&
+                    horizontal ? l.y1 > c.y1 - kHolguraMontado && l.y1 < c.y2 - kHolguraMontado &&
                                      std::min(l.x2, c.x2) - std::max(l.x1, c.x1) > kHolguraMontado
                                : l.x1 > c.x1 + kHolguraMontado && l.x1 < c.x2 - kHolguraMontado &&
                                      std::min(l.y2, c.y2) - std::max(l.y1, c.y1) > kHolguraMontado;

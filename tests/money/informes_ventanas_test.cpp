@@ -19,6 +19,7 @@
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 #include "tests/common/paginas_grabadas.h"
+#include "tests/common/textos_montados.h"
 #include "tests/documents/pdf_prueba.h"
 
 #include <QApplication>
@@ -240,6 +241,21 @@ TEST_F(VentanasInformes, Impresion_PaginasComoSeGrabaron) {
         w->findChild<QPushButton*>(QString::fromLatin1(c.imprime))->click();
         prueba::comparaPaginas(impresora.volcado(), QStringLiteral("money"), nombre);
     }
+}
+
+// The profits report: no text on a rule of its tables, the base line under
+// the sales table included.
+TEST_F(VentanasInformes, Beneficios_NingunTextoSobreUnaRaya) {
+    cliente(QStringLiteral("Ana"), "C1");
+    factura({1, "2026-05-02", "Ana", 834.70, 21.0, 0.0});
+    compra({1, "2026-05-04", "Prov", 80.0, 21.0, QVariant()});
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuBenef")));
+    impresion::ImpresoraDePrueba impresora;
+    ui::ventana<frmBen>().findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    ASSERT_EQ(impresora.grabacion().documentos().size(), 1u);
+    const impresion::Documento& d = impresora.grabacion().documentos().front();
+    EXPECT_EQ(prueba::textosSobreRayas(d), QStringList());
+    EXPECT_EQ(prueba::textosMontados(d), QStringList());
 }
 
 // With three decimals of totals, the amounts of both workbooks read back as

@@ -18,6 +18,7 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/teclas.h"
+#include "tests/common/textos_montados.h"
 #include "tests/documents/pdf_prueba.h"
 #include "platform/ui/ventanas.h"
 
@@ -282,6 +283,23 @@ TEST_F(VentanasCaja, LaBusquedaDeMovimientosAbreElDeSuAno) {
     ini->clear();
     w.Busca_Movimientos();
     EXPECT_TRUE(guion().seMostro("La fecha inicial es obligatoria."));
+}
+
+// The till closing's balances print their captions whole inside their
+// cells, and no text stands on a rule.
+TEST_F(VentanasCaja, ElCierreImpresoSinTextosSobreRayas) {
+    cabecera("Fact", 1, "2026-05-10", "1Efectivo", 100, "", QVariant(), "Ana López");
+    movimiento("20260510", "Caja", 20, 1, 1, "Compra de sellos");
+    frmCierre2& ci = abre<frmCierre2>("mnuCierreCaja");
+    impresion::ImpresoraDePrueba impresora;
+    ci.findChild<QPushButton*>("Command26")->click();
+    ASSERT_EQ(impresora.grabacion().documentos().size(), 1u);
+    const impresion::Documento& d = impresora.grabacion().documentos().front();
+    EXPECT_EQ(prueba::textosSobreRayas(d), QStringList());
+    EXPECT_EQ(prueba::textosMontados(d), QStringList());
+    const QString volcado = impresora.volcado().join(u'\n');
+    for (const char* t : {"\"Saldo al inicio\"", "\"Saldo al cierre\""})
+        EXPECT_TRUE(volcado.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST_F(VentanasCaja, ElCierreEnPdf) {

@@ -38,10 +38,6 @@ double ajustaAPuntos(double x, double origen, double ppp) {
     return std::floor(enPapel + 0.5) / ppp * kMmPorPulgada - origen;
 }
 
-// What every text of a label keeps from its cell's edges, mm.
-constexpr double kMargenCelda = 0.5;
-constexpr int kTamanoMinimo = 4;  // points: the smallest a shrunk text gets
-
 // The text cut until it is narrower than `ancho`.
 QString recortado(const impresion::Impresora& p, QString texto, double ancho) {
     while (!texto.isEmpty() && p.TextWidth(texto) >= ancho)
@@ -49,36 +45,20 @@ QString recortado(const impresion::Impresora& p, QString texto, double ancho) {
     return texto;
 }
 
-enum class Ajuste { Recorta, Reduce };
-
-// One text of a label, kept inside its cell of `ancho` x `alto` mm whose
-// corner is (cx, cy), and inside the printable area: off its edges by kMargenCelda, moved up when its line
-// would reach past the bottom, and then cut at the right edge (a
-// description, a free text) or, for a price, drawn smaller until it fits
-// (a price cut would read as another price) and only then cut. The
-// configured start (h, v) stands otherwise: the old printing cut the
-// description at the label's width, not at what was left of it after the
-// start, so descriptions ran into the next label and off the paper.
+// One text of a label at the size and place its configuration gives,
+// (h, v) from its cell's corner (cx, cy), cut where it would cross its own
+// label's right edge `ancho` mm away. Only the label decides: the same
+// article prints the same texts in every column and row, whatever the
+// paper's printable area.
 void texto(impresion::Impresora& p, const QString& t, double cx, double cy, double h, double v, double ancho,
-           double alto, int tamano, bool negrita, Ajuste ajuste) {
-    // A cell at the paper's edge ends where the printer can print.
-    ancho = std::min(ancho, p.ScaleWidth() - cx);
-    alto = std::min(alto, p.ScaleHeight() - cy);
-    int puntos = tamano > 0 ? tamano : 8;
-    (void)p.setFontSize(puntos);
+           int tamano, bool negrita) {
+    (void)p.setFontSize(tamano > 0 ? tamano : 8);
     p.setFontBold(negrita);
-    const double x = std::max(h, kMargenCelda);
-    const double sitio = ancho - kMargenCelda - x;
-    QString linea = t;
-    if (ajuste == Ajuste::Reduce)
-        while (puntos > kTamanoMinimo && p.TextWidth(linea) >= sitio)
-            (void)p.setFontSize(--puntos);
-    linea = recortado(p, linea, sitio);
+    const QString linea = recortado(p, t, ancho - h);
     if (linea.isEmpty())
         return;
-    const double y = std::max(kMargenCelda, std::min(v, alto - kMargenCelda - p.TextHeight(linea)));
-    p.setCurrentX(cx + x);
-    p.setCurrentY(cy + y);
+    p.setCurrentX(cx + h);
+    p.setCurrentY(cy + v);
     p.Print(linea);
 }
 
@@ -245,7 +225,7 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
         const bool hallado = precio != precios.constEnd();
         const double cx = celda.x - ox, cy = celda.y - oy;
         // The cells step by whole millimetres: what a text may take of one.
-        const double anchoCelda = std::floor(c.ancho), altoCelda = std::floor(c.alto);
+        const double anchoCelda = std::floor(c.ancho);
         for (int k = 0; k < (dos ? 2 : 1); ++k) {
             const etiquetas::Cara& cara = c.caras[size_t(k)];
             if (!logos[size_t(k)].isNull())
@@ -261,14 +241,13 @@ Resultado dibuja(impresion::Impresora& p, const etiquetas::Configuracion& c, con
                                                                                        Basico::Tipos_Impuestos[2]))
                                                    : std::nullopt);
                 if (v)
-                    texto(p, textoPrecio(*v, simbolo), cx, cy, cara.hPvp, cara.vPvp, anchoCelda, altoCelda, cara.tamanoPvp,
-                          cara.negritaPvp, Ajuste::Reduce);
+                    texto(p, textoPrecio(*v, simbolo), cx, cy, cara.hPvp, cara.vPvp, anchoCelda, cara.tamanoPvp,
+                          cara.negritaPvp);
             }
             if (cara.concepto)
-                texto(p, fila.concepto, cx, cy, cara.hConcepto, cara.vConcepto, anchoCelda, altoCelda, cara.tamanoConcepto,
-                      cara.negritaConcepto, Ajuste::Recorta);
-            texto(p, cara.texto, cx, cy, cara.hTexto, cara.vTexto, anchoCelda, altoCelda, cara.tamanoTexto,
-                  cara.negritaTexto, Ajuste::Recorta);
+                texto(p, fila.concepto, cx, cy, cara.hConcepto, cara.vConcepto, anchoCelda, cara.tamanoConcepto,
+                      cara.negritaConcepto);
+            texto(p, cara.texto, cx, cy, cara.hTexto, cara.vTexto, anchoCelda, cara.tamanoTexto, cara.negritaTexto);
         }
         ++r.etiquetas;
     }

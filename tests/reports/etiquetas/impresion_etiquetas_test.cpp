@@ -190,19 +190,25 @@ TEST_F(ImpresionEtiquetas, Rechazos_SinHojaYFilaDeInicio) {
 // The shipped model on a full sheet and more, with descriptions and prices
 // far longer than a label: every text stays inside its own cell, off its
 // edges, none into the next label or off the paper.
-TEST_F(ImpresionEtiquetas, ConElModeloCadaTextoQuedaDentroDeSuEtiqueta) {
+// With the shipped model every text stands at the size and place its
+// configuration gives, cut only where it would cross its own label's right
+// edge, and the same article prints the same texts in every column and row;
+// a price is never drawn smaller.
+TEST_F(ImpresionEtiquetas, ConElModeloCadaTextoComoLoConfiguraYDentroDeSuEtiqueta) {
     for (const QString& f : {listaEtiquetas::kModelo, listaEtiquetas::kModeloFuentes})
         ASSERT_TRUE(QFile::copy(entorno::fuente(QStringLiteral("share/") + f), prueba::ruta(f)));
     listaEtiquetas::creaSiFalta();
     etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("1"));
     ASSERT_TRUE(c.existeHoja);
+    ASSERT_GE(c.columnas, 2);
     c.caras[0].texto = QStringLiteral("Ferretería y electrodomésticos Núñez e hijos, calle Mayor");
+    c.caras[0].tamanoPvp = 28;  // the price, whole, takes most of the label's width
     const QString otras = QStringLiteral("PVPMon1, PVPMon2, PVPTickets1, PVPTickets2");
     fila(3, QStringLiteral("LARGO"), QString(), otras, {1.0, 1.0, 1234567.89, 1.0});
     QList<Fila> filas;
-    const QString largo = QStringLiteral("Lavadora de carga frontal WWWWWWW 1400 rpm acero inoxidable MMMMMM ");
+    const QString largo = QStringLiteral("Sábana bajera 135 cm profesional Bremen algodón egipcio 300 hilos ");
     for (int i = 0; i < 30; ++i)
-        filas.append({i % 2 ? QStringLiteral("LARGO") : QStringLiteral("8412345678905"), largo.repeated(1 + i % 3),
+        filas.append({i % 2 ? QStringLiteral("LARGO") : QStringLiteral("8412345678905"), largo.repeated(1 + i % 2),
                       QStringLiteral("1")});
     impresion::ImpresoraDePrueba p;
     const auto r = impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("Ejemplo"), filas, 1, 2);
@@ -210,31 +216,48 @@ TEST_F(ImpresionEtiquetas, ConElModeloCadaTextoQuedaDentroDeSuEtiqueta) {
     const std::vector<int> cantidades(size_t(filas.size()), 1);
     const auto celdas = hojaEtiquetas::coloca(c.hoja(), 1, 2, cantidades);
     const auto mm = [](double twips) { return (twips + 360) * 25.4 / 1440; };  // from the paper's corner
-    int vistos = 0;
+    const etiquetas::Cara& k = c.caras[0];
+    struct Sitio {
+        double h, v;
+        int tamano;
+    };
+    // What each label printed, by its row of the grid: text -> its place in the cell.
+    QMap<int, QStringList> porFila;
+    int vistos = 0, precios = 0;
     const auto& paginas = p.grabacion().documentos().at(0).paginas;
     for (int n = 0; n < int(paginas.size()); ++n) {
         for (const impresion::Operacion& o : paginas[size_t(n)].operaciones) {
-            if (o.tipo != impresion::TipoOperacion::Texto)
+            // The code under the bars belongs to the barcode's box.
+            if (o.tipo != impresion::TipoOperacion::Texto || o.texto == QStringLiteral("LARGO") ||
+                o.texto == QStringLiteral("8412345678905"))
                 continue;
             ++vistos;
             SCOPED_TRACE(o.texto.toStdString());
-            const double x = mm(o.x), y = mm(o.y), x2 = mm(o.x + o.ancho), y2 = mm(o.y + o.alto);
-            const auto suya = std::find_if(celdas.begin(), celdas.end(), [&](const hojaEtiquetas::Celda& k) {
-                return k.pagina == n && x >= k.x && x < k.x + c.ancho && y >= k.y && y < k.y + c.alto;
+            const double x = mm(o.x), y = mm(o.y), x2 = mm(o.x + o.ancho);
+            const auto suya = std::find_if(celdas.begin(), celdas.end(), [&](const hojaEtiquetas::Celda& e) {
+                return e.pagina == n && x >= e.x - 1e-6 && x < e.x + c.ancho && y >= e.y - 1e-6 && y < e.y + c.alto;
             });
             ASSERT_NE(suya, celdas.end());
-            EXPECT_GE(x, suya->x + 0.5 - 1e-6);
-            EXPECT_GE(y, suya->y + 0.5 - 1e-6);
-            EXPECT_LE(x2, suya->x + std::floor(c.ancho) - 0.5 + 1e-6);
-            EXPECT_LE(y2, suya->y + std::floor(c.alto) - 0.5 + 1e-6);
-            // And inside what the printer prints: the paper less its border.
-            EXPECT_LE(x2, mm(11906 - 2 * 360) - 0.5 + 1e-6);
+            EXPECT_LT(x2, suya->x + std::floor(c.ancho) + 1e-6) << "never past its own label's right edge";
+            const bool precio = o.texto.endsWith(QStringLiteral(" €"));
+            const Sitio sitio = precio ? Sitio{k.hPvp, k.vPvp, k.tamanoPvp}
+                                : o.texto.startsWith(QStringLiteral("Sábana")) ? Sitio{k.hConcepto, k.vConcepto, k.tamanoConcepto}
+                                                                               : Sitio{k.hTexto, k.vTexto, k.tamanoTexto};
+            EXPECT_NEAR(x - suya->x, sitio.h, 1e-6);
+            EXPECT_NEAR(y - suya->y, sitio.v, 1e-6);
+            EXPECT_DOUBLE_EQ(o.fuente.tamano, sitio.tamano > 0 ? sitio.tamano : 8);
+            precios += precio ? 1 : 0;
+            porFila[suya->origen] << o.texto;
         }
     }
-    // Code, description and free text on each; the prices found (whole, smaller).
-    EXPECT_GE(vistos, 30 * 3 + 15);
-    const QStringList t = textos(p);
-    EXPECT_EQ(t.filter(QRegularExpression(QStringLiteral("^123456\\d\\.\\d\\d €$"))).size(), 15) << t.join(u'|').toStdString();
+    EXPECT_GE(vistos, 30 * 2 + 15);
+    EXPECT_EQ(precios, 30) << "every article has its price";
+    // The rows repeat every two, so each article falls in every column: the
+    // same texts wherever it fell, the last column at the paper's edge too.
+    for (int f = 2; f < filas.size(); ++f)
+        EXPECT_EQ(porFila.value(f), porFila.value(f - 2)) << "row " << f;
+    EXPECT_TRUE(porFila.value(1).contains(QStringLiteral("1234568.00 €"))) << porFila.value(1).join(u'|').toStdString();
+    EXPECT_NE(porFila.value(0), porFila.value(1));
 }
 
 TEST_F(ImpresionEtiquetas, EtiquetaDoble_ComoElVolcadoDeReferencia) {

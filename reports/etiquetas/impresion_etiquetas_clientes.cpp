@@ -90,7 +90,6 @@ Resultado imprime(int tipo, const QList<filasEtiquetas::Fila>& filas) {
     p.setSaltoAutomatico(false);
     (void)p.setFontName(QStringLiteral("Arial"));
     (void)p.setFontSize(10);
-    const double ox = p.origenX(), oy = p.origenY();
     int pagina = 0;
     for (const hojaEtiquetas::Celda& celda : celdas) {
         while (pagina < celda.pagina) {
@@ -106,8 +105,10 @@ Resultado imprime(int tipo, const QList<filasEtiquetas::Fila>& filas) {
             const auto it = direcciones.porNombre.constFind(fila.concepto);
             c = it == direcciones.porNombre.constEnd() ? nullptr : &*it;
         }
-        const double x0 = celda.x + kSangria - ox;
-        const double y0 = celda.y + kSangria - oy;
+        // The cells are laid out from the corner of the page area, where the
+        // printer prints, not from the paper's.
+        const double x0 = celda.x + kSangria;
+        const double y0 = celda.y + kSangria;
         // Name and street wrap within the label less the indent, so no line
         // reaches into the next label.
         const double ancho = hoja.ancho - kSangria;

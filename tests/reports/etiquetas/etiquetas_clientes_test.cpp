@@ -161,7 +161,8 @@ protected:
         ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfEtClis1.dll"), ficheroAjustes("8", "3", "4.5", "1", "69.5", "36.5")));
     }
     // The text operations of every page: page, x and y in mm from the
-    // paper's corner, bold, text.
+    // corner of the printer's page area (where the first label's cell
+    // begins), bold, text.
     struct Texto {
         int pagina;
         double x, y;
@@ -175,7 +176,7 @@ protected:
             for (size_t g = 0; g < d.paginas.size(); ++g)
                 for (const impresion::Operacion& o : d.paginas[g].operaciones)
                     if (o.tipo == impresion::TipoOperacion::Texto)
-                        r.push_back({int(g), (o.x + 360) * mm, (o.y + 360) * mm, o.fuente.negrita, o.texto.trimmed()});
+                        r.push_back({int(g), o.x * mm, o.y * mm, o.fuente.negrita, o.texto.trimmed()});
         return r;
     }
     static std::vector<Texto> nombres(impresion::ImpresoraDePrueba& p) {

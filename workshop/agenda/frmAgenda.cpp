@@ -360,6 +360,8 @@ void frmAgenda::cabeceraRejilla(Rejilla* r) {
         for (int c = 1; c <= 7; ++c)
             columnas.append({r->TextMatrix(0, c), ancho, Rejilla::IzquierdaCentro});
         grid::cabecera(*r, columnas, 97);
+        if (r->ColWidth(1) != m_anchoPartido)
+            parteSemana();
         return;
     }
     // The hours, the appointments across the rest, the order's key hidden.
@@ -529,8 +531,10 @@ void frmAgenda::refresca() {
         if (db::Resultado r = agenda::leeSemana(lunes, m_tecnico->currentText(), m_cliente->currentText(), &semana);
             !r && aviso.isEmpty())
             aviso = r.texto;
-        m_vistaSemanal = agenda::componeSemanal(lunes, semana, m_semana->ColWidth(1), anchoEnAgenda);
-        pintaSemanal(m_vistaSemanal);
+        m_lunes = lunes;
+        m_citasSemana = std::move(semana);
+        m_anchoPartido = -1;
+        parteSemana();
     }
     m_refrescar = true;
     m_aviso = aviso;
@@ -563,6 +567,20 @@ void frmAgenda::pintaDiaria(const agenda::VistaDiaria& v) {
         (void)r->setCol(col);
         r->setRedraw(true);
     }
+}
+
+void frmAgenda::parteSemana() {
+    if (m_partiendo || !m_lunes.isValid())
+        return;
+    m_partiendo = true;
+    // Painting lays the days out to their new dates, which may change the
+    // width again: split until the names fit the width they are shown at.
+    for (int vez = 0; vez < 3 && m_semana->ColWidth(1) != m_anchoPartido; ++vez) {
+        m_anchoPartido = m_semana->ColWidth(1);
+        m_vistaSemanal = agenda::componeSemanal(m_lunes, m_citasSemana, m_anchoPartido, anchoEnAgenda);
+        pintaSemanal(m_vistaSemanal);
+    }
+    m_partiendo = false;
 }
 
 void frmAgenda::pintaSemanal(const agenda::VistaSemanal& v) {

@@ -89,6 +89,9 @@ private:
     void avisa();
     void pintaDiaria(const agenda::VistaDiaria& v);
     void pintaSemanal(const agenda::VistaSemanal& v);
+    // The week's names split for the width its day columns have now, and
+    // shown; run again whenever that width changes.
+    void parteSemana();
 
     QLineEdit* m_fecha = nullptr;
     QComboBox* m_vista = nullptr;
@@ -103,6 +106,11 @@ private:
     Rejilla* m_actual = nullptr;
     agenda::VistaDiaria m_vistaDiaria;
     agenda::VistaSemanal m_vistaSemanal;
+    // The week last read, kept to split its names again for a new width.
+    QDate m_lunes;
+    std::array<QList<agenda::CitaDelDia>, 7> m_citasSemana;
+    int m_anchoPartido = -1;  // the day column width the names were split for
+    bool m_partiendo = false;
     bool m_refrescar = false;
     bool m_filtrar = false;
     QString m_aviso;     // what the last refresh could not read, not yet said

@@ -23,7 +23,9 @@
 #include "workshop/agenda/citas.h"
 #include "workshop/agenda/frmAgenda.h"
 #include "workshop/agenda/frmCitas.h"
+#include "workshop/agenda/vistas_agenda.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -474,6 +476,65 @@ TEST_F(VentanaAgenda, LasCabecerasDelDiaYDeLaSemana) {
     EXPECT_EQ(dias, (QStringList{"Lun-14/12/2026", "Mar-15/12/2026", "Mie-16/12/2026", "Jue-17/12/2026",
                                  "Vie-18/12/2026", "Sáb-19/12/2026", "Dom-20/12/2026"}));
     EXPECT_EQ(prueba::cortadas(s, {0, 1, 2, 3, 4, 5, 6, 7}), QStringList()) << "no appointments: titles and hours";
+}
+
+// The week's names are split for the width its day columns have when the
+// week is shown, and again when that width changes: opened on the day view,
+// an appointment given there and the week shown next reads as a fresh
+// refresh at that width would write it.
+TEST_F(VentanaAgenda, LaSemanaParteLosNombresParaElAnchoConQueSeMuestra) {
+    {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES (?, ?)"),
+                              {QStringLiteral("2"), QStringLiteral("Comercial Agenda del Sureste")}));
+    }
+    agenda::AjustesAgenda aj;
+    aj.vista = QStringLiteral("Diaria");
+    ASSERT_TRUE(aj.graba());
+    frmAgenda& a = abre();
+    ASSERT_EQ(a.vista()->currentText(), QStringLiteral("Diaria"));
+    a.setMinimumSize(1, 1);
+    a.resize(1000, 700);
+    a.show();
+    QApplication::processEvents();
+    a.Dar_Cita();
+    frmCitas& c = dialogo();
+    c.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    c.cmbHoraIni()->setCurrentIndex(c.cmbHoraIni()->findText(QStringLiteral("10:00")));
+    c.Calcula_Hora_Fin();
+    c.cmbClientesB()->setFocus();
+    c.cmbClientesB()->setEditText(QStringLiteral("Comercial Agenda del Sureste"));
+    c.txtTelefonoB()->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(c.txtTelefonoB(), Qt::Key_F6);
+    ASSERT_FALSE(c.isVisible());
+    a.activateWindow();
+
+    Rejilla* s = a.rejilla(3);
+    const auto semana = [s] {
+        QStringList r;
+        for (int f = 41; f <= 44; ++f)
+            r << s->TextMatrix(f, 2);
+        return r;
+    };
+    a.vista()->setCurrentIndex(a.vista()->findText(QStringLiteral("Semanal")));
+    QApplication::processEvents();
+    ASSERT_TRUE(s->isVisible());
+    const QStringList mostrada = semana();
+    EXPECT_TRUE(mostrada.first().startsWith(QStringLiteral("Comercial"))) << mostrada.join(u'/').toStdString();
+    EXPECT_EQ(prueba::cortadas(*s, {2}), QStringList());
+    a.Muestra();
+    EXPECT_EQ(mostrada, semana()) << "as a refresh at the shown width splits it";
+
+    // Narrower: split again for the new width, the appointment kept.
+    a.resize(700, 600);
+    QApplication::processEvents();
+    const QStringList estrecha = semana();
+    EXPECT_NE(estrecha, mostrada);
+    EXPECT_EQ(prueba::cortadas(*s, {2}), QStringList());
+    a.Muestra();
+    EXPECT_EQ(estrecha, semana());
 }
 
 // The client filter reads the clients when it is first used, not when the

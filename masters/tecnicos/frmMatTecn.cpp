@@ -65,10 +65,18 @@ QPushButton* botonPequeno(QWidget* padre, const QString& nombre, const QString& 
     return b;
 }
 
-void etiqueta(QWidget* padre, const QString& texto, QWidget* caja, int x, int ancho) {
+QWidget* etiqueta(QWidget* padre, const QString& texto, QWidget* caja, int x, int ancho) {
     QLabel* l = aspectoFichas::etiqueta(padre, texto, caja);
     l->setGeometry(px(x), px(120), px(ancho), px(255));
+    return l;
 }
+
+// The grid's widths of the date, code, concept and units columns as
+// designed: each its box's width, with the button beside it.
+constexpr int kColFecha = kFechaAncho + kCalendarioAncho - 100;
+constexpr int kColCodigo = kCodigoAncho;
+constexpr int kColConcepto = kConceptoAncho + kLocalizadorAncho - 100;
+constexpr int kColUds = kUdsAncho;
 
 }  // namespace
 
@@ -83,10 +91,10 @@ Ventana::Ventana(QWidget* padre) : QWidget(padre) {
     m_concepto =
         enFila(aspectoFichas::comboEditable(this, "cmbConcepto", aspectoFichas::kAzulOscuro), kConceptoX, kConceptoAncho);
     m_uds = enFila(aspectoFichas::caja(this, "txtUds"), kUdsX, kUdsAncho);
-    etiqueta(this, QStringLiteral("&Fecha entrega"), m_fecha, kFechaX, kFechaAncho);
-    etiqueta(this, QStringLiteral("&Código"), m_codigo, kCodigoX, kCodigoAncho);
-    etiqueta(this, QStringLiteral("C&oncepto"), m_concepto, kConceptoX, kConceptoAncho);
-    etiqueta(this, QStringLiteral("&Uds."), m_uds, kUdsX, kUdsAncho + 400);
+    m_rotulos[0] = etiqueta(this, QStringLiteral("&Fecha entrega"), m_fecha, kFechaX, kFechaAncho);
+    m_rotulos[1] = etiqueta(this, QStringLiteral("&Código"), m_codigo, kCodigoX, kCodigoAncho);
+    m_rotulos[2] = etiqueta(this, QStringLiteral("C&oncepto"), m_concepto, kConceptoX, kConceptoAncho);
+    m_rotulos[3] = etiqueta(this, QStringLiteral("&Uds."), m_uds, kUdsX, kUdsAncho + 400);
     // The lists suggest the article codes and concepts as the user types.
     Basico::completaArticulos(m_codigo->lineEdit(), Basico::ListaArticulos::Codigos);
     Basico::completaArticulos(m_concepto->lineEdit(), Basico::ListaArticulos::Conceptos);
@@ -151,13 +159,38 @@ void Ventana::Prepara_Rejilla() {
     grid::cabecera(r,
                    {{QString(), 300},
                     {QString(), 0},
-                    {QString(), kFechaAncho + kCalendarioAncho - 100},
-                    {QString(), kCodigoAncho},
-                    {QString(), kConceptoAncho + kLocalizadorAncho - 100},
-                    {QString(), kUdsAncho}},
+                    {QString(), kColFecha},
+                    {QString(), kColCodigo},
+                    {QString(), kColConcepto},
+                    {QString(), kColUds}},
                    0, false, {0, 1});
     r.setCol(1);
     r.setRedraw(true);
+    colocaEntrada();
+}
+
+void Ventana::colocaEntrada() {
+    const Rejilla& r = *m_grid;
+    // How much wider than designed each column is; the boxes after it move
+    // by what the columns before them gained.
+    const int dFecha = r.ColWidth(2) - kColFecha, dCodigo = r.ColWidth(3) - kColCodigo;
+    const int dConcepto = r.ColWidth(4) - kColConcepto, dUds = r.ColWidth(5) - kColUds;
+    const int hastaCodigo = dFecha, hastaConcepto = hastaCodigo + dCodigo, hastaUds = hastaConcepto + dConcepto;
+    const auto coloca = [](QWidget* w, int x, int ancho) {
+        if (w)
+            w->setGeometry(px(x), w->y(), px(ancho), w->height());
+    };
+    coloca(m_fecha, kFechaX, kFechaAncho + dFecha);
+    coloca(boton(QStringLiteral("Picture1")), kCalendarioX + dFecha, kCalendarioAncho);
+    coloca(m_codigo, kCodigoX + hastaCodigo, kCodigoAncho + dCodigo);
+    coloca(m_concepto, kConceptoX + hastaConcepto, kConceptoAncho + dConcepto);
+    coloca(boton(QStringLiteral("Command5")), kLocalizadorX + hastaConcepto + dConcepto, kLocalizadorAncho);
+    coloca(m_uds, kUdsX + hastaUds, kUdsAncho + dUds);
+    coloca(boton(QStringLiteral("Picture3")), kAnadirX + hastaUds + dUds, kAnadirAncho);
+    coloca(m_rotulos[0], kFechaX, kFechaAncho + dFecha);
+    coloca(m_rotulos[1], kCodigoX + hastaCodigo, kCodigoAncho + dCodigo);
+    coloca(m_rotulos[2], kConceptoX + hastaConcepto, kConceptoAncho + dConcepto);
+    coloca(m_rotulos[3], kUdsX + hastaUds, kUdsAncho + 400 + dUds);
 }
 
 void Ventana::muestraLineas() {
@@ -174,7 +207,10 @@ void Ventana::muestraLineas() {
         r.setTextMatrix(i, 4, l.concepto);
         r.setTextMatrix(i, 5, l.uds);
     }
-    r.ajustaAnchos({2, 5}, {4});  // dates and units whole; the concept gives the room
+    // Dates and units whole, the concept giving the room; the boxes follow
+    // their columns. Where nothing is cut the designed widths stay.
+    if (r.ajustaAnchos({2, 5}, {4}))
+        colocaEntrada();
     r.setCol(1);
     r.setRedraw(true);
 }

@@ -63,6 +63,9 @@ private:
     void Prepara_Rejilla();
     void muestraLineas();
     void ajustaAltura();
+    // The entry row over the grid's columns 2 to 5 as they are wide now,
+    // each box (with its button) standing over its column.
+    void colocaEntrada();
 
     MaterialTecnico m_material;
     int m_filaModificada = -1;
@@ -71,6 +74,7 @@ private:
     QComboBox* m_concepto = nullptr;
     QLineEdit* m_uds = nullptr;
     Rejilla* m_grid = nullptr;
+    QWidget* m_rotulos[4] = {};  // the captions over date, code, concept, units
     QMetaObject::Connection m_foco;  // the application's focus changes
 };
 

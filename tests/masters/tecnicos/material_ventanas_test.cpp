@@ -176,25 +176,44 @@ TEST_F(VentanasMaterial, EntregaUsoYDevolucionConElTeclado) {
 }
 
 // No title row: the number, the hidden read mark, then each column under
-// its entry box (as designed, within a few pixels); the dates and the
-// units whole, the concept giving the room (so a long quantity starts left
-// of its box) and nothing past the grid's edge.
+// its entry box, from the box's left to the right of the box or of the
+// button beside it (within a few pixels); the dates and the units whole,
+// the concept giving the room, and nothing past the grid's edge. Where
+// nothing is cut the designed widths stay; a long quantity widens its box
+// with its column.
 TEST_F(VentanasMaterial, LasColumnasBajoSusCajasYNadaCortado) {
-    entregado("20261231", "Cable", "Ana", 1250.75);
-    entregado("20260101", "Tubo", "Ana", 12);
-    frmMatTecn::Ventana& w = frmMatTecn::Entrar(QStringLiteral("Ana"));
-    const Rejilla& r = w.rejilla();
-    ASSERT_EQ(prueba::forma(r), (prueba::Forma{2, 6, 0, 1}));
-    EXPECT_EQ(r.ColWidth(0), 300);
-    EXPECT_EQ(r.ColWidth(1), 0);
-    const char* cajas[] = {nullptr, nullptr, "txtFecha", "cmbCodigo", "cmbConcepto", "txtUds"};
-    for (int c = 2; c < 5; ++c) {
-        const QWidget* caja = w.findChild<QWidget*>(QString::fromLatin1(cajas[c]));
-        ASSERT_NE(caja, nullptr) << cajas[c];
-        EXPECT_NEAR(r.mapTo(&w, r.rectanguloCelda(0, c).topLeft()).x(), caja->x(), 5) << cajas[c];
+    const struct {
+        const char* que;
+        double uds;
+        bool disenados;
+    } casos[] = {{"short quantities", 12, true}, {"a long quantity", 1250.75, false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.que);
+        entregado("20261231", "Cable", "Ana", k.uds);
+        entregado("20260101", "Tubo", "Ana", 12);
+        frmMatTecn::Ventana& w = frmMatTecn::Entrar(QStringLiteral("Ana"));
+        const Rejilla& r = w.rejilla();
+        ASSERT_EQ(prueba::forma(r), (prueba::Forma{2, 6, 0, 1}));
+        EXPECT_EQ(r.ColWidth(0), 300);
+        EXPECT_EQ(r.ColWidth(1), 0);
+        EXPECT_EQ(r.ColWidth(5) == 615 && r.ColWidth(2) == 1860, k.disenados);
+        const struct {
+            const char *caja, *fin;
+        } cajas[] = {{"txtFecha", "Picture1"}, {"cmbCodigo", "cmbCodigo"}, {"cmbConcepto", "Command5"}, {"txtUds", "txtUds"}};
+        for (int c = 2; c <= 5; ++c) {
+            const QWidget* caja = w.findChild<QWidget*>(QString::fromLatin1(cajas[c - 2].caja));
+            const QWidget* fin = w.findChild<QWidget*>(QString::fromLatin1(cajas[c - 2].fin));
+            ASSERT_NE(caja, nullptr) << cajas[c - 2].caja;
+            ASSERT_NE(fin, nullptr) << cajas[c - 2].fin;
+            const QRect celda(r.mapTo(&w, r.rectanguloCelda(0, c).topLeft()), r.rectanguloCelda(0, c).size());
+            EXPECT_NEAR(celda.left(), caja->x(), 5) << cajas[c - 2].caja;
+            EXPECT_NEAR(celda.right(), fin->geometry().right(), 7) << cajas[c - 2].fin;
+        }
+        EXPECT_EQ(prueba::cortadas(r, {0, 2, 5}), QStringList());
+        EXPECT_LE(r.anchoColumnas(), r.anchoUtil());
+        // The same window opened again loads the list afresh.
+        ASSERT_TRUE(ventas().ejecuta(QStringLiteral("DELETE FROM Mat_Tecn")));
     }
-    EXPECT_EQ(prueba::cortadas(r, {0, 2, 5}), QStringList());
-    EXPECT_LE(r.anchoColumnas(), r.anchoUtil());
 }
 
 TEST_F(VentanasMaterial, CorreccionFechaMalaYGuardadoFallido) {

@@ -9,6 +9,7 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
+#include "tests/common/textos_montados.h"
 #include "tests/documents/diseno_prueba.h"
 #include "tests/documents/numeracion_prueba.h"
 
@@ -107,6 +108,16 @@ TEST_F(Disenador, FacturasDeLaSerieACreaSuFicheroYLaVistaSigueLoTecleado) {
     EXPECT_TRUE(caja<QCheckBox>(otra, "chImp2")->isChecked());
     EXPECT_TRUE(caja<QCheckBox>(otra, "chVertical")->isChecked());
     EXPECT_EQ(caja(otra, "txtTfnoIniX")->text(), QStringLiteral("9.5"));
+}
+
+// The designer's page of the shipped model shows each box's caption clear
+// of the others.
+TEST_F(Disenador, ElModeloSeVeSinUnRotuloSobreOtro) {
+    frmConfImp& w = abre("mnuConfImpPres");
+    impresion::Documento d;
+    d.paginas.push_back(w.Picture1()->pagina());
+    EXPECT_EQ(prueba::textosMontados(d), QStringList());
+    QTest::keyClick(caja(w, "txtLinIniX"), Qt::Key_Escape);
 }
 
 TEST_F(Disenador, EscCierraSinGrabar) {

@@ -34,12 +34,12 @@ TEST_F(VistaDisenoPrueba, ColocaLosMarcadoresDeLaCabecera) {
         double x, y;
         bool visible;
     };
-    // Model with n = 0: title at 11 @ 9.5, 0.8 @ 7; client starts at 9.5.
+    // Model with n = 0: title at 11 @ 9.5, 0.8 @ 7.3; client starts at 9.5.
     const Caso casos[] = {
-        {12, "2.5@12", "lblTelefono", 12, 7, true},
+        {12, "2.5@12", "lblTelefono", 12, 7.3, true},
         {12, "2.5&12", "lblTitulo", 2.5, 0.8, true},
-        {17, "9.1@", "lblTelefono", 9.5, 7, true},
-        {17, "9.1", "lblTelefono", 9.5, 7, false},
+        {17, "9.1@", "lblTelefono", 9.5, 7.3, true},
+        {17, "9.1", "lblTelefono", 9.5, 7.3, false},
         {17, "9.1", "lblFecha", 9.1, 2.6, true},
         {24, "8.2@", "lblNombre", 9.5, 8.2, false},
         {24, "8.2", "lblNombre", 9.5, 8.2, true},

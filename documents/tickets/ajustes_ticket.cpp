@@ -20,38 +20,103 @@ namespace tickets {
 
 namespace {
 
-int entero(const QString& linea) { return cuentaLeida(linea); }
+using ficheros::DeclaracionAjustes;
+using ficheros::LecturaAjustes;
+using ficheros::LineaDeclarada;
+using ficheros::TipoAjuste;
+using ficheros::ValoresAjustes;
 
-QStringList lineasDe(const QString& ruta, bool* ok = nullptr) {
-    ficheros::LectorAjustes f(ruta);
-    if (ok)
-        *ok = f.abierto();
-    return f.abierto() ? f.leeLineasHastaFin() : QStringList();
+// The 16-bit whole numbers the old program stored (flags, options).
+constexpr double kMaximoEntero16 = 32767;
+
+LineaDeclarada lineaTexto(const QString& campo) {
+    return {campo, TipoAjuste::Texto, QString()};
 }
 
-bool escribeLineas(const QString& ruta, const QStringList& lineas) {
-    if (ruta.isEmpty())
-        return false;
-    ficheros::EscritorAjustes f(ruta);
-    for (const QString& l : lineas)
-        f.imprime(l);
-    return f.cierra();
+LineaDeclarada lineaEntera(const QString& campo, int defecto, double minimo = -kMaximoEntero16,
+                           double maximo = kMaximoEntero16) {
+    return {campo, TipoAjuste::Entero, qlonglong(defecto), minimo, maximo};
 }
 
-// Reads a count and that many lines, joined by CR LF.
-QString leeBloque(const QStringList& l, qsizetype& i) {
-    const int n = i < l.size() ? entero(l.at(i)) : 0;
-    ++i;
-    QStringList partes;
-    for (int k = 0; k < n && i < l.size(); ++k, ++i)
-        partes.append(l.at(i));
-    return partes.join(kCrLf);
+LineaDeclarada lineaCuenta(const QString& campo, int defecto) {
+    return lineaEntera(campo, defecto, -kMaximoCuenta, kMaximoCuenta);
 }
 
-void anadeBloque(QStringList& l, const QString& texto) {
-    const QStringList partes = ficheros::lineasDeBloque(texto);
-    l.append(QString::number(partes.size()));
-    l.append(partes);
+LineaDeclarada lineaBloque(const QString& campo) {
+    return {campo, TipoAjuste::Bloque, QString(), 0, kMaximoEntero16};
+}
+
+LineaDeclarada lineaNumero(const QString& campo) {
+    return {campo, TipoAjuste::Numero, 0.0};
+}
+
+// A line the file may stop before.
+LineaDeclarada opcional(LineaDeclarada l) {
+    l.opcional = true;
+    return l;
+}
+
+const QString kFinalesCampo = QStringLiteral("líneas en blanco tras el ticket");
+
+DeclaracionAjustes declaraConfImp() {
+    DeclaracionAjustes d{kConfImpTicket + QStringLiteral(".ini"), {}};
+    d.lineas = {lineaTexto(QStringLiteral("nombre de la empresa")),
+                lineaBloque(QStringLiteral("datos de la empresa")),
+                lineaTexto(QStringLiteral("reseña del número")),
+                lineaTexto(QStringLiteral("reseña de la fecha")),
+                lineaTexto(QStringLiteral("reseña de la descripción")),
+                lineaTexto(QStringLiteral("reseña de la cantidad")),
+                lineaTexto(QStringLiteral("reseña del importe")),
+                lineaTexto(QStringLiteral("reseña del total")),
+                lineaTexto(QStringLiteral("reseña de lo entregado")),
+                lineaTexto(QStringLiteral("reseña de la devolución")),
+                lineaEntera(QStringLiteral("segunda moneda"), 0),
+                lineaBloque(QStringLiteral("mensaje final")),
+                lineaEntera(QStringLiteral("clase de impresora"), 0),
+                lineaTexto(QStringLiteral("impresora")),
+                lineaEntera(QStringLiteral("caracteres por línea"), 0, 1, kMaximoCuenta),
+                lineaTexto(QStringLiteral("apertura del cajón")),
+                lineaTexto(QStringLiteral("puerto del cajón")),
+                lineaEntera(QStringLiteral("apertura al empezar la venta"), 0),
+                lineaCuenta(kFinalesCampo, 0)};
+    return d;
+}
+
+// The first line of the printer lines in the settings file.
+constexpr int kPrimeraLineaImpresora = 12;
+
+DeclaracionAjustes declaraCodigos() {
+    return {kCodTicket + QStringLiteral(".ini"),
+            {lineaTexto(QStringLiteral("inicialización de la impresora")),
+             lineaTexto(QStringLiteral("corte de papel")), lineaTexto(QStringLiteral("visor"))}};
+}
+
+DeclaracionAjustes declaraCar() {
+    return {kCarTicket + QStringLiteral(".ini"),
+            {lineaTexto(QStringLiteral("ancho")), lineaCuenta(QStringLiteral("margen izquierdo"), kMargenDefecto)}};
+}
+
+QString deElemento(const char* que, int k) {
+    return QStringLiteral("%1 del elemento %2").arg(QString::fromUtf8(que)).arg(k);
+}
+
+DeclaracionAjustes declaraFuentes() {
+    DeclaracionAjustes d{kFuentesTicket + QStringLiteral(".ini"),
+                         {lineaEntera(QStringLiteral("impresión gráfica"), 0)}};
+    for (int k = 1; k <= 13; ++k)
+        d.lineas << lineaEntera(deElemento("negrita", k), 0) << lineaEntera(deElemento("cursiva", k), 0)
+                 << lineaTexto(deElemento("fuente", k)) << lineaNumero(deElemento("tamaño", k))
+                 << lineaEntera(deElemento("subrayado", k), 0);
+    return d;
+}
+
+DeclaracionAjustes declaraConceptos() {
+    return {kConfConc + QStringLiteral(".ini"), {lineaEntera(QStringLiteral("tipo de conceptos"), 0)}};
+}
+
+DeclaracionAjustes declaraCliente() {
+    return {kClienteDef + QStringLiteral(".ini"),
+            {lineaTexto(QStringLiteral("cliente")), opcional(lineaEntera(QStringLiteral("imprime sus datos"), 1))}};
 }
 
 bool existe(const QString& ruta) {
@@ -64,6 +129,146 @@ bool ocupado(const QString& ruta) {
     return ficheros::noEsFicheroNormal(ruta).has_value();
 }
 
+// A series' file read by its declaration, its messages naming the file as
+// it is named.
+LecturaAjustes leeDeclarado(const QString& raiz, const QString& ruta) {
+    if (ruta.isEmpty())
+        return ficheros::leeAjustes(declaracion(raiz), ruta);
+    DeclaracionAjustes d = declaracion(raiz);
+    d.fichero = QFileInfo(ruta).fileName();
+    return ficheros::leeAjustes(d, ruta);
+}
+
+// The settings file starts as a print layout's copy does ("[*1*]", made by
+// an older document window): it is no settings file.
+bool esDiseno(const LecturaAjustes& l) {
+    return l.existe && !l.error && l.valores.texto(declaracion(kConfImpTicket).lineas.first().campo).trimmed().startsWith(
+                                       QStringLiteral("[*1*]"));
+}
+
+bool esDiseno(const QString& ruta) {
+    return existe(ruta) && esDiseno(leeDeclarado(kConfImpTicket, ruta));
+}
+
+// Sets aside a settings file that is a layout copy; true when the file
+// (still) is one, so it must not be read as settings.
+bool esCopiaDiseno(const QString& serie) {
+    const QString ruta = rutaFichero(kConfImpTicket, serie);
+    if (!esDiseno(ruta))
+        return false;
+    const QString aparte = rutaFichero(kConfImpTicket + serie + QStringLiteral("Diseno"), QString());
+    return !ficheros::renombra(ruta, aparte);
+}
+
+ValoresAjustes valoresDe(const AjustesTicket& a) {
+    const QList<LineaDeclarada>& l = declaracion(kConfImpTicket).lineas;
+    const QVariantList v = {a.nombreEmpresa, a.datosEmpresa, a.resNumero,    a.resFecha,     a.resDescripcion,
+                            a.resCantidad,   a.resImporte,   a.resTotal,     a.resEntregado, a.resDevolucion,
+                            a.moneda2,       a.mensaje,      a.Opcion,       a.Impresora,    a.Caracteres,
+                            a.Apertura,      a.Puerto_Cajon, a.Tipo_Apertura, a.Lineas_Finales};
+    ValoresAjustes r;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        r.fija(l.at(i).campo, v.at(i));
+    return r;
+}
+
+AjustesTicket ajustesDe(const LecturaAjustes& lectura, QStringList& avisos) {
+    const QList<LineaDeclarada>& l = declaracion(kConfImpTicket).lineas;
+    const ValoresAjustes& v = lectura.valores;
+    const auto t = [&](int i) { return v.texto(l.at(i).campo); };
+    const auto n = [&](int i) { return v.entero(l.at(i).campo); };
+    AjustesTicket a;
+    a.nombreEmpresa = t(0);
+    a.datosEmpresa = t(1);
+    a.resNumero = t(2);
+    a.resFecha = t(3);
+    a.resDescripcion = t(4);
+    a.resCantidad = t(5);
+    a.resImporte = t(6);
+    a.resTotal = t(7);
+    a.resEntregado = t(8);
+    a.resDevolucion = t(9);
+    a.moneda2 = n(10);
+    a.mensaje = t(11);
+    a.Opcion = n(12);
+    a.Impresora = t(13);
+    a.Caracteres = n(14);
+    a.Apertura = t(15).trimmed();
+    a.Puerto_Cajon = t(16).trimmed();
+    a.Tipo_Apertura = n(17);
+    a.Lineas_Finales = n(18);
+    a.lineasImpresora =
+        std::max(0, lectura.lineasLeidas - kPrimeraLineaImpresora) + int(lectura.lineasSobrantes.size());
+    // The blank lines fed are the number on the file's last line, whichever
+    // line that is.
+    if (lectura.lineasSobrantes.isEmpty() && lectura.lineasLeidas == l.size()) {
+        a.ultimaLinea = a.Lineas_Finales;
+    } else if (lectura.lineasFichero > 0) {
+        const double cifra = vb::Val(lectura.ultimaLinea.trimmed());
+        if (std::isnan(cifra) || std::fabs(cifra) <= kMaximoCuenta) {
+            a.ultimaLinea = std::isnan(cifra) ? 0 : vb::CInt(cifra);
+        } else {
+            DeclaracionAjustes d = declaracion(kConfImpTicket);
+            ValoresAjustes nada;
+            ficheros::leeLineaSuelta(d, lectura.lineasFichero, l.last(), lectura.ultimaLinea, nada, avisos);
+        }
+    }
+    return a;
+}
+
+ValoresAjustes valoresDe(const CodigosTicket& c) {
+    const QList<LineaDeclarada>& l = declaracion(kCodTicket).lineas;
+    ValoresAjustes r;
+    r.fija(l.at(0).campo, c.Inicio);
+    r.fija(l.at(1).campo, c.Corte);
+    r.fija(l.at(2).campo, c.Visor);
+    return r;
+}
+
+ValoresAjustes valoresDe(const FuentesTicket& f) {
+    const QList<LineaDeclarada>& l = declaracion(kFuentesTicket).lineas;
+    ValoresAjustes r;
+    r.fija(l.at(0).campo, f.Impresora_Grafica);
+    for (int k = 1, i = 1; k <= 13; ++k) {
+        const FuenteTicket& e = f.Letras_Ticket[size_t(k)];
+        r.fija(l.at(i++).campo, e.Negrita ? 1 : 0);
+        r.fija(l.at(i++).campo, e.Cursiva ? 1 : 0);
+        r.fija(l.at(i++).campo, e.Nombre);
+        r.fija(l.at(i++).campo, e.Tamano);
+        r.fija(l.at(i++).campo, e.Subrayada ? 1 : 0);
+    }
+    return r;
+}
+
+FuentesTicket fuentesDe(const ValoresAjustes& v) {
+    const QList<LineaDeclarada>& l = declaracion(kFuentesTicket).lineas;
+    FuentesTicket r;
+    r.Impresora_Grafica = v.entero(l.at(0).campo);
+    for (int k = 1, i = 1; k <= 13; ++k) {
+        FuenteTicket& e = r.Letras_Ticket[size_t(k)];
+        e.Negrita = v.entero(l.at(i++).campo) == 1;
+        e.Cursiva = v.entero(l.at(i++).campo) == 1;
+        e.Nombre = v.texto(l.at(i++).campo);
+        e.Tamano = v.numero(l.at(i++).campo);
+        e.Subrayada = v.entero(l.at(i++).campo) == 1;
+    }
+    return r;
+}
+
+ValoresAjustes valoresDeLineas(const QString& raiz, const QVariantList& valores) {
+    const QList<LineaDeclarada>& l = declaracion(raiz).lineas;
+    ValoresAjustes r;
+    for (qsizetype i = 0; i < l.size() && i < valores.size(); ++i)
+        r.fija(l.at(i).campo, valores.at(i));
+    return r;
+}
+
+// Writes one of a series' files by its declaration; false when it could
+// not be written.
+bool grabaDeclarado(const QString& raiz, const ValoresAjustes& v, const QString& ruta) {
+    return !ruta.isEmpty() && !ficheros::grabaAjustes(declaracion(raiz), v, ruta);
+}
+
 QString impresoraDe(const std::optional<AjustesTicket>& a) {
     return a && a->Opcion == 1 ? a->Impresora : QString();
 }
@@ -73,7 +278,33 @@ int caracteresDe(const std::optional<AjustesTicket>& a) {
     return a && a->lineasImpresora >= 3 ? a->Caracteres : 0;
 }
 
+// The display setting split into its port choice and width.
+std::pair<QString, QString> visorDe(const CodigosTicket& c) {
+    const QString& v = c.Visor;
+    const qsizetype i = v.indexOf(u'^');
+    return {i < 0 ? v : v.left(i), i < 0 ? QString() : v.mid(i + 1)};
+}
+
 }  // namespace
+
+const ficheros::DeclaracionAjustes& declaracion(const QString& raiz) {
+    static const DeclaracionAjustes confImp = declaraConfImp(), codigos = declaraCodigos(), car = declaraCar(),
+                                    fuentes = declaraFuentes(), conceptos = declaraConceptos(),
+                                    cliente = declaraCliente();
+    if (raiz == kCodTicket)
+        return codigos;
+    if (raiz == kCarTicket)
+        return car;
+    if (raiz == kFuentesTicket)
+        return fuentes;
+    if (raiz == kConfConc)
+        return conceptos;
+    if (raiz == kClienteDef)
+        return cliente;
+    if (raiz == kLogoTicket)
+        return declaracionLogo(int(ModoLogo::Ticket));
+    return confImp;
+}
 
 int cuentaLeida(const QString& linea) {
     const double v = vb::Val(linea.trimmed());
@@ -94,6 +325,8 @@ QString rutaFichero(const QString& raiz, const QString& serie) {
         return QString();
     if (raiz == kClienteDef)
         return ficheros::buscaNombre(nombre);
+    if (raiz == kLogoTicket)
+        return ficheroLogo(int(ModoLogo::Ticket), serie);
     return ficheros::buscaNombre(Basico::Ruta_Fichero_Local(nombre));
 }
 
@@ -141,65 +374,8 @@ AjustesTicket AjustesTicket::porDefecto(const QStringList& impresoras) {
     return a;
 }
 
-std::optional<AjustesTicket> AjustesTicket::lee(const QString& ruta) {
-    bool ok = false;
-    const QStringList l = lineasDe(ruta, &ok);
-    if (!ok)
-        return std::nullopt;
-    AjustesTicket a;
-    qsizetype i = 0;
-    auto linea = [&]() { return i < l.size() ? l.at(i++) : (++i, QString()); };
-    a.nombreEmpresa = linea();
-    a.datosEmpresa = leeBloque(l, i);
-    a.resNumero = linea();
-    a.resFecha = linea();
-    a.resDescripcion = linea();
-    a.resCantidad = linea();
-    a.resImporte = linea();
-    a.resTotal = linea();
-    a.resEntregado = linea();
-    a.resDevolucion = linea();
-    a.moneda2 = entero(linea());
-    a.mensaje = leeBloque(l, i);
-    a.lineasImpresora = int(std::max<qsizetype>(0, l.size() - i));
-    a.Opcion = entero(linea());
-    a.Impresora = linea();
-    a.Caracteres = entero(linea());
-    a.Apertura = linea().trimmed();
-    a.Puerto_Cajon = linea().trimmed();
-    a.Tipo_Apertura = entero(linea());
-    a.Lineas_Finales = entero(linea());
-    a.ultimaLinea = l.isEmpty() ? 0 : entero(l.last());
-    return a;
-}
-
-bool AjustesTicket::graba(const QString& ruta) const {
-    QStringList l;
-    l << nombreEmpresa;
-    anadeBloque(l, datosEmpresa);
-    l << resNumero << resFecha << resDescripcion << resCantidad << resImporte << resTotal << resEntregado
-      << resDevolucion << QString::number(moneda2);
-    anadeBloque(l, mensaje);
-    l << QString::number(Opcion) << Impresora << QString::number(Caracteres) << Apertura << Puerto_Cajon
-      << QString::number(Tipo_Apertura) << QString::number(Lineas_Finales);
-    return escribeLineas(ruta, l);
-}
-
 CodigosTicket CodigosTicket::porDefecto() {
     return {kInicioEstandar, kSinCorte, kSinVisor};
-}
-
-CodigosTicket CodigosTicket::lee(const QString& ruta) {
-    const QStringList l = lineasDe(ruta);
-    CodigosTicket c;
-    c.Inicio = l.value(0);
-    c.Corte = l.value(1).trimmed();
-    c.Visor = l.value(2).trimmed();
-    return c;
-}
-
-bool CodigosTicket::graba(const QString& ruta) const {
-    return escribeLineas(ruta, {Inicio, Corte, Visor});
 }
 
 Basico::Tipo_Letra aTipoLetra(const FuenteTicket& f) {
@@ -222,38 +398,6 @@ FuenteTicket deTipoLetra(const Basico::Tipo_Letra& t) {
     return f;
 }
 
-std::optional<FuentesTicket> FuentesTicket::lee(const QString& ruta) {
-    if (!existe(ruta))
-        return std::nullopt;
-    bool ok = false;
-    const QStringList l = lineasDe(ruta, &ok);
-    if (!ok)
-        return std::nullopt;
-    FuentesTicket r;
-    r.Impresora_Grafica = entero(l.value(0));
-    int i = 1;
-    for (int k = 1; k <= 13; ++k) {
-        FuenteTicket& f = r.Letras_Ticket[k];
-        f.Negrita = entero(l.value(i++)) == 1;
-        f.Cursiva = entero(l.value(i++)) == 1;
-        f.Nombre = l.value(i++);
-        f.Tamano = vb::Val(l.value(i++).trimmed());
-        f.Subrayada = entero(l.value(i++)) == 1;
-    }
-    return r;
-}
-
-bool FuentesTicket::graba(const QString& ruta) const {
-    auto bandera = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    QStringList l{QString::number(Impresora_Grafica)};
-    for (int k = 1; k <= 13; ++k) {
-        const FuenteTicket& f = Letras_Ticket[k];
-        l << bandera(f.Negrita) << bandera(f.Cursiva) << f.Nombre << Basico::Numero_SQL(f.Tamano)
-          << bandera(f.Subrayada);
-    }
-    return escribeLineas(ruta, l);
-}
-
 QStringList impresorasInstaladas() {
     return impresion::impresora().impresoras();
 }
@@ -262,59 +406,151 @@ QString AjustesSerie::impresora() const {
     return impresoraDe(ajustes);
 }
 
+QString AjustesSerie::puertoVisor() const {
+    const QString eleccion = visorDe(codigos).first.trimmed();
+    if (eleccion.isEmpty() || eleccion == kSinVisor)
+        return QString();
+    return eleccion.section(u' ', 0, 0);
+}
+
+int AjustesSerie::caracteresVisor() const {
+    const auto [eleccion, ancho] = visorDe(codigos);
+    if (eleccion.trimmed() == kSinVisor || ancho.isNull())
+        return 20;
+    return cuentaLeida(ancho);
+}
+
+bool AjustesSerie::abreCajonAlInicio() const {
+    return ajustes && ajustes->lineasImpresora >= 6 && ajustes->Tipo_Apertura == 1;
+}
+
 AjustesSerie AjustesSerie::lee(const QString& serie) {
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     return lee(serie, ventas);
 }
 
+AjustesSerie AjustesSerie::leeFicheros(const QString& serie) {
+    db::Base ninguna;
+    return lee(serie, ninguna);
+}
+
+QStringList AjustesSerie::ficheros(const QString& serie) {
+    QStringList r;
+    for (const QString& raiz : {kConfImpTicket, kCodTicket, kCarTicket, kFuentesTicket, kClienteDef, kConfConc})
+        r.append(rutaFichero(raiz, serie));
+    return r;
+}
+
 AjustesSerie AjustesSerie::lee(const QString& serie, db::Base& ventas) {
     AjustesSerie a;
+    a.serie = serie;
+    // Each file read once; what could not be read is remembered so the
+    // settings window never writes defaults over it.
+    const auto leeUno = [&a, &serie](const QString& raiz, const QString& deSerie) {
+        const QString ruta = rutaFichero(raiz, deSerie);
+        LecturaAjustes l = leeDeclarado(raiz, ruta);
+        if (l.error && deSerie == serie)
+            a.ilegibles.append(ruta);
+        // A layout copy is no settings file: its lines say nothing.
+        if (!l.aviso().isEmpty() && !(raiz == kConfImpTicket && esDiseno(l)))
+            a.avisos.append(l.aviso());
+        return l;
+    };
+    // Cliente_Def: whether the client's data print (false without the file,
+    // true when it stops before the flag).
+    const auto imprimeDatos = [](const LecturaAjustes& l) {
+        return l.existe && !l.error && l.valores.entero(declaracion(kClienteDef).lineas.at(1).campo) == 1;
+    };
     if (ventas.estaAbierta()) {
         a.serieDefecto = series::serieDefecto(ventas);
         a.imprimeSerie = series::imprimeSerie(ventas, serie);
-        a.imprimeDatosCliente = confTicket::Imprime_Datos_Cliente(a.serieDefecto);
+        if (a.serieDefecto != serie)
+            a.imprimeDatosCliente = imprimeDatos(leeUno(kClienteDef, a.serieDefecto));
     }
-    a.serie = serie;
-    a.ajustes = confTicket::Ajustes(serie);
-    a.codigos = confTicket::Codigos(serie);
+    const bool segura = series::nombreSeguro(serie);
+
+    const LecturaAjustes confImp = leeUno(kConfImpTicket, serie);
+    if (confImp.existe && !confImp.error && !esDiseno(confImp))
+        a.ajustes = ajustesDe(confImp, a.avisos);
     a.caracteres = caracteresDe(a.ajustes);
-    a.margen = confTicket::Devuelve_Margen_Ticket(serie);
-    a.tipoConceptos = confTicket::Tipo_Conceptos(serie);
-    a.fuentes = confTicket::Lee_Fuentes_Ticket(serie);
-    a.grafica = a.fuentes.Impresora_Grafica == 1;  // as Es_Impresion_Grafica
+
+    const LecturaAjustes cod = leeUno(kCodTicket, serie);
+    a.hayCodigos = cod.existe && !cod.error;
+    if (a.hayCodigos) {
+        const QList<LineaDeclarada>& l = declaracion(kCodTicket).lineas;
+        a.codigos = {cod.valores.texto(l.at(0).campo), cod.valores.texto(l.at(1).campo).trimmed(),
+                     cod.valores.texto(l.at(2).campo).trimmed()};
+    }
+
+    const LecturaAjustes car = leeUno(kCarTicket, serie);
+    if (!segura)
+        a.margen = 0;
+    else if (car.existe && !car.error)
+        a.margen = car.valores.entero(declaracion(kCarTicket).lineas.at(1).campo);
+    if (car.existe && !car.error)
+        a.anchoCar = car.valores.texto(declaracion(kCarTicket).lineas.at(0).campo);
+
+    const LecturaAjustes conc = leeUno(kConfConc, serie);
+    if (conc.existe && !conc.error)
+        a.tipoConceptos = conc.valores.entero(declaracion(kConfConc).lineas.at(0).campo);
+
+    const LecturaAjustes fuentes = leeUno(kFuentesTicket, serie);
+    if (fuentes.existe && !fuentes.error)
+        a.fuentes = fuentesDe(fuentes.valores);
+    a.grafica = a.fuentes.Impresora_Grafica == 1;
+
+    const LecturaAjustes cliente = leeUno(kClienteDef, serie);
+    const QList<LineaDeclarada>& lc = declaracion(kClienteDef).lineas;
+    if (!segura || cliente.error)
+        a.cliente = std::nullopt;
+    else if (!cliente.existe)
+        a.cliente = kClienteVentas;  // what the file is made with
+    else
+        a.cliente = cliente.valores.texto(lc.at(0).campo);
+    a.imprimeCliente = imprimeDatos(cliente);
+    if (ventas.estaAbierta() && a.serieDefecto == serie)
+        a.imprimeDatosCliente = a.imprimeCliente;
+
+    const LecturaAjustes logo = leeUno(kLogoTicket, serie);
+    if (logo.existe && !logo.error)
+        a.logo = logoDe(logo.valores, int(ModoLogo::Ticket));
     return a;
 }
 
-namespace confTicket {
+std::optional<QString> AjustesSerie::graba() const {
+    if (nombreFichero(kConfImpTicket, serie).isEmpty())
+        return avisoNoGuardado(kConfImpTicket + serie + QStringLiteral(".ini"),
+                               QStringLiteral("la serie no puede formar parte de un nombre de fichero"));
+    for (const QString& ruta : ficheros(serie)) {
+        if (const std::optional<QString> raro = ficheros::noEsFicheroNormal(ruta))
+            return avisoNoGuardado(ruta, *raro);
+        if (ilegibles.contains(ruta))
+            return avisoNoGuardado(ruta, QStringLiteral("no se pudo leer y se perdería lo que tiene"));
+    }
+    aseguraFicherosSerie(serie);
 
-namespace {
-
-// The settings file starts as a print layout's copy does ("[*1*]", made by
-// an older document window): it is no settings file.
-bool esDiseno(const QString& ruta) {
-    if (!existe(ruta))
-        return false;
-    ficheros::LectorAjustes f(ruta);
-    return f.leeLinea().trimmed().startsWith(QStringLiteral("[*1*]"));
+    const auto escribe = [](const QString& raiz, ValoresAjustes v) {
+        return [raiz, v = std::move(v)](const QString& r) { return grabaDeclarado(raiz, v, r); };
+    };
+    // The six as one: a series half new would print with settings that
+    // never went together.
+    QList<ficheros::Reemplazo> seis;
+    if (ajustes)
+        seis.append({rutaFichero(kConfImpTicket, serie), escribe(kConfImpTicket, valoresDe(*ajustes))});
+    seis.append({rutaFichero(kCodTicket, serie), escribe(kCodTicket, valoresDe(codigos))});
+    seis.append({rutaFichero(kCarTicket, serie), escribe(kCarTicket, valoresDeLineas(kCarTicket, {anchoCar, margen}))});
+    seis.append({rutaFichero(kFuentesTicket, serie), escribe(kFuentesTicket, valoresDe(fuentes))});
+    seis.append({rutaFichero(kClienteDef, serie),
+                 escribe(kClienteDef, valoresDeLineas(kClienteDef, {cliente.value_or(QString()), imprimeCliente ? 1 : 0}))});
+    seis.append({rutaFichero(kConfConc, serie),
+                 escribe(kConfConc, valoresDeLineas(kConfConc, {std::max(0, tipoConceptos)}))});
+    QString fallido;
+    if (!ficheros::reemplazaVarios(seis, &fallido))
+        return avisoNoGuardado(fallido);
+    return std::nullopt;
 }
 
-// Sets aside a settings file that is a layout copy; true when the file
-// (still) is one, so it must not be read as settings.
-bool esCopiaDiseno(const QString& serie) {
-    const QString ruta = rutaFichero(kConfImpTicket, serie);
-    if (!esDiseno(ruta))
-        return false;
-    const QString aparte = rutaFichero(kConfImpTicket + serie + QStringLiteral("Diseno"), QString());
-    return !ficheros::renombra(ruta, aparte);
-}
-
-AjustesTicket ajustesODefecto(const QString& serie) {
-    return Ajustes(serie).value_or(AjustesTicket{});
-}
-
-}  // namespace
-
-bool Copia_Modelo(const QString& serie) {
+bool copiaModelo(const QString& serie) {
     const QString destino = rutaFichero(kConfImpTicket, serie);
     const QString modelo = rutaFichero(kConfImpTicket, QString());
     if (destino.isEmpty() || serie.isEmpty() || esCopiaDiseno(QString()) || !existe(modelo))
@@ -329,35 +565,38 @@ bool Copia_Modelo(const QString& serie) {
     return true;
 }
 
-void Crea_Ticket(const QString& serie) {
+void creaTicket(const QString& serie) {
     const QString destino = rutaFichero(kConfImpTicket, serie);
-    if (destino.isEmpty() || ocupado(destino) || Copia_Modelo(serie))
+    if (destino.isEmpty() || ocupado(destino) || copiaModelo(serie))
         return;
-    if (AjustesTicket::porDefecto(impresorasInstaladas()).graba(destino))
-        (void)CodigosTicket::porDefecto().graba(rutaFichero(kCodTicket, serie));
+    if (grabaDeclarado(kConfImpTicket, valoresDe(AjustesTicket::porDefecto(impresorasInstaladas())), destino))
+        (void)grabaDeclarado(kCodTicket, valoresDe(CodigosTicket::porDefecto()), rutaFichero(kCodTicket, serie));
 }
 
-void Asegura_Fichero_Serie(const QString& serie) {
+void aseguraFicherosSerie(const QString& serie) {
     if (esCopiaDiseno(serie))
         return;  // could not be set aside: left as it is, defaults apply
     if (!existe(rutaFichero(kConfImpTicket, serie)))
-        Crea_Ticket(serie);
+        creaTicket(serie);
     // The left margin's file, completed when it stops before the margin.
     const QString car = rutaFichero(kCarTicket, serie);
     if (car.isEmpty() || ocupado(car))
         return;
-    if (!existe(car)) {
-        (void)escribeLineas(car, {QStringLiteral("25"), QString::number(kMargenDefecto)});
+    const LecturaAjustes l = leeDeclarado(kCarTicket, car);
+    if (l.error || (l.existe && l.lineasLeidas >= 2))
         return;
-    }
-    const QStringList l = lineasDe(car);
-    if (l.size() < 2)
-        (void)escribeLineas(car, {l.value(0), QString::number(kMargenDefecto)});
+    const QString ancho = l.existe ? l.valores.texto(declaracion(kCarTicket).lineas.at(0).campo) : QStringLiteral("25");
+    (void)grabaDeclarado(kCarTicket, valoresDeLineas(kCarTicket, {ancho, kMargenDefecto}), car);
 }
 
-bool Asegura_Cliente_Defecto(const QString& serie) {
+bool aseguraClienteDefecto(const QString& serie) {
     const QString ruta = rutaFichero(kClienteDef, serie);
-    return !ruta.isEmpty() && !ocupado(ruta) && (existe(ruta) || escribeLineas(ruta, {kClienteVentas}));
+    if (ruta.isEmpty() || ocupado(ruta))
+        return false;
+    if (existe(ruta))
+        return true;
+    // Made with the client alone: its data print.
+    return grabaDeclarado(kClienteDef, valoresDeLineas(kClienteDef, {kClienteVentas}), ruta);
 }
 
 std::optional<QString> avisoFicheros(const QString& serie) {
@@ -369,145 +608,14 @@ std::optional<QString> avisoFicheros(const QString& serie) {
     return std::nullopt;
 }
 
-std::optional<AjustesTicket> Ajustes(const QString& serie) {
-    const QString ruta = rutaFichero(kConfImpTicket, serie);
-    if (!existe(ruta) || esDiseno(ruta))
-        return std::nullopt;
-    return AjustesTicket::lee(ruta);
+QString resenaDependiente(const QString& mensaje) {
+    const qsizetype i = mensaje.indexOf(u'^');
+    return i < 0 ? QString() : mensaje.left(i);
 }
 
-CodigosTicket Codigos(const QString& serie) {
-    const QString ruta = rutaFichero(kCodTicket, serie);
-    return ruta.isEmpty() ? CodigosTicket{} : CodigosTicket::lee(ruta);
+QString mensajeFinal(const QString& mensaje) {
+    const qsizetype i = mensaje.indexOf(u'^');
+    return i < 0 ? mensaje : mensaje.mid(i + 1);
 }
-
-std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie) {
-    const QString ruta = rutaFichero(kClienteDef, serie);
-    if (ruta.isEmpty())
-        return std::nullopt;
-    if (!existe(ruta))
-        return kClienteVentas;  // what the file is made with
-    bool ok = false;
-    const QStringList l = lineasDe(ruta, &ok);
-    if (!ok)
-        return std::nullopt;
-    return l.value(0);
-}
-
-bool Imprime_Datos_Cliente(const QString& serie) {
-    const QString ruta = rutaFichero(kClienteDef, serie);
-    if (!existe(ruta))
-        return false;
-    const QStringList l = lineasDe(ruta);
-    return l.size() < 2 || entero(l.at(1)) == 1;
-}
-
-int Tipo_Conceptos(const QString& serie) {
-    const QString ruta = rutaFichero(kConfConc, serie);
-    return existe(ruta) ? entero(lineasDe(ruta).value(0)) : 0;
-}
-
-bool Ticket_Ampliado(const QString& serie) {
-    return Tipo_Conceptos(serie) != 0;
-}
-
-bool Imprime_Codigo(const QString& serie) {
-    return Tipo_Conceptos(serie) == 2;
-}
-
-bool Es_Impresion_Grafica(const QString& serie) {
-    return Lee_Fuentes_Ticket(serie).Impresora_Grafica == 1;
-}
-
-QString Devuelve_Impresora(const QString& serie) {
-    return impresoraDe(Ajustes(serie));
-}
-
-FuentesTicket Lee_Fuentes_Ticket(const QString& serie) {
-    return FuentesTicket::lee(rutaFichero(kFuentesTicket, serie)).value_or(FuentesTicket{});
-}
-
-int Devuelve_Caracteres_Ticket(const QString& serie) {
-    return caracteresDe(Ajustes(serie));
-}
-
-int Devuelve_Caracteres_Ticket_Ant() {
-    return Devuelve_Caracteres_Ticket(series::serieDefecto());
-}
-
-QString Devuelve_Resena_Dependiente(const QString& Cadena) {
-    const qsizetype i = Cadena.indexOf(u'^');
-    return i < 0 ? QString() : Cadena.left(i);
-}
-
-QString Devuelve_Mensaje(const QString& Cadena) {
-    const qsizetype i = Cadena.indexOf(u'^');
-    return i < 0 ? Cadena : Cadena.mid(i + 1);
-}
-
-int Devuelve_Margen_Ticket(const QString& serie) {
-    const QString ruta = rutaFichero(kCarTicket, serie);
-    if (ruta.isEmpty())
-        return 0;
-    const QStringList l = existe(ruta) ? lineasDe(ruta) : QStringList();
-    return l.size() < 2 ? kMargenDefecto : entero(l.at(1));
-}
-
-namespace {
-// The display setting split into its port choice and width.
-std::pair<QString, QString> visor(const QString& serie) {
-    const QString v = Codigos(serie).Visor;
-    const qsizetype i = v.indexOf(u'^');
-    return {i < 0 ? v : v.left(i), i < 0 ? QString() : v.mid(i + 1)};
-}
-}  // namespace
-
-QString Puerto_Visor(const QString& serie) {
-    const QString eleccion = visor(serie).first.trimmed();
-    if (eleccion.isEmpty() || eleccion == kSinVisor)
-        return QString();
-    return eleccion.section(u' ', 0, 0);
-}
-
-int Caracteres_Visor(const QString& serie) {
-    const auto [eleccion, ancho] = visor(serie);
-    if (eleccion.trimmed() == kSinVisor || ancho.isNull())
-        return 20;
-    return entero(ancho);
-}
-
-QString Devuelve_Nombre_Empresa() {
-    const QString ruta = rutaFichero(kConfImpTicket, series::serieDefecto());
-    return existe(ruta) ? lineasDe(ruta).value(0) : QString();
-}
-
-QString Devuelve_Datos_Empresa() {
-    const QString ruta = rutaFichero(kConfImpTicket, series::serieDefecto());
-    if (!existe(ruta))
-        return QString();
-    const std::optional<AjustesTicket> a = AjustesTicket::lee(ruta);
-    QString r;
-    if (a && !a->datosEmpresa.isEmpty())
-        for (const QString& l : a->datosEmpresa.split(kCrLf))
-            r += l + kCrLf;
-    return r;
-}
-
-QString Impresora_Tickets() {
-    return Devuelve_Impresora(series::serieDefecto());
-}
-
-QString Devuelve_Puerto_Impresora() {
-    const QString serie = series::serieDefecto();
-    const AjustesTicket a = ajustesODefecto(serie);
-    return a.Opcion == 1 ? QString() : a.Impresora.section(u' ', 0, 0);
-}
-
-bool Puerto_LPT1() {
-    const QString serie = series::serieDefecto();
-    return ajustesODefecto(serie).Opcion != 1;
-}
-
-}  // namespace confTicket
 
 }  // namespace tickets

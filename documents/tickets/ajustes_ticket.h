@@ -2,23 +2,27 @@
 // The ticket settings of each series and the services every ticket print,
 // the end of a sale, the drawer commands and the document window ask.
 //
-// Six plain-text files per series, each named by a stem, the series and
-// ".ini" (the stem alone for the blank series):
+// Seven plain-text files per series, each named by a stem, the series and
+// ".ini" (the stem alone for the blank series), each declared once:
 //   ConfImpTicket  texts of the ticket and the seven printer lines
 //   ConfConc       how article lines print (0, 1 or 2)
 //   Fuentes_Ticket graphic flag and the 13 element fonts
 //   CarTicket      an unused width and the left margin of text tickets
 //   Cliente_Def    the default client of new tickets (current folder)
 //   CodTicket      initialisation formula, cut formula, display setting
-// All but Cliente_Def go through Basico::Ruta_Fichero_Local. A series that
-// cannot be part of a file name (series::nombreSeguro) has no files: its
-// services answer their defaults and nothing is written.
+//   LogoTicket     the graphic ticket's logo (logo_ticket.h)
+// All but Cliente_Def and LogoTicket go through Basico::Ruta_Fichero_Local.
+// A series that cannot be part of a file name (series::nombreSeguro) has no
+// files: it reads as the defaults and nothing is written.
 //
-// The services are plain functions of the series they are given; there is
-// no current series of the run (a window that needs one holds it), and the
-// few that no caller needs a series for take the default series.
+// A user action reads a series' files once (AjustesSerie::lee) and passes
+// the value down; there is no current series of the run (a window that
+// needs one holds it).
 
 #include "core/basico/estado.h"
+
+#include "documents/tickets/logo_ticket.h"
+#include "platform/files/declaracion_ajustes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -54,14 +58,17 @@ inline const QString kClienteVentas = QStringLiteral("VENTAS CONTADO");
 inline const QString kPuertoImpresora = QStringLiteral("Impresora");
 
 // The counts of the settings (characters per line, margin, blank lines
-// fed, display width, the flags) are 16-bit whole numbers: the boxes refuse
-// a count beyond kMaximoCuenta, and a file that holds one is read as the
-// nearest bound, so no ticket asks for lines, margins or feeds that no
-// ticket printer takes (and no memory can hold).
-inline constexpr int kMaximoCuenta = 32767;
-// A count line of a settings file: its leading number, blanks trimmed,
-// rounded, within -kMaximoCuenta..kMaximoCuenta (0 when there is none).
+// fed, display width) are bounded by what a ticket printer takes: the
+// printer dialog's boxes refuse a count beyond kMaximoCuenta, and a file
+// line beyond it reads as its default with a message naming the file and
+// the line, so a damaged file asks for no metres of paper.
+inline constexpr int kMaximoCuenta = 255;
+// A count within a line (the display width after "^"): its leading number,
+// blanks trimmed, rounded, within -kMaximoCuenta..kMaximoCuenta (0 when
+// there is none).
 int cuentaLeida(const QString& linea);
+// Left margin of a series without its margin file (or line).
+inline constexpr int kMargenDefecto = 3;
 
 // "ConfImpTicket" + "B" -> "ConfImpTicketB.ini"; "" when the series
 // cannot be part of a file name.
@@ -74,6 +81,12 @@ QString rutaFichero(const QString& raiz, const QString& serie);
 // could not be written; the reason is the one given, else what the file's
 // folder says (missing, shut to writing) or a plain failure.
 QString avisoNoGuardado(const QString& ruta, const QString& motivo = QString());
+
+// The files of a series, each declared once (platform/files/
+// declaracion_ajustes.h): kConfImpTicket, kCodTicket, kCarTicket,
+// kFuentesTicket, kConfConc, kClienteDef and kLogoTicket ("LogoTicket",
+// logo_ticket.h).
+const ficheros::DeclaracionAjustes& declaracion(const QString& raiz);
 
 // The settings file (stem ConfImpTicket) of one series.
 struct AjustesTicket {
@@ -95,10 +108,6 @@ struct AjustesTicket {
 
     // A new file's lines; Opcion and Impresora from the installed printers.
     static AjustesTicket porDefecto(const QStringList& impresoras);
-    // None when the file is missing or unreadable.
-    static std::optional<AjustesTicket> lee(const QString& ruta);
-    // Written whole (CR LF lines); false when it could not be written.
-    bool graba(const QString& ruta) const;
 };
 
 // The sixth file (stem CodTicket): what the printer dialog edits beside
@@ -109,9 +118,6 @@ struct CodigosTicket {
     QString Visor;   // line 3: "COM1 (Serie 1)^20", or "Sin Visor"
 
     static CodigosTicket porDefecto();
-    // A missing file reads as three empty lines: no bytes, no cut, no display.
-    static CodigosTicket lee(const QString& ruta);
-    bool graba(const QString& ruta) const;
 };
 
 struct FuenteTicket {
@@ -129,28 +135,34 @@ FuenteTicket deTipoLetra(const Basico::Tipo_Letra& t);
 
 // The fonts file (stem Fuentes_Ticket): the graphic flag, then five lines
 // per element 1 to 13 (bold, italic, name, size, underline): 66 lines.
+// A series without the file prints every element in the default font.
 struct FuentesTicket {
     int Impresora_Grafica = 0;
     std::array<FuenteTicket, 14> Letras_Ticket{};  // elements 1 to 13
-
-    // None when the file is missing or unreadable.
-    static std::optional<FuentesTicket> lee(const QString& ruta);
-    bool graba(const QString& ruta) const;
 };
 
-// Everything a ticket print reads of a series' files, read once by the
-// getters of confTicket below (it writes nothing: the print makes the files
-// first with confTicket::Asegura_Fichero_Serie) and passed down to the
-// composition, the graphic ticket and the channels.
+// Everything of a series' files, read once (lee writes nothing: a print
+// makes the files first with aseguraFicherosSerie) and passed down to the
+// composition, the graphic ticket and the channels; the settings window
+// edits one and saves it whole (graba).
 struct AjustesSerie {
     QString serie;
     std::optional<AjustesTicket> ajustes;  // none: missing, a layout copy or unreadable
-    CodigosTicket codigos;
+    CodigosTicket codigos;   // three empty lines without the file
+    bool hayCodigos = false; // the CodTicket file exists
     int caracteres = 0;  // characters per line (printer line 3; 0 without it)
-    int margen = 0;      // left margin
+    QString anchoCar = QStringLiteral("25");  // CarTicket line 1, kept as it is
+    int margen = kMargenDefecto;  // left margin (CarTicket line 2); 0 for an unsafe series
     int tipoConceptos = 0;  // ConfConc line 1 (0 without the file)
     bool grafica = false;   // the graphic ticket (Fuentes_Ticket line 1 is 1)
     FuentesTicket fuentes;
+    LogoTicket logo;  // empty path and zeros without the file
+    // Cliente_Def of this series: its client ("VENTAS CONTADO", what the
+    // file is made with, when missing; none when it cannot be read or the
+    // series names no file) and whether its data print (false without the
+    // file, true when the file stops before the flag).
+    std::optional<QString> cliente;
+    bool imprimeCliente = false;
     // From Ventas.mdb: the default series, whether tickets of this series
     // print it after the number, and whether the default series' tickets
     // print the client's data (its Cliente_Def); "", false, false when
@@ -158,87 +170,76 @@ struct AjustesSerie {
     QString serieDefecto;
     bool imprimeSerie = false;
     bool imprimeDatosCliente = false;
+    // One message per line out of its type or range, per file not a plain
+    // file or unreadable; the read went on with the lines' defaults.
+    QStringList avisos;
+    // The stems of the files that could not be read: graba refuses them.
+    QStringList ilegibles;
 
     bool ampliado() const { return tipoConceptos != 0; }
     bool conCodigo() const { return tipoConceptos == 2; }
     // Printer line 2 when printer line 1 is 1 (an installed printer), else "".
     QString impresora() const;
+    // The display: its port name ("" for none) and width (20 without one).
+    QString puertoVisor() const;
+    int caracteresVisor() const;
+    // The drawer code and where it goes ("Impresora" for a drawer on the
+    // ticket printer, else its port name; "" without settings).
+    QByteArray codigoCajon() const;
+    QString puertoCajon() const;
+    QByteArray inicializacion() const;
+    QByteArray cortePapel() const;
+    // Printer line 6 is 1: the drawer opens when a sale starts.
+    bool abreCajonAlInicio() const;
 
     // The series' files and what Ventas.mdb says of the series, on an open
     // connection; the other opens one.
     static AjustesSerie lee(const QString& serie, db::Base& ventas);
     static AjustesSerie lee(const QString& serie);
+    // The series' files alone, without Ventas.mdb (the drawer, the cut, the
+    // display, a new ticket's client).
+    static AjustesSerie leeFicheros(const QString& serie);
+    // The files of a series that lee reads and graba writes.
+    static QStringList ficheros(const QString& serie);
+
+    // Writes the six files of the settings window (all but the logo) as
+    // one: all are replaced, or, when one cannot be written or could not
+    // be read, none is. The message of that one; none when all were
+    // written. The settings file is written only with `ajustes`.
+    std::optional<QString> graba() const;
 };
 
 // The installed printers as the ticket settings see them (the printer in
 // force's list).
 QStringList impresorasInstaladas();
 
-namespace confTicket {
-
 // When the blank series' file (the model) exists and `serie` is another,
 // copies it (with its CodTicket file) to the series' file; true when there
 // was a model to copy, whether or not the copy could be made.
-bool Copia_Modelo(const QString& serie);
+bool copiaModelo(const QString& serie);
 // Creates the settings file of the series: a copy of the blank series' file
 // (with its CodTicket file) when that exists, else the default lines.
-void Crea_Ticket(const QString& serie);
+void creaTicket(const QString& serie);
 // The one call that makes a series' files: the settings file (as
-// Crea_Ticket) when missing, and the margin file (CarTicket: "25" and the
+// creaTicket) when missing, and the margin file (CarTicket: "25" and the
 // default margin) when missing or stopping before the margin. A settings
 // file that is a copy of a print layout (it starts with "[*1*]", made by
 // an older document window) is first set aside as
 // "<stem><series>Diseno.ini" and counts as missing. Every print, drawer,
-// cut and display action calls it for the series it uses; the getters
-// below read and never write.
-void Asegura_Fichero_Serie(const QString& serie);
+// cut and display action calls it for the series it uses; AjustesSerie::lee
+// reads and never writes.
+void aseguraFicherosSerie(const QString& serie);
 // Makes the default-client file with "VENTAS CONTADO" when missing; false
 // when there is none and it could not be made.
-bool Asegura_Cliente_Defecto(const QString& serie);
+bool aseguraClienteDefecto(const QString& serie);
 // "ConfImpTicket.ini no es un fichero normal, es una tubería FIFO" when one
 // of the series' files is not a plain file (none of its files is then made
 // or replaced by the calls above); none when all are plain or missing.
 std::optional<QString> avisoFicheros(const QString& serie);
-// The settings of the series; none when the file is missing, a layout
-// copy or unreadable.
-std::optional<AjustesTicket> Ajustes(const QString& serie);
-// A missing file reads as three empty lines.
-CodigosTicket Codigos(const QString& serie);
 
-// Line 1 of the default-client file; "VENTAS CONTADO" (what the file is
-// made with) when missing; none when it cannot be read.
-std::optional<QString> Devuelve_Cliente_Defecto(const QString& serie);
-bool Imprime_Datos_Cliente(const QString& serie);
-// ConfConc line 1 of the series (0 when missing): 1 or 2 print expanded
-// lines, 2 with the article code.
-int Tipo_Conceptos(const QString& serie);
-bool Ticket_Ampliado(const QString& serie);
-bool Imprime_Codigo(const QString& serie);
-bool Es_Impresion_Grafica(const QString& serie);
-// Printer line 2 when printer line 1 is 1, else "".
-QString Devuelve_Impresora(const QString& serie);
-// The series' graphic flag and fonts; a series without a fonts file prints
-// every element in the default font.
-FuentesTicket Lee_Fuentes_Ticket(const QString& serie);
-// Printer line 3; 0 when missing; creates nothing.
-int Devuelve_Caracteres_Ticket(const QString& serie);
-int Devuelve_Caracteres_Ticket_Ant();
-QString Devuelve_Resena_Dependiente(const QString& Cadena);
-QString Devuelve_Mensaje(const QString& Cadena);
-// Left margin (CarTicket line 2); the default margin when the file is
-// missing or stops before it.
-inline constexpr int kMargenDefecto = 3;
-int Devuelve_Margen_Ticket(const QString& serie);
-QString Puerto_Visor(const QString& serie);
-int Caracteres_Visor(const QString& serie);
-// The default series' company name and data lines (each + CR LF).
-QString Devuelve_Nombre_Empresa();
-QString Devuelve_Datos_Empresa();
-// The services the old program gave no series: the default series.
-QString Impresora_Tickets();
-QString Devuelve_Puerto_Impresora();
-bool Puerto_LPT1();
-
-}  // namespace confTicket
+// The attendant caption and the final message of the stored message
+// ("Le atendió:^GRACIAS"): before and after the first "^".
+QString resenaDependiente(const QString& mensaje);
+QString mensajeFinal(const QString& mensaje);
 
 }  // namespace tickets

@@ -17,7 +17,7 @@ void registraAperturasTickets() {
     // The ticket settings of the current series, as the last ticket service
     // left it (the blank series before any).
     aperturas::registra(QStringLiteral("mnuConfImpTickets"), [] { frmConfTicket::abre(); });
-    aperturas::registra(QStringLiteral("mnuAbreCajon"), [] { (void)confTicket::Abre_Cajon(series::serieDefecto()); });
+    aperturas::registra(QStringLiteral("mnuAbreCajon"), [] { (void)abreCajonDe(series::serieDefecto()); });
 }
 
 }  // namespace tickets

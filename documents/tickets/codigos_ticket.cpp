@@ -56,68 +56,55 @@ puertos::Resultado enviaAPuerto(const QString& eleccion, const QByteArray& bytes
     return puertos::envia(nombrePuerto(eleccion), bytes, ficheroPuertos());
 }
 
-namespace confTicket {
-
-QByteArray Devuelve_Inicializa_Impresora(const QString& serie) {
-    return Formula_A_Bytes(Codigos(serie).Inicio);
+QByteArray AjustesSerie::inicializacion() const {
+    return Formula_A_Bytes(codigos.Inicio);
 }
 
-QByteArray Devuelve_Corte_Papel(const QString& serie) {
-    const QString c = Codigos(serie).Corte;
-    return c == kSinCorte ? QByteArray() : Formula_A_Bytes(c);
+QByteArray AjustesSerie::cortePapel() const {
+    return codigos.Corte == kSinCorte ? QByteArray() : Formula_A_Bytes(codigos.Corte);
 }
 
-QByteArray Devuelve_Codigo_Cajon(const QString& serie) {
-    const std::optional<AjustesTicket> a = Ajustes(serie);
-    if (!a || a->lineasImpresora < 4 || a->Apertura == kSinApertura)
+QByteArray AjustesSerie::codigoCajon() const {
+    if (!ajustes || ajustes->lineasImpresora < 4 || ajustes->Apertura == kSinApertura)
         return {};
-    return Formula_A_Bytes(a->Apertura);
+    return Formula_A_Bytes(ajustes->Apertura);
 }
 
-QString Devuelve_Puerto_Cajon(const QString& serie) {
-    const std::optional<AjustesTicket> a = Ajustes(serie);
-    if (!a)
+QString AjustesSerie::puertoCajon() const {
+    if (!ajustes)
         return QString();
-    const QString puerto = a->lineasImpresora < 5 ? kConectadoImpresora : a->Puerto_Cajon;
+    const QString puerto = ajustes->lineasImpresora < 5 ? kConectadoImpresora : ajustes->Puerto_Cajon;
     if (puerto.contains(QStringLiteral("impresora")))
         return kPuertoImpresora;
     return nombrePuerto(puerto);
 }
 
-puertos::Resultado Abre_Cajon(const QString& serie) {
-    Asegura_Fichero_Serie(serie);
-    const QByteArray bytes = Devuelve_Codigo_Cajon(serie);
+puertos::Resultado abreCajon(const AjustesSerie& a) {
+    const QByteArray bytes = a.codigoCajon();
     if (bytes.isEmpty())
         return {true, {}};
-    const QString puerto = Devuelve_Puerto_Cajon(serie);
+    const QString puerto = a.puertoCajon();
     if (puerto.isEmpty())
         return {true, {}};
     if (puerto != kPuertoImpresora)
         return enviaAPuerto(puerto, bytes + kCrLfCodigos);
     // On the ticket printer: its bytes raw, to that printer and no other.
-    const std::optional<AjustesTicket> a = Ajustes(serie);
-    if (!a)
-        return {true, {}};
-    if (a->Opcion == 1)
-        return puertos::cola().envia(a->Impresora, bytes, QStringLiteral("Cajón"));
-    return enviaAPuerto(a->Impresora, bytes);
+    if (a.ajustes->Opcion == 1)
+        return puertos::cola().envia(a.ajustes->Impresora, bytes, QStringLiteral("Cajón"));
+    return enviaAPuerto(a.ajustes->Impresora, bytes);
 }
 
-bool Abre_Cajon_Inicio() {
-    const QString ruta = rutaFichero(kConfImpTicket, QString());
-    const std::optional<AjustesTicket> a = AjustesTicket::lee(ruta);
-    return a && a->lineasImpresora >= 6 && a->Tipo_Apertura == 1;
+puertos::Resultado abreCajonDe(const QString& serie) {
+    aseguraFicherosSerie(serie);
+    return abreCajon(AjustesSerie::leeFicheros(serie));
 }
 
-puertos::Resultado Corta_Papel(const QString& serie) {
-    Asegura_Fichero_Serie(serie);
-    const QByteArray bytes = Devuelve_Corte_Papel(serie);
-    const QString puerto = Devuelve_Puerto_Cajon(serie);
+puertos::Resultado cortaPapel(const AjustesSerie& a) {
+    const QByteArray bytes = a.cortePapel();
+    const QString puerto = a.puertoCajon();
     if (puerto == kPuertoImpresora || puerto.isEmpty() || bytes.isEmpty())
         return {true, {}};
     return enviaAPuerto(puerto, bytes + kCrLfCodigos);
 }
-
-}  // namespace confTicket
 
 }  // namespace tickets

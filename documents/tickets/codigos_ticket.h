@@ -31,22 +31,16 @@ QString nombrePuerto(const QString& eleccion);
 // Bytes to a port choice, through the ports file.
 puertos::Resultado enviaAPuerto(const QString& eleccion, const QByteArray& bytes);
 
-namespace confTicket {
+struct AjustesSerie;
 
-QByteArray Devuelve_Inicializa_Impresora(const QString& serie);
-QByteArray Devuelve_Corte_Papel(const QString& serie);
-QByteArray Devuelve_Codigo_Cajon(const QString& serie);
-// "Impresora" for a drawer on the printer, else the drawer's port name.
-QString Devuelve_Puerto_Cajon(const QString& serie);
-// Opens the drawer of the series. Nothing to do (no drawer code, no port)
-// is a success.
-puertos::Resultado Abre_Cajon(const QString& serie);
-// Printer line 6 of the blank series' settings is 1.
-bool Abre_Cajon_Inicio();
-// Sends the cut of the series to its drawer port (nothing when the drawer
-// hangs on the printer or there is no cut).
-puertos::Resultado Corta_Papel(const QString& serie);
-
-}  // namespace confTicket
+// Opens the drawer of the series whose settings are given. Nothing to do
+// (no drawer code, no port) is a success.
+puertos::Resultado abreCajon(const AjustesSerie& ajustes);
+// Sends the cut to the drawer port (nothing when the drawer hangs on the
+// printer or there is no cut).
+puertos::Resultado cortaPapel(const AjustesSerie& ajustes);
+// The user's action on a series: its files made, read once, the drawer
+// opened.
+puertos::Resultado abreCajonDe(const QString& serie);
 
 }  // namespace tickets

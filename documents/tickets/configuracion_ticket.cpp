@@ -11,7 +11,6 @@ namespace {
 // What the dialog shows for printer lines a short file lacks.
 const QString kPuertoCajonCorto = QStringLiteral("LPT1 (Paralelo 1)");
 constexpr int kLineasFinalesCorto = 5;
-const QString kCaracteresCarTicket = QStringLiteral("25");
 
 bool existeConf(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
@@ -31,138 +30,59 @@ bool escribeConf(const QString& ruta, const QStringList& lineas) {
     return f.cierra();
 }
 
-void impresoraDe(ConfiguracionTicket& c, const AjustesTicket& a) {
-    c.Opcion = a.Opcion;
-    c.Impresora = a.Impresora;
-    c.Caracteres = a.Caracteres;
+// The printer lines as the dialog shows them: a short file's missing lines
+// as the dialog's own defaults.
+void muestraImpresora(AjustesTicket& a) {
     if (a.lineasImpresora <= 3) {
-        c.Apertura = kSinApertura;
-        c.Puerto_Cajon = kPuertoCajonCorto;
-        c.Tipo_Apertura = 0;
-        c.Lineas_Finales = kLineasFinalesCorto;
-        return;
+        a.Apertura = kSinApertura;
+        a.Puerto_Cajon = kPuertoCajonCorto;
+        a.Tipo_Apertura = 0;
+        a.Lineas_Finales = kLineasFinalesCorto;
+    } else if (a.lineasImpresora < 7) {
+        a.Lineas_Finales = kLineasFinalesCorto;
     }
-    c.Apertura = a.Apertura;
-    c.Puerto_Cajon = a.Puerto_Cajon;
-    c.Tipo_Apertura = a.Tipo_Apertura;
-    c.Lineas_Finales = a.lineasImpresora >= 7 ? a.Lineas_Finales : kLineasFinalesCorto;
 }
 
 }  // namespace
 
-void ConfiguracionTicket::preparaFicheros(const QString& serie) {
+void preparaFicherosDialogo(const QString& serie) {
     const QString ruta = rutaFichero(kConfImpTicket, serie);
     if (ruta.isEmpty())
         return;
     if (!existeConf(ruta))
-        (void)confTicket::Copia_Modelo(serie);
+        (void)copiaModelo(serie);
     if (!existeConf(ruta))
         return;  // no model: nothing is made before the first save
-    confTicket::Asegura_Fichero_Serie(serie);
-    (void)confTicket::Asegura_Cliente_Defecto(serie);
+    aseguraFicherosSerie(serie);
+    (void)aseguraClienteDefecto(serie);
 }
 
-ConfiguracionTicket ConfiguracionTicket::lee(const QString& serie) {
-    ConfiguracionTicket c;
-    c.serie = serie;
-    // The files as a print reads them; the dialog shows a concept type
-    // outside its three choices as none chosen.
-    const AjustesSerie s = AjustesSerie::lee(serie);
-    c.fuentes = s.fuentes;
-    c.tipoConceptos = s.tipoConceptos >= 0 && s.tipoConceptos <= 2 ? s.tipoConceptos : -1;
-
-    const std::optional<AjustesTicket>& a = s.ajustes;
-    if (!a) {
-        impresoraDe(c, AjustesTicket::porDefecto(impresorasInstaladas()));
-        const CodigosTicket n =
-            existeConf(rutaFichero(kCodTicket, serie)) ? s.codigos : CodigosTicket::porDefecto();
-        c.Inicio = n.Inicio;
-        c.Corte = n.Corte;
-        c.Visor = n.Visor;
-        c.Margen = confTicket::kMargenDefecto;
-        return c;
+AjustesSerie ajustesDialogo(const QString& serie) {
+    AjustesSerie s = AjustesSerie::lee(serie);
+    if (s.tipoConceptos < 0 || s.tipoConceptos > 2)
+        s.tipoConceptos = -1;
+    if (s.ajustes) {
+        muestraImpresora(*s.ajustes);
+        s.cliente = s.cliente.value_or(QString());
+        return s;
     }
-    c.hayFichero = true;
-    c.nombre = a->nombreEmpresa;
-    c.datos = a->datosEmpresa;
-    c.resNumero = a->resNumero;
-    c.resFecha = a->resFecha;
-    c.resDescripcion = a->resDescripcion;
-    c.resCantidad = a->resCantidad;
-    c.resImporte = a->resImporte;
-    c.resTotal = a->resTotal;
-    c.resEntregado = a->resEntregado;
-    c.resDevolucion = a->resDevolucion;
-    c.moneda2 = a->moneda2 == 1;
-    const qsizetype i = a->mensaje.indexOf(u'^');
-    c.dependiente = i < 0 ? QString() : a->mensaje.left(i);
-    c.mensaje = i < 0 ? a->mensaje : a->mensaje.mid(i + 1);
-    impresoraDe(c, *a);
-    c.Inicio = s.codigos.Inicio;
-    c.Corte = s.codigos.Corte;
-    c.Visor = s.codigos.Visor;
-    c.Margen = s.margen;
-    c.cliente = confTicket::Devuelve_Cliente_Defecto(serie).value_or(QString());
-    c.imprimeCliente = confTicket::Imprime_Datos_Cliente(serie);
-    return c;
-}
-
-QStringList ConfiguracionTicket::ficheros(const QString& serie) {
-    QStringList r;
-    for (const QString& raiz : {kConfImpTicket, kCodTicket, kCarTicket, kFuentesTicket, kClienteDef, kConfConc})
-        r.append(rutaFichero(raiz, serie));
-    return r;
-}
-
-std::optional<QString> ConfiguracionTicket::graba() const {
-    if (nombreFichero(kConfImpTicket, serie).isEmpty())
-        return avisoNoGuardado(kConfImpTicket + serie + QStringLiteral(".ini"),
-                               QStringLiteral("la serie no puede formar parte de un nombre de fichero"));
-    confTicket::Asegura_Fichero_Serie(serie);
-
-    AjustesTicket a;
-    a.nombreEmpresa = nombre;
-    a.datosEmpresa = datos;
-    a.resNumero = resNumero;
-    a.resFecha = resFecha;
-    a.resDescripcion = resDescripcion;
-    a.resCantidad = resCantidad;
-    a.resImporte = resImporte;
-    a.resTotal = resTotal;
-    a.resEntregado = resEntregado;
-    a.resDevolucion = resDevolucion;
-    a.moneda2 = moneda2 ? 1 : 0;
-    a.mensaje = dependiente + u'^' + mensaje;
-    a.Opcion = Opcion;
-    a.Impresora = Impresora;
-    a.Caracteres = Caracteres;
-    a.Apertura = Apertura;
-    a.Puerto_Cajon = Puerto_Cajon;
-    a.Tipo_Apertura = Tipo_Apertura;
-    a.Lineas_Finales = Lineas_Finales;
-
-    const QString car = rutaFichero(kCarTicket, serie);
-    const QString anchoCar = existeConf(car) ? primeraLineaConf(car) : kCaracteresCarTicket;
-
-    // The six as one: a series half new would print with settings that
-    // never went together.
-    const QList<ficheros::Reemplazo> seis = {
-        {rutaFichero(kConfImpTicket, serie), [&a](const QString& r) { return a.graba(r); }},
-        {rutaFichero(kCodTicket, serie),
-         [this](const QString& r) { return CodigosTicket{Inicio, Corte, Visor}.graba(r); }},
-        {car, [&](const QString& r) { return escribeConf(r, {anchoCar, QString::number(Margen)}); }},
-        {rutaFichero(kFuentesTicket, serie), [this](const QString& r) { return fuentes.graba(r); }},
-        {rutaFichero(kClienteDef, serie),
-         [this](const QString& r) {
-             return escribeConf(r, {cliente, imprimeCliente ? QStringLiteral("1") : QStringLiteral("0")});
-         }},
-        {rutaFichero(kConfConc, serie),
-         [this](const QString& r) { return escribeConf(r, {QString::number(std::max(0, tipoConceptos))}); }},
-    };
-    QString fallido;
-    if (!ficheros::reemplazaVarios(seis, &fallido))
-        return avisoNoGuardado(fallido);
-    return std::nullopt;
+    const AjustesTicket nuevo = AjustesTicket::porDefecto(impresorasInstaladas());
+    AjustesTicket& a = s.ajustes.emplace();
+    a.moneda2 = 0;
+    a.Opcion = nuevo.Opcion;
+    a.Impresora = nuevo.Impresora;
+    a.Caracteres = nuevo.Caracteres;
+    a.Apertura = nuevo.Apertura;
+    a.Puerto_Cajon = nuevo.Puerto_Cajon;
+    a.Tipo_Apertura = nuevo.Tipo_Apertura;
+    a.Lineas_Finales = nuevo.Lineas_Finales;
+    a.lineasImpresora = nuevo.lineasImpresora;
+    if (!s.hayCodigos)
+        s.codigos = CodigosTicket::porDefecto();
+    s.margen = kMargenDefecto;
+    s.cliente = QString();
+    s.imprimeCliente = false;
+    return s;
 }
 
 bool Graba_Abre_En_Local(bool soloEste) {

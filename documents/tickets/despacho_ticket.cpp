@@ -60,7 +60,7 @@ void marcaEnCurso(bool si) {
 puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const FigurasVenta& figuras) {
     const QString serie = doc.serie;
     // The series' files made, then read once for the whole print.
-    confTicket::Asegura_Fichero_Serie(serie);
+    aseguraFicherosSerie(serie);
     // One connection for the series and the client, then nothing opened
     // while the ticket is composed.
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
@@ -70,6 +70,10 @@ puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const Figur
     // The settings window, opened from the menu, shows the series of the
     // last ticket.
     frmConfTicket::estado().serie = serie;
+    // A line out of its range or type is not printed with: the ticket says
+    // which file and line, and the cashier mends it in the settings window.
+    if (!ajustes.avisos.isEmpty())
+        return {false, avisoFicheros(serie).value_or(ajustes.avisos.join(u'\n'))};
     puertos::Resultado r;
     if (ajustes.grafica) {
         r = Imprimir_Ticket_Grafico(doc, figuras, ajustes, cliente, impresora);
@@ -77,14 +81,14 @@ puertos::Resultado Imprimir_Ticket(const documentos::Documento& doc, const Figur
         r = t->opcion == 1 ? Imprime_Printer_Windows(t->texto, t->impresora, ajustes)
                            : Imprime_LPT1(t->texto, t->impresora, ajustes, t->serieDefecto);
     } else {
-        r = {false, confTicket::avisoFicheros(serie).value_or(
+        r = {false, avisoFicheros(serie).value_or(
                         QStringLiteral("no se pueden leer los ajustes de tickets de la serie"))};
     }
     // The cut follows whatever the body did, as the cashier expects paper
     // to be cut after every sale.
     marcaEnCurso(true);
-    temporizador().tras(kEsperaCorteMs, [serie] {
-        (void)confTicket::Corta_Papel(serie);
+    temporizador().tras(kEsperaCorteMs, [ajustes] {
+        (void)cortaPapel(ajustes);
         marcaEnCurso(false);
     });
     return r;

@@ -68,8 +68,8 @@ bool Finaliza_Venta(const Venta& venta, const Eleccion& e) {
     doc.Desglose = e.desglose ? 1 : 0;
     // Drawer failures stay silent: the cashier sees whether it opened, and a
     // message would hold the sale up for nothing.
-    if (!confTicket::Abre_Cajon_Inicio())
-        (void)confTicket::Abre_Cajon(doc.serie);
+    if (!AjustesSerie::leeFicheros(QString()).abreCajonAlInicio())
+        (void)abreCajonDe(doc.serie);
     doc.formaPago = e.pago;
     const std::optional<documentos::Documento> guardado = venta.guarda();
     if (!guardado)

@@ -136,8 +136,8 @@ frmConfImpTicket::frmConfImpTicket(QWidget* padre) : QDialog(padre ? padre : asp
     connect(Command7, &QPushButton::clicked, this, [this] { Cancela(); });
 }
 
-bool frmConfImpTicket::Entrar(ConfiguracionTicket& conf) {
-    ConfiguracionTicket resultado = conf;
+bool frmConfImpTicket::Entrar(AjustesSerie& conf) {
+    AjustesSerie resultado = conf;
     const QVariant r = modalUnico::muestra<frmConfImpTicket>(QStringLiteral("frmConfImpTicket"),
                                                              [&](frmConfImpTicket& w) {
                                                                  w.prepara(conf);
@@ -151,8 +151,11 @@ bool frmConfImpTicket::Entrar(ConfiguracionTicket& conf) {
     return true;
 }
 
-void frmConfImpTicket::prepara(const ConfiguracionTicket& conf) {
+void frmConfImpTicket::prepara(const AjustesSerie& conf) {
     m_conf = conf;
+    if (!m_conf.ajustes)
+        m_conf.ajustes.emplace();
+    const AjustesTicket& a = *m_conf.ajustes;
     m_aceptado = false;
     Label6->setText(kInformacionImpresora);
     const QStringList impresoras = impresorasInstaladas();
@@ -172,31 +175,31 @@ void frmConfImpTicket::prepara(const ConfiguracionTicket& conf) {
     cmbApertura->clear();
     cmbApertura->addItems(Aperturas_Cajon());
 
-    m_opcionInicial = conf.Opcion == 1 ? 1 : 2;
+    m_opcionInicial = a.Opcion == 1 ? 1 : 2;
     m_impresoraGuardada.clear();
     m_impresoraSinElegir = false;
     cmbPrinter->setPlaceholderText(QString());
-    if (conf.Opcion == 1) {
+    if (a.Opcion == 1) {
         Option1->setChecked(true);
-        if (!seleccionaExacta(cmbPrinter, conf.Impresora) && !conf.Impresora.isEmpty()) {
+        if (!seleccionaExacta(cmbPrinter, a.Impresora) && !a.Impresora.isEmpty()) {
             // Shown, not selectable: kept unless another one is picked.
-            m_impresoraGuardada = conf.Impresora;
+            m_impresoraGuardada = a.Impresora;
             m_impresoraSinElegir = true;
-            cmbPrinter->setPlaceholderText(conf.Impresora);
+            cmbPrinter->setPlaceholderText(a.Impresora);
         }
         cmbPuerto->setEditText(QString());
     } else {
         Option2->setChecked(true);
         cmbPrinter->setCurrentIndex(-1);
-        cmbPuerto->setEditText(conf.Impresora);
+        cmbPuerto->setEditText(a.Impresora);
     }
-    txtCaracteres->setText(QString::number(conf.Caracteres));
-    txtMargen->setText(QString::number(conf.Margen));
-    cmbInicio->setEditText(conf.Inicio);
-    cmbCorte->setEditText(conf.Corte);
-    cmbApertura->setEditText(conf.Apertura);
+    txtCaracteres->setText(QString::number(a.Caracteres));
+    txtMargen->setText(QString::number(conf.margen));
+    cmbInicio->setEditText(conf.codigos.Inicio);
+    cmbCorte->setEditText(conf.codigos.Corte);
+    cmbApertura->setEditText(a.Apertura);
 
-    const VisorPartido v = Separa_Visor(conf.Visor);
+    const VisorPartido v = Separa_Visor(conf.codigos.Visor);
     m_visorGuardado.clear();
     m_visorSinElegir = false;
     cmbVisor->setPlaceholderText(QString());
@@ -206,8 +209,8 @@ void frmConfImpTicket::prepara(const ConfiguracionTicket& conf) {
         cmbVisor->setPlaceholderText(v.entrada);
     }
     txtCarVisor->setText(v.ancho);
-    cmbPuertoCajon->setEditText(conf.Puerto_Cajon);
-    txtLin->setText(QString::number(conf.Lineas_Finales));
+    cmbPuertoCajon->setEditText(a.Puerto_Cajon);
+    txtLin->setText(QString::number(a.Lineas_Finales));
     chGrafica->setChecked(conf.fuentes.Impresora_Grafica == 1);
     Basico::Centra_Formulario(this);
 }
@@ -232,23 +235,24 @@ void frmConfImpTicket::Acepta_Configuracion() {
         txtLin->setFocus();
         return;
     }
-    m_conf.Caracteres = *caracteres;
-    m_conf.Margen = *margen;
+    AjustesTicket& a = *m_conf.ajustes;
+    a.Caracteres = *caracteres;
+    m_conf.margen = *margen;
     if (Option1->isChecked()) {
-        m_conf.Opcion = 1;
+        a.Opcion = 1;
         const bool mismo = m_opcionInicial == 1 && m_impresoraSinElegir;
-        m_conf.Impresora = mismo ? m_impresoraGuardada : cmbPrinter->currentText();
+        a.Impresora = mismo ? m_impresoraGuardada : cmbPrinter->currentText();
     } else {
-        m_conf.Opcion = 2;
-        m_conf.Impresora = cmbPuerto->currentText();
+        a.Opcion = 2;
+        a.Impresora = cmbPuerto->currentText();
     }
-    m_conf.Inicio = cmbInicio->currentText();
-    m_conf.Corte = cmbCorte->currentText();
-    m_conf.Apertura = cmbApertura->currentText();
+    m_conf.codigos.Inicio = cmbInicio->currentText();
+    m_conf.codigos.Corte = cmbCorte->currentText();
+    a.Apertura = cmbApertura->currentText();
     const QString visor = m_visorSinElegir ? m_visorGuardado : cmbVisor->currentText();
-    m_conf.Visor = visor + u'^' + txtCarVisor->text();
-    m_conf.Puerto_Cajon = cmbPuertoCajon->currentText();
-    m_conf.Lineas_Finales = *lineas;
+    m_conf.codigos.Visor = visor + u'^' + txtCarVisor->text();
+    a.Puerto_Cajon = cmbPuertoCajon->currentText();
+    a.Lineas_Finales = *lineas;
     m_conf.fuentes.Impresora_Grafica = chGrafica->isChecked() ? 1 : 0;
     m_aceptado = true;
     accept();

@@ -33,11 +33,11 @@ public:
     explicit frmConfImpTicket(QWidget* padre = nullptr);
 
     // Edits `conf`; true when accepted (and `conf` changed).
-    static bool Entrar(tickets::ConfiguracionTicket& conf);
+    static bool Entrar(tickets::AjustesSerie& conf);
 
-    void prepara(const tickets::ConfiguracionTicket& conf);
+    void prepara(const tickets::AjustesSerie& conf);
     QVariant respuesta() const { return m_aceptado; }
-    const tickets::ConfiguracionTicket& valores() const { return m_conf; }
+    const tickets::AjustesSerie& valores() const { return m_conf; }
 
     void Acepta_Configuracion();
     void Cancela() { reject(); }
@@ -64,7 +64,7 @@ public:
     QPushButton* Command7 = nullptr;
 
 private:
-    tickets::ConfiguracionTicket m_conf;
+    tickets::AjustesSerie m_conf;
     // What the pick-only lists could not select at the opening.
     QString m_impresoraGuardada, m_visorGuardado;
     bool m_impresoraSinElegir = false, m_visorSinElegir = false;

@@ -178,7 +178,7 @@ void frmConfTicket::abre() {
     frmConfTicket& w = ui::ventana<frmConfTicket>();
     if (!w.isVisible()) {
         // The accept writes the six files whole: unread ones stay unwritten.
-        if (!ui::ficherosLegibles(&w, ConfiguracionTicket::ficheros(estado().serie)))
+        if (!ui::ficherosLegibles(&w, AjustesSerie::ficheros(estado().serie)))
             return;
         w.carga(estado().serie);
         ui::marcoFijo(&w, true);
@@ -189,27 +189,32 @@ void frmConfTicket::abre() {
 }
 
 void frmConfTicket::carga(const QString& serie) {
-    ConfiguracionTicket::preparaFicheros(serie);
-    m_conf = ConfiguracionTicket::lee(serie);
+    preparaFicherosDialogo(serie);
+    m_conf = ajustesDialogo(serie);
     muestra();
+    // A line out of its range reads as its default: the user is told which
+    // before saving over it.
+    if (!m_conf.avisos.isEmpty())
+        ui::dialogos().mensaje(m_conf.avisos.join(u'\n'), ui::Icono::Aviso);
 }
 
 void frmConfTicket::muestra() {
-    const ConfiguracionTicket& c = m_conf;
-    txtNombre->setText(c.nombre);
-    txtDatos->setPlainText(enCaja(c.datos));
-    txtResNumero->setText(c.resNumero);
-    txtResFecha->setText(c.resFecha);
-    txtResDescripcion->setText(c.resDescripcion);
-    txtResCantidad->setText(c.resCantidad);
-    txtResImporte->setText(c.resImporte);
-    txtResTotal->setText(c.resTotal);
-    txtResEntregado->setText(c.resEntregado);
-    txtResDevolucion->setText(c.resDevolucion);
-    chMoneda2->setChecked(c.moneda2);
-    txtDependiente->setText(c.dependiente);
-    txtMensaje->setPlainText(enCaja(c.mensaje));
-    txtCliente->setText(c.cliente);
+    const AjustesSerie& c = m_conf;
+    const AjustesTicket& a = *c.ajustes;
+    txtNombre->setText(a.nombreEmpresa);
+    txtDatos->setPlainText(enCaja(a.datosEmpresa));
+    txtResNumero->setText(a.resNumero);
+    txtResFecha->setText(a.resFecha);
+    txtResDescripcion->setText(a.resDescripcion);
+    txtResCantidad->setText(a.resCantidad);
+    txtResImporte->setText(a.resImporte);
+    txtResTotal->setText(a.resTotal);
+    txtResEntregado->setText(a.resEntregado);
+    txtResDevolucion->setText(a.resDevolucion);
+    chMoneda2->setChecked(a.moneda2 == 1);
+    txtDependiente->setText(resenaDependiente(a.mensaje));
+    txtMensaje->setPlainText(enCaja(mensajeFinal(a.mensaje)));
+    txtCliente->setText(c.cliente.value_or(QString()));
     chImpCli->setChecked(c.imprimeCliente);
     auto* grupo = opTipo[0]->group();
     grupo->setExclusive(false);
@@ -220,21 +225,21 @@ void frmConfTicket::muestra() {
         opTipo[size_t(c.tipoConceptos)]->setChecked(true);
 }
 
-ConfiguracionTicket frmConfTicket::valores() const {
-    ConfiguracionTicket c = m_conf;
-    c.nombre = txtNombre->text();
-    c.datos = deCaja(txtDatos->toPlainText());
-    c.resNumero = txtResNumero->text();
-    c.resFecha = txtResFecha->text();
-    c.resDescripcion = txtResDescripcion->text();
-    c.resCantidad = txtResCantidad->text();
-    c.resImporte = txtResImporte->text();
-    c.resTotal = txtResTotal->text();
-    c.resEntregado = txtResEntregado->text();
-    c.resDevolucion = txtResDevolucion->text();
-    c.moneda2 = chMoneda2->isChecked();
-    c.dependiente = txtDependiente->text();
-    c.mensaje = deCaja(txtMensaje->toPlainText());
+AjustesSerie frmConfTicket::valores() const {
+    AjustesSerie c = m_conf;
+    AjustesTicket& a = *c.ajustes;
+    a.nombreEmpresa = txtNombre->text();
+    a.datosEmpresa = deCaja(txtDatos->toPlainText());
+    a.resNumero = txtResNumero->text();
+    a.resFecha = txtResFecha->text();
+    a.resDescripcion = txtResDescripcion->text();
+    a.resCantidad = txtResCantidad->text();
+    a.resImporte = txtResImporte->text();
+    a.resTotal = txtResTotal->text();
+    a.resEntregado = txtResEntregado->text();
+    a.resDevolucion = txtResDevolucion->text();
+    a.moneda2 = chMoneda2->isChecked() ? 1 : 0;
+    a.mensaje = txtDependiente->text() + u'^' + deCaja(txtMensaje->toPlainText());
     c.cliente = txtCliente->text();
     c.imprimeCliente = chImpCli->isChecked();
     c.tipoConceptos = -1;
@@ -274,7 +279,7 @@ void frmConfTicket::Command16_Click() {
 
 void frmConfTicket::Command2_Click() {
     // The printer dialog edits the window's copy, boxes included.
-    ConfiguracionTicket c = valores();
+    AjustesSerie c = valores();
     if (frmConfImpTicket::Entrar(c))
         m_conf = c;
 }

@@ -8,7 +8,7 @@
 // (Command16).
 //
 // A child window of the main window, not modal. It edits its own copy of
-// the series' settings (ConfiguracionTicket): a ticket printed meanwhile
+// the series' settings (one AjustesSerie): a ticket printed meanwhile
 // for another series changes nothing of what it saves. F6 saves and
 // closes; Aceptar first asks, when the data folder is a server's, whether
 // the settings are this computer's only; a file that cannot be written is
@@ -48,7 +48,7 @@ public:
     // Loads the series' settings into the window.
     void carga(const QString& serie);
     // What the window holds now (its copy with the boxes' texts).
-    tickets::ConfiguracionTicket valores() const;
+    tickets::AjustesSerie valores() const;
     const QString& serie() const { return m_conf.serie; }
 
     // F6: saves and closes; true when saved.
@@ -89,5 +89,5 @@ private:
 
     // The series, its fonts, graphic flag and printer values: the window's
     // own from its opening to its save.
-    tickets::ConfiguracionTicket m_conf;
+    tickets::AjustesSerie m_conf;
 };

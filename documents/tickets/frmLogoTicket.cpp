@@ -95,7 +95,11 @@ void frmLogoTicket::Lee_Logotipo() {
         c->clear();
     lblRuta->clear();
     LogoTicket logo;
-    if (!leeLogo(ficheroLogo(m_modo, m_destino), m_modo, logo))
+    QString aviso;
+    const bool leido = leeLogo(ficheroLogo(m_modo, m_destino), m_modo, logo, &aviso);
+    if (!aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
+    if (!leido)
         return;
     lblRuta->setText(logo.ruta);
     txtIniX->setText(Basico::Numero_SQL(logo.inicio));

@@ -118,8 +118,8 @@ void frmTicket::prepara(const Venta& venta) {
     Rellena_Formas_Pago();
     const documentos::Documento& doc = *venta.documento;
     // Opening the drawer with the dialog is silent, as on acceptance.
-    if (confTicket::Abre_Cajon_Inicio())
-        (void)confTicket::Abre_Cajon(doc.serie);
+    if (AjustesSerie::leeFicheros(QString()).abreCajonAlInicio())
+        (void)abreCajonDe(doc.serie);
     lblTotal->setText(doc.totales.textoTotal);
     const EstadoFinVenta e = finVenta();
     chImprimir->setChecked(e.boImprimir);

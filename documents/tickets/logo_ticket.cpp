@@ -3,11 +3,12 @@
 #include "core/basico/conversiones.h"
 #include "core/datos/rutas.h"
 #include "documents/tickets/ajustes_ticket.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/files/rutas.h"
 #include "platform/vb/numeros.h"
+
+#include <QFileInfo>
 
 namespace tickets {
 
@@ -20,56 +21,67 @@ QString ficheroLogo(int modo, const QString& serieOFichero) {
     return nombre.isEmpty() ? QString() : Basico::rutaExistente(nombre);
 }
 
-bool leeLogo(const QString& ruta, int modo, LogoTicket& logo) {
-    logo = LogoTicket{};
-    if (ruta.isEmpty() || !ficheros::existe(ruta))
-        return false;
-    ficheros::LectorAjustes f(ruta);
-    if (!f.abierto())
-        return false;
-    auto numero = [&f] { return vb::Val(f.leeLinea().trimmed()); };
-    logo.ruta = f.leeLinea();
-    logo.inicio = numero();
-    logo.ancho = numero();
+namespace {
+
+ficheros::DeclaracionAjustes declaraLogo(bool etiqueta) {
+    using ficheros::TipoAjuste;
+    ficheros::DeclaracionAjustes d{etiqueta ? QStringLiteral("logo.eti") : kLogoTicket + QStringLiteral(".ini"), {}};
+    d.lineas = {{QStringLiteral("logotipo"), TipoAjuste::Texto, QString()},
+                {QStringLiteral("inicio horizontal"), TipoAjuste::Numero, 0.0},
+                {QStringLiteral("ancho"), TipoAjuste::Numero, 0.0}};
+    if (etiqueta)
+        d.lineas.append({QStringLiteral("inicio vertical"), TipoAjuste::Numero, 0.0});
+    d.lineas.append({QStringLiteral("alto"), TipoAjuste::Numero, 0.0});
+    return d;
+}
+
+}  // namespace
+
+const ficheros::DeclaracionAjustes& declaracionLogo(int modo) {
+    static const ficheros::DeclaracionAjustes ticket = declaraLogo(false), etiqueta = declaraLogo(true);
+    return modo == int(ModoLogo::Etiqueta) ? etiqueta : ticket;
+}
+
+LogoTicket logoDe(const ficheros::ValoresAjustes& v, int modo) {
+    LogoTicket logo;
+    logo.ruta = v.texto(QStringLiteral("logotipo"));
+    logo.inicio = v.numero(QStringLiteral("inicio horizontal"));
+    logo.ancho = v.numero(QStringLiteral("ancho"));
     if (modo == int(ModoLogo::Etiqueta))
-        logo.inicioY = numero();
-    logo.alto = numero();
+        logo.inicioY = v.numero(QStringLiteral("inicio vertical"));
+    logo.alto = v.numero(QStringLiteral("alto"));
+    return logo;
+}
+
+bool leeLogo(const QString& ruta, int modo, LogoTicket& logo, QString* aviso) {
+    logo = LogoTicket{};
+    if (aviso)
+        aviso->clear();
+    if (ruta.isEmpty())
+        return false;
+    ficheros::DeclaracionAjustes d = declaracionLogo(modo);
+    d.fichero = QFileInfo(ruta).fileName();
+    const ficheros::LecturaAjustes l = ficheros::leeAjustes(d, ruta);
+    // A file that cannot be read at all is named by the save, which refuses it.
+    if (aviso)
+        *aviso = l.avisos.join(u'\n');
+    if (!l.existe || l.error)
+        return false;
+    logo = logoDe(l.valores, modo);
     return true;
 }
 
 bool grabaLogo(const QString& ruta, int modo, const LogoTicket& logo) {
     if (ruta.isEmpty() || (modo != int(ModoLogo::Ticket) && modo != int(ModoLogo::Etiqueta)))
         return false;
-    ficheros::EscritorAjustes f(ruta);
-    f.imprime(logo.ruta);
-    f.imprime(Basico::Numero_SQL(logo.inicio));
-    f.imprime(Basico::Numero_SQL(logo.ancho));
+    ficheros::ValoresAjustes v;
+    v.fija(QStringLiteral("logotipo"), logo.ruta);
+    v.fija(QStringLiteral("inicio horizontal"), logo.inicio);
+    v.fija(QStringLiteral("ancho"), logo.ancho);
     if (modo == int(ModoLogo::Etiqueta))
-        f.imprime(Basico::Numero_SQL(logo.inicioY));
-    f.imprime(Basico::Numero_SQL(logo.alto));
-    return f.cierra();
-}
-
-LogoTicket LogoTicket::lee(const QString& serie) {
-    LogoTicket r;
-    (void)leeLogo(ficheroLogo(int(ModoLogo::Ticket), serie), int(ModoLogo::Ticket), r);
-    return r;
-}
-
-QString Ruta_Logotipo(const QString& Serie) {
-    return LogoTicket::lee(Serie).ruta;
-}
-
-double Inicio_Logotipo(const QString& Serie) {
-    return LogoTicket::lee(Serie).inicio;
-}
-
-double Ancho_Logotipo(const QString& Serie) {
-    return LogoTicket::lee(Serie).ancho;
-}
-
-double Alto_Logotipo(const QString& Serie) {
-    return LogoTicket::lee(Serie).alto;
+        v.fija(QStringLiteral("inicio vertical"), logo.inicioY);
+    v.fija(QStringLiteral("alto"), logo.alto);
+    return !ficheros::grabaAjustes(declaracionLogo(modo), v, ruta);
 }
 
 }  // namespace tickets

@@ -11,6 +11,11 @@
 
 #include <QString>
 
+namespace ficheros {
+struct DeclaracionAjustes;
+class ValoresAjustes;
+}
+
 namespace tickets {
 
 inline const QString kLogoTicket = QStringLiteral("LogoTicket");
@@ -24,11 +29,13 @@ struct LogoTicket {
     double ancho = 0;
     double inicioY = 0;  // vertical start (label logos only)
     double alto = 0;
-
-    // The ticket logo of a series: empty path and zeros when the file is
-    // missing or the series cannot name a file.
-    static LogoTicket lee(const QString& serie);
 };
+
+// The file's declaration: four lines in mode 1, five in mode 2 (any other
+// mode as mode 1).
+const ficheros::DeclaracionAjustes& declaracionLogo(int modo);
+// A logo from the values its declaration read.
+LogoTicket logoDe(const ficheros::ValoresAjustes& v, int modo);
 
 // The file of a logo: mode 1 the series' LogoTicket file, mode 2 the name
 // given, both in the data folder. "" when the series or the name cannot be
@@ -37,16 +44,11 @@ struct LogoTicket {
 QString ficheroLogo(int modo, const QString& serieOFichero);
 
 // The values of a logo file; false (and zeros) when it is missing or
-// unreadable.
-bool leeLogo(const QString& ruta, int modo, LogoTicket& logo);
+// unreadable. `aviso`, when given, gets the messages of the lines out of
+// their type ("" when all was well).
+bool leeLogo(const QString& ruta, int modo, LogoTicket& logo, QString* aviso = nullptr);
 // Writes the file whole (four lines in mode 1, five in mode 2) or not at
 // all; false when it could not be written.
 bool grabaLogo(const QString& ruta, int modo, const LogoTicket& logo);
-
-// The readers the graphic ticket uses, one value each.
-QString Ruta_Logotipo(const QString& Serie);
-double Inicio_Logotipo(const QString& Serie);
-double Ancho_Logotipo(const QString& Serie);
-double Alto_Logotipo(const QString& Serie);
 
 }  // namespace tickets

@@ -179,7 +179,7 @@ std::optional<TicketTexto> componeTicket(const documentos::Documento& doc, const
         t += kCrLf + linea(a.resDevolucion, monedas::Formato_Moneda_Final(mt, valor(figuras.cambio)), c);
     }
     if (!a.mensaje.isEmpty())
-        t += kCrLf + kCrLf + confTicket::Devuelve_Mensaje(a.mensaje);
+        t += kCrLf + kCrLf + mensajeFinal(a.mensaje);
     for (int i = 0; i < a.ultimaLinea; ++i)
         t += kCrLf;
     t += kCrLf;
@@ -222,8 +222,14 @@ QByteArray registrosPuerto(const QString& texto, int margen, const QByteArray& i
 puertos::Resultado Imprime_LPT1(const QString& texto, const QString& puerto, const AjustesSerie& ajustes,
                                 const std::optional<QString>& serieDefecto) {
     const QString defecto = serieDefecto ? *serieDefecto : series::serieDefecto();
-    confTicket::Asegura_Fichero_Serie(defecto);
-    const QByteArray inicio = confTicket::Devuelve_Inicializa_Impresora(defecto);
+    // The initialisation is the default series' own.
+    QByteArray inicio;
+    if (defecto == ajustes.serie) {
+        inicio = ajustes.inicializacion();
+    } else {
+        aseguraFicherosSerie(defecto);
+        inicio = AjustesSerie::leeFicheros(defecto).inicializacion();
+    }
     return enviaAPuerto(puerto, registrosPuerto(texto, ajustes.margen, inicio));
 }
 

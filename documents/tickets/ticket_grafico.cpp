@@ -201,7 +201,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
         aplica(fuentes, 6);
         const double w = tabla.ancho = ancho(QStringLiteral("A")) * caracteres;
 
-        const LogoTicket logo = LogoTicket::lee(serie);
+        const LogoTicket& logo = ajustes.logo;
         if (!logo.ruta.isEmpty()) {
             const QImage imagen = ficheros::leeImagen(Basico::Ruta_Fichero_Local(logo.ruta));
             if (!imagen.isNull())
@@ -265,7 +265,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
                 texto += kCrLf + margen + l;
             QString sinSaltos = texto;
             sinSaltos.remove(kCrLf);
-            const QString rotulo = confTicket::Devuelve_Resena_Dependiente(sinSaltos);
+            const QString rotulo = resenaDependiente(sinSaltos);
             if (!rotulo.trimmed().isEmpty()) {
                 const double y = p.CurrentY();
                 aplica(fuentes, 12);
@@ -277,7 +277,7 @@ puertos::Resultado Imprimir_Ticket_Grafico(const documentos::Documento& doc, con
                 p.Print(kBlanco + Basico::Usuario_Actual);
             }
             aplica(fuentes, 13);
-            p.Print(margen + confTicket::Devuelve_Mensaje(texto));
+            p.Print(margen + mensajeFinal(texto));
         }
         for (int i = 0; i < a.ultimaLinea; ++i)
             p.Print(kBlanco);

@@ -24,11 +24,12 @@ QString Ajusta_Visor(const QString& texto, int ancho, bool derecha) {
 
 puertos::Resultado Imprime_Visor(QString& texto, int Alinea_Dcha) {
     const QString serie = series::serieDefecto();
-    confTicket::Asegura_Fichero_Serie(serie);
-    const QString puerto = confTicket::Puerto_Visor(serie);
+    aseguraFicherosSerie(serie);
+    const AjustesSerie ajustes = AjustesSerie::leeFicheros(serie);
+    const QString puerto = ajustes.puertoVisor();
     if (puerto.isEmpty())
         return {true, {}};
-    int ancho = confTicket::Caracteres_Visor(serie);
+    int ancho = ajustes.caracteresVisor();
     if (ancho <= 0)
         ancho = kAnchoVisor;  // "COM1 (Serie 1)^" shows on the whole display
     texto = Ajusta_Visor(texto, ancho, Alinea_Dcha != 0);
@@ -40,17 +41,6 @@ puertos::Resultado Imprime_Visor(QString& texto, int Alinea_Dcha) {
     if (impresorasInstaladas().contains(puerto))
         return puertos::cola().envia(puerto, bytes, QStringLiteral("Visor"));
     return {false, QStringLiteral("Puerto desconocido: %1").arg(puerto)};
-}
-
-int Caracteres_Visor(const QString& Serie) {
-    const QString nombre = nombreFichero(kConfImpTicket, Serie);
-    if (nombre.isEmpty() || !Basico::existeEnDatos(nombre))
-        return kAnchoVisor;
-    const QString v = CodigosTicket::lee(Basico::rutaExistente(nombreFichero(kCodTicket, Serie))).Visor;
-    const qsizetype i = v.indexOf(u'^');
-    if (v.trimmed() == kSinVisor || i < 0)
-        return kAnchoVisor;
-    return cuentaLeida(v.mid(i + 1));
 }
 
 }  // namespace tickets

@@ -17,12 +17,6 @@ namespace tickets {
 // nothing is opened, `texto` is unchanged, and that is a success.
 puertos::Resultado Imprime_Visor(QString& texto, int Alinea_Dcha);
 
-// The display width stored for the series: 20 when its settings file is
-// missing, the setting is "Sin Visor" or has no "^"; else the rounded
-// number after the first "^" (0 when there is none). Creates nothing and
-// leaves the current series alone.
-int Caracteres_Visor(const QString& Serie);
-
 // The text fitted to a display of `ancho` characters.
 QString Ajusta_Visor(const QString& texto, int ancho, bool derecha);
 

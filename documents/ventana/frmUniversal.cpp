@@ -427,8 +427,8 @@ void frmUniversal::muestraNuevo() {
     c->txtFecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
     if (tipo() != Tipo::Ticket) {
         c->cmbClientes->setEditText(QString());
-    } else if (const QString serie = series::serieDefecto(); tickets::confTicket::Asegura_Cliente_Defecto(serie)) {
-        if (const std::optional<QString> cliente = tickets::confTicket::Devuelve_Cliente_Defecto(serie))
+    } else if (const QString serie = series::serieDefecto(); tickets::aseguraClienteDefecto(serie)) {
+        if (const std::optional<QString> cliente = tickets::AjustesSerie::leeFicheros(serie).cliente)
             c->cmbClientes->setEditText(*cliente);
     }
     FinalesUniversal* f = m_finales;

@@ -32,7 +32,7 @@ using namespace documentos;
 namespace {
 // The default client of new tickets is no client to add.
 bool esClienteTicket(const QString& nombre) {
-    return nombre == tickets::confTicket::Devuelve_Cliente_Defecto(series::serieDefecto()).value_or(QString());
+    return nombre == tickets::AjustesSerie::leeFicheros(series::serieDefecto()).cliente.value_or(QString());
 }
 }  // namespace
 

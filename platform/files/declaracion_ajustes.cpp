@@ -113,62 +113,34 @@ ValoresAjustes defectosDe(const QList<LineaDeclarada>& lineas) {
 }
 
 // Reads the declared lines into `valores`; false when the rest of the file
-// cannot be read (the end came first, or a block's count was bad).
+// cannot be read (the end came first, or a block's count was bad). `ultima`
+// follows the last line read.
 bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, LectorAjustes& lector, int& numero,
-              ValoresAjustes& valores, LecturaAjustes& r) {
+              ValoresAjustes& valores, LecturaAjustes& r, QString& ultima) {
     for (const LineaDeclarada& l : lineas) {
         if (lector.fin())
             return false;
         const QString linea = lector.leeLinea();
+        ultima = linea;
         ++numero;
         ++r.lineasLeidas;
-        const auto mal = [&](const QString& motivo) {
-            r.avisos.append(enLinea(d, numero, l) + QStringLiteral(": ") + motivo + u'.');
-        };
-        switch (l.tipo) {
-        case TipoAjuste::Texto:
-            valores.fija(l.campo, linea);
-            break;
-        case TipoAjuste::Item:
-            valores.fija(l.campo, LectorAjustes::deTexto(linea).leeTexto());
-            break;
-        case TipoAjuste::Logico:
-            valores.fija(l.campo, LectorAjustes::deTexto(linea).leeLogico());
-            break;
-        case TipoAjuste::Fecha: {
-            bool esFecha = false;
-            const QDateTime f = LectorAjustes::deTexto(linea).leeFecha(&esFecha);
-            if (esFecha && f.isValid())
-                valores.fija(l.campo, f.date());
-            else
-                mal(QStringLiteral("«%1» no es una fecha").arg(linea.trimmed()));
-            break;
+        if (l.tipo != TipoAjuste::Bloque) {
+            leeLineaSuelta(d, numero, l, linea, valores, r.avisos);
+            continue;
         }
-        case TipoAjuste::Bloque: {
-            const Cifra c = leeCifra(l, linea);
-            if (c.motivo) {
-                // The lines that follow cannot be told from the ones after
-                // the block: the rest of the file is not read.
-                mal(*c.motivo);
-                return false;
-            }
-            QStringList partes;
-            for (int k = 0; k < int(c.valor) && !lector.fin(); ++k, ++numero)
-                partes.append(lector.leeLinea());
-            valores.fija(l.campo, partes.join(QStringLiteral("\r\n")));
-            break;
+        const Cifra c = leeCifra(l, linea);
+        if (c.motivo) {
+            // The lines that follow cannot be told from the ones after
+            // the block: the rest of the file is not read.
+            r.avisos.append(enLinea(d, numero, l) + QStringLiteral(": ") + *c.motivo + u'.');
+            return false;
         }
-        default: {
-            const Cifra c = leeCifra(l, linea);
-            if (c.motivo)
-                mal(*c.motivo);
-            else if (l.tipo == TipoAjuste::Numero)
-                valores.fija(l.campo, c.valor);
-            else
-                valores.fija(l.campo, qlonglong(c.valor));
-            break;
+        QStringList partes;
+        for (int k = 0; k < int(c.valor) && !lector.fin(); ++k, ++numero) {
+            partes.append(lector.leeLinea());
+            ultima = partes.constLast();
         }
-        }
+        valores.fija(l.campo, partes.join(QStringLiteral("\r\n")));
     }
     return true;
 }
@@ -176,21 +148,63 @@ bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, 
 void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes& r) {
     LectorAjustes lector = LectorAjustes::deTexto(texto);
     int numero = 0;
-    if (!leeGrupo(d, d.lineas, lector, numero, r.valores, r))
-        return;
-    if (d.registro.isEmpty()) {
+    QString ultima;
+    const auto fin = [&] {
         r.lineasSobrantes = lector.leeLineasHastaFin();
-        return;
-    }
-    while (!lector.fin()) {
+        r.lineasFichero = numero + int(r.lineasSobrantes.size());
+        r.ultimaLinea = r.lineasSobrantes.isEmpty() ? ultima : r.lineasSobrantes.constLast();
+    };
+    if (!leeGrupo(d, d.lineas, lector, numero, r.valores, r, ultima))
+        return fin();
+    while (!d.registro.isEmpty() && !lector.fin()) {
         ValoresAjustes registro = defectosDe(d.registro);
-        if (!leeGrupo(d, d.registro, lector, numero, registro, r))
-            return;
+        if (!leeGrupo(d, d.registro, lector, numero, registro, r, ultima))
+            return fin();
         r.valores.registros.push_back(registro);
     }
+    fin();
 }
 
 }  // namespace
+
+void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
+                    ValoresAjustes& v, QStringList& avisos) {
+    const auto mal = [&](const QString& motivo) {
+        avisos.append(enLinea(d, numero, l) + QStringLiteral(": ") + motivo + u'.');
+    };
+    switch (l.tipo) {
+    case TipoAjuste::Texto:
+        v.fija(l.campo, linea);
+        break;
+    case TipoAjuste::Item:
+        v.fija(l.campo, LectorAjustes::deTexto(linea).leeTexto());
+        break;
+    case TipoAjuste::Logico:
+        v.fija(l.campo, LectorAjustes::deTexto(linea).leeLogico());
+        break;
+    case TipoAjuste::Fecha: {
+        bool esFecha = false;
+        const QDateTime f = LectorAjustes::deTexto(linea).leeFecha(&esFecha);
+        if (esFecha && f.isValid())
+            v.fija(l.campo, f.date());
+        else
+            mal(QStringLiteral("«%1» no es una fecha").arg(linea.trimmed()));
+        break;
+    }
+    default: {
+        const Cifra c = leeCifra(l, linea);
+        if (c.motivo)
+            mal(*c.motivo);
+        else if (l.tipo == TipoAjuste::Numero)
+            v.fija(l.campo, c.valor);
+        else if (l.tipo == TipoAjuste::Bloque)
+            v.fija(l.campo, QString());  // a block read alone: its count, no lines
+        else
+            v.fija(l.campo, qlonglong(c.valor));
+        break;
+    }
+    }
+}
 
 QStringList lineasDeBloque(const QString& texto) {
     QStringList r;
@@ -303,23 +317,33 @@ void escribeGrupo(const QList<LineaDeclarada>& lineas, const ValoresAjustes& v, 
 }  // namespace
 
 QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
+    // Optional last lines without a value are left out.
+    qsizetype escritas = d.lineas.size();
+    while (escritas > 0 && d.lineas.at(escritas - 1).opcional && !v.tiene(d.lineas.at(escritas - 1).campo))
+        --escritas;
     QByteArray r;
-    escribeGrupo(d.lineas, v, r);
+    escribeGrupo(d.lineas.first(escritas), v, r);
     if (!d.registro.isEmpty())
         for (const ValoresAjustes& registro : v.registros)
             escribeGrupo(d.registro, registro, r);
     return r;
 }
 
-std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
-                                    const LecturaAjustes* leida) {
+std::optional<QString> noSeGraba(const QString& ruta, bool leidaFallida) {
     const QString nombre = QFileInfo(ruta).fileName();
-    if (leida && leida->error)
+    if (leidaFallida)
         return QStringLiteral("No se guarda %1: no se pudo leer y se perdería lo que tiene.").arg(nombre);
     if (const std::optional<QString> raro = noEsFicheroNormal(ruta))
         return QStringLiteral("No se guarda %1: %2.").arg(nombre, *raro);
+    return std::nullopt;
+}
+
+std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
+                                    const LecturaAjustes* leida) {
+    if (std::optional<QString> no = noSeGraba(ruta, leida && leida->error))
+        return no;
     if (ruta.isEmpty() || !escribeAtomico(ruta, textoAjustes(d, v)))
-        return QStringLiteral("No se ha podido guardar %1.").arg(nombre);
+        return QStringLiteral("No se ha podido guardar %1.").arg(QFileInfo(ruta).fileName());
     return std::nullopt;
 }
 

@@ -54,6 +54,9 @@ struct LineaDeclarada {
     // Written as the print statement writes a number (" 5 ", "-2 "),
     // not bare.
     bool impreso = false;
+    // A line the file may stop before: at the file's end and without a
+    // value, it is not written.
+    bool opcional = false;
 };
 
 struct DeclaracionAjustes {
@@ -91,6 +94,8 @@ struct LecturaAjustes {
     bool existe = false;     // there was a file to read
     int lineasLeidas = 0;    // declared lines the file held
     QStringList lineasSobrantes;  // what follows the declared lines
+    int lineasFichero = 0;   // every line the file holds, blocks' lines too
+    QString ultimaLinea;     // the file's last line, whatever it is
     // The file could not be read at all (not a plain file, unreadable):
     // every value is its default.
     std::optional<QString> error;
@@ -118,6 +123,11 @@ LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes
 // FIFO would block the open.
 std::optional<QString> noEsFicheroNormal(const QString& ruta);
 
+// One line read by its declaration as leeAjustes reads it, numbered `numero`
+// in the messages: its value set in `v`, or its message appended.
+void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
+                    ValoresAjustes& v, QStringList& avisos);
+
 // The lines of a block's text as the files store them: each CR ends a line
 // (an empty one too), LF is dropped, a last unfinished line counts when it
 // is not empty.
@@ -125,6 +135,10 @@ QStringList lineasDeBloque(const QString& texto);
 
 // The lines of the values as the writer writes them, each ended by CR LF.
 QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v);
+
+// Why the file at `ruta` must not be written ("No se guarda X: ..."): its
+// read failed (`leidaFallida`), or it is not a plain file. None when it may.
+std::optional<QString> noSeGraba(const QString& ruta, bool leidaFallida);
 
 // Writes the file whole, atomically. Refused, with its message, when the
 // path is not a plain file, or when `leida` (the read these values came

@@ -216,3 +216,34 @@ TEST(FilesDeclaracion, ARecordRepeatsToTheEndAndAShortOneDoesNotCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the reader says of the file beyond the values: its last line and its
+// count of lines (a block's lines too), for files whose last line is a value
+// of its own; and a trailing optional line without a value is not written.
+TEST(FilesDeclaracion, TheLastLineAndAnOptionalLastLine) {
+    const auto r = ficheros::leeAjustesDe(declaracionPrueba(), "IVA\r\n21\r\n4\r\n0\r\n#2001-02-03#\r\n7\r\n2\r\nA\r\nB\r\n");
+    EXPECT_EQ(r.lineasFichero, 9);
+    EXPECT_EQ(r.ultimaLinea, QStringLiteral("B"));
+    const auto m = ficheros::leeAjustesDe(declaracionPrueba(), "IVA\r\n21\r\n4\r\n0\r\n#2001-02-03#\r\n7\r\n0\r\nPie\r\nmas\r\nfin\r\n");
+    EXPECT_EQ(m.lineasFichero, 10);
+    EXPECT_EQ(m.ultimaLinea, QStringLiteral("fin"));
+
+    DeclaracionAjustes d{QStringLiteral("c.ini"),
+                         {{QStringLiteral("Cliente"), TipoAjuste::Texto, QString()},
+                          {QStringLiteral("Imprime"), TipoAjuste::Entero, 1, 0, 1}}};
+    d.lineas[1].opcional = true;
+    ficheros::ValoresAjustes v;
+    v.fija(QStringLiteral("Cliente"), QStringLiteral("VENTAS CONTADO"));
+    EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("VENTAS CONTADO\r\n"));
+    v.fija(QStringLiteral("Imprime"), 0);
+    EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("VENTAS CONTADO\r\n0\r\n"));
+
+    // One line read alone, numbered as given.
+    QStringList avisos;
+    ficheros::leeLineaSuelta(d, 7, d.lineas[1], QStringLiteral("9"), v, avisos);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("El fichero c.ini, línea 7 (Imprime): «9» ha de estar entre 0 y 1.")});
+}
+
+}  // namespace

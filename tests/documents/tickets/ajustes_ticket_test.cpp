@@ -36,8 +36,8 @@ TEST_F(Ajustes, NombresDeLaSerieEnBlancoYDeOtra) {
 }
 
 TEST_F(Ajustes, SinModeloNiImpresorasLasLineasPorDefecto) {
-    confTicket::Crea_Ticket(QString());
-    const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    creaTicket(QString());
+    const auto a = AjustesSerie::leeFicheros("").ajustes;
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Opcion, 2);
     EXPECT_EQ(a->Impresora, QStringLiteral("LPT1 (Paralelo)"));
@@ -49,46 +49,46 @@ TEST_F(Ajustes, SinModeloNiImpresorasLasLineasPorDefecto) {
     // With printers installed: the first one.
     ASSERT_TRUE(ficheros::borra(entorno::ruta("ConfImpTicket.ini")));
     impresora().grabacion().fijaImpresoras({"TM-T20", "Otra"});
-    confTicket::Asegura_Fichero_Serie(QString());
-    EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QStringLiteral("TM-T20"));
+    aseguraFicherosSerie(QString());
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).impresora(), QStringLiteral("TM-T20"));
 }
 
 TEST_F(Ajustes, UnaSerieNuevaCopiaElModeloConSusCodigos) {
     ajustes("", lineasConImpresora({{1, "1"}, {2, "TM-T20"}}));
     codigos("", "chr(27) + \"@\"", "chr(29) + chr(86) + chr(1) + chr(0)", "COM1 (Serie 1)^20");
     // Reading makes nothing; the one explicit call makes the series' files.
-    EXPECT_EQ(confTicket::Devuelve_Impresora(QStringLiteral("B")), QString());
-    EXPECT_FALSE(confTicket::Ajustes(QStringLiteral("B")));
-    EXPECT_EQ(confTicket::Codigos(QStringLiteral("B")).Inicio, QString());
+    EXPECT_EQ(AjustesSerie::leeFicheros(QStringLiteral("B")).impresora(), QString());
+    EXPECT_FALSE(AjustesSerie::leeFicheros(QStringLiteral("B")).ajustes);
+    EXPECT_EQ(AjustesSerie::leeFicheros(QStringLiteral("B")).codigos.Inicio, QString());
     EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketB.ini")));
     EXPECT_FALSE(QFile::exists(entorno::ruta("CodTicketB.ini")));
-    confTicket::Asegura_Fichero_Serie(QStringLiteral("B"));
-    EXPECT_EQ(confTicket::Devuelve_Impresora(QStringLiteral("B")), QStringLiteral("TM-T20"));
+    aseguraFicherosSerie(QStringLiteral("B"));
+    EXPECT_EQ(AjustesSerie::leeFicheros(QStringLiteral("B")).impresora(), QStringLiteral("TM-T20"));
     EXPECT_EQ(entorno::lee("ConfImpTicketB.ini"), entorno::lee("ConfImpTicket.ini"));
     EXPECT_EQ(entorno::lee("CodTicketB.ini"), entorno::lee("CodTicket.ini"));
 }
 
 TEST_F(Ajustes, UnaCopiaDeDisenoSeApartaYCuentaComoQueFalta) {
     entorno::escribe("ConfImpTicket.ini", "[*1*]\r\n0\r\n[*2*]\r\n");
-    EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), 0);  // reads, creates nothing
-    EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QString());
-    EXPECT_FALSE(confTicket::Ajustes(QString()));
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).caracteres, 0);  // reads, creates nothing
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).impresora(), QString());
+    EXPECT_FALSE(AjustesSerie::leeFicheros(QString()).ajustes);
     EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketDiseno.ini")));
-    confTicket::Asegura_Fichero_Serie(QString());
+    aseguraFicherosSerie(QString());
     EXPECT_EQ(entorno::lee("ConfImpTicketDiseno.ini"), QByteArray("[*1*]\r\n0\r\n[*2*]\r\n"));
-    const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    const auto a = AjustesSerie::leeFicheros("").ajustes;
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Impresora, QStringLiteral("LPT1 (Paralelo)"));
-    EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), 30);
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).caracteres, 30);
 }
 
 TEST_F(Ajustes, UnaSerieQueNoPuedeSerNombreDeFicheroNoEscribeNada) {
     const QString serie = QStringLiteral("../fuera");
-    EXPECT_EQ(confTicket::Devuelve_Impresora(serie), QString());
-    EXPECT_FALSE(confTicket::Devuelve_Cliente_Defecto(serie));
-    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(serie), 0);
-    confTicket::Asegura_Fichero_Serie(serie);
-    EXPECT_FALSE(confTicket::Asegura_Cliente_Defecto(serie));
+    EXPECT_EQ(AjustesSerie::leeFicheros(serie).impresora(), QString());
+    EXPECT_FALSE(AjustesSerie::leeFicheros(serie).cliente);
+    EXPECT_EQ(AjustesSerie::leeFicheros(serie).margen, 0);
+    aseguraFicherosSerie(serie);
+    EXPECT_FALSE(aseguraClienteDefecto(serie));
     EXPECT_EQ(ficheros::listaFicheros(entorno::carpetaPrueba(), {"*.ini"}), QStringList{});
 }
 
@@ -110,30 +110,32 @@ TEST_F(Ajustes, LasLineasDeUnTextoDeVariasLineas) {
     AjustesTicket a = AjustesTicket::porDefecto({});
     a.datosEmpresa = QStringLiteral("A\r\n\r\nB");
     a.mensaje = QStringLiteral("Le atendió:^GRACIAS");
-    ASSERT_TRUE(a.graba(entorno::ruta("ConfImpTicket.ini")));
+    AjustesSerie serie = AjustesSerie::leeFicheros(QString());
+    serie.ajustes = a;
+    ASSERT_EQ(serie.graba(), std::nullopt);
     EXPECT_TRUE(entorno::lee("ConfImpTicket.ini").startsWith("M I   E M P R E S A\r\n3\r\nA\r\n\r\nB\r\n"));
-    const auto b = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    const auto b = AjustesSerie::leeFicheros("").ajustes;
     ASSERT_TRUE(b);
     EXPECT_EQ(b->datosEmpresa, a.datosEmpresa);
     EXPECT_EQ(b->mensaje, a.mensaje);
-    EXPECT_EQ(confTicket::Devuelve_Resena_Dependiente(b->mensaje), QStringLiteral("Le atendió:"));
-    EXPECT_EQ(confTicket::Devuelve_Mensaje(b->mensaje), QStringLiteral("GRACIAS"));
-    EXPECT_EQ(confTicket::Devuelve_Resena_Dependiente("GRACIAS"), QString());
-    EXPECT_EQ(confTicket::Devuelve_Mensaje("GRACIAS"), QStringLiteral("GRACIAS"));
+    EXPECT_EQ(resenaDependiente(b->mensaje), QStringLiteral("Le atendió:"));
+    EXPECT_EQ(mensajeFinal(b->mensaje), QStringLiteral("GRACIAS"));
+    EXPECT_EQ(resenaDependiente("GRACIAS"), QString());
+    EXPECT_EQ(mensajeFinal("GRACIAS"), QStringLiteral("GRACIAS"));
 }
 
 TEST_F(Ajustes, ElMargen) {
-    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).margen, 3);
     EXPECT_FALSE(QFile::exists(entorno::ruta("CarTicket.ini"))) << "read, not made";
-    confTicket::Asegura_Fichero_Serie(QString());
+    aseguraFicherosSerie(QString());
     EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("25\r\n3\r\n"));
     entorno::escribe("CarTicket.ini", "40\r\n");
-    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).margen, 3);
     EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("40\r\n"));
-    confTicket::Asegura_Fichero_Serie(QString());
+    aseguraFicherosSerie(QString());
     EXPECT_EQ(entorno::lee("CarTicket.ini"), QByteArray("40\r\n3\r\n"));
     entorno::escribe("CarTicketB.ini", "25\r\n2\r\n");
-    EXPECT_EQ(confTicket::Devuelve_Margen_Ticket("B"), 2);
+    EXPECT_EQ(AjustesSerie::leeFicheros("B").margen, 2);
 }
 
 TEST_F(Ajustes, ElVisor) {
@@ -150,44 +152,44 @@ TEST_F(Ajustes, ElVisor) {
     };
     for (const Caso& c : casos) {
         codigos("", "", "", QString::fromUtf8(c.visor));
-        EXPECT_EQ(confTicket::Puerto_Visor(QString()), QString::fromUtf8(c.puerto)) << c.visor;
-        EXPECT_EQ(confTicket::Caracteres_Visor(QString()), c.ancho) << c.visor;
+        EXPECT_EQ(AjustesSerie::leeFicheros(QString()).puertoVisor(), QString::fromUtf8(c.puerto)) << c.visor;
+        EXPECT_EQ(AjustesSerie::leeFicheros(QString()).caracteresVisor(), c.ancho) << c.visor;
     }
 }
 
 TEST_F(Ajustes, ElClientePorDefectoYSusDatos) {
-    EXPECT_FALSE(confTicket::Imprime_Datos_Cliente("B"));
-    EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("VENTAS CONTADO"));
+    EXPECT_FALSE(AjustesSerie::leeFicheros("B").imprimeCliente);
+    EXPECT_EQ(AjustesSerie::leeFicheros("B").cliente, QStringLiteral("VENTAS CONTADO"));
     EXPECT_FALSE(QFile::exists(entorno::ruta("Cliente_DefB.ini"))) << "read, not made";
-    EXPECT_TRUE(confTicket::Asegura_Cliente_Defecto("B"));
+    EXPECT_TRUE(aseguraClienteDefecto("B"));
     EXPECT_EQ(entorno::lee("Cliente_DefB.ini"), QByteArray("VENTAS CONTADO\r\n"));
-    EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("VENTAS CONTADO"));
-    EXPECT_TRUE(confTicket::Imprime_Datos_Cliente("B"));
+    EXPECT_EQ(AjustesSerie::leeFicheros("B").cliente, QStringLiteral("VENTAS CONTADO"));
+    EXPECT_TRUE(AjustesSerie::leeFicheros("B").imprimeCliente);
     entorno::escribe("Cliente_DefB.ini", "MOSTRADOR\r\n0\r\n");
-    EXPECT_EQ(confTicket::Devuelve_Cliente_Defecto("B"), QStringLiteral("MOSTRADOR"));
-    EXPECT_FALSE(confTicket::Imprime_Datos_Cliente("B"));
+    EXPECT_EQ(AjustesSerie::leeFicheros("B").cliente, QStringLiteral("MOSTRADOR"));
+    EXPECT_FALSE(AjustesSerie::leeFicheros("B").imprimeCliente);
 }
 
 TEST_F(Ajustes, TipoDeConceptosYFuentes) {
-    EXPECT_FALSE(confTicket::Ticket_Ampliado("B"));
+    EXPECT_FALSE(AjustesSerie::leeFicheros("B").ampliado());
     entorno::escribe("ConfConcB.ini", "2\r\n");
-    EXPECT_TRUE(confTicket::Ticket_Ampliado("B"));
-    EXPECT_TRUE(confTicket::Imprime_Codigo("B"));
-    EXPECT_FALSE(confTicket::Ticket_Ampliado(QString())) << "each series its own";
+    EXPECT_TRUE(AjustesSerie::leeFicheros("B").ampliado());
+    EXPECT_TRUE(AjustesSerie::leeFicheros("B").conCodigo());
+    EXPECT_FALSE(AjustesSerie::leeFicheros(QString()).ampliado()) << "each series its own";
     entorno::escribe("ConfConcB.ini", "1\r\n");
-    EXPECT_TRUE(confTicket::Ticket_Ampliado("B"));
-    EXPECT_FALSE(confTicket::Imprime_Codigo("B"));
-    EXPECT_FALSE(confTicket::Es_Impresion_Grafica("B"));
+    EXPECT_TRUE(AjustesSerie::leeFicheros("B").ampliado());
+    EXPECT_FALSE(AjustesSerie::leeFicheros("B").conCodigo());
+    EXPECT_FALSE(AjustesSerie::leeFicheros("B").grafica);
     QByteArray f = "1\r\n";
     for (int k = 1; k <= 13; ++k)
         f += k == 6 ? "1\r\n0\r\nArial\r\n8.5\r\n1\r\n" : "0\r\n0\r\nCourier New\r\n10\r\n0\r\n";
     entorno::escribe("Fuentes_TicketB.ini", f);
-    EXPECT_TRUE(confTicket::Es_Impresion_Grafica("B"));
-    const FuentesTicket leidas = confTicket::Lee_Fuentes_Ticket("B");
+    EXPECT_TRUE(AjustesSerie::leeFicheros("B").grafica);
+    const FuentesTicket leidas = AjustesSerie::leeFicheros("B").fuentes;
     EXPECT_EQ(leidas.Impresora_Grafica, 1);
     EXPECT_EQ(leidas.Letras_Ticket[6], (FuenteTicket{"Arial", true, false, true, 8.5}));
     EXPECT_EQ(leidas.Letras_Ticket[13], FuenteTicket{});
-    EXPECT_EQ(confTicket::Lee_Fuentes_Ticket("C").Letras_Ticket[6], FuenteTicket{}) << "no file";
+    EXPECT_EQ(AjustesSerie::leeFicheros("C").fuentes.Letras_Ticket[6], FuenteTicket{}) << "no file";
 }
 
 }  // namespace
@@ -207,7 +209,7 @@ TEST_F(Ajustes, UnTicketDeUnaSerieNuevaHaceSusFicheros) {
     instalaTemporizador(antes);
     EXPECT_TRUE(r) << r.motivo.toStdString();
     EXPECT_EQ(impresora().grabacion().documentos().size(), 1u);
-    EXPECT_EQ(AjustesTicket::lee(entorno::ruta("ConfImpTicketN.ini"))->Impresora, QStringLiteral("TM-T88"));
+    EXPECT_EQ(AjustesSerie::leeFicheros("N").ajustes->Impresora, QStringLiteral("TM-T88"));
     EXPECT_EQ(entorno::lee("CodTicketN.ini"),
               QByteArray("chr(27) + chr(24) ; (Impresora estándar)\r\nSin corte de papel\r\nSin Visor\r\n"));
     EXPECT_EQ(entorno::lee("CarTicketN.ini"), QByteArray("25\r\n3\r\n"));
@@ -223,7 +225,7 @@ TEST_F(Ajustes, LosAjustesDeUnaSerieSeLeenDeUnaVez) {
     const AjustesSerie vacia = AjustesSerie::lee(QStringLiteral("B"));
     EXPECT_FALSE(vacia.ajustes);
     EXPECT_EQ(vacia.caracteres, 0);
-    EXPECT_EQ(vacia.margen, confTicket::kMargenDefecto);
+    EXPECT_EQ(vacia.margen, kMargenDefecto);
     EXPECT_EQ(vacia.tipoConceptos, 0);
     EXPECT_FALSE(vacia.grafica);
     EXPECT_EQ(vacia.impresora(), QString());
@@ -241,9 +243,9 @@ TEST_F(Ajustes, LosAjustesDeUnaSerieSeLeenDeUnaVez) {
     const AjustesSerie b = AjustesSerie::lee(QStringLiteral("B"));
     ASSERT_TRUE(b.ajustes);
     EXPECT_EQ(b.serie, QStringLiteral("B"));
-    EXPECT_EQ(b.caracteres, confTicket::Devuelve_Caracteres_Ticket("B"));
+    EXPECT_EQ(b.caracteres, AjustesSerie::leeFicheros("B").caracteres);
     EXPECT_EQ(b.caracteres, 40);
-    EXPECT_EQ(b.impresora(), confTicket::Devuelve_Impresora("B"));
+    EXPECT_EQ(b.impresora(), AjustesSerie::leeFicheros("B").impresora());
     EXPECT_EQ(b.impresora(), QStringLiteral("TM-T88"));
     EXPECT_EQ(b.margen, 5);
     EXPECT_TRUE(b.ampliado() && b.conCodigo());
@@ -295,7 +297,7 @@ TEST_F(Ajustes, UnFicheroQueNoEsNormalNoSeSustituye) {
             EXPECT_TRUE(r.motivo.contains(QString::fromUtf8(c.dice))) << r.motivo.toStdString();
             EXPECT_TRUE(impresora().grabacion().documentos().empty()) << c.fichero;
         }
-        EXPECT_EQ(confTicket::avisoFicheros(serie), QString::fromUtf8(c.dice)) << c.fichero;
+        EXPECT_EQ(avisoFicheros(serie), QString::fromUtf8(c.dice)) << c.fichero;
     }
 }
 

@@ -35,10 +35,10 @@ TEST_F(EscenarioTicket, ElTicketDeTextoDesglosaAlPrimerTipo) {
 
 TEST_F(EscenarioTicket, ElTicketGraficoDesglosaAlPrimerTipo) {
     // The series set for graphic tickets, as its settings window saves it.
-    tickets::confTicket::Asegura_Fichero_Serie(QString());
-    tickets::FuentesTicket fuentes = tickets::confTicket::Lee_Fuentes_Ticket(QString());
-    fuentes.Impresora_Grafica = 1;
-    ASSERT_TRUE(fuentes.graba(tickets::rutaFichero(tickets::kFuentesTicket, QString())));
+    tickets::aseguraFicherosSerie(QString());
+    tickets::AjustesSerie ajustes = tickets::AjustesSerie::lee(QString());
+    ajustes.fuentes.Impresora_Grafica = 1;
+    ASSERT_EQ(ajustes.graba(), std::nullopt);
     EXPECT_EQ(vendeTicket({{"TOS1", "1"}}, QStringLiteral("70"), true), QByteArray()) << "nothing on the port";
     EXPECT_EQ(guardados(), QStringLiteral("68.06|0"));
     const QStringList v = impresora->volcado();

@@ -24,23 +24,24 @@ protected:
         prueba::Tickets::SetUp();
         impresora().grabacion().fijaImpresoras({"TM-T88", "PDF"});
         impresora().grabacion().fijaDescripcion("TM-T88", "Epson TM-T88V");
-        base.Opcion = 2;
-        base.Impresora = "LPT1 (Paralelo 1)";
-        base.Caracteres = 32;
-        base.Margen = 3;
-        base.Lineas_Finales = 4;
-        base.Apertura = kSinApertura;
-        base.Corte = kSinCorte;
-        base.Inicio = kInicioEstandar;
-        base.Puerto_Cajon = kConectadoImpresora;
-        base.Visor = "Sin Visor^20";
+        AjustesTicket& a = base.ajustes.emplace();
+        a.Opcion = 2;
+        a.Impresora = "LPT1 (Paralelo 1)";
+        a.Caracteres = 32;
+        base.margen = 3;
+        a.Lineas_Finales = 4;
+        a.Apertura = kSinApertura;
+        base.codigos.Corte = kSinCorte;
+        base.codigos.Inicio = kInicioEstandar;
+        a.Puerto_Cajon = kConectadoImpresora;
+        base.codigos.Visor = "Sin Visor^20";
     }
     void TearDown() override {
         ui::destruyeTodas();
         prueba::Tickets::TearDown();
     }
     // Opens the dialog on `c`, lets `hacer` act, presses F6 unless told.
-    static bool edita(ConfiguracionTicket& c, const std::function<void(frmConfImpTicket&)>& hacer,
+    static bool edita(AjustesSerie& c, const std::function<void(frmConfImpTicket&)>& hacer,
                       bool acepta = true) {
         entorno::dialogos().respondeCon([hacer, acepta] {
             frmConfImpTicket& w = ui::ventana<frmConfImpTicket>();
@@ -57,7 +58,7 @@ protected:
             r << c->itemText(i);
         return r;
     }
-    ConfiguracionTicket base;
+    AjustesSerie base;
 };
 
 TEST_F(ConfImpTicket, LasListasYElTextoDeAyuda) {
@@ -93,22 +94,22 @@ TEST_F(ConfImpTicket, ElVisorGuardadoComoSeMuestraYComoVuelve) {
                           Caso{"LPT1", "", "20", "LPT1^20"},
                           Caso{"TM-T88 (Epson TM-T88V)^16", "TM-T88 (Epson TM-T88V)", "16", "TM-T88 (Epson TM-T88V)^16"}}) {
         SCOPED_TRACE(c.guardado);
-        ConfiguracionTicket conf = base;
-        conf.Visor = QString::fromUtf8(c.guardado);
+        AjustesSerie conf = base;
+        conf.codigos.Visor = QString::fromUtf8(c.guardado);
         ASSERT_TRUE(edita(conf, [&](frmConfImpTicket& w) {
             EXPECT_EQ(w.cmbVisor->currentIndex() >= 0 ? w.cmbVisor->currentText() : QString(), QString::fromUtf8(c.elegido));
             EXPECT_EQ(w.txtCarVisor->text(), QString::fromUtf8(c.ancho));
         }));
-        EXPECT_EQ(conf.Visor, QString::fromUtf8(c.vuelve));
+        EXPECT_EQ(conf.codigos.Visor, QString::fromUtf8(c.vuelve));
     }
     // Another display picked replaces the one the list could not select.
-    ConfiguracionTicket conf = base;
-    conf.Visor = "LPT1";
+    AjustesSerie conf = base;
+    conf.codigos.Visor = "LPT1";
     edita(conf, [](frmConfImpTicket& w) {
         w.cmbVisor->setCurrentIndex(4);
         emit w.cmbVisor->activated(4);
     });
-    EXPECT_EQ(conf.Visor, QStringLiteral("COM1 (Serie 1)^20"));
+    EXPECT_EQ(conf.codigos.Visor, QStringLiteral("COM1 (Serie 1)^20"));
 }
 
 TEST_F(ConfImpTicket, LaImpresoraGuardadaSegunSuClase) {
@@ -138,9 +139,9 @@ TEST_F(ConfImpTicket, LaImpresoraGuardadaSegunSuClase) {
                   true, 2, "COM9"},
          }) {
         SCOPED_TRACE(std::to_string(c.opcion) + c.impresora);
-        ConfiguracionTicket conf = base;
-        conf.Opcion = c.opcion;
-        conf.Impresora = QString::fromUtf8(c.impresora);
+        AjustesSerie conf = base;
+        conf.ajustes->Opcion = c.opcion;
+        conf.ajustes->Impresora = QString::fromUtf8(c.impresora);
         ASSERT_TRUE(edita(conf, [&](frmConfImpTicket& w) {
             EXPECT_EQ(w.Option1->isChecked(), c.opcion1);
             if (c.opcion == 1 && QString::fromUtf8(c.impresora) == "Vieja")
@@ -149,8 +150,8 @@ TEST_F(ConfImpTicket, LaImpresoraGuardadaSegunSuClase) {
                 EXPECT_EQ(w.cmbPuerto->currentText(), QString::fromUtf8(c.impresora));
             c.hacer(w);
         }));
-        EXPECT_EQ(conf.Opcion, c.opcionVuelve);
-        EXPECT_EQ(conf.Impresora, QString::fromUtf8(c.vuelve));
+        EXPECT_EQ(conf.ajustes->Opcion, c.opcionVuelve);
+        EXPECT_EQ(conf.ajustes->Impresora, QString::fromUtf8(c.vuelve));
     }
 }
 
@@ -164,20 +165,20 @@ TEST_F(ConfImpTicket, CaracteresMargenYLineasTecleados) {
     for (const Caso& k : {Caso{"12abc", "-3", "", 12, -3, 0}, Caso{"32.6", "", "2.5", 33, 0, 2},
                           Caso{" 40 ", "abc", "7", 40, 0, 7}}) {
         SCOPED_TRACE(k.caracteres);
-        ConfiguracionTicket conf = base;
+        AjustesSerie conf = base;
         ASSERT_TRUE(edita(conf, [&](frmConfImpTicket& w) {
             w.txtCaracteres->setText(QString::fromUtf8(k.caracteres));
             w.txtMargen->setText(QString::fromUtf8(k.margen));
             w.txtLin->setText(QString::fromUtf8(k.lineas));
         }));
-        EXPECT_EQ(conf.Caracteres, k.c);
-        EXPECT_EQ(conf.Margen, k.m);
-        EXPECT_EQ(conf.Lineas_Finales, k.l);
+        EXPECT_EQ(conf.ajustes->Caracteres, k.c);
+        EXPECT_EQ(conf.margen, k.m);
+        EXPECT_EQ(conf.ajustes->Lineas_Finales, k.l);
     }
     for (const char* malo : {"", "0", "abc", "-5", "0.4", "99999999"}) {
         SCOPED_TRACE(malo);
         entorno::dialogos().reinicia();
-        ConfiguracionTicket conf = base;
+        AjustesSerie conf = base;
         EXPECT_FALSE(edita(conf, [&](frmConfImpTicket& w) {
             w.txtCaracteres->setText(QString::fromUtf8(malo));
             w.chGrafica->setChecked(true);
@@ -190,33 +191,33 @@ TEST_F(ConfImpTicket, CaracteresMargenYLineasTecleados) {
         ASSERT_EQ(m.size(), 1u);
         EXPECT_EQ(m[0].texto, QStringLiteral("Número de Caracteres no Válido"));
         EXPECT_EQ(m[0].icono, ui::Icono::Ninguno);
-        EXPECT_EQ(conf.Caracteres, 32) << "nothing changed";
+        EXPECT_EQ(conf.ajustes->Caracteres, 32) << "nothing changed";
         EXPECT_EQ(conf.fuentes.Impresora_Grafica, 0);
     }
 }
 
 TEST_F(ConfImpTicket, LasFormulasSeMuestranYVuelvenTalCual) {
-    ConfiguracionTicket conf = base;
-    conf.Apertura = "chr(27) + chr(99); (mía)";
-    conf.Corte = "chr(29) + chr(86) + chr(1) + chr(0); (Impresora estándar 2)";
-    conf.Puerto_Cajon = "COM4 (Serie 4)";
+    AjustesSerie conf = base;
+    conf.ajustes->Apertura = "chr(27) + chr(99); (mía)";
+    conf.codigos.Corte = "chr(29) + chr(86) + chr(1) + chr(0); (Impresora estándar 2)";
+    conf.ajustes->Puerto_Cajon = "COM4 (Serie 4)";
     ASSERT_TRUE(edita(conf, [](frmConfImpTicket& w) {
         EXPECT_EQ(w.cmbApertura->currentText(), QStringLiteral("chr(27) + chr(99); (mía)"));
         EXPECT_EQ(w.cmbPuertoCajon->currentText(), QStringLiteral("COM4 (Serie 4)"));
         w.chGrafica->setChecked(true);
     }));
-    EXPECT_EQ(conf.Apertura, QStringLiteral("chr(27) + chr(99); (mía)"));
-    EXPECT_EQ(conf.Corte, QStringLiteral("chr(29) + chr(86) + chr(1) + chr(0); (Impresora estándar 2)"));
-    EXPECT_EQ(conf.Inicio, kInicioEstandar);
-    EXPECT_EQ(conf.Puerto_Cajon, QStringLiteral("COM4 (Serie 4)"));
+    EXPECT_EQ(conf.ajustes->Apertura, QStringLiteral("chr(27) + chr(99); (mía)"));
+    EXPECT_EQ(conf.codigos.Corte, QStringLiteral("chr(29) + chr(86) + chr(1) + chr(0); (Impresora estándar 2)"));
+    EXPECT_EQ(conf.codigos.Inicio, kInicioEstandar);
+    EXPECT_EQ(conf.ajustes->Puerto_Cajon, QStringLiteral("COM4 (Serie 4)"));
     EXPECT_EQ(conf.fuentes.Impresora_Grafica, 1);
     // Esc: the copy as it was.
-    ConfiguracionTicket otra = base;
+    AjustesSerie otra = base;
     EXPECT_FALSE(edita(otra, [](frmConfImpTicket& w) {
         w.txtCaracteres->setText("10");
         w.teclaCerrar();
     }, false));
-    EXPECT_EQ(otra.Caracteres, 32);
+    EXPECT_EQ(otra.ajustes->Caracteres, 32);
 }
 
 }  // namespace

@@ -205,8 +205,9 @@ TEST_F(ConfTicket, LosBotonesDeFuenteCambianSuElementoYCancelarLoDeja) {
     w.cmdFuentes[0]->click();
     EXPECT_EQ(dada.Nombre, QStringLiteral("Arial"));
     w.teclaAceptar();
-    const auto f = FuentesTicket::lee(entorno::ruta("Fuentes_Ticket.ini"));
-    ASSERT_TRUE(f);
+    ASSERT_TRUE(QFile::exists(entorno::ruta("Fuentes_Ticket.ini")));
+    const FuentesTicket leidas = AjustesSerie::leeFicheros(QString()).fuentes;
+    const auto f = &leidas;
     EXPECT_EQ(f->Letras_Ticket[5], deTipoLetra(elegida));
     EXPECT_EQ(f->Letras_Ticket[1].Nombre, QStringLiteral("Arial"));
     EXPECT_EQ(f->Letras_Ticket[4].Nombre, QStringLiteral("Courier New"));
@@ -261,11 +262,11 @@ TEST_F(ConfTicket, ElDialogoDeImpresoraEditaLaCopiaYNadaSeEscribeHastaGuardar) {
     });
     w.Command2->click();
     w.teclaAceptar();
-    const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    const auto a = AjustesSerie::leeFicheros("").ajustes;
     ASSERT_TRUE(a);
     EXPECT_EQ(a->nombreEmpresa, QStringLiteral("CAMBIADA"));
     EXPECT_EQ(a->Caracteres, 33);
-    EXPECT_FALSE(confTicket::Es_Impresion_Grafica(QString()));
+    EXPECT_FALSE(AjustesSerie::leeFicheros(QString()).grafica);
 }
 
 TEST_F(ConfTicket, UnTicketDeOtraSerieEntretantoNoCambiaLoQueSeGuarda) {
@@ -284,7 +285,7 @@ TEST_F(ConfTicket, UnTicketDeOtraSerieEntretantoNoCambiaLoQueSeGuarda) {
     (void)Imprimir_Ticket(doc, FigurasVenta{});
     reloj.dispara();
     instalaTemporizador(antes);
-    EXPECT_EQ(confTicket::Lee_Fuentes_Ticket("B").Letras_Ticket[1].Nombre, QStringLiteral("Verdana"));
+    EXPECT_EQ(AjustesSerie::leeFicheros("B").fuentes.Letras_Ticket[1].Nombre, QStringLiteral("Verdana"));
     w.teclaAceptar();
     EXPECT_EQ(entorno::lee("Fuentes_TicketA.ini"), fuentesA);
     EXPECT_EQ(w.serie(), QStringLiteral("A"));
@@ -342,7 +343,7 @@ TEST_F(ConfTicket, UnFicheroQueNoSePuedeEscribirSeNombraYNoSePierdeNada) {
     // Writable again: everything is saved.
     w.teclaAceptar();
     EXPECT_FALSE(abierta());
-    const auto a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
+    const auto a = AjustesSerie::leeFicheros("").ajustes;
     ASSERT_TRUE(a);
     EXPECT_EQ(a->nombreEmpresa, QStringLiteral("CON TILDE: CAFÉ"));
     EXPECT_EQ(a->mensaje, QStringLiteral("Le atendió: ^GRACIAS\r\nADIÓS"));
@@ -368,8 +369,8 @@ TEST_F(ConfTicket, DeLaVentanaAUnTicketGraficoEnPdf) {
     });
     w.Command2->click();
     w.teclaAceptar();
-    EXPECT_EQ(confTicket::Devuelve_Impresora(QString()), QStringLiteral("PDF"));
-    ASSERT_TRUE(confTicket::Es_Impresion_Grafica(QString()));
+    EXPECT_EQ(AjustesSerie::leeFicheros(QString()).impresora(), QStringLiteral("PDF"));
+    ASSERT_TRUE(AjustesSerie::leeFicheros(QString()).grafica);
 
     // No print queue here: the ticket goes to the Qt backend's PDF file.
     const QString ruta = entorno::ruta("ticket.pdf");

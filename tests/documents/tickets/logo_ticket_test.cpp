@@ -3,6 +3,7 @@
 // what cancelling leaves), the picture chooser's answers, and the names a
 // label logo may take.
 
+#include "documents/tickets/ajustes_ticket.h"
 #include "documents/diseno/frmFoto.h"
 #include "documents/tickets/frmLogoTicket.h"
 #include "documents/tickets/logo_ticket.h"
@@ -51,10 +52,10 @@ protected:
 };
 
 TEST_F(Logo, SinFicheroLosLectoresDanVacioYAceptarEscribeCuatroLineas) {
-    EXPECT_EQ(Ruta_Logotipo(""), QString());
-    EXPECT_EQ(Inicio_Logotipo(""), 0);
-    EXPECT_EQ(Ancho_Logotipo(""), 0);
-    EXPECT_EQ(Alto_Logotipo(""), 0);
+    EXPECT_EQ(AjustesSerie::leeFicheros("").logo.ruta, QString());
+    EXPECT_EQ(AjustesSerie::leeFicheros("").logo.inicio, 0);
+    EXPECT_EQ(AjustesSerie::leeFicheros("").logo.ancho, 0);
+    EXPECT_EQ(AjustesSerie::leeFicheros("").logo.alto, 0);
     Campos vistos;
     EXPECT_TRUE(abre("", 1, [&](frmLogoTicket& w) { vistos = campos(w); }));
     EXPECT_EQ(vistos.ruta + vistos.x + vistos.ancho + vistos.alto, QString());
@@ -83,10 +84,10 @@ TEST_F(Logo, LosValoresVanYVuelven) {
         }));
         EXPECT_EQ(entorno::lee("LogoTicketA.ini"), c.fichero);
     }
-    EXPECT_EQ(Ruta_Logotipo("A"), QStringLiteral("C:\\Logos\\logo.bmp"));
-    EXPECT_EQ(Inicio_Logotipo("A"), 0);
-    EXPECT_EQ(Ancho_Logotipo("A"), 3);
-    EXPECT_EQ(Alto_Logotipo("A"), 0);
+    EXPECT_EQ(AjustesSerie::leeFicheros("A").logo.ruta, QStringLiteral("C:\\Logos\\logo.bmp"));
+    EXPECT_EQ(AjustesSerie::leeFicheros("A").logo.inicio, 0);
+    EXPECT_EQ(AjustesSerie::leeFicheros("A").logo.ancho, 3);
+    EXPECT_EQ(AjustesSerie::leeFicheros("A").logo.alto, 0);
     // Reopened, the boxes show what was written.
     entorno::escribe("LogoTicketA.ini", "C:\\Logos\\logo.bmp\r\n0.5\r\n4\r\nnada\r\n");
     Campos vistos;
@@ -156,7 +157,7 @@ TEST_F(Logo, ElSelectorCambiaLaRutaQuitarlaDejaLaLineaVaciaYCancelarNoTocaNada) 
         w.Command1->click();
     }));
     EXPECT_EQ(entorno::lee("LogoTicket.ini"), QByteArray("\r\n0.5\r\n4\r\n1.5\r\n"));
-    EXPECT_EQ(Ruta_Logotipo(""), QString());
+    EXPECT_EQ(AjustesSerie::leeFicheros("").logo.ruta, QString());
     // The chooser's Salir keeps the path.
     entorno::escribe("LogoTicket.ini", antes);
     EXPECT_TRUE(abre("", 1, [](frmLogoTicket& w) {

@@ -86,9 +86,9 @@ TEST_F(TextoTicket, LosConceptosSonLosDeLaSerieDelDocumento) {
     d.serie = QStringLiteral("A");
     const QByteArray propio = texto(d);
     EXPECT_TRUE(propio.contains("\r\nP1 Plancha de vapor\r\n")) << propio.toStdString();
-    (void)confTicket::Devuelve_Cliente_Defecto(QStringLiteral("B"));
-    (void)confTicket::Caracteres_Visor(QStringLiteral("B"));
-    (void)confTicket::Devuelve_Codigo_Cajon(QStringLiteral("B"));
+    (void)AjustesSerie::leeFicheros(QStringLiteral("B")).cliente;
+    (void)AjustesSerie::leeFicheros(QStringLiteral("B")).caracteresVisor();
+    (void)AjustesSerie::leeFicheros(QStringLiteral("B")).codigoCajon();
     EXPECT_EQ(texto(d), propio);
     d.serie = QStringLiteral("B");
     EXPECT_FALSE(texto(d).contains("P1 Plancha")) << "B prints concepts only";
@@ -179,35 +179,46 @@ TEST_F(TextoTicket, EnUnaImpresoraDelSistema) {
     EXPECT_EQ(impresion::impresora().DeviceName(), QStringLiteral("Otra"));
 }
 
-// Counts far beyond what the settings boxes take (a width, a margin and a
-// feed of 2000000000, or 1000000) are read from the files as the largest
-// 16-bit count: the ticket prints, bounded, instead of ending the program
-// for want of memory or sending megabytes to the printer.
-TEST_F(TextoTicket, CuentasDesmedidasDeLosFicherosSeLeenAcotadas) {
-    confTicket::Crea_Ticket(QString());  // the files the program writes for a series
-    ASSERT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), 3);
-    for (const char* cuenta : {"2000000000", "1000000"}) {
+// Counts beyond what the printer dialog's boxes take (a width, a margin and
+// a feed of 2000000000, 1000000 or 256) are not used: each reads as its
+// default, the print says which file and line holds it, and nothing is
+// sent to the printer.
+TEST_F(TextoTicket, CuentasDesmedidasDeLosFicherosNoSeUsan) {
+    creaTicket(QString());  // the files the program writes for a series
+    ASSERT_EQ(AjustesSerie::leeFicheros(QString()).margen, 3);
+    puertosFifo({"LPT1"});
+    for (const char* cuenta : {"2000000000", "1000000", "256"}) {
+        SCOPED_TRACE(cuenta);
         ajustes("", lineasConImpresora({{3, cuenta}, {7, cuenta}}));
         entorno::escribe("CarTicket.ini", QByteArray("25\r\n") + cuenta + "\r\n");
         entorno::escribe("CodTicket.ini", QByteArray("\r\nSin corte de papel\r\nCOM1 (Serie 1)^") + cuenta + "\r\n");
-        EXPECT_EQ(confTicket::Devuelve_Caracteres_Ticket(QString()), kMaximoCuenta) << cuenta;
-        EXPECT_EQ(confTicket::Devuelve_Margen_Ticket(QString()), kMaximoCuenta) << cuenta;
-        EXPECT_EQ(confTicket::Caracteres_Visor(QString()), kMaximoCuenta) << cuenta;
-        const std::optional<AjustesTicket> a = AjustesTicket::lee(entorno::ruta("ConfImpTicket.ini"));
-        ASSERT_TRUE(a);
-        EXPECT_EQ(a->Lineas_Finales, kMaximoCuenta);
-        EXPECT_EQ(a->ultimaLinea, kMaximoCuenta);
-        entorno::escribe("CarTicket.ini", "25\r\n3\r\n");
-        const AjustesSerie s = AjustesSerie::lee(QString());
-        const std::optional<TicketTexto> t = componeTicket(venta(), {}, s, clienteDe(venta(), s));
-        ASSERT_TRUE(t);
-        EXPECT_LT(t->texto.size(), 2 * 1024 * 1024) << cuenta;
-        // What the port would take (a FIFO holds far less than that).
-        EXPECT_LT(registrosPuerto(t->texto, confTicket::Devuelve_Margen_Ticket(QString()), {}).size(), 2 * 1024 * 1024)
-            << cuenta;
+        const AjustesSerie s = AjustesSerie::leeFicheros(QString());
+        EXPECT_EQ(s.caracteres, 0);
+        EXPECT_EQ(s.margen, kMargenDefecto);
+        EXPECT_EQ(s.caracteresVisor(), kMaximoCuenta);
+        ASSERT_TRUE(s.ajustes);
+        EXPECT_EQ(s.ajustes->Lineas_Finales, 0);
+        EXPECT_EQ(s.ajustes->ultimaLinea, 0);
+        const QString c = QString::fromUtf8(cuenta);
+        EXPECT_EQ(s.avisos,
+                  QStringList({QStringLiteral("El fichero ConfImpTicket.ini, línea 20 (caracteres por línea): «%1» ha de "
+                                              "estar entre 1 y 255.\nEl fichero ConfImpTicket.ini, línea 24 (líneas "
+                                              "en blanco tras el ticket): «%1» ha de estar entre -255 y 255.")
+                                   .arg(c),
+                               QStringLiteral("El fichero CarTicket.ini, línea 2 (margen izquierdo): «%1» ha de estar "
+                                              "entre -255 y 255.")
+                                   .arg(c)}));
+        prueba::TemporizadorPrueba reloj;
+        Temporizador* antes = instalaTemporizador(&reloj);
+        const puertos::Resultado r = Imprimir_Ticket(venta(), FigurasVenta{});
+        reloj.dispara();
+        instalaTemporizador(antes);
+        EXPECT_FALSE(r);
+        EXPECT_TRUE(r.motivo.contains(QStringLiteral("CarTicket.ini, línea 2 (margen izquierdo)"))) << r.motivo.toStdString();
+        EXPECT_EQ(recibido("LPT1"), QByteArray()) << "nothing printed";
     }
     // Below the bound, and negative margins, read as they are.
-    EXPECT_EQ(cuentaLeida(" 32767 "), 32767);
+    EXPECT_EQ(cuentaLeida(" 255 "), 255);
     EXPECT_EQ(cuentaLeida("-3"), -3);
     EXPECT_EQ(cuentaLeida("-2000000000"), -kMaximoCuenta);
     EXPECT_EQ(cuentaLeida("99999999999999999999"), kMaximoCuenta);

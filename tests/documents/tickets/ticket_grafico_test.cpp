@@ -322,10 +322,10 @@ TEST_F(TicketGrafico, MensajeYLineasFinales) {
     EXPECT_EQ(t[i + 3].t, QStringLiteral(" HASTA PRONTO")) << solo(t).join(u'|').toStdString();
 }
 
-// A width, margin and feed of 2000000000 in the series' files print a
-// bounded graphic ticket (it ended the program for want of memory): each
-// is read as the largest 16-bit count.
-TEST_F(TicketGrafico, CuentasDesmedidasImprimenUnTicketAcotado) {
+// A width, margin and feed of 2000000000 in the series' files are not used
+// (it ended the program for want of memory): each reads as its default, and
+// the settings say which line holds it.
+TEST_F(TicketGrafico, CuentasDesmedidasNoSeUsan) {
     ajustes("", lineasConImpresora({{3, "2000000000"}, {7, "2000000000"}}));
     entorno::escribe("CarTicket.ini", "25\r\n2000000000\r\n");
     const std::vector<Texto> t = imprime(venta());
@@ -337,7 +337,8 @@ TEST_F(TicketGrafico, CuentasDesmedidasImprimenUnTicketAcotado) {
     qsizetype finales = 0;
     for (auto it = t.rbegin(); it != t.rend() && it->t == QStringLiteral(" "); ++it)
         ++finales;
-    EXPECT_EQ(finales, kMaximoCuenta) << "the feed lines";
+    EXPECT_EQ(finales, 0) << "the feed lines";
+    EXPECT_EQ(AjustesSerie::lee(QString()).avisos.size(), 2);
 }
 
 // --- The article table --------------------------------------------------

@@ -121,9 +121,9 @@ TEST_F(Visor, LosCaracteresDelVisorDeUnaSerie) {
         SCOPED_TRACE(c.visor);
         codigos("B", kInicioEstandar, kSinCorte, QString::fromUtf8(c.visor));
         ajustes("B", lineasConImpresora({}));
-        EXPECT_EQ(Caracteres_Visor("B"), c.ancho);
+        EXPECT_EQ(AjustesSerie::leeFicheros("B").caracteresVisor(), c.ancho);
     }
-    EXPECT_EQ(Caracteres_Visor("Z"), 20) << "no file";
+    EXPECT_EQ(AjustesSerie::leeFicheros("Z").caracteresVisor(), 20) << "no file";
     EXPECT_FALSE(QFile::exists(entorno::ruta("ConfImpTicketZ.ini"))) << "nothing made";
 }
 

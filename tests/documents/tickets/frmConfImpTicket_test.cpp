@@ -175,7 +175,7 @@ TEST_F(ConfImpTicket, CaracteresMargenYLineasTecleados) {
         EXPECT_EQ(conf.margen, k.m);
         EXPECT_EQ(conf.ajustes->Lineas_Finales, k.l);
     }
-    for (const char* malo : {"", "0", "abc", "-5", "0.4", "99999999"}) {
+    for (const char* malo : {"", "0", "abc", "-5", "0.4", "99999999", "256"}) {
         SCOPED_TRACE(malo);
         entorno::dialogos().reinicia();
         AjustesSerie conf = base;

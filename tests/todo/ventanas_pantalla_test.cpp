@@ -328,7 +328,7 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
     // Two windows reached from others: the ticket printer's set-up (from the
     // tickets' settings) and the preview of any print.
     m_guion->mira = [this](QWidget* w, const QString& n) { mira(w, n); };
-    tickets::ConfiguracionTicket conf;
+    tickets::AjustesSerie conf;
     (void)frmConfImpTicket::Entrar(conf);
     {
         auto imp = impresion::qtDePrueba();

@@ -300,7 +300,11 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
 }
 
-frmAgenda::~frmAgenda() = default;
+frmAgenda::~frmAgenda() {
+    // The date box loses the focus while the window is taken down, and its
+    // editingFinished must not reach a window already half destroyed.
+    disconnect(m_fecha, nullptr, this, nullptr);
+}
 
 frmAgenda* frmAgenda::abierta() { return s_agendaAbierta; }
 

@@ -36,8 +36,8 @@ puertos::Resultado Imprime_Visor(QString& texto, int Alinea_Dcha) {
     const QByteArray bytes = "\r\n" + vb::aAnsi(texto) + "\r\n";
     // A port name of the ports file (or a standard one) is a device; any
     // other name is an installed printer's queue.
-    if (puertos::resuelve(puerto, puertos::leeFichero(ficheroPuertos())))
-        return puertos::envia(puerto, bytes, ficheroPuertos());
+    if (std::optional<puertos::Resultado> r = puertos::enviaSiEsPuerto(puerto, bytes, ficheroPuertos()))
+        return *r;
     if (impresorasInstaladas().contains(puerto))
         return puertos::cola().envia(puerto, bytes, QStringLiteral("Visor"));
     return {false, QStringLiteral("Puerto desconocido: %1").arg(puerto)};

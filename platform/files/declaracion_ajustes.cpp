@@ -23,10 +23,6 @@ QString cifraLimite(double v) {
     return vb::CStrPunto(v);
 }
 
-QString enLinea(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l) {
-    return QStringLiteral("El fichero %1, línea %2 (%3)").arg(d.fichero).arg(numero).arg(l.campo);
-}
-
 QString fueraDeIntervalo(const LineaDeclarada& l) {
     const bool bajo = std::isfinite(l.minimo), alto = std::isfinite(l.maximo);
     if (bajo && alto)
@@ -132,7 +128,7 @@ bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, 
         if (c.motivo) {
             // The lines that follow cannot be told from the ones after
             // the block: the rest of the file is not read.
-            r.avisos.append(enLinea(d, numero, l) + QStringLiteral(": ") + *c.motivo + u'.');
+            r.avisos.append(avisoLinea(d.fichero, numero, l.campo, *c.motivo));
             return false;
         }
         QStringList partes;
@@ -167,43 +163,58 @@ void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes
 
 }  // namespace
 
-void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
-                    ValoresAjustes& v, QStringList& avisos) {
-    const auto mal = [&](const QString& motivo) {
-        avisos.append(enLinea(d, numero, l) + QStringLiteral(": ") + motivo + u'.');
-    };
+QString avisoLinea(const QString& fichero, int numero, const QString& campo, const QString& motivo) {
+    return QStringLiteral("El fichero %1, línea %2 (%3): %4.").arg(fichero).arg(numero).arg(campo, motivo);
+}
+
+ValorLeido leeValor(const LineaDeclarada& l, const QString& linea) {
+    ValorLeido r;
     switch (l.tipo) {
     case TipoAjuste::Texto:
-        v.fija(l.campo, linea);
+        r.valor = linea;
         break;
     case TipoAjuste::Item:
-        v.fija(l.campo, LectorAjustes::deTexto(linea).leeTexto());
+        r.valor = LectorAjustes::deTexto(linea).leeTexto();
         break;
     case TipoAjuste::Logico:
-        v.fija(l.campo, LectorAjustes::deTexto(linea).leeLogico());
+        r.valor = LectorAjustes::deTexto(linea).leeLogico();
         break;
     case TipoAjuste::Fecha: {
         bool esFecha = false;
         const QDateTime f = LectorAjustes::deTexto(linea).leeFecha(&esFecha);
         if (esFecha && f.isValid())
-            v.fija(l.campo, f.date());
+            r.valor = f.date();
         else
-            mal(QStringLiteral("«%1» no es una fecha").arg(linea.trimmed()));
+            r.motivo = QStringLiteral("«%1» no es una fecha").arg(linea.trimmed());
         break;
     }
     default: {
         const Cifra c = leeCifra(l, linea);
         if (c.motivo)
-            mal(*c.motivo);
+            r.motivo = c.motivo;
         else if (l.tipo == TipoAjuste::Numero)
-            v.fija(l.campo, c.valor);
+            r.valor = c.valor;
         else if (l.tipo == TipoAjuste::Bloque)
-            v.fija(l.campo, QString());  // a block read alone: its count, no lines
+            r.valor = QString();  // a block read alone: its count, no lines
         else
-            v.fija(l.campo, qlonglong(c.valor));
+            r.valor = qlonglong(c.valor);
         break;
     }
     }
+    return r;
+}
+
+QString formaEscrita(const LineaDeclarada& l, const QVariant& v) {
+    return formaEscritaAjuste(l, v);
+}
+
+void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
+                    ValoresAjustes& v, QStringList& avisos) {
+    const ValorLeido r = leeValor(l, linea);
+    if (r.motivo)
+        avisos.append(avisoLinea(d.fichero, numero, l.campo, *r.motivo));
+    else
+        v.fija(l.campo, r.valor);
 }
 
 QStringList lineasDeBloque(const QString& texto) {
@@ -278,9 +289,8 @@ LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes
     return r;
 }
 
-LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
-    LecturaAjustes r;
-    r.valores = valoresPorDefecto(d);
+BytesAjustes leeBytesAjustes(const QString& ruta) {
+    BytesAjustes r;
     if (const std::optional<QString> raro = noEsFicheroNormal(ruta)) {
         r.existe = true;
         r.error = QStringLiteral("No se puede leer %1: %2.").arg(QFileInfo(ruta).fileName(), *raro);
@@ -289,14 +299,16 @@ LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
     const QString real = buscaNombre(ruta);
     if (ruta.isEmpty() || !QFileInfo::exists(real))
         return r;
+    r.existe = true;
     bool ok = false;
-    const QByteArray bytes = leeBytes(real, &ok);
-    if (!ok) {
-        r.existe = true;
+    r.bytes = leeBytes(real, &ok);
+    if (!ok)
         r.error = QStringLiteral("No se puede leer el fichero %1.").arg(QFileInfo(real).fileName());
-        return r;
-    }
-    return leeAjustesDe(d, bytes);
+    return r;
+}
+
+LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
+    return leeDeFichero<LecturaAjustes>(ruta, [&d](const QByteArray& b) { return leeAjustesDe(d, b); });
 }
 
 namespace {
@@ -338,13 +350,17 @@ std::optional<QString> noSeGraba(const QString& ruta, bool leidaFallida) {
     return std::nullopt;
 }
 
-std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
-                                    const LecturaAjustes* leida) {
-    if (std::optional<QString> no = noSeGraba(ruta, leida && leida->error))
+std::optional<QString> grabaBytesAjustes(const QByteArray& bytes, const QString& ruta, bool lecturaFallida) {
+    if (std::optional<QString> no = noSeGraba(ruta, lecturaFallida))
         return no;
-    if (ruta.isEmpty() || !escribeAtomico(ruta, textoAjustes(d, v)))
+    if (ruta.isEmpty() || !escribeAtomico(ruta, bytes))
         return QStringLiteral("No se ha podido guardar %1.").arg(QFileInfo(ruta).fileName());
     return std::nullopt;
+}
+
+std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
+                                    const LecturaAjustes* leida) {
+    return grabaBytesAjustes(textoAjustes(d, v), ruta, leida && leida->error);
 }
 
 }  // namespace ficheros

@@ -123,6 +123,39 @@ LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes
 // FIFO would block the open.
 std::optional<QString> noEsFicheroNormal(const QString& ruta);
 
+// What the reader makes of one line of a declaration: its value, or why it
+// has none (the message's end, "«x» no es un número"). The records' reader
+// (declaracion_registros.h) reads its items by it too.
+struct ValorLeido {
+    QVariant valor;
+    std::optional<QString> motivo;
+};
+ValorLeido leeValor(const LineaDeclarada& l, const QString& linea);
+// A value as the writer writes it ("21.5", "1", "#2024-03-01#").
+QString formaEscrita(const LineaDeclarada& l, const QVariant& v);
+// "El fichero orvi.ini, línea 3 (Tipo1): «x» no es un número."
+QString avisoLinea(const QString& fichero, int numero, const QString& campo, const QString& motivo);
+
+// A settings file's bytes as the readers take them: nothing (existe false)
+// when it is missing; the message when it is not a plain file or cannot be
+// read.
+struct BytesAjustes {
+    bool existe = false;
+    std::optional<QString> error;
+    QByteArray bytes;
+};
+BytesAjustes leeBytesAjustes(const QString& ruta);
+// A reader on the bytes (leeAjustesDe, leeRegistrosDe) made a reader of
+// the file: what no bytes read as when the file is missing or not read.
+template <class Lectura, class DeBytes>
+Lectura leeDeFichero(const QString& ruta, DeBytes deBytes) {
+    const BytesAjustes b = leeBytesAjustes(ruta);
+    Lectura r = deBytes(b.existe && !b.error ? b.bytes : QByteArray());
+    r.existe = b.existe;
+    r.error = b.error;
+    return r;
+}
+
 // One line read by its declaration as leeAjustes reads it, numbered `numero`
 // in the messages: its value set in `v`, or its message appended.
 void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
@@ -146,5 +179,10 @@ std::optional<QString> noSeGraba(const QString& ruta, bool leidaFallida);
 // defaults behind the user's back. None when it was written.
 std::optional<QString> grabaAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v, const QString& ruta,
                                     const LecturaAjustes* leida = nullptr);
+
+// What grabaAjustes does once the bytes are made: refused when the read
+// failed (`lecturaFallida`) or the path is no plain file, else written
+// atomically. The records' writer writes through it too.
+std::optional<QString> grabaBytesAjustes(const QByteArray& bytes, const QString& ruta, bool lecturaFallida);
 
 }  // namespace ficheros

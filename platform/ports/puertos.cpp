@@ -1,6 +1,6 @@
 #include "platform/ports/puertos.h"
 
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_registros.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -160,40 +160,90 @@ Cola*& colaInstalada() {
 
 }  // namespace
 
-QList<Entrada> leeFichero(const QString& fichero) {
-    QList<Entrada> r;
-    ficheros::LectorAjustes f(fichero);
-    while (f.abierto() && !f.fin()) {
-        ficheros::LectorAjustes linea = ficheros::LectorAjustes::deTexto(f.leeLinea());
-        Entrada e;
-        e.nombre = linea.leeTexto().trimmed();
-        e.ruta = linea.leeTexto().trimmed();
-        if (!linea.fin())
-            e.velocidad = linea.leeEntero();
-        if (!e.nombre.isEmpty() && !e.ruta.isEmpty())
-            r.append(e);
+const ficheros::DeclaracionRegistros& declaracionPuertos() {
+    static const ficheros::DeclaracionRegistros d = [] {
+        using ficheros::CampoRegistro;
+        using ficheros::TipoAjuste;
+        ficheros::DeclaracionRegistros r;
+        r.fichero = QStringLiteral("Puertos.ini");
+        CampoRegistro nombre, ruta, velocidad;
+        nombre.campo = QStringLiteral("Nombre");
+        nombre.tipo = TipoAjuste::Item;
+        nombre.obligatorio = true;
+        ruta.campo = QStringLiteral("Dispositivo");
+        ruta.tipo = TipoAjuste::Item;
+        ruta.obligatorio = true;
+        velocidad.campo = QStringLiteral("Velocidad");
+        velocidad.tipo = TipoAjuste::Entero;
+        for (int v : kVelocidades)
+            velocidad.admitidos.append(v);
+        r.campos = {nombre, ruta, velocidad};
+        return r;
+    }();
+    return d;
+}
+
+FicheroPuertos leeFichero(const QString& fichero) {
+    const ficheros::LecturaRegistros l = ficheros::leeRegistros(declaracionPuertos(), fichero);
+    FicheroPuertos r;
+    r.error = l.error;
+    for (const ficheros::RegistroLeido& registro : l.registros) {
+        const ficheros::ValoresAjustes& v = registro.valores;
+        r.entradas.append({v.texto(QStringLiteral("Nombre")), v.texto(QStringLiteral("Dispositivo")),
+                           v.entero(QStringLiteral("Velocidad")), registro.avisos.join(u'\n')});
     }
     return r;
 }
 
-std::optional<Destino> resuelve(const QString& nombre, const QList<Entrada>& entradas, QString* motivo) {
-    const QString n = nombre.trimmed();
-    for (const Entrada& e : entradas) {
-        if (e.nombre.compare(n, Qt::CaseInsensitive) == 0)
-            return Destino{n, e.ruta, e.velocidad > 0 ? e.velocidad : 9600};
-    }
+namespace {
+
+// The file's first line of that name (names case aside).
+const Entrada* lineaDe(const QString& nombre, const FicheroPuertos& fichero) {
+    for (const Entrada& e : fichero.entradas)
+        if (!e.nombre.isEmpty() && e.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+std::optional<Destino> porDefecto(const QString& n) {
     static const QRegularExpression patron(QStringLiteral("^(LPT([1-3])|COM([1-6])|ESDPRT00([1-3]))$"),
                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = patron.match(n);
-    if (m.hasMatch()) {
-        if (!m.captured(3).isEmpty())
-            return Destino{n, QStringLiteral("/dev/ttyS%1").arg(m.captured(3).toInt() - 1), 9600};
-        const QString lp = !m.captured(2).isEmpty() ? m.captured(2) : m.captured(4);
-        return Destino{n, QStringLiteral("/dev/usb/lp%1").arg(lp.toInt() - 1), 9600};
+    if (!m.hasMatch())
+        return std::nullopt;
+    if (!m.captured(3).isEmpty())
+        return Destino{n, QStringLiteral("/dev/ttyS%1").arg(m.captured(3).toInt() - 1), 9600};
+    const QString lp = !m.captured(2).isEmpty() ? m.captured(2) : m.captured(4);
+    return Destino{n, QStringLiteral("/dev/usb/lp%1").arg(lp.toInt() - 1), 9600};
+}
+
+Resultado enviaCon(const QString& nombre, const QByteArray& bytes, const FicheroPuertos& f, int limiteMs) {
+    QString motivo;
+    const std::optional<Destino> d = resuelve(nombre, f, &motivo);
+    if (!d)
+        return {false, motivo};
+    return escribe(*d, bytes, limiteMs);
+}
+
+}  // namespace
+
+std::optional<Destino> resuelve(const QString& nombre, const FicheroPuertos& fichero, QString* motivo) {
+    const QString n = nombre.trimmed();
+    const auto falla = [motivo](const QString& m) -> std::optional<Destino> {
+        if (motivo)
+            *motivo = m;
+        return std::nullopt;
+    };
+    if (fichero.error)
+        return falla(*fichero.error);
+    if (const Entrada* e = lineaDe(n, fichero)) {
+        if (!e->aviso.isEmpty())
+            return falla(e->aviso);
+        return Destino{n, e->ruta, e->velocidad > 0 ? e->velocidad : 9600};
     }
-    if (motivo)
-        *motivo = QStringLiteral("Puerto desconocido: %1").arg(n);
-    return std::nullopt;
+    if (std::optional<Destino> d = porDefecto(n))
+        return d;
+    return falla(QStringLiteral("Puerto desconocido: %1").arg(n));
 }
 
 std::optional<QString> noEsPuerto(const QString& ruta) {
@@ -254,12 +304,17 @@ Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs)
     return {true, {}};
 }
 
+std::optional<Resultado> enviaSiEsPuerto(const QString& nombre, const QByteArray& bytes,
+                                         const QString& ficheroPuertos, int limiteMs) {
+    const FicheroPuertos f = leeFichero(ficheroPuertos);
+    const QString n = nombre.trimmed();
+    if (!f.error && !lineaDe(n, f) && !porDefecto(n))
+        return std::nullopt;
+    return enviaCon(nombre, bytes, f, limiteMs);
+}
+
 Resultado envia(const QString& nombre, const QByteArray& bytes, const QString& ficheroPuertos, int limiteMs) {
-    QString motivo;
-    const std::optional<Destino> d = resuelve(nombre, leeFichero(ficheroPuertos), &motivo);
-    if (!d)
-        return {false, motivo};
-    return escribe(*d, bytes, limiteMs);
+    return enviaCon(nombre, bytes, leeFichero(ficheroPuertos), limiteMs);
 }
 
 void ignoraTuberiaRota() {

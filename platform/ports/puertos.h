@@ -5,7 +5,7 @@
 // A port name (LPT1-LPT3, COM1-COM6, ESDPRT001-ESDPRT003, or any name the
 // ports file adds) stands for a device. The ports file (Puertos.ini), one
 // line per port, maps a name to its device and, for a serial line, its
-// speed:
+// speed (one of kVelocidades; 9600 when not given):
 //     "LPT1","/dev/usb/lp0"
 //     "COM2","/dev/ttyUSB0",9600
 // Names are compared case aside. A name the file does not list falls back
@@ -44,15 +44,30 @@ struct Entrada {
     QString nombre;
     QString ruta;
     int velocidad = 0;  // 0: not given
+    // A bad line (an empty name or device, a speed not among the serial
+    // speeds, more than three items): why, naming the file and the line.
+    // Its name resolves to no device, so a print to it says why.
+    QString aviso;
 };
 
-// The lines of a ports file (missing file: none). Lines without a name and
-// a path are skipped.
-QList<Entrada> leeFichero(const QString& fichero);
+struct FicheroPuertos {
+    QList<Entrada> entradas;  // in file order; blank lines are none
+    // The file could not be read (not a plain file, unreadable): no name
+    // resolves, since the fallbacks may not be what it maps.
+    std::optional<QString> error;
+};
 
-// The device of a port name: the file's entry, else the fallback; none for
-// an unknown name ("Puerto desconocido: <name>" in *motivo).
-std::optional<Destino> resuelve(const QString& nombre, const QList<Entrada>& entradas, QString* motivo = nullptr);
+// The serial speeds a line may give.
+inline constexpr int kVelocidades[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+// The lines of a ports file (missing file: none).
+FicheroPuertos leeFichero(const QString& fichero);
+
+// The device of a port name: the file's first line of that name, else the
+// fallback; none for an unknown name ("Puerto desconocido: <name>" in
+// *motivo), for a bad line of that name or a file that cannot be read
+// (their message in *motivo).
+std::optional<Destino> resuelve(const QString& nombre, const FicheroPuertos& fichero, QString* motivo = nullptr);
 
 inline constexpr int kLimiteEscrituraMs = 5000;
 
@@ -71,6 +86,11 @@ Resultado escribe(const Destino& destino, const QByteArray& bytes, int limiteMs 
 // resuelve and escribe with the ports file at that path.
 Resultado envia(const QString& nombre, const QByteArray& bytes, const QString& ficheroPuertos,
                 int limiteMs = kLimiteEscrituraMs);
+// The same for a name that may be no port at all (the customer display
+// also takes a printer's name): none when the name is unknown, else what
+// envia gives, a bad line's message too.
+std::optional<Resultado> enviaSiEsPuerto(const QString& nombre, const QByteArray& bytes,
+                                         const QString& ficheroPuertos, int limiteMs = kLimiteEscrituraMs);
 
 // The raw print queue of the installed printers: bytes sent to a printer's
 // queue as they are, without a driver in between.

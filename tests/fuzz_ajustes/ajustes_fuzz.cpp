@@ -1,11 +1,13 @@
 // A libFuzzer target of the settings files' one reader: the bytes given are
 // a settings file, read against a declaration that holds a line of every
 // type (a block among them) and against one with a repeated record, then
-// written back and read again. A message is a good end; what the
+// written back and read again; and the same bytes as a file of records, of
+// items a line and of groups of lines. A message is a good end; what the
 // sanitizers catch, a crash, a hang, memory past the run's limit, or a
 // value that does not come back as written, is a fault.
 
 #include "platform/files/declaracion_ajustes.h"
+#include "platform/files/declaracion_registros.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +47,60 @@ const ficheros::DeclaracionAjustes& declaracionFuzzRegistros() {
     return d;
 }
 
+// Records of every type of field, of both shapes.
+const ficheros::DeclaracionRegistros& registrosFuzz(ficheros::FormaRegistro forma) {
+    using ficheros::TipoAjuste;
+    static const auto hazDeclaracion = [](ficheros::FormaRegistro f) {
+        ficheros::DeclaracionRegistros d;
+        d.fichero = QStringLiteral("registros.ini");
+        d.forma = f;
+        d.finEnVacio = f == ficheros::FormaRegistro::Lineas;
+        d.maximo = 100;
+        for (const ficheros::LineaDeclarada& l : declaracionFuzz().lineas) {
+            if (l.tipo == TipoAjuste::Bloque)
+                continue;
+            ficheros::CampoRegistro c;
+            static_cast<ficheros::LineaDeclarada&>(c) = l;
+            c.obligatorio = l.tipo == TipoAjuste::Item;
+            if (l.tipo == TipoAjuste::Entero)
+                c.admitidos = {1, 2, 3, 40};
+            d.campos.append(c);
+        }
+        return d;
+    };
+    static const ficheros::DeclaracionRegistros items = hazDeclaracion(ficheros::FormaRegistro::Items);
+    static const ficheros::DeclaracionRegistros lineas = hazDeclaracion(ficheros::FormaRegistro::Lineas);
+    return forma == ficheros::FormaRegistro::Items ? items : lineas;
+}
+
+void pruebaRegistros(ficheros::FormaRegistro forma, const QByteArray& bytes) {
+    const ficheros::DeclaracionRegistros& d = registrosFuzz(forma);
+    const ficheros::LecturaRegistros r = ficheros::leeRegistrosDe(d, bytes);
+    (void)r.aviso();
+    if (r.registros.size() > d.maximo)
+        std::abort();
+    // Whole numbers and colours of a clean read come back as written.
+    // (A file that starts with a byte-order mark loses it when read: a first
+    // value that starts with one does not come back.)
+    const bool marca = !r.registros.isEmpty() &&
+                       r.registros.front().valores.texto(QStringLiteral("Nombre")).startsWith(QChar(0xFEFF));
+    if (r.ok() && !marca && forma == ficheros::FormaRegistro::Lineas) {
+        QList<ficheros::ValoresAjustes> valores;
+        for (const ficheros::RegistroLeido& registro : r.registros)
+            valores.append(registro.valores);
+        const ficheros::LecturaRegistros otra = ficheros::leeRegistrosDe(d, ficheros::textoRegistros(d, valores, r.resto));
+        if (otra.registros.size() < r.registros.size())
+            std::abort();
+        for (qsizetype i = 0; i < r.registros.size(); ++i)
+            if (!r.registros.at(i).valores.texto(QStringLiteral("Nombre")).isEmpty() &&
+                (otra.registros.at(i).valores.valor(QStringLiteral("Filas")) !=
+                     r.registros.at(i).valores.valor(QStringLiteral("Filas")) ||
+                 otra.registros.at(i).valores.valor(QStringLiteral("Color")) !=
+                     r.registros.at(i).valores.valor(QStringLiteral("Color"))))
+                std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
@@ -66,5 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
         if (otra.valores.registros.size() != rr.valores.registros.size())
             std::abort();
     }
+    pruebaRegistros(ficheros::FormaRegistro::Items, bytes);
+    pruebaRegistros(ficheros::FormaRegistro::Lineas, bytes);
     return 0;
 }

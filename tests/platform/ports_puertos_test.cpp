@@ -33,8 +33,8 @@ struct CasoNombre {
 TEST(Puertos, NombresPorElFicheroYPorDefecto) {
     entorno::escribe(QStringLiteral("Puertos.ini"),
                      "\"LPT1\",\"/dev/usb/lp7\"\r\n\"COM2\",\"/dev/ttyUSB0\",19200\r\n\"CAJON\",\"/tmp/cajon\"\r\n\r\n");
-    const QList<Entrada> e = puertos::leeFichero(entorno::ruta(QStringLiteral("Puertos.ini")));
-    ASSERT_EQ(e.size(), 3);
+    const puertos::FicheroPuertos e = puertos::leeFichero(entorno::ruta(QStringLiteral("Puertos.ini")));
+    ASSERT_EQ(e.entradas.size(), 3);
     const CasoNombre casos[] = {
         {"LPT1", "/dev/usb/lp7", 9600},  {"lpt1", "/dev/usb/lp7", 9600},  {"LPT2", "/dev/usb/lp1", 9600},
         {"LPT3", "/dev/usb/lp2", 9600},  {"ESDPRT001", "/dev/usb/lp0", 9600}, {"ESDPRT003", "/dev/usb/lp2", 9600},
@@ -54,7 +54,80 @@ TEST(Puertos, NombresPorElFicheroYPorDefecto) {
             EXPECT_EQ(d->velocidad, c.velocidad) << c.nombre;
         }
     }
-    EXPECT_TRUE(puertos::leeFichero(entorno::ruta(QStringLiteral("NoHay.ini"))).isEmpty());
+    const puertos::FicheroPuertos nada = puertos::leeFichero(entorno::ruta(QStringLiteral("NoHay.ini")));
+    EXPECT_TRUE(nada.entradas.isEmpty());
+    EXPECT_FALSE(nada.error);
+}
+
+struct CasoLineaPuertos {
+    const char* nombre;
+    QByteArray fichero;
+    const char* puerto;  // the name asked
+    const char* ruta;    // "" when it resolves to nothing
+    int velocidad;
+    const char* aviso;   // part of the message when it does not resolve
+};
+
+// A bad line says why, naming the file and its line, and resolves to no
+// device (not to the fallback of its name); the other lines still count.
+TEST(Puertos, LineasMalasDicenPorQue) {
+    const CasoLineaPuertos casos[] = {
+        {"velocidad desconocida", "\"COM2\",\"/dev/ttyUSB0\",14400\r\n", "COM2", "", 0,
+         "Puertos.ini, línea 1 (Velocidad): «14400» no es uno de 1200, 2400"},
+        {"velocidad que no es número", "\"COM2\",\"/dev/ttyUSB0\",rapida\r\n", "COM2", "", 0,
+         "línea 1 (Velocidad): «rapida» no es un número"},
+        {"datos de más", "\"COM2\",\"/dev/ttyUSB0\",9600,8\r\n", "com2", "", 0, "línea 1 (Velocidad): tiene más de 3"},
+        {"dispositivo vacío", "\"COM2\",\"\"\r\n", "COM2", "", 0, "línea 1 (Dispositivo): está vacío"},
+        {"sin dispositivo", "\r\n\"COM2\"\r\n", "COM2", "", 0, "línea 2 (Dispositivo): está vacío"},
+        {"velocidad dada", "\"COM2\",\"/dev/ttyUSB0\",115200\r\n", "COM2", "/dev/ttyUSB0", 115200, ""},
+        {"la primera línea del nombre vale", "\"COM2\",\"/dev/a\",1200\r\n\"COM2\",\"\"\r\n", "COM2", "/dev/a",
+         1200, ""},
+        {"las otras líneas cuentan", "\"COM2\",\"\"\r\n\r\n\"LPT1\",\"/dev/usb/lp5\"\r\n,\"/dev/b\"\r\n", "LPT1",
+         "/dev/usb/lp5", 9600, ""},
+    };
+    for (const CasoLineaPuertos& c : casos) {
+        entorno::escribe(QStringLiteral("Puertos.ini"), c.fichero);
+        const QString ruta = entorno::ruta(QStringLiteral("Puertos.ini"));
+        QString motivo;
+        const auto d = puertos::resuelve(QString::fromUtf8(c.puerto), puertos::leeFichero(ruta), &motivo);
+        if (*c.ruta) {
+            ASSERT_TRUE(d) << c.nombre << ": " << motivo.toStdString();
+            EXPECT_EQ(d->ruta, QString::fromUtf8(c.ruta)) << c.nombre;
+            EXPECT_EQ(d->velocidad, c.velocidad) << c.nombre;
+            continue;
+        }
+        EXPECT_FALSE(d) << c.nombre;
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.aviso))) << c.nombre << ": " << motivo.toStdString();
+        // The print to that port fails with the same message.
+        const puertos::Resultado r = puertos::envia(QString::fromUtf8(c.puerto), "X", ruta);
+        EXPECT_FALSE(r.ok) << c.nombre;
+        EXPECT_EQ(r.motivo, motivo) << c.nombre;
+    }
+    // A line without a name says so too, though no print can ask for it.
+    entorno::escribe(QStringLiteral("Puertos.ini"), ",\"/dev/b\"\r\n");
+    const puertos::FicheroPuertos f = puertos::leeFichero(entorno::ruta(QStringLiteral("Puertos.ini")));
+    ASSERT_EQ(f.entradas.size(), 1);
+    EXPECT_TRUE(f.entradas.front().aviso.contains(QStringLiteral("línea 1 (Nombre): está vacío")))
+        << f.entradas.front().aviso.toStdString();
+}
+
+// A ports file that is a FIFO is not opened (it would block the till) and no
+// name resolves, not even to its fallback; a name that is no port is told
+// apart for the customer display, which then tries the printers.
+TEST(Puertos, FicheroQueNoEsNormal) {
+    const QString ruta = entorno::ruta(QStringLiteral("Puertos.ini"));
+    QFile::remove(ruta);
+    ASSERT_EQ(::mkfifo(ruta.toLocal8Bit().constData(), 0600), 0);
+    QString motivo;
+    EXPECT_FALSE(puertos::resuelve(QStringLiteral("LPT1"), puertos::leeFichero(ruta), &motivo));
+    EXPECT_TRUE(motivo.contains(QStringLiteral("Puertos.ini: no es un fichero normal, es una tubería FIFO")))
+        << motivo.toStdString();
+    const auto r = puertos::enviaSiEsPuerto(QStringLiteral("EPSON TM-T20"), "X", ruta);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ok);
+    QFile::remove(ruta);
+    EXPECT_FALSE(puertos::enviaSiEsPuerto(QStringLiteral("EPSON TM-T20"), "X", ruta));
+    EXPECT_TRUE(puertos::enviaSiEsPuerto(QStringLiteral("COM9x"), "X", ruta) == std::nullopt);
 }
 
 QString fifo(const char* nombre) {

@@ -1,7 +1,6 @@
 #include "importer/campos.h"
 
-#include "importer/lineas.h"
-
+#include <QFileInfo>
 #include <optional>
 
 namespace vertula {
@@ -10,30 +9,55 @@ QString Campo_Definido::textoElemento() const {
     return esRequerido() ? Descripcion + QStringLiteral("(*)") : Descripcion;
 }
 
-Definicion_Campos leeDefinicion(const QStringList& lineas) {
+ficheros::DeclaracionRegistros declaracionCampos(const QString& fichero) {
+    ficheros::DeclaracionRegistros d;
+    d.fichero = fichero;
+    d.forma = ficheros::FormaRegistro::Lineas;
+    d.finEnVacio = true;
+    for (const char* campo : {"Nombre", "Descripcion"}) {
+        ficheros::CampoRegistro c;
+        c.campo = QString::fromUtf8(campo);
+        c.defecto = QString();
+        d.campos.append(c);
+    }
+    for (const char* campo : {"Tipo", "Modo", "Clave", "Requerido"}) {
+        ficheros::CampoRegistro c;
+        c.campo = QString::fromUtf8(campo);
+        c.tipo = ficheros::TipoAjuste::Entero;
+        c.defecto = 0;
+        c.minimo = -32768;
+        c.maximo = 32767;
+        d.campos.append(c);
+    }
+    return d;
+}
+
+Definicion_Campos definicionDe(const ficheros::LecturaRegistros& lectura) {
     Definicion_Campos d;
-    auto linea = [&](qsizetype i) { return i < lineas.size() ? lineas.at(i) : QString(); };
-    qsizetype i = 0;
-    bool fin = false;
-    while (i < lineas.size()) {
+    for (const ficheros::RegistroLeido& r : lectura.registros) {
+        const ficheros::ValoresAjustes& v = r.valores;
         Campo_Definido c;
-        c.Nombre = linea(i);
-        c.Descripcion = linea(i + 1);
-        c.Tipo = enteroDeLinea(linea(i + 2));
-        c.Modo = enteroDeLinea(linea(i + 3));
-        c.Clave = enteroDeLinea(linea(i + 4));
-        c.Requerido = enteroDeLinea(linea(i + 5));
-        i += 6;
-        if (c.Nombre.isEmpty()) {
-            fin = true;
-            break;
-        }
+        c.Nombre = v.texto(QStringLiteral("Nombre"));
+        c.Descripcion = v.texto(QStringLiteral("Descripcion"));
+        c.Tipo = v.entero(QStringLiteral("Tipo"));
+        c.Modo = v.entero(QStringLiteral("Modo"));
+        c.Clave = v.entero(QStringLiteral("Clave"));
+        c.Requerido = v.entero(QStringLiteral("Requerido"));
         d.Campos.append(c);
     }
-    if (fin)
-        for (; i < lineas.size(); ++i)
-            d.Asignaciones.append(lineas.at(i));
+    d.Asignaciones = lectura.resto;
     return d;
+}
+
+Definicion_Campos leeDefinicion(const QByteArray& texto) {
+    return definicionDe(ficheros::leeRegistrosDe(declaracionCampos(QStringLiteral("campos.txt")), texto));
+}
+
+Definicion_Campos leeDefinicionDe(const QString& ruta, ficheros::LecturaRegistros* lectura) {
+    const ficheros::LecturaRegistros l = ficheros::leeRegistros(declaracionCampos(QFileInfo(ruta).fileName()), ruta);
+    if (lectura)
+        *lectura = l;
+    return definicionDe(l);
 }
 
 std::optional<Asignacion> leeAsignacion(const QString& linea) {

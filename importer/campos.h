@@ -3,6 +3,9 @@
 // whose first line is empty, then constant assignments) and the pairing of
 // its fields with worksheet columns on the wizard's second page.
 
+#include "platform/files/declaracion_registros.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,7 +34,18 @@ struct Definicion_Campos {
     QStringList Asignaciones;
 };
 
-Definicion_Campos leeDefinicion(const QStringList& lineas);
+// A field-definition file declared: groups of six lines, the first two
+// texts taken whole, the other four whole numbers (the leading number,
+// rounded half to even, 16-bit); a group whose first line is empty ends
+// the fields and the lines after it are the assignments. `fichero` is the
+// name the messages give.
+ficheros::DeclaracionRegistros declaracionCampos(const QString& fichero);
+Definicion_Campos definicionDe(const ficheros::LecturaRegistros& lectura);
+// The definition of a file's text (named "campos.txt" in its messages).
+Definicion_Campos leeDefinicion(const QByteArray& texto);
+// The definition file at that path; lectura (when given) keeps what was
+// read, its messages and whether the file was there.
+Definicion_Campos leeDefinicionDe(const QString& ruta, ficheros::LecturaRegistros* lectura = nullptr);
 
 // A constant assignment line "Destino = Origen"; nothing for a line
 // without "=".

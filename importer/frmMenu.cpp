@@ -1,7 +1,7 @@
 #include "importer/frmMenu.h"
 
 #include "importer/frmVertula.h"
-#include "importer/lineas.h"
+#include "importer/menu_importacion.h"
 
 #include "platform/ui/dialogos.h"
 
@@ -34,14 +34,12 @@ void frmMenu::Entrar(const QString& carpeta) {
     m_carpeta = carpeta;
     qDeleteAll(m_botones);
     m_botones.clear();
-    QStringList lineasMenu;
-    QString error;
     const QString fichero = rutaDeNombre(kFicheroMenu, carpeta);
-    if (!leeLineas(fichero, &lineasMenu, &error))
-        ui::dialogos().mensaje(error, ui::Icono::Aviso);
-    bool deMas = false;
-    m_grupos = leeGruposMenu(lineasMenu, &deMas);
-    if (deMas)
+    const ficheros::LecturaRegistros lectura = ficheros::leeRegistros(declaracionMenu(), fichero);
+    if (const QString aviso = avisoLectura(lectura, fichero); !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
+    m_grupos = gruposMenu(lectura);
+    if (lectura.deMas)
         ui::dialogos().mensaje(kAvisoGruposDeMas.arg(fichero, QString::number(kMaxGrupos)), ui::Icono::Aviso);
     QFont negrita = font();
     negrita.setBold(true);

@@ -1,6 +1,5 @@
 #include "importer/frmVertula.h"
 
-#include "importer/lineas.h"
 #include "importer/menu_importacion.h"
 #include "importer/pasos.h"
 
@@ -160,13 +159,12 @@ void frmVertula::Entrar(const QString& base, const QString& tabla, const QString
     m_fichero.clear();
     m_hoja = Hoja_Origen();
     m_informe = Informe_Importacion();
-    QStringList lineasConf;
-    QString error;
-    m_definicion = Definicion_Campos();
-    if (leeLineas(conf, &lineasConf, &error))
-        m_definicion = leeDefinicion(lineasConf);
-    else
-        ui::dialogos().mensaje(error, ui::Icono::Aviso);
+    // A line that is no number reads 0, as the old program read it, and
+    // the user is told which line it was.
+    ficheros::LecturaRegistros lectura;
+    m_definicion = leeDefinicionDe(conf, &lectura);
+    if (const QString aviso = avisoLectura(lectura, conf); !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     m_correspondencias = Correspondencias(m_definicion.Campos);
     m_txtRuta->clear();
     m_txtErrores->clear();

@@ -7,15 +7,44 @@
 
 namespace vertula {
 
-QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas, bool* deMas) {
+const ficheros::DeclaracionRegistros& declaracionMenu() {
+    static const ficheros::DeclaracionRegistros d = [] {
+        ficheros::DeclaracionRegistros r;
+        r.fichero = kFicheroMenu;
+        r.forma = ficheros::FormaRegistro::Lineas;
+        r.maximo = kMaxGrupos;
+        for (const char* campo : {"Titulo", "Base_Datos", "Tabla", "Fichero_Campos"}) {
+            ficheros::CampoRegistro c;
+            c.campo = QString::fromUtf8(campo);
+            c.defecto = QString();
+            r.campos.append(c);
+        }
+        return r;
+    }();
+    return d;
+}
+
+QList<Grupo_Menu> gruposMenu(const ficheros::LecturaRegistros& lectura) {
     QList<Grupo_Menu> grupos;
-    auto linea = [&](qsizetype i) { return i < lineas.size() ? lineas.at(i) : QString(); };
-    qsizetype i = 0;
-    for (; i < lineas.size() && grupos.size() < kMaxGrupos; i += 4)
-        grupos.append({linea(i), linea(i + 1), linea(i + 2), linea(i + 3)});
-    if (deMas)
-        *deMas = i < lineas.size();
+    for (const ficheros::RegistroLeido& g : lectura.registros) {
+        const ficheros::ValoresAjustes& v = g.valores;
+        grupos.append({v.texto(QStringLiteral("Titulo")), v.texto(QStringLiteral("Base_Datos")),
+                       v.texto(QStringLiteral("Tabla")), v.texto(QStringLiteral("Fichero_Campos"))});
+    }
     return grupos;
+}
+
+QList<Grupo_Menu> leeGruposMenu(const QByteArray& texto, bool* deMas) {
+    const ficheros::LecturaRegistros l = ficheros::leeRegistrosDe(declaracionMenu(), texto);
+    if (deMas)
+        *deMas = l.deMas;
+    return gruposMenu(l);
+}
+
+QString avisoLectura(const ficheros::LecturaRegistros& lectura, const QString& ruta) {
+    if (!lectura.existe)
+        return QStringLiteral("No se encuentra el fichero %1.").arg(ruta);
+    return lectura.aviso();
 }
 
 int arribaBoton(int indice) {

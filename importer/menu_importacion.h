@@ -2,6 +2,9 @@
 // The import menu: one button per import kind of imp_menu.ini, a group of
 // four lines each (caption, database, table, field-definition file).
 
+#include "platform/files/declaracion_registros.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -19,12 +22,20 @@ struct Grupo_Menu {
     QString Fichero_Campos;
 };
 
-// The groups of the menu file's lines: a group starts wherever a line is
-// left; lines missing at the end of the last group are empty. At most
-// kMaxGrupos: a menu of more would be no menu to choose from; `deMas`
-// (when given) says whether the lines hold more.
+// The menu file declared: groups of four text lines, taken whole; a group
+// starts wherever a line is left and lines missing at the end of the last
+// group are empty. At most kMaxGrupos: a menu of more would be no menu to
+// choose from (LecturaRegistros::deMas says the file holds more).
 inline constexpr int kMaxGrupos = 100;
-QList<Grupo_Menu> leeGruposMenu(const QStringList& lineas, bool* deMas = nullptr);
+const ficheros::DeclaracionRegistros& declaracionMenu();
+QList<Grupo_Menu> gruposMenu(const ficheros::LecturaRegistros& lectura);
+// The groups of a menu file's text.
+QList<Grupo_Menu> leeGruposMenu(const QByteArray& texto, bool* deMas = nullptr);
+// What a window tells of a read of its settings file: "No se encuentra el
+// fichero <path>." when it is missing, else the reader's messages (a file
+// that is not a plain file, the lines that are not of their type); "" when
+// all was well.
+QString avisoLectura(const ficheros::LecturaRegistros& lectura, const QString& ruta);
 // %1 the file, %2 kMaxGrupos.
 inline const QString kAvisoGruposDeMas =
     QStringLiteral("El fichero %1 tiene más de %2 tipos de importación: sólo se muestran los %2 primeros.");

@@ -1,7 +1,6 @@
 // The import menu file, the field definitions and the pairing panel.
 
 #include "importer/campos.h"
-#include "importer/lineas.h"
 #include "importer/menu_importacion.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +24,12 @@ TEST(MenuImportacion, GruposDeCuatroLineasYTamanoDeLaVentana) {
         {"A\r\nB", 1, 1335},
     };
     for (const Caso& c : casos) {
-        const QList<Grupo_Menu> g = leeGruposMenu(lineas(QString::fromUtf8(c.texto)));
+        const QList<Grupo_Menu> g = leeGruposMenu(QByteArray(c.texto));
         EXPECT_EQ(g.size(), c.grupos) << c.texto;
         EXPECT_EQ(altoMenu(int(g.size())), c.alto) << c.texto;
     }
     const QList<Grupo_Menu> g =
-        leeGruposMenu(lineas(QStringLiteral("Importar artículos\r\nVentas.mdb\r\n Arts \r\nArts.txt\r\nX\r\nY")));
+        leeGruposMenu(QStringLiteral("Importar artículos\r\nVentas.mdb\r\n Arts \r\nArts.txt\r\nX\r\nY").toUtf8());
     ASSERT_EQ(g.size(), 2);
     EXPECT_EQ(g[0].Titulo, QStringLiteral("Importar artículos"));
     EXPECT_EQ(g[0].Tabla, QStringLiteral(" Arts "));  // taken whole, not trimmed
@@ -54,9 +53,9 @@ TEST(MenuImportacion, CienGruposComoMuchoYLaPantallaManda) {
         bool deMas;
     } casos[] = {{399, 100, false}, {400, 100, false}, {401, 100, true}, {404, 100, true}, {100000, 100, true}};
     for (const auto& c : casos) {
-        QStringList l;
+        QByteArray l;
         for (int i = 0; i < c.lineas; ++i)
-            l << QString::number(i);
+            l += QByteArray::number(i) + "\r\n";
         bool deMas = !c.deMas;
         const QList<Grupo_Menu> g = leeGruposMenu(l, &deMas);
         EXPECT_EQ(g.size(), c.grupos) << c.lineas;
@@ -94,7 +93,7 @@ const char* kArts =
     "Especifica=0\r\n";
 
 TEST(DefinicionCampos, LeeCamposFinYAsignaciones) {
-    const Definicion_Campos d = leeDefinicion(lineas(QString::fromUtf8(kArts)));
+    const Definicion_Campos d = leeDefinicion(QByteArray(kArts));
     ASSERT_EQ(d.Campos.size(), 2);
     EXPECT_EQ(d.Campos[0].Nombre, QStringLiteral("CBarras"));
     EXPECT_EQ(d.Campos[0].textoElemento(), QStringLiteral("Código(*)"));
@@ -116,12 +115,12 @@ TEST(DefinicionCampos, LeeCamposFinYAsignaciones) {
         {"A\r\na\r\n1", 1, 0},
     };
     for (const Caso& c : casos) {
-        const Definicion_Campos x = leeDefinicion(lineas(QString::fromUtf8(c.texto)));
+        const Definicion_Campos x = leeDefinicion(QByteArray(c.texto));
         EXPECT_EQ(x.Campos.size(), c.campos) << c.texto;
         EXPECT_EQ(x.Asignaciones.size(), c.asignaciones) << c.texto;
     }
     // Numbers by their leading number, rounded half to even; "x" is 0.
-    const Definicion_Campos n = leeDefinicion(lineas(QStringLiteral("A\r\na\r\nx\r\n 2.5\r\n1.5\r\n3 (*)\r\n")));
+    const Definicion_Campos n = leeDefinicion(QByteArray("A\r\na\r\nx\r\n 2.5\r\n1.5\r\n3 (*)\r\n"));
     ASSERT_EQ(n.Campos.size(), 1);
     EXPECT_EQ(n.Campos[0].Tipo, 0);
     EXPECT_EQ(n.Campos[0].Modo, 2);
@@ -133,6 +132,36 @@ TEST(DefinicionCampos, LeeCamposFinYAsignaciones) {
     EXPECT_EQ(a->destino, QStringLiteral("Codigo2"));
     EXPECT_EQ(a->origen, QStringLiteral("Ref = x"));
     EXPECT_FALSE(leeAsignacion(QStringLiteral("sin igual")));
+}
+
+// A number line that is not a number, or beyond 16 bits, reads 0 as the
+// old program read it, and the message names the file, the line and the
+// field; the other fields still count.
+TEST(DefinicionCampos, LineasQueNoSonNumeroLoDicen) {
+    const struct {
+        const char* texto;
+        int campos;
+        const char* aviso;  // "" for none
+    } casos[] = {
+        {"A\r\na\r\nx\r\n0\r\n0\r\n0\r\n", 1, "campos.txt, línea 3 (Tipo): «x» no es un número."},
+        {"A\r\na\r\n1\r\n0\r\n0\r\n0\r\nB\r\nb\r\n1\r\n0\r\n0\r\n40000\r\n", 2,
+         "línea 12 (Requerido): «40000» ha de estar entre -32768 y 32767."},
+        {"A\r\na\r\n1\r\n1e400\r\n", 1, "línea 4 (Modo)"},
+        {"A\r\na\r\n 2.5\r\n-7\r\n\r\n3 (*)\r\n", 1, ""},
+        // The end record's other lines carry nothing and are not read.
+        {"\r\nx\r\ny\r\nz\r\n\r\n\r\nX=1\r\n", 0, ""},
+    };
+    for (const auto& c : casos) {
+        const ficheros::LecturaRegistros l =
+            ficheros::leeRegistrosDe(declaracionCampos(QStringLiteral("campos.txt")), QByteArray(c.texto));
+        const Definicion_Campos d = definicionDe(l);
+        EXPECT_EQ(d.Campos.size(), c.campos) << c.texto;
+        if (*c.aviso) {
+            EXPECT_TRUE(l.aviso().contains(QString::fromUtf8(c.aviso))) << l.aviso().toStdString();
+        } else {
+            EXPECT_TRUE(l.ok()) << c.texto << ": " << l.aviso().toStdString();
+        }
+    }
 }
 
 QList<Campo_Definido> campos(std::initializer_list<std::tuple<const char*, const char*, int, int>> l) {

@@ -4,7 +4,6 @@
 #include "importer/frmMenu.h"
 #include "importer/frmVertula.h"
 #include "importer/importacion.h"
-#include "importer/lineas.h"
 
 #include "core/datos/actualiza.h"
 #include "platform/files/unidades.h"
@@ -20,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -51,18 +51,31 @@ protected:
 };
 
 TEST_F(Ventanas, LosFicherosQueSeDistribuyenCasanConLasTablas) {
-    QStringList l;
-    ASSERT_TRUE(leeLineas(entorno::ruta(kFicheroMenu), &l, nullptr));
-    const QList<Grupo_Menu> grupos = leeGruposMenu(l);
+    const ficheros::LecturaRegistros menu = ficheros::leeRegistros(declaracionMenu(), entorno::ruta(kFicheroMenu));
+    ASSERT_TRUE(menu.existe && menu.ok()) << menu.aviso().toStdString();
+    const QList<Grupo_Menu> grupos = gruposMenu(menu);
     ASSERT_EQ(grupos.size(), 3);
     for (const Grupo_Menu& g : grupos) {
-        QStringList def;
-        ASSERT_TRUE(leeLineas(rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &def, nullptr));
-        const Definicion_Campos d = leeDefinicion(def);
+        ficheros::LecturaRegistros def;
+        const Definicion_Campos d = leeDefinicionDe(rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &def);
+        ASSERT_TRUE(def.existe && def.ok()) << def.aviso().toStdString();
         EXPECT_GT(d.Campos.size(), 5);
         EXPECT_EQ(Comprueba_Destino(d.Campos, rutaDeNombre(g.Base_Datos, entorno::carpetaPrueba()), g.Tabla), QString())
             << g.Titulo.toStdString();
     }
+}
+
+// A menu file that is a FIFO is not opened (the menu would hang): the
+// menu says so and opens empty.
+TEST_F(Ventanas, MenuQueEsUnaFifoLoDice) {
+    QFile::remove(entorno::ruta(kFicheroMenu));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(entorno::ruta(kFicheroMenu)).constData(), 0600), 0);
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("No se puede leer imp_menu.ini: no es un fichero normal, es una tubería FIFO.")));
+    EXPECT_TRUE(menu.botones().isEmpty());
+    QFile::remove(entorno::ruta(kFicheroMenu));
 }
 
 TEST_F(Ventanas, MenuSinFicheroLoDiceYSinBotones) {

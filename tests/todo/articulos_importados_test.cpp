@@ -12,7 +12,6 @@
 #include "importer/campos.h"
 #include "importer/hoja_origen.h"
 #include "importer/importacion.h"
-#include "importer/lineas.h"
 #include "importer/menu_importacion.h"
 #include "masters/comun/impuestos_ajustes.h"
 #include "masters/comun/monedas.h"
@@ -47,13 +46,15 @@ protected:
     static vertula::Informe_Importacion importa(const std::vector<hoja::Fila>& filas) {
         const QString libro = prueba::ruta(QStringLiteral("articulos.xlsx"));
         EXPECT_TRUE(hoja::escribeLibro(libro, filas));
-        QStringList lineas;
-        EXPECT_TRUE(vertula::leeLineas(prueba::ruta(vertula::kFicheroMenu), &lineas, nullptr));
-        const vertula::Grupo_Menu g = vertula::leeGruposMenu(lineas).value(0);
+        const ficheros::LecturaRegistros menu =
+            ficheros::leeRegistros(vertula::declaracionMenu(), prueba::ruta(vertula::kFicheroMenu));
+        EXPECT_TRUE(menu.existe && menu.ok());
+        const vertula::Grupo_Menu g = vertula::gruposMenu(menu).value(0);
         EXPECT_EQ(g.Tabla, QStringLiteral("Arts"));
-        EXPECT_TRUE(vertula::leeLineas(vertula::rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &lineas,
-                                       nullptr));
-        const vertula::Definicion_Campos d = vertula::leeDefinicion(lineas);
+        ficheros::LecturaRegistros def;
+        const vertula::Definicion_Campos d =
+            vertula::leeDefinicionDe(vertula::rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &def);
+        EXPECT_TRUE(def.existe && def.ok());
         vertula::Correspondencias c(d.Campos);
         for (const char* campo : {"Código(*)", "Descripción", "Precio de venta"}) {
             int elemento = -1;

@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/lectura.h"
 
+#include "platform/vb/ansi.h"
+
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -12,8 +14,8 @@ namespace hoja::lectura {
 
 // The .xls workbooks.
 //
-// The binary workbooks of Excel 97 and later (BIFF8 records inside an OLE2
-// compound file), read here record by record: cells and the value each
+// The binary workbooks of Excel 5.0 and later (BIFF5, BIFF7 and BIFF8
+// records inside an OLE2 compound file), read here record by record: cells and the value each
 // last showed, a formula's as the sheet program last computed it; no macro
 // or formula runs. Everything the file names is checked against what it
 // holds before it costs anything: each sector of the compound file is
@@ -21,9 +23,25 @@ namespace hoja::lectura {
 // out of its place, a cell named twice or outside its sheet, a text that
 // does not exist or a value that cannot be read refuses the workbook.
 
+namespace {
+
+// A workbook of Excel 4 or older (BIFF2, BIFF3, BIFF4): its records alone,
+// no compound file, from the start record of a sheet, chart, macro sheet
+// or workspace.
+bool esXlsAntiguo(const QByteArray& c) {
+    if (c.size() < 8)
+        return false;
+    const quint16 tipo = quint16(uchar(c[0]) | uchar(c[1]) << 8), largo = quint16(uchar(c[2]) | uchar(c[3]) << 8);
+    const quint16 clase = quint16(uchar(c[6]) | uchar(c[7]) << 8);
+    return (tipo == 0x0009 || tipo == 0x0209 || tipo == 0x0409) && largo >= 4 && largo <= 16 &&
+           (clase == 0x0010 || clase == 0x0020 || clase == 0x0040 || clase == 0x0100);
+}
+
+}  // namespace
+
 bool esXls(const QByteArray& c) {
     static const char firma[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-    return c.startsWith(QByteArray(firma, 8));
+    return c.startsWith(QByteArray(firma, 8)) || esXlsAntiguo(c);
 }
 
 namespace {
@@ -155,7 +173,7 @@ QByteArray flujoLibro(const QByteArray& d) {
 
 constexpr quint16 kBof = 0x0809, kEof = 0x000A, kHoja = 0x0085, kTextos = 0x00FC, kContinua = 0x003C,
                   kFormato = 0x041E, kFormatoCelda = 0x00E0, kSistemaFechas = 0x0022, kClave = 0x002F,
-                  kTamano = 0x0200, kFila = 0x0208;
+                  kTamano = 0x0200, kFila = 0x0208, kPaginaCodigos = 0x0042;
 constexpr quint16 kTextoCompartido = 0x00FD, kNumero = 0x0203, kNumeroRk = 0x027E, kTextoCelda = 0x0204,
                   kFormula = 0x0006, kLogico = 0x0205, kTextoRico = 0x00D6, kVacia = 0x0201, kNumerosRk = 0x00BD,
                   kVacias = 0x00BE, kTextoFormula = 0x0207;
@@ -227,11 +245,27 @@ public:
         }
         return r;
     }
-    // A text as a cell, a formula's result and a number format hold it:
-    // its count of characters, its flags, its characters.
-    QString texto() {
+    // `n` characters of one byte each in the workbook's code page, as
+    // Excel 5.0 and 95 keep them: a CONTINUE record goes on with them, no
+    // flag byte before.
+    QString octetos(quint32 n) {
+        QByteArray r;
+        while (n > 0) {
+            if (m_i >= m_fin)
+                siguiente();
+            const quint32 k = quint32(std::min<qint64>(n, m_fin - m_i));
+            r.append(m_w.constData() + m_i, k);
+            m_i += k;
+            n -= k;
+        }
+        return vb::desdeAnsi(r);
+    }
+    // A text as a cell and a formula's result hold it: its count of
+    // characters, then its flags and characters, or (`ocho`, Excel 5.0 and
+    // 95) its bytes.
+    QString texto(bool ocho = false) {
         const quint16 n = u16();
-        return caracteres(n, byte() & 1);
+        return ocho ? octetos(n) : caracteres(n, byte() & 1);
     }
 
 private:
@@ -274,6 +308,7 @@ qsizetype recorre(const QByteArray& w, qsizetype desde,
 
 // What the workbook's globals tell its sheets.
 struct Globales {
+    bool biff5 = false;  // Excel 5.0 or 95: texts of one byte a character
     std::vector<QString> textos;
     std::vector<bool> fechas, horas;  // by cell format
     bool desde1904 = false;
@@ -307,14 +342,10 @@ std::vector<QString> textosXls(const QByteArray& w, qsizetype registro) {
 Globales globalesXls(const QByteArray& w) {
     if (w.size() < 8 || le16(w, 0) != kBof || le16(w, 2) < 4)
         throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
-    // BIFF5 (Excel 5.0 and 95) keeps its texts in the code page of the
-    // system that wrote it: not read.
-    if (le16(w, 4) == 0x0500)
-        throw ErrorLibro(QStringLiteral("es un libro de Excel 95 o anterior, que no se lee; guárdelo como libro de "
-                                        "Excel 97 o posterior (.xls), .xlsx u .ods"));
-    if (le16(w, 4) != 0x0600)
+    if (le16(w, 4) != 0x0500 && le16(w, 4) != 0x0600)
         throw libroDanado(QStringLiteral("una de sus partes no empieza como debe"));
     Globales g;
+    g.biff5 = le16(w, 4) == 0x0500;
     QHash<int, QString> formatos;
     std::vector<int> formatoDe;  // of each cell format
     bool hayTextos = false;
@@ -333,10 +364,21 @@ Globales globalesXls(const QByteArray& w) {
                 throw libroDanado(QStringLiteral("tiene dos tablas de textos"));
             hayTextos = true;
             g.textos = textosXls(w, registro);
-        } else if (tipo == kFormato && largo >= 5) {
+        } else if (tipo == kFormato && largo >= (g.biff5 ? 3 : 5)) {
+            // Its code's count of characters in one byte in Excel 5.0 and
+            // 95; a date's codes are ASCII in every code page.
             Trozos t(w, registro);
             const int id = t.u16();
-            formatos.insert(id, t.texto());
+            formatos.insert(id, g.biff5 ? t.octetos(t.byte()) : t.texto());
+        } else if (tipo == kPaginaCodigos && g.biff5 && largo >= 2) {
+            // Excel 5.0 and 95 write their texts in the code page of the
+            // system they ran on: Windows-1252 (by its number, by the older
+            // one of Excel's own, or as plain ASCII) is the one read.
+            const quint16 pagina = le16(w, datos);
+            if (pagina != 1252 && pagina != 32769 && pagina != 367)
+                throw ErrorLibro(QStringLiteral("sus textos están escritos en la página de códigos %1, que no se lee; "
+                                                "guárdelo como libro de Excel 97 o posterior (.xls), .xlsx u .ods")
+                                     .arg(pagina));
         } else if (tipo == kFormatoCelda && largo >= 4) {
             formatoDe.push_back(le16(w, datos + 2));
         } else if (tipo == kSistemaFechas && largo >= 2) {
@@ -448,10 +490,12 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
             tabla = 2;
         }
         if (tipo == kTamano) {
-            if (largo < 14 || filas >= 0)
+            // Its first and last row, of two bytes each in Excel 5.0 and
+            // 95, then its first and last column.
+            if (largo < (g.biff5 ? 10 : 14) || filas >= 0)
                 throw libroDanado(QStringLiteral("el tamaño de una hoja está roto"));
-            filas = qint64(le32(w, datos + 4));
-            columnas = le16(w, datos + 10);
+            filas = g.biff5 ? qint64(le16(w, datos + 2)) : qint64(le32(w, datos + 4));
+            columnas = le16(w, datos + (g.biff5 ? 6 : 10));
             if (filas > kMaxFilasLibro || columnas > kMaxColumnasLibro)
                 throw libroGrande(QStringLiteral("una hoja dice tener más filas o columnas de las que se pueden leer"));
             if (filas * columnas > kMaxHuecosLibro)
@@ -463,7 +507,7 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
             if (formulaFila < 0)
                 throw rotos();  // a formula's text with no formula before it
             Trozos t(w, registro);
-            pon(formulaFila, formulaCol, t.texto());
+            pon(formulaFila, formulaCol, t.texto(g.biff5));
             formulaFila = -1;
             return;
         }
@@ -510,11 +554,11 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
             break;
         case kTextoCelda:
         case kTextoRico: {
-            if (largo < 9)
+            if (largo < (g.biff5 ? 8 : 9))
                 throw rotos();
             Trozos t(w, registro);
             t.salta(6);
-            pon(f, c, t.texto());
+            pon(f, c, t.texto(g.biff5));
             break;
         }
         case kLogico: {
@@ -561,6 +605,10 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
 }  // namespace
 
 void leeXls(const QByteArray& contenido, Hoja& hoja) {
+    // Their cell records are not the later ones': not read.
+    if (esXlsAntiguo(contenido))
+        throw ErrorLibro(QStringLiteral("es un libro de Excel 4 o anterior, que no se lee; guárdelo como libro de "
+                                        "Excel 97 o posterior (.xls), .xlsx u .ods"));
     const QByteArray w = flujoLibro(contenido);
     const Globales g = globalesXls(w);
     hoja.cuentaTexto(caracteresDe(g.textos));

@@ -96,6 +96,8 @@ void anadeTextoDe(Xml& x, std::string& t);
 bool esXlsx(Paquete& p);
 void leeXlsx(Paquete& p, Hoja& hoja);
 void leeOds(Paquete& p, Hoja& hoja);
+// An .xls: a compound file, or the records of Excel 4 or older, which
+// leeXls refuses with the reason.
 bool esXls(const QByteArray& contenido);
 void leeXls(const QByteArray& contenido, Hoja& hoja);
 

@@ -33,14 +33,17 @@ QByteArray reg(quint16 tipo, const QByteArray& datos) {
     return r + datos;
 }
 
-QByteArray bof(quint16 clase) {
+// A part's start: BIFF8's, or BIFF5's (Excel 5.0 and 95, 8 bytes).
+QByteArray bof(quint16 clase, bool biff5 = false) {
     QByteArray d;
-    p16(d, 0x0600);
+    p16(d, biff5 ? 0x0500 : 0x0600);
     p16(d, clase);
     p16(d, 0x0DBB);
     p16(d, 0x07CC);
-    p32(d, 0);
-    p32(d, 6);
+    if (!biff5) {
+        p32(d, 0);
+        p32(d, 6);
+    }
     return reg(0x0809, d);
 }
 
@@ -52,6 +55,17 @@ QByteArray texto16(const QString& t) {
     for (QChar c : t)
         p16(d, c.unicode());
     return d;
+}
+
+// A text of one byte a character (Windows-1252), as Excel 5.0 and 95 keep
+// it: its count in two bytes, or in one (`corto`: a number format's).
+QByteArray texto8(const QByteArray& t, bool corto = false) {
+    QByteArray d;
+    if (corto)
+        d.append(char(t.size()));
+    else
+        p16(d, quint32(t.size()));
+    return d + t;
 }
 
 QByteArray rc(quint16 f, quint16 c, quint16 xf) {
@@ -101,49 +115,62 @@ QByteArray resultadoDe(quint8 clase, quint8 valor) {
 // The workbook stream: globals (with the formats given and a date and a
 // time cell format, 16 and 17), the shared texts as given, the first sheet
 // of `filas` x `columnas` holding `celdas`, and `hojas` sheet records that
-// name it (more than one: damage).
+// name it (more than one: damage). `biff5`: as Excel 5.0 and 95 write it,
+// its code page record when `paginaCodigos` is one.
 struct Flujo {
     QByteArray textos;  // the SST record and its CONTINUE records
     QByteArray celdas;
     quint32 filas = 10, columnas = 10;
     int hojas = 1;
     bool desde1904 = false;
+    bool biff5 = false;
+    int paginaCodigos = -1;
     QByteArray hoja() const {
         QByteArray dim;
-        p32(dim, 0);
-        p32(dim, filas);
+        if (biff5) {
+            p16(dim, 0);
+            p16(dim, filas);
+        } else {
+            p32(dim, 0);
+            p32(dim, filas);
+        }
         p16(dim, 0);
         p16(dim, columnas);
         p16(dim, 0);
-        return bof(0x0010) + reg(0x0200, dim) + celdas + reg(0x000A, {});
+        return bof(0x0010, biff5) + reg(0x0200, dim) + celdas + reg(0x000A, {});
     }
     QByteArray operator()() const {
-        QByteArray g = bof(0x0005);
+        QByteArray g = bof(0x0005, biff5);
+        if (paginaCodigos >= 0) {
+            QByteArray pagina;
+            p16(pagina, quint32(paginaCodigos));
+            g += reg(0x0042, pagina);
+        }
         QByteArray modo;
         p16(modo, desde1904 ? 1 : 0);
         g += reg(0x0022, modo);
         QByteArray fmt;
         p16(fmt, 164);
-        g += reg(0x041E, fmt + texto16(QStringLiteral("dd/mm/yyyy")));
-        auto xf = [](quint16 formato) {
+        g += reg(0x041E, fmt + (biff5 ? texto8("dd/mm/yyyy", true) : texto16(QStringLiteral("dd/mm/yyyy"))));
+        auto xf = [this](quint16 formato) {
             QByteArray d;
             p16(d, 0);
             p16(d, formato);
-            return reg(0x00E0, d + QByteArray(16, '\0'));
+            return reg(0x00E0, d + QByteArray(biff5 ? 12 : 16, '\0'));
         };
         for (int i = 0; i < 16; ++i)
             g += xf(0);
         g += xf(164) + xf(21);
-        const qsizetype registroHoja = 4 + 6 + 2 + 10;  // "Hoja1", UTF-16
+        // "Hoja1": its count and flags and UTF-16 characters, or its count
+        // and bytes.
+        const QByteArray nombre = biff5 ? QByteArray("\x05Hoja1", 6) : QByteArray("\x05\x01H\0o\0j\0a\0" "1\0", 12);
+        const qsizetype registroHoja = 4 + 6 + nombre.size();
         const quint32 inicio = quint32(g.size() + registroHoja * hojas + textos.size() + 4);
         for (int i = 0; i < hojas; ++i) {
             QByteArray d;
             p32(d, inicio);
             p16(d, 0);
-            d.append(char(5));
-            d.append(char(1));
-            d += QByteArray("H\0o\0j\0a\0" "1\0", 10);
-            g += reg(0x0085, d);
+            g += reg(0x0085, d + nombre);
         }
         return g + textos + reg(0x000A, {}) + hoja();
     }
@@ -158,10 +185,10 @@ QByteArray sst(const QList<QString>& t) {
     return reg(0x00FC, d);
 }
 
-// A compound file of 512-byte sectors holding `flujo` as its "Workbook"
-// stream (padded to 4,096 bytes, so that it needs no mini stream): its
+// A compound file of 512-byte sectors holding `flujo` as its stream of
+// that name ("Workbook"; "Book" in Excel 5.0 and 95) (padded to 4,096 bytes, so that it needs no mini stream): its
 // allocation sectors first, then the directory, then the stream.
-QByteArray compuesto(QByteArray flujo) {
+QByteArray compuesto(QByteArray flujo, const QString& nombreFlujo = QStringLiteral("Workbook")) {
     flujo += QByteArray(std::max<qsizetype>(4096, (flujo.size() + 511) / 512 * 512) - flujo.size(), '\0');
     const quint32 n = quint32(flujo.size() / 512);
     quint32 k = 1;  // allocation sectors
@@ -205,7 +232,7 @@ QByteArray compuesto(QByteArray flujo) {
         return e;
     };
     QByteArray dir = entrada(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0) +
-                     entrada(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, k + 1, quint32(flujo.size()));
+                     entrada(nombreFlujo, 2, 0xFFFFFFFF, k + 1, quint32(flujo.size()));
     dir += entrada({}, 0, 0xFFFFFFFF, 0, 0).repeated(2);
     return r + fat + dir + flujo;
 }
@@ -220,6 +247,44 @@ bool lee(const QByteArray& datos, std::vector<hoja::Fila>* filas, QString* error
     QFile::remove(entorno::ruta(QStringLiteral("libro.xls")));
     entorno::escribe(QStringLiteral("libro.xls"), datos);
     return hoja::leeLibro(entorno::ruta(QStringLiteral("libro.xls")), filas, error);
+}
+
+QByteArray rkDe(quint16 fila, quint16 col, quint32 v) {
+    QByteArray d = rc(fila, col, 15);
+    p32(d, v);
+    return reg(0x027E, d);
+}
+
+// The RK numbers 1, 2 and 3 in one record, from (fila, col) rightwards.
+QByteArray mulrk(quint16 fila, quint16 col) {
+    QByteArray mul;
+    p16(mul, fila);
+    p16(mul, col);
+    for (quint32 v : {1u, 2u, 3u}) {
+        p16(mul, 15);
+        p32(mul, v << 2 | 2);
+    }
+    p16(mul, col + 2);
+    return reg(0x00BD, mul);
+}
+
+// Rows 3 and 4 of the workbooks below: a formula's number (a price), its
+// text, boolean and error, a BOOLERR's false and error; a date, a time and
+// a formula's date.
+void compruebaFormulasYFechas(const std::vector<hoja::Fila>& filas, const QString& textoFormula) {
+    ASSERT_GE(filas.size(), 4u);
+    auto celda = [&](size_t r, size_t c) { return c < filas[r].size() ? filas[r][c] : hoja::Celda(); };
+    EXPECT_TRUE(celda(2, 0).esNumero());
+    EXPECT_EQ(celda(2, 0).numero(), 7.25);
+    EXPECT_EQ(celda(2, 1).texto(), textoFormula);
+    EXPECT_EQ(celda(2, 2).numero(), 1);
+    EXPECT_EQ(celda(2, 3).texto(), QStringLiteral("#DIV/0!"));
+    EXPECT_TRUE(celda(2, 4).esNumero());
+    EXPECT_EQ(celda(2, 4).numero(), 0);
+    EXPECT_EQ(celda(2, 5).texto(), QStringLiteral("#N/A"));
+    EXPECT_EQ(celda(3, 0).texto(), QStringLiteral("15/03/2024"));
+    EXPECT_EQ(celda(3, 1).texto(), QStringLiteral("12:00:00"));
+    EXPECT_EQ(celda(3, 2).texto(), QStringLiteral("29/02/2024"));
 }
 
 // Every kind of cell record, a formula's cached result of each kind among
@@ -239,24 +304,10 @@ TEST(HojaLectorXls, CadaCeldaYCadaResultadoDeFormulaSeLeenComoSeMostraban) {
             p16(d, c.unicode());
         f.textos = reg(0x00FC, d) + reg(0x003C, QByteArray("\x00para", 5));
     }
-    QByteArray rk;
-    auto rkDe = [](quint16 fila, quint16 col, quint32 v) {
-        QByteArray d = rc(fila, col, 15);
-        p32(d, v);
-        return reg(0x027E, d);
-    };
-    QByteArray mul;
-    p16(mul, 1);
-    p16(mul, 4);
-    for (quint32 v : {1u, 2u, 3u}) {
-        p16(mul, 15);
-        p32(mul, v << 2 | 2);
-    }
-    p16(mul, 6);
     QByteArray label = rc(2, 6, 15) + texto16(QStringLiteral("propio"));
     QByteArray logico = rc(2, 4, 15) + QByteArray("\x00\x00", 2), error = rc(2, 5, 15) + QByteArray("\x2A\x01", 2);
     f.celdas = textoCompartido(0, 0, 0) + textoCompartido(0, 1, 1) + numero(1, 0, 2.5) + rkDe(1, 2, 7u << 2 | 2) +
-               rkDe(1, 3, 123u << 2 | 3) + reg(0x00BD, mul) + formula(2, 0, resultadoNumero(7.25)) +
+               rkDe(1, 3, 123u << 2 | 3) + mulrk(1, 4) + formula(2, 0, resultadoNumero(7.25)) +
                formula(2, 1, resultadoDe(0, 0)) + reg(0x0207, texto16(QStringLiteral("A-1 Tornillo"))) +
                formula(2, 2, resultadoDe(1, 1)) + formula(2, 3, resultadoDe(2, 0x07)) + reg(0x0205, logico) +
                reg(0x0205, error) + reg(0x0204, label) + formula(2, 7, resultadoDe(3, 0)) +
@@ -273,19 +324,9 @@ TEST(HojaLectorXls, CadaCeldaYCadaResultadoDeFormulaSeLeenComoSeMostraban) {
     EXPECT_EQ(celda(1, 3).numero(), 1.23);
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(celda(1, size_t(4 + k)).numero(), k + 1) << k;
-    EXPECT_TRUE(celda(2, 0).esNumero());
-    EXPECT_EQ(celda(2, 0).numero(), 7.25);  // a formula's price
-    EXPECT_EQ(celda(2, 1).texto(), QStringLiteral("A-1 Tornillo"));
-    EXPECT_EQ(celda(2, 2).numero(), 1);
-    EXPECT_EQ(celda(2, 3).texto(), QStringLiteral("#DIV/0!"));
-    EXPECT_TRUE(celda(2, 4).esNumero());
-    EXPECT_EQ(celda(2, 4).numero(), 0);
-    EXPECT_EQ(celda(2, 5).texto(), QStringLiteral("#N/A"));
+    compruebaFormulasYFechas(filas, QStringLiteral("A-1 Tornillo"));
     EXPECT_EQ(celda(2, 6).texto(), QStringLiteral("propio"));
     EXPECT_TRUE(celda(2, 7).vacia());
-    EXPECT_EQ(celda(3, 0).texto(), QStringLiteral("15/03/2024"));
-    EXPECT_EQ(celda(3, 1).texto(), QStringLiteral("12:00:00"));
-    EXPECT_EQ(celda(3, 2).texto(), QStringLiteral("29/02/2024"));
 }
 
 // The .xls LibreOffice saved of the import's articles: its price of A-001
@@ -298,6 +339,40 @@ TEST(HojaLectorXls, ElPrecioQueEsUnaFormulaSeLee) {
     ASSERT_GE(filas[1].size(), 4u);
     EXPECT_TRUE(filas[1][3].esNumero());
     EXPECT_EQ(filas[1][3].numero(), 7.25);
+}
+
+// A workbook of Excel 5.0 or 95 (BIFF5, BIFF7): each kind of cell, texts of
+// one byte a character in its code page, a formula's cached result of each
+// kind, dates by their formats. Windows-1252 is the code page when the
+// workbook names none, and by each of its numbers.
+TEST(HojaLectorXls, UnLibroDeExcel95SeLeeEnSuPaginaDeCodigos) {
+    Flujo f;
+    f.biff5 = true;
+    QByteArray rico = rc(0, 1, 15) + texto8("L\xE1mpara 5 \x80");
+    rico += QByteArray("\x01\x00\x00", 3);  // one formatting run
+    f.celdas = reg(0x0204, rc(0, 0, 15) + texto8("C\xF3" "digo")) + reg(0x00D6, rico) + numero(1, 0, 2.5) +
+               rkDe(1, 1, 7u << 2 | 2) + mulrk(1, 2) + formula(2, 0, resultadoNumero(7.25)) +
+               formula(2, 1, resultadoDe(0, 0)) + reg(0x0207, texto8("A-1 Tornillo \xF1")) +
+               formula(2, 2, resultadoDe(1, 1)) + formula(2, 3, resultadoDe(2, 0x07)) +
+               reg(0x0205, rc(2, 4, 15) + QByteArray("\x00\x00", 2)) +
+               reg(0x0205, rc(2, 5, 15) + QByteArray("\x2A\x01", 2)) + numero(3, 0, 45366, 16) +
+               numero(3, 1, 0.5, 17) + formula(3, 2, resultadoNumero(45351.75), 16);
+    for (const int pagina : {-1, 1252, 32769, 367}) {
+        SCOPED_TRACE(pagina);
+        f.paginaCodigos = pagina;
+        std::vector<hoja::Fila> filas;
+        QString error;
+        ASSERT_TRUE(lee(compuesto(f(), QStringLiteral("Book")), &filas, &error)) << error.toStdString();
+        ASSERT_EQ(filas.size(), 4u);
+        auto celda = [&](size_t r, size_t c) { return c < filas[r].size() ? filas[r][c] : hoja::Celda(); };
+        EXPECT_EQ(celda(0, 0).texto(), QStringLiteral("Código"));
+        EXPECT_EQ(celda(0, 1).texto(), QStringLiteral("Lámpara 5 €"));
+        EXPECT_EQ(celda(1, 0).numero(), 2.5);
+        EXPECT_EQ(celda(1, 1).numero(), 7);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(celda(1, size_t(2 + k)).numero(), k + 1) << k;
+        compruebaFormulasYFechas(filas, QStringLiteral("A-1 Tornillo ñ"));
+    }
 }
 
 struct Caso {
@@ -342,6 +417,15 @@ TEST(HojaLectorXls, CadaXlsHostilSeRechazaConSuMotivo) {
         return compuesto(f());
     };
     auto fecha = [&](double v) { return conCeldas(numero(0, 0, 1) + numero(1, 1, v, 16)); };
+    // Excel 5.0 and 95, through the same walker and bounds.
+    auto conCeldas5 = [](const QByteArray& celdas, int hojas = 1, int pagina = -1) {
+        Flujo f;
+        f.biff5 = true;
+        f.celdas = celdas;
+        f.hojas = hojas;
+        f.paginaCodigos = pagina;
+        return compuesto(f(), QStringLiteral("Book"));
+    };
     std::vector<Caso> casos = {
         // A formula whose text result is not there: no value to read.
         {"formula_sin_su_texto", [&] { return conCeldas(formula(1, 1, resultadoDe(0, 0)) + numero(2, 0, 1)); },
@@ -399,6 +483,40 @@ TEST(HojaLectorXls, CadaXlsHostilSeRechazaConSuMotivo) {
          QStringLiteral("su tabla de sectores nombra un sector dos veces")},
         {"difat_de_16_sectores_0", [] { return tablaRepetida(16); },
          QStringLiteral("su tabla de sectores nombra un sector dos veces")},
+        // Excel 5.0 and 95.
+        {"excel95_en_otra_pagina_de_codigos", [&] { return conCeldas5(numero(0, 0, 1), 1, 850); },
+         QStringLiteral("sus textos están escritos en la página de códigos 850, que no se lee")},
+        {"excel95_dos_registros_para_una_celda", [&] { return conCeldas5(numero(0, 0, 1) + numero(0, 0, 2)); },
+         QStringLiteral("la celda A1 tiene dos registros")},
+        {"excel95_fecha_1e300", [&] { return conCeldas5(numero(1, 1, 1e300, 16)); },
+         QStringLiteral("la fecha de la celda B2 no está entre")},
+        {"excel95_formula_sin_su_texto",
+         [&] { return conCeldas5(formula(1, 1, resultadoDe(0, 0)) + numero(2, 0, 1)); },
+         QStringLiteral("no se puede leer el resultado de la fórmula de la celda B2")},
+        {"excel95_texto_cortado", [&] { return conCeldas5(reg(0x0204, rc(0, 0, 15) + texto8("abc").left(4))); },
+         QStringLiteral("un texto está cortado")},
+        {"excel95_celda_fuera_de_su_hoja", [&] { return conCeldas5(numero(10, 0, 1)); },
+         QStringLiteral("una celda está fuera de su hoja")},
+        {"excel95_cien_mil_hojas", [&] { return conCeldas5(numero(0, 0, 1), 100000); },
+         kGrandeXls + QStringLiteral("tiene más de 10.000 hojas")},
+        {"excel95_dos_hojas_que_son_una", [&] { return conCeldas5(numero(0, 0, 1), 2); },
+         QStringLiteral("dos de sus hojas son la misma parte del libro")},
+        // A size of Excel 95's form in a later workbook is cut short.
+        {"tamano_de_excel95_en_un_libro_posterior",
+         [&] {
+             Flujo f;
+             f.celdas = numero(0, 0, 1);
+             QByteArray d = f();
+             const qsizetype i = d.indexOf(QByteArray("\x00\x02\x0E\x00", 4));
+             d.replace(i, 18, QByteArray("\x00\x02\x0A\x00", 4) + QByteArray("\0\0\x0A\0\0\0\x0A\0\0\0", 10));
+             return compuesto(d);
+         },
+         QStringLiteral("el tamaño de una hoja está roto")},
+        // Excel 4 and older: records with no compound file.
+        {"excel4", [] { return QByteArray("\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00", 10) + QByteArray(600, '\0'); },
+         QStringLiteral("es un libro de Excel 4 o anterior, que no se lee")},
+        {"excel2", [] { return QByteArray("\x09\x00\x04\x00\x02\x00\x10\x00", 8) + QByteArray(600, '\0'); },
+         QStringLiteral("es un libro de Excel 4 o anterior, que no se lee")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes the sales sheets of the import tests as .ods and .xls, the same
 # table in each (the .xlsx is written by the test itself). Run from this
-# folder: python3 haz_libros.py
+# folder: python3 haz_libros.py (tests/fuzz/haz_biff5.py takes its compound
+# file writer)
 import struct, zipfile
 
 # None: empty cell; a float: a number cell; a str: a text cell.
@@ -77,7 +78,7 @@ def biff():
     hoja_reg = registro(0x0085, struct.pack("<IH", inicio_hoja, 0) + hoja_nombre)
     return globales_sin_hoja + hoja_reg + resto + hoja
 
-def cfb(flujo):
+def cfb(flujo, nombre_flujo="Workbook"):
     flujo = flujo + b"\0" * (max(4096, (len(flujo) + 511) // 512 * 512) - len(flujo))
     n = len(flujo) // 512
     fat = [0xFFFFFFFD, 0xFFFFFFFE] + [3 + i for i in range(n - 1)] + [0xFFFFFFFE]
@@ -94,10 +95,11 @@ def cfb(flujo):
         e += b"\0" * 16 + struct.pack("<I", 0) + b"\0" * 16
         e += struct.pack("<II", inicio, largo) + struct.pack("<I", 0)
         return e
-    directorio = entrada("Root Entry", 5, 1, 0xFFFFFFFE, 0) + entrada("Workbook", 2, 0xFFFFFFFF, 2, len(flujo))
+    directorio = entrada("Root Entry", 5, 1, 0xFFFFFFFE, 0) + entrada(nombre_flujo, 2, 0xFFFFFFFF, 2, len(flujo))
     directorio += entrada("", 0, 0xFFFFFFFF, 0, 0) * 2
     return cabecera + struct.pack("<128I", *fat) + directorio + flujo
 
-ods("ventas.ods")
-with open("ventas.xls", "wb") as f:
-    f.write(cfb(biff()))
+if __name__ == "__main__":
+    ods("ventas.ods")
+    with open("ventas.xls", "wb") as f:
+        f.write(cfb(biff()))

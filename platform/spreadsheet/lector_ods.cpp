@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,10 +184,11 @@ Celda celdaOds(Xml& x) {
 }  // namespace
 
 void leeOds(Paquete& p, Hoja& hoja) {
-    QByteArray datos;
-    if (!p.parte(QStringLiteral("content.xml"), &datos))
+    // Unpacked as it is parsed.
+    const std::unique_ptr<ParteLeida> leida = p.abre(QStringLiteral("content.xml"));
+    if (!leida)
         throw libroDanado(QStringLiteral("falta la parte content.xml"));
-    Xml x(datos, QStringLiteral("content.xml"));
+    Xml x(*leida, QStringLiteral("content.xml"));
     int tabla = 0;
     while (tabla == 0 && x.siguiente())
         if (x.empieza(kTabla, "table"))
@@ -225,6 +227,7 @@ void leeOds(Paquete& p, Hoja& hoja) {
             nivelFila = 0;
         }
     }
+    leida->acaba();  // the rest unread, checked
 }
 
 }  // namespace hoja::lectura

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -94,11 +95,11 @@ QString textoRico(Xml& x) {
     return r;
 }
 
-std::vector<QString> compartidasDe(const QByteArray& datos, const QString& parte) {
+std::vector<QString> compartidasDe(ParteLeida* leida, const QString& parte) {
     std::vector<QString> r;
-    if (datos.isEmpty())
+    if (!leida)
         return r;
-    Xml x(datos, parte);
+    Xml x(*leida, parte);
     qint64 caracteres = 0;
     while (x.siguiente())
         if (x.empieza("si")) {
@@ -108,6 +109,7 @@ std::vector<QString> compartidasDe(const QByteArray& datos, const QString& parte
             caracteres += r.back().size();
             limitaTextoLibro(caracteres);
         }
+    leida->acaba();
     return r;
 }
 
@@ -186,8 +188,8 @@ TipoCelda tipoCelda(std::string_view t) {
 
 // The sheet's cells into `hoja`, each shared text by its number (the texts
 // are read apart).
-void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& estilos, Hoja& hoja) {
-    Xml x(datos, parte);
+void leeHojaXlsx(ParteLeida& leida, const QString& parte, const Estilos& estilos, Hoja& hoja) {
+    Xml x(leida, parte);
     int fila = -1, col = -1, ultimaFila = -1;
     bool hojaVista = false;
     std::string valor, ref;
@@ -301,8 +303,8 @@ void leeHojaXlsx(const QByteArray& datos, const QString& parte, const Estilos& e
             }
         }
     }
+    leida.acaba();
 }
-
 
 }  // namespace
 
@@ -335,10 +337,10 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
     for (const Relacion& r : relaciones)
         if (!id.isEmpty() && r.id == id) {
             const QString parteTextos = compartidas ? compartidas->destino : QString();
-            QByteArray datosTextos;
-            if (!parteTextos.isEmpty())
-                (void)p.parte(parteTextos, &datosTextos);  // none: no shared texts
-            if (!p.parte(r.destino, &datos))
+            // Both unpacked as they are parsed. No part of the texts: none.
+            const std::unique_ptr<ParteLeida> leidaTextos = parteTextos.isEmpty() ? nullptr : p.abre(parteTextos);
+            const std::unique_ptr<ParteLeida> leidaHoja = p.abre(r.destino);
+            if (!leidaHoja)
                 throw libroDanado(QStringLiteral("falta la hoja %1").arg(r.destino));
             // The shared texts are parsed on a thread of their own while
             // the sheet is: about a tenth of a long sheet's reading, taken
@@ -347,7 +349,7 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
             std::exception_ptr falloTextos;
             const auto leeTextos = [&] {
                 try {
-                    textos = compartidasDe(datosTextos, parteTextos);
+                    textos = compartidasDe(leidaTextos.get(), parteTextos);
                 } catch (...) {
                     falloTextos = std::current_exception();
                 }
@@ -359,7 +361,7 @@ void leeXlsx(Paquete& p, Hoja& hoja) {
             } catch (const std::system_error&) {
                 leeTextos();  // no thread to be had: one after the other
             }
-            leeHojaXlsx(datos, r.destino, estilos, hoja);
+            leeHojaXlsx(*leidaHoja, r.destino, estilos, hoja);
             if (hilo.joinable())
                 hilo.join();
             if (falloTextos)

@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/paquete.h"
 
+#include <algorithm>
+#include <cstring>
 #include <zlib.h>
 
 namespace hoja {
@@ -99,12 +101,94 @@ Paquete::Paquete(const QByteArray& datos) : m_datos(datos) {
         throw libroDanado(QStringLiteral("el índice de su paquete no cuenta todas sus partes"));
 }
 
-bool Paquete::parte(const QString& nombre, QByteArray* datos) {
+ParteLeida::ParteLeida(const QByteArray& datos, qint64 desde, quint32 comprimido, quint32 tamano, quint32 crc,
+                       quint16 metodo, const QString& nombre)
+    : m_datos(datos), m_entrada(m_datos.constData() + desde), m_comprimido(comprimido), m_tamano(tamano), m_crc(crc),
+      m_metodo(metodo), m_nombre(nombre) {
+    if (m_metodo == 0) {
+        if (comprimido != tamano)
+            rota(QStringLiteral("no tiene el tamaño que su índice dice"));
+    } else if (m_metodo == 8) {
+        m_z = std::make_unique<z_stream_s>();
+        if (inflateInit2(m_z.get(), -MAX_WBITS) != Z_OK) {
+            m_z.reset();
+            throw std::bad_alloc();
+        }
+        m_z->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_entrada));
+        m_z->avail_in = comprimido;
+    } else {
+        rota(QStringLiteral("está comprimida de un modo desconocido"));
+    }
+}
+
+ParteLeida::~ParteLeida() {
+    if (m_z)
+        inflateEnd(m_z.get());
+}
+
+void ParteLeida::rota(const QString& como) const {
+    throw libroDanado(QStringLiteral("la parte %1 %2").arg(m_nombre, como));
+}
+
+void ParteLeida::compruebaFin() {
+    if (m_salidos != m_tamano)
+        rota(QStringLiteral("no se puede descomprimir entera"));
+    if (m_suma != m_crc)
+        rota(QStringLiteral("no pasa la comprobación de su contenido"));
+    m_acabada = true;
+}
+
+qsizetype ParteLeida::lee(char* destino, qsizetype maximo) {
+    if (m_acabada)
+        return 0;
+    const quint64 quedan = m_tamano - m_salidos;
+    if (m_metodo == 0) {
+        const qsizetype n = qsizetype(std::min<quint64>(quedan, quint64(maximo)));
+        std::memcpy(destino, m_entrada + m_salidos, size_t(n));
+        m_suma = crc32(m_suma, reinterpret_cast<const Bytef*>(destino), uInt(n));
+        m_salidos += quint64(n);
+        if (n == 0)
+            compruebaFin();
+        return n;
+    }
+    // Never more out than the directory says; once that is out, the
+    // stream must end with no byte more.
+    char sobra;
+    const bool lleno = quedan == 0;
+    for (;;) {
+        m_z->next_out = reinterpret_cast<Bytef*>(lleno ? &sobra : destino);
+        m_z->avail_out = lleno ? 1u : uInt(std::min<quint64>(quedan, quint64(std::min<qsizetype>(maximo, 1 << 30))));
+        const uInt antes = m_z->avail_out, entraba = m_z->avail_in;
+        const int r = inflate(m_z.get(), Z_NO_FLUSH);
+        const qsizetype n = qsizetype(antes - m_z->avail_out);
+        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+            rota(QStringLiteral("no se puede descomprimir entera"));
+        if (lleno && n > 0)
+            rota(QStringLiteral("no se puede descomprimir entera"));
+        m_suma = crc32(m_suma, reinterpret_cast<const Bytef*>(destino), uInt(lleno ? 0 : n));
+        m_salidos += quint64(lleno ? 0 : n);
+        if (r == Z_STREAM_END) {
+            compruebaFin();
+            return lleno ? 0 : n;
+        }
+        if (n > 0 && !lleno)
+            return n;
+        if (m_z->avail_in == entraba)  // no progress: the stream is cut
+            rota(QStringLiteral("no se puede descomprimir entera"));
+    }
+}
+
+void ParteLeida::acaba() {
+    char resto[16384];
+    while (lee(resto, sizeof resto) > 0) {
+    }
+}
+
+std::unique_ptr<ParteLeida> Paquete::abre(const QString& nombre) {
     const auto it = m_entradas.constFind(nombre);
     if (it == m_entradas.constEnd())
-        return false;
+        return nullptr;
     const Entrada& e = *it;
-    const QString parte = QStringLiteral("la parte %1").arg(nombre);
     if (e.marcas & 1)
         throw ErrorLibro(QStringLiteral("está cifrado"));
     // The size the directory gives is what may be unpacked, checked before
@@ -113,37 +197,24 @@ bool Paquete::parte(const QString& nombre, QByteArray* datos) {
         throw libroGrande(QStringLiteral("descomprimido pasa de %1 MB").arg(kMaxDescomprimido / (1024 * 1024)));
     const qint64 local = e.cabecera;
     if (local + 30 > m_datos.size() || u32(m_datos, local) != kCabeceraLocal)
-        throw libroDanado(QStringLiteral("%1 está fuera del fichero").arg(parte));
+        throw libroDanado(QStringLiteral("la parte %1 está fuera del fichero").arg(nombre));
     const qint64 desde = local + 30 + u16(m_datos, local + 26) + u16(m_datos, local + 28);
     if (desde + e.comprimido > m_datos.size())
-        throw libroDanado(QStringLiteral("%1 está cortada").arg(parte));
-    const auto* entrada = reinterpret_cast<const Bytef*>(m_datos.constData() + desde);
-    QByteArray salida;
-    if (e.metodo == 0) {
-        if (e.comprimido != e.tamano)
-            throw libroDanado(QStringLiteral("%1 no tiene el tamaño que su índice dice").arg(parte));
-        salida = m_datos.mid(desde, e.tamano);
-    } else if (e.metodo == 8) {
-        salida.resize(qsizetype(e.tamano));
-        z_stream z{};
-        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-            throw std::bad_alloc();
-        z.next_in = const_cast<Bytef*>(entrada);
-        z.avail_in = e.comprimido;
-        z.next_out = reinterpret_cast<Bytef*>(salida.data());
-        z.avail_out = e.tamano;
-        int r = inflate(&z, Z_FINISH);
-        // A part that inflates to more than its size says is cut there.
-        const bool entera = r == Z_STREAM_END && z.total_out == e.tamano;
-        inflateEnd(&z);
-        if (!entera)
-            throw libroDanado(QStringLiteral("%1 no se puede descomprimir entera").arg(parte));
-    } else {
-        throw libroDanado(QStringLiteral("%1 está comprimida de un modo desconocido").arg(parte));
-    }
-    if (crc32(0L, reinterpret_cast<const Bytef*>(salida.constData()), uInt(salida.size())) != e.crc)
-        throw libroDanado(QStringLiteral("%1 no pasa la comprobación de su contenido").arg(parte));
+        throw libroDanado(QStringLiteral("la parte %1 está cortada").arg(nombre));
+    auto r = std::make_unique<ParteLeida>(m_datos, desde, e.comprimido, e.tamano, e.crc, e.metodo, nombre);
     m_quedan -= e.tamano;
+    return r;
+}
+
+bool Paquete::parte(const QString& nombre, QByteArray* datos) {
+    const std::unique_ptr<ParteLeida> leida = abre(nombre);
+    if (!leida)
+        return false;
+    const quint32 tamano = m_entradas.value(nombre).tamano;
+    QByteArray salida(qsizetype(tamano), Qt::Uninitialized);
+    qsizetype hecho = 0;
+    while (const qsizetype n = leida->lee(salida.data() + hecho, salida.size() - hecho))
+        hecho += n;
     *datos = std::move(salida);
     return true;
 }

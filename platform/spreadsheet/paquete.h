@@ -11,7 +11,10 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <stdexcept>
+
+struct z_stream_s;
 
 namespace hoja {
 
@@ -50,6 +53,40 @@ ErrorLibro libroGrande(const QString& detalle);
 // A count as Spanish writes it ("327.670").
 QString cifra(long long n);
 
+// One part of a package unpacked a piece at a time, so that a large part
+// never lies unpacked whole: what its directory says it holds, no byte more,
+// and its CRC-32 checked once the last piece is out.
+class ParteLeida {
+public:
+    ParteLeida(const QByteArray& datos, qint64 desde, quint32 comprimido, quint32 tamano, quint32 crc, quint16 metodo,
+               const QString& nombre);
+    ~ParteLeida();
+    ParteLeida(const ParteLeida&) = delete;
+    ParteLeida& operator=(const ParteLeida&) = delete;
+
+    // Up to `maximo` bytes more into `destino`; 0 once the part has ended
+    // whole. Throws ErrorLibro when it is damaged (cut, of another size
+    // than its directory gives, or failing its CRC-32).
+    qsizetype lee(char* destino, qsizetype maximo);
+    // The rest passed over, checked as lee checks it: a reading that stops
+    // before the part's end still takes no damaged part.
+    void acaba();
+
+private:
+    [[noreturn]] void rota(const QString& como) const;
+    void compruebaFin();
+
+    const QByteArray m_datos;  // the package's, shared, never copied
+    const char* m_entrada;
+    quint32 m_comprimido, m_tamano, m_crc;
+    quint16 m_metodo;
+    QString m_nombre;
+    quint64 m_salidos = 0;
+    unsigned long m_suma = 0;  // CRC-32 of what came out
+    bool m_acabada = false;
+    std::unique_ptr<z_stream_s> m_z;
+};
+
 // A zip package held in memory.
 class Paquete {
 public:
@@ -62,6 +99,10 @@ public:
     // Throws ErrorLibro when the part is damaged (its size or CRC-32 not
     // the directory's), encrypted, or more than the package may still unpack.
     bool parte(const QString& nombre, QByteArray* datos);
+    // The same part to be unpacked a piece at a time; null when the
+    // package has none of that name. Its size counts against what the
+    // package may still unpack from now.
+    std::unique_ptr<ParteLeida> abre(const QString& nombre);
 
 private:
     struct Entrada {

@@ -2,9 +2,10 @@
 
 #include "platform/spreadsheet/paquete.h"
 
+#include <algorithm>
 #include <cstring>
-#include <limits>
 #include <new>
+#include <utility>
 #include <expat.h>
 
 namespace hoja {
@@ -17,13 +18,24 @@ constexpr char kSeparador = '\x01';
 // Tokens parsed before the parser is suspended: enough that a resume costs
 // little beside them, few enough that a batch stays small.
 constexpr size_t kLote = 512;
+// Bytes of the part handed to the parser at a time.
+constexpr qsizetype kTrozo = 64 * 1024;
 
 }  // namespace
 
-Xml::Xml(const QByteArray& datos, const QString& parte) : m_datos(datos), m_parte(parte) {
-    // A package unpacks far less than this (kMaxDescomprimido).
-    if (datos.size() > std::numeric_limits<int>::max())
-        throw libroGrande(QStringLiteral("la parte %1 es demasiado grande").arg(parte));
+Xml::Xml(const QByteArray& datos, const QString& parte)
+    : Xml(Fuente([datos, hecho = qsizetype(0)](char* destino, qsizetype maximo) mutable {
+              const qsizetype n = std::min(maximo, datos.size() - hecho);
+              std::memcpy(destino, datos.constData() + hecho, size_t(n));
+              hecho += n;
+              return n;
+          }),
+          parte) {}
+
+Xml::Xml(ParteLeida& leida, const QString& parte)
+    : Xml(Fuente([&leida](char* destino, qsizetype maximo) { return leida.lee(destino, maximo); }), parte) {}
+
+Xml::Xml(Fuente fuente, const QString& parte) : m_fuente(std::move(fuente)), m_parte(parte) {
     m_parser = XML_ParserCreateNS(nullptr, kSeparador);
     if (!m_parser)
         throw std::bad_alloc();
@@ -129,16 +141,26 @@ bool Xml::rellena() {
     m_siguiente = 0;
     while (m_tokens.empty() && !m_acabado) {
         m_parado = false;
-        const XML_Status s = m_empezado ? XML_ResumeParser(m_parser)
-                                        : XML_Parse(m_parser, m_datos.constData(), int(m_datos.size()), XML_TRUE);
-        m_empezado = true;
+        XML_Status s;
+        if (m_suspendido) {
+            s = XML_ResumeParser(m_parser);
+        } else {
+            // The next piece straight into the parser's buffer.
+            void* b = XML_GetBuffer(m_parser, int(kTrozo));
+            if (!b)
+                throw std::bad_alloc();
+            const qsizetype n = m_fuente(static_cast<char*>(b), kTrozo);
+            m_final = n == 0;
+            s = XML_ParseBuffer(m_parser, int(n), m_final ? XML_TRUE : XML_FALSE);
+        }
+        m_suspendido = s == XML_STATUS_SUSPENDED;
         if (m_fallo)
             std::rethrow_exception(m_fallo);
         if (m_dtd)
             throw libroDanado(QStringLiteral("la parte %1 declara una DTD, que ningún libro declara").arg(m_parte));
         if (s == XML_STATUS_ERROR)
             noEsXml();
-        m_acabado = s == XML_STATUS_OK;
+        m_acabado = s == XML_STATUS_OK && m_final;
     }
     return !m_tokens.empty();
 }

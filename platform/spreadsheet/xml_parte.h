@@ -2,7 +2,9 @@
 // An XML part of a workbook package read token by token: the start and end
 // of each element and the characters inside, every name split into its
 // namespace and local name, every text in UTF-8 once its references are
-// decoded. expat parses the part a batch of tokens at a time: it checks
+// decoded. expat is fed the part a piece at a time (a part unpacked as it
+// is read never lies whole in memory, nor twice) and parses it a batch of
+// tokens at a time: it checks
 // every rule of well-formed XML and reads many times faster than Qt's
 // reader, which a sheet of a hundred thousand rows waited on for seconds.
 //
@@ -16,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +27,18 @@ struct XML_ParserStruct;
 
 namespace hoja {
 
+class ParteLeida;
+
 class Xml {
 public:
+    // Up to that many bytes more of the part into the buffer given; 0 at
+    // its end.
+    using Fuente = std::function<qsizetype(char*, qsizetype)>;
+
     Xml(const QByteArray& datos, const QString& parte);
+    Xml(Fuente fuente, const QString& parte);
+    // A package's part as it is unpacked.
+    Xml(ParteLeida& leida, const QString& parte);
     ~Xml();
     Xml(const Xml&) = delete;
     Xml& operator=(const Xml&) = delete;
@@ -84,7 +96,7 @@ private:
     [[noreturn]] void noEsXml() const;
 
     XML_ParserStruct* m_parser = nullptr;
-    const QByteArray m_datos;  // shared with the caller's, never copied
+    Fuente m_fuente;
     QString m_parte;
     // The batch of tokens parsed and not yet all taken.
     std::vector<Token> m_tokens;
@@ -93,7 +105,7 @@ private:
     size_t m_siguiente = 0;
     const Token* m_actual = nullptr;
     int m_nivel = 0;
-    bool m_empezado = false, m_acabado = false, m_parado = false, m_dtd = false;
+    bool m_suspendido = false, m_final = false, m_acabado = false, m_parado = false, m_dtd = false;
     std::exception_ptr m_fallo;  // what a handler could not do (memory)
 };
 

@@ -86,6 +86,9 @@ struct Parte {
     qint64 tamanoDicho = -1;  // the size the directory gives, when it lies
     bool cifrada = false;
     QByteArray crcDe;  // the contents whose CRC the directory gives, when it lies
+    // Contents deflated already (desinflaRepetido), of this size and CRC.
+    QByteArray desinflados;
+    quint32 tamanoDesinflado = 0, crcDesinflado = 0;
 };
 
 using bytesPrueba::pon16;
@@ -107,12 +110,46 @@ QByteArray desinfla(const QByteArray& d) {
 
 quint32 crc(const QByteArray& d) { return quint32(crc32(0, reinterpret_cast<const Bytef*>(d.constData()), uInt(d.size()))); }
 
+// A piece deflated on its own and flushed to a byte's end, the last one
+// ending the stream: pieces so deflated, joined, are one stream.
+QByteArray desinflaPieza(const QByteArray& d, bool ultima) {
+    z_stream z{};
+    deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray r(qsizetype(deflateBound(&z, uLong(d.size()))) + 16, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(d.constData()));
+    z.avail_in = uInt(d.size());
+    z.next_out = reinterpret_cast<Bytef*>(r.data());
+    z.avail_out = uInt(r.size());
+    deflate(&z, ultima ? Z_FINISH : Z_FULL_FLUSH);
+    r.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return r;
+}
+
+// A part of `cabeza`, `cuerpo` n times and `cola`, deflated at the cost of
+// one `cuerpo`: a part of tens of megabytes made in milliseconds.
+Parte desinflaRepetido(const QByteArray& nombre, const QByteArray& cabeza, const QByteArray& cuerpo, int n,
+                       const QByteArray& cola) {
+    Parte p(nombre, {});
+    p.desinflados = desinflaPieza(cabeza, false) + desinflaPieza(cuerpo, false).repeated(n) + desinflaPieza(cola, true);
+    uLong suma = crc32(0, reinterpret_cast<const Bytef*>(cabeza.constData()), uInt(cabeza.size()));
+    const uLong sumaCuerpo = crc32(0, reinterpret_cast<const Bytef*>(cuerpo.constData()), uInt(cuerpo.size()));
+    for (int i = 0; i < n; ++i)
+        suma = crc32_combine(suma, sumaCuerpo, z_off_t(cuerpo.size()));
+    p.crcDesinflado = quint32(crc32_combine(suma, crc(cola), z_off_t(cola.size())));
+    p.tamanoDesinflado = quint32(cabeza.size() + qint64(cuerpo.size()) * n + cola.size());
+    return p;
+}
+
 QByteArray zip(const std::vector<Parte>& partes) {
     QByteArray cuerpo, indice;
     for (const Parte& p : partes) {
-        const QByteArray datos = p.comprimida ? desinfla(p.datos) : p.datos;
-        const quint32 tamano = p.tamanoDicho >= 0 ? quint32(p.tamanoDicho) : quint32(p.datos.size());
-        const quint32 suma = crc(p.crcDe.isNull() ? p.datos : p.crcDe);
+        const bool hechos = !p.desinflados.isNull();
+        const QByteArray datos = hechos ? p.desinflados : p.comprimida ? desinfla(p.datos) : p.datos;
+        const quint32 tamano = p.tamanoDicho >= 0 ? quint32(p.tamanoDicho)
+                             : hechos             ? p.tamanoDesinflado
+                                                  : quint32(p.datos.size());
+        const quint32 suma = hechos ? p.crcDesinflado : crc(p.crcDe.isNull() ? p.datos : p.crcDe);
         auto cabecera = [&](QByteArray& b) {
             pon16(b, 20);
             pon16(b, p.cifrada ? 1 : 0);
@@ -385,6 +422,19 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
              return zip(p);
          },
          kDanado},
+        // Read only up to its first sheet, the part is still checked whole
+        // (its change lies past the pieces the reading took).
+        {"bit_cambiado_tras_la_primera_hoja", "ods",
+         [] {
+             std::vector<Parte> p = partesOds(kFilaBuenaOds);
+             p.back().datos.replace("</office:spreadsheet>", "<table:table table:name=\"J\">" +
+                                                                 repite("<table:table-row/>", 5000) + kFilaBuenaOds +
+                                                                 "</table:table></office:spreadsheet>");
+             p.back().crcDe = p.back().datos;
+             p.back().datos.replace(p.back().datos.lastIndexOf("office:value=\"5\""), 17, "office:value=\"6\"");
+             return zip(p);
+         },
+         kDanado + QStringLiteral(" (la parte content.xml no pasa la comprobación de su contenido)")},
         {"numero_que_no_lo_es", "ods",
          [] {
              return ods("<table:table-row><table:table-cell office:value-type=\"currency\" office:value=\"doce\"/>"
@@ -461,14 +511,22 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
         // Texts that together cost past what a reading may hold.
         {"textos_compartidos_enormes", "xlsx",
          [] {
-             const QByteArray si = "<si><t>" + QByteArray(1048566, 'x') + "</t></si>";
-             return xlsx(kFilaBuena, si.repeated(70));
+             std::vector<Parte> p = partesXlsx(kFilaBuena);
+             const QByteArray& sst = p[4].datos;
+             p[4] = desinflaRepetido(p[4].nombre, sst.left(sst.indexOf("<si>")),
+                                     "<si><t>" + QByteArray(1048566, 'x') + "</t></si>", 70, "</sst>");
+             return zip(p);
          },
          kGrande + QStringLiteral("sus textos pasan de 67.108.864 caracteres")},
         {"textos_en_linea_enormes", "xlsx",
          [] {
-             const QByteArray c = "<c t=\"inlineStr\"><is><t>" + QByteArray(1048566, 'x') + "</t></is></c>";
-             return xlsx("<row r=\"1\">" + c.repeated(70) + "</row>");
+             std::vector<Parte> p = partesXlsx({});
+             const QByteArray& hoja = p.back().datos;
+             const qsizetype i = hoja.indexOf("</sheetData>");
+             p.back() = desinflaRepetido(p.back().nombre, hoja.left(i) + "<row r=\"1\">",
+                                         "<c t=\"inlineStr\"><is><t>" + QByteArray(1048566, 'x') + "</t></is></c>", 70,
+                                         "</row>" + hoja.mid(i));
+             return zip(p);
          },
          kGrande + QStringLiteral("sus textos pasan de")},
         {"hora_de_partes_repetidas", "ods",
@@ -531,6 +589,33 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
         EXPECT_TRUE(error.startsWith(prefijo + c.motivo)) << error.toStdString();
         EXPECT_EQ(filas.size(), 1u) << "left as it was";
     }
+}
+
+// A part is unpacked a piece at a time, deflated or stored, whatever the
+// pieces asked for: its bytes come out whole, and once, as the whole part.
+TEST(HojaLectorHostil, UnaParteSeDescomprimePorTrozos) {
+    QByteArray contenido;
+    for (int i = 0; i < 20000; ++i)
+        contenido += QByteArray::number(i * 7919 % 10007) + ' ';
+    std::vector<Parte> partes = {{"desinflada", contenido}, {"guardada", contenido, false}, {"vacia", {}}};
+    partes.push_back(desinflaRepetido("repetida", "<a>", contenido, 3, "</a>"));
+    const QByteArray repetida = "<a>" + contenido.repeated(3) + "</a>";
+    hoja::Paquete p(zip(partes));
+    for (const auto& [nombre, esperado] : std::vector<std::pair<QString, QByteArray>>{
+             {QStringLiteral("desinflada"), contenido}, {QStringLiteral("guardada"), contenido},
+             {QStringLiteral("vacia"), {}}, {QStringLiteral("repetida"), repetida}}) {
+        for (const qsizetype trozo : {qsizetype(1), qsizetype(7), qsizetype(65536)}) {
+            SCOPED_TRACE(nombre.toStdString() + " " + std::to_string(trozo));
+            const std::unique_ptr<hoja::ParteLeida> leida = p.abre(nombre);
+            ASSERT_TRUE(leida);
+            QByteArray salida, b(trozo, '\0');
+            while (const qsizetype n = leida->lee(b.data(), trozo))
+                salida += b.left(n);
+            EXPECT_EQ(salida, esperado);
+            EXPECT_EQ(leida->lee(b.data(), trozo), 0);
+        }
+    }
+    EXPECT_EQ(p.abre(QStringLiteral("otra")), nullptr);
 }
 
 // No byte of the LibreOffice .xls, changed, reads as a workbook with fewer

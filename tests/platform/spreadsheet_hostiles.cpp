@@ -141,7 +141,19 @@ Parte desinflaRepetido(const QByteArray& nombre, const QByteArray& cabeza, const
     return p;
 }
 
-QByteArray zip(const std::vector<Parte>& partes) {
+// The zip64 end of a package: its end record and the locator naming it
+// before the plain end record, whose counts and places then say "see the
+// zip64 record". What the record or locator give, when they lie.
+struct Fin64 {
+    quint64 inicio = ~0ULL, tamano = ~0ULL, donde = ~0ULL;  // ~0: the true one
+};
+
+void pon64(QByteArray& b, quint64 v) {
+    pon32(b, quint32(v));
+    pon32(b, quint32(v >> 32));
+}
+
+QByteArray zip(const std::vector<Parte>& partes, const Fin64* fin64 = nullptr) {
     QByteArray cuerpo, indice;
     for (const Parte& p : partes) {
         const bool hechos = !p.desinflados.isNull();
@@ -175,12 +187,28 @@ QByteArray zip(const std::vector<Parte>& partes) {
         indice += p.nombre;
     }
     QByteArray r = cuerpo + indice;
+    if (fin64) {
+        const quint64 donde = quint64(r.size());
+        auto o = [](quint64 dado, quint64 cierto) { return dado == ~0ULL ? cierto : dado; };
+        pon32(r, 0x06064b50);
+        pon64(r, 44);
+        pon32(r, 45 | 45 << 16);  // versions
+        pon64(r, 0);  // disks
+        pon64(r, partes.size());
+        pon64(r, partes.size());
+        pon64(r, o(fin64->tamano, quint64(indice.size())));
+        pon64(r, o(fin64->inicio, quint64(cuerpo.size())));
+        pon32(r, 0x07064b50);
+        pon32(r, 0);
+        pon64(r, o(fin64->donde, donde));
+        pon32(r, 1);
+    }
     pon32(r, 0x06054b50);
     pon32(r, 0);
-    pon16(r, quint32(partes.size()));
-    pon16(r, quint32(partes.size()));
-    pon32(r, quint32(indice.size()));
-    pon32(r, quint32(cuerpo.size()));
+    pon16(r, fin64 ? 0xFFFF : quint32(partes.size()));
+    pon16(r, fin64 ? 0xFFFF : quint32(partes.size()));
+    pon32(r, fin64 ? 0xFFFFFFFF : quint32(indice.size()));
+    pon32(r, fin64 ? 0xFFFFFFFF : quint32(cuerpo.size()));
     pon16(r, 0);
     return r;
 }
@@ -212,6 +240,13 @@ QByteArray xlsx(const QByteArray& filas, const QByteArray& textos = "<si><t>Torn
 }
 
 const QByteArray kFilaBuena = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>5</v></c></row>";
+
+// The good .xlsx with one place of its zip64 end given as `valor`.
+QByteArray zip64Con(quint64 Fin64::*campo, quint64 valor) {
+    Fin64 f;
+    f.*campo = valor;
+    return zip(partesXlsx(kFilaBuena), &f);
+}
 
 // An .ods of one sheet (the rows of its table), its content as given.
 std::vector<Parte> partesOds(const QByteArray& filas) {
@@ -252,8 +287,11 @@ struct Hostil {
 };
 
 TEST(HojaLectorHostil, LasBasesDeLaTablaSeLeen) {
-    const std::vector<std::pair<const char*, QByteArray>> bases = {{"base.xlsx", xlsx(kFilaBuena)},
-                                                                    {"base.ods", ods(kFilaBuenaOds)}};
+    const Fin64 fin64;
+    const std::vector<std::pair<const char*, QByteArray>> bases = {
+        {"base.xlsx", xlsx(kFilaBuena)},
+        {"base.ods", ods(kFilaBuenaOds)},
+        {"base_zip64.xlsx", zip(partesXlsx(kFilaBuena), &fin64)}};
     for (const auto& [nombre, datos] : bases) {
         const QString ruta = entorno::ruta(QString::fromLatin1(nombre));
         entorno::escribe(QString::fromLatin1(nombre), datos);
@@ -569,6 +607,14 @@ TEST(HojaLectorHostil, CadaLibroHostilSeRechazaEnteroConSuMotivo) {
              return zip(p);
          },
          kDanado + QStringLiteral(" (el índice de su paquete no cuenta todas sus partes)")},
+        // A zip64 end whose places overflow or leave the file.
+        {"zip64_indice_que_desborda", "xlsx", [] { return zip64Con(&Fin64::inicio, 0xFFFFFFFFFFFFFFF0ULL); },
+         kDanado + QStringLiteral(" (el índice de su paquete está fuera del fichero)")},
+        {"zip64_indice_mas_largo_que_el_fichero", "xlsx",
+         [] { return zip64Con(&Fin64::tamano, 0x7FFFFFFFFFFFFFFFULL); },
+         kDanado + QStringLiteral(" (el índice de su paquete está fuera del fichero)")},
+        {"zip64_registro_fuera_del_fichero", "xlsx", [] { return zip64Con(&Fin64::donde, 0xFFFFFFFFFFFFFFF0ULL); },
+         kDanado + QStringLiteral(" (el índice de su paquete está fuera del fichero)")},
         {"bomba_que_dice_su_tamano", "ods",
          [] {
              std::vector<Parte> p = partesOds(kFilaBuenaOds);

@@ -9,11 +9,13 @@
 
 namespace Basico {
 
-bool Lee_Impuestos_Fichero(bool conRetencion) {
+bool Lee_Impuestos_Fichero(bool conRetencion, QString* aviso) {
     const std::optional<tasas::ImpuestosFichero> f = tasas::leeFichero(Ruta_Fichero(kFicheroImpuestos));
+    if (aviso)
+        *aviso = f ? f->aviso : QString();
     if (!f)
         return false;
-    // A missing line, or a rate that is not a number, keeps the value held.
+    // A missing line, or a rate not taken, keeps the value held.
     if (f->nombre1)
         Nombres_Impuestos[1] = *f->nombre1;
     if (f->tipo1)

@@ -6,8 +6,9 @@
 //
 // orvi.ini holds one item per line: first tax name, its rate, second tax
 // name, its rate, withholding rate. A rate line may use the decimal comma
-// ("21,5" is 21.5). A missing file changes nothing; a missing line, or a
-// rate line that is not a number, leaves that value as it was.
+// ("21,5" is 21.5); every rate is 0 to 100. A missing file changes nothing;
+// a missing line, or a rate line that is not a number or is out of range,
+// leaves that value as it was.
 
 #include "platform/db/tasas_impuestos.h"
 #include "platform/vb/numeros.h"
@@ -32,7 +33,9 @@ inline constexpr double kTipoPropuesto = 21;
 void Lee_Impuestos(const QString& serie = QString(), int tipo = 0);
 // The same, and whether the file was there; without `conRetencion` only the
 // names and rates are read (the main window's reload after the series row).
-bool Lee_Impuestos_Fichero(bool conRetencion = true);
+// `aviso` gets what the file held that was not taken, line by line, or why
+// it could not be read; "" when all was well.
+bool Lee_Impuestos_Fichero(bool conRetencion = true, QString* aviso = nullptr);
 // The two tax names of orvi.ini (elements 1 and 2) for a title, the names in
 // force where the file lacks them; nothing of the program's taxes changes.
 std::array<QString, 3> Nombres_Impuestos_Fichero();

@@ -91,8 +91,12 @@ void Carga(MDIPrinc& principal) {
     }
     if (enganches().estableceMonedas)
         enganches().estableceMonedas();
-    // While orvi.ini exists its names and rates win over the series row.
-    Basico::Lee_Impuestos_Fichero(false);
+    // While orvi.ini exists its names and rates win over the series row. A
+    // rate it holds that is not taken is said here, once a start.
+    QString avisoImpuestos;
+    Basico::Lee_Impuestos_Fichero(false, &avisoImpuestos);
+    if (!avisoImpuestos.isEmpty())
+        ui::dialogos().mensaje(avisoImpuestos, ui::Icono::Aviso);
     documentosEnUso::Inicializa_Acceso_A_Documentos();
     principal.Rellena_Impresoras();
     dejaCorrerEventos();

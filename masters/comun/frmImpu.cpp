@@ -99,6 +99,14 @@ impuestos::AjustesImpuestos frmImpu::ajustes() const {
 }
 
 void frmImpu::Graba() {
-    ajustes().guarda();
+    const impuestos::AjustesImpuestos a = ajustes();
+    if (const auto mal = a.tasaNoValida()) {
+        ui::dialogos().mensaje(mal->mensaje, ui::Icono::Aviso);
+        QLineEdit* caja = mal->caja == 1 ? m_tasa1 : mal->caja == 2 ? m_tasa2 : m_retencion;
+        caja->setFocus();
+        caja->selectAll();
+        return;
+    }
+    a.guarda();
     accept();
 }

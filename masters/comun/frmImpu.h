@@ -22,7 +22,8 @@ public:
     // The boxes from orvi.ini, which also become the taxes in force.
     void carga();
     impuestos::AjustesImpuestos ajustes() const;
-    // Writes orvi.ini as typed, reloads the taxes and closes.
+    // Writes orvi.ini as typed, reloads the taxes and closes; a rate box the
+    // file's reader would not take is said and focused instead.
     void Graba();
 
     void teclaAceptar() override { Graba(); }

@@ -3,7 +3,6 @@
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/vb/numeros.h"
 
 namespace impuestos {
@@ -28,11 +27,28 @@ AjustesImpuestos AjustesImpuestos::propuesta() {
             muestraTasa(0.0)};
 }
 
+std::optional<AjustesImpuestos::TasaNoValida> AjustesImpuestos::tasaNoValida() const {
+    const struct {
+        tasas::LineaTasa linea;
+        const QString& texto;
+        const char* caja;
+    } tasasCajas[] = {{tasas::LineaTasa::Tipo1, tasa1, "La tasa del Impuesto 1"},
+                      {tasas::LineaTasa::Tipo2, tasa2, "La tasa del Impuesto 2"},
+                      {tasas::LineaTasa::Retencion, retencion, "La Retención IRPF"}};
+    int caja = 0;
+    for (const auto& t : tasasCajas) {
+        ++caja;
+        if (!tasas::leeTasa(t.linea, t.texto))
+            return TasaNoValida{caja, QStringLiteral("%1 ha de ser un número entre %2 y %3.")
+                                          .arg(QString::fromUtf8(t.caja), vb::CStrPunto(tasas::kTasaMinima),
+                                               vb::CStrPunto(tasas::kTasaMaxima))};
+    }
+    return std::nullopt;
+}
+
 bool AjustesImpuestos::guarda() const {
-    ficheros::EscritorAjustes e(Basico::Ruta_Fichero(Basico::kFicheroImpuestos));
-    for (const QString* texto : {&nombre1, &tasa1, &nombre2, &tasa2, &retencion})
-        e.imprime(*texto);
-    const bool ok = e.cierra();
+    const bool ok = !tasas::grabaFichero(Basico::Ruta_Fichero(Basico::kFicheroImpuestos),
+                                         {nombre1, tasa1, nombre2, tasa2, retencion});
     Basico::Lee_Impuestos(Basico::Serie_Defecto(), 1);
     return ok;
 }

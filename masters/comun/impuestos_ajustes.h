@@ -5,6 +5,7 @@
 // (Basico::Lee_Impuestos); this side shows them and writes the file.
 
 #include <QString>
+#include <optional>
 
 namespace impuestos {
 
@@ -24,6 +25,14 @@ struct AjustesImpuestos {
     static AjustesImpuestos carga();
     // "IVA" at 21 %, the second tax empty at 0, withholding 0.
     static AjustesImpuestos propuesta();
+    // The first rate box whose text the reader would not take (not a
+    // number, or out of 0-100), 1 the first tax's, 2 the second's, 3 the
+    // withholding, with the message naming it; none when all would be.
+    struct TasaNoValida {
+        int caja;
+        QString mensaje;
+    };
+    std::optional<TasaNoValida> tasaNoValida() const;
     // The save: the five texts written as typed, one per line, replacing
     // orvi.ini whole; then the taxes in force read again from the file (as
     // for the default series). False when the file could not be written: the

@@ -1,47 +1,80 @@
 #include "platform/db/tasas_impuestos.h"
 
 #include "platform/db/base.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 
 namespace tasas {
 
 namespace {
 
-QString leeNombre(const QString& linea) {
-    return ficheros::LectorAjustes::deTexto(linea).leeTexto();
+using ficheros::LineaDeclarada;
+using ficheros::TipoAjuste;
+
+const QString kNombre1 = QStringLiteral("Nombre del impuesto 1");
+const QString kTipo1 = QStringLiteral("Tasa del impuesto 1");
+const QString kNombre2 = QStringLiteral("Nombre del impuesto 2");
+const QString kTipo2 = QStringLiteral("Tasa del impuesto 2");
+const QString kRetencion = QStringLiteral("Retención IRPF");
+
+// No defaults: a line the file lacks, or one not taken, leaves the value in
+// force. A rate is read as one item with the decimal comma as a point: the
+// tax dialog shows rates with ".", but a rate typed with "," must not be cut
+// to its whole part. The dialog saves its boxes as typed.
+LineaDeclarada lineaTasa(const QString& campo) {
+    LineaDeclarada l{campo, TipoAjuste::Numero, QVariant(), kTasaMinima, kTasaMaxima, true};
+    l.comoSeTeclea = true;
+    return l;
 }
 
-// A rate line read as one item, the decimal comma taken as a point: the
-// tax dialog shows rates with ".", but a rate typed with "," must not be
-// cut to its whole part.
-std::optional<double> leeTipo(const QString& linea) {
-    QString texto = linea;
-    texto.replace(u',', u'.');
-    bool esNumero = false;
-    const double valor = ficheros::LectorAjustes::deTexto(texto).leeNumero(&esNumero);
-    return esNumero ? std::optional<double>(valor) : std::nullopt;
+const ficheros::DeclaracionAjustes& declaracionImpuestos() {
+    static const ficheros::DeclaracionAjustes d{
+        kFicheroImpuestos,
+        {{kNombre1, TipoAjuste::Item}, lineaTasa(kTipo1), {kNombre2, TipoAjuste::Item}, lineaTasa(kTipo2),
+         lineaTasa(kRetencion)},
+    };
+    return d;
+}
+
+std::optional<QString> nombreLeido(const ficheros::ValoresAjustes& v, const QString& campo) {
+    return v.tiene(campo) ? std::optional<QString>(v.texto(campo)) : std::nullopt;
+}
+
+std::optional<double> tasaLeida(const ficheros::ValoresAjustes& v, const QString& campo) {
+    return v.tiene(campo) ? std::optional<double>(v.numero(campo)) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<ImpuestosFichero> leeFichero(const QString& ruta) {
-    ficheros::LectorAjustes lector(ruta);
-    if (!lector.abierto())
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionImpuestos(), ruta);
+    if (!r.existe)
         return std::nullopt;
-    // Each item is its own line (as the dialog writes the file), so a comma
-    // inside one never shifts the items after it.
     ImpuestosFichero f;
-    for (int n = 1; n <= 5 && !lector.fin(); ++n) {
-        const QString linea = lector.leeLinea();
-        switch (n) {
-        case 1: f.nombre1 = leeNombre(linea); break;
-        case 2: f.tipo1 = leeTipo(linea); break;
-        case 3: f.nombre2 = leeNombre(linea); break;
-        case 4: f.tipo2 = leeTipo(linea); break;
-        default: f.retencion = leeTipo(linea); break;
-        }
-    }
+    f.nombre1 = nombreLeido(r.valores, kNombre1);
+    f.tipo1 = tasaLeida(r.valores, kTipo1);
+    f.nombre2 = nombreLeido(r.valores, kNombre2);
+    f.tipo2 = tasaLeida(r.valores, kTipo2);
+    f.retencion = tasaLeida(r.valores, kRetencion);
+    f.aviso = r.aviso();
     return f;
+}
+
+std::optional<double> leeTasa(LineaTasa linea, const QString& texto) {
+    const ficheros::DeclaracionAjustes& d = declaracionImpuestos();
+    const int numero = int(linea);
+    const LineaDeclarada& l = d.lineas.at(numero - 1);
+    ficheros::ValoresAjustes v;
+    QStringList avisos;
+    ficheros::leeLineaSuelta(d, numero, l, texto, v, avisos);
+    return tasaLeida(v, l.campo);
+}
+
+std::optional<QString> grabaFichero(const QString& ruta, const std::array<QString, 5>& lineas) {
+    const ficheros::DeclaracionAjustes& d = declaracionImpuestos();
+    ficheros::ValoresAjustes v;
+    for (qsizetype i = 0; i < d.lineas.size(); ++i)
+        v.fija(d.lineas.at(i).campo, lineas.at(size_t(i)));
+    return ficheros::grabaAjustes(d, v, ruta);
 }
 
 QString serieDefecto(db::Base& ventas) {

@@ -6,6 +6,7 @@
 // Vertula gives a new article the first rate, as the article card does.
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace db {
@@ -16,14 +17,33 @@ namespace tasas {
 
 inline const QString kFicheroImpuestos = QStringLiteral("orvi.ini");
 
+// Every rate, the withholding too, is a percentage from 0 to 100.
+inline constexpr double kTasaMinima = 0;
+inline constexpr double kTasaMaxima = 100;
+
 // orvi.ini's items. A line the file lacks, or a rate line that is not a
-// number, is empty. A rate may use the decimal comma ("21,5" is 21.5).
+// number or is out of 0-100, is empty: the value in force stays. A rate may
+// use the decimal comma ("21,5" is 21.5).
 struct ImpuestosFichero {
     std::optional<QString> nombre1, nombre2;
     std::optional<double> tipo1, tipo2, retencion;
+    // One line per rate line that was not taken, naming the file and the
+    // line, or why the file could not be read (then every item is empty);
+    // "" when all was well.
+    QString aviso;
 };
 // Nothing when the file is missing.
 std::optional<ImpuestosFichero> leeFichero(const QString& ruta);
+
+// The rate lines of orvi.ini: 2 and 4 the two taxes, 5 the withholding.
+enum class LineaTasa { Tipo1 = 2, Tipo2 = 4, Retencion = 5 };
+// A rate's text (a line, or a box to be saved as one) read as the file's
+// reader reads that line: nothing when it is not a number or is out of 0-100.
+std::optional<double> leeTasa(LineaTasa linea, const QString& texto);
+// Writes orvi.ini whole, the five texts as they are, one a line (names 1
+// and 2 and rates as typed). The message when it was not written (the old
+// file then stays as it was).
+std::optional<QString> grabaFichero(const QString& ruta, const std::array<QString, 5>& lineas);
 
 // The series of the first row of Series whose Defecto is 1; "" when there is
 // none, its Serie is Null or the table cannot be read.

@@ -87,6 +87,8 @@ QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
     case TipoAjuste::Numero:
     case TipoAjuste::Entero:
     case TipoAjuste::Color: {
+        if (l.comoSeTeclea && v.typeId() == QMetaType::QString)
+            return v.toString();
         const QString n = l.tipo == TipoAjuste::Numero ? vb::CStrPunto(v.toDouble()) : QString::number(v.toLongLong());
         if (!l.impreso)
             return n;

@@ -57,6 +57,9 @@ struct LineaDeclarada {
     // A line the file may stop before: at the file's end and without a
     // value, it is not written.
     bool opcional = false;
+    // A number line whose value is a text (what its box holds) is written
+    // as that text: a window that saves its boxes as typed.
+    bool comoSeTeclea = false;
 };
 
 struct DeclaracionAjustes {

@@ -116,6 +116,24 @@ TEST_F(Arranque, ElFicheroDelProgramaDecideSiLaCarpetaDeDatosPasaASerLaActual) {
 
 // --- The load ----------------------------------------------------------------------------
 
+// A rate of orvi.ini out of 0-100 is not applied, and the start says which
+// line holds it, once, though the taxes are read more than once on the way.
+TEST_F(Arranque, LaCarga_DiceUnaTasaDeOrviFueraDeCeroACien) {
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    escribeFichero(QStringLiteral("orvi.ini"), "IVA\r\n1e20\r\n\r\n0\r\n0\r\n");
+    Basico::Tipos_Impuestos[1] = 21;
+    entorno::dialogos().reinicia();
+
+    principal().Carga();
+
+    EXPECT_DOUBLE_EQ(Basico::Tipos_Impuestos[1], 21);
+    const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u) << entorno::dialogos().textos().join(u'|').toStdString();
+    EXPECT_EQ(mensajes[0].texto,
+              QStringLiteral("El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar entre 0 y 100."));
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
+}
+
 TEST_F(Arranque, LaCarga_OrviGanaALaSerieYSeAplicanLosDocumentosEnUso) {
     ASSERT_NO_FATAL_FAILURE(ventasActualizada());
     {

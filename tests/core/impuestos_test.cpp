@@ -64,7 +64,7 @@ TEST_F(Impuestos, Orvi_TipoConComaDecimalYOtrasFormas) {
     };
     const Caso casos[] = {
         {"21,5", 21.5}, {"21.5", 21.5},  {" 21 ", 21},      {"\"21,5\"", 21.5}, {"7", 7},
-        {"", 0},        {"abc", 99},     {"10 %", 10},      {"-1,25", -1.25},
+        {"", 0},        {"abc", 99},     {"10 %", 10},      {"-1,25", 99},
     };
     for (const Caso& c : casos) {
         Tipos_Impuestos[1] = 99;
@@ -76,6 +76,46 @@ TEST_F(Impuestos, Orvi_TipoConComaDecimalYOtrasFormas) {
         EXPECT_EQ(Nombres_Impuestos[2], QStringLiteral("RE")) << c.linea;
         EXPECT_EQ(Retencion_IRPF, 15) << c.linea;
     }
+}
+
+// A rate line beyond 0-100 (the withholding too) is not taken: the rate in
+// force stays and the read says which line of orvi.ini holds it; 0 and 100
+// themselves are rates.
+TEST_F(Impuestos, Orvi_TasaFueraDeCeroACien_DejaLaQueHabiaYLoDice) {
+    struct Caso {
+        const char* fichero;
+        const char* vigor;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"IVA\r\n1e20\r\nRE\r\n4\r\n15\r\n", "IVA 9 | RE 4 | 15",
+         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar entre 0 y 100."},
+        {"IVA\r\n21\r\nRE\r\n1e308\r\n15\r\n", "IVA 21 | RE 8 | 15",
+         "El fichero orvi.ini, línea 4 (Tasa del impuesto 2): «1e308» ha de estar entre 0 y 100."},
+        {"IVA\r\n-2147483649\r\nRE\r\n4\r\n-50\r\n", "IVA 9 | RE 4 | 7",
+         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «-2147483649» ha de estar entre 0 y 100.\n"
+         "El fichero orvi.ini, línea 5 (Retención IRPF): «-50» ha de estar entre 0 y 100."},
+        {"IVA\r\n100,01\r\nRE\r\n-0,01\r\n100.5\r\n", "IVA 9 | RE 8 | 7",
+         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «100,01» ha de estar entre 0 y 100.\n"
+         "El fichero orvi.ini, línea 4 (Tasa del impuesto 2): «-0,01» ha de estar entre 0 y 100.\n"
+         "El fichero orvi.ini, línea 5 (Retención IRPF): «100.5» ha de estar entre 0 y 100."},
+        {"IVA\r\n100\r\nRE\r\n0\r\n100\r\n", "IVA 100 | RE 0 | 100", ""},
+    };
+    for (const Caso& c : casos) {
+        Tipos_Impuestos[1] = 9;
+        Tipos_Impuestos[2] = 8;
+        Retencion_IRPF = 7;
+        escribeOrvi(c.fichero);
+        QString aviso = QStringLiteral("sin leer");
+        EXPECT_TRUE(Lee_Impuestos_Fichero(true, &aviso)) << c.fichero;
+        EXPECT_EQ(impuestos(), QString::fromUtf8(c.vigor)) << c.fichero;
+        EXPECT_EQ(aviso, QString::fromUtf8(c.aviso)) << c.fichero;
+    }
+    // No file: nothing to say.
+    QFile::remove(prueba::ruta(QStringLiteral("orvi.ini")));
+    QString aviso = QStringLiteral("sin leer");
+    EXPECT_FALSE(Lee_Impuestos_Fichero(true, &aviso));
+    EXPECT_EQ(aviso, QString());
 }
 
 TEST_F(Impuestos, Orvi_QueFaltaOCorto_DejaLoQueHabia) {

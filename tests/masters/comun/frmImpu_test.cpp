@@ -127,6 +127,45 @@ TEST_F(VentanaImpuestos, F6EscribeComoSeTecleaYRecarga) {
     EXPECT_EQ(Nombres_Impuestos[2], QStringLiteral("Recargo"));
 }
 
+// A rate box the file's reader would not take is refused by its name and
+// focused: the window stays open and orvi.ini as it was. 0 and 100 are rates.
+TEST_F(VentanaImpuestos, UnaTasaFueraDeCeroACienNoSeGraba) {
+    const QString antes = QStringLiteral("IVA\r\n21\r\nRE\r\n5.2\r\n0\r\n");
+    const struct {
+        const char* caja;
+        const char* texto;
+        const char* mensaje;  // nullptr: saved
+    } casos[] = {
+        {"txtTasaImp1", "1e20", "La tasa del Impuesto 1 ha de ser un número entre 0 y 100."},
+        {"txtTasaImp1", "-2147483649", "La tasa del Impuesto 1 ha de ser un número entre 0 y 100."},
+        {"txtTasaImp2", "1e308", "La tasa del Impuesto 2 ha de ser un número entre 0 y 100."},
+        {"txtTasaImp2", "100,5", "La tasa del Impuesto 2 ha de ser un número entre 0 y 100."},
+        {"txtTasaImp2", "abc", "La tasa del Impuesto 2 ha de ser un número entre 0 y 100."},
+        {"txtRet", "-50", "La Retención IRPF ha de ser un número entre 0 y 100."},
+        {"txtRet", "100", nullptr},
+        {"txtTasaImp1", "0", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
+        escribeOrvi(antes);
+        entorno::dialogos().reinicia();
+        frmImpu w;
+        w.show();
+        reescribe(caja(w, c.caja), QString::fromUtf8(c.texto));
+        QTest::keyClick(caja(w, "txtNombreImp1"), Qt::Key_F6);
+        if (!c.mensaje) {
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_NE(leeOrvi(), antes);
+            continue;
+        }
+        EXPECT_TRUE(entorno::dialogos().seMostro(QString::fromUtf8(c.mensaje)))
+            << entorno::dialogos().textos().join(u'|').toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.focusWidget(), caja(w, c.caja));
+        EXPECT_EQ(leeOrvi(), antes);
+    }
+}
+
 TEST_F(VentanaImpuestos, SinFicheroLaGrabacionLoCrea) {
     impuestosDeSerie();
     frmImpu w;

@@ -77,11 +77,12 @@ CabeceraUniversal::CabeceraUniversal(QWidget* v) : QObject(v) {
     txtCProv->hide();
     command6 = botonCabecera(v, "command6", QStringLiteral("Datos de la reparación"), 6000, 0, 2850, 930);
 
-    // The client-data button lies under the box's caption: a click on the
-    // caption opens the client data.
+    // The client-data button's face is the box's caption: the caption stands
+    // inside the button, so that a click on it opens the client data; the
+    // supplier layout hides the button and puts the caption on the window.
     Command1 = botonCabecera(v, "Command1", QString(), 0, 480, 1095, 435);
     Command1->setFlat(true);
-    Label3 = etiquetaCabecera(v, "Label3", QStringLiteral("C&liente:"), 240, 480, 930, 240);
+    Label3 = etiquetaCabecera(Command1, "Label3", QStringLiteral("C&liente:"), 240, 0, 1095 - 240, 240);
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
     cmbClientes = conCabecera(new QComboBox(v), "cmbClientes");
     cmbClientes->setEditable(true);
@@ -101,7 +102,10 @@ CabeceraUniversal::CabeceraUniversal(QWidget* v) : QObject(v) {
 void CabeceraUniversal::disenoProveedor() {
     command6->hide();
     Command1->hide();
+    Label3->setParent(Command1->parentWidget());
+    medidas::coloca(Label3, 240, 480, 930, 240);
     Label3->setText(QStringLiteral("&Proveedor:"));
+    Label3->show();
     Command4->setToolTip(QStringLiteral("Localización de Proveedores"));
 }
 

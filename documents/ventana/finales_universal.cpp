@@ -83,6 +83,8 @@ FinalesUniversal::FinalesUniversal(QWidget* padre) : QFrame(padre) {
     lblUds = etiquetaFinales(this, "lblUds", QString(), 0, 240, 1335, 375);
     Command3 = botonFinales(this, "Command3", QStringLiteral("Mano Obra"), 1920, 0, 1290, 555);
     lblMObra = etiquetaFinales(this, "lblMObra", QString(), 1920, 525, 1335, 460);
+    // Level with the figures in the boxes beside it, clear of the button above.
+    lblMObra->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QLabel* label19 = etiquetaFinales(this, "Label19", QStringLiteral("&Suma Importes"), 3195, 0, 1335, 540);
     txtBase = cajaFinales(this, "txtBase", 3195, 525, 1332, 460);
@@ -200,7 +202,7 @@ void FinalesUniversal::Visualiza_Finales(documentos::Tipo tipo, const diseno::Li
                 w->hide();
         for (QWidget* w : m_observaciones)
             w->hide();
-        m_label24->show();
+        m_label24->setVisible(dentroDelPanel(m_label24));
     } else {
         for (QWidget* w : m_observaciones)
             w->show();
@@ -238,6 +240,15 @@ void FinalesUniversal::disposicionTicket() {
         medidas::fijaArriba(w, arriba);
     medidas::fijaAlto(this, medidas::enTwips(this).height() - (antes - arriba));
     Command13->hide();
+    // What now lies below the panel's edge (the bank account, the labels
+    // button) is not part of a till sale's window.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!dentroDelPanel(w))
+            w->hide();
+}
+
+bool FinalesUniversal::dentroDelPanel(const QWidget* w) const {
+    return w->y() + w->height() <= height();
 }
 
 void FinalesUniversal::colocaEtiquetas() {

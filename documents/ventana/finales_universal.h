@@ -79,6 +79,9 @@ signals:
     void recalcula();
 
 private:
+    // Whether a control lies above the panel's bottom edge.
+    bool dentroDelPanel(const QWidget* w) const;
+
     struct Fila {
         QList<QWidget*> controles;  // caption, "%" caption and rate box; amount caption and box
         QList<QWidget*> importes;   // placed right of the "%" caption

@@ -91,6 +91,9 @@ LineasUniversal::LineasUniversal(QWidget* v, EstadoUniversal& estado, Enlaces en
         p.setColor(QPalette::Window, QColor(128, 128, 255));
         l->setPalette(p);
         medidas::coloca(l, t.x, 960, t.ancho, 285);
+        // Each caption starts a little inside the box it names, so that the
+        // captions of neighbouring boxes do not run together.
+        l->setContentsMargins(3, 0, 0, 0);
         m_etiquetas << l;
     }
     lblExists = m_etiquetas[2];

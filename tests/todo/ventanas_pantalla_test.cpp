@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -63,7 +64,13 @@ bool captionCortado(const QWidget* w, QString* texto) {
         if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()) || l->text().contains(u'\n'))
             return false;
         *texto = rotulo(l->text());
-        const int ancho = QFontMetrics(l->font()).horizontalAdvance(*texto);
+        // Blanks that run off the side the text is aligned away from draw nothing.
+        QString dibujado = *texto;
+        if (l->alignment() & Qt::AlignRight)
+            dibujado.remove(QRegularExpression(QStringLiteral("^ +")));
+        else if (l->alignment() & Qt::AlignLeft)
+            dibujado.remove(QRegularExpression(QStringLiteral(" +$")));
+        const int ancho = QFontMetrics(l->font()).horizontalAdvance(dibujado);
         return !texto->isEmpty() && ancho > l->contentsRect().width() - 2 * l->margin() - l->indent() * 0 + 1;
     }
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
@@ -82,9 +89,12 @@ bool captionCortado(const QWidget* w, QString* texto) {
     return false;
 }
 
-// Where a control draws: a label's text as aligned in it, any other control whole.
+// Where a control draws: a label's text as aligned in it (an empty label
+// without a background or a frame draws nothing), any other control whole.
 QRect tinta(const QWidget* w) {
     const auto* l = qobject_cast<const QLabel*>(w);
+    if (l && l->text().isEmpty() && l->pixmap().isNull() && !l->autoFillBackground() && l->frameShape() == QFrame::NoFrame)
+        return {};
     if (!l || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
         return w->geometry();
     const QRect dentro = l->contentsRect();
@@ -267,15 +277,6 @@ protected:
 // prefixes; each must still be found, so a mend removes its line here.
 const QStringList& pendientes() {
     static const QStringList p = {
-        // The document windows' totals block and heading.
-        QStringLiteral("Label22 corta"),
-        QStringLiteral("Command1 y Label3 se solapan"),
-        QStringLiteral("Command3 y lblMObra se solapan"),
-        QStringLiteral("lblMObra y txtBase se solapan"),
-        // The till ticket's payment panel below its picture box.
-        QStringLiteral("Label24 (216,125 84x14) sale de Picture2"),
-        QStringLiteral("txtCCC (312,125 297x24) sale de Picture2"),
-        QStringLiteral("Command12 (55,152 106x34) sale de Picture2"),
         // The article card's buttons below its frame.
         QStringLiteral("cmdAdd (0,451 100x30) sale de frmArts"),
         QStringLiteral("Command2 (0,451 100x30) sale de frmArts"),

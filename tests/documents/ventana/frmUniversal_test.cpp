@@ -144,8 +144,8 @@ TEST_F(Universal, UnaFacturaSeTecleaSoloConElTeclado) {
     EXPECT_DOUBLE_EQ(d.totales.total, 63.18);
 }
 
-// The "Stock" caption, right-aligned, ends a few pixels short of "Uds."
-// beside it (touching, the two read as one word), and shows whole.
+// The "Stock" caption, right-aligned, ends some pixels short of "Uds."
+// beside it (close, the two read as one word), and shows whole.
 TEST_F(Universal, ElStockNoPisaLasUnidades) {
     frmUniversal& w = abre(Tipo::Fact);
     LineasUniversal& l = w.lineas();
@@ -154,7 +154,7 @@ TEST_F(Universal, ElStockNoPisaLasUnidades) {
     ASSERT_EQ(l.lblExists->text(), QStringLiteral("Stock"));
     const QRect stock = l.lblExists->contentsRect().translated(l.lblExists->mapTo(&w, QPoint()));
     const QRect unidades = uds->contentsRect().translated(uds->mapTo(&w, QPoint()));
-    EXPECT_GE(unidades.left() - (stock.right() + 1), 3);
+    EXPECT_GE(unidades.left() - (stock.right() + 1), 6);
     EXPECT_LE(l.lblExists->fontMetrics().horizontalAdvance(l.lblExists->text()), stock.width());
 }
 
@@ -339,6 +339,64 @@ struct CasoTipo {
     bool filasTotales;  // base and tax rows
     const char* cobro;  // "" hidden
 };
+
+// Where a label's text is drawn, in its window's coordinates.
+QRect tintaEn(const QLabel* l, const QWidget* ventana) {
+    const QRect texto = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()), l->text());
+    return QRect(l->mapTo(ventana, texto.topLeft()), texto.size());
+}
+
+QRect rectanguloEn(const QWidget* w, const QWidget* ventana) {
+    return QRect(w->mapTo(ventana, QPoint()), w->size());
+}
+
+// The labour total reads between its button and the base box, clear of both.
+TEST_F(Universal, LaManoDeObraSeLeeBajoSuBotonSinTocarLaSuma) {
+    frmUniversal& w = abre(Tipo::Fact);
+    const FinalesUniversal& f = w.finales();
+    f.lblMObra->setText(QStringLiteral("1234.5"));
+    const QRect total = tintaEn(f.lblMObra, &w);
+    EXPECT_FALSE(total.intersects(rectanguloEn(f.Command3, &w)));
+    EXPECT_FALSE(total.intersects(rectanguloEn(f.txtBase, &w)));
+    EXPECT_TRUE(rectanguloEn(f.lblMObra, &w).contains(total));
+}
+
+// The client caption is the face of the client-data button, not a control
+// laid over it; the supplier layout hides the button and keeps the caption.
+TEST_F(Universal, ElRotuloDelClienteEsLaCaraDeSuBoton) {
+    for (const Tipo t : {Tipo::Fact, Tipo::Ped}) {
+        SCOPED_TRACE(int(t));
+        frmUniversal& w = abre(t);
+        const CabeceraUniversal& h = w.cabecera();
+        ASSERT_TRUE(h.Label3->isVisible());
+        if (h.Command1->isVisible()) {
+            EXPECT_EQ(h.Label3->parentWidget(), h.Command1);
+            EXPECT_TRUE(h.Command1->rect().contains(h.Label3->geometry()));
+        } else {
+            EXPECT_EQ(t, Tipo::Ped);
+            EXPECT_EQ(h.Label3->parentWidget(), &w);
+            EXPECT_FALSE(h.Label3->geometry().intersects(h.cmbClientes->geometry()));
+        }
+        EXPECT_LE(h.Label3->fontMetrics().horizontalAdvance(h.Label3->text().remove(u'&')), h.Label3->width());
+        EXPECT_EQ(h.Label3->buddy(), h.cmbClientes);
+    }
+}
+
+// A till sale's panel is shorter: what lies below its edge is not shown.
+TEST_F(Universal, ElPanelDelTicketNoMuestraNadaBajoSuBorde) {
+    frmUniversal& w = abre(Tipo::Ticket);
+    const FinalesUniversal& f = w.finales();
+    EXPECT_FALSE(f.txtCCC->isVisible());
+    EXPECT_FALSE(f.Command12->isVisible());
+    for (const QWidget* c : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) {
+            EXPECT_TRUE(f.rect().contains(c->geometry())) << c->objectName().toStdString();
+        }
+    // A series chosen again lays the panel out again, and keeps it so.
+    w.Visualiza_Finales();
+    EXPECT_FALSE(f.findChild<QLabel*>(QStringLiteral("Label24"))->isVisible());
+    EXPECT_TRUE(f.cmdOk->isVisible());
+}
 
 TEST_F(Universal, LosOchoTiposAbrenConSuTituloYSuDisposicion) {
     const CasoTipo casos[] = {

@@ -277,16 +277,28 @@ protected:
 // prefixes; each must still be found, so a mend removes its line here.
 const QStringList& pendientes() {
     static const QStringList p = {
-        // The article card's buttons below its frame.
-        QStringLiteral("cmdAdd (0,451 100x30) sale de frmArts"),
-        QStringLiteral("Command2 (0,451 100x30) sale de frmArts"),
-        QStringLiteral("cmdClose (0,451 100x30) sale de frmArts"),
-        QStringLiteral("cmdAdd y Command2 se solapan"),
-        QStringLiteral("cmdAdd y cmdClose se solapan"),
-        QStringLiteral("Command2 y cmdClose se solapan"),
-        QStringLiteral("command1 y command6 se solapan"),
     };
     return p;
+}
+
+// What the test finds and the window means to be so, as "title]: finding"
+// prefixes.
+const QStringList& queridos() {
+    static const QStringList q = {
+        // The article card keeps its mode in the captions of three buttons
+        // placed below its visible area: never seen, their access keys work
+        // as any button's, so they stay shown, one upon another.
+        QStringLiteral("Artículos]: cmdAdd (0,451 100x30) sale de frmArts"),
+        QStringLiteral("Artículos]: Command2 (0,451 100x30) sale de frmArts"),
+        QStringLiteral("Artículos]: cmdClose (0,451 100x30) sale de frmArts"),
+        QStringLiteral("Artículos]: cmdAdd y Command2 se solapan"),
+        QStringLiteral("Artículos]: cmdAdd y cmdClose se solapan"),
+        QStringLiteral("Artículos]: Command2 y cmdClose se solapan"),
+        // Its "Restaurar" lies on "Borrar" and is hidden while an article is
+        // open for editing, which uncovers "Borrar".
+        QStringLiteral("Artículos]: command1 y command6 se solapan"),
+    };
+    return q;
 }
 
 // Keys that open no window of their own: commands that act at once (print,
@@ -347,6 +359,9 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
     for (const QString& p : m_problemas) {
         const QString hallazgo = p.section(QStringLiteral("]: "), 1);
         bool conocido = false;
+        for (const QString& q : queridos())
+            if (p.section(QStringLiteral(" ["), 1).startsWith(q))
+                conocido = true;
         for (const QString& k : pendientes())
             if (hallazgo.startsWith(k)) {
                 conocido = true;

@@ -297,29 +297,39 @@ bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, const std::vector<i
     }
     bool cambio = tomado > 0;
     // In a grid given its size (or a minimum), the names also give what runs
-    // past its right edge, so the last columns show whole without scrolling.
-    if (!ceden.empty() && anchoUtil() > 0)
-        tomado = std::max(tomado, anchoColumnas() - anchoUtil());
-    for (const int c : ceden) {
-        if (tomado <= 0 || c < 0 || c >= Cols() || columnaOculta(c))
-            continue;
-        const int ancho = ColWidth(c);
-        // A name is cut anyway: it keeps half its width, and its title.
-        const int minimo = std::min(ancho, std::max(anchoNecesario(c, true), ancho / 2));
-        const int nuevo = std::max(minimo, ancho - tomado);
-        setColWidth(c, nuevo);
-        tomado -= ancho - nuevo;
-        cambio = cambio || nuevo != ancho;
+    // past its right edge, so the last columns show whole without scrolling;
+    // each column is drawn in whole pixels, so a second round takes what
+    // their rounding adds.
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        if (!ceden.empty() && anchoUtil() > 0)
+            tomado = std::max(tomado, anchoColumnas() - anchoUtil());
+        bool cedido = false;
+        for (const int c : ceden) {
+            if (tomado <= 0 || c < 0 || c >= Cols() || columnaOculta(c))
+                continue;
+            const int ancho = ColWidth(c);
+            // A name is cut anyway: it keeps half its width, and its title.
+            const int minimo = std::min(ancho, std::max(anchoNecesario(c, true), ancho / 2));
+            const int nuevo = std::max(minimo, ancho - tomado);
+            setColWidth(c, nuevo);
+            tomado -= ancho - nuevo;
+            cedido = cedido || nuevo != ancho;
+        }
+        cambio = cambio || cedido;
+        if (!cedido)
+            break;
+        tomado = 0;
     }
     return cambio;
 }
 
 int Rejilla::anchoColumnas() const {
-    int twips = 0;
+    // As drawn: each column in whole pixels.
+    int px = 0;
     for (int c = 0; c < Cols(); ++c)
         if (!columnaOculta(c))
-            twips += ColWidth(c);
-    return twips;
+            px += anchoPx(c);
+    return pxATwips(px, true);
 }
 
 int Rejilla::anchoUtil() const {

@@ -137,9 +137,9 @@ public:
     // The width in twips that column `columna`'s texts need (as above),
     // or only its titles (the fixed rows).
     int anchoNecesario(int columna, bool soloTitulos = false) const;
-    // The width in twips of the columns shown, and of the room the grid has
-    // for them (less the vertical scroll bar when its rows need one; 0 when
-    // it has no size yet).
+    // The width in twips of the columns shown (as drawn, each in whole
+    // pixels), and of the room the grid has for them (less the vertical
+    // scroll bar when its rows need one; 0 when it has no size yet).
     int anchoColumnas() const;
     int anchoUtil() const;
     // Alignment of the column's cells that are not fixed (default General),

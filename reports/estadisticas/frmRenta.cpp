@@ -280,6 +280,9 @@ void frmRentVar::Muestra_Rentabilidad(const QList<estadisticas::FilaRenta>& fila
                        estadisticas::textoRenta(x.coste), estadisticas::textoRenta(x.beneficio),
                        estadisticas::textoRenta(x.porc)});
     marco::rellena(*m_grid, m_impreso, celdas);
+    // The amounts and the share whole within the window's width: the name,
+    // then the town, the province and the tax number give the room.
+    m_grid->ajustaAnchos({5, 6, 7, 8}, {1, 3, 4, 2});
     m_grid->setCol(9);
 }
 

@@ -291,4 +291,27 @@ TEST(AnchosRejilla, LaUltimaColumnaCabeEnLaRejilla) {
     EXPECT_LT(g.ColWidth(2), 2500);
 }
 
+// Columns are drawn in whole pixels: widths whose twips just fit but whose
+// pixels, each rounded up, do not still give room, so nothing scrolls.
+TEST(AnchosRejilla, ElRedondeoDeCadaColumnaNoLaSacaDeLaRejilla) {
+    Rejilla g;
+    g.setCols(6);
+    g.setRows(1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    // 300, 1800, 2500, 2500, 1150, 1150 twips: 626 2/3 pixels, 628 drawn.
+    const int anchos[] = {300, 1800, 2500, 2500, 1150, 1150};
+    for (int c = 0; c < 6; ++c)
+        g.setColWidth(c, anchos[c]);
+    g.resize(627 + 2 * g.frameWidth(), 200);
+    ASSERT_EQ(g.anchoUtil(), 9405);
+    EXPECT_GT(g.anchoColumnas(), g.anchoUtil()) << "as drawn";
+    EXPECT_TRUE(g.ajustaAnchos({4, 5}, {2, 3}));
+    EXPECT_LE(g.anchoColumnas(), g.anchoUtil());
+    int px = 0;
+    for (int c = 0; c < 6; ++c)
+        px += g.rectanguloCelda(0, c).width();
+    EXPECT_LE(px, 627);
+}
+
 }  // namespace

@@ -139,6 +139,12 @@ QStringList revisa(QWidget* ventana, QWidget* marco, const QRect& area) {
         if (captionCortado(w, &texto))
             r << QStringLiteral("%1 corta \"%2\" (%3 px)").arg(nombre(w), texto).arg(w->width());
         if (const auto* g = qobject_cast<const Rejilla*>(w)) {
+            // Columns that reach past the right edge are reached only by scrolling.
+            if (g->anchoUtil() > 0 && g->anchoColumnas() > g->anchoUtil())
+                r << QStringLiteral("%1 sale por la derecha (%2 de %3 twips)")
+                         .arg(nombre(w))
+                         .arg(g->anchoColumnas())
+                         .arg(g->anchoUtil());
             std::vector<int> columnas;
             for (int c = 0; c < g->Cols(); ++c)
                 if (g->ColWidth(c) > 0)
@@ -277,6 +283,13 @@ protected:
 // prefixes; each must still be found, so a mend removes its line here.
 const QStringList& pendientes() {
     static const QStringList p = {
+        // Grids whose columns, as their windows give them, reach past the
+        // grid's right edge.
+        QStringLiteral("Grid sale por la derecha (9090 de 8970 twips)"),
+        QStringLiteral("Grid sale por la derecha (7500 de 7470 twips)"),
+        QStringLiteral("Grid1 sale por la derecha (15450 de 13470 twips)"),
+        QStringLiteral("Grid2 sale por la derecha (15450 de 13470 twips)"),
+        QStringLiteral("Grid sale por la derecha (10500 de 10470 twips)"),
     };
     return p;
 }

@@ -3,6 +3,8 @@
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -246,6 +248,15 @@ void marcoFijo(QWidget* w, bool conMinimizar) {
         f |= Qt::WindowMinimizeButtonHint;
     marco->setWindowFlags(f);
     marco->show();
+}
+
+int anchoTitulo(const QWidget* w) {
+    if (!w || w->windowTitle().isEmpty())
+        return 0;
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    const int barra = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return QFontMetrics(letra).horizontalAdvance(w->windowTitle()) + 5 * barra;
 }
 
 }  // namespace ui

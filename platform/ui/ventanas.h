@@ -79,6 +79,11 @@ bool cabeEn(QWidget* w, QSize area);
 // shown yet is also placed (whether it scrolls or not), centred over its
 // parent's window with its frame inside the work area.
 bool cabeEnPantalla(QWidget* w);
+// The width a frame needs for its title bar to show `w`'s title whole: the
+// title in bold, as window managers draw it, beside the icon and the
+// buttons a window manager adds (the room of five squares of the bar's
+// height: the icon, three buttons and their spacing).
+int anchoTitulo(const QWidget* w);
 // A window of its own whose content scrolls itself (the print preview)
 // sized `tamano`, or less where the work area does not hold that, and
 // placed as cabeEnPantalla places one not shown yet.

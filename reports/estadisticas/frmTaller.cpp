@@ -85,6 +85,9 @@ void frmEstAp::Entrar() {
     frmEstAp& w = ui::ventana<frmEstAp>();
     marco::mesEnCurso(w.m_fechas);
     aspectoFichas::presenta(&w);
+    // Over the main window's client area below the button bar; the repair
+    // column takes the grid's width that gives.
+    marco::ocupaInterior(&w);
     w.Prepara_Rejilla();
     w.Calcula_Estadistica();
 }
@@ -217,6 +220,10 @@ bool frmListadoTecnicos::enterPasaDeCampo(QWidget* campo) const {
 void frmListadoTecnicos::Entra() {
     marco::mesEnCurso(m_fechas);
     aspectoFichas::presenta(this);
+    // The repairs' list lies over the main window's client area below the
+    // button bar; the hours' list stays centred.
+    if (m_clase == Clase::Reparaciones)
+        marco::ocupaInterior(this);
     m_fechas.inicio->setFocus();
     Prepara_Rejilla();
     marcoEstadisticas::llena(m_cmbTecnico,

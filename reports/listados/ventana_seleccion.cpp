@@ -3,10 +3,12 @@
 #include "core/basico/filas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "platform/ui/dialogos.h"
+#include "platform/ui/ventanas.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace listados {
 
@@ -22,7 +24,9 @@ VentanaSeleccion::VentanaSeleccion(Clase clase, QWidget* padre)
     setObjectName(QString::fromUtf8(d.ventana));
     setWindowTitle(QString::fromUtf8(d.caption));
     aspectoDialogo::marcoFijo(this);
-    setFixedSize(px(3495), px(5145));
+    // Wider than its controls where the title needs it, so that the title
+    // bar shows it whole; the controls keep their places.
+    setFixedSize(std::max(px(3495), ui::anchoTitulo(this)), px(5145));
 
     auto* etiqueta = new QLabel(QStringLiteral("Por favor, seleccione los campos que desea imprimir:"), this);
     etiqueta->setObjectName(QStringLiteral("Label1"));

@@ -7,9 +7,11 @@
 
 #include "app/programa.h"
 #include "documents/tickets/frmConfImpTicket.h"
+#include "masters/tecnicos/tecnicos.h"
 #include "platform/printer/impresora_prueba.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
+#include "platform/ui/ventanas.h"
 #include "ribbon/cinta.h"
 #include "tests/common/rejilla_cortes.h"
 
@@ -266,6 +268,9 @@ protected:
         } else {
             p = revisa(w, w, areaPantalla());
         }
+        // A title cut in its bar, the frame's or a window manager's.
+        if (ui::anchoTitulo(w) > (w->isWindow() ? w->frameGeometry().width() : w->width()))
+            p << QStringLiteral("el título \"%1\" no cabe en su barra").arg(w->windowTitle());
         p.removeDuplicates();
         for (const QString& x : p)
             m_problemas << QStringLiteral("%1 [%2]: %3").arg(clave, w->windowTitle(), x);
@@ -314,6 +319,15 @@ const QStringList& queridos() {
     return q;
 }
 
+// Windows that lie over the main window's client area below the button bar.
+const QSet<QString>& llenanElArea() {
+    static const QSet<QString> s = {
+        QStringLiteral("mnuEstAp"),     QStringLiteral("mnuEstRepsEf"),   QStringLiteral("mnuRentClis"),
+        QStringLiteral("mnuRentProvs"), QStringLiteral("mnuRentVarVend"), QStringLiteral("mnuhisto"),
+    };
+    return s;
+}
+
 // Keys that open no window of their own: commands that act at once (print,
 // copy, open the drawer, leave) or windows that need a document or a record
 // another window passes them.
@@ -343,8 +357,14 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
         (void)aperturas::abre(clave);
         QApplication::processEvents();
         for (QWidget* w : abiertas())
-            if (!antes.contains(w))
+            if (!antes.contains(w)) {
                 mira(w, clave);
+                if (llenanElArea().contains(clave)) {
+                    const QWidget* area = principal().area()->viewport();
+                    EXPECT_EQ(w->geometry(), QRect(0, 0, area->width(), area->height() - ui::altoBarra()))
+                        << clave.toStdString();
+                }
+            }
         ui::destruyeTodas();
         for (QWidget* w : abiertas())
             if (!antes.contains(w))
@@ -389,6 +409,26 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
     m_guion->reinicia();
 }
 
+// The agenda once the shop has a technician: its technician row shows too.
+TEST_F(Pantalla, LaAgendaConUnTecnicoCabeEntera) {
+    arranque::inicia();
+    QApplication::processEvents();
+    ui::destruyeTodas();
+    tecnicos::Tecnico t;
+    t.Codigo = tecnicos::Maximo(false).codigo;
+    t.Nombre = QStringLiteral("Técnico Primero");
+    ASSERT_TRUE(tecnicos::guarda(t, QString(), {QStringLiteral("clave"), QStringLiteral("clave")}).ok());
+    const QSet<QWidget*> antes = abiertas();
+    (void)aperturas::abre(QStringLiteral("mnuAgenda"));
+    QApplication::processEvents();
+    for (QWidget* w : abiertas())
+        if (!antes.contains(w))
+            mira(w, QStringLiteral("mnuAgenda"));
+    ASSERT_FALSE(m_vistas.isEmpty());
+    auto* tecnico = principal().area()->findChild<QWidget*>(QStringLiteral("cmbTecnico"));
+    ASSERT_TRUE(tecnico && tecnico->isVisible());
+    EXPECT_EQ(m_problemas, QStringList()) << m_problemas.join(u'\n').toStdString();
+}
 
 // Each tab of the ribbon on the first start at 1024x768: every group's
 // caption strip, background and buttons on the bar and clear of the

@@ -150,8 +150,11 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     auto* calendario = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Picture6"));
     // Small buttons, as the pictures they stand for: a push button's least
     // width would push the date box under them.
-    for (QPushButton* b : {antes, despues, calendario})
+    const auto estrecho = [](QPushButton* b) {
         b->setFixedWidth(std::max(28, b->fontMetrics().horizontalAdvance(b->text()) + 16));
+    };
+    for (QPushButton* b : {antes, despues, calendario})
+        estrecho(b);
     calendario->setToolTip(QStringLiteral("Insertar Fecha"));
     m_vista = listaAgenda(this, QStringLiteral("cmbVista"));
     m_vista->addItems({QStringLiteral("Diaria"), QStringLiteral("Semanal")});
@@ -170,6 +173,10 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     m_locTecnico->setToolTip(QStringLiteral("Localizar técnicos"));
     auto* locCliente = botonAgenda(this, QStringLiteral("..."), QStringLiteral("Command3"));
     locCliente->setToolTip(QStringLiteral("Localizar clientes"));
+    // So are the locators' buttons, or with the technician's row shown the
+    // row no longer fits a 1024 px screen and the boxes run under them.
+    for (QPushButton* b : {m_locTecnico, locCliente})
+        estrecho(b);
     auto etiqueta = [this](const QString& t, QWidget* socio) {
         auto* l = new QLabel(t, this);
         l->setFont(aspectoDialogo::tahomaNegrita());

@@ -17,7 +17,8 @@ localizador::Descripcion descripcion() {
     d.columnaNombre = QStringLiteral("Proveedor");
     d.ordenes = {kOrdenNombre, kOrdenPoblacion, kOrdenProvincia};
     d.columnas = {
-        {QStringLiteral("Proveedor"), QStringLiteral("Nombre"), 3000},
+        // The name takes the room the grid has beyond the other columns.
+        {QStringLiteral("Proveedor"), QStringLiteral("Nombre"), localizador::kAnchoResto},
         {QStringLiteral("Calle"), QStringLiteral("Dirección"), 2900},
         {QStringLiteral("Población"), QStringLiteral("Población"), 1500},
         {QStringLiteral("Tfno1"), QStringLiteral("Teléfono"), 1500, Rejilla::IzquierdaCentro},

@@ -18,6 +18,8 @@
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 
+#include "tests/common/rejilla_cortes.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -262,6 +264,21 @@ TEST_F(Localizadores, Proveedores) {
     entorno::dialogos().responde(true);
     w.Borra();
     EXPECT_EQ(columna(QStringLiteral("Proveedores"), QStringLiteral("Proveedor")), QStringList{"Frío Lugo"});
+}
+
+// A supplier's long name shows whole while the grid has the room for it:
+// the name column takes what the other columns leave.
+TEST_F(Localizadores, ElNombreDelProveedorTomaElSitioQueQueda) {
+    proveedor({"Proveedor", "Calle", "Población", "Tfno1", "Cif"},
+              {"Distribuciones Frigoríficas Lugo", "Polígono 7", "Lugo", "982", "B3"});
+    ASSERT_TRUE(aperturas::abre(aperturasClientes::kLocalizaProveedores));
+    frmLocProveedores& w = ui::ventana<frmLocProveedores>();
+    const Rejilla& r = w.rejilla();
+    ASSERT_EQ(r.Rows(), 4);
+    EXPECT_EQ(prueba::cortadas(r, {1, 2, 3, 4}), QStringList());
+    EXPECT_LE(r.anchoColumnas(), r.anchoUtil());
+    EXPECT_EQ(r.TextMatrix(0, 1), QStringLiteral("Nombre"));
+    EXPECT_GE(r.ColWidth(1), 3000);
 }
 
 }  // namespace

@@ -255,8 +255,9 @@ void ocupaInterior(QWidget* ventana) {
     auto* marco = ventana ? qobject_cast<QMdiSubWindow*>(ventana->parentWidget()) : nullptr;
     if (!area || !marco)
         return;
+    // The area itself lies below the button bar (or the ribbon).
     marco->setGeometry(0, 0, std::max(marco->minimumSizeHint().width(), area->viewport()->width()),
-                       std::max(marco->minimumSizeHint().height(), area->viewport()->height() - ui::altoBarra()));
+                       std::max(marco->minimumSizeHint().height(), area->viewport()->height()));
 }
 
 // ---- The grid -----------------------------------------------------------------

@@ -86,7 +86,7 @@ QLabel* suma(QWidget* padre, const char* nombre);
 QLabel* rotulo(QWidget* padre, const char* nombre, const QString& texto = QString());
 
 // A window that fills the main window: its frame at the client area's
-// top-left corner, its width and its height less the button bar (never
+// top-left corner, as large as the area below the button bar (never
 // smaller than the window's own minimum).
 void ocupaInterior(QWidget* ventana);
 

@@ -361,8 +361,7 @@ TEST_F(Pantalla, CadaVentanaDeLosMenusYLaCintaCabeEnteraEn1024x768) {
                 mira(w, clave);
                 if (llenanElArea().contains(clave)) {
                     const QWidget* area = principal().area()->viewport();
-                    EXPECT_EQ(w->geometry(), QRect(0, 0, area->width(), area->height() - ui::altoBarra()))
-                        << clave.toStdString();
+                    EXPECT_EQ(w->geometry(), area->rect()) << clave.toStdString();
                 }
             }
         ui::destruyeTodas();

@@ -3,9 +3,8 @@
 // (or its content scrolled inside one), every control inside its window and
 // clear of its siblings, and no caption or header cut.
 
-#include "tests/core/arranque_prueba.h"
+#include "tests/todo/programa_con_guion.h"
 
-#include "app/programa.h"
 #include "documents/tickets/frmConfImpTicket.h"
 #include "masters/tecnicos/tecnicos.h"
 #include "platform/printer/impresora_prueba.h"
@@ -228,22 +227,8 @@ private:
     int m_dentro = 0;
 };
 
-class Pantalla : public prueba::Arranque {
+class Pantalla : public prueba::ProgramaConGuion<GuionQueMuestra> {
 protected:
-    void SetUp() override {
-        Arranque::SetUp();
-        programa::prepara();
-        arranque::enganches().termina = [this] { ++m_terminado; };
-        prueba::copiaFicherosEnviados();
-        auto guion = std::make_unique<GuionQueMuestra>();
-        m_guion = guion.get();
-        m_anterior = ui::instalaDialogos(std::move(guion));
-    }
-    void TearDown() override {
-        ui::destruyeTodas();
-        ui::instalaDialogos(std::move(m_anterior));
-        Arranque::TearDown();
-    }
 
     // The windows on screen now: top-level ones and the frames of the MDI area.
     static QSet<QWidget*> abiertas() {
@@ -279,8 +264,6 @@ protected:
             m_desplazadas << clave;
     }
 
-    GuionQueMuestra* m_guion = nullptr;
-    std::unique_ptr<ui::Dialogos> m_anterior;
     QStringList m_problemas, m_vistas, m_desplazadas;
 };
 

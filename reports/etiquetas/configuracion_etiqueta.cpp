@@ -1,6 +1,7 @@
 #include "reports/etiquetas/configuracion_etiqueta.h"
 
 #include "core/datos/rutas.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
@@ -14,6 +15,9 @@ namespace etiquetas {
 
 namespace {
 
+using ficheros::LineaDeclarada;
+using ficheros::TipoAjuste;
+
 // The lines of a file of the data folder; nothing when it is missing.
 std::optional<QStringList> lineas(const QString& nombre) {
     if (!Basico::existeEnDatos(nombre))
@@ -25,49 +29,137 @@ std::optional<QStringList> lineas(const QString& nombre) {
 }
 
 QString linea(const QStringList& l, int n) { return n <= l.size() ? l.at(n - 1) : QString(); }
-bool hay(const QStringList& l, int n) { return n <= l.size(); }
-
-int entero(const QStringList& l, int n, int defecto) { return hay(l, n) ? enteroLinea(l.at(n - 1), defecto) : defecto; }
-bool bandera(const QStringList& l, int n) { return hay(l, n) && banderaLinea(l.at(n - 1)); }
 double numero(const QStringList& l, int n) { return numeroLinea(linea(l, n)); }
 
-// Lines 7 to 17 of the sheet file, or 18 to 28: one face's items.
-void leeItems(const QStringList& l, int desde, Cara& c) {
-    c.barras = entero(l, desde, 0) == 1;
-    c.hBarras = numero(l, desde + 1);
-    c.vBarras = numero(l, desde + 2);
-    c.anchoBarras = numero(l, desde + 3);
-    c.altoBarras = numero(l, desde + 4);
-    c.pvp = entero(l, desde + 5, 0) == 1;
-    c.hPvp = numero(l, desde + 6);
-    c.vPvp = numero(l, desde + 7);
-    c.concepto = entero(l, desde + 8, 0) == 1;
-    c.hConcepto = numero(l, desde + 9);
-    c.vConcepto = numero(l, desde + 10);
+// A number line named by its box; its range is the box's.
+LineaDeclarada lineaCifra(const QString& campo, Intervalo i, double defecto = 0, TipoAjuste tipo = TipoAjuste::Numero) {
+    return {campo, tipo, tipo == TipoAjuste::Entero ? QVariant(qlonglong(defecto)) : QVariant(defecto), i.minimo,
+            i.maximo, true};
+}
+LineaDeclarada lineaEntera(const QString& campo, double defecto) {
+    return lineaCifra(campo, kCajaNumero, defecto, TipoAjuste::Entero);
+}
+// A check box's line: set only when it reads exactly 1.
+LineaDeclarada lineaMarca(const QString& campo) { return lineaCifra(campo, kCajaNumero); }
+bool marcadaEn(const ficheros::ValoresAjustes& v, const QString& campo) { return v.numero(campo) == 1.0; }
+
+// The second face's boxes share the first's names in the messages.
+QString campoDeCara(const char* campo, int k) {
+    return QString::fromUtf8(campo) + (k == 0 ? QString() : QStringLiteral(", otra cara"));
 }
 
-void leeReferencia(const QString& nombre, Cara& c, bool segunda) {
-    const std::optional<QStringList> l = lineas(nombre);
-    if (!l)
+const char* const kCamposItems[] = {
+    "Imprimir código de barras", "Inicio horizontal del código de barras", "Inicio vertical del código de barras",
+    "Ancho del código de barras", "Alto del código de barras", "Imprimir PVP", "Inicio horizontal de PVP",
+    "Inicio vertical de PVP", "Imprimir Concepto", "Inicio horizontal de Concepto", "Inicio vertical de Concepto"};
+const char* const kCamposFuentes[] = {"Tamaño letra de Concepto", "Negrita de Concepto", "Tamaño letra de PVP",
+                                      "Negrita de PVP"};
+const char* const kCamposReferencia[] = {"Inicio horizontal de la referencia", "Inicio vertical de la referencia",
+                                         "Tamaño letra de la referencia", "Negrita de la referencia",
+                                         "Imprimir referencia"};
+const char* const kCamposTexto[] = {"Texto libre", "Inicio horizontal del texto libre",
+                                    "Inicio vertical del texto libre", "Tamaño letra del texto libre",
+                                    "Negrita del texto libre"};
+const QString kCampoFilas = QStringLiteral("Nº filas"), kCampoColumnas = QStringLiteral("Nº columnas"),
+              kCampoMargenSuperior = QStringLiteral("Margen superior"),
+              kCampoMargenLateral = QStringLiteral("Margen lateral"), kCampoAncho = QStringLiteral("Ancho de Etiqueta"),
+              kCampoAlto = QStringLiteral("Alto de Etiqueta"), kCampoDoble = QStringLiteral("Etiqueta doble");
+
+// n.eti: the sheet, then both faces' items (flags, then positions and sizes).
+ficheros::DeclaracionAjustes declaracionHoja(const QString& fichero) {
+    ficheros::DeclaracionAjustes d{fichero,
+                                   {lineaCifra(kCampoFilas, kFilasColumnas, 0, TipoAjuste::Entero),
+                                    lineaCifra(kCampoColumnas, kFilasColumnas, 0, TipoAjuste::Entero),
+                                    lineaCifra(kCampoMargenSuperior, kMargenHoja),
+                                    lineaCifra(kCampoMargenLateral, kMargenHoja),
+                                    lineaCifra(kCampoAncho, kMedidaEtiqueta), lineaCifra(kCampoAlto, kMedidaEtiqueta)}};
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 11; ++i)
+            d.lineas.append(i == 0 || i == 5 || i == 8 ? lineaMarca(campoDeCara(kCamposItems[i], k))
+                                                       : lineaCifra(campoDeCara(kCamposItems[i], k), kCajaNumero));
+    return d;
+}
+
+// nt.eti: size and bold of the concept and the PVP, face by face.
+ficheros::DeclaracionAjustes declaracionFuentes(const QString& fichero) {
+    ficheros::DeclaracionAjustes d{fichero, {}};
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 4; ++i)
+            d.lineas.append(i % 2 == 0 ? lineaEntera(campoDeCara(kCamposFuentes[i], k), 8) : lineaMarca(campoDeCara(kCamposFuentes[i], k)));
+    return d;
+}
+
+ficheros::DeclaracionAjustes declaracionReferencia(const QString& fichero) {
+    return {fichero,
+            {lineaEntera(QString::fromUtf8(kCamposReferencia[0]), 5), lineaEntera(QString::fromUtf8(kCamposReferencia[1]), 24),
+             lineaEntera(QString::fromUtf8(kCamposReferencia[2]), 8), lineaMarca(QString::fromUtf8(kCamposReferencia[3])),
+             lineaMarca(QString::fromUtf8(kCamposReferencia[4]))}};
+}
+
+// The text line of a file that is there but stops before it reads empty,
+// as it always did; the file missing gives "Nombre empresa".
+ficheros::DeclaracionAjustes declaracionTexto(const QString& fichero) {
+    return {fichero,
+            {{QString::fromUtf8(kCamposTexto[0]), TipoAjuste::Texto, QString()}, lineaEntera(QString::fromUtf8(kCamposTexto[1]), 15),
+             lineaEntera(QString::fromUtf8(kCamposTexto[2]), 24), lineaEntera(QString::fromUtf8(kCamposTexto[3]), 8),
+             lineaMarca(QString::fromUtf8(kCamposTexto[4]))}};
+}
+
+// A file's values by its declaration; nothing when it is missing or could
+// not be read. Every message goes to `avisos`.
+std::optional<ficheros::ValoresAjustes> leeDeclarado(const ficheros::DeclaracionAjustes& d, QStringList& avisos,
+                                            bool* existe = nullptr) {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(d, Basico::rutaExistente(d.fichero));
+    if (existe)
+        *existe = r.existe;
+    if (r.error)
+        avisos.append(*r.error);
+    avisos.append(r.avisos);
+    if (!r.existe || r.error)
+        return std::nullopt;
+    return r.valores;
+}
+
+// One face's items of the sheet file.
+void leeItems(const ficheros::ValoresAjustes& v, int k, Cara& c) {
+    const auto n = [&](int i) { return v.numero(campoDeCara(kCamposItems[i], k)); };
+    c.barras = marcadaEn(v, campoDeCara(kCamposItems[0], k));
+    c.hBarras = n(1);
+    c.vBarras = n(2);
+    c.anchoBarras = n(3);
+    c.altoBarras = n(4);
+    c.pvp = marcadaEn(v, campoDeCara(kCamposItems[5], k));
+    c.hPvp = n(6);
+    c.vPvp = n(7);
+    c.concepto = marcadaEn(v, campoDeCara(kCamposItems[8], k));
+    c.hConcepto = n(9);
+    c.vConcepto = n(10);
+}
+
+void leeReferencia(const QString& nombre, Cara& c, bool segunda, QStringList& avisos) {
+    const std::optional<ficheros::ValoresAjustes> v = leeDeclarado(declaracionReferencia(nombre), avisos);
+    if (!v)
         return;
-    c.hReferencia = entero(*l, 1, 5);
-    c.vReferencia = entero(*l, 2, 24);
-    c.tamanoReferencia = entero(*l, 3, 8);
+    const auto campo = [](int i) { return QString::fromUtf8(kCamposReferencia[i]); };
+    c.hReferencia = v->entero(campo(0));
+    c.vReferencia = v->entero(campo(1));
+    c.tamanoReferencia = v->entero(campo(2));
     if (segunda && c.tamanoReferencia <= 0)
         c.tamanoReferencia = 8;
-    c.negritaReferencia = bandera(*l, 4);
-    c.imprimeReferencia = bandera(*l, 5);
+    c.negritaReferencia = marcadaEn(*v, campo(3));
+    c.imprimeReferencia = marcadaEn(*v, campo(4));
 }
 
-void leeTexto(const QString& nombre, Cara& c) {
-    const std::optional<QStringList> l = lineas(nombre);
-    if (!l)
+void leeTexto(const QString& nombre, Cara& c, QStringList& avisos) {
+    const std::optional<ficheros::ValoresAjustes> v = leeDeclarado(declaracionTexto(nombre), avisos);
+    if (!v)
         return;
-    c.texto = linea(*l, 1);
-    c.hTexto = entero(*l, 2, 15);
-    c.vTexto = entero(*l, 3, 24);
-    c.tamanoTexto = entero(*l, 4, 8);
-    c.negritaTexto = bandera(*l, 5);
+    const auto campo = [](int i) { return QString::fromUtf8(kCamposTexto[i]); };
+    c.texto = v->texto(campo(0));
+    c.hTexto = v->entero(campo(1));
+    c.vTexto = v->entero(campo(2));
+    c.tamanoTexto = v->entero(campo(3));
+    c.negritaTexto = marcadaEn(*v, campo(4));
 }
 
 void leeLogo(const QString& nombre, Logo& g) {
@@ -152,39 +244,37 @@ Configuracion carga(const QString& n) {
     c.numero = n;
     c.ficheros = Inicializa_Ficheros(n);
     const Ficheros& f = c.ficheros;
-    if (const std::optional<QStringList> l = lineas(f.Fichero)) {
-        c.existeHoja = true;
-        c.filas = entero(*l, 1, 0);
-        c.columnas = entero(*l, 2, 0);
-        c.margenSuperior = numero(*l, 3);
-        c.margenLateral = numero(*l, 4);
-        c.ancho = numero(*l, 5);
-        c.alto = numero(*l, 6);
-        leeItems(*l, 7, c.caras[0]);
-        // A file of the older form ends after line 17: no second face.
-        if (l->size() > 17)
-            leeItems(*l, 18, c.caras[1]);
+    if (const std::optional<ficheros::ValoresAjustes> v = leeDeclarado(declaracionHoja(f.Fichero), c.avisos, &c.existeHoja)) {
+        c.filas = v->entero(kCampoFilas);
+        c.columnas = v->entero(kCampoColumnas);
+        c.margenSuperior = v->numero(kCampoMargenSuperior);
+        c.margenLateral = v->numero(kCampoMargenLateral);
+        c.ancho = v->numero(kCampoAncho);
+        c.alto = v->numero(kCampoAlto);
+        // A file of the older form ends after line 17: the second face
+        // keeps its defaults.
+        for (int k = 0; k < 2; ++k)
+            leeItems(*v, k, c.caras[size_t(k)]);
     }
-    if (const std::optional<QStringList> l = lineas(f.FicheroT)) {
+    // A font file of the older form ends after line 4: the second face's
+    // defaults.
+    if (const std::optional<ficheros::ValoresAjustes> v = leeDeclarado(declaracionFuentes(f.FicheroT), c.avisos)) {
         for (int k = 0; k < 2; ++k) {
-            // A font file of the older form ends after line 4.
-            if (k == 1 && l->size() <= 4)
-                break;
             Cara& cara = c.caras[size_t(k)];
-            cara.tamanoConcepto = entero(*l, 4 * k + 1, 8);
-            cara.negritaConcepto = bandera(*l, 4 * k + 2);
-            cara.tamanoPvp = entero(*l, 4 * k + 3, 8);
-            cara.negritaPvp = bandera(*l, 4 * k + 4);
+            cara.tamanoConcepto = v->entero(campoDeCara(kCamposFuentes[0], k));
+            cara.negritaConcepto = marcadaEn(*v, campoDeCara(kCamposFuentes[1], k));
+            cara.tamanoPvp = v->entero(campoDeCara(kCamposFuentes[2], k));
+            cara.negritaPvp = marcadaEn(*v, campoDeCara(kCamposFuentes[3], k));
         }
     }
-    leeReferencia(f.FicheroR, c.caras[0], false);
-    leeReferencia(f.FicheroR2, c.caras[1], true);
-    leeTexto(f.FicheroTXT, c.caras[0]);
-    leeTexto(f.FicheroTXT2, c.caras[1]);
+    leeReferencia(f.FicheroR, c.caras[0], false, c.avisos);
+    leeReferencia(f.FicheroR2, c.caras[1], true, c.avisos);
+    leeTexto(f.FicheroTXT, c.caras[0], c.avisos);
+    leeTexto(f.FicheroTXT2, c.caras[1], c.avisos);
     leeLogo(f.FicheroLogo, c.caras[0].logo);
     leeLogo(f.FicheroLogo2, c.caras[1].logo);
-    if (const std::optional<QStringList> l = lineas(f.FicheroDobles))
-        c.doble = !l->isEmpty() && numeroLinea(l->first().trimmed()) == 1.0;
+    if (const std::optional<ficheros::ValoresAjustes> v = leeDeclarado({f.FicheroDobles, {lineaMarca(kCampoDoble)}}, c.avisos))
+        c.doble = marcadaEn(*v, kCampoDoble);
     return c;
 }
 
@@ -230,6 +320,11 @@ std::optional<QString> guarda(const Configuracion& c) {
         if (siete[i].destino == fallido)
             return nombres[i];
     return f.Fichero;
+}
+
+QString avisoFueraDeIntervalo(const QString& caja, Intervalo i) {
+    return QStringLiteral("El valor de «%1» ha de ser un número entre %2 y %3.")
+        .arg(caja, vb::CStrPunto(i.minimo), vb::CStrPunto(i.maximo));
 }
 
 QString avisoEscritura(const QString& fichero) {

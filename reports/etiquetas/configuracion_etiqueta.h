@@ -5,10 +5,13 @@
 // printing reads it once per run; the getters below give each value as the
 // old reader did, defaults included.
 //
-// Reading: every number with vb::ValTecleado ("," or "." as the decimal
-// point: "63,5" is 63.5); whole values rounded half to even; a flag is set
-// only when its line reads exactly 1. A missing file gives its defaults; a
-// sheet file that ends after line 17 has no second face. Writing: the seven
+// Reading: each file by its declaration (ficheros::leeAjustes), every
+// number the leading one of its line with "," or "." as the decimal point
+// ("63,5" is 63.5); whole values rounded half to even; a flag is set only
+// when its line reads exactly 1. A missing file, or a missing line, gives
+// its defaults; a sheet file that ends after line 17 has no second face. A
+// line that is no number or is out of its box's range keeps its default
+// and gives a message naming the file and the line. Writing: the seven
 // files the designer owns, each whole or not at all, numbers with "."; the
 // two logo files belong to the logo dialog and are never written here.
 
@@ -20,6 +23,19 @@
 #include <optional>
 
 namespace etiquetas {
+
+// The range of a designer's number box, and of its line in the files.
+struct Intervalo {
+    double minimo;
+    double maximo;
+};
+inline constexpr Intervalo kFilasColumnas{1, 1000};
+inline constexpr Intervalo kMedidaEtiqueta{1, 1000};  // label width and height, mm
+inline constexpr Intervalo kMargenHoja{0, 1000};      // mm
+inline constexpr Intervalo kCajaNumero{-32768, 32767};  // every other number box
+
+// "El valor de «Nº filas» ha de ser un número entre 1 y 1000."
+QString avisoFueraDeIntervalo(const QString& caja, Intervalo i);
 
 // The names of configuration n (n as handed, the trimmed number line).
 struct Ficheros {
@@ -66,6 +82,10 @@ struct Configuracion {
     double margenSuperior = 0, margenLateral = 0, ancho = 0, alto = 0;
     std::array<Cara, 2> caras;
     bool doble = false;
+    // One per line that is no number or out of range, or file that could
+    // not be read ("El fichero 3.eti, línea 1 (Nº filas): ..."). Such a
+    // configuration is not printed.
+    QStringList avisos;
 
     hojaEtiquetas::Hoja hoja() const { return {filas, columnas, margenSuperior, margenLateral, ancho, alto}; }
 

@@ -47,10 +47,10 @@ Marco grupo(QWidget* padre, const QString& titulo) {
 
 QLineEdit* frmConfEts::numero(QWidget* padre, const QString& nombre, const QString& titulo, bool redibuja,
                               std::function<double(const Configuracion&)> lee,
-                              std::function<void(Configuracion&, double)> pon) {
+                              std::function<void(Configuracion&, double)> pon, etiquetas::Intervalo rango) {
     QLineEdit* c = aspectoFichas::caja(padre, nombre.toUtf8().constData());
     c->setMaximumWidth(aspectoFichas::px(900));
-    m_numeros.append({c, titulo, std::move(lee), std::move(pon)});
+    m_numeros.append({c, titulo, std::move(lee), std::move(pon), rango});
     if (redibuja)
         connect(c, &QLineEdit::textChanged, this, [this] { Redibuja_Etiqueta(); });
     return c;
@@ -219,28 +219,32 @@ frmConfEts::frmConfEts(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     gp->addWidget(new QLabel(QStringLiteral("Nº etiquetas por hoja de papel:"), papel), 0, 0, 1, 3);
     filaPapel(1, QStringLiteral("&Nº filas:"),
               numero(papel, QStringLiteral("filas"), QStringLiteral("Nº filas"), false,
-                     [](const Configuracion& c) { return double(c.filas); }, [](Configuracion& c, double v) { c.filas = vb::CInt(v); }),
+                     [](const Configuracion& c) { return double(c.filas); }, [](Configuracion& c, double v) { c.filas = vb::CInt(v); }, etiquetas::kFilasColumnas),
               false);
     filaPapel(2, QStringLiteral("Nº c&olumnas:"),
               numero(papel, QStringLiteral("columnas"), QStringLiteral("Nº columnas"), false,
                      [](const Configuracion& c) { return double(c.columnas); },
-                     [](Configuracion& c, double v) { c.columnas = vb::CInt(v); }),
+                     [](Configuracion& c, double v) { c.columnas = vb::CInt(v); }, etiquetas::kFilasColumnas),
               false);
     gp->addWidget(new QLabel(QStringLiteral("Márgenes hoja de papel:"), papel), 3, 0, 1, 3);
     filaPapel(4, QStringLiteral("&Superior:"),
               numero(papel, QStringLiteral("sup_margen"), QStringLiteral("Margen superior"), false,
-                     [](const Configuracion& c) { return c.margenSuperior; }, [](Configuracion& c, double v) { c.margenSuperior = v; }),
+                     [](const Configuracion& c) { return c.margenSuperior; }, [](Configuracion& c, double v) { c.margenSuperior = v; },
+                     etiquetas::kMargenHoja),
               true);
     filaPapel(5, QStringLiteral("&Lateral:"),
               numero(papel, QStringLiteral("lat_margen"), QStringLiteral("Margen lateral"), false,
-                     [](const Configuracion& c) { return c.margenLateral; }, [](Configuracion& c, double v) { c.margenLateral = v; }),
+                     [](const Configuracion& c) { return c.margenLateral; }, [](Configuracion& c, double v) { c.margenLateral = v; },
+                     etiquetas::kMargenHoja),
               true);
     auto* dims = new QGroupBox(QStringLiteral("Dimensiones de la Etiqueta:"), this);
     auto* gd = new QGridLayout(dims);
     QLineEdit* ancho = numero(dims, QStringLiteral("ancho_etiqueta"), QStringLiteral("Ancho de Etiqueta"), true,
-                              [](const Configuracion& c) { return c.ancho; }, [](Configuracion& c, double v) { c.ancho = v; });
+                              [](const Configuracion& c) { return c.ancho; }, [](Configuracion& c, double v) { c.ancho = v; },
+                              etiquetas::kMedidaEtiqueta);
     QLineEdit* alto = numero(dims, QStringLiteral("alto_etiqueta"), QStringLiteral("Alto de Etiqueta"), true,
-                             [](const Configuracion& c) { return c.alto; }, [](Configuracion& c, double v) { c.alto = v; });
+                             [](const Configuracion& c) { return c.alto; }, [](Configuracion& c, double v) { c.alto = v; },
+                              etiquetas::kMedidaEtiqueta);
     gd->addWidget(aspectoFichas::etiqueta(dims, QStringLiteral("A&ncho de Etiqueta:"), ancho), 0, 0);
     gd->addWidget(ancho, 0, 1);
     gd->addWidget(new QLabel(QStringLiteral("mm."), dims), 0, 2);
@@ -307,12 +311,12 @@ void frmConfEts::Carga_Etiqueta(const Configuracion& c) {
 std::optional<Configuracion> frmConfEts::valores(QWidget** caja, QString* aviso) const {
     Configuracion c = m_config;
     for (const Numero& n : m_numeros) {
-        const std::optional<double> v = vb::LeeTecleadoEntre(n.caja->text(), -32768, 32767);
-        if (!v) {
+        const std::optional<double> v = vb::LeeTecleado(n.caja->text());
+        if (!v || *v < n.rango.minimo || *v > n.rango.maximo) {
             if (caja)
                 *caja = n.caja;
             if (aviso)
-                *aviso = vb::AvisoTecleado(n.titulo);
+                *aviso = v ? etiquetas::avisoFueraDeIntervalo(n.titulo, n.rango) : vb::AvisoTecleado(n.titulo);
             return std::nullopt;
         }
         n.pon(c, *v);

@@ -53,6 +53,7 @@ private:
         QString titulo;
         std::function<double(const etiquetas::Configuracion&)> lee;
         std::function<void(etiquetas::Configuracion&, double)> pon;
+        etiquetas::Intervalo rango;
     };
     struct Marca {
         QCheckBox* caja;
@@ -61,7 +62,8 @@ private:
     };
     QLineEdit* numero(QWidget* padre, const QString& nombre, const QString& titulo, bool redibuja,
                       std::function<double(const etiquetas::Configuracion&)> lee,
-                      std::function<void(etiquetas::Configuracion&, double)> pon);
+                      std::function<void(etiquetas::Configuracion&, double)> pon,
+                      etiquetas::Intervalo rango = etiquetas::kCajaNumero);
     QCheckBox* marca(QWidget* padre, const QString& nombre, const QString& titulo, bool redibuja,
                      std::function<bool(const etiquetas::Configuracion&)> lee,
                      std::function<void(etiquetas::Configuracion&, bool)> pon);

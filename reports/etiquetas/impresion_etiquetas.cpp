@@ -265,6 +265,12 @@ Resultado imprime(impresion::Impresora& p, const etiquetas::Configuracion& c, co
                       .arg(c.ficheros.Fichero, nombre));
         return {};
     }
+    // A line out of range or unreadable: the labels would not be the ones
+    // the user set up.
+    if (!c.avisos.isEmpty()) {
+        d.mensaje(c.avisos.join(u'\n') + QStringLiteral("\nNo se imprime nada."));
+        return {};
+    }
     // The paper, in twips whatever the scale.
     const double mmPorTwip = 25.4 / 1440.0;
     const QString aviso = hojaEtiquetas::compruebaHoja(c.hoja(), filaInicio, columnaInicio, p.Width() * mmPorTwip,

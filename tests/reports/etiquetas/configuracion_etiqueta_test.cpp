@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -159,6 +160,77 @@ TEST_F(ConfiguracionEtiqueta, UnFalloEnElCuartoDeLosSieteDejaLosSieteComoEstaban
     EXPECT_EQ(r.caras[0].texto, QStringLiteral("Otro texto"));
     EXPECT_EQ(r.caras[1].texto, QStringLiteral("Otra cara"));
     EXPECT_EQ(r.doble, c.doble);
+}
+
+// The first start's configuration, saved by the designer, then one line
+// damaged: the line keeps its default and its message names the file, the
+// line and the box; every other line reads as saved.
+TEST_F(ConfiguracionEtiqueta, LineaFueraDeSuIntervalo_SuDefectoYUnAvisoQueLaNombra) {
+    prueba::copiaFicherosEnviados();
+    listaEtiquetas::creaSiFalta();
+    const QString n = listaEtiquetas::lee().first().numero;
+    const etiquetas::Configuracion guardada = etiquetas::carga(n);
+    ASSERT_TRUE(guardada.avisos.isEmpty()) << guardada.avisos.join(u'\n').toStdString();
+    ASSERT_EQ(etiquetas::guarda(guardada), std::nullopt);
+    ASSERT_TRUE(etiquetas::carga(n).avisos.isEmpty());
+    const QByteArray mil308 = "1" + QByteArray(308, '0');  // 1e308 as the designer writes it
+    const struct {
+        const char* fichero;
+        int linea;
+        QByteArray texto;
+        QByteArray aviso;  // empty: read as it stands
+        std::function<double(const etiquetas::Configuracion&)> valor;
+        double esperado;
+    } casos[] = {
+        {".eti", 1, "2000000000", "línea 1 (Nº filas): «2000000000» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.filas; }, 0},
+        {".eti", 2, "2000000000", "línea 2 (Nº columnas): «2000000000» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.columnas; }, 0},
+        {".eti", 1, "0", "línea 1 (Nº filas): «0» ha de estar entre 1 y 1000", [](const auto& c) { return c.filas; }, 0},
+        {".eti", 1, "1000", "", [](const auto& c) { return c.filas; }, 1000},
+        {".eti", 2, "1001", "línea 2 (Nº columnas): «1001» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.columnas; }, 0},
+        {".eti", 5, mil308, "línea 5 (Ancho de Etiqueta): «" + mil308 + "» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.ancho; }, 0},
+        {".eti", 5, "1e308", "línea 5 (Ancho de Etiqueta): «1e308» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.ancho; }, 0},
+        {".eti", 5, "0.0001", "línea 5 (Ancho de Etiqueta): «0.0001» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.ancho; }, 0},
+        {".eti", 6, "0,0001", "línea 6 (Alto de Etiqueta): «0,0001» ha de estar entre 1 y 1000",
+         [](const auto& c) { return c.alto; }, 0},
+        {".eti", 6, "1000", "", [](const auto& c) { return c.alto; }, 1000},
+        {".eti", 6, "abc", "línea 6 (Alto de Etiqueta): «abc» no es un número", [](const auto& c) { return c.alto; }, 0},
+        {".eti", 3, "-0.5", "línea 3 (Margen superior): «-0.5» ha de estar entre 0 y 1000",
+         [](const auto& c) { return c.margenSuperior; }, 0},
+        {".eti", 4, "0", "", [](const auto& c) { return c.margenLateral; }, 0},
+        {".eti", 19, "40000", "línea 19 (Inicio horizontal del código de barras, otra cara): «40000» ha de estar entre -32768 y 32767",
+         [](const auto& c) { return c.caras[1].hBarras; }, 0},
+        {"t.eti", 1, "40000", "línea 1 (Tamaño letra de Concepto): «40000» ha de estar entre -32768 y 32767",
+         [](const auto& c) { return c.caras[0].tamanoConcepto; }, 8},
+        {"txt.eti", 2, "veinte", "línea 2 (Inicio horizontal del texto libre): «veinte» no es un número",
+         [](const auto& c) { return c.caras[0].hTexto; }, 15},
+        {"rt_2.eti", 2, "-32769", "línea 2 (Inicio vertical de la referencia): «-32769» ha de estar entre -32768 y 32767",
+         [](const auto& c) { return c.caras[1].vReferencia; }, 24},
+    };
+    for (const auto& k : casos) {
+        const QString nombre = n + QString::fromUtf8(k.fichero);
+        const QByteArray antes = entorno::lee(nombre);
+        QList<QByteArray> lineas = antes.split('\n');
+        ASSERT_GT(lineas.size(), k.linea);
+        lineas[k.linea - 1] = k.texto + '\r';
+        fichero(nombre, lineas.join('\n'));
+        const etiquetas::Configuracion c = etiquetas::carga(n);
+        const std::string caso = nombre.toStdString() + " " + std::to_string(k.linea) + " " + k.texto.left(20).toStdString();
+        if (k.aviso.isEmpty())
+            EXPECT_TRUE(c.avisos.isEmpty()) << caso << c.avisos.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(c.avisos, QStringList{QStringLiteral("El fichero %1, %2.").arg(nombre, QString::fromUtf8(k.aviso))})
+                << caso;
+        EXPECT_DOUBLE_EQ(k.valor(c), k.esperado) << caso;
+        // The other lines as saved.
+        EXPECT_EQ(c.caras[0].texto, guardada.caras[0].texto) << caso;
+        fichero(nombre, antes);
+    }
 }
 
 TEST_F(ConfiguracionEtiqueta, CarpetaDeSoloLectura_NoEscribeNada) {

@@ -203,6 +203,25 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
         EXPECT_TRUE(guion.seMostro(QStringLiteral("El valor de «Alto del código de barras» no es un número válido.")));
         EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2Dbl.eti"))));
         w.findChild<QLineEdit*>(QStringLiteral("alto_cbarras2"))->setText(QStringLiteral("9"));
+        // Sheet boxes beyond their ranges: named, nothing written.
+        const struct {
+            const char* caja;
+            const char* texto;
+            const char* aviso;
+        } fuera[] = {{"filas", "2000000000", "El valor de «Nº filas» ha de ser un número entre 1 y 1000."},
+                     {"columnas", "0", "El valor de «Nº columnas» ha de ser un número entre 1 y 1000."},
+                     {"ancho_etiqueta", "0.0001", "El valor de «Ancho de Etiqueta» ha de ser un número entre 1 y 1000."},
+                     {"alto_etiqueta", "1000,5", "El valor de «Alto de Etiqueta» ha de ser un número entre 1 y 1000."},
+                     {"sup_margen", "-1", "El valor de «Margen superior» ha de ser un número entre 0 y 1000."}};
+        for (const auto& k : fuera) {
+            QLineEdit* caja = w.findChild<QLineEdit*>(QString::fromUtf8(k.caja));
+            const QString antes = caja->text();
+            caja->setText(QString::fromUtf8(k.texto));
+            EXPECT_FALSE(w.GrabaEtiqueta()) << k.caja;
+            EXPECT_TRUE(guion.seMostro(QString::fromUtf8(k.aviso))) << k.caja;
+            EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("2Dbl.eti")))) << k.caja;
+            caja->setText(antes);
+        }
         // The first face's logo: the logo dialog on 2logo.eti, mode 2; the
         // preview shows the picture it chose.
         QImage foto(20, 10, QImage::Format_RGB32);

@@ -187,6 +187,26 @@ TEST_F(ImpresionEtiquetas, Rechazos_SinHojaYFilaDeInicio) {
     EXPECT_TRUE(p.grabacion().documentos().empty());
 }
 
+// The shipped model with its rows damaged to 2,000,000,000: the print names
+// the file and the line and prints nothing.
+TEST_F(ImpresionEtiquetas, UnaLineaFueraDeSuIntervalo_SeNombraYNoSeImprime) {
+    for (const QString& f : {listaEtiquetas::kModelo, listaEtiquetas::kModeloFuentes})
+        ASSERT_TRUE(QFile::copy(entorno::fuente(QStringLiteral("share/") + f), prueba::ruta(f)));
+    listaEtiquetas::creaSiFalta();
+    QList<QByteArray> lineas = entorno::lee(QStringLiteral("1.eti")).split('\n');
+    lineas[0] = "2000000000\r";
+    QFile f(prueba::ruta(QStringLiteral("1.eti")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lineas.join('\n'));
+    f.close();
+    const etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("1"));
+    impresion::ImpresoraDePrueba p;
+    EXPECT_FALSE(impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("Ejemplo"), {{"A1", "", "1"}}, 1, 1).impreso);
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("El fichero 1.eti, línea 1 (Nº filas): «2000000000» ha de estar entre 1 y 1000.\nNo se imprime nada.")));
+    EXPECT_TRUE(p.grabacion().documentos().empty());
+}
+
 // The shipped model on a full sheet and more, with descriptions and prices
 // far longer than a label: every text stays inside its own cell, off its
 // edges, none into the next label or off the paper.

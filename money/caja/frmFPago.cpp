@@ -96,6 +96,8 @@ void frmFPago::Muestra_Lista() {
     for (const formasPago::FormaPago& f : m_lista.filas())
         g.AddItem(QString() + u'\t' + f.Nombre + u'\t' + f.Banco + u'\t' +
                   (f.Comision == 0 ? QString() : formasPago::textoComision(f.Comision)));
+    // The commission whole within the grid: the name, then the bank, give the room.
+    g.ajustaAnchos({3}, {1, 2});
     g.setCol(4);
 }
 

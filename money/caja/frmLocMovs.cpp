@@ -157,6 +157,9 @@ void frmLocMovs::Busca_Movimientos() {
         g.setCellForeColor(f.salida ? kRojoMovimientos : kAzul);
         fondo = fondo == kBlanco ? kAzulClaro : kBlanco;
     }
+    // Number, date and amount whole within the grid: the concept, then the
+    // bank, give the room.
+    g.ajustaAnchos({1, 2, 5}, {4, 3});
     g.setRedraw(true);
     m_lblTotal->setText(m_resultado.total);
     g.setCol(6);

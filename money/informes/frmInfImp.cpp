@@ -149,7 +149,11 @@ void frmInfImp::Calcula_Impuestos() {
     Prepara_Rejillas();
     const informes::LadoImpuestos* lados[2] = {&r.facturas, &r.compras};
     for (int lado = 0; lado < 2; ++lado) {
-        marco::rellena(lado == 0 ? *m_grid1 : *m_grid2, m_impresos[lado], lados[lado]->filas);
+        Rejilla& g = lado == 0 ? *m_grid1 : *m_grid2;
+        marco::rellena(g, m_impresos[lado], lados[lado]->filas);
+        // Number, date and amounts whole within the window's width: the
+        // address, the client and the tax number give the room.
+        g.ajustaAnchos({1, 2, 3, 4, 5, 6}, {9, 7, 8});
         const QString textos[4] = {lados[lado]->base, lados[lado]->impuesto1, lados[lado]->impuesto2,
                                    lados[lado]->total};
         for (int i = 0; i < 4; ++i)

@@ -284,6 +284,9 @@ void frmListadoTecnicos::Calcula() {
         for (const estadisticas::FilaHoras& x : r.filas)
             filas.append({x.horas, QString::number(x.numero), x.nombre, x.tecnico, x.base});
         marco::rellena(g, m_impreso, filas);
+        // Hours, number and amount whole within the window's width: the
+        // concept, then the technician, give the room.
+        g.ajustaAnchos({1, 2, 5}, {3, 4});
         m_cantidad = r.textoHoras();
         m_base = r.textoTotal();
         resultado = r.resultado;

@@ -270,15 +270,7 @@ protected:
 // What the test still finds and no mend has reached yet, as "key: finding"
 // prefixes; each must still be found, so a mend removes its line here.
 const QStringList& pendientes() {
-    static const QStringList p = {
-        // Grids whose columns, as their windows give them, reach past the
-        // grid's right edge.
-        QStringLiteral("Grid sale por la derecha (9090 de 8970 twips)"),
-        QStringLiteral("Grid sale por la derecha (7500 de 7470 twips)"),
-        QStringLiteral("Grid1 sale por la derecha (15450 de 13470 twips)"),
-        QStringLiteral("Grid2 sale por la derecha (15450 de 13470 twips)"),
-        QStringLiteral("Grid sale por la derecha (10500 de 10470 twips)"),
-    };
+    static const QStringList p = {};
     return p;
 }
 

@@ -262,8 +262,14 @@ void frmVertula::Vista_Previa() {
             m_grid->setTextMatrix(r, c, m_hoja.Lee_Celda(r, c));
     }
     // The row numbers and the sheet's cells whole (dates, amounts), to pair
-    // each column knowing what it holds.
+    // each column knowing what it holds; but a column of long texts keeps to
+    // a third of the grid, so three of the sheet's columns show side by side
+    // and the rest are reached by scrolling.
     m_grid->ajustaAnchos();
+    const int tope = std::max(900, (m_grid->anchoUtil() - m_grid->ColWidth(0)) / 3);
+    for (int c = 1; c <= kColumnasVista; ++c)
+        if (m_grid->ColWidth(c) > tope)
+            m_grid->setColWidth(c, tope);
     QApplication::restoreOverrideCursor();
 }
 

@@ -289,6 +289,28 @@ TEST_F(Ventanas, LaVistaPreviaYLasParejasConSusTitulos) {
     EXPECT_EQ(prueba::cortadas(p, {1, 2}), QStringList());
 }
 
+// A sheet whose first column holds long descriptions still shows three of
+// its columns side by side in the preview; the grid scrolls to the rest.
+TEST_F(Ventanas, LaVistaPreviaMuestraTresColumnasConTextosLargos) {
+    const QString largo = QStringLiteral("Sábana bajera de algodón ").repeated(8);
+    ASSERT_TRUE(hoja::escribeLibro(entorno::ruta(QStringLiteral("arts.xlsx")),
+                                   {{hoja::Celda(largo), hoja::Celda(largo), hoja::Celda("31/12/2026"),
+                                     hoja::Celda(123456.78)}}));
+    frmMenu menu;
+    menu.Entrar(entorno::carpetaPrueba());
+    menu.pulsa(1);
+    frmVertula* w = menu.asistente();
+    ASSERT_TRUE(w);
+    w->show();
+    w->txtRuta()->setText(QStringLiteral("arts.xlsx"));
+    w->CmdOk_Click();
+    ASSERT_EQ(w->Paso(), 2);
+    const Rejilla& v = *w->vista();
+    ASSERT_GT(v.anchoUtil(), 0);
+    EXPECT_LE(v.ColWidth(0) + v.ColWidth(1) + v.ColWidth(2) + v.ColWidth(3), v.anchoUtil());
+    EXPECT_EQ(prueba::cortadas(v, {0, 3, 4}), QStringList());
+}
+
 // Page 1 has the drives (the root and the mounted volumes), the folders of
 // the one open and its files; choosing a drive or a folder moves the rest.
 TEST_F(Ventanas, LaPrimeraPaginaTieneUnidadesCarpetasYFicheros) {

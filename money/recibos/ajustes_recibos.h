@@ -6,6 +6,8 @@
 // writes reads back unchanged. A missing file is an empty place and no
 // issuer lines.
 
+#include "platform/files/declaracion_ajustes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +19,13 @@ struct Ajustes {
     QString localidad;
     QStringList expedidor;  // the issuer's lines
 
-    static Ajustes carga();
-    // Writes the whole file; false when it could not be written (the file
-    // then stays as it was).
-    bool guarda() const;
+    // `leida` gets how the file was read (one that is not a plain file is
+    // said there, and reads as the defaults).
+    static Ajustes carga(ficheros::LecturaAjustes* leida = nullptr);
+    // Writes the whole file; false when it could not be written, or when
+    // `leida`, the read these values came from, failed (the file then
+    // stays as it was).
+    bool guarda(const ficheros::LecturaAjustes* leida = nullptr) const;
     // The issuer's lines as the dialog's box shows them.
     QString textoExpedidor() const { return expedidor.join(QStringLiteral("\r\n")); }
     // The box's text back to lines (CR LF, LF or CR each end one).

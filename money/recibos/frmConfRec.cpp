@@ -44,7 +44,9 @@ void frmConfRec::Entrar() {
 }
 
 void frmConfRec::Lee_Configuracion() {
-    const recibos::Ajustes a = recibos::Ajustes::carga();
+    const recibos::Ajustes a = recibos::Ajustes::carga(&m_lectura);
+    if (!m_lectura.ok())
+        ui::dialogos().mensaje(m_lectura.aviso(), ui::Icono::Aviso);
     m_Text2->setText(a.localidad);
     m_Text1->setPlainText(a.textoExpedidor());
 }
@@ -58,7 +60,7 @@ bool frmConfRec::Aceptar() {
     recibos::Ajustes a;
     a.localidad = m_Text2->text();
     a.expedidor = recibos::Ajustes::lineas(m_Text1->toPlainText());
-    if (!a.guarda()) {
+    if (!a.guarda(&m_lectura)) {
         ui::dialogos().mensaje(QStringLiteral("No se ha podido guardar la configuración de recibos (%1).")
                                    .arg(recibos::kFicheroAjustes),
                                ui::Icono::Error);

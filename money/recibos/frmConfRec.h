@@ -3,6 +3,7 @@
 // the place of issue, kept in ConfImpRec.ini (ajustes_recibos.h). It reads
 // the file at every opening and writes it only on accept.
 
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -26,4 +27,6 @@ public:
 private:
     QPlainTextEdit* m_Text1 = nullptr;  // issuer
     QLineEdit* m_Text2 = nullptr;       // place of issue
+    // How the file was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lectura;
 };

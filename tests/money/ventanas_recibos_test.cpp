@@ -7,6 +7,7 @@
 #include "tests/money/recibos_prueba.h"
 
 #include "core/datos/aperturas.h"
+#include "core/datos/rutas.h"
 #include "core/principal/asistente.h"
 #include "money/recibos/ajustes_recibos.h"
 #include "money/recibos/aperturas_recibos.h"
@@ -27,7 +28,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -476,6 +479,31 @@ TEST_F(VentanasRecibos, UnaImpresionFallidaSeDiceYElReciboSigueSinImprimir) {
     EXPECT_FALSE(s.Imprime_Serie());
     EXPECT_EQ(guion().textos(), QStringList{"No se ha podido imprimir la serie de recibos: la impresora no responde"});
     EXPECT_TRUE(s.isVisible()) << "the window stays for another try";
+}
+
+// A ConfImpRec.ini that is a folder: said when the dialog opens, the boxes
+// empty, and the accept never replaces it.
+TEST_F(VentanasRecibos, UnConfImpRecQueNoEsFicheroSeDiceYNoSeReemplaza) {
+    const QString ruta = Basico::Ruta_Fichero(recibos::kFicheroAjustes);
+    ASSERT_TRUE(QDir().mkpath(ruta));
+    guion().reinicia();
+    frmConfRec& cf = abre<frmConfRec>("mnuConfImpRecs");
+    const auto avisos = guion().de(ui::Clase::Mensaje);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(avisos[0].texto.contains(QStringLiteral("ConfImpRec.ini: no es un fichero normal, es una carpeta")))
+        << avisos[0].texto.toStdString();
+    EXPECT_EQ(caja(cf, "Text2")->text(), QString());
+    caja(cf, "Text2")->setFocus();
+    teclea("Soria");
+    tecla(Qt::Key_F6);
+    EXPECT_TRUE(guion().seMostro("No se ha podido guardar la configuración de recibos (ConfImpRec.ini)."));
+    EXPECT_TRUE(cf.isVisible());
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
+    ficheros::LecturaAjustes leida;
+    EXPECT_EQ(recibos::Ajustes::carga(&leida), recibos::Ajustes{});
+    EXPECT_FALSE(leida.ok());
+    EXPECT_FALSE((recibos::Ajustes{"Soria", {"A"}}.guarda()));
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
 }
 
 }  // namespace

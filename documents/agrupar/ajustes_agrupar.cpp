@@ -1,55 +1,57 @@
 #include "documents/agrupar/ajustes_agrupar.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
-
-#include <optional>
 
 namespace agrupar {
 
 namespace {
 
-// A line's whole number, blanks trimmed; none when it is not one.
-std::optional<int> entero(const QString& linea) {
-    const QString t = linea.trimmed();
-    if (t.isEmpty() || !vb::IsNumeric(t))
-        return std::nullopt;
-    bool ok = false;
-    const int v = vb::CInt(vb::Val(t), &ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
+const QString kOpcionAgrupar = QStringLiteral("Desglosar");
+
+QString campoMostrar(int i) {
+    return QStringLiteral("Mostrar %1").arg(i + 1);
+}
+
+// Seven whole numbers, none with a default: a line the file lacks takes the
+// last one read and a bad line leaves its box as it was, so the reader must
+// tell them apart. A box holds 0, 1 or 2 (greyed); the option an Integer.
+const ficheros::DeclaracionAjustes& declaracionAgrupar() {
+    using ficheros::TipoAjuste;
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFicheroAjustes, {{kOpcionAgrupar, TipoAjuste::Entero, QVariant(), -32768, 32767}}};
+        for (int i = 0; i < 6; ++i)
+            r.lineas.append({campoMostrar(i), TipoAjuste::Entero, QVariant(), 0, 2});
+        return r;
+    }();
+    return d;
 }
 
 }  // namespace
 
-AjustesAgrupar leeAjustes() {
+AjustesAgrupar leeAjustes(ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionAgrupar(), Basico::Ruta_Fichero(kFicheroAjustes));
     AjustesAgrupar a;
-    const QString ruta = Basico::Ruta_Fichero(kFicheroAjustes);
-    if (!ficheros::existe(ruta))
-        return a;
-    ficheros::LectorAjustes f(ruta);
-    const QStringList lineas = f.leeLineasHastaFin();
-    if (lineas.isEmpty())
-        return a;
-    std::optional<int> ultimo = entero(lineas[0]);
-    a.desglose = ultimo == 1;
-    for (int i = 0; i < 6; ++i) {
-        if (i + 1 < lineas.size())
-            ultimo = entero(lineas[i + 1]);
-        if (ultimo)
-            a.mostrar[size_t(i)] = *ultimo;
+    if (r.lineasLeidas > 0) {
+        QVariant ultimo = r.valores.valor(kOpcionAgrupar);
+        a.desglose = ultimo.isValid() && ultimo.toLongLong() == 1;
+        for (int i = 0; i < 6; ++i) {
+            if (i + 1 < r.lineasLeidas)
+                ultimo = r.valores.valor(campoMostrar(i));
+            if (ultimo.isValid())
+                a.mostrar[size_t(i)] = int(ultimo.toLongLong());
+        }
     }
+    if (leida)
+        *leida = std::move(r);
     return a;
 }
 
-bool grabaAjustes(const AjustesAgrupar& a) {
-    ficheros::EscritorAjustes f(Basico::Ruta_Fichero(kFicheroAjustes));
-    f.imprime(QString::number(a.desglose ? 1 : 0));
-    for (int v : a.mostrar)
-        f.imprime(QString::number(v));
-    return f.cierra();
+bool grabaAjustes(const AjustesAgrupar& a, const ficheros::LecturaAjustes* leida) {
+    ficheros::ValoresAjustes v;
+    v.fija(kOpcionAgrupar, a.desglose ? 1 : 0);
+    for (int i = 0; i < 6; ++i)
+        v.fija(campoMostrar(i), a.mostrar[size_t(i)]);
+    return !ficheros::grabaAjustes(declaracionAgrupar(), v, Basico::Ruta_Fichero(kFicheroAjustes), leida);
 }
 
 }  // namespace agrupar

@@ -4,6 +4,8 @@
 // procedencia" 1, "&Agrupar conceptos" 0) and the six "Mostrar" boxes
 // (número, fecha, nº serie, marca, modelo, tipo), each the box's value.
 
+#include "platform/files/declaracion_ajustes.h"
+
 #include <QString>
 #include <array>
 
@@ -23,11 +25,15 @@ struct AjustesAgrupar {
     bool operator==(const AjustesAgrupar&) const = default;
 };
 
-// Missing file: the defaults above. A line whose number is no whole number
-// leaves its box as it was; a short file gives the remaining boxes the
-// last value read.
-AjustesAgrupar leeAjustes();
-// The file written whole; false when it could not be written.
-bool grabaAjustes(const AjustesAgrupar& a);
+// Missing or empty file: the defaults above. A line whose number is not a
+// number, or a box beyond 0 to 2, leaves its box as it was, and `leida`
+// names the line; a short file gives the remaining boxes the last value
+// read. A file that is not a plain file reads as the defaults and is said
+// in `leida`.
+AjustesAgrupar leeAjustes(ficheros::LecturaAjustes* leida = nullptr);
+// The file written whole; false when it could not be written, or when
+// `leida`, the read these values came from, failed (the file then stays as
+// it was).
+bool grabaAjustes(const AjustesAgrupar& a, const ficheros::LecturaAjustes* leida = nullptr);
 
 }  // namespace agrupar

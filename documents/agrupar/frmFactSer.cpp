@@ -174,7 +174,11 @@ void frmFactSer::carga() {
     Carga_Pendientes();
 }
 
-void frmFactSer::Lee_Configuracion() { fijaAjustes(agrupar::leeAjustes()); }
+void frmFactSer::Lee_Configuracion() {
+    fijaAjustes(agrupar::leeAjustes(&m_lecturaAjustes));
+    if (!m_lecturaAjustes.ok())
+        ui::dialogos().mensaje(m_lecturaAjustes.aviso(), ui::Icono::Aviso);
+}
 
 void frmFactSer::fijaAjustes(const agrupar::AjustesAgrupar& a) {
     for (int i = 0; i < 6; ++i) {
@@ -290,7 +294,7 @@ void frmFactSer::Todos_Arriba() {
 
 void frmFactSer::Acepta() {
     const agrupar::AjustesAgrupar a = ajustes();
-    if (!agrupar::grabaAjustes(a))
+    if (!agrupar::grabaAjustes(a, &m_lecturaAjustes))
         ui::dialogos().mensaje(QStringLiteral("No se pudieron guardar las opciones en %1.").arg(agrupar::kFicheroAjustes),
                                ui::Icono::Aviso);
     if (!ui::dialogos().pregunta(kSeguro, ui::kTituloAtencion, ui::Icono::Pregunta))

@@ -72,4 +72,6 @@ private:
     QList<agrupar::Pendiente> m_pendientes;
     QList<agrupar::Pendiente> m_elegidos;
     bool m_cargando = false;
+    // How frmFactSer.ini was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lecturaAjustes;
 };

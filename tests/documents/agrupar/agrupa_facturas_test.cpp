@@ -8,6 +8,10 @@
 #include "documents/agrupar/ajustes_agrupar.h"
 #include "documents/agrupar/copia_factura.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 using agrupar::AjustesAgrupar;
@@ -67,6 +71,39 @@ TEST_F(AgrupaFacturas, AjustesLeidosDelFichero) {
     a.mostrar = {0, 1, 0, 2, 0, 1};
     ASSERT_TRUE(agrupar::grabaAjustes(a));
     EXPECT_EQ(agrupar::leeAjustes(), a);
+}
+
+// A box beyond 0 to 2 is named with its line and leaves its box as it was;
+// a file that is not a plain file reads as the defaults, is said, and is
+// never replaced.
+TEST_F(AgrupaFacturas, AjustesFueraDeIntervaloONoFicheroSeDicen) {
+    const struct {
+        const char* texto;
+        std::array<int, 6> mostrar;
+        const char* aviso;  // "" none
+    } casos[] = {
+        {"1\r\n0\r\n5\r\n0\r\n", {0, 1, 0, 0, 0, 0},
+         "El fichero frmFactSer.ini, línea 3 (Mostrar 2): «5» ha de estar entre 0 y 2."},
+        {"0\r\n-1\r\n", {1, 1, 1, 1, 1, 1},
+         "El fichero frmFactSer.ini, línea 2 (Mostrar 1): «-1» ha de estar entre 0 y 2."},
+        {"1\r\n2\r\n0\r\n", {2, 0, 0, 0, 0, 0}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        escribe(agrupar::kFicheroAjustes, QString::fromUtf8(c.texto));
+        ficheros::LecturaAjustes leida;
+        EXPECT_EQ(agrupar::leeAjustes(&leida).mostrar, c.mostrar);
+        EXPECT_EQ(leida.aviso(), QString::fromUtf8(c.aviso));
+    }
+    const QString ruta = prueba::ruta(agrupar::kFicheroAjustes);
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QDir().mkpath(ruta));
+    ficheros::LecturaAjustes leida;
+    EXPECT_EQ(agrupar::leeAjustes(&leida), AjustesAgrupar{});
+    EXPECT_EQ(leida.aviso(), QStringLiteral("No se puede leer frmFactSer.ini: no es un fichero normal, es una carpeta."));
+    EXPECT_FALSE(agrupar::grabaAjustes(AjustesAgrupar{}, &leida));
+    EXPECT_FALSE(agrupar::grabaAjustes(AjustesAgrupar{}));
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
 }
 
 TEST_F(AgrupaFacturas, ElAnoHaDeSerCuatroCifrasConSuBase) {

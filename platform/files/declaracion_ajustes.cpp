@@ -2,6 +2,7 @@
 
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
+#include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
 
 #include <QFileInfo>
@@ -89,7 +90,12 @@ QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
     case TipoAjuste::Color: {
         if (l.comoSeTeclea && v.typeId() == QMetaType::QString)
             return v.toString();
-        const QString n = l.tipo == TipoAjuste::Numero ? vb::CStrPunto(v.toDouble()) : QString::number(v.toLongLong());
+        QString n;
+        if (!l.formato.isEmpty())
+            n = v.typeId() == QMetaType::Float ? vb::FormatPunto(v.toFloat(), l.formato)
+                                               : vb::FormatPunto(v.toDouble(), l.formato);
+        else
+            n = l.tipo == TipoAjuste::Numero ? vb::CStrPunto(v.toDouble()) : QString::number(v.toLongLong());
         if (!l.impreso)
             return n;
         return (n.startsWith(u'-') ? n : u' ' + n) + u' ';

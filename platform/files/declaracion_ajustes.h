@@ -60,6 +60,9 @@ struct LineaDeclarada {
     // A number line whose value is a text (what its box holds) is written
     // as that text: a window that saves its boxes as typed.
     bool comoSeTeclea = false;
+    // A number written by vb::FormatPunto with this pattern ("0.00"), in
+    // single precision when the value is a float; empty: as it is.
+    QString formato = {};
 };
 
 struct DeclaracionAjustes {

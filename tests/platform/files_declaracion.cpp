@@ -194,6 +194,23 @@ const DeclaracionAjustes& declaracionRegistros() {
     return d;
 }
 
+// A number with a pattern is written by it, a float in single precision.
+TEST(FilesDeclaracion, ANumberWithAPatternIsWrittenByIt) {
+    using ficheros::TipoAjuste;
+    const ficheros::DeclaracionAjustes d{QStringLiteral("formato.ini"),
+                                         {{QStringLiteral("Doble"), TipoAjuste::Numero, 0, -1e9, 1e9, false, false,
+                                           QStringLiteral("0.00")},
+                                          {QStringLiteral("Sencillo"), TipoAjuste::Numero, 0, -1e9, 1e9, false, false,
+                                           QStringLiteral("0.00")}}};
+    ficheros::ValoresAjustes v;
+    v.fija(QStringLiteral("Doble"), 12.5);
+    v.fija(QStringLiteral("Sencillo"), float(0.125));
+    EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("12.50\r\n0.13\r\n"));
+    v.fija(QStringLiteral("Doble"), -3.0);
+    v.fija(QStringLiteral("Sencillo"), float(10));
+    EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("-3.00\r\n10.00\r\n"));
+}
+
 TEST(FilesDeclaracion, ARecordRepeatsToTheEndAndAShortOneDoesNotCount) {
     const ficheros::LecturaAjustes r =
         ficheros::leeAjustesDe(declaracionRegistros(), " 1 \r\n 4 \r\nuno\r\n300\r\ndos\r\n 7 \r\n");

@@ -74,7 +74,9 @@ std::optional<calculadora::Regla> frmCPrecios::Entrar() {
 }
 
 void frmCPrecios::carga() {
-    const std::optional<calculadora::Regla> r = calculadora::carga();
+    const std::optional<calculadora::Regla> r = calculadora::carga(&m_lectura);
+    if (!m_lectura.ok())
+        ui::dialogos().mensaje(m_lectura.aviso(), ui::Icono::Aviso);
     if (!r || r->numero < 1 || r->numero > 4)
         return;
     m_opciones[r->numero - 1]->setChecked(true);
@@ -93,7 +95,7 @@ void frmCPrecios::Acepta() {
         if (m_opciones[i]->isChecked() && !cajasTecleadas::importesValidos({{m_cajas[i], m_opciones[i]->text()}}))
             return;
     // A file that cannot be written keeps its old rule; the rule still applies.
-    (void)calculadora::guarda(regla());
+    (void)calculadora::guarda(regla(), &m_lectura);
     accept();
 }
 

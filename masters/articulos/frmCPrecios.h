@@ -37,4 +37,6 @@ private:
     std::array<QRadioButton*, 4> m_opciones{};
     std::array<QLineEdit*, 4> m_cajas{};
     QWidget* m_ok = nullptr;
+    // How CPrecios.ini was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lectura;
 };

@@ -3,6 +3,7 @@
 #include "core/basico/filas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "masters/articulos/niveles.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QComboBox>
@@ -43,12 +44,14 @@ frmNivelPrec::frmNivelPrec(QWidget* padre) : QWidget(padre) {
 
 void frmNivelPrec::Entrar() {
     frmNivelPrec& w = ui::ventana<frmNivelPrec>();
-    w.m_nivel->setEditText(QString::number(niveles::Devuelve_Nivel_Precios()));
+    w.m_nivel->setEditText(QString::number(niveles::Devuelve_Nivel_Precios(&w.m_lectura)));
     w.show();
     Basico::Centra_Formulario(&w);
     w.raise();
     w.activateWindow();
     w.m_nivel->setFocus();
+    if (!w.m_lectura.ok())
+        ui::dialogos().mensaje(w.m_lectura.aviso(), ui::Icono::Aviso);
 }
 
 int frmNivelPrec::Devuelve_Nivel_Precios() {
@@ -58,6 +61,6 @@ int frmNivelPrec::Devuelve_Nivel_Precios() {
 void frmNivelPrec::Graba_Nivel_Precios() {
     // A file that cannot be written keeps the number it had; the window
     // closes all the same.
-    (void)niveles::Graba_Nivel_Precios(m_nivel->currentText());
+    (void)niveles::Graba_Nivel_Precios(m_nivel->currentText(), &m_lectura);
     ui::cierra(this);
 }

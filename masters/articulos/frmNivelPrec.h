@@ -1,6 +1,7 @@
 #pragma once
 // The window "Niveles de precios": how many price levels the shop uses.
 
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -24,4 +25,6 @@ public:
 
 private:
     QComboBox* m_nivel = nullptr;
+    // How NPrecios.ini was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lectura;
 };

@@ -1,26 +1,42 @@
 #include "masters/articulos/niveles.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/vb/numeros.h"
+
+#include <cmath>
 
 namespace niveles {
 
-int Devuelve_Nivel_Precios() {
-    // Found whatever the case of its name, as a folder copied from Windows has it.
-    ficheros::LectorAjustes f(Basico::rutaExistente(kFichero));
-    if (!f.abierto())
-        return 1;
-    bool ok = false;
-    const int n = vb::CInt(vb::Int(vb::Val(f.leeLinea().trimmed())), &ok);
-    return ok && n >= 1 ? n : 1;
+namespace {
+
+const QString kNivelesPrecio = QStringLiteral("Niveles");
+
+// One number as the print statement writes it, its whole part the count:
+// 0 is what a text that is no number writes, read back as 1.
+const ficheros::DeclaracionAjustes& declaracionNiveles() {
+    using ficheros::TipoAjuste;
+    static const ficheros::DeclaracionAjustes d{
+        kFichero,
+        {{kNivelesPrecio, TipoAjuste::Numero, 1.0, 0, 32767, false, true}},
+    };
+    return d;
 }
 
-bool Graba_Nivel_Precios(const QString& texto) {
-    ficheros::EscritorAjustes f(Basico::rutaExistente(kFichero));
-    f.imprime(vb::Int(vb::Val(texto)));
-    return f.cierra();
+}  // namespace
+
+int Devuelve_Nivel_Precios(ficheros::LecturaAjustes* leida) {
+    // Found whatever the case of its name, as a folder copied from Windows has it.
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionNiveles(), Basico::rutaExistente(kFichero));
+    const int n = int(std::floor(r.valores.numero(kNivelesPrecio, 1)));
+    if (leida)
+        *leida = std::move(r);
+    return n >= 1 ? n : 1;
+}
+
+bool Graba_Nivel_Precios(const QString& texto, const ficheros::LecturaAjustes* leida) {
+    ficheros::ValoresAjustes v;
+    v.fija(kNivelesPrecio, vb::Int(vb::Val(texto)));
+    return !ficheros::grabaAjustes(declaracionNiveles(), v, Basico::rutaExistente(kFichero), leida);
 }
 
 }  // namespace niveles

@@ -80,6 +80,35 @@ TEST_F(Precios, FicheroDeLaCalculadora) {
     EXPECT_EQ(x.findChild<QLineEdit*>(QStringLiteral("txtMargen"))->text(), QString());
 }
 
+// A rule outside 1 to 4, a percentage beyond single precision: named with
+// their line when the calculator opens, which selects rule 4 with its box
+// empty (a bad percentage reads 0).
+TEST_F(Precios, UnaReglaOPorcentajeFueraDeIntervaloSeDicen) {
+    const struct {
+        const char* texto;
+        const char* opcion;
+        const char* caja;
+        const char* margen;
+        const char* aviso;
+    } casos[] = {
+        {"5\r\n3\r\n", "opMargen", "txtMargen", "",
+         "El fichero CPrecios.ini, línea 1 (Regla): «5» ha de estar entre 1 y 4."},
+        {"1\r\n1e39\r\n", "opPVP", "txtPVP", "0",
+         "El fichero CPrecios.ini, línea 2 (Porcentaje): «1e39» ha de estar entre -3.40282346638529E+38 y "
+         "3.40282346638529E+38."},
+        {"3\r\n7.25\r\n", "opPVPCompra", "txtPVPCompra", "7.25", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(calculadora::kFichero), QString::fromUtf8(c.texto)));
+        entorno::dialogos().reinicia();
+        frmCPrecios w;
+        EXPECT_TRUE(w.findChild<QRadioButton*>(QString::fromLatin1(c.opcion))->isChecked());
+        EXPECT_EQ(w.findChild<QLineEdit*>(QString::fromLatin1(c.caja))->text(), QString::fromUtf8(c.margen));
+        EXPECT_EQ(entorno::dialogos().textos().join(u'|'), QString::fromUtf8(c.aviso));
+    }
+}
+
 TEST_F(Precios, UnPorcentajeQueNoEsUnNumeroNoSeGuarda) {
     ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(calculadora::kFichero), QStringLiteral("2\r\n12.5\r\n")));
     frmCPrecios w;

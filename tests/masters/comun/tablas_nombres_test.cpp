@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,6 +240,49 @@ TEST_F(Nombres, NumeroDeNiveles) {
     ASSERT_TRUE(niveles::Graba_Nivel_Precios(QStringLiteral("6")));
     EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("NPRECIOS.INI"))), QStringLiteral(" 6 \r\n"));
     EXPECT_FALSE(QFileInfo::exists(prueba::ruta(niveles::kFichero))) << "no second file of another case";
+}
+
+// A count below 0 or beyond 16 bits, or a line that is no number: 1, and
+// the line named when the levels window opens; a folder is said there and
+// never replaced by its accept.
+TEST_F(Nombres, NivelesFueraDeIntervaloSeDicen) {
+    const struct {
+        const char* linea;
+        const char* aviso;
+    } casos[] = {
+        {"-2\r\n", "El fichero NPrecios.ini, línea 1 (Niveles): «-2» ha de estar entre 0 y 32767."},
+        {"40000\r\n", "El fichero NPrecios.ini, línea 1 (Niveles): «40000» ha de estar entre 0 y 32767."},
+        {"a\r\n", "El fichero NPrecios.ini, línea 1 (Niveles): «a» no es un número."},
+        {" 0 \r\n", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(niveles::kFichero), QString::fromLatin1(c.linea)));
+        entorno::dialogos().reinicia();
+        frmNivelPrec::Entrar();
+        frmNivelPrec& w = ui::ventana<frmNivelPrec>();
+        EXPECT_EQ(w.findChild<QComboBox*>(QStringLiteral("txtNivel"))->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(entorno::dialogos().textos().join(u'|'), QString::fromUtf8(c.aviso));
+        ui::cierra(&w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const QString ruta = prueba::ruta(niveles::kFichero);
+    ASSERT_TRUE(ficheros::borra(ruta));
+    ASSERT_TRUE(QDir().mkpath(ruta));
+    entorno::dialogos().reinicia();
+    frmNivelPrec::Entrar();
+    frmNivelPrec& w = ui::ventana<frmNivelPrec>();
+    EXPECT_EQ(entorno::dialogos().textos().join(u'|'),
+              QStringLiteral("No se puede leer NPrecios.ini: no es un fichero normal, es una carpeta."));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* caja = w.findChild<QComboBox*>(QStringLiteral("txtNivel"));
+    caja->setFocus();
+    caja->setEditText(QStringLiteral("3"));
+    QTest::keyClick(caja, Qt::Key_F6);
+    EXPECT_FALSE(w.isVisible()) << "the window closes all the same";
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
+    EXPECT_EQ(niveles::Devuelve_Nivel_Precios(), 1);
 }
 
 TEST_F(Nombres, VentanaDeNiveles) {

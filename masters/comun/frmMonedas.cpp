@@ -108,9 +108,19 @@ bool frmMonedas::Entrar() {
         .toBool();
 }
 
+void frmMonedas::Establece_Valores() {
+    ficheros::LecturaAjustes leida;
+    monedas::Establece_Valores(&leida);
+    if (!leida.ok())
+        ui::dialogos().mensaje(leida.aviso(), ui::Icono::Aviso);
+}
+
 void frmMonedas::carga() {
     monedas::AjustesMonedas a;
-    if (!a.carga()) {
+    const bool leido = a.carga(&m_lectura);
+    if (!m_lectura.ok())
+        ui::dialogos().mensaje(m_lectura.aviso(), ui::Icono::Aviso);
+    if (!leido) {
         a = monedas::AjustesMonedas::deUnaMoneda(QStringLiteral("Euro"), QStringLiteral("€"),
                                                  monedas::kDecimalesDefecto, monedas::kDecimalesDefecto);
     }
@@ -128,7 +138,12 @@ monedas::AjustesMonedas frmMonedas::ajustes() const {
 
 void frmMonedas::graba() {
     const bool sinValores = !monedas::valoresDeFichero();
-    ajustes().guarda();
+    if (!ajustes().guarda(&m_lectura)) {
+        ui::dialogos().mensaje(
+            QStringLiteral("No se ha podido guardar la configuración de monedas (%1).").arg(monedas::kFicheroMonedas),
+            ui::Icono::Error);
+        return;
+    }
     if (sinValores)
         monedas::Establece_Valores();
     accept();

@@ -22,7 +22,8 @@ public:
     // the name "Monedas".
     static bool Entrar();
 
-    static void Establece_Valores() { monedas::Establece_Valores(); }
+    // The start: the globals from money.jpg, and a damaged file said.
+    static void Establece_Valores();
     static QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad) {
         return monedas::Formato_Moneda_Final(Tipo_Moneda, Cantidad);
     }
@@ -46,4 +47,6 @@ private:
     QLineEdit* m_simbolo = nullptr;
     QLineEdit* m_decArticulos = nullptr;
     QLineEdit* m_decTotales = nullptr;
+    // How money.jpg was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lectura;
 };

@@ -3,9 +3,8 @@
 #include "core/basico/estado.h"
 #include "core/datos/rutas.h"
 #include "platform/db/precios_ticket.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/fichero_monedas.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
 
@@ -23,14 +22,14 @@ QString ruta() {
     return Basico::Ruta_Fichero(kFicheroMonedas);
 }
 
-// The file's lines, each without the blanks around it; nothing when missing.
-QStringList leeLineas(bool* existe) {
-    ficheros::LectorAjustes lector(ruta());
-    *existe = lector.abierto();
-    QStringList lineas = lector.leeLineasHastaFin();
-    for (QString& l : lineas)
-        l = l.trimmed();
-    return lineas;
+using ficheros::LineaMonedas;
+
+ficheros::LecturaAjustes leeMonedas() {
+    return ficheros::leeAjustes(ficheros::declaracionMonedas(), ruta());
+}
+
+QString textoMonedas(const ficheros::LecturaAjustes& r, LineaMonedas l) {
+    return r.valores.texto(ficheros::campoMonedas(l)).trimmed();
 }
 
 bool esMoneda1(const QString& Tipo_Moneda) {
@@ -74,39 +73,41 @@ bool g_deFichero = false;
 
 }  // namespace
 
-bool AjustesMonedas::carga() {
+bool AjustesMonedas::carga(ficheros::LecturaAjustes* leida) {
     *this = AjustesMonedas();
-    bool existe = false;
-    const QStringList l = leeLineas(&existe);
-    lineas = int(l.size());
-    auto linea = [&l](int n) { return n <= l.size() ? l.at(n - 1) : QString(); };
-    auto decimales = [&](int n) { return n <= l.size() ? leeDecimales(l.at(n - 1)) : kDecimalesDefecto; };
-    nombre1 = linea(1);
-    nombre2 = linea(2);
-    trabajo = linea(3);
-    cambio = vb::Val(linea(4));
-    decimalesArticulo1 = decimales(5);
-    decimalesArticulo2 = decimales(6);
-    decimalesTotales1 = decimales(7);
-    decimalesTotales2 = decimales(8);
-    simbolo1 = linea(9);
-    simbolo2 = linea(10);
+    ficheros::LecturaAjustes r = leeMonedas();
+    lineas = r.lineasLeidas + int(r.lineasSobrantes.size());
+    nombre1 = textoMonedas(r, LineaMonedas::Nombre1);
+    nombre2 = textoMonedas(r, LineaMonedas::Nombre2);
+    const QString campoTrabajo = ficheros::campoMonedas(LineaMonedas::Trabajo);
+    trabajo = r.valores.tiene(campoTrabajo) ? vb::CStrPunto(r.valores.numero(campoTrabajo)) : QString();
+    cambio = r.valores.numero(ficheros::campoMonedas(LineaMonedas::Cambio));
+    decimalesArticulo1 = ficheros::decimalesMonedas(r, LineaMonedas::DecimalesArticulo1);
+    decimalesArticulo2 = ficheros::decimalesMonedas(r, LineaMonedas::DecimalesArticulo2);
+    decimalesTotales1 = ficheros::decimalesMonedas(r, LineaMonedas::DecimalesTotales1);
+    decimalesTotales2 = ficheros::decimalesMonedas(r, LineaMonedas::DecimalesTotales2);
+    simbolo1 = textoMonedas(r, LineaMonedas::Simbolo1);
+    simbolo2 = textoMonedas(r, LineaMonedas::Simbolo2);
+    const bool existe = r.existe && !r.error;
+    if (leida)
+        *leida = std::move(r);
     return existe;
 }
 
-bool AjustesMonedas::guarda() const {
-    ficheros::EscritorAjustes e(ruta());
-    e.imprime(nombre1);
-    e.imprime(nombre2);
-    e.imprime(vb::Val(trabajo));  // print form, " 2 "
-    e.imprime(cambio);
-    e.imprime(QString::number(decimalesArticulo1));
-    e.imprime(QString::number(decimalesArticulo2));
-    e.imprime(QString::number(decimalesTotales1));
-    e.imprime(QString::number(decimalesTotales2));
-    e.imprime(simbolo1);
-    e.imprime(simbolo2);
-    const bool ok = e.cierra();
+bool AjustesMonedas::guarda(const ficheros::LecturaAjustes* leida) const {
+    ficheros::ValoresAjustes v;
+    const auto fija = [&v](LineaMonedas l, const QVariant& valor) { v.fija(ficheros::campoMonedas(l), valor); };
+    fija(LineaMonedas::Nombre1, nombre1);
+    fija(LineaMonedas::Nombre2, nombre2);
+    fija(LineaMonedas::Trabajo, vb::Val(trabajo));
+    fija(LineaMonedas::Cambio, cambio);
+    fija(LineaMonedas::DecimalesArticulo1, decimalesArticulo1);
+    fija(LineaMonedas::DecimalesArticulo2, decimalesArticulo2);
+    fija(LineaMonedas::DecimalesTotales1, decimalesTotales1);
+    fija(LineaMonedas::DecimalesTotales2, decimalesTotales2);
+    fija(LineaMonedas::Simbolo1, simbolo1);
+    fija(LineaMonedas::Simbolo2, simbolo2);
+    const bool ok = !ficheros::grabaAjustes(ficheros::declaracionMonedas(), v, ruta(), leida);
     olvida();
     return ok;
 }
@@ -145,12 +146,14 @@ QString formatea(double cantidad, int decimales) {
 }
 
 void Actualiza() {
-    bool existe = false;
-    const QStringList l = leeLineas(&existe);
-    if (!existe || l.size() != kLineasAntiguas)
+    const ficheros::LecturaAjustes r = leeMonedas();
+    if (r.error || r.lineasLeidas != kLineasAntiguas)
         return;
     // The older layout: one name, article decimals on line 5, totals on line 7.
-    AjustesMonedas::deUnaMoneda(l.at(0), QString(), leeDecimales(l.at(4)), leeDecimales(l.at(6))).guarda();
+    AjustesMonedas::deUnaMoneda(textoMonedas(r, LineaMonedas::Nombre1), QString(),
+                                ficheros::decimalesMonedas(r, LineaMonedas::DecimalesArticulo1),
+                                ficheros::decimalesMonedas(r, LineaMonedas::DecimalesTotales1))
+        .guarda(&r);
 }
 
 const AjustesMonedas& vigentes() {
@@ -182,10 +185,10 @@ QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad) {
     return formatea(Cantidad, vigentes().decimalesTotales(Tipo_Moneda));
 }
 
-void Establece_Valores() {
+void Establece_Valores(ficheros::LecturaAjustes* leida) {
     Actualiza();
     AjustesMonedas a;
-    g_deFichero = a.carga();
+    g_deFichero = a.carga(leida);
     Basico::Nombre_Moneda1 = a.nombre1;
     Basico::Nombre_Moneda2 = a.nombre2;
     // Every reader compares with "1" and "2" and names columns with it.

@@ -13,18 +13,20 @@
 // after it. An older file of exactly eight lines is rewritten in the
 // ten-line layout before it is read (Actualiza).
 
+#include "platform/files/fichero_monedas.h"
+
 #include <QString>
 
 namespace monedas {
 
-inline const QString kFicheroMonedas = QStringLiteral("money.jpg");
+inline const QString kFicheroMonedas = ficheros::kNombreFicheroMonedas;
 // Decimals of a currency whose file or line is missing.
-inline constexpr int kDecimalesDefecto = 2;
+inline constexpr int kDecimalesDefecto = ficheros::kDecimalesMonedas;
 
 struct AjustesMonedas {
     QString nombre1;
     QString nombre2;
-    QString trabajo;  // the working-currency line as it is ("1", "2")
+    QString trabajo;  // the working-currency line's number ("1", "2"), "" when none
     double cambio = 0;
     int decimalesArticulo1 = kDecimalesDefecto;
     int decimalesArticulo2 = kDecimalesDefecto;
@@ -34,12 +36,15 @@ struct AjustesMonedas {
     QString simbolo2;
     int lineas = 0;  // lines the file held; 0 when there was none
 
-    // Reads money.jpg; false, and the defaults above, when there is none.
-    // Lines the file lacks keep their defaults.
-    bool carga();
-    // Writes the ten lines whole; false when the file could not be written
-    // (the old file is then untouched).
-    bool guarda() const;
+    // Reads money.jpg; false, and the defaults above, when there is none
+    // or it is not a plain file. Lines the file lacks keep their defaults;
+    // a decimals line that is not a number or is beyond 100 is 0, a rate
+    // beyond single precision 0, each named in `leida`.
+    bool carga(ficheros::LecturaAjustes* leida = nullptr);
+    // Writes the ten lines whole; false when the file could not be written,
+    // or when `leida`, the read these values came from, failed (the old
+    // file is then untouched).
+    bool guarda(const ficheros::LecturaAjustes* leida = nullptr) const;
 
     // What the settings window writes: one currency for both, working
     // currency 2, rate 1.
@@ -79,8 +84,8 @@ QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad);
 // Start-up: Actualiza, then the six currency globals from money.jpg. The
 // working currency is "1" when its line reads 1, else "2"; a file without
 // the line (or no file at all) leaves the names and symbols empty, the
-// working currency "2" and the rate 1.
-void Establece_Valores();
+// working currency "2" and the rate 1. `leida` gets how the file was read.
+void Establece_Valores(ficheros::LecturaAjustes* leida = nullptr);
 // Whether the last Establece_Valores found the file.
 bool valoresDeFichero();
 

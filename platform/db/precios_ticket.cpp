@@ -1,7 +1,7 @@
 #include "platform/db/precios_ticket.h"
 
 #include "platform/db/base.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/fichero_monedas.h"
 #include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
 
@@ -10,22 +10,13 @@
 namespace preciosTicket {
 
 int leeDecimales(const QString& linea) {
-    const double valor = vb::Val(linea);
-    if (valor == 0)
-        return 0;
-    // A huge value would not fit an int; no amount has that many digits anyway.
-    const double redondeado = vb::Round(qBound(-1000.0, valor, 1000.0));
-    return redondeado < 1 ? 0 : int(redondeado);
-}
-
-DecimalesArticulo decimalesArticulo(const QStringList& lineas) {
-    auto decimales = [&](int n) { return n <= lineas.size() ? leeDecimales(lineas.at(n - 1).trimmed()) : 2; };
-    return {decimales(5), decimales(6)};
+    return ficheros::decimalesDe(vb::Val(linea));
 }
 
 DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas) {
-    ficheros::LectorAjustes lector(rutaMonedas);
-    return decimalesArticulo(lector.leeLineasHastaFin());
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(ficheros::declaracionMonedas(), rutaMonedas);
+    return {ficheros::decimalesMonedas(r, ficheros::LineaMonedas::DecimalesArticulo1),
+            ficheros::decimalesMonedas(r, ficheros::LineaMonedas::DecimalesArticulo2)};
 }
 
 double redondeaPrecio(double precio, int decimales) {

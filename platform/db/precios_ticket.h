@@ -36,10 +36,8 @@ struct DecimalesArticulo {
 // numeric value rounded half to even; a line that is not a number, or that
 // rounds below 1, is 0.
 int leeDecimales(const QString& linea);
-// The article decimals of money.jpg's lines (the fifth and sixth, each
-// without the blanks around it), 2 where a line is missing.
-DecimalesArticulo decimalesArticulo(const QStringList& lineas);
-// The same read from a money.jpg file (2 and 2 when there is none).
+// The article decimals of a money.jpg file, its fifth and sixth lines (2
+// where a line or the file is missing).
 DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas);
 
 // A price rounded as the article-price formatter writes it (halves away

@@ -139,4 +139,36 @@ TEST_F(VentanaMonedas, EntrarPorElServicioDeDialogos) {
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("Monedas")));
 }
 
+// Decimals beyond what the boxes can write, or no number, read as 0; a rate
+// beyond single precision as 0: each named with its line at the start and
+// when the window opens, the rest read as ever.
+TEST_F(VentanaMonedas, DecimalesOCambioFueraDeIntervaloSeDicen) {
+    const struct {
+        const char* fichero;
+        const char* cajas;
+        const char* aviso;
+    } casos[] = {
+        {"Euro\r\nEuro\r\n 2 \r\n 1 \r\n500\r\n3\r\n2\r\n2\r\n€\r\n€\r\n", "Euro|€|0|2",
+         "El fichero money.jpg, línea 5 (Decimales en artículos 1): «500» ha de ser como mucho 100."},
+        {"Euro\r\nEuro\r\n 2 \r\n 1e39 \r\n2\r\n2\r\nx\r\n2\r\n€\r\n€\r\n", "Euro|€|2|0",
+         "El fichero money.jpg, línea 4 (Cambio): «1e39» ha de estar entre -3.40282346638529E+38 y "
+         "3.40282346638529E+38.\n"
+         "El fichero money.jpg, línea 7 (Decimales en totales 1): «x» no es un número."},
+        {"Euro\r\nEuro\r\n 2 \r\n 1 \r\n100\r\n-3\r\n0.4\r\n2\r\n€\r\n€\r\n", "Euro|€|100|0", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        ASSERT_TRUE(ficheros::escribeTexto(prueba::ruta(kFicheroMonedas), QString::fromUtf8(c.fichero)));
+        monedas::olvida();
+        entorno::dialogos().reinicia();
+        frmMonedas::Establece_Valores();
+        EXPECT_EQ(entorno::dialogos().textos().join(u'|'), QString::fromUtf8(c.aviso));
+        entorno::dialogos().reinicia();
+        frmMonedas w;
+        EXPECT_EQ(cajas(w), QString::fromUtf8(c.cajas));
+        EXPECT_EQ(entorno::dialogos().textos().join(u'|'), QString::fromUtf8(c.aviso));
+    }
+    EXPECT_EQ(Basico::Cambio_Monedas, 1.0f);
+}
+
 }  // namespace

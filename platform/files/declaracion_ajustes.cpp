@@ -24,6 +24,13 @@ QString cifraLimite(double v) {
     return vb::CStrPunto(v);
 }
 
+// The message of a value read badly: by its line, or by its item in a file
+// read item by item.
+QString enLinea(const DeclaracionAjustes& d, int numero, const QString& campo, const QString& motivo) {
+    if (!d.porElementos) return avisoLinea(d.fichero, numero, campo, motivo);
+    return QStringLiteral("El fichero %1, elemento %2 (%3): %4.").arg(d.fichero).arg(numero).arg(campo, motivo);
+}
+
 QString fueraDeIntervalo(const LineaDeclarada& l) {
     const bool bajo = std::isfinite(l.minimo), alto = std::isfinite(l.maximo);
     if (bajo && alto)
@@ -124,7 +131,7 @@ bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, 
     for (const LineaDeclarada& l : lineas) {
         if (lector.fin())
             return false;
-        const QString linea = lector.leeLinea();
+        const QString linea = d.porElementos ? lector.leeTexto() : lector.leeLinea();
         ultima = linea;
         ++numero;
         ++r.lineasLeidas;
@@ -136,7 +143,7 @@ bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, 
         if (c.motivo) {
             // The lines that follow cannot be told from the ones after
             // the block: the rest of the file is not read.
-            r.avisos.append(avisoLinea(d.fichero, numero, l.campo, *c.motivo));
+            r.avisos.append(enLinea(d, numero, l.campo, *c.motivo));
             return false;
         }
         QStringList partes;
@@ -220,7 +227,7 @@ void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarad
                     ValoresAjustes& v, QStringList& avisos) {
     const ValorLeido r = leeValor(l, linea);
     if (r.motivo)
-        avisos.append(avisoLinea(d.fichero, numero, l.campo, *r.motivo));
+        avisos.append(enLinea(d, numero, l.campo, *r.motivo));
     else
         v.fija(l.campo, r.valor);
 }

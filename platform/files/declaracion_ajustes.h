@@ -70,6 +70,9 @@ struct DeclaracionAjustes {
     QList<LineaDeclarada> lineas;
     // The lines of the record that repeats after them; none: no record.
     QList<LineaDeclarada> registro = {};
+    // Read item by item, as the sequential input reads: a comma ends a
+    // value as a line end does, and the messages count items, not lines.
+    bool porElementos = false;
 };
 
 // The values of one file, by field.

@@ -211,6 +211,23 @@ TEST(FilesDeclaracion, ANumberWithAPatternIsWrittenByIt) {
     EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("-3.00\r\n10.00\r\n"));
 }
 
+// Item by item: a comma ends a value as a line end does, and the messages
+// count items.
+TEST(FilesDeclaracion, ReadItemByItem) {
+    using ficheros::TipoAjuste;
+    ficheros::DeclaracionAjustes d{QStringLiteral("elementos.ini"), {}};
+    d.porElementos = true;
+    for (const char* campo : {"A", "B", "C", "D"})
+        d.lineas.append({QString::fromLatin1(campo), TipoAjuste::Entero, 0, 0, 2});
+    const ficheros::LecturaAjustes r = ficheros::leeAjustesDe(d, "1,2\r\n  7 \r\n\"1\"\r\n");
+    EXPECT_EQ(r.valores.entero(QStringLiteral("A")), 1);
+    EXPECT_EQ(r.valores.entero(QStringLiteral("B")), 2);
+    EXPECT_EQ(r.valores.entero(QStringLiteral("C")), 0);
+    EXPECT_EQ(r.valores.entero(QStringLiteral("D")), 1);
+    EXPECT_EQ(r.lineasLeidas, 4);
+    EXPECT_EQ(r.avisos, QStringList{QStringLiteral("El fichero elementos.ini, elemento 3 (C): «7» ha de estar entre 0 y 2.")});
+}
+
 TEST(FilesDeclaracion, ARecordRepeatsToTheEndAndAShortOneDoesNotCount) {
     const ficheros::LecturaAjustes r =
         ficheros::leeAjustesDe(declaracionRegistros(), " 1 \r\n 4 \r\nuno\r\n300\r\ndos\r\n 7 \r\n");

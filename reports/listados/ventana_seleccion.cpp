@@ -52,7 +52,7 @@ VentanaSeleccion::VentanaSeleccion(Clase clase, QWidget* padre)
     connect(m_imprimir, &QPushButton::clicked, this, &VentanaSeleccion::Imprime_Listado);
     connect(m_cerrar, &QPushButton::clicked, this, [this] { reject(); });
 
-    muestraSeleccion(SeleccionCampos::lee(clase));
+    cargaSeleccion(clase);
     Basico::Centra_Formulario(this);
 }
 
@@ -70,7 +70,13 @@ void VentanaSeleccion::fijaTraspaso(const Rejilla* oGrid, const QString& Cabecer
 
 void VentanaSeleccion::fijaClase(Clase clase) {
     m_clase = clase;
-    muestraSeleccion(SeleccionCampos::lee(clase));
+    cargaSeleccion(clase);
+}
+
+void VentanaSeleccion::cargaSeleccion(Clase clase) {
+    muestraSeleccion(SeleccionCampos::lee(clase, &m_lectura));
+    if (!m_lectura.ok())
+        ui::dialogos().mensaje(m_lectura.aviso(), ui::Icono::Aviso);
 }
 
 void VentanaSeleccion::muestraSeleccion(const SeleccionCampos& s) {
@@ -99,7 +105,7 @@ void VentanaSeleccion::Imprime_Listado() {
     }
     // A file that cannot be written keeps its former ticks; the listing
     // prints all the same.
-    (void)s.graba(m_clase);
+    (void)s.graba(m_clase, &m_lectura);
     m_resultado = imprime({m_clase, s, m_oGrid, m_cabecera, m_numParametros});
     if (!m_resultado.mensaje.isEmpty())
         ui::dialogos().mensaje(m_resultado.mensaje, ui::Icono::Error);

@@ -61,6 +61,8 @@ protected:
 
 private:
     void muestraSeleccion(const SeleccionCampos& s);
+    // Reads the kind's ticks into the boxes and says what was wrong in them.
+    void cargaSeleccion(Clase clase);
 
     Clase m_clase;
     const Rejilla* m_oGrid = nullptr;
@@ -70,6 +72,8 @@ private:
     QPushButton* m_imprimir = nullptr;
     QPushButton* m_cerrar = nullptr;
     Resultado m_resultado;
+    // How the tick file was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lectura;
 };
 
 }  // namespace listados

@@ -5,6 +5,9 @@
 
 #include "reports/listados/seleccion_campos.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 using listados::Clase;
@@ -56,6 +59,27 @@ TEST_F(SeleccionCamposListado, FicheroCortoOValoresRaros_DejanSinMarcar) {
     EXPECT_FALSE(s.marcado(2));  // greyed selects nothing
     // Nothing was made beside it.
     EXPECT_FALSE(QFile::exists(entorno::ruta(QStringLiteral("SelImpArts.Ini"))));
+}
+
+// A value no box takes, or no number, is named with its item; a file that
+// is not a plain file leaves every box unticked, is said, and is never
+// replaced.
+TEST_F(SeleccionCamposListado, ValoresRarosSeDicen_UnaCarpetaNoSeReemplaza) {
+    entorno::escribe(QStringLiteral("SelImpArts.Ini"), "1\r\n7\r\nx\r\n" + QByteArray(" 1 \r\n").repeated(8));
+    ficheros::LecturaAjustes leida;
+    (void)SeleccionCampos::lee(Clase::Articulos, &leida);
+    EXPECT_EQ(leida.avisos, (QStringList{QStringLiteral("El fichero SelImpArts.Ini, elemento 2 (Campo 2): «7» ha de "
+                                                        "estar entre 0 y 2."),
+                                         QStringLiteral("El fichero SelImpArts.Ini, elemento 3 (Campo 3): «x» no es un "
+                                                        "número.")}));
+    const QString ruta = entorno::ruta(QStringLiteral("SelImpProvs.Ini"));
+    ASSERT_TRUE(QDir().mkpath(ruta));
+    const SeleccionCampos s = SeleccionCampos::lee(Clase::Proveedores, &leida);
+    EXPECT_EQ(s.valores, (std::array<int, 11>{}));
+    EXPECT_EQ(leida.aviso(), QStringLiteral("No se puede leer SelImpProvs.Ini: no es un fichero normal, es una carpeta."));
+    EXPECT_FALSE(s.graba(Clase::Proveedores, &leida));
+    EXPECT_FALSE(s.graba(Clase::Proveedores));
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
 }
 
 }  // namespace

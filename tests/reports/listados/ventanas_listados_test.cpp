@@ -108,6 +108,23 @@ TEST_F(VentanasListados, UnFicheroDeAjustesIlegibleNoAbreSuVentana) {
     }
 }
 
+// A tick no box takes: said when the window opens, its box unticked.
+TEST_F(VentanasListados, UnaMarcaQueNingunaCasillaTomaSeDiceAlAbrir) {
+    entorno::escribe(QStringLiteral("SelImpArts.Ini"), " 1 \r\n 7 \r\n" + QByteArray(" 1 \r\n").repeated(9));
+    entorno::dialogos().reinicia();
+    entorno::dialogos().respondeCon([] {
+        frmSelImpArts& w = activa<frmSelImpArts>();
+        EXPECT_TRUE(w.ch(0)->isChecked());
+        EXPECT_FALSE(w.ch(1)->isChecked());
+        QTest::keyClick(w.ch(0), Qt::Key_Escape);
+        return QVariant();
+    });
+    EXPECT_TRUE(aperturas::abre(articulosLocalizador::kAbreListado));
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("El fichero SelImpArts.Ini, elemento 2 (Campo 2): «7» ha de estar entre 0 y 2.")))
+        << entorno::dialogos().textos().join(u'|').toStdString();
+}
+
 TEST_F(VentanasListados, ClientesDesdeSuLocalizador_LasMarcasSoloSeGuardanAlImprimir) {
     ui::DialogosGuion& guion = entorno::dialogos();
     inserta(QStringLiteral("Clientes"), {"Codigo", "Nombre", "Calle", "Provincia"}, {"1", "Ana", "Mayor 1", "León"});

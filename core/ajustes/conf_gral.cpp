@@ -170,7 +170,7 @@ db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a) {
     QDir::setCurrent(Basico::carpetaDatos());  // a folder that is not there fails the writes below
     if (!a.conf.Graba_Conf_Gral())
         fallidos << Basico::Ruta_Fichero(ConfGral::kFichero);
-    if (!documentosEnUso::Graba_Documentos(a.documentos))
+    if (!documentosEnUso::Graba_Documentos(a.documentos, a.lecturaDocumentos))
         fallidos << Basico::Ruta_Fichero(documentosEnUso::kFichero);
     if (fallidos.isEmpty()) {
         documentosEnUso::Inicializa_Acceso_A_Documentos();

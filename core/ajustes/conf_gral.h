@@ -78,6 +78,8 @@ struct Aceptacion_Conf_Gral {
     ConfGral conf;
     QString rutaServidor;
     documentosEnUso::Pagina documentos;
+    // The read the page came from; one that failed keeps ConfDocs.ini.
+    const ficheros::LecturaAjustes* lecturaDocumentos = nullptr;
 };
 
 // The accept without the window: Conf_Red.ini with the folder, written in

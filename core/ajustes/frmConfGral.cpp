@@ -183,6 +183,8 @@ void frmConfGral::Abre() {
     // What the file could not give is said when the window opens.
     if (!w.m_conf.lectura.ok())
         ui::dialogos().mensaje(w.m_conf.lectura.aviso(), ui::Icono::Aviso);
+    if (!w.m_lecturaDocumentos.ok())
+        ui::dialogos().mensaje(w.m_lecturaDocumentos.aviso(), ui::Icono::Aviso);
 }
 
 QWidget* frmConfGral::creaPaginaArticulos() {
@@ -394,7 +396,7 @@ void frmConfGral::Elige_Ruta_Servidor() {
 
 void frmConfGral::Aceptar() {
     Recoge_Valores();
-    const db::Resultado r = Acepta_Conf_Gral({m_conf, m_label2->text(), Pagina_Documentos()});
+    const db::Resultado r = Acepta_Conf_Gral({m_conf, m_label2->text(), Pagina_Documentos(), &m_lecturaDocumentos});
     if (!r) {
         // Kept open with what the user chose, for another try or a cancel.
         ui::dialogos().mensaje(r.completo(), ui::Icono::Error);
@@ -404,7 +406,7 @@ void frmConfGral::Aceptar() {
 }
 
 void frmConfGral::Carga_Documentos() {
-    const documentosEnUso::Pagina pagina = documentosEnUso::Carga_Documentos();
+    const documentosEnUso::Pagina pagina = documentosEnUso::Carga_Documentos(&m_lecturaDocumentos);
     for (int i = 0; i < 6; ++i)
         muestraCasilla(m_chDoc[i], QString::number(pagina.chDoc[i]));
     m_cmbInicio->setCurrentIndex(pagina.cmbInicio >= 0 && pagina.cmbInicio <= 2 ? pagina.cmbInicio : 0);

@@ -102,6 +102,8 @@ private:
     void actualizaRed();
 
     ConfGral m_conf;
+    // How ConfDocs.ini was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lecturaDocumentos;
     int m_pestana = 1;
 
     QComboBox* m_combo1 = nullptr;

@@ -8,13 +8,17 @@
 //   7 numbering mode: 0 per year, 1 monthly, 2 daily text numbers
 // A missing file means every kind in use and mode 0. Files written before
 // line 6 existed have five or six lines. The file is read afresh at every
-// call.
+// call. A line that is no number reads 0, one beyond 16 bits 0, each named
+// by the page's read; a file that is not a plain file reads as no file and
+// is never replaced.
 //
 // The general configuration's page "&Documentos" edits it through
 // Carga_Documentos / Graba_Documentos; the main window's load and the
 // configuration's accept call Inicializa_Acceso_A_Documentos, which also
 // shows entries, so the permission filter (MDIPrinc::Muestra_Opciones) must
 // run after it.
+
+#include "platform/files/declaracion_ajustes.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,10 +42,12 @@ struct Pagina {
 // lines 1 to 5 past the end of the file repeat the value before them (0 for
 // an empty file); no line 6 ticks "Tickets"; no line 7, or a mode other
 // than 0, 1 or 2, selects "Anualmente".
-Pagina Carga_Documentos();
+// `leida` gets how the file was read (its messages).
+Pagina Carga_Documentos(ficheros::LecturaAjustes* leida = nullptr);
 // Rewrites the file with the six boxes and the mode; false when it could
-// not be written (the old file is then left whole).
-bool Graba_Documentos(const Pagina& pagina);
+// not be written, or when `leida`, the read the page came from, failed (the
+// old file is then left whole).
+bool Graba_Documentos(const Pagina& pagina, const ficheros::LecturaAjustes* leida = nullptr);
 
 // The numbering mode: line 7 rounded to a whole number; 0 when the file or
 // the line is missing.

@@ -294,4 +294,52 @@ TEST_F(ConfGralVentana, UnFicheroMaloSeDiceAlAbrirYUnoQueNoEsFicheroNoSeReemplaz
     }
 }
 
+// ConfDocs.ini: a line that is no number or beyond 16 bits is named when
+// the window opens and reads 0; a folder in its place is said, and the
+// accept names it among the files not saved and leaves it standing.
+TEST_F(ConfGralVentana, UnConfDocsMaloSeDiceAlAbrirYUnaCarpetaNoSeReemplaza) {
+    struct Caso {
+        const char* que;
+        QByteArray contenido;  // empty: a folder stands there
+        const char* dice;
+    };
+    const Caso casos[] = {
+        {"not a number", " 1 \r\n x \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n",
+         "El fichero ConfDocs.ini, línea 2 (Línea 2): «x» no es un número."},
+        {"beyond 16 bits", " 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 40000 \r\n",
+         "El fichero ConfDocs.ini, línea 7 (Línea 7): «40000» ha de estar entre -32768 y 32767."},
+        {"a folder", QByteArray(), "No se puede leer ConfDocs.ini: no es un fichero normal, es una carpeta."},
+    };
+    for (const Caso& c : casos) {
+        auto& d = entorno::dialogos();
+        d.reinicia();
+        const QString ruta = prueba::ruta(documentosEnUso::kFichero);
+        QFile::remove(ruta);
+        if (c.contenido.isEmpty())
+            ASSERT_TRUE(QDir().mkpath(ruta));
+        else
+            escribeFichero(documentosEnUso::kFichero, c.contenido);
+        frmConfGral& w = abre();
+        const auto avisos = d.de(ui::Clase::Mensaje);
+        ASSERT_EQ(avisos.size(), 1u) << c.que;
+        EXPECT_EQ(avisos[0].texto, QString::fromUtf8(c.dice)) << c.que;
+        const documentosEnUso::Pagina p = documentosEnUso::Carga_Documentos();
+        if (!c.contenido.isEmpty()) {
+            EXPECT_EQ(p.chDoc[1], c.que == std::string("not a number") ? 0 : 1) << c.que;
+            EXPECT_EQ(p.cmbInicio, 0) << c.que;
+            EXPECT_EQ(documentosEnUso::Devuelve_Inicio_Numeracion(), 0) << c.que;
+            w.Cancelar();
+        } else {
+            w.Aceptar();
+            EXPECT_TRUE(QFileInfo(ruta).isDir());
+            const auto todos = d.de(ui::Clase::Mensaje);
+            ASSERT_EQ(todos.size(), 2u) << c.que;
+            EXPECT_TRUE(todos[1].texto.contains(ruta)) << todos[1].texto.toStdString();
+            w.Cancelar();
+            ASSERT_TRUE(QDir().rmdir(ruta));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace

@@ -97,7 +97,10 @@ frmPeds::~frmPeds() {
 
 void frmPeds::Entrar() {
     frmPeds& w = ui::ventana<frmPeds>();
-    w.m_cmbTipo->setCurrentIndex(int(pedidos::leeTipo()));
+    ficheros::LecturaAjustes leida;
+    w.m_cmbTipo->setCurrentIndex(int(pedidos::leeTipo(&leida)));
+    if (!leida.ok())
+        ui::dialogos().mensaje(leida.aviso(), ui::Icono::Aviso);
     w.m_lista = pedidos::Lista{};
     w.Prepara_Rejilla();
     w.m_cmbProv->clear();

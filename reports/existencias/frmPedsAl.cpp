@@ -90,7 +90,11 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
 
 void frmPedsAl::Entrar(bool boFuerzaEntrada) {
     g_forzada = boFuerzaEntrada;
-    const bool ofrecida = minimos::ofreceAlInicio();
+    ficheros::LecturaAjustes leida;
+    const bool ofrecida = minimos::ofreceAlInicio(&leida);
+    // Said at the start too, where a damaged file keeps the list shut.
+    if (!leida.ok())
+        ui::dialogos().mensaje(leida.aviso(), ui::Icono::Aviso);
     if (boFuerzaEntrada)
         Abre(ofrecida, false);
     else if (ofrecida)

@@ -12,6 +12,15 @@ namespace {
 
 QString numero(const db::Cursor& k, int i) { return k.esNulo(i) ? QString() : vb::CStr(k.real(i)); }
 
+const QString kOfertaMinimos = QStringLiteral("Ofrecer al inicio");
+
+// One line, the box's state 0 or 1.
+const ficheros::DeclaracionAjustes& declaracionMinimos() {
+    static const ficheros::DeclaracionAjustes d{
+        kFichero, {{kOfertaMinimos, ficheros::TipoAjuste::Numero, QVariant(), 0, 1}}};
+    return d;
+}
+
 }  // namespace
 
 Lista lista(db::Base& ventas) {
@@ -40,21 +49,18 @@ Lista lista() {
     return lista(v);
 }
 
-bool ofreceAlInicio() {
-    const QString ruta = Basico::rutaExistente(kFichero);
-    if (!ficheros::existe(ruta))
-        return true;
-    bool ok = false;
-    const QString texto = ficheros::leeTexto(ruta, &ok);
-    if (!ok)
-        return false;
-    const QString primera = texto.section(u'\n', 0, 0).trimmed();
-    return vb::IsNumeric(primera) && vb::Val(primera) == 1;
+bool ofreceAlInicio(ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionMinimos(), Basico::rutaExistente(kFichero));
+    const bool ofrece = !r.existe || (!r.error && r.valores.tiene(kOfertaMinimos) && r.valores.numero(kOfertaMinimos) == 1);
+    if (leida)
+        *leida = std::move(r);
+    return ofrece;
 }
 
 bool guardaOferta(bool ofrecer) {
-    return ficheros::escribeTexto(Basico::rutaExistente(kFichero), ofrecer ? QStringLiteral("1\r\n")
-                                                                           : QStringLiteral("0\r\n"));
+    ficheros::ValoresAjustes v;
+    v.fija(kOfertaMinimos, ofrecer ? 1 : 0);
+    return !ficheros::grabaAjustes(declaracionMinimos(), v, Basico::rutaExistente(kFichero));
 }
 
 Apertura apertura(bool forzada, bool ofrecida, const std::function<bool()>& vacia) {

@@ -4,6 +4,7 @@
 // the window (frmPedsAl) only shows it.
 
 #include "platform/db/base.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/db/resultado.h"
 
 #include <QList>
@@ -30,9 +31,11 @@ Lista lista(db::Base& ventas);
 Lista lista();
 
 // Whether the list is offered at start-up: Minimos.ini missing, or its
-// first line, trimmed, reads 1.
-bool ofreceAlInicio();
-// The box's state into Minimos.ini ("1" or "0"); false when not written.
+// first line, trimmed, reads 1. `leida` names a line beyond 0 and 1 or no
+// number, and a file that is not a plain file (neither offers).
+bool ofreceAlInicio(ficheros::LecturaAjustes* leida = nullptr);
+// The box's state into Minimos.ini ("1" or "0"); false when not written
+// (a file that is not a plain file is never replaced).
 bool guardaOferta(bool ofrecer);
 
 // Whether an opening shows the window and ticks its box: `forzada` from the

@@ -23,14 +23,21 @@ std::optional<double> numero(const db::Cursor& k, int i) {
     return k.real(i);
 }
 
+const QString kTipoPedidos = QStringLiteral("Tipo de lista");
+
+// One line, the list kind 0 to 2 (rounded).
+const ficheros::DeclaracionAjustes& declaracionPedidos() {
+    static const ficheros::DeclaracionAjustes d{kFichero, {{kTipoPedidos, ficheros::TipoAjuste::Numero, 0.0, 0, 2}}};
+    return d;
+}
+
 }  // namespace
 
-Tipo leeTipo() {
-    bool ok = false;
-    const QString texto = ficheros::leeTexto(Basico::rutaExistente(kFichero), &ok);
-    if (!ok)
-        return Tipo::BajoMinimos;
-    const double n = std::round(vb::Val(texto.section(u'\n', 0, 0).trimmed()));
+Tipo leeTipo(ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionPedidos(), Basico::rutaExistente(kFichero));
+    const double n = std::round(r.valores.numero(kTipoPedidos));
+    if (leida)
+        *leida = std::move(r);
     if (n == 1)
         return Tipo::BajoMaximos;
     if (n == 2)
@@ -39,7 +46,9 @@ Tipo leeTipo() {
 }
 
 bool guardaTipo(Tipo tipo) {
-    return ficheros::escribeTexto(Basico::rutaExistente(kFichero), QString::number(int(tipo)) + QStringLiteral("\r\n"));
+    ficheros::ValoresAjustes v;
+    v.fija(kTipoPedidos, int(tipo));
+    return !ficheros::grabaAjustes(declaracionPedidos(), v, Basico::rutaExistente(kFichero));
 }
 
 Marca marca(std::optional<double> existencias, std::optional<double> minimas, std::optional<double> maximas) {

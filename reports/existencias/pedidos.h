@@ -9,6 +9,7 @@
 #include "documents/almacen/almacen_documento.h"
 #include "documents/documento/documento.h"
 #include "platform/db/base.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/db/resultado.h"
 #include "platform/grid/colores_vb.h"
 
@@ -23,8 +24,10 @@ inline const QString kTodos = QStringLiteral("Todos");
 
 enum class Tipo { BajoMinimos = 0, BajoMaximos = 1, Todos = 2 };
 
-// Tipo_Peds.ini: missing, unreadable or outside 0 to 2 reads 0.
-Tipo leeTipo();
+// Tipo_Peds.ini: missing, unreadable or outside 0 to 2 reads 0; `leida`
+// names a line beyond 0 to 2 or no number, and a file that is not a plain
+// file (never replaced).
+Tipo leeTipo(ficheros::LecturaAjustes* leida = nullptr);
 bool guardaTipo(Tipo tipo);
 
 // Red below the minimum, else orange below the maximum, else the grid's own.

@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +235,46 @@ TEST_F(VentanasExistencias, BajoMinimos_AlInicioYDesdeLaBarra) {
     EXPECT_TRUE(b.Check1()->isChecked());
     hijo<QPushButton>(b, "Command1")->click();
     EXPECT_EQ(entorno::lee(minimos::kFichero).trimmed(), QByteArray("1"));
+}
+
+// Minimos.ini and Tipo_Peds.ini beyond what their boxes write: said when
+// read, at the start or when the window opens, each reading as nothing
+// offered and the first kind; a folder in their place is said and stays.
+TEST_F(VentanasExistencias, OfertaYTipoFueraDeIntervaloSeDicen) {
+    articuloCompleto("A1", "Junta", "Zeta", 1.0, 5.0, 10.0);
+    const struct {
+        const char* contenido;  // nullptr: a folder
+        const char* minimos;
+        const char* pedidos;
+    } casos[] = {
+        {"5\r\n", "El fichero Minimos.ini, línea 1 (Ofrecer al inicio): «5» ha de estar entre 0 y 1.",
+         "El fichero Tipo_Peds.ini, línea 1 (Tipo de lista): «5» ha de estar entre 0 y 2."},
+        {nullptr, "No se puede leer Minimos.ini: no es un fichero normal, es una carpeta.",
+         "No se puede leer Tipo_Peds.ini: no es un fichero normal, es una carpeta."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.minimos);
+        for (const QString& f : {minimos::kFichero, pedidos::kFichero}) {
+            if (c.contenido)
+                entorno::escribe(f, c.contenido);
+            else
+                ASSERT_TRUE(QFile::remove(entorno::ruta(f)) && QDir().mkpath(entorno::ruta(f)));
+        }
+        entorno::dialogos().reinicia();
+        ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));
+        EXPECT_FALSE(ui::ventana<frmPedsAl>().isVisible());
+        EXPECT_EQ(entorno::dialogos().textos().join(u'|'), QString::fromUtf8(c.minimos));
+        ui::destruyeTodas();
+        entorno::dialogos().reinicia();
+        ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuPed")));
+        frmPeds& w = ui::ventana<frmPeds>();
+        EXPECT_EQ(entorno::dialogos().textos().join(u'|'), QString::fromUtf8(c.pedidos));
+        EXPECT_EQ(w.cmbTipo()->currentIndex(), 0);
+        ui::destruyeTodas();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(QFileInfo(entorno::ruta(minimos::kFichero)).isDir());
+    EXPECT_TRUE(QFileInfo(entorno::ruta(pedidos::kFichero)).isDir()) << "the window's closing never replaces it";
 }
 
 TEST_F(VentanasExistencias, PedidoAutomatico_TecladoYRaton) {

@@ -3,9 +3,7 @@
 #include "core/datos/particion.h"
 #include "core/datos/rutas.h"
 #include "core/datos/titulo.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/files/rutas.h"
 #include "platform/ui/dialogos.h"
 
@@ -76,23 +74,40 @@ QString enUnidad(const QString& unidad, const QString& nombre) {
     return ficheros::buscaNombre(ficheros::une(unidad, nombre));
 }
 
+const QString kPartesDisco = QStringLiteral("Partes");
+const QString kTipoDisco = QStringLiteral("Copia");
+
+// The count of parts as the print statement writes it and the kind of
+// copy, read item by item; the count is a 16-bit whole number of at least
+// one part (a damaged disk must not ask for a billion more).
+const ficheros::DeclaracionAjustes& declaracionNumPartes() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFicheroNumPartes,
+                                       {{kPartesDisco, ficheros::TipoAjuste::Numero, 0.0, 1, 32767, false, true},
+                                        {kTipoDisco, ficheros::TipoAjuste::Item, QString()}}};
+        r.porElementos = true;
+        return r;
+    }();
+    return d;
+}
+
 }  // namespace
 
-NumPartes leeNumPartes(const QString& unidad) {
-    ficheros::LectorAjustes lector(enUnidad(unidad, kFicheroNumPartes));
+NumPartes leeNumPartes(const QString& unidad, ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionNumPartes(), enUnidad(unidad, kFicheroNumPartes));
     NumPartes n;
-    if (!lector.abierto())
-        return n;
-    n.partes = int(lector.leeNumero());
-    n.tipo = lector.leeTexto();
+    n.partes = int(r.valores.numero(kPartesDisco));
+    n.tipo = r.valores.texto(kTipoDisco);
+    if (leida)
+        *leida = std::move(r);
     return n;
 }
 
 bool escribeNumPartes(const QString& unidad, const NumPartes& n) {
-    ficheros::EscritorAjustes escritor(enUnidad(unidad, kFicheroNumPartes));
-    escritor.imprime(n.partes);
-    escritor.imprime(n.tipo);
-    return escritor.cierra();
+    ficheros::ValoresAjustes v;
+    v.fija(kPartesDisco, n.partes);
+    v.fija(kTipoDisco, n.tipo);
+    return !ficheros::grabaAjustes(declaracionNumPartes(), v, enUnidad(unidad, kFicheroNumPartes));
 }
 
 void Graba(Miembro miembro, const QString& unidad, int ano) {
@@ -135,8 +150,15 @@ void Restaura(Miembro miembro, const QString& unidad, int ano) {
         while (leido.tipo != d.tipo || !ficheros::existe(enUnidad(unidad, parte))) {
             if (!aceptaAviso(QStringLiteral("Introduzca el diskette nº %1").arg(i), ui::kTituloAtencion))
                 return false;
-            if (ficheros::existe(enUnidad(unidad, parte)))
-                leido = leeNumPartes(unidad);
+            if (ficheros::existe(enUnidad(unidad, parte))) {
+                ficheros::LecturaAjustes lectura;
+                leido = leeNumPartes(unidad, &lectura);
+                // A damaged disk is said and taken for no disk of this set.
+                if (!lectura.ok()) {
+                    ui::dialogos().mensaje(lectura.aviso(), ui::Icono::Aviso, ui::kTituloAtencion);
+                    leido = {};
+                }
+            }
         }
         return true;
     };

@@ -13,6 +13,8 @@
 // Mended: a failure after the last disk (the last write, the join) is
 // reported as the failure it is, never with the success message.
 
+#include "platform/files/declaracion_ajustes.h"
+
 #include <QString>
 
 namespace disquetes {
@@ -29,12 +31,13 @@ enum class Miembro {
 inline const QString kFicheroNumPartes = QStringLiteral("Num_Parts");
 inline const QString kTipoGeneral = QStringLiteral("Gral");
 
-// What "Num_Parts" says.
+// What "Num_Parts" says: 0 parts and no kind when it is missing; a count
+// below 1 or beyond 16 bits reads 0 and is named in `leida`.
 struct NumPartes {
     int partes = 0;
     QString tipo;
 };
-NumPartes leeNumPartes(const QString& unidad);
+NumPartes leeNumPartes(const QString& unidad, ficheros::LecturaAjustes* leida = nullptr);
 bool escribeNumPartes(const QString& unidad, const NumPartes& n);
 
 // The copy out: the database cut into parts, the question about blank disks,

@@ -205,6 +205,36 @@ TEST_F(Disquetes, Restaura_UnDiscoDeOtraCopiaNoPasaYCancelarNoTocaLaBase) {
     EXPECT_TRUE(d.seMostro(QStringLiteral("No se restauró correctamente la base.")));
 }
 
+// A count of parts no copy writes (none, or a billion): the disk is said
+// and taken for no disk of this set, so no billion disks are asked for.
+TEST_F(Disquetes, Restaura_UnNumPartsDanadoSeDiceYElDiscoNoPasa) {
+    const struct {
+        const char* numParts;
+        const char* aviso;
+    } casos[] = {
+        {" 1000000000 \r\nGral\r\n",
+         "El fichero Num_Parts, elemento 1 (Partes): «1000000000» ha de estar entre 1 y 32767."},
+        {" 0 \r\nGral\r\n", "El fichero Num_Parts, elemento 1 (Partes): «0» ha de estar entre 1 y 32767."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numParts);
+        QDir(disco(1)).removeRecursively();
+        QDir().mkpath(disco(1));
+        escribeDisquetes(QDir(disco(1)).filePath(QStringLiteral("1.par")), "parte");
+        escribeDisquetes(QDir(disco(1)).filePath(QStringLiteral("Num_Parts")), c.numParts);
+        inserta(1);
+        escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), "la base de siempre");
+        auto& d = entorno::dialogos();
+        d.reinicia();
+        d.responde(true);
+        d.responde(false);
+        disquetes::frmDir_RestauraBase(unidad);
+        EXPECT_EQ(modales(), (QStringList{"Introduzca el diskette nº 1", "Introduzca el diskette nº 1"}));
+        EXPECT_TRUE(d.seMostro(QString::fromUtf8(c.aviso))) << d.textos().join(u'|').toStdString();
+        EXPECT_EQ(leeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb"))), QByteArray("la base de siempre"));
+    }
+}
+
 TEST_F(Disquetes, Restaura_CancelarEnElSegundoDiscoDejaLaBase) {
     copiaFuera(bytesDisquetes(1500000, 6), 2);
     escribeDisquetes(prueba::ruta(QStringLiteral("Ventas.mdb")), "sin cambios");

@@ -102,7 +102,9 @@ QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
             n = v.typeId() == QMetaType::Float ? vb::FormatPunto(v.toFloat(), l.formato)
                                                : vb::FormatPunto(v.toDouble(), l.formato);
         else
-            n = l.tipo == TipoAjuste::Numero ? vb::CStrPunto(v.toDouble()) : QString::number(v.toLongLong());
+            n = l.tipo != TipoAjuste::Numero           ? QString::number(v.toLongLong())
+                : v.typeId() == QMetaType::Float ? vb::CStrPunto(v.toFloat())
+                                                 : vb::CStrPunto(v.toDouble());
         if (!l.impreso)
             return n;
         return (n.startsWith(u'-') ? n : u' ' + n) + u' ';
@@ -167,10 +169,15 @@ void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes
     };
     if (!leeGrupo(d, d.lineas, lector, numero, r.valores, r, ultima))
         return fin();
-    while (!d.registro.isEmpty() && !lector.fin()) {
+    while (!d.registro.isEmpty() && !lector.fin() &&
+           (d.maximoRegistros <= 0 || int(r.valores.registros.size()) < d.maximoRegistros)) {
         ValoresAjustes registro = defectosDe(d.registro);
-        if (!leeGrupo(d, d.registro, lector, numero, registro, r, ultima))
+        const int antes = r.lineasLeidas;
+        if (!leeGrupo(d, d.registro, lector, numero, registro, r, ultima)) {
+            if (d.registroCortoCuenta && r.lineasLeidas > antes)
+                r.valores.registros.push_back(registro);
             return fin();
+        }
         r.valores.registros.push_back(registro);
     }
     fin();

@@ -18,8 +18,9 @@
 // - Bloque: a count line and that many lines after it, the value being the
 //   lines joined by CR LF (the count bounded by the range).
 // A declaration may end with a record: its lines repeat to the end of the
-// file (Conf_Gral.ini's section, item and value); a record the end of the
-// file cuts short does not count, as the old reads stopped there.
+// file (Conf_Gral.ini's section, item and value), or up to a number of
+// records; a record the end of the file cuts short does not count, as the
+// old reads stopped there, unless the declaration says it does.
 // A line the file lacks reads as its default without a word. A line that
 // is not of its type, or a number out of its range, reads as its default
 // too, and gives a message naming the file, the line and the field. A file
@@ -60,8 +61,8 @@ struct LineaDeclarada {
     // A number line whose value is a text (what its box holds) is written
     // as that text: a window that saves its boxes as typed.
     bool comoSeTeclea = false;
-    // A number written by vb::FormatPunto with this pattern ("0.00"), in
-    // single precision when the value is a float; empty: as it is.
+    // A number written by vb::FormatPunto with this pattern ("0.00"); empty:
+    // as it is. Either in single precision when the value is a float.
     QString formato = {};
 };
 
@@ -73,6 +74,11 @@ struct DeclaracionAjustes {
     // Read item by item, as the sequential input reads: a comma ends a
     // value as a line end does, and the messages count items, not lines.
     bool porElementos = false;
+    // At most this many records are read (0: to the end of the file).
+    int maximoRegistros = 0;
+    // A last record the end of the file cuts short counts, the lines it
+    // lacks reading as their defaults.
+    bool registroCortoCuenta = false;
 };
 
 // The values of one file, by field.

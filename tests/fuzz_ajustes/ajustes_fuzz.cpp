@@ -1,8 +1,9 @@
 // A libFuzzer target of the settings files' one reader: the bytes given are
 // a settings file, read against a declaration that holds a line of every
-// type (a block among them) and against one with a repeated record, then
-// written back and read again; and the same bytes as a file of records, of
-// items a line and of groups of lines. A message is a good end; what the
+// type (a block among them), against one with a repeated record and against
+// one read item by item with a record limit, then written back and read
+// again; and the same bytes as a file of records, of items a line and of
+// groups of lines. A message is a good end; what the
 // sanitizers catch, a crash, a hang, memory past the run's limit, or a
 // value that does not come back as written, is a fault.
 
@@ -101,6 +102,23 @@ void pruebaRegistros(ficheros::FormaRegistro forma, const QByteArray& bytes) {
     }
 }
 
+// Item by item, at most 100 records of two numbers, a last one cut short
+// counting, as the print fonts and Num_Parts read.
+const ficheros::DeclaracionAjustes& declaracionFuzzElementos() {
+    using ficheros::TipoAjuste;
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{QStringLiteral("fuzz_elementos.ini"),
+                                       {},
+                                       {{QStringLiteral("Tamano"), TipoAjuste::Numero, 10.0, -1e9, 1e9, false, true},
+                                        {QStringLiteral("Negrita"), TipoAjuste::Entero, 0, 0, 2}}};
+        r.porElementos = true;
+        r.maximoRegistros = 100;
+        r.registroCortoCuenta = true;
+        return r;
+    }();
+    return d;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
@@ -124,5 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     }
     pruebaRegistros(ficheros::FormaRegistro::Items, bytes);
     pruebaRegistros(ficheros::FormaRegistro::Lineas, bytes);
+    const ficheros::DeclaracionAjustes& de = declaracionFuzzElementos();
+    const ficheros::LecturaAjustes re = ficheros::leeAjustesDe(de, bytes);
+    if (re.valores.registros.size() > 100)
+        std::abort();
+    if (re.ok()) {
+        const ficheros::LecturaAjustes otra = ficheros::leeAjustesDe(de, ficheros::textoAjustes(de, re.valores));
+        if (otra.valores.registros.size() != re.valores.registros.size())
+            std::abort();
+    }
     return 0;
 }

@@ -249,6 +249,35 @@ TEST(FilesDeclaracion, ARecordRepeatsToTheEndAndAShortOneDoesNotCount) {
     EXPECT_EQ(ficheros::textoAjustes(declaracionRegistros(), v), QByteArray(" 1 \r\n-2 \r\nuno\r\n"));
 }
 
+// Up to a number of records; a last record cut short counts when declared
+// so, its missing lines their defaults; a float is written in single
+// precision.
+TEST(FilesDeclaracion, ARecordLimitAndAShortRecordThatCounts) {
+    using ficheros::TipoAjuste;
+    ficheros::DeclaracionAjustes d{QStringLiteral("limite.ini"),
+                                   {},
+                                   {{QStringLiteral("Nombre"), TipoAjuste::Texto, QStringLiteral("-")},
+                                    {QStringLiteral("Valor"), TipoAjuste::Numero, 7.0, -1e9, 1e9, false, true}}};
+    d.maximoRegistros = 2;
+    d.registroCortoCuenta = true;
+    ficheros::LecturaAjustes r = ficheros::leeAjustesDe(d, "a\r\n1\r\nb\r\n");
+    ASSERT_EQ(r.valores.registros.size(), 2u);
+    EXPECT_EQ(r.valores.registros[1].texto(QStringLiteral("Nombre")), QStringLiteral("b"));
+    EXPECT_EQ(r.valores.registros[1].numero(QStringLiteral("Valor")), 7.0);
+    r = ficheros::leeAjustesDe(d, "a\r\n1\r\nb\r\n2\r\nc\r\n3\r\n");
+    ASSERT_EQ(r.valores.registros.size(), 2u);
+    EXPECT_EQ(r.valores.registros[1].numero(QStringLiteral("Valor")), 2.0);
+    d.registroCortoCuenta = false;
+    EXPECT_EQ(ficheros::leeAjustesDe(d, "a\r\n1\r\nb\r\n").valores.registros.size(), 1u);
+
+    ficheros::ValoresAjustes v;
+    ficheros::ValoresAjustes uno;
+    uno.fija(QStringLiteral("Nombre"), QStringLiteral("x"));
+    uno.fija(QStringLiteral("Valor"), float(0.1));
+    v.registros.push_back(uno);
+    EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("x\r\n 0.1 \r\n"));
+}
+
 }  // namespace
 
 namespace {

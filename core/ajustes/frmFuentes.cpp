@@ -140,8 +140,10 @@ void frmFuentes::carga(const QString& fichero) {
     m_tipo->addItems(Basico::Enumera_Fuentes());
     // As the old list box: nothing chosen until an entry chooses.
     m_tipo->setCurrentIndex(-1);
-    m_entradas = fuentesImpresion::Lee_Fuentes(fichero);
+    m_entradas = fuentesImpresion::Lee_Fuentes(fichero, nullptr, &m_lectura);
     Muestra_Fuentes();
+    if (!m_lectura.ok())
+        ui::dialogos().mensaje(m_lectura.aviso(), ui::Icono::Aviso);
 }
 
 void frmFuentes::Muestra_Fuentes() {
@@ -200,7 +202,7 @@ void frmFuentes::Elige_Color() {
 
 void frmFuentes::Graba_Fuentes() {
     // A file that cannot be written leaves nothing said: the window closes.
-    m_grabada = fuentesImpresion::Graba_Fuentes(m_fichero, m_entradas);
+    m_grabada = fuentesImpresion::Graba_Fuentes(m_fichero, m_entradas, &m_lectura);
     accept();
 }
 

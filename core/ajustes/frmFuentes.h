@@ -83,6 +83,8 @@ private:
     QList<fuentesImpresion::Entrada> m_entradas;
     int m_actual = 0;
     bool m_grabada = false;
+    // How the file was read: one that could not be is never replaced.
+    ficheros::LecturaAjustes m_lectura;
     bool m_mostrando = false;
 
     QListWidget* m_lista = nullptr;

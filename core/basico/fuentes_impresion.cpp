@@ -1,13 +1,12 @@
 #include "core/basico/fuentes_impresion.h"
 
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/files/rutas.h"
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
 #include <QHash>
+#include <limits>
 
 namespace fuentesImpresion {
 
@@ -20,62 +19,94 @@ QString marcador(const char* nombre, int guiones, bool blanco) {
            QString(guiones, u'-');
 }
 
-bool esUno(const QString& linea) { return vb::Val(linea.trimmed()) == 1.0; }
+const QString kEntradaFuente = QStringLiteral("Entrada");
+const QString kFamiliaFuente = QStringLiteral("Familia");
+const QString kTamanoFuente = QStringLiteral("Tamaño");
+const QString kNegritaFuente = QStringLiteral("Negrita");
+const QString kCursivaFuente = QStringLiteral("Cursiva");
+const QString kSubrayadaFuente = QStringLiteral("Subrayada");
+const QString kColorFuente = QStringLiteral("Color");
 
-// One record from line `i` on; lines past the end keep the defaults.
-Entrada registro(const QStringList& lineas, qsizetype i) {
-    Entrada e;
-    auto linea = [&](int n) -> std::optional<QString> {
-        if (i + n < lineas.size())
-            return lineas[i + n];
-        return std::nullopt;
+// A record of seven lines per entry; the size is a single-precision number
+// written as the print statement writes it, and a flag is on when its
+// number is 1. A last record cut short counts, the lines it lacks keeping
+// the window's defaults; the window holds at most a hundred entries, the
+// printing looks through the whole file.
+ficheros::DeclaracionAjustes hazDeclaracionFuentes(const QString& fichero, int maximo) {
+    using ficheros::TipoAjuste;
+    constexpr double kSencillo = std::numeric_limits<float>::max();
+    const Letra_Elemento defecto;
+    const auto bandera = [](const QString& campo) {
+        return ficheros::LineaDeclarada{campo, TipoAjuste::Numero, 0.0};
     };
-    e.texto = linea(0).value_or(QString());
-    if (auto l = linea(1)) e.letra.Nombre = *l;
-    if (auto l = linea(2)) e.letra.Tamano = vb::Val(l->trimmed());
-    if (auto l = linea(3)) e.letra.Negrita = esUno(*l);
-    if (auto l = linea(4)) e.letra.Cursiva = esUno(*l);
-    if (auto l = linea(5)) e.letra.Subrayada = esUno(*l);
-    if (auto l = linea(6)) e.letra.Color = *l;
+    ficheros::DeclaracionAjustes d{fichero,
+                                   {},
+                                   {{kEntradaFuente, TipoAjuste::Texto, QString()},
+                                    {kFamiliaFuente, TipoAjuste::Texto, defecto.Nombre},
+                                    {kTamanoFuente, TipoAjuste::Numero, defecto.Tamano, -kSencillo, kSencillo, false, true},
+                                    bandera(kNegritaFuente),
+                                    bandera(kCursivaFuente),
+                                    bandera(kSubrayadaFuente),
+                                    {kColorFuente, TipoAjuste::Texto, defecto.Color}}};
+    d.maximoRegistros = maximo;
+    d.registroCortoCuenta = true;
+    return d;
+}
+
+Entrada entradaDe(const ficheros::ValoresAjustes& registro) {
+    Entrada e;
+    e.texto = registro.texto(kEntradaFuente);
+    e.letra.Nombre = registro.texto(kFamiliaFuente);
+    e.letra.Tamano = registro.numero(kTamanoFuente);
+    e.letra.Negrita = registro.numero(kNegritaFuente) == 1;
+    e.letra.Cursiva = registro.numero(kCursivaFuente) == 1;
+    e.letra.Subrayada = registro.numero(kSubrayadaFuente) == 1;
+    e.letra.Color = registro.texto(kColorFuente);
     return e;
 }
 
 // What a round (a print run) read of each file: whether it was there, and
-// its lines. Every element of a print asks for its font: the file is read
+// its entries. Every element of a print asks for its font: the file is read
 // once per run, not once per element.
 struct Leido {
     bool hay = false;
-    QStringList lineas;
+    QList<Entrada> entradas;
 };
+
 struct Memoria {
     quint64 ronda = 0;
     QHash<QString, Leido> ficheros;
 };
 
-QStringList lineasDe(const QString& fichero, bool* existia) {
+// The file's entries, at most `maximo` (0: all); `hay` false when there is
+// no file of that name (or it cannot be read: then `leida` says why).
+Leido leeFichero(const QString& fichero, int maximo, ficheros::LecturaAjustes* leida = nullptr) {
+    Leido leido;
+    if (fichero.isEmpty())
+        return leido;
+    ficheros::LecturaAjustes r =
+        ficheros::leeAjustes(hazDeclaracionFuentes(fichero, maximo), ficheros::buscaNombre(fichero));
+    leido.hay = r.existe && !r.error;
+    for (const ficheros::ValoresAjustes& registro : r.valores.registros)
+        leido.entradas.append(entradaDe(registro));
+    if (leida)
+        *leida = std::move(r);
+    return leido;
+}
+
+Leido entradasDe(const QString& fichero) {
     static Memoria memoria;
     const quint64 ronda = ficheros::rondaActual();
     if (ronda != 0) {
         if (memoria.ronda != ronda)
             memoria = Memoria{ronda, {}};
-        if (const auto it = memoria.ficheros.constFind(fichero); it != memoria.ficheros.constEnd()) {
-            if (existia)
-                *existia = it->hay;
-            return it->lineas;
-        }
+        if (const auto it = memoria.ficheros.constFind(fichero); it != memoria.ficheros.constEnd())
+            return *it;
     }
-    Leido leido;
-    const QString ruta = ficheros::buscaNombre(fichero);
-    leido.hay = !fichero.isEmpty() && ficheros::existe(ruta);
-    if (leido.hay) {
-        ficheros::LectorAjustes lector(ruta);
-        leido.lineas = lector.leeLineasHastaFin();
-    }
-    if (existia)
-        *existia = leido.hay;
+    Leido leido = leeFichero(fichero, 0);
     if (ronda != 0)
         memoria.ficheros.insert(fichero, leido);
-    return leido.lineas;
+    return leido;
 }
 
 QString sinGuionesNiBlancos(QString t) {
@@ -177,33 +208,32 @@ QString nombreDeConfiguracion(const QString& Fichero_Entrada) {
     return QStringLiteral("tl") + Fichero_Entrada;
 }
 
-QList<Entrada> Lee_Fuentes(const QString& fichero, bool* existia) {
-    bool hay = false;
-    const QStringList lineas = lineasDe(fichero, &hay);
+QList<Entrada> Lee_Fuentes(const QString& fichero, bool* existia, ficheros::LecturaAjustes* leida) {
+    const Leido leido = leeFichero(fichero, kMaximoEntradas, leida);
     if (existia)
-        *existia = hay;
-    if (!hay)
+        *existia = leido.hay;
+    if (!leido.hay)
         return Valores_Iniciales();
-    QList<Entrada> r;
-    for (qsizetype i = 0; i < lineas.size() && r.size() < kMaximoEntradas; i += kLineasRegistro)
-        r.append(registro(lineas, i));
-    return r;
+    return leido.entradas;
 }
 
-bool Graba_Fuentes(const QString& fichero, const QList<Entrada>& entradas) {
+bool Graba_Fuentes(const QString& fichero, const QList<Entrada>& entradas, const ficheros::LecturaAjustes* leida) {
     if (fichero.isEmpty())
         return false;
-    ficheros::EscritorAjustes f(ficheros::buscaNombre(fichero));
+    ficheros::ValoresAjustes v;
     for (const Entrada& e : entradas) {
-        f.imprime(e.texto);
-        f.imprime(e.letra.Nombre);
-        f.imprime(float(e.letra.Tamano));
-        f.imprime(e.letra.Negrita ? "1" : "0");
-        f.imprime(e.letra.Cursiva ? "1" : "0");
-        f.imprime(e.letra.Subrayada ? "1" : "0");
-        f.imprime(e.letra.Color);
+        ficheros::ValoresAjustes registro;
+        registro.fija(kEntradaFuente, e.texto);
+        registro.fija(kFamiliaFuente, e.letra.Nombre);
+        registro.fija(kTamanoFuente, float(e.letra.Tamano));
+        registro.fija(kNegritaFuente, e.letra.Negrita ? 1 : 0);
+        registro.fija(kCursivaFuente, e.letra.Cursiva ? 1 : 0);
+        registro.fija(kSubrayadaFuente, e.letra.Subrayada ? 1 : 0);
+        registro.fija(kColorFuente, e.letra.Color);
+        v.registros.push_back(registro);
     }
-    return f.cierra();
+    return !ficheros::grabaAjustes(hazDeclaracionFuentes(fichero, kMaximoEntradas), v, ficheros::buscaNombre(fichero),
+                                   leida);
 }
 
 std::optional<qint64> colorDeTexto(const QString& texto) {
@@ -217,27 +247,27 @@ std::optional<qint64> colorDeTexto(const QString& texto) {
 Basico::Tipo_Letra Devuelve_Letra_Impresion(QString& Color, const QString& Seccion, const QString& Elemento,
                                              const QString& Formulario, const QString& Serie) {
     Letra_Elemento l;
-    bool hay = false;
-    const QStringList lineas = lineasDe(nombreFichero(Formulario, Serie), &hay);
-    if (!hay) {
+    const Leido leido = entradasDe(nombreFichero(Formulario, Serie));
+    if (!leido.hay) {
         l = defectoImpresion(Seccion, Elemento);
     } else {
+        const QList<Entrada>& e = leido.entradas;
         qsizetype i = 0;
         bool buscar = true;
         if (!Seccion.isEmpty()) {
             const QString buscada = QString(Seccion).remove(u' ');
             buscar = false;
-            for (; i < lineas.size(); i += kLineasRegistro) {
-                if (sinGuionesNiBlancos(lineas[i]) == buscada) {
-                    i += kLineasRegistro;
+            for (; i < e.size(); ++i) {
+                if (sinGuionesNiBlancos(e[i].texto) == buscada) {
+                    ++i;
                     buscar = true;
                     break;
                 }
             }
         }
-        for (; buscar && i < lineas.size(); i += kLineasRegistro) {
-            if (lineas[i] == Elemento) {
-                l = registro(lineas, i).letra;
+        for (; buscar && i < e.size(); ++i) {
+            if (e[i].texto == Elemento) {
+                l = e[i].letra;
                 break;
             }
         }

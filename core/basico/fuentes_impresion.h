@@ -6,9 +6,13 @@
 // text (decimal digits, or "&H" and hexadecimal digits; red + 256 green +
 // 65536 blue). Section markers ("---- Datos cliente ---...") are entries
 // too. The window (frmFuentes) writes it; the printing reads it afresh at
-// every lookup, but once per print run (ficheros::Ronda).
+// every lookup, but once per print run (ficheros::Ronda). A size beyond
+// single precision or that is no number reads 10, a flag that is no number
+// off, each named by the window's read; a file that is not a plain file
+// reads as none and is never replaced.
 
 #include "core/basico/estado.h"
+#include "platform/files/declaracion_ajustes.h"
 
 #include <QList>
 #include <QString>
@@ -58,10 +62,14 @@ QString nombreDeConfiguracion(const QString& Fichero_Entrada);
 // The entries of a file (by bare name, current folder); with no file, the
 // built-in entries. Records after the hundredth are left out; the missing
 // lines of a last record cut short keep the default values.
-QList<Entrada> Lee_Fuentes(const QString& fichero, bool* existia = nullptr);
+// `leida` gets how the file was read (its messages).
+QList<Entrada> Lee_Fuentes(const QString& fichero, bool* existia = nullptr,
+                           ficheros::LecturaAjustes* leida = nullptr);
 // Writes every entry in order (7 lines each); false when it could not be
-// written, and then the old file stays as it was.
-bool Graba_Fuentes(const QString& fichero, const QList<Entrada>& entradas);
+// written, or when `leida`, the read the entries came from, failed, and
+// then the old file stays as it was.
+bool Graba_Fuentes(const QString& fichero, const QList<Entrada>& entradas,
+                   const ficheros::LecturaAjustes* leida = nullptr);
 
 // A colour text as a number: decimal digits or "&H" hexadecimal; nothing
 // when it is no number.

@@ -18,6 +18,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -159,6 +162,42 @@ TEST(frmFuentesVentana, LaListaMuestraLoQueTieneElFichero) {
         return w.respuesta();
     });
     frmFuentes::Entrar(QStringLiteral("ConfImpFactA.ini"));
+}
+
+// A size beyond single precision, a flag that is no number: named with
+// their line when the window opens, the size 10 and the flag off; a folder
+// in the file's place is said, shows the built-in entries and is never
+// replaced by the accept.
+TEST(frmFuentesVentana, UnTamanoMaloSeDiceYUnaCarpetaNoSeReemplaza) {
+    ficheros::escribeTexto(entorno::ruta(kFichero),
+                           QStringLiteral("Mío\r\nArial\r\n1e39\r\nsí\r\n0\r\n0\r\n0\r\n"));
+    entorno::dialogos().reinicia();
+    entorno::dialogos().respondeCon([] {
+        frmFuentes& w = fuentes();
+        EXPECT_EQ(w.entradas().at(0).letra.Tamano, 10);
+        EXPECT_FALSE(w.entradas().at(0).letra.Negrita);
+        return w.respuesta();
+    });
+    frmFuentes::Entrar(QStringLiteral("ConfImpFactA.ini"));
+    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral(
+        "El fichero tlConfImpFactA.ini, línea 3 (Tamaño): «1e39» ha de estar entre -3.40282346638529E+38 y "
+        "3.40282346638529E+38.\nEl fichero tlConfImpFactA.ini, línea 4 (Negrita): «sí» no es un número.")))
+        << entorno::dialogos().textos().join(u'|').toStdString();
+
+    ASSERT_TRUE(QFile::remove(entorno::ruta(kFichero)));
+    ASSERT_TRUE(QDir().mkpath(entorno::ruta(kFichero)));
+    entorno::dialogos().reinicia();
+    entorno::dialogos().respondeCon([] {
+        frmFuentes& w = fuentes();
+        EXPECT_EQ(w.Num_Elementos(), 66);
+        w.Graba_Fuentes();
+        return w.respuesta();
+    });
+    frmFuentes::Entrar(QStringLiteral("ConfImpFactA.ini"));
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("No se puede leer tlConfImpFactA.ini: no es un fichero normal, es una carpeta.")));
+    EXPECT_TRUE(QFileInfo(entorno::ruta(kFichero)).isDir());
+    ASSERT_TRUE(QDir().rmdir(entorno::ruta(kFichero)));
 }
 
 TEST(frmFuentesVentana, UnNombreQueNoEsDeFicheroNoAbreNada) {

@@ -55,15 +55,15 @@ struct LineaDeclarada {
     // Written as the print statement writes a number (" 5 ", "-2 "),
     // not bare.
     bool impreso = false;
+    // A number written by vb::FormatPunto with this pattern ("0.00"); empty:
+    // as it is. Either in single precision when the value is a float.
+    QString formato = {};
     // A line the file may stop before: at the file's end and without a
     // value, it is not written.
     bool opcional = false;
     // A number line whose value is a text (what its box holds) is written
     // as that text: a window that saves its boxes as typed.
     bool comoSeTeclea = false;
-    // A number written by vb::FormatPunto with this pattern ("0.00"); empty:
-    // as it is. Either in single precision when the value is a float.
-    QString formato = {};
 };
 
 struct DeclaracionAjustes {

@@ -245,10 +245,14 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
         if (!tablas) {
             t.imprimeBloques();
         } else if (obraPrimero && t.tieneObra()) {
-            if (Imprime_Obra(t) && articulos)
-                Imprime_Lineas(t);
-        } else if ((!articulos || Imprime_Lineas(t)) && t.tieneObra()) {
             Imprime_Obra(t);
+            if (articulos)
+                Imprime_Lineas(t);
+        } else {
+            if (articulos)
+                Imprime_Lineas(t);
+            if (t.tieneObra())
+                Imprime_Obra(t);
         }
         if (!t.fallado())
             Imprime_Finales(t);

@@ -285,7 +285,7 @@ QList<Basico::Linea_Obra> Agrupa_Mano_Obra(const QList<Basico::Linea_Obra>& line
     return filas;
 }
 
-bool Imprime_Lineas(Trabajo& t) {
+void Imprime_Lineas(Trabajo& t) {
     impresion::Impresora& p = t.p;
     const Medidas m(t);
     // First on the page: the blocks, and the labour table follows below.
@@ -319,10 +319,9 @@ bool Imprime_Lineas(Trabajo& t) {
     Imprime_Total_Lineas(t);
     if (sigueObra)
         Imprime_Rayas_Columnas(t);
-    return true;
 }
 
-bool Imprime_Obra(Trabajo& t) {
+void Imprime_Obra(Trabajo& t) {
     impresion::Impresora& p = t.p;
     const Medidas m(t);
     // Whether the article table came first decides, not what its rows add
@@ -352,7 +351,6 @@ bool Imprime_Obra(Trabajo& t) {
     if (impresa)
         p.setCurrentY(p.CurrentY() + 0.5 * p.TextHeight(QStringLiteral("A")));
     Imprime_Total_Obra(t);
-    return true;
 }
 
 }  // namespace impresionDocumento

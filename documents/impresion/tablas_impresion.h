@@ -30,7 +30,7 @@ void Imprime_Rayas_Columnas(Trabajo& t);
 bool Imprime_Linea_Articulo(Trabajo& t, int k, bool corta = false);
 bool Imprime_Linea_Obra(Trabajo& t, int fila, bool corta = false);
 
-bool Imprime_Lineas(Trabajo& t);
-bool Imprime_Obra(Trabajo& t);
+void Imprime_Lineas(Trabajo& t);
+void Imprime_Obra(Trabajo& t);
 
 }  // namespace impresionDocumento

@@ -5,6 +5,7 @@
 #include "documents/diseno/formas_diseno.h"
 #include "documents/diseno/mapa_diseno.h"
 #include "documents/numeracion/series.h"
+#include "platform/files/declaracion_secciones.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/rutas.h"
 #include "platform/vb/numeros.h"
@@ -16,58 +17,105 @@ namespace diseno {
 
 namespace {
 
-// Lines end at CR LF or at a lone CR; a lone LF stays inside its line. A
-// last line without its end still counts. Reading stops after kMaxLineas
-// lines or at a line longer than kMaxLargoLinea (a file that is no layout):
-// what was read before stays, so such a file reads as incomplete.
-QStringList lineasDe(const QString& texto) {
-    QStringList r;
-    QString actual;
-    bool pendiente = false;
-    for (qsizetype i = 0; i < texto.size() && r.size() < kMaxLineas; ++i) {
-        const QChar c = texto[i];
-        if (c == u'\r') {
-            r.append(actual);
-            actual.clear();
-            pendiente = false;
-            if (i + 1 < texto.size() && texto[i + 1] == u'\n')
-                ++i;
-        } else if (actual.size() >= kMaxLargoLinea) {
-            return r;
-        } else {
-            actual.append(c);
-            pendiente = true;
+// A line of the map as the reader checks it: counts are blocks of at most
+// 255 lines, flags 0 or 1, list positions within their list, positions and
+// sizes numbers; every other form is a text the box filling reads its own
+// way.
+ficheros::LineaDeclarada lineaDeclarada(const DefLinea& d) {
+    ficheros::LineaDeclarada l;
+    l.campo = QLatin1String(d.caja);
+    switch (d.relleno) {
+    case Relleno::Ninguno:
+        l.tipo = ficheros::TipoAjuste::Bloque;
+        l.minimo = 0;
+        l.maximo = 255;
+        break;
+    case Relleno::Numero:
+    case Relleno::SinCambio:
+        l.tipo = ficheros::TipoAjuste::Numero;
+        break;
+    case Relleno::Marca:
+        l.tipo = ficheros::TipoAjuste::Entero;
+        l.minimo = 0;
+        l.maximo = 1;
+        break;
+    case Relleno::Indice:
+        l.tipo = ficheros::TipoAjuste::Entero;
+        l.minimo = 0;
+        l.maximo = d.maximo;
+        break;
+    default:
+        l.tipo = ficheros::TipoAjuste::Texto;
+        break;
+    }
+    return l;
+}
+
+// The layout file declared from the line map: eight sections, the company
+// and acceptance texts blocks of 255 lines together at most; a file may
+// end after section 6 (the reader completes it). Bounded by kMaxLineas and
+// kMaxLargoLinea.
+ficheros::DeclaracionSecciones declaracion(const QString& fichero) {
+    static const ficheros::DeclaracionSecciones base = [] {
+        ficheros::DeclaracionSecciones d;
+        for (int s = 1; s <= 8; ++s) {
+            ficheros::SeccionDeclarada seccion;
+            seccion.numero = s;
+            for (const DefLinea& l : mapa())
+                if (l.seccion == s)
+                    seccion.lineas.append(lineaDeclarada(l));
+            d.secciones.append(seccion);
         }
+        d.bastaHasta = 6;
+        d.maximoBloques = 255;
+        d.maximoLineas = kMaxLineas;
+        d.maximoLargo = kMaxLargoLinea;
+        return d;
+    }();
+    ficheros::DeclaracionSecciones d = base;
+    d.fichero = fichero;
+    return d;
+}
+
+// The table of a read: its value lines, then the completion of files that
+// end after section 6 or 7.
+LineasDiseno tablaDe(const ficheros::LecturaSecciones& r) {
+    LineasDiseno t;
+    for (const ficheros::LineaSeccion& l : r.lineas)
+        t.anade(l.texto, l.seccion);
+    int ultima = r.ultimaSeccion;
+    // Older files: the labour table (labour first) and side-by-side totals.
+    if (ultima == 6) {
+        for (const char* c : {"Mano de Obra", "Horas", "PVP. Hora", "%Dto", "Total", "0"})
+            t.anade(QString::fromUtf8(c), 7);
+        ultima = 7;
     }
-    if (pendiente && r.size() < kMaxLineas)
-        r.append(actual);
-    return r;
-}
-
-// The text of a layout file or companion; `ok` false when it cannot be read
-// or is larger than any layout (it is then not read at all).
-QString leeAcotado(const QString& ruta, bool* ok) {
-    if (QFileInfo(ruta).size() > kMaxBytes) {
-        *ok = false;
-        return QString();
+    if (ultima == 7) {
+        t.anade(QStringLiteral("0"), 8);
+        ultima = 8;
     }
-    return ficheros::leeTexto(ruta, ok);
+    t.fijaUltimaSeccion(ultima);
+    return t;
 }
 
-bool esMarcador(const QString& linea) {
-    return linea.size() > 2 && linea.startsWith(QStringLiteral("[*")) && linea.endsWith(QStringLiteral("*]"));
+// The lines of a layout file or companion as the layout reader splits
+// them; `ok` false when it is missing, cannot be read, is no plain file or
+// is larger than any layout (it is then not read at all).
+QStringList lineasLeidas(const QString& ruta, bool* ok) {
+    *ok = false;
+    if (ficheros::noEsFicheroNormal(ruta) || QFileInfo(ruta).size() > kMaxBytes)
+        return {};
+    const ficheros::BytesAjustes b = ficheros::leeBytesAjustes(ruta);
+    *ok = b.existe && !b.error;
+    return *ok ? ficheros::lineasDeSecciones(declaracion(QFileInfo(ruta).fileName()), ficheros::decodifica(b.bytes))
+               : QStringList();
 }
 
-int numeroSeccion(const QString& marcador) {
-    bool ok = true;
-    const int s = vb::CInt(vb::Val(marcador.mid(2, marcador.size() - 4)), &ok);
-    return ok && s >= 0 && s <= 255 ? s : 0;
-}
-
-bool escribe(const QString& ruta, const QString& texto, QString* error) {
-    const QByteArray datos = texto.toUtf8();
-    return ficheros::reemplaza(
-        ruta, [&datos](QFile& f) { return f.write(datos) == datos.size(); }, error);
+// The table read from a file; `ok` false when it could not be read.
+LineasDiseno tablaLeida(const QString& ruta, bool* ok) {
+    const ficheros::LecturaSecciones r = ficheros::leeSecciones(declaracion(QFileInfo(ruta).fileName()), ruta);
+    *ok = r.existe && !r.error;
+    return *ok ? tablaDe(r) : LineasDiseno();
 }
 
 }  // namespace
@@ -117,42 +165,21 @@ void LineasDiseno::vacia() {
 }
 
 LineasDiseno LineasDiseno::deTexto(const QString& texto) {
-    LineasDiseno t;
-    int actual = 0;
-    for (const QString& linea : lineasDe(texto)) {
-        if (esMarcador(linea)) {
-            actual = numeroSeccion(linea);
-            t.m_ultimaSeccion = std::max(t.m_ultimaSeccion, actual);
-        } else if (actual != 0) {
-            t.anade(linea, actual);
-        }
-    }
-    // Older files: the labour table (labour first) and side-by-side totals.
-    if (t.m_ultimaSeccion == 6) {
-        for (const char* c : {"Mano de Obra", "Horas", "PVP. Hora", "%Dto", "Total", "0"})
-            t.anade(QString::fromUtf8(c), 7);
-        t.m_ultimaSeccion = 7;
-    }
-    if (t.m_ultimaSeccion == 7) {
-        t.anade(QStringLiteral("0"), 8);
-        t.m_ultimaSeccion = 8;
-    }
-    return t;
+    return tablaDe(ficheros::leeSeccionesDeTexto(declaracion(QString()), texto));
+}
+
+QList<ficheros::LineaSeccion> LineasDiseno::lineasEscritas(const QString& vertical) const {
+    QList<ficheros::LineaSeccion> r;
+    for (const Linea& l : m_lineas)
+        if (l.Seccion >= 1 && l.Seccion < 8 && l.Seccion <= m_ultimaSeccion)
+            r.append({Normaliza_Numeros(l.Texto), l.Seccion});
+    if (m_ultimaSeccion >= 8)
+        r.append({vertical, 8});
+    return r;
 }
 
 QString LineasDiseno::aTexto(const QString& vertical) const {
-    QString r;
-    for (int s = 1; s <= m_ultimaSeccion; ++s) {
-        r += QStringLiteral("[*") + QString::number(s) + QStringLiteral("*]\r\n");
-        if (s == 8) {
-            r += vertical + QStringLiteral("\r\n");
-            continue;
-        }
-        for (const Linea& l : m_lineas)
-            if (l.Seccion == s)
-                r += Normaliza_Numeros(l.Texto) + QStringLiteral("\r\n");
-    }
-    return r;
+    return QString::fromUtf8(ficheros::textoSecciones(declaracion(QString()), lineasEscritas(vertical), m_ultimaSeccion));
 }
 
 LineasDiseno LineasDiseno::reconstruida(const QString& empresa, const QString& conformidad) const {
@@ -252,16 +279,19 @@ bool creaDesdeModelo(const QString& fichero) {
     const QString destino = Basico::Ruta_Fichero(fichero);
     const QString titulo = tituloImpreso(fichero);
     bool ok = false;
-    LineasDiseno t = LineasDiseno::deTexto(leeAcotado(modelo, &ok));
+    LineasDiseno t = tablaLeida(modelo, &ok);
     if (!ok || titulo.isEmpty() || !t.completa() || !t.fija(t.indiceDe(QStringLiteral("txtTitulo")), titulo))
         return ficheros::copia(modelo, destino, false);
-    return escribe(destino, t.aTexto(t.texto(t.Num_Lineas_Configuracion())), nullptr);
+    return !ficheros::grabaSecciones(declaracion(fichero), t.lineasEscritas(t.texto(t.Num_Lineas_Configuracion())),
+                                     t.Ultima_Seccion_Configuracion(), destino);
 }
 
 }  // namespace
 
-bool lee(const QString& fichero, LineasDiseno& tabla, QString* error) {
+bool lee(const QString& fichero, LineasDiseno& tabla, QString* error, QStringList* avisos) {
     tabla.vacia();
+    if (avisos)
+        avisos->clear();
     auto falla = [error](const QString& e) {
         if (error)
             *error = e;
@@ -269,19 +299,22 @@ bool lee(const QString& fichero, LineasDiseno& tabla, QString* error) {
     };
     if (!nombreValido(fichero))
         return falla(QStringLiteral("El nombre del fichero de configuración de impresión no es válido: ") + fichero);
+    // Nothing that is not a plain file is read, nor made from the model.
+    if (const std::optional<QString> raro = ficheros::noEsFicheroNormal(Basico::rutaExistente(fichero)))
+        return falla(QStringLiteral("No se puede leer %1: %2.").arg(fichero, *raro));
     if (!Basico::existeEnDatos(fichero)) {
         if (!creaDesdeModelo(fichero) && !Basico::existeEnDatos(fichero))
             return falla(QStringLiteral("No existe ") + fichero +
                          QStringLiteral(" y no se pudo crear a partir del modelo ") + kModelo + u'.');
     }
-    bool ok = false;
-    const QString ruta = Basico::rutaExistente(fichero);
-    if (QFileInfo(ruta).size() > kMaxBytes)
+    const ficheros::LecturaSecciones r = ficheros::leeSecciones(declaracion(fichero), Basico::rutaExistente(fichero));
+    if (r.excede)
         return falla(avisoDanado(fichero));
-    const QString texto = ficheros::leeTexto(ruta, &ok);
-    if (!ok)
-        return falla(QStringLiteral("No se pudo leer el fichero ") + fichero + u'.');
-    tabla = LineasDiseno::deTexto(texto);
+    if (r.error || !r.existe)
+        return falla(r.error.value_or(QStringLiteral("No se pudo leer el fichero ") + fichero + u'.'));
+    tabla = tablaDe(r);
+    if (avisos)
+        *avisos = r.avisos;
     return true;
 }
 
@@ -298,16 +331,16 @@ bool graba(const QString& fichero, LineasDiseno& tabla, const Grabacion& g, QStr
         return falla(QStringLiteral("La configuración de ") + fichero +
                      QStringLiteral(" no está completa (o sus textos pasan de 255 líneas), así que no se graba "
                                     "para no desplazar sus líneas."));
-    QString detalle;
-    if (!escribe(Basico::rutaExistente(fichero), nueva.aTexto(g.vertical ? QStringLiteral("1") : QStringLiteral("0")),
-                 &detalle))
-        return falla(QStringLiteral("No se pudo grabar ") + fichero + QStringLiteral(": ") + detalle);
+    if (const std::optional<QString> no = ficheros::grabaSecciones(
+            declaracion(fichero), nueva.lineasEscritas(g.vertical ? QStringLiteral("1") : QStringLiteral("0")),
+            nueva.Ultima_Seccion_Configuracion(), Basico::rutaExistente(fichero)))
+        return falla(*no);
     const QString companero = nombreCompanero(fichero);
     const QString pre = QStringLiteral(" %1 \r\n %2 \r\n").arg(g.sinPrecios ? 1 : 0).arg(g.referencia ? 1 : 0);
     tabla = nueva;
-    if (!escribe(Basico::rutaExistente(companero), pre, &detalle))
+    if (const std::optional<QString> no = ficheros::grabaBytesAjustes(pre.toUtf8(), Basico::rutaExistente(companero), false))
         return falla(QStringLiteral("Se grabó ") + fichero + QStringLiteral(", pero no ") + companero +
-                     QStringLiteral(": ") + detalle);
+                     QStringLiteral(": ") + *no);
     return true;
 }
 
@@ -338,6 +371,8 @@ bool Restaura_Configuracion_Inicial(const QString& fichero, QString* error) {
     if (inicial.isEmpty())
         return falla(QStringLiteral("No se encuentra ") + kInicial +
                      QStringLiteral(", la configuración inicial; el documento conserva la actual."));
+    if (const std::optional<QString> no = ficheros::noSeGraba(Basico::rutaExistente(fichero), false))
+        return falla(*no);
     if (!ficheros::copia(inicial, Basico::rutaExistente(fichero), true))
         return falla(QStringLiteral("No se pudo copiar ") + kInicial + QStringLiteral(" sobre ") + fichero +
                      QStringLiteral("; el documento conserva la configuración actual."));
@@ -348,7 +383,7 @@ QString Texto_Empresa(const QString& fichero) {
     const QString ruta = nombreValido(fichero) && Basico::existeEnDatos(fichero) ? Basico::rutaExistente(fichero)
                                                                                 : rutaModelo(kModelo);
     bool ok = false;
-    const LineasDiseno t = LineasDiseno::deTexto(ruta.isEmpty() ? QString() : leeAcotado(ruta, &ok));
+    const LineasDiseno t = ruta.isEmpty() ? LineasDiseno() : tablaLeida(ruta, &ok);
     return ok ? t.empresa() : QString();
 }
 
@@ -356,7 +391,7 @@ bool Imprime_Totales_En_Vertical(const QString& fichero) {
     if (!nombreValido(fichero) || !Basico::existeEnDatos(fichero))
         return false;
     bool ok = false;
-    const QStringList lineas = lineasDe(leeAcotado(Basico::rutaExistente(fichero), &ok));
+    const QStringList lineas = lineasLeidas(Basico::rutaExistente(fichero), &ok);
     if (!ok)
         return false;
     for (qsizetype i = 0; i < lineas.size(); ++i)
@@ -371,7 +406,7 @@ Companero leeCompanero(const QString& fichero) {
     if (!nombreValido(fichero) || !Basico::existeEnDatos(nombre))
         return c;
     bool ok = false;
-    const QStringList lineas = lineasDe(leeAcotado(Basico::rutaExistente(nombre), &ok));
+    const QStringList lineas = lineasLeidas(Basico::rutaExistente(nombre), &ok);
     c.existe = true;
     if (!lineas.isEmpty())
         c.linea1 = lineas[0];

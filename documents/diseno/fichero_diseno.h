@@ -12,8 +12,11 @@
 // under another, prices, supplier references), which read the files
 // directly.
 
+#include "platform/files/declaracion_secciones.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace diseno {
 
@@ -65,6 +68,8 @@ public:
     // The file as the writer writes it: sections 1 to the last one, each
     // line normalised; section 8 holds `vertical` ("0" or "1").
     QString aTexto(const QString& vertical) const;
+    // The value lines aTexto writes, each with its section.
+    QList<ficheros::LineaSeccion> lineasEscritas(const QString& vertical) const;
 
     // The company and acceptance blocks replaced by the lines of the two
     // texts (CR LF between lines, cortaLineas), their counts rewritten.
@@ -111,8 +116,12 @@ QString tituloImpreso(const QString& fichero);
 // Reads the layout file of the data folder into `tabla`; a missing file is
 // first made from the model layout (data folder, else program folder) with
 // its kind's printed name. False, with an empty table and the reason, when
-// the name is not valid or the file cannot be read.
-bool lee(const QString& fichero, LineasDiseno& tabla, QString* error = nullptr);
+// the name is not valid or the file cannot be read (a file that is not a
+// plain file is neither read nor made). `avisos` gets what in the file
+// does not fit the layout (a marker missing, repeated or out of order, a
+// section of the wrong length, a value out of its range), the file and the
+// table read staying as they are.
+bool lee(const QString& fichero, LineasDiseno& tabla, QString* error = nullptr, QStringList* avisos = nullptr);
 
 // What the designer's save hands the writer besides the table.
 struct Grabacion {

@@ -114,7 +114,8 @@ void frmConfImp::cambia(const QString& caja, const QString& valor) {
 bool frmConfImp::carga(const QString& fichero) {
     bool ok = false;
     QString error;
-    diseno::ValoresDiseno leidos = diseno::ValoresDiseno::deFichero(fichero, &ok, &error);
+    QStringList avisos;
+    diseno::ValoresDiseno leidos = diseno::ValoresDiseno::deFichero(fichero, &ok, &error, &avisos);
     if (!ok) {
         ui::dialogos().mensaje(error, ui::Icono::Error);
         return false;
@@ -122,6 +123,9 @@ bool frmConfImp::carga(const QString& fichero) {
     m_fichero = fichero;
     m_valores = leidos;
     muestraValores();
+    // What the file holds is shown as it is; what does not fit is said once.
+    if (!avisos.isEmpty())
+        ui::dialogos().mensaje(avisos.join(u'\n'), ui::Icono::Aviso);
     return true;
 }
 

@@ -56,9 +56,9 @@ int inicioSeccion(int s, int n, int m) {
 ValoresDiseno::ValoresDiseno(const QString& fichero, LineasDiseno tabla)
     : m_fichero(fichero), m_tabla(std::move(tabla)) {}
 
-ValoresDiseno ValoresDiseno::deFichero(const QString& fichero, bool* ok, QString* error) {
+ValoresDiseno ValoresDiseno::deFichero(const QString& fichero, bool* ok, QString* error, QStringList* avisos) {
     LineasDiseno t;
-    const bool leido = lee(fichero, t, error);
+    const bool leido = lee(fichero, t, error, avisos);
     if (ok)
         *ok = leido;
     ValoresDiseno v(fichero, t);

@@ -27,7 +27,9 @@ public:
 
     // Reads the file (creating it from the model) and fills the boxes; `ok`
     // false (and the boxes empty) when it could not be read.
-    static ValoresDiseno deFichero(const QString& fichero, bool* ok = nullptr, QString* error = nullptr);
+    // `avisos`: what in the file does not fit the layout (lee()).
+    static ValoresDiseno deFichero(const QString& fichero, bool* ok = nullptr, QString* error = nullptr,
+                                   QStringList* avisos = nullptr);
 
     const QString& fichero() const { return m_fichero; }
     const LineasDiseno& tabla() const { return m_tabla; }

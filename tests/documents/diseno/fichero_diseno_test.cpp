@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace diseno;
@@ -308,3 +312,167 @@ TEST_F(FicheroDiseno, SinModeloNoHayTablaYSeDiceElMotivo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The model as a text with one change: `viejo` (its first occurrence)
+// replaced by `nuevo`.
+QString modeloCon(const QString& viejo, const QString& nuevo) {
+    QString t = prueba::modeloEnviado();
+    const qsizetype i = t.indexOf(viejo);
+    return i < 0 ? QString() : t.replace(i, viejo.size(), nuevo);
+}
+
+// The model with its section `s` (marker and lines) moved after section `t`.
+QString modeloConSeccionTrasOtra(int s, int t) {
+    const QString m = prueba::modeloEnviado();
+    const auto tramo = [&m](int k) {
+        const qsizetype a = m.indexOf(QStringLiteral("[*%1*]").arg(k));
+        const qsizetype b = m.indexOf(QStringLiteral("[*%1*]").arg(k + 1));
+        return std::pair{a, b < 0 ? m.size() : b};
+    };
+    const auto [a, b] = tramo(s);
+    const auto [c, d] = tramo(t);
+    return m.left(a) + m.mid(b, d - b) + m.mid(a, b - a) + m.mid(d);
+}
+
+}  // namespace
+
+// The shipped layouts fit their declaration: a layout read from them says
+// nothing, whatever its kind.
+TEST_F(FicheroDiseno, LosDisenosEnviadosSeLeenSinAvisos) {
+    for (const char* f : {"ConfImpFact.ini", "ConfImpReps.ini", "ConfImp.ini", "ModeloConfImp.ini"}) {
+        LineasDiseno t;
+        QString error;
+        QStringList avisos{QStringLiteral("sin leer")};
+        ASSERT_TRUE(lee(QLatin1String(f), t, &error, &avisos)) << f;
+        EXPECT_EQ(avisos, QStringList()) << f;
+        EXPECT_TRUE(t.entera()) << f;
+    }
+}
+
+// What does not fit the layout is said, naming the file, the section and
+// the line, and the table read is what it always was: the file holds it,
+// the designer shows it, the print refuses it when it is not whole.
+TEST_F(FicheroDiseno, LoQueNoEncajaEnElDisenoSeDiceSinCambiarLoLeido) {
+    QString empresaLarga, conformidadLarga;
+    for (int i = 0; i < 150; ++i)
+        empresaLarga += QStringLiteral("E\r\n");
+    for (int i = 0; i < 110; ++i)
+        conformidadLarga += QStringLiteral("C\r\n");
+    QString muchas = QStringLiteral("[*1*]\r\n");
+    for (int i = 0; i < 2 * kMaxLineas; ++i)
+        muchas += QStringLiteral("7\r\n");
+    const QString modelo = prueba::modeloEnviado();
+    const qsizetype cabecera = modelo.indexOf(QStringLiteral("[*2*]"));
+    const LineasDiseno t0 = LineasDiseno::deTexto(modelo);
+    const int estilo = t0.n() + t0.m() + 95;
+    QString conEstilo = modelo;
+    {
+        LineasDiseno t = t0;
+        t.fija(estilo, QStringLiteral("7"));
+        t.fija(t.indiceDe(QStringLiteral("chBase")), QStringLiteral("2"));
+        t.fija(t.indiceDe(QStringLiteral("txtLinIniX")), QStringLiteral("abc"));
+        conEstilo = t.aTexto(QStringLiteral("0"));
+    }
+    // Each text ends with a line break, so each has a last empty line.
+    QString empresa = modelo;
+    {
+        LineasDiseno t = t0.reconstruida(empresaLarga, conformidadLarga);
+        empresa = t.aTexto(QStringLiteral("0"));
+    }
+    struct Caso {
+        const char* que;
+        QString texto;
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"sin marca", modeloCon(QStringLiteral("[*4*]\r\n"), QString()),
+         {"El fichero ConfImpFact.ini, sección 3: tiene ", "El fichero ConfImpFact.ini: falta la sección 4."}},
+        {"marca repetida", modeloCon(QStringLiteral("[*5*]"), QStringLiteral("[*4*]")),
+         {"la sección 4 aparece otra vez.", "falta la sección 5."}},
+        {"fuera de orden", modeloConSeccionTrasOtra(6, 7), {"la sección 6 va después de la 7."}},
+        {"sección larga", modeloCon(QStringLiteral("[*4*]\r\n"), QStringLiteral("[*4*]\r\n9\r\n")),
+         {"El fichero ConfImpFact.ini, sección 4: tiene 17 líneas y ha de tener 16; no se puede saber qué es cada una."}},
+        {"fuera de intervalo", conEstilo,
+         {"El fichero ConfImpFact.ini, sección 4, línea 1 (txtLinIniX): «abc» no es un número.",
+          "El fichero ConfImpFact.ini, sección 5, línea 3 (chBase): «2» ha de estar entre 0 y 1.",
+          "El fichero ConfImpFact.ini, sección 6, línea 1 (Combo1): «7» ha de estar entre 0 y 3."}},
+        {"textos largos", empresa,
+         {"El fichero ConfImpFact.ini: sus textos tienen 262 líneas y pueden tener como mucho 255."}},
+        {"antes de la primera", QStringLiteral("suelta\r\n") + modelo,
+         {"El fichero ConfImpFact.ini, línea 1: está antes de la primera sección y no se lee."}},
+        {"marca de nada", modeloCon(QStringLiteral("[*7*]"), QStringLiteral("[*x*]")),
+         {"línea ", ": «[*x*]» no es la marca de ninguna sección; sus líneas no se leen."}},
+        {"sección ajena", modelo + QStringLiteral("[*9*]\r\n1\r\n"), {"la sección 9 no es de este fichero."}},
+        {"acaba en la cinco", modelo.left(modelo.indexOf(QStringLiteral("[*6*]"))),
+         {"El fichero ConfImpFact.ini: faltan las secciones 6,7,8."}},
+        {"demasiadas líneas", muchas, {"El fichero ConfImpFact.ini pasa de 400 líneas: se lee hasta ahí."}},
+        {"línea larga", modelo.left(cabecera) + QString(kMaxLargoLinea + 1, u'x') + modelo.mid(cabecera),
+         {"pasa de 4000 caracteres; se lee hasta la línea anterior."}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_FALSE(c.texto.isEmpty());
+        const QByteArray bytes = c.texto.toUtf8();
+        ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpFact.ini"), bytes));
+        LineasDiseno t;
+        QString error;
+        QStringList avisos;
+        ASSERT_TRUE(lee(QStringLiteral("ConfImpFact.ini"), t, &error, &avisos)) << error.toStdString();
+        const QString todos = avisos.join(u'\n');
+        for (const QString& a : c.avisos)
+            EXPECT_TRUE(todos.contains(a)) << todos.toStdString() << "\n  lacks: " << a.toStdString();
+        // What is read and the file itself stay as they were.
+        EXPECT_EQ(t, LineasDiseno::deTexto(c.texto));
+        EXPECT_EQ(leeDatos(QStringLiteral("ConfImpFact.ini")), bytes);
+    }
+}
+
+// A layout name that is a FIFO, a folder or a link that leads nowhere is
+// neither read (a FIFO would hang the read), nor made from the model, nor
+// written, nor restored over: it is still what it was.
+TEST_F(FicheroDiseno, UnDisenoQueNoEsUnFicheroNormalNoSeLeeNiSeReemplaza) {
+    const QString fichero = QStringLiteral("ConfImpFact.ini");
+    const QByteArray ruta = QFile::encodeName(prueba::ruta(fichero));
+    const auto queEs = [&ruta] {
+        struct stat s {};
+        return ::lstat(ruta.constData(), &s) == 0 ? s.st_mode & S_IFMT : 0;
+    };
+    struct Caso {
+        const char* que;
+        std::function<bool()> crea;
+        mode_t tipo;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"fifo", [&] { return ::mkfifo(ruta.constData(), 0600) == 0; }, S_IFIFO, "es una tubería FIFO"},
+        {"carpeta", [&] { return ::mkdir(ruta.constData(), 0700) == 0; }, S_IFDIR, "es una carpeta"},
+        {"enlace roto", [&] { return ::symlink("no_esta.ini", ruta.constData()) == 0; }, S_IFLNK,
+         "es un enlace que no lleva a ningún fichero"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(c.crea());
+        LineasDiseno t;
+        QString error;
+        EXPECT_FALSE(lee(fichero, t, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.motivo))) << error.toStdString();
+        EXPECT_EQ(t.Num_Lineas_Configuracion(), 0);
+        EXPECT_EQ(queEs(), c.tipo);
+
+        LineasDiseno tabla = LineasDiseno::deTexto(prueba::modeloEnviado());
+        error.clear();
+        EXPECT_FALSE(graba(fichero, tabla, Grabacion{}, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.motivo))) << error.toStdString();
+        EXPECT_EQ(queEs(), c.tipo);
+
+        error.clear();
+        EXPECT_FALSE(Restaura_Configuracion_Inicial(fichero, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.motivo))) << error.toStdString();
+        EXPECT_EQ(queEs(), c.tipo);
+
+        EXPECT_FALSE(Imprime_Totales_En_Vertical(fichero));
+        ASSERT_EQ(c.tipo == S_IFDIR ? ::rmdir(ruta.constData()) : ::unlink(ruta.constData()), 0);
+    }
+}

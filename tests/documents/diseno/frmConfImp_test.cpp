@@ -161,8 +161,28 @@ TEST_F(Disenador, UnFicheroQueRompeElMapaNoSeGrabaYLaVentanaSigue) {
     escribe(caja(w, "txtTitulo"), QStringLiteral("NOTA"));
     QTest::keyClick(caja(w, "txtTitulo"), Qt::Key_F6);
     EXPECT_EQ(abierto(), &w);
-    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Mensaje).size(), 1u);
+    // What the file lacks is said when it opens, the refusal when it saves.
+    const std::vector<ui::Llamada> mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_TRUE(mensajes.front().texto.contains(QStringLiteral("El fichero ConfImpAlb.ini, sección 1: tiene 3 líneas")))
+        << mensajes.front().texto.toStdString();
     EXPECT_EQ(prueba::leeDatos(QStringLiteral("ConfImpAlb.ini")), QByteArray("[*1*]\r\n\r\n00\r\n1\r\n[*2*]\r\nALBARAN\r\n"));
+}
+
+// A value out of its range is named with its section and line when the
+// designer opens, and the designer shows the file as it is.
+TEST_F(Disenador, UnValorFueraDeIntervaloSeDiceAlAbrir) {
+    diseno::LineasDiseno t = diseno::LineasDiseno::deTexto(prueba::modeloEnviado());
+    t.fija(t.indiceDe(QStringLiteral("chImp1")), QStringLiteral("5"));
+    t.fija(t.indiceDe(QStringLiteral("txtTitulo")), QStringLiteral("NOTA"));
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfImpAlb.ini"), t.aTexto(QStringLiteral("0")).toUtf8()));
+    frmConfImp& w = abre("mnuConfImpAlb");
+    EXPECT_EQ(caja(w, "txtTitulo")->text(), QStringLiteral("NOTA"));
+    const std::vector<ui::Llamada> mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.front().texto,
+              QStringLiteral("El fichero ConfImpAlb.ini, sección 5, línea 6 (chImp1): «5» ha de estar entre 0 y 1."));
+    EXPECT_EQ(mensajes.front().icono, ui::Icono::Aviso);
 }
 
 TEST_F(Disenador, RestauraLaConfiguracionInicial) {

@@ -2,13 +2,15 @@
 // a settings file, read against a declaration that holds a line of every
 // type (a block among them), against one with a repeated record and against
 // one read item by item with a record limit, then written back and read
-// again; and the same bytes as a file of records, of items a line and of
-// groups of lines. A message is a good end; what the
+// again; the same bytes as a file of records, of items a line and of
+// groups of lines; and as a file of sections with blocks, bounded as the
+// layouts are. A message is a good end; what the
 // sanitizers catch, a crash, a hang, memory past the run's limit, or a
 // value that does not come back as written, is a fault.
 
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/declaracion_registros.h"
+#include "platform/files/declaracion_secciones.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -119,6 +121,49 @@ const ficheros::DeclaracionAjustes& declaracionFuzzElementos() {
     return d;
 }
 
+// Three sections, the first with a block, the file allowed to end after
+// the second, the blocks at most 40 lines; lines bounded to 60 of 200
+// characters.
+const ficheros::DeclaracionSecciones& declaracionFuzzSecciones() {
+    using ficheros::TipoAjuste;
+    static const ficheros::DeclaracionSecciones d = [] {
+        ficheros::DeclaracionSecciones r;
+        r.fichero = QStringLiteral("fuzz_secciones.ini");
+        r.secciones = {
+            {1,
+             {{QStringLiteral("Ruta"), TipoAjuste::Texto, QString()},
+              {QStringLiteral("Textos"), TipoAjuste::Bloque, QString(), 0, 255},
+              {QStringLiteral("X"), TipoAjuste::Numero, 0.0}}},
+            {2, {{QStringLiteral("Estilo"), TipoAjuste::Entero, 0, 0, 3}}},
+            {3, {{QStringLiteral("Marca"), TipoAjuste::Entero, 0, 0, 1}, {QStringLiteral("Pie"), TipoAjuste::Texto, QString()}}},
+        };
+        r.bastaHasta = 2;
+        r.maximoBloques = 40;
+        r.maximoLineas = 60;
+        r.maximoLargo = 200;
+        return r;
+    }();
+    return d;
+}
+
+void pruebaSecciones(const QByteArray& bytes) {
+    const ficheros::DeclaracionSecciones& d = declaracionFuzzSecciones();
+    const ficheros::LecturaSecciones r = ficheros::leeSeccionesDe(d, bytes);
+    (void)r.aviso();
+    if (r.lineas.size() > d.maximoLineas || r.ultimaSeccion < 0 || r.ultimaSeccion > 255)
+        std::abort();
+    for (const ficheros::LineaSeccion& l : r.lineas)
+        if (l.texto.size() > d.maximoLargo || l.seccion < 1 || l.seccion > r.ultimaSeccion)
+            std::abort();
+    // A clean read is written back line for line.
+    if (r.ok()) {
+        const ficheros::LecturaSecciones otra =
+            ficheros::leeSeccionesDe(d, ficheros::textoSecciones(d, r.lineas, r.ultimaSeccion));
+        if (otra.lineas != r.lineas || otra.ultimaSeccion != r.ultimaSeccion || !otra.ok())
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
@@ -151,5 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
         if (otra.valores.registros.size() != re.valores.registros.size())
             std::abort();
     }
+    pruebaSecciones(bytes);
     return 0;
 }

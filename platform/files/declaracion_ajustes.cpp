@@ -26,9 +26,9 @@ QString cifraLimite(double v) {
 
 // The message of a value read badly: by its line, or by its item in a file
 // read item by item.
-QString enLinea(const DeclaracionAjustes& d, int numero, const QString& campo, const QString& motivo) {
-    if (!d.porElementos) return avisoLinea(d.fichero, numero, campo, motivo);
-    return QStringLiteral("El fichero %1, elemento %2 (%3): %4.").arg(d.fichero).arg(numero).arg(campo, motivo);
+QString enLinea(const QString& fichero, bool porElementos, int numero, const QString& campo, const QString& motivo) {
+    if (!porElementos) return avisoLinea(fichero, numero, campo, motivo);
+    return QStringLiteral("El fichero %1, elemento %2 (%3): %4.").arg(fichero).arg(numero).arg(campo, motivo);
 }
 
 QString fueraDeIntervalo(const LineaDeclarada& l) {
@@ -118,69 +118,157 @@ QString formaEscritaAjuste(const LineaDeclarada& l, const QVariant& v) {
     }
 }
 
-ValoresAjustes defectosDe(const QList<LineaDeclarada>& lineas) {
+template <class Campo>
+ValoresAjustes defectosDe(const QList<Campo>& lineas) {
     ValoresAjustes v;
     for (const LineaDeclarada& l : lineas)
         v.fija(l.campo, l.defecto);
     return v;
 }
 
-// Reads the declared lines into `valores`; false when the rest of the file
-// cannot be read (the end came first, or a block's count was bad). `ultima`
-// follows the last line read.
-bool leeGrupo(const DeclaracionAjustes& d, const QList<LineaDeclarada>& lineas, LectorAjustes& lector, int& numero,
-              ValoresAjustes& valores, LecturaAjustes& r, QString& ultima) {
-    for (const LineaDeclarada& l : lineas) {
-        if (lector.fin())
-            return false;
-        const QString linea = d.porElementos ? lector.leeTexto() : lector.leeLinea();
-        ultima = linea;
-        ++numero;
-        ++r.lineasLeidas;
+QString listaAdmitidos(const QList<double>& admitidos) {
+    QStringList r;
+    for (double v : admitidos)
+        r.append(vb::CStrPunto(v));
+    return r.join(QStringLiteral(", "));
+}
+
+// Where a read of groups of lines stands.
+struct Cursor {
+    Cursor(const QString& texto, const QString& nombre, bool elementos)
+        : lector(LectorAjustes::deTexto(texto)), fichero(nombre), porElementos(elementos) {}
+    LectorAjustes lector;
+    QString fichero;
+    bool porElementos = false;
+    int numero = 0;   // lines (items) read, a block's lines too
+    int leidas = 0;   // declared lines read
+    QString ultima;   // the last line read
+};
+
+QString siguiente(Cursor& c) {
+    c.ultima = c.porElementos ? c.lector.leeTexto() : c.lector.leeLinea();
+    ++c.numero;
+    ++c.leidas;
+    return c.ultima;
+}
+
+// One line of a group, numbered `numero`: a fixed line, or a field with its
+// record's conditions (an empty obligatory one, a value not allowed).
+void leeDeGrupo(const QString& fichero, bool porElementos, int numero, const LineaDeclarada& l,
+                const QString& linea, ValoresAjustes& v, QStringList& avisos, bool obligatorio = false,
+                const QList<double>& admitidos = {}) {
+    const auto mal = [&](const QString& motivo) {
+        avisos.append(enLinea(fichero, porElementos, numero, l.campo, motivo));
+    };
+    const ValorLeido leido = leeValor(l, linea);
+    // An item of nothing but quotes ("") is as empty as an empty line.
+    const bool vacio = linea.trimmed().isEmpty() ||
+                       (leido.valor.typeId() == QMetaType::QString && leido.valor.toString().trimmed().isEmpty());
+    if (obligatorio && vacio)
+        return mal(QStringLiteral("está vacío"));
+    if (leido.motivo)
+        return mal(*leido.motivo);
+    if (!admitidos.isEmpty() && !admitidos.contains(leido.valor.toDouble()))
+        return mal(QStringLiteral("«%1» no es uno de %2").arg(linea.trimmed(), listaAdmitidos(admitidos)));
+    v.fija(l.campo, leido.valor);
+}
+
+void leeDeGrupo(const QString& fichero, bool porElementos, int numero, const CampoRegistro& c,
+                const QString& linea, ValoresAjustes& v, QStringList& avisos) {
+    leeDeGrupo(fichero, porElementos, numero, static_cast<const LineaDeclarada&>(c), linea, v, avisos,
+               c.obligatorio, c.admitidos);
+}
+
+enum class FinGrupo {
+    Entero,
+    Corto,  // the end of the file came first
+    Roto,   // a block's count was bad: what follows cannot be read
+    Vacio,  // the end group
+};
+
+// Reads a group's lines into `valores`, their messages into `avisos`.
+template <class Campo>
+FinGrupo leeGrupo(Cursor& c, const QList<Campo>& lineas, bool finEnVacio, ValoresAjustes& valores,
+                  QStringList& avisos) {
+    for (qsizetype k = 0; k < lineas.size(); ++k) {
+        const Campo& l = lineas.at(k);
+        if (c.lector.fin())
+            return FinGrupo::Corto;
+        const QString linea = siguiente(c);
+        if (k == 0 && finEnVacio && linea.isEmpty()) {
+            for (++k; k < lineas.size() && !c.lector.fin(); ++k)
+                siguiente(c);
+            return FinGrupo::Vacio;
+        }
         if (l.tipo != TipoAjuste::Bloque) {
-            leeLineaSuelta(d, numero, l, linea, valores, r.avisos);
+            leeDeGrupo(c.fichero, c.porElementos, c.numero, l, linea, valores, avisos);
             continue;
         }
-        const Cifra c = leeCifra(l, linea);
-        if (c.motivo) {
+        const Cifra cifra = leeCifra(l, linea);
+        if (cifra.motivo) {
             // The lines that follow cannot be told from the ones after
             // the block: the rest of the file is not read.
-            r.avisos.append(enLinea(d, numero, l.campo, *c.motivo));
-            return false;
+            avisos.append(enLinea(c.fichero, c.porElementos, c.numero, l.campo, *cifra.motivo));
+            return FinGrupo::Roto;
         }
         QStringList partes;
-        for (int k = 0; k < int(c.valor) && !lector.fin(); ++k, ++numero) {
-            partes.append(lector.leeLinea());
-            ultima = partes.constLast();
+        for (int j = 0; j < int(cifra.valor) && !c.lector.fin(); ++j, ++c.numero) {
+            partes.append(c.lector.leeLinea());
+            c.ultima = partes.constLast();
         }
         valores.fija(l.campo, partes.join(QStringLiteral("\r\n")));
     }
-    return true;
+    return FinGrupo::Entero;
+}
+
+// The one reader of records of lines: groups read until the end of the
+// file, the rule's maximum or the end group.
+template <class Campo>
+void leeRegistrosEn(Cursor& c, const QList<Campo>& campos, const ReglaRegistros& regla, RegistrosLeidos& g) {
+    while (!campos.isEmpty() && !c.lector.fin()) {
+        if (g.registros.size() >= regla.maximo) {
+            g.deMas = true;
+            return;
+        }
+        RegistroLeido r;
+        r.linea = c.numero + 1;
+        r.valores = defectosDe(campos);
+        const FinGrupo fin = leeGrupo(c, campos, regla.finEnVacio, r.valores, r.avisos);
+        if (fin == FinGrupo::Vacio) {
+            g.resto = c.lector.leeLineasHastaFin();
+            return;
+        }
+        if (fin == FinGrupo::Entero || regla.cortoCuenta)
+            g.registros.append(std::move(r));
+        else
+            g.avisosCortado = r.avisos;
+        if (fin != FinGrupo::Entero)
+            return;
+    }
+}
+
+ReglaRegistros reglaDeAjustes(const DeclaracionAjustes& d) {
+    ReglaRegistros r;
+    if (d.maximoRegistros > 0)
+        r.maximo = d.maximoRegistros;
+    r.cortoCuenta = d.registroCortoCuenta;
+    return r;
 }
 
 void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes& r) {
-    LectorAjustes lector = LectorAjustes::deTexto(texto);
-    int numero = 0;
-    QString ultima;
-    const auto fin = [&] {
-        r.lineasSobrantes = lector.leeLineasHastaFin();
-        r.lineasFichero = numero + int(r.lineasSobrantes.size());
-        r.ultimaLinea = r.lineasSobrantes.isEmpty() ? ultima : r.lineasSobrantes.constLast();
-    };
-    if (!leeGrupo(d, d.lineas, lector, numero, r.valores, r, ultima))
-        return fin();
-    while (!d.registro.isEmpty() && !lector.fin() &&
-           (d.maximoRegistros <= 0 || int(r.valores.registros.size()) < d.maximoRegistros)) {
-        ValoresAjustes registro = defectosDe(d.registro);
-        const int antes = r.lineasLeidas;
-        if (!leeGrupo(d, d.registro, lector, numero, registro, r, ultima)) {
-            if (d.registroCortoCuenta && r.lineasLeidas > antes)
-                r.valores.registros.push_back(registro);
-            return fin();
-        }
-        r.valores.registros.push_back(registro);
+    Cursor c(texto, d.fichero, d.porElementos);
+    RegistrosLeidos g;
+    if (leeGrupo(c, d.lineas, false, r.valores, r.avisos) == FinGrupo::Entero)
+        leeRegistrosEn(c, d.registro, reglaDeAjustes(d), g);
+    for (RegistroLeido& registro : g.registros) {
+        r.avisos.append(registro.avisos);
+        r.valores.registros.push_back(std::move(registro.valores));
     }
-    fin();
+    r.avisos.append(g.avisosCortado);
+    r.lineasLeidas = c.leidas;
+    r.lineasSobrantes = g.resto + c.lector.leeLineasHastaFin();
+    r.lineasFichero = c.numero + int(r.lineasSobrantes.size());
+    r.ultimaLinea = r.lineasSobrantes.isEmpty() ? c.ultima : r.lineasSobrantes.constLast();
 }
 
 }  // namespace
@@ -232,11 +320,20 @@ QString formaEscrita(const LineaDeclarada& l, const QVariant& v) {
 
 void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
                     ValoresAjustes& v, QStringList& avisos) {
-    const ValorLeido r = leeValor(l, linea);
-    if (r.motivo)
-        avisos.append(enLinea(d, numero, l.campo, *r.motivo));
-    else
-        v.fija(l.campo, r.valor);
+    leeDeGrupo(d.fichero, d.porElementos, numero, l, linea, v, avisos);
+}
+
+void leeCampoRegistro(const QString& fichero, int numero, const CampoRegistro& c, const QString& texto,
+                      ValoresAjustes& v, QStringList& avisos) {
+    leeDeGrupo(fichero, false, numero, c, texto, v, avisos);
+}
+
+RegistrosLeidos leeRegistrosDeLineas(const QString& fichero, const QList<CampoRegistro>& campos,
+                                     const ReglaRegistros& regla, const QByteArray& bytes) {
+    Cursor c(decodifica(bytes), fichero, false);
+    RegistrosLeidos g;
+    leeRegistrosEn(c, campos, regla, g);
+    return g;
 }
 
 QStringList lineasDeBloque(const QString& texto) {
@@ -335,7 +432,8 @@ LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
 
 namespace {
 
-void escribeGrupo(const QList<LineaDeclarada>& lineas, const ValoresAjustes& v, QByteArray& r) {
+template <class Campo>
+void escribeGrupo(const QList<Campo>& lineas, const ValoresAjustes& v, QByteArray& r) {
     for (const LineaDeclarada& l : lineas) {
         if (l.tipo == TipoAjuste::Bloque) {
             const QStringList partes = lineasDeBloque(v.texto(l.campo));
@@ -348,6 +446,20 @@ void escribeGrupo(const QList<LineaDeclarada>& lineas, const ValoresAjustes& v, 
     }
 }
 
+// The one writer of records of lines.
+template <class Campo, class Registros>
+void escribeRegistros(const QList<Campo>& campos, const ReglaRegistros& regla, const Registros& registros,
+                      const QStringList& resto, QByteArray& r) {
+    for (const ValoresAjustes& registro : registros)
+        escribeGrupo(campos, registro, r);
+    if (!regla.finEnVacio)
+        return;
+    for (qsizetype k = 0; k < campos.size(); ++k)
+        r += kFinLineaAjustes;
+    for (const QString& linea : resto)
+        r += linea.toUtf8() + kFinLineaAjustes;
+}
+
 }  // namespace
 
 QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
@@ -357,9 +469,14 @@ QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
         --escritas;
     QByteArray r;
     escribeGrupo(d.lineas.first(escritas), v, r);
-    if (!d.registro.isEmpty())
-        for (const ValoresAjustes& registro : v.registros)
-            escribeGrupo(d.registro, registro, r);
+    escribeRegistros(d.registro, reglaDeAjustes(d), v.registros, {}, r);
+    return r;
+}
+
+QByteArray textoRegistrosDeLineas(const QList<CampoRegistro>& campos, const ReglaRegistros& regla,
+                                  const QList<ValoresAjustes>& registros, const QStringList& resto) {
+    QByteArray r;
+    escribeRegistros(campos, regla, registros, resto, r);
     return r;
 }
 

@@ -66,6 +66,26 @@ struct LineaDeclarada {
     bool comoSeTeclea = false;
 };
 
+// A field of a record: a declared line with the records' own conditions.
+struct CampoRegistro : LineaDeclarada {
+    bool obligatorio = false;   // an empty value is a bad field
+    QList<double> admitidos;    // the only values allowed (none: any in range)
+};
+
+// How records of lines repeat: a group of lines, one field a line, read
+// again and again. The one reader of records of lines reads both
+// declarations' records by it (DeclaracionAjustes::registro after the fixed
+// lines, DeclaracionRegistros of FormaRegistro::Lineas from the first line).
+struct ReglaRegistros {
+    int maximo = std::numeric_limits<int>::max();  // records read at most
+    // A last record the end of the file cuts short counts, the lines it
+    // lacks reading as their defaults; else it is dropped, its messages kept.
+    bool cortoCuenta = false;
+    // A group whose first line is empty ends the records; it is dropped and
+    // the lines after it are what follows the records.
+    bool finEnVacio = false;
+};
+
 struct DeclaracionAjustes {
     QString fichero;  // the name the messages give ("orvi.ini")
     QList<LineaDeclarada> lineas;
@@ -102,6 +122,13 @@ public:
 
 private:
     QHash<QString, QVariant> m_valores;
+};
+
+struct RegistroLeido {
+    ValoresAjustes valores;
+    int linea = 0;        // the file's line where it starts, from 1
+    QStringList avisos;   // one per bad field
+    bool ok() const { return avisos.isEmpty(); }
 };
 
 struct LecturaAjustes {
@@ -175,6 +202,28 @@ Lectura leeDeFichero(const QString& ruta, DeBytes deBytes) {
 // in the messages: its value set in `v`, or its message appended.
 void leeLineaSuelta(const DeclaracionAjustes& d, int numero, const LineaDeclarada& l, const QString& linea,
                     ValoresAjustes& v, QStringList& avisos);
+
+// One field of a record read from its text as leeLineaSuelta reads a line,
+// with the record's conditions: an empty obligatory field, or a value not
+// among those allowed, is a bad field too.
+void leeCampoRegistro(const QString& fichero, int numero, const CampoRegistro& c, const QString& texto,
+                      ValoresAjustes& v, QStringList& avisos);
+
+// The records of lines a file holds from its first line, read by the one
+// reader of records of lines (the same that reads DeclaracionAjustes's).
+struct RegistrosLeidos {
+    QList<RegistroLeido> registros;
+    bool deMas = false;       // the file held more than the rule's maximum
+    QStringList resto;        // the lines after the end group
+    QStringList avisosCortado;  // a last record cut short and dropped: its messages
+};
+RegistrosLeidos leeRegistrosDeLineas(const QString& fichero, const QList<CampoRegistro>& campos,
+                                     const ReglaRegistros& regla, const QByteArray& bytes);
+// The records' lines as the one writer of records of lines writes them,
+// each ended by CR LF; then the end group and `resto` when the rule ends
+// the records so.
+QByteArray textoRegistrosDeLineas(const QList<CampoRegistro>& campos, const ReglaRegistros& regla,
+                                  const QList<ValoresAjustes>& registros, const QStringList& resto);
 
 // The lines of a block's text as the files store them: each CR ends a line
 // (an empty one too), LF is dropped, a last unfinished line counts when it

@@ -2,53 +2,12 @@
 
 #include "platform/files/ficheros.h"
 #include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
 
 namespace ficheros {
 
 namespace {
 
 const QByteArray kFinLineaRegistro = QByteArrayLiteral("\r\n");
-
-QString listaAdmitidos(const QList<double>& admitidos) {
-    QStringList r;
-    for (double v : admitidos)
-        r.append(vb::CStrPunto(v));
-    return r.join(QStringLiteral(", "));
-}
-
-// One field of a record from its text, its message added to the record's.
-void leeCampo(const DeclaracionRegistros& d, const CampoRegistro& c, const QString& texto, int linea,
-              RegistroLeido& r) {
-    const auto mal = [&](const QString& motivo) {
-        r.avisos.append(avisoLinea(d.fichero, linea, c.campo, motivo));
-    };
-    const ValorLeido v = leeValor(c, texto);
-    // An item of nothing but quotes ("") is as empty as an empty line.
-    const bool vacio = texto.trimmed().isEmpty() ||
-                       (v.valor.typeId() == QMetaType::QString && v.valor.toString().trimmed().isEmpty());
-    if (c.obligatorio && vacio) {
-        mal(QStringLiteral("está vacío"));
-        return;
-    }
-    if (v.motivo) {
-        mal(*v.motivo);
-        return;
-    }
-    if (!c.admitidos.isEmpty() && !c.admitidos.contains(v.valor.toDouble())) {
-        mal(QStringLiteral("«%1» no es uno de %2").arg(texto.trimmed(), listaAdmitidos(c.admitidos)));
-        return;
-    }
-    r.valores.fija(c.campo, v.valor);
-}
-
-RegistroLeido registroVacio(const DeclaracionRegistros& d, int linea) {
-    RegistroLeido r;
-    r.linea = linea;
-    for (const CampoRegistro& c : d.campos)
-        r.valores.fija(c.campo, c.defecto);
-    return r;
-}
 
 void leeItems(const DeclaracionRegistros& d, LectorAjustes& lector, LecturaRegistros& l) {
     int numero = 0;
@@ -61,7 +20,10 @@ void leeItems(const DeclaracionRegistros& d, LectorAjustes& lector, LecturaRegis
             l.deMas = true;
             return;
         }
-        RegistroLeido r = registroVacio(d, numero);
+        RegistroLeido r;
+        r.linea = numero;
+        for (const CampoRegistro& c : d.campos)
+            r.valores.fija(c.campo, c.defecto);
         LectorAjustes items = LectorAjustes::deTexto(linea);
         for (const CampoRegistro& c : d.campos) {
             if (items.fin() && !c.obligatorio)
@@ -71,7 +33,8 @@ void leeItems(const DeclaracionRegistros& d, LectorAjustes& lector, LecturaRegis
             CampoRegistro tal = c;
             if (tal.tipo == TipoAjuste::Item)
                 tal.tipo = TipoAjuste::Texto;
-            leeCampo(d, tal, items.fin() ? QString() : items.leeTexto().trimmed(), numero, r);
+            leeCampoRegistro(d.fichero, numero, tal, items.fin() ? QString() : items.leeTexto().trimmed(), r.valores,
+                             r.avisos);
         }
         if (!items.fin())
             r.avisos.append(avisoLinea(d.fichero, numero, d.campos.isEmpty() ? QString() : d.campos.back().campo,
@@ -80,26 +43,13 @@ void leeItems(const DeclaracionRegistros& d, LectorAjustes& lector, LecturaRegis
     }
 }
 
-void leeGrupos(const DeclaracionRegistros& d, LectorAjustes& lector, LecturaRegistros& l) {
-    int numero = 0;
-    while (!lector.fin()) {
-        if (l.registros.size() >= d.maximo) {
-            l.deMas = true;
-            return;
-        }
-        const int inicio = numero + 1;
-        QStringList lineas;
-        for (qsizetype k = 0; k < d.campos.size() && !lector.fin(); ++k, ++numero)
-            lineas.append(lector.leeLinea());
-        if (d.finEnVacio && lineas.value(0).isEmpty()) {
-            l.resto = lector.leeLineasHastaFin();
-            return;
-        }
-        RegistroLeido r = registroVacio(d, inicio);
-        for (qsizetype k = 0; k < lineas.size(); ++k)
-            leeCampo(d, d.campos.at(k), lineas.at(k), inicio + int(k), r);
-        l.registros.append(r);
-    }
+// Groups of lines: a settings file's record, read by its one reader.
+ReglaRegistros reglaDeGrupos(const DeclaracionRegistros& d) {
+    ReglaRegistros r;
+    r.maximo = d.maximo;
+    r.cortoCuenta = true;
+    r.finEnVacio = d.finEnVacio;
+    return r;
 }
 
 QString itemEscrito(const CampoRegistro& c, const QVariant& v) {
@@ -130,11 +80,15 @@ QString LecturaRegistros::aviso() const {
 LecturaRegistros leeRegistrosDe(const DeclaracionRegistros& d, const QByteArray& bytes) {
     LecturaRegistros l;
     l.existe = true;
-    LectorAjustes lector = LectorAjustes::deTexto(decodifica(bytes));
-    if (d.forma == FormaRegistro::Items)
+    if (d.forma == FormaRegistro::Items) {
+        LectorAjustes lector = LectorAjustes::deTexto(decodifica(bytes));
         leeItems(d, lector, l);
-    else
-        leeGrupos(d, lector, l);
+        return l;
+    }
+    RegistrosLeidos g = leeRegistrosDeLineas(d.fichero, d.campos, reglaDeGrupos(d), bytes);
+    l.registros = std::move(g.registros);
+    l.resto = std::move(g.resto);
+    l.deMas = g.deMas;
     return l;
 }
 
@@ -144,13 +98,10 @@ LecturaRegistros leeRegistros(const DeclaracionRegistros& d, const QString& ruta
 
 QByteArray textoRegistros(const DeclaracionRegistros& d, const QList<ValoresAjustes>& registros,
                           const QStringList& resto) {
+    if (d.forma == FormaRegistro::Lineas)
+        return textoRegistrosDeLineas(d.campos, reglaDeGrupos(d), registros, resto);
     QByteArray r;
     for (const ValoresAjustes& v : registros) {
-        if (d.forma == FormaRegistro::Lineas) {
-            for (const CampoRegistro& c : d.campos)
-                r += formaEscrita(c, v.valor(c.campo)).toUtf8() + kFinLineaRegistro;
-            continue;
-        }
         qsizetype dados = d.campos.size();
         while (dados > 0 && !v.tiene(d.campos.at(dados - 1).campo))
             --dados;
@@ -158,12 +109,6 @@ QByteArray textoRegistros(const DeclaracionRegistros& d, const QList<ValoresAjus
         for (qsizetype k = 0; k < dados; ++k)
             items.append(itemEscrito(d.campos.at(k), v.valor(d.campos.at(k).campo)));
         r += items.join(u',').toUtf8() + kFinLineaRegistro;
-    }
-    if (d.forma == FormaRegistro::Lineas && d.finEnVacio) {
-        for (qsizetype k = 0; k < d.campos.size(); ++k)
-            r += kFinLineaRegistro;
-        for (const QString& linea : resto)
-            r += linea.toUtf8() + kFinLineaRegistro;
     }
     return r;
 }

@@ -10,7 +10,9 @@
 //   more items than fields is a bad record;
 // - Lineas: a group of consecutive lines, one field a line; a group starts
 //   wherever a line is left, and lines missing at the end of the last group
-//   read as their defaults.
+//   read as their defaults. Read and written by the one reader and writer
+//   of records of lines, the settings files' records' own
+//   (leeRegistrosDeLineas).
 // A field missing from its record reads as its default without a word. A
 // field that is not of its type, out of its range, not among its allowed
 // values or empty where it may not be gives a message naming the file, the
@@ -32,11 +34,6 @@ namespace ficheros {
 
 enum class FormaRegistro { Items, Lineas };
 
-struct CampoRegistro : LineaDeclarada {
-    bool obligatorio = false;   // an empty value is a bad field
-    QList<double> admitidos;    // the only values allowed (none: any in range)
-};
-
 struct DeclaracionRegistros {
     QString fichero;  // the name the messages give ("Puertos.ini")
     FormaRegistro forma = FormaRegistro::Items;
@@ -46,13 +43,6 @@ struct DeclaracionRegistros {
     // Lineas: a group whose first line is empty ends the records; it is
     // dropped and the lines after it are LecturaRegistros::resto.
     bool finEnVacio = false;
-};
-
-struct RegistroLeido {
-    ValoresAjustes valores;
-    int linea = 0;        // the file's line where it starts, from 1
-    QStringList avisos;   // one per bad field
-    bool ok() const { return avisos.isEmpty(); }
 };
 
 struct LecturaRegistros {

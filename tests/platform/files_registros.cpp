@@ -160,3 +160,58 @@ TEST(FilesRegistros, AFifoIsNotReadNorReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file's record and a file of groups of lines are one reader's:
+// the same lines read as the same records, messages and lines after them,
+// and written back the same.
+TEST(FilesRegistros, ASettingsRecordAndAGroupOfLinesReadAlike) {
+    const QByteArray texto = "Uno\r\nx\r\nDos\r\n2\r\nTres\r\n";
+    ficheros::DeclaracionAjustes d{QStringLiteral("grupos.txt"), {}, {}};
+    for (const CampoRegistro& c : declaracionGrupos().campos)
+        d.registro.append(c);
+    d.registroCortoCuenta = true;
+    const ficheros::LecturaAjustes a = ficheros::leeAjustesDe(d, texto);
+    const ficheros::LecturaRegistros g = ficheros::leeRegistrosDe(declaracionGrupos(), texto);
+    ASSERT_EQ(g.registros.size(), 3);
+    ASSERT_EQ(a.valores.registros.size(), 3u);
+    QStringList avisos;
+    QList<ficheros::ValoresAjustes> valores;
+    for (qsizetype i = 0; i < g.registros.size(); ++i) {
+        EXPECT_EQ(a.valores.registros.at(size_t(i)), g.registros.at(i).valores) << i;
+        avisos.append(g.registros.at(i).avisos);
+        valores.append(g.registros.at(i).valores);
+    }
+    EXPECT_EQ(a.avisos, avisos);
+    EXPECT_EQ(g.registros.at(1).linea, 3);
+    // The groups file ends with its empty group.
+    EXPECT_EQ(ficheros::textoAjustes(d, a.valores) + "\r\n\r\n", ficheros::textoRegistros(declaracionGrupos(), valores));
+}
+
+// A last record cut short that does not count is dropped, its messages
+// kept; the limit stops the records and says there were more.
+TEST(FilesRegistros, TheRuleOfRecordsOfLines) {
+    ficheros::ReglaRegistros regla;
+    const QList<CampoRegistro> campos{declaracionGrupos().campos.at(1), declaracionGrupos().campos.at(0)};
+    const auto lee = [&](const QByteArray& texto) {
+        return ficheros::leeRegistrosDeLineas(QStringLiteral("g.txt"), campos, regla, texto);
+    };
+    const QStringList aviso{QStringLiteral("El fichero g.txt, línea 3 (Tipo): «y» no es un número.")};
+    ficheros::RegistrosLeidos l = lee("1\r\nUno\r\ny\r\n");
+    ASSERT_EQ(l.registros.size(), 1);
+    EXPECT_EQ(l.avisosCortado, aviso);
+    regla.cortoCuenta = true;
+    l = lee("1\r\nUno\r\ny\r\n");
+    ASSERT_EQ(l.registros.size(), 2);
+    EXPECT_EQ(l.registros.at(1).avisos, aviso);
+    EXPECT_EQ(l.registros.at(1).valores.valor(QStringLiteral("Titulo")), QString());
+    EXPECT_TRUE(l.avisosCortado.isEmpty());
+    regla.maximo = 1;
+    l = lee("1\r\nUno\r\n2\r\n");
+    EXPECT_EQ(l.registros.size(), 1);
+    EXPECT_TRUE(l.deMas);
+    EXPECT_FALSE(lee("1\r\nUno\r\n").deMas);
+}
+
+}  // namespace

@@ -1,15 +1,14 @@
 #include "reports/etiquetas/configuracion_etiqueta.h"
 
 #include "core/datos/rutas.h"
+#include "documents/tickets/logo_ticket.h"
 #include "platform/files/declaracion_ajustes.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
 
 #include <cmath>
-#include <functional>
+#include <utility>
 
 namespace etiquetas {
 
@@ -18,29 +17,26 @@ namespace {
 using ficheros::LineaDeclarada;
 using ficheros::TipoAjuste;
 
-// The lines of a file of the data folder; nothing when it is missing.
-std::optional<QStringList> lineas(const QString& nombre) {
-    if (!Basico::existeEnDatos(nombre))
-        return std::nullopt;
-    ficheros::LectorAjustes l(Basico::rutaExistente(nombre));
-    if (!l.abierto())
-        return std::nullopt;
-    return l.leeLineasHastaFin();
-}
-
-QString linea(const QStringList& l, int n) { return n <= l.size() ? l.at(n - 1) : QString(); }
-double numero(const QStringList& l, int n) { return numeroLinea(linea(l, n)); }
-
-// A number line named by its box; its range is the box's.
+// A number line named by its box; its range is the box's. The sheet file
+// keeps its boxes' numbers as the designer writes them (vb::NumeroPlano).
 LineaDeclarada lineaCifra(const QString& campo, Intervalo i, double defecto = 0, TipoAjuste tipo = TipoAjuste::Numero) {
-    return {campo, tipo, tipo == TipoAjuste::Entero ? QVariant(qlonglong(defecto)) : QVariant(defecto), i.minimo,
-            i.maximo, true};
+    LineaDeclarada l{campo, tipo, tipo == TipoAjuste::Entero ? QVariant(qlonglong(defecto)) : QVariant(defecto),
+                     i.minimo, i.maximo, true};
+    l.comoSeTeclea = true;
+    return l;
+}
+// The other files' numbers and every flag are written as the print
+// statement writes them (" 8 ").
+LineaDeclarada impresa(LineaDeclarada l) {
+    l.impreso = true;
+    l.comoSeTeclea = false;
+    return l;
 }
 LineaDeclarada lineaEntera(const QString& campo, double defecto) {
-    return lineaCifra(campo, kCajaNumero, defecto, TipoAjuste::Entero);
+    return impresa(lineaCifra(campo, kCajaNumero, defecto, TipoAjuste::Entero));
 }
 // A check box's line: set only when it reads exactly 1.
-LineaDeclarada lineaMarca(const QString& campo) { return lineaCifra(campo, kCajaNumero); }
+LineaDeclarada lineaMarca(const QString& campo) { return impresa(lineaCifra(campo, kCajaNumero)); }
 bool marcadaEn(const ficheros::ValoresAjustes& v, const QString& campo) { return v.numero(campo) == 1.0; }
 
 // The second face's boxes share the first's names in the messages.
@@ -162,56 +158,98 @@ void leeTexto(const QString& nombre, Cara& c, QStringList& avisos) {
     c.negritaTexto = marcadaEn(*v, campo(4));
 }
 
-void leeLogo(const QString& nombre, Logo& g) {
-    const std::optional<QStringList> l = lineas(nombre);
-    if (!l)
+// A logo file by the logo dialog's own declaration, which writes it; a
+// comma is a decimal point there too.
+ficheros::DeclaracionAjustes declaracionLogo(const QString& fichero) {
+    ficheros::DeclaracionAjustes d = tickets::declaracionLogo(int(tickets::ModoLogo::Etiqueta));
+    d.fichero = fichero;
+    for (LineaDeclarada& l : d.lineas)
+        l.comaDecimal = true;
+    return d;
+}
+
+void leeLogo(const QString& nombre, Logo& g, QStringList& avisos) {
+    const std::optional<ficheros::ValoresAjustes> v = leeDeclarado(declaracionLogo(nombre), avisos);
+    if (!v)
         return;
+    const tickets::LogoTicket l = tickets::logoDe(*v, int(tickets::ModoLogo::Etiqueta));
     g.existe = true;
-    g.fichero = linea(*l, 1);
-    g.horizontal = numero(*l, 2);
-    g.ancho = numero(*l, 3);
-    g.vertical = numero(*l, 4);
-    g.alto = numero(*l, 5);
+    g.fichero = l.ruta;
+    g.horizontal = l.inicio;
+    g.ancho = l.ancho;
+    g.vertical = l.inicioY;
+    g.alto = l.alto;
 }
 
-QString plano(double v) { return vb::NumeroPlano(v); }
+ficheros::DeclaracionAjustes declaracionDoble(const QString& fichero) { return {fichero, {lineaMarca(kCampoDoble)}}; }
 
-// One file of a configuration: its lines, written whole at the path the
-// save gives (its scratch name until all are written).
-ficheros::Reemplazo fichero(const QString& nombre, std::function<void(ficheros::EscritorAjustes&)> lineas) {
-    return {Basico::rutaExistente(nombre), [lineas = std::move(lineas)](const QString& ruta) {
-                ficheros::EscritorAjustes w(ruta);
-                lineas(w);
-                return w.cierra();
+// What the writer takes for each kind of line: a sheet number as the
+// designer writes it, a whole number, a check box.
+QVariant plano(double v) { return vb::NumeroPlano(v); }
+QVariant marca(bool v) { return qlonglong(v ? 1 : 0); }
+
+void valoresItems(const Cara& c, int k, ficheros::ValoresAjustes& v) {
+    const auto campo = [k](int i) { return campoDeCara(kCamposItems[i], k); };
+    const QVariant valores[] = {marca(c.barras), plano(c.hBarras), plano(c.vBarras), plano(c.anchoBarras),
+                                plano(c.altoBarras), marca(c.pvp), plano(c.hPvp), plano(c.vPvp),
+                                marca(c.concepto), plano(c.hConcepto), plano(c.vConcepto)};
+    for (int i = 0; i < 11; ++i)
+        v.fija(campo(i), valores[i]);
+}
+
+ficheros::ValoresAjustes valoresHoja(const Configuracion& c) {
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoFilas, plano(c.filas));
+    v.fija(kCampoColumnas, plano(c.columnas));
+    v.fija(kCampoMargenSuperior, plano(c.margenSuperior));
+    v.fija(kCampoMargenLateral, plano(c.margenLateral));
+    v.fija(kCampoAncho, plano(c.ancho));
+    v.fija(kCampoAlto, plano(c.alto));
+    for (int k = 0; k < 2; ++k)
+        valoresItems(c.caras[size_t(k)], k, v);
+    return v;
+}
+
+ficheros::ValoresAjustes valoresFuentes(const Configuracion& c) {
+    ficheros::ValoresAjustes v;
+    for (int k = 0; k < 2; ++k) {
+        const Cara& cara = c.caras[size_t(k)];
+        v.fija(campoDeCara(kCamposFuentes[0], k), qlonglong(cara.tamanoConcepto));
+        v.fija(campoDeCara(kCamposFuentes[1], k), marca(cara.negritaConcepto));
+        v.fija(campoDeCara(kCamposFuentes[2], k), qlonglong(cara.tamanoPvp));
+        v.fija(campoDeCara(kCamposFuentes[3], k), marca(cara.negritaPvp));
+    }
+    return v;
+}
+
+ficheros::ValoresAjustes valoresReferencia(const Cara& c) {
+    const auto campo = [](int i) { return QString::fromUtf8(kCamposReferencia[i]); };
+    ficheros::ValoresAjustes v;
+    v.fija(campo(0), qlonglong(c.hReferencia));
+    v.fija(campo(1), qlonglong(c.vReferencia));
+    v.fija(campo(2), qlonglong(c.tamanoReferencia));
+    v.fija(campo(3), marca(c.negritaReferencia));
+    v.fija(campo(4), marca(c.imprimeReferencia));
+    return v;
+}
+
+ficheros::ValoresAjustes valoresTexto(const Cara& c) {
+    const auto campo = [](int i) { return QString::fromUtf8(kCamposTexto[i]); };
+    ficheros::ValoresAjustes v;
+    v.fija(campo(0), c.texto);
+    v.fija(campo(1), qlonglong(c.hTexto));
+    v.fija(campo(2), qlonglong(c.vTexto));
+    v.fija(campo(3), qlonglong(c.tamanoTexto));
+    v.fija(campo(4), marca(c.negritaTexto));
+    return v;
+}
+
+// One file of a configuration: its declaration's bytes, written whole at
+// the path the save gives (its scratch name until all are written).
+ficheros::Reemplazo fichero(const ficheros::DeclaracionAjustes& d, const ficheros::ValoresAjustes& v) {
+    return {Basico::rutaExistente(d.fichero), [bytes = ficheros::textoAjustes(d, v)](const QString& ruta) {
+                return !ficheros::grabaBytesAjustes(bytes, ruta, false);
             }};
-}
-
-void escribeItems(ficheros::EscritorAjustes& w, const Cara& c) {
-    w.imprime(c.barras ? 1 : 0);
-    for (double v : {c.hBarras, c.vBarras, c.anchoBarras, c.altoBarras})
-        w.imprime(plano(v));
-    w.imprime(c.pvp ? 1 : 0);
-    w.imprime(plano(c.hPvp));
-    w.imprime(plano(c.vPvp));
-    w.imprime(c.concepto ? 1 : 0);
-    w.imprime(plano(c.hConcepto));
-    w.imprime(plano(c.vConcepto));
-}
-
-void escribeReferencia(ficheros::EscritorAjustes& w, const Cara& c) {
-    w.imprime(c.hReferencia);
-    w.imprime(c.vReferencia);
-    w.imprime(c.tamanoReferencia);
-    w.imprime(c.negritaReferencia ? 1 : 0);
-    w.imprime(c.imprimeReferencia ? 1 : 0);
-}
-
-void escribeTexto(ficheros::EscritorAjustes& w, const Cara& c) {
-    w.imprime(c.texto);
-    w.imprime(c.hTexto);
-    w.imprime(c.vTexto);
-    w.imprime(c.tamanoTexto);
-    w.imprime(c.negritaTexto ? 1 : 0);
 }
 
 }  // namespace
@@ -271,54 +309,51 @@ Configuracion carga(const QString& n) {
     leeReferencia(f.FicheroR2, c.caras[1], true, c.avisos);
     leeTexto(f.FicheroTXT, c.caras[0], c.avisos);
     leeTexto(f.FicheroTXT2, c.caras[1], c.avisos);
-    leeLogo(f.FicheroLogo, c.caras[0].logo);
-    leeLogo(f.FicheroLogo2, c.caras[1].logo);
-    if (const std::optional<ficheros::ValoresAjustes> v = leeDeclarado({f.FicheroDobles, {lineaMarca(kCampoDoble)}}, c.avisos))
+    leeLogo(f.FicheroLogo, c.caras[0].logo, c.avisos);
+    leeLogo(f.FicheroLogo2, c.caras[1].logo, c.avisos);
+    if (const std::optional<ficheros::ValoresAjustes> v = leeDeclarado(declaracionDoble(f.FicheroDobles), c.avisos))
         c.doble = marcadaEn(*v, kCampoDoble);
     return c;
 }
 
-std::optional<QString> guarda(const Configuracion& c) {
+std::optional<QString> guarda(const Configuracion& c, QString* motivo) {
     const Ficheros& f = c.ficheros;
+    if (motivo)
+        motivo->clear();
     if (!ficheros::puedeEscribirEn(Basico::carpetaDatos()))
         return f.Fichero;
     const auto& a = c.caras[0];
     const auto& b = c.caras[1];
-    const QStringList nombres = {f.Fichero,    f.FicheroT,    f.FicheroR,     f.FicheroR2,
-                                 f.FicheroTXT, f.FicheroTXT2, f.FicheroDobles};
-    const QList<ficheros::Reemplazo> siete = {
-        fichero(f.Fichero,
-                [&](ficheros::EscritorAjustes& w) {
-                    w.imprime(plano(c.filas));
-                    w.imprime(plano(c.columnas));
-                    for (double v : {c.margenSuperior, c.margenLateral, c.ancho, c.alto})
-                        w.imprime(plano(v));
-                    escribeItems(w, a);
-                    escribeItems(w, b);
-                }),
-        fichero(f.FicheroT,
-                [&](ficheros::EscritorAjustes& w) {
-                    for (const Cara* k : {&a, &b}) {
-                        w.imprime(k->tamanoConcepto);
-                        w.imprime(k->negritaConcepto ? 1 : 0);
-                        w.imprime(k->tamanoPvp);
-                        w.imprime(k->negritaPvp ? 1 : 0);
-                    }
-                }),
-        fichero(f.FicheroR, [&](ficheros::EscritorAjustes& w) { escribeReferencia(w, a); }),
-        fichero(f.FicheroR2, [&](ficheros::EscritorAjustes& w) { escribeReferencia(w, b); }),
-        fichero(f.FicheroTXT, [&](ficheros::EscritorAjustes& w) { escribeTexto(w, a); }),
-        fichero(f.FicheroTXT2, [&](ficheros::EscritorAjustes& w) { escribeTexto(w, b); }),
-        fichero(f.FicheroDobles, [&](ficheros::EscritorAjustes& w) { w.imprime(c.doble ? 1 : 0); }),
+    ficheros::ValoresAjustes doble;
+    doble.fija(kCampoDoble, marca(c.doble));
+    const QList<std::pair<ficheros::DeclaracionAjustes, ficheros::ValoresAjustes>> siete = {
+        {declaracionHoja(f.Fichero), valoresHoja(c)},
+        {declaracionFuentes(f.FicheroT), valoresFuentes(c)},
+        {declaracionReferencia(f.FicheroR), valoresReferencia(a)},
+        {declaracionReferencia(f.FicheroR2), valoresReferencia(b)},
+        {declaracionTexto(f.FicheroTXT), valoresTexto(a)},
+        {declaracionTexto(f.FicheroTXT2), valoresTexto(b)},
+        {declaracionDoble(f.FicheroDobles), doble},
     };
+    // Something that is not a plain file in the place of one (a FIFO, a
+    // link leading nowhere) is never replaced.
+    QList<ficheros::Reemplazo> reemplazos;
+    for (const auto& [d, v] : siete) {
+        if (const std::optional<QString> no = ficheros::noSeGraba(Basico::rutaExistente(d.fichero), false)) {
+            if (motivo)
+                *motivo = *no;
+            return d.fichero;
+        }
+        reemplazos.append(fichero(d, v));
+    }
     // All seven or none: a configuration half new would print neither the
     // old labels nor the new ones.
     QString fallido;
-    if (ficheros::reemplazaVarios(siete, &fallido))
+    if (ficheros::reemplazaVarios(reemplazos, &fallido))
         return std::nullopt;
-    for (qsizetype i = 0; i < siete.size(); ++i)
-        if (siete[i].destino == fallido)
-            return nombres[i];
+    for (qsizetype i = 0; i < reemplazos.size(); ++i)
+        if (reemplazos[i].destino == fallido)
+            return siete[i].first.fichero;
     return f.Fichero;
 }
 
@@ -327,7 +362,9 @@ QString avisoFueraDeIntervalo(const QString& caja, Intervalo i) {
         .arg(caja, vb::CStrPunto(i.minimo), vb::CStrPunto(i.maximo));
 }
 
-QString avisoEscritura(const QString& fichero) {
+QString avisoEscritura(const QString& fichero, const QString& motivo) {
+    if (!motivo.isEmpty())
+        return motivo + QStringLiteral(" La configuración no se ha guardado.");
     return QStringLiteral("No se ha podido guardar el fichero %1; la configuración no se ha guardado entera.").arg(fichero);
 }
 

@@ -11,7 +11,9 @@
 // when its line reads exactly 1. A missing file, or a missing line, gives
 // its defaults; a sheet file that ends after line 17 has no second face. A
 // line that is no number or is out of its box's range keeps its default
-// and gives a message naming the file and the line. Writing: the seven
+// and gives a message naming the file and the line; so does a file that is
+// not a plain file. The logo files are read by the logo dialog's own
+// declaration (tickets::declaracionLogo). Writing: the seven
 // files the designer owns, each whole or not at all, numbers with "."; the
 // two logo files belong to the logo dialog and are never written here.
 
@@ -127,11 +129,14 @@ Configuracion carga(const QString& n);
 // Writes the seven files of the designer as one: all seven are replaced,
 // or, when one cannot be written, every one is left as it was. Nothing is
 // written when the data folder takes no new file. The name of the file
-// that failed, or nothing when all seven were written.
-std::optional<QString> guarda(const Configuracion& c);
+// that failed, or nothing when all seven were written. One that is not a
+// plain file (a FIFO, a device, a folder, a link to one or to nothing) is
+// never replaced: nothing is written and `motivo` says why.
+std::optional<QString> guarda(const Configuracion& c, QString* motivo = nullptr);
 
-// The message for a file that could not be written.
-QString avisoEscritura(const QString& fichero);
+// The message for a file that could not be written; `motivo`, when given,
+// is the refusal guarda gave.
+QString avisoEscritura(const QString& fichero, const QString& motivo = {});
 
 // The number of a line: vb::ValTecleado. A whole one: rounded half to
 // even, `defecto` outside the 16-bit range. A flag: exactly 1.

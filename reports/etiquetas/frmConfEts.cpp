@@ -339,8 +339,9 @@ bool frmConfEts::GrabaEtiqueta() {
             caja->setFocus();
         return false;
     }
-    if (const std::optional<QString> fallo = etiquetas::guarda(*c)) {
-        ui::dialogos().mensaje(etiquetas::avisoEscritura(*fallo), ui::Icono::Error);
+    QString motivo;
+    if (const std::optional<QString> fallo = etiquetas::guarda(*c, &motivo)) {
+        ui::dialogos().mensaje(etiquetas::avisoEscritura(*fallo, motivo), ui::Icono::Error);
         return false;
     }
     m_config = *c;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -246,6 +247,127 @@ TEST_F(ConfiguracionEtiqueta, CarpetaDeSoloLectura_NoEscribeNada) {
     EXPECT_FALSE(QFile::exists(prueba::ruta(QStringLiteral("4.eti"))));
     EXPECT_EQ(etiquetas::avisoEscritura(*fallo),
               QStringLiteral("No se ha podido guardar el fichero 4.eti; la configuración no se ha guardado entera."));
+}
+
+// The seven files as the designer has always written them, byte for byte:
+// sheet numbers as typed in plain decimals, every other number and flag as
+// the print statement writes it.
+TEST_F(ConfiguracionEtiqueta, LosSieteFicherosSeEscribenComoSiempre) {
+    etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("6"));
+    c.filas = 7;
+    c.columnas = 3;
+    c.margenSuperior = 15.15;
+    c.margenLateral = 0;
+    c.ancho = 63.5;
+    c.alto = 1.0 / 3;
+    c.caras[0].barras = true;
+    c.caras[0].hBarras = -2.5;
+    c.caras[0].anchoBarras = 40;
+    c.caras[1].concepto = true;
+    c.caras[1].vConcepto = 12.25;
+    c.caras[0].tamanoConcepto = 12;
+    c.caras[1].negritaPvp = true;
+    c.caras[0].hReferencia = -3;
+    c.caras[1].imprimeReferencia = true;
+    c.caras[0].texto = QStringLiteral("  Tienda Pepe, S.L.  ");
+    c.caras[1].texto = QString();
+    c.caras[1].tamanoTexto = 10;
+    c.doble = true;
+    ASSERT_EQ(etiquetas::guarda(c), std::nullopt);
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+    } esperados[] = {
+        {"6.eti", "7\r\n3\r\n15.15\r\n0\r\n63.5\r\n0.333333\r\n 1 \r\n-2.5\r\n0\r\n40\r\n0\r\n 0 \r\n0\r\n0\r\n 0 \r\n0\r\n0\r\n"
+                  " 0 \r\n0\r\n0\r\n0\r\n0\r\n 0 \r\n0\r\n0\r\n 1 \r\n0\r\n12.25\r\n"},
+        {"6t.eti", " 12 \r\n 0 \r\n 8 \r\n 0 \r\n 8 \r\n 0 \r\n 8 \r\n 1 \r\n"},
+        {"6rt.eti", "-3 \r\n 24 \r\n 8 \r\n 0 \r\n 0 \r\n"},
+        {"6rt_2.eti", " 5 \r\n 24 \r\n 8 \r\n 0 \r\n 1 \r\n"},
+        {"6txt.eti", "  Tienda Pepe, S.L.  \r\n 15 \r\n 24 \r\n 8 \r\n 0 \r\n"},
+        {"6txt_2.eti", "\r\n 15 \r\n 24 \r\n 10 \r\n 0 \r\n"},
+        {"6Dbl.eti", " 1 \r\n"},
+    };
+    for (const auto& e : esperados)
+        EXPECT_EQ(entorno::lee(QString::fromUtf8(e.nombre)), e.bytes) << e.nombre;
+}
+
+// What stands where a file of a configuration should be.
+struct NoNormal {
+    const char* que;
+    std::function<void(const QString&)> crea;
+    const char* dice;
+};
+const std::vector<NoNormal>& noNormales() {
+    static const std::vector<NoNormal> casos = {
+        {"fifo", [](const QString& r) { ASSERT_EQ(::mkfifo(QFile::encodeName(r).constData(), 0600), 0); },
+         "es una tubería FIFO"},
+        {"enlace roto",
+         [](const QString& r) { ASSERT_TRUE(QFile::link(entorno::carpetaPrueba() + QStringLiteral("/nada"), r)); },
+         "no lleva a ningún fichero"},
+        {"dispositivo", [](const QString& r) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), r)); },
+         "es un enlace a un dispositivo"},
+    };
+    return casos;
+}
+
+// A FIFO, a link leading nowhere or a device in the place of a logo file
+// is not taken for no logo: the print names the file.
+TEST_F(ConfiguracionEtiqueta, UnLogoQueNoEsFicheroNormal_SeNombra) {
+    for (const NoNormal& k : noNormales()) {
+        const QString nombre = QStringLiteral("7logo_2.eti");
+        k.crea(prueba::ruta(nombre));
+        const etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("7"));
+        ASSERT_EQ(c.avisos.size(), 1) << k.que;
+        EXPECT_TRUE(c.avisos[0].contains(nombre)) << c.avisos[0].toStdString();
+        EXPECT_TRUE(c.avisos[0].contains(QString::fromUtf8(k.dice))) << c.avisos[0].toStdString();
+        EXPECT_FALSE(c.caras[1].logo.existe) << k.que;
+        ASSERT_TRUE(QFile::remove(prueba::ruta(nombre))) << k.que;
+    }
+}
+
+// A logo line that is no number keeps 0 and is named with its line, as
+// every other line of a configuration.
+TEST_F(ConfiguracionEtiqueta, UnaLineaDelLogoQueNoEsNumero_SeNombra) {
+    fichero(QStringLiteral("8logo.eti"), "logo.bmp\r\n2,5\r\nancho\r\n3\r\n4\r\n");
+    const etiquetas::Configuracion c = etiquetas::carga(QStringLiteral("8"));
+    EXPECT_EQ(c.avisos, QStringList{QStringLiteral("El fichero 8logo.eti, línea 3 (ancho): «ancho» no es un número.")});
+    EXPECT_TRUE(c.caras[0].logo.existe);
+    EXPECT_EQ(c.caras[0].logo.fichero, QStringLiteral("logo.bmp"));
+    EXPECT_DOUBLE_EQ(c.caras[0].logo.horizontal, 2.5);
+    EXPECT_DOUBLE_EQ(c.caras[0].logo.ancho, 0);
+    EXPECT_DOUBLE_EQ(c.caras[0].logo.vertical, 3);
+    EXPECT_DOUBLE_EQ(c.caras[0].logo.alto, 4);
+}
+
+// Something not a plain file in the place of one of the seven: the save
+// names it, says why, and replaces none of them.
+TEST_F(ConfiguracionEtiqueta, UnoDeLosSieteQueNoEsFicheroNormal_NoSeSustituye) {
+    prueba::copiaFicherosEnviados();
+    listaEtiquetas::creaSiFalta();
+    const QString n = listaEtiquetas::lee().first().numero;
+    etiquetas::Configuracion c = etiquetas::carga(n);
+    ASSERT_EQ(etiquetas::guarda(c), std::nullopt);
+    const QString hoja = n + QStringLiteral(".eti"), otra = n + QStringLiteral("txt_2.eti");
+    const QByteArray hojaAntes = entorno::lee(hoja);
+    c.filas += 1;
+    for (const NoNormal& k : noNormales()) {
+        ASSERT_TRUE(QFile::remove(prueba::ruta(otra))) << k.que;
+        k.crea(prueba::ruta(otra));
+        struct stat antes {};
+        ASSERT_EQ(::lstat(QFile::encodeName(prueba::ruta(otra)).constData(), &antes), 0);
+        QString motivo;
+        EXPECT_EQ(etiquetas::guarda(c, &motivo), otra) << k.que;
+        EXPECT_TRUE(motivo.contains(otra)) << motivo.toStdString();
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(k.dice))) << motivo.toStdString();
+        EXPECT_TRUE(etiquetas::avisoEscritura(otra, motivo).startsWith(motivo));
+        struct stat despues {};
+        ASSERT_EQ(::lstat(QFile::encodeName(prueba::ruta(otra)).constData(), &despues), 0) << k.que;
+        EXPECT_EQ(antes.st_ino, despues.st_ino) << k.que;
+        EXPECT_EQ(antes.st_mode, despues.st_mode) << k.que;
+        EXPECT_EQ(entorno::lee(hoja), hojaAntes) << k.que;
+        ASSERT_TRUE(QFile::remove(prueba::ruta(otra))) << k.que;
+        ASSERT_TRUE(prueba::escribeFichero(otra, "x\r\n"));
+    }
 }
 
 }  // namespace

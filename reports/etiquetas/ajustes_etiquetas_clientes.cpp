@@ -2,13 +2,11 @@
 
 #include "core/basico/conversiones.h"
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
 #include "reports/etiquetas/configuracion_etiqueta.h"
 
-#include <QFile>
+#include <algorithm>
 
 namespace etiquetasClientes {
 
@@ -39,37 +37,71 @@ Ajustes Ajustes::normalizados() const {
     return r;
 }
 
+namespace {
+
+// The file's lines bounded as the settings window's boxes are (at most 16
+// bits, a decimal comma read as a point), the ticks as their states 0 to 2;
+// each named by its box, as in an article label's sheet file.
+ficheros::DeclaracionAjustes declaracion(int tipo) {
+    const QStringList campos = etiquetas::camposHoja();
+    ficheros::DeclaracionAjustes d{fichero(tipo), {}};
+    for (int k = 0; k < kLineas; ++k) {
+        ficheros::LineaDeclarada l{campos.at(k), ficheros::TipoAjuste::Numero, QVariant(),
+                                   double(etiquetas::kCajaNumero.minimo), double(etiquetas::kCajaNumero.maximo), true};
+        if (esMarca(k)) {
+            l.minimo = 0;
+            l.maximo = 2;
+        }
+        d.lineas.append(l);
+    }
+    return d;
+}
+
+// The same lines as the file holds them, so a box is shown and written
+// back as it was typed.
+ficheros::DeclaracionAjustes comoTexto(ficheros::DeclaracionAjustes d) {
+    for (ficheros::LineaDeclarada& l : d.lineas)
+        l = {l.campo, ficheros::TipoAjuste::Texto, QString()};
+    return d;
+}
+
+}  // namespace
+
 Lectura carga(int tipo) {
     Lectura l;
-    const QString nombre = fichero(tipo);
-    if (!Basico::existeEnDatos(nombre))
-        return l;
-    ficheros::LectorAjustes lector(Basico::rutaExistente(nombre));
-    if (!lector.abierto())
+    const ficheros::DeclaracionAjustes d = declaracion(tipo);
+    const ficheros::BytesAjustes b = ficheros::leeBytesAjustes(Basico::rutaExistente(d.fichero));
+    l.error = b.error;
+    if (!b.existe || b.error)
         return l;
     l.existe = true;
+    // One read: the lines as they stand, and the messages of those out of
+    // their box's range or no number (their text kept, read as before).
+    const ficheros::LecturaAjustes texto = ficheros::leeAjustesDe(comoTexto(d), b.bytes);
+    l.avisos = ficheros::leeAjustesDe(d, b.bytes).avisos;
+    l.lineas = std::min(texto.lineasLeidas, kLineas);
     QString ultima;
     for (int k = 0; k < kLineas; ++k) {
-        if (!lector.fin()) {
-            ultima = lector.leeLinea();
-            ++l.lineas;
-        }
+        if (k < l.lineas)
+            ultima = texto.valores.texto(d.lineas.at(k).campo);
         l.ajustes.lineas[size_t(k)] = ultima;
     }
     return l;
 }
 
 std::optional<QString> guarda(int tipo, const Ajustes& a) {
-    const QString ruta = Basico::rutaExistente(fichero(tipo));
-    ficheros::EscritorAjustes w(ruta);
-    for (const QString& linea : a.lineas)
-        w.imprime(linea);
-    const QByteArray datos = w.texto().toUtf8();
-    w.descarta();
-    QString motivo;
-    if (ficheros::reemplaza(ruta, [&datos](QFile& f) { return f.write(datos) == datos.size(); }, &motivo))
-        return std::nullopt;
-    return motivo.isEmpty() ? QStringLiteral("error de escritura") : motivo;
+    const ficheros::DeclaracionAjustes d = comoTexto(declaracion(tipo));
+    ficheros::ValoresAjustes v;
+    for (int k = 0; k < kLineas; ++k)
+        v.fija(d.lineas.at(k).campo, a.lineas[size_t(k)]);
+    const QString ruta = Basico::rutaExistente(d.fichero);
+    // Something not a plain file in its place (a FIFO, a folder, a link to
+    // one) is never replaced; the message says what stands there.
+    if (std::optional<QString> raro = ficheros::noEsFicheroNormal(ruta))
+        return raro;
+    if (ficheros::grabaBytesAjustes(ficheros::textoAjustes(d, v), ruta, false))
+        return QStringLiteral("error de escritura");
+    return std::nullopt;
 }
 
 QString avisoEscritura(int tipo, const QString& motivo) {

@@ -14,6 +14,7 @@
 #include "reports/etiquetas/hoja_etiquetas.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -71,14 +72,22 @@ struct Lectura {
     Ajustes ajustes;
     bool existe = false;  // the file was there and could be read
     int lineas = 0;       // lines it held, up to 17
+    // Why the file could not be read (not a plain file, unreadable).
+    std::optional<QString> error;
+    // One per line that is no number or beyond its box's range (a tick
+    // beyond 0 to 2), naming the file and the line; the line is kept as
+    // it stands.
+    QStringList avisos;
     bool completa() const { return existe && lineas >= kLineas; }
 };
-// Reads the settings of a type. A line past the end of a short file reads
-// as the last line that was read; lines after the 17th are not read.
+// Reads the settings of a type, the file once. A line past the end of a
+// short file reads as the last line that was read; lines after the 17th
+// are not read.
 Lectura carga(int tipo);
 
 // Writes the 17 lines whole (a failed write leaves the old file as it
-// was). Nothing, or the reason it could not be written.
+// was), never over something that is not a plain file. Nothing, or the
+// reason it could not be written.
 std::optional<QString> guarda(int tipo, const Ajustes& ajustes);
 // The message for that failure, naming the file.
 QString avisoEscritura(int tipo, const QString& motivo);

@@ -254,6 +254,13 @@ ficheros::Reemplazo fichero(const ficheros::DeclaracionAjustes& d, const fichero
 
 }  // namespace
 
+QStringList camposHoja() {
+    QStringList r;
+    for (const LineaDeclarada& l : declaracionHoja(QString()).lineas)
+        r.append(l.campo);
+    return r;
+}
+
 QStringList Ficheros::todos() const {
     return {Fichero, FicheroT, FicheroR, FicheroTXT, FicheroLogo, FicheroR2, FicheroTXT2, FicheroLogo2, FicheroDobles};
 }

@@ -138,6 +138,10 @@ std::optional<QString> guarda(const Configuracion& c, QString* motivo = nullptr)
 // is the refusal guarda gave.
 QString avisoEscritura(const QString& fichero, const QString& motivo = {});
 
+// The boxes the lines of a sheet file (n.eti) hold, in file order: the
+// messages name a line by its box.
+QStringList camposHoja();
+
 // The number of a line: vb::ValTecleado. A whole one: rounded half to
 // even, `defecto` outside the 16-bit range. A flag: exactly 1.
 double numeroLinea(const QString& linea);

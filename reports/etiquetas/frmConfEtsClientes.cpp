@@ -110,7 +110,11 @@ void frmConfEtsClientes::carga(int tipo) {
     m_tipo = tipo == 1 ? 1 : 2;
     m_guardado = false;
     setWindowTitle(QStringLiteral("Configuración de etiquetas de clientes %1").arg(m_tipo));
-    m_ajustes = etiquetasClientes::carga(m_tipo).ajustes.normalizados();
+    const etiquetasClientes::Lectura l = etiquetasClientes::carga(m_tipo);
+    // A damaged line is named before its box shows what it reads as.
+    if (!l.avisos.isEmpty())
+        ui::dialogos().mensaje(l.avisos.join(u'\n'), ui::Icono::Aviso);
+    m_ajustes = l.ajustes.normalizados();
     for (int k = 0; k < 6; ++k)
         m_cajas[k]->setText(m_ajustes.lineas[size_t(k)]);
     Redibuja_Etiqueta();

@@ -30,6 +30,10 @@ QString lineaPoblacion(const QVariant& cpostal, const QVariant& poblacion, const
 
 QString compruebaAjustes(int tipo, const etiquetasClientes::Lectura& l, double anchoPapel, double altoPapel) {
     const QString fichero = etiquetasClientes::fichero(tipo);
+    if (l.error)
+        return *l.error + QStringLiteral(" No se imprime nada.");
+    if (!l.avisos.isEmpty())
+        return l.avisos.join(u'\n') + QStringLiteral("\nNo se imprime nada.");
     if (!l.existe)
         return QStringLiteral("No se encuentra el fichero %1 de las etiquetas de clientes de tipo %2 (ni su modelo %3, "
                               "del que se hace); no se imprime nada.")

@@ -2,27 +2,36 @@
 
 #include "core/datos/rutas.h"
 #include "platform/files/declaracion_ajustes.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
+#include "reports/etiquetas/configuracion_etiqueta.h"
 
 #include <algorithm>
 #include <cmath>
-#include "reports/etiquetas/configuracion_etiqueta.h"
 
 namespace listaEtiquetas {
 
 namespace {
+
+const QString kCampoNombre = QStringLiteral("nombre"), kCampoNumero = QStringLiteral("número");
+
+// Pairs of lines to the end of the file, each as it stands; a last name
+// without its number line still counts.
+ficheros::DeclaracionAjustes declaracion() {
+    ficheros::DeclaracionAjustes d{kFichero, {}};
+    d.registro = {{kCampoNombre, ficheros::TipoAjuste::Texto, QString()},
+                  {kCampoNumero, ficheros::TipoAjuste::Texto, QString()}};
+    d.registroCortoCuenta = true;
+    return d;
+}
 
 // A number line read as every settings number is, by its leading number:
 // "6abc" is 6. A line without one ("../x") is kept as it is, so that it is
 // refused with its message and never names a file.
 QString numeroLeido(const QString& linea) {
     const QString t = linea.trimmed();
-    bool esNumero = false;
-    const double v = ficheros::LectorAjustes::deTexto(t).leeNumero(&esNumero);
-    if (!esNumero || t.isEmpty() || !(v >= 0.5 && v < kMayorNumero + 0.5))
+    const ficheros::ValorLeido n = ficheros::leeValor({kCampoNumero, ficheros::TipoAjuste::Numero}, t);
+    const double v = n.valor.toDouble();
+    if (n.motivo || t.isEmpty() || !(v >= 0.5 && v < kMayorNumero + 0.5))
         return t;
     return QString::number(qlonglong(std::nearbyint(v)));
 }
@@ -38,24 +47,24 @@ std::optional<QString> avisoFichero() {
 
 QList<Entrada> lee() {
     QList<Entrada> r;
-    if (!Basico::existeEnDatos(kFichero) || avisoFichero())
-        return r;
-    ficheros::LectorAjustes l(Basico::rutaExistente(kFichero));
-    const QStringList lineas = l.leeLineasHastaFin();
-    for (qsizetype i = 0; i < lineas.size(); i += 2)
-        r.append({lineas.at(i), i + 1 < lineas.size() ? numeroLeido(lineas.at(i + 1)) : QString()});
+    const ficheros::LecturaAjustes l = ficheros::leeAjustes(declaracion(), Basico::rutaExistente(kFichero));
+    if (l.error)
+        return r;  // said by avisoFichero, or refused by the window before it reads
+    for (const ficheros::ValoresAjustes& e : l.valores.registros)
+        r.append({e.texto(kCampoNombre), numeroLeido(e.texto(kCampoNumero))});
     return r;
 }
 
 bool escribe(const QList<Entrada>& lista) {
-    if (avisoFichero())
-        return false;  // a FIFO, device or folder in its place is never replaced
-    ficheros::EscritorAjustes w(Basico::rutaExistente(kFichero));
+    ficheros::ValoresAjustes v;
     for (const Entrada& e : lista) {
-        w.imprime(e.nombre);
-        w.imprime(e.numero);
+        ficheros::ValoresAjustes par;
+        par.fija(kCampoNombre, e.nombre);
+        par.fija(kCampoNumero, e.numero);
+        v.registros.push_back(par);
     }
-    return w.cierra();
+    // A FIFO, device or folder in its place is never replaced.
+    return !ficheros::grabaAjustes(declaracion(), v, Basico::rutaExistente(kFichero));
 }
 
 bool numeroValido(const QString& numero) {

@@ -12,6 +12,7 @@
 #include "reports/etiquetas/vista_etiqueta.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,6 +110,70 @@ TEST_F(AjustesEtiquetasClientes, SeHacenDeSuModeloSinPisarLosQueHay) {
     ASSERT_TRUE(l.completa());
     EXPECT_TRUE(hojaEtiquetas::compruebaHoja(l.ajustes.hoja(), 1, 1, 210, 297).isEmpty());
     EXPECT_EQ(l.ajustes.hoja().columnas * l.ajustes.hoja().filas, 14);
+}
+
+// A line beyond its box's range, or no number, is named with its line
+// when read, keeps what it reads as, and the print says so and prints
+// nothing; a line within its range says nothing.
+TEST_F(AjustesEtiquetasClientes, LineaFueraDeSuIntervalo_SeNombraYNoSeImprime) {
+    const QByteArray mil308 = "1" + QByteArray(308, '0');
+    const struct {
+        int linea;
+        QByteArray texto;
+        QString aviso;  // empty: none
+    } casos[] = {
+        {1, "2000000000", QStringLiteral("línea 1 (Nº filas): «2000000000» ha de estar entre -32768 y 32767")},
+        {2, "abc", QStringLiteral("línea 2 (Nº columnas): «abc» no es un número")},
+        {5, mil308, QStringLiteral("línea 5 (Ancho de Etiqueta): «%1» ha de estar entre -32768 y 32767")
+                        .arg(QString::fromLatin1(mil308))},
+        {6, "1e308", QStringLiteral("línea 6 (Alto de Etiqueta): «1e308» ha de estar entre -32768 y 32767")},
+        {3, "-32769", QStringLiteral("línea 3 (Margen superior): «-32769» ha de estar entre -32768 y 32767")},
+        {12, "5", QStringLiteral("línea 12 (Imprimir PVP): «5» ha de estar entre 0 y 2")},
+        {16, "32767", QString()},
+        {15, " 2 ", QString()},
+    };
+    ui::DialogosGuion& guion = entorno::dialogos();
+    impresion::ImpresoraDePrueba p;
+    for (const auto& k : casos) {
+        QList<QByteArray> lineas = ficheroAjustes("8", "3", "4.5", "1", "69.5", "36.5").split('\n');
+        lineas[k.linea - 1] = k.texto + '\r';
+        ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("ConfEtClis1.dll"), lineas.join('\n')));
+        const ajc::Lectura l = ajc::carga(1);
+        const std::string caso = std::to_string(k.linea) + " " + k.texto.left(20).toStdString();
+        EXPECT_EQ(l.ajustes.lineas[size_t(k.linea - 1)], QString::fromLatin1(k.texto)) << caso;
+        if (k.aviso.isEmpty()) {
+            EXPECT_TRUE(l.avisos.isEmpty()) << caso << l.avisos.join(u'\n').toStdString();
+            continue;
+        }
+        const QString aviso = QStringLiteral("El fichero ConfEtClis1.dll, %1.").arg(k.aviso);
+        EXPECT_EQ(l.avisos, QStringList{aviso}) << caso;
+        EXPECT_FALSE(imc::imprime(1, {{"3", "Sin Calle", "1"}}).impreso) << caso;
+        EXPECT_TRUE(guion.seMostro(aviso + QStringLiteral("\nNo se imprime nada."))) << caso;
+    }
+    EXPECT_TRUE(p.grabacion().documentos().empty());
+}
+
+// A FIFO in the place of a type's settings is neither read as no file nor
+// replaced by the settings window's save.
+TEST_F(AjustesEtiquetasClientes, UnaFifoEnSuLugar_NoSeLeeNiSeSustituye) {
+    const QString ruta = prueba::ruta(QStringLiteral("ConfEtClis2.dll"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    const ajc::Lectura l = ajc::carga(2);
+    EXPECT_FALSE(l.existe);
+    ASSERT_TRUE(l.error.has_value());
+    EXPECT_TRUE(l.error->contains(QStringLiteral("ConfEtClis2.dll"))) << l.error->toStdString();
+    EXPECT_TRUE(l.error->contains(QStringLiteral("FIFO"))) << l.error->toStdString();
+    const std::optional<QString> motivo = ajc::guarda(2, l.ajustes.normalizados());
+    ASSERT_TRUE(motivo.has_value());
+    EXPECT_TRUE(motivo->contains(QStringLiteral("FIFO"))) << motivo->toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced";
+
+    ui::DialogosGuion& guion = entorno::dialogos();
+    impresion::ImpresoraDePrueba p;
+    EXPECT_FALSE(imc::imprime(2, {{"1", "García López, Ana", "1"}}).impreso);
+    EXPECT_TRUE(guion.seMostro(*l.error + QStringLiteral(" No se imprime nada."))) << guion.textos().join(u'\n').toStdString();
 }
 
 TEST(VistaEtiquetaClientes, ElLadoMayorLlenaSuLadoDeLaCaja) {

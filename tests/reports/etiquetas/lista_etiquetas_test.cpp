@@ -154,4 +154,19 @@ TEST_F(ListaEtiquetas, UnaFifoEnSuLugarNoSeLeeNiSeSustituye) {
     EXPECT_TRUE(QFileInfo::exists(ruta));
 }
 
+// A list read and written back is the same file, byte for byte: names as
+// typed, blanks too, a number line trimmed to its number, a last name
+// without its number line given an empty one.
+TEST_F(ListaEtiquetas, LeidaYEscritaEsLaMisma) {
+    ASSERT_TRUE(prueba::escribeFichero(listaEtiquetas::kFichero, "  Estantería grande \r\n 12\r\n\r\n3\r\nSuelta"));
+    const QList<Entrada> l = listaEtiquetas::lee();
+    EXPECT_EQ(l, (QList<Entrada>{{QStringLiteral("  Estantería grande "), QStringLiteral("12")},
+                                 {QString(), QStringLiteral("3")},
+                                 {QStringLiteral("Suelta"), QString()}}));
+    ASSERT_TRUE(listaEtiquetas::escribe(l));
+    EXPECT_EQ(entorno::lee(listaEtiquetas::kFichero), QByteArray("  Estantería grande \r\n12\r\n\r\n3\r\nSuelta\r\n\r\n"));
+    ASSERT_TRUE(listaEtiquetas::escribe({}));
+    EXPECT_EQ(entorno::lee(listaEtiquetas::kFichero), QByteArray());
+}
+
 }  // namespace

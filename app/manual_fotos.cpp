@@ -20,7 +20,6 @@
 #include "importer/frmVertula.h"
 #include "masters/articulos/localizador_articulos.h"
 #include "platform/db/transaccion.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/spreadsheet/libro.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
@@ -218,10 +217,9 @@ bool preparaTienda(const QString& carpeta, QString* error) {
     generador::usaCarpeta(carpeta);
     if (!generador::preparaCarpeta(1, error))
         return false;
-    ficheros::EscritorAjustes diseno(QDir(carpeta).filePath(kFicheroDiseno));
-    diseno.imprime(1);  // the ribbon, as a new shop gets it on a wide screen
-    if (!diseno.cierra())
-        return falla(error, QStringLiteral("No se pudo escribir ") + kFicheroDiseno);
+    // The ribbon, as a new shop gets it on a wide screen.
+    if (const std::optional<QString> no = diseno::grabaEn(QDir(carpeta).filePath(kFicheroDiseno), 1))
+        return falla(error, *no);
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     if (!ventas.estaAbierta())
         return falla(error, ventas.ultimoError());

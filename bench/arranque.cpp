@@ -15,7 +15,6 @@
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/ui/ventanas.h"
 #include "ribbon/frmDiseno.h"
 
@@ -120,13 +119,9 @@ int arranca(const QStringList& args) {
 
     // One series of runs per front end, the classic one first.
     for (const bool cinta : {false, true}) {
-        {
-            ficheros::EscritorAjustes diseno(QDir(carpeta).filePath(kFicheroDiseno));
-            diseno.imprime(cinta ? 1 : 0);
-            if (!diseno.cierra()) {
-                std::fprintf(stderr, "arranque: no se pudo escribir %s\n", qPrintable(kFicheroDiseno));
-                return 1;
-            }
+        if (const std::optional<QString> no = diseno::grabaEn(QDir(carpeta).filePath(kFicheroDiseno), cinta ? 1 : 0)) {
+            std::fprintf(stderr, "arranque: %s\n", qPrintable(*no));
+            return 1;
         }
         std::vector<double> ventana;
         std::vector<double> proceso;

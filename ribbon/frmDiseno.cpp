@@ -3,9 +3,8 @@
 #include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/dialogos/modal_unico.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
 
@@ -21,27 +20,47 @@
 
 namespace diseno {
 
-std::optional<int> leido() {
-    const QString ruta = Basico::Ruta_Fichero(kFicheroDiseno);
-    if (!ficheros::existe(ruta))
-        return std::nullopt;
-    ficheros::LectorAjustes l(ruta);
-    const double v = vb::Val(l.leeLinea().trimmed());
-    // Rounded half to even, as a whole number is read everywhere.
-    return std::isfinite(v) && std::abs(v) < 2e9 ? int(std::nearbyint(v)) : 0;
+namespace {
+
+const QString kCampoDiseno = QStringLiteral("Tipo de menús");
+
+// One line: 1 the ribbon, 0 the classic menus, as a printed number.
+const ficheros::DeclaracionAjustes& declaracion() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::LineaDeclarada l{kCampoDiseno, ficheros::TipoAjuste::Entero, qlonglong(0), 0, 1};
+        l.impreso = true;
+        return ficheros::DeclaracionAjustes{kFicheroDiseno, {l}};
+    }();
+    return d;
+}
+
+}  // namespace
+
+Leido lee() {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracion(), Basico::Ruta_Fichero(kFicheroDiseno));
+    if (!r.existe)
+        return {};
+    // Unreadable, or out of its range: 0, the classic menus, with why.
+    return {r.error ? 0 : r.valores.entero(kCampoDiseno), r.aviso()};
+}
+
+std::optional<QString> grabaEn(const QString& ruta, int valor) {
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoDiseno, qlonglong(valor));
+    return ficheros::grabaAjustes(declaracion(), v, ruta);
 }
 
 bool graba(int valor, QString* motivo) {
     const QString ruta = Basico::Ruta_Fichero(kFicheroDiseno);
-    ficheros::EscritorAjustes e(ruta);
-    e.imprimeSeguido(valor);
-    e.finLinea();
-    if (e.cierra())
+    if (!grabaEn(ruta, valor))
         return true;
     if (motivo) {
         QString m;
-        *motivo = ficheros::puedeEscribirEn(QFileInfo(ruta).absolutePath(), &m) ? QStringLiteral("no se pudo escribir")
-                                                                                : m;
+        if (const std::optional<QString> raro = ficheros::noEsFicheroNormal(ruta))
+            *motivo = *raro;
+        else
+            *motivo = ficheros::puedeEscribirEn(QFileInfo(ruta).absolutePath(), &m) ? QStringLiteral("no se pudo escribir")
+                                                                                    : m;
     }
     return false;
 }
@@ -165,19 +184,22 @@ void frmDiseno::Graba_Diseno() {
 bool frmDiseno::Diseno_Moderno(int anchoPantalla) {
     if (anchoPantalla < kAnchoMinimoCinta)
         return false;
-    const std::optional<int> v = diseno::leido();
-    if (!v)
+    const diseno::Leido v = diseno::lee();
+    if (!v.valor)
         return Elige_Diseno();
-    return *v == 1;
+    if (!v.aviso.isEmpty())
+        ui::dialogos().mensaje(v.aviso, ui::Icono::Aviso);
+    return *v.valor == 1;
 }
 
 bool frmDiseno::Elige_Diseno() {
-    estado().iDiseno = diseno::leido().value_or(1);
+    const diseno::Leido leido = diseno::lee();
+    estado().iDiseno = leido.valor.value_or(1);
     const QVariant r = modalUnico::muestra<frmDiseno>(QStringLiteral("frmDiseno"), [](frmDiseno& w) { w.prepara(); });
     if (r.isValid()) {
         // A scripted answer stands for an accept of that design.
         QString motivo;
-        if (r.toInt() != estado().iDiseno || !diseno::leido())
+        if (r.toInt() != estado().iDiseno || !leido.valor || !leido.aviso.isEmpty())
             if (diseno::graba(r.toInt() == 1 ? 1 : 0, &motivo))
                 estado().iDiseno = r.toInt() == 1 ? 1 : 0;
     }

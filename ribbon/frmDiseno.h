@@ -9,6 +9,7 @@
 
 #include "core/dialogos/dialogo_enter.h"
 
+#include <QString>
 #include <QVariant>
 #include <optional>
 
@@ -24,11 +25,20 @@ struct frmDisenoEstado {
 };
 
 namespace diseno {
-// The numeric value of the trimmed first line, rounded; nothing when the
-// file is missing. A line that does not start with a number reads 0.
-std::optional<int> leido();
-// Writes `valor` as the file's only line; false with the reason when it
-// could not be written.
+// The stored design: nothing when the file is missing; else the leading
+// number of line 1, rounded half to even. A line that is no number or is
+// neither 0 nor 1 reads 0, and a file that is not a plain file or cannot
+// be read too; `aviso` then names the file (and the line).
+struct Leido {
+    std::optional<int> valor;
+    QString aviso;
+};
+Leido lee();
+// Writes `valor` as the only line of the file at `ruta` (a folder that is
+// not the data folder: the benchmark's, the manual's); never over
+// something that is not a plain file. None, or why it was not written.
+std::optional<QString> grabaEn(const QString& ruta, int valor);
+// The same into the data folder; false with the reason.
 bool graba(int valor, QString* motivo);
 }  // namespace diseno
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -167,6 +168,79 @@ TEST_F(Diseno, UnFicheroQueNoSePuedeEscribirDejaElDialogoAbierto) {
     EXPECT_TRUE(mensajes[0].texto.startsWith(QStringLiteral("No se ha podido guardar conf_diseno.ini: ")))
         << mensajes[0].texto.toStdString();
     EXPECT_TRUE(QFileInfo(entorno::ruta(kFicheroDiseno)).isDir());
+}
+
+// A line that is no number or neither 0 nor 1 gives the classic menus, as
+// it always did, and the start says which line holds it.
+TEST_F(Diseno, UnaLineaFueraDeSuIntervaloSeNombraAlArrancar) {
+    const struct {
+        QByteArray contenido;
+        QString aviso;  // empty: none
+    } casos[] = {
+        {"2\r\n", QStringLiteral("El fichero conf_diseno.ini, línea 1 (Tipo de menús): «2» ha de estar entre 0 y 1.")},
+        {"-1\r\n", QStringLiteral("El fichero conf_diseno.ini, línea 1 (Tipo de menús): «-1» ha de estar entre 0 y 1.")},
+        {"abc\r\n", QStringLiteral("El fichero conf_diseno.ini, línea 1 (Tipo de menús): «abc» no es un número.")},
+        {" 0 \r\n", QString()},
+        {"\r\n", QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contenido.toStdString());
+        fichero(c.contenido);
+        entorno::dialogos().reinicia();
+        EXPECT_FALSE(frmDiseno::Diseno_Moderno(20000));
+        const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+        if (c.aviso.isEmpty()) {
+            EXPECT_TRUE(mensajes.empty());
+            continue;
+        }
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].texto, c.aviso);
+    }
+}
+
+// A FIFO in the file's place is not read as an empty line without a word,
+// and the dialog's save does not replace it.
+TEST_F(Diseno, UnaFifoEnSuLugarSeNombraYNoSeSustituye) {
+    const QString ruta = entorno::ruta(kFicheroDiseno);
+    QFile::remove(ruta);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    entorno::dialogos().reinicia();
+    EXPECT_FALSE(frmDiseno::Diseno_Moderno(20000));
+    auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes[0].texto.contains(kFicheroDiseno)) << mensajes[0].texto.toStdString();
+    EXPECT_TRUE(mensajes[0].texto.contains(QStringLiteral("FIFO"))) << mensajes[0].texto.toStdString();
+
+    entorno::dialogos().reinicia();
+    entorno::dialogos().respondeCon([] {
+        auto& d = ui::ventana<frmDiseno>();
+        d.prepara();
+        d.optModerno()->setChecked(true);
+        d.pctAceptar()->click();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.respuesta();
+    });
+    frmDiseno::Elige_Diseno();
+    mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto,
+              QStringLiteral("No se ha podido guardar conf_diseno.ini: no es un fichero normal, es una tubería FIFO"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO was replaced";
+}
+
+// The benchmark's and the manual's folders get the file as the dialog
+// writes it.
+TEST_F(Diseno, OtraCarpetaRecibeElFicheroComoLoEscribeElDialogo) {
+    const QString ruta = QDir(entorno::carpetaPrueba()).filePath(QStringLiteral("otra/") + kFicheroDiseno);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+    for (int v : {1, 0}) {
+        ASSERT_EQ(diseno::grabaEn(ruta, v), std::nullopt);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), v == 1 ? QByteArray(" 1 \r\n") : QByteArray(" 0 \r\n"));
+    }
 }
 
 }  // namespace

@@ -349,6 +349,8 @@ void frmAgenda::Entrar() {
     w.m_tecnico->setCurrentIndex(0);
     w.m_fecha->setText(Basico::hoy().toString(QStringLiteral("dd/MM/yyyy")));
     const agenda::AjustesAgenda a = agenda::AjustesAgenda::lee();
+    if (!a.aviso.isEmpty())
+        ui::dialogos().mensaje(a.aviso, ui::Icono::Aviso);
     w.aplicaAjustes(a);
     w.m_refrescar = true;
     w.Muestra();

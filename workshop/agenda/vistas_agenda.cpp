@@ -1,10 +1,7 @@
 #include "workshop/agenda/vistas_agenda.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
+#include "platform/files/declaracion_ajustes.h"
 
 namespace agenda {
 
@@ -74,46 +71,69 @@ db::Resultado leeSemana(const QDate& lunes, const QString& tecnico, const QStrin
     return primero;
 }
 
+namespace {
+
+const QString kCampoTecnico = QStringLiteral("técnico"), kCampoVista = QStringLiteral("vista"),
+              kCampoFilaManana = QStringLiteral("primera fila de la mañana"),
+              kCampoFilaTarde = QStringLiteral("primera fila de la tarde"),
+              kCampoFilaSemana = QStringLiteral("primera fila de la semana"),
+              kCampoAlIniciar = QStringLiteral("mostrar la agenda al iniciar");
+
+// Six whole lines (a technician with a comma comes back whole), none with
+// a default: a missing or bad line leaves its setting as it was. A row is
+// one a grid reports (0 to 96; the window scrolls to 1 to 96 only), the
+// start-up box 0 or 1.
+const ficheros::DeclaracionAjustes& declaracionAgenda() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        const auto fila = [](const QString& campo) {
+            ficheros::LineaDeclarada l{campo, ficheros::TipoAjuste::Entero, QVariant(), 0, 96};
+            l.impreso = true;
+            return l;
+        };
+        ficheros::LineaDeclarada alIniciar{kCampoAlIniciar, ficheros::TipoAjuste::Numero, QVariant(), 0, 1};
+        alIniciar.impreso = true;
+        return ficheros::DeclaracionAjustes{kFicheroAgenda,
+                                            {{kCampoTecnico, ficheros::TipoAjuste::Texto},
+                                             {kCampoVista, ficheros::TipoAjuste::Texto},
+                                             fila(kCampoFilaManana), fila(kCampoFilaTarde), fila(kCampoFilaSemana),
+                                             alIniciar}};
+    }();
+    return d;
+}
+
+}  // namespace
+
 AjustesAgenda AjustesAgenda::lee() {
     AjustesAgenda a;
-    const QString ruta = Basico::rutaExistente(kFicheroAgenda);
-    if (!ficheros::existe(ruta))
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionAgenda(), Basico::rutaExistente(kFicheroAgenda));
+    a.existe = r.existe;
+    a.aviso = r.aviso();
+    if (!r.existe || r.error)
         return a;
-    a.existe = true;
-    ficheros::LectorAjustes l(ruta);
-    if (!l.abierto())
-        return a;
-    // Whole lines, so a technician with a comma comes back whole.
-    const QStringList lineas = l.leeLineasHastaFin();
-    auto numero = [&](int i, int* destino) {
-        bool ok = false;
-        const int n = lineas.value(i).trimmed().toInt(&ok);
-        if (ok)
-            *destino = n;
-    };
-    if (lineas.size() > 0)
-        a.tecnico = lineas.at(0).trimmed();
-    if (lineas.size() > 1)
-        a.vista = lineas.at(1).trimmed();
-    numero(2, &a.filaManana);
-    numero(3, &a.filaTarde);
-    numero(4, &a.filaSemana);
-    if (lineas.size() > 5) {
+    const ficheros::ValoresAjustes& v = r.valores;
+    if (v.tiene(kCampoTecnico))
+        a.tecnico = v.texto(kCampoTecnico).trimmed();
+    if (v.tiene(kCampoVista))
+        a.vista = v.texto(kCampoVista).trimmed();
+    a.filaManana = v.entero(kCampoFilaManana, a.filaManana);
+    a.filaTarde = v.entero(kCampoFilaTarde, a.filaTarde);
+    a.filaSemana = v.entero(kCampoFilaSemana, a.filaSemana);
+    if (r.lineasLeidas >= 6) {
         a.conInicio = true;
-        a.alIniciar = vb::Val(lineas.at(5).trimmed()) == 1;
+        a.alIniciar = v.numero(kCampoAlIniciar) == 1;
     }
     return a;
 }
 
 bool AjustesAgenda::graba() const {
-    ficheros::EscritorAjustes e(Basico::Ruta_Fichero(kFicheroAgenda));
-    e.imprime(tecnico);
-    e.imprime(vista);
-    e.imprime(filaManana);
-    e.imprime(filaTarde);
-    e.imprime(filaSemana);
-    e.imprime(alIniciar ? 1 : 0);
-    return e.cierra();
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoTecnico, tecnico);
+    v.fija(kCampoVista, vista);
+    v.fija(kCampoFilaManana, qlonglong(filaManana));
+    v.fija(kCampoFilaTarde, qlonglong(filaTarde));
+    v.fija(kCampoFilaSemana, qlonglong(filaSemana));
+    v.fija(kCampoAlIniciar, qlonglong(alIniciar ? 1 : 0));
+    return !ficheros::grabaAjustes(declaracionAgenda(), v, Basico::Ruta_Fichero(kFicheroAgenda));
 }
 
 bool Inicia_Agenda() {

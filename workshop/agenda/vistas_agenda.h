@@ -49,7 +49,8 @@ QDate lunesDe(const QDate& dia);
 db::Resultado leeSemana(const QDate& lunes, const QString& tecnico, const QString& cliente,
                         std::array<QList<CitaDelDia>, 7>* citas);
 
-// frmAgenda.ini: six whole lines.
+// frmAgenda.ini: six whole lines, declared once; a missing or bad line
+// leaves its setting as it was. graba refuses a file that is not plain.
 struct AjustesAgenda {
     QString tecnico;
     QString vista = QStringLiteral("Semanal");
@@ -59,6 +60,10 @@ struct AjustesAgenda {
     bool alIniciar = true;
     bool existe = false;   // the file was there
     bool conInicio = false;  // it holds the sixth line
+    // A file that is not a plain file (nothing read), a row beyond 0 to
+    // 96, a start-up line neither 0 nor 1: named with the file and the
+    // line, one a line; "" when all was well.
+    QString aviso;
 
     static AjustesAgenda lee();
     bool graba() const;

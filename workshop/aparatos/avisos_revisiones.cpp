@@ -1,47 +1,67 @@
 #include "workshop/aparatos/avisos_revisiones.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/vb/numeros.h"
 
 namespace avisosRevisiones {
 
-int Dias_Avisos() {
-    ficheros::LectorAjustes f(Basico::Ruta_Fichero(kFichero));
-    if (!f.abierto())
-        return 30;
-    bool ok = false;
-    const int n = vb::CInt(vb::Val(f.leeLinea().trimmed()), &ok);
-    return ok ? n : 0;
+namespace {
+
+const QString kCampoDias = QStringLiteral("días de aviso"), kCampoAvisar = QStringLiteral("avisar al iniciar");
+
+// The two lines bounded as their readers take them: the days a 16-bit
+// whole number (written as typed), the warning a check box's 0 or 1.
+ficheros::DeclaracionAjustes declaracion() {
+    ficheros::LineaDeclarada dias{kCampoDias, ficheros::TipoAjuste::Entero, QVariant(), -32768, 32767};
+    dias.comoSeTeclea = true;
+    ficheros::LineaDeclarada avisar{kCampoAvisar, ficheros::TipoAjuste::Numero, QVariant(), 0, 1};
+    avisar.impreso = true;
+    return {kFichero, {dias, avisar}};
 }
 
-bool Avisar_Al_Inicio() {
-    ficheros::LectorAjustes f(Basico::Ruta_Fichero(kFichero));
-    if (!f.abierto())
-        return true;
-    (void)f.leeLinea();  // the days
-    return vb::Val(f.leeLinea().trimmed()) == 1;
+// The same lines as they stand, a missing one empty, as the old reads
+// took them.
+ficheros::DeclaracionAjustes comoTexto(ficheros::DeclaracionAjustes d) {
+    for (ficheros::LineaDeclarada& l : d.lineas)
+        l = {l.campo, ficheros::TipoAjuste::Texto, QString()};
+    return d;
 }
+
+}  // namespace
 
 Ajustes lee() {
     Ajustes a;
-    ficheros::LectorAjustes f(Basico::Ruta_Fichero(kFichero));
-    if (!f.abierto())
+    const ficheros::DeclaracionAjustes d = declaracion();
+    const ficheros::BytesAjustes b = ficheros::leeBytesAjustes(Basico::Ruta_Fichero(kFichero));
+    if (!b.existe)
         return a;
-    a.dias = f.leeLinea();
+    a.existe = true;
+    a.aviso = b.error ? *b.error : ficheros::leeAjustesDe(d, b.bytes).aviso();
+    // Each value as the Parts' readers take it, the bad lines too: the
+    // messages only say so. A file not read reads as an empty one.
+    const ficheros::ValoresAjustes t = ficheros::leeAjustesDe(comoTexto(d), b.error ? QByteArray() : b.bytes).valores;
+    a.dias = t.texto(kCampoDias);
     bool ok = false;
-    const int v = vb::CInt(vb::Val(f.leeLinea().trimmed()), &ok);
-    if (ok && (v == 0 || v == 1))
-        a.avisar = v == 1;
+    const int n = vb::CInt(vb::Val(a.dias.trimmed()), &ok);
+    a.diasAviso = ok ? n : 0;
+    const double avisar = vb::Val(t.texto(kCampoAvisar).trimmed());
+    a.alInicio = avisar == 1;
+    const int marca = vb::CInt(avisar, &ok);
+    if (ok && (marca == 0 || marca == 1))
+        a.avisar = marca == 1;  // any other leaves the box as it was, ticked
     return a;
 }
 
+int Dias_Avisos() { return lee().diasAviso; }
+
+bool Avisar_Al_Inicio() { return lee().alInicio; }
+
 bool graba(const Ajustes& a) {
-    ficheros::EscritorAjustes f(Basico::Ruta_Fichero(kFichero));
-    f.imprime(a.dias);
-    f.imprime(a.avisar ? 1 : 0);
-    return f.cierra();
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoDias, a.dias);
+    v.fija(kCampoAvisar, qlonglong(a.avisar ? 1 : 0));
+    return !ficheros::grabaAjustes(declaracion(), v, Basico::Ruta_Fichero(kFichero));
 }
 
 }  // namespace avisosRevisiones

@@ -8,7 +8,6 @@
 #include "workshop/aparatos/avisos_revisiones.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,8 +50,10 @@ frmAvsRevs::frmAvsRevs(QWidget* padre) : QWidget(padre) {
 
 void frmAvsRevs::Entrar() {
     frmAvsRevs& w = ui::ventana<frmAvsRevs>();
-    if (QFileInfo::exists(Basico::rutaExistente(avisosRevisiones::kFichero))) {
-        const avisosRevisiones::Ajustes a = avisosRevisiones::lee();
+    const avisosRevisiones::Ajustes a = avisosRevisiones::lee();
+    if (!a.aviso.isEmpty())
+        ui::dialogos().mensaje(a.aviso, ui::Icono::Aviso);
+    if (a.existe) {
         w.m_dias->setText(a.dias);
         w.m_avisar->setChecked(a.avisar);
     }

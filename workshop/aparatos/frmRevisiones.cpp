@@ -122,12 +122,16 @@ frmRevisiones::frmRevisiones(QWidget* padre) : QWidget(padre) {
 
 void frmRevisiones::Entrar(bool EsInicio) {
     if (EsInicio) {
-        // Nothing due (or the warning off): the window is not even made.
-        const std::optional<revisiones::Lista> lista = revisiones::alIniciar();
+        // The settings read once; a damaged line is said, and nothing due
+        // (or the warning off) does not even make the window.
+        const avisosRevisiones::Ajustes ajustes = avisosRevisiones::lee();
+        if (!ajustes.aviso.isEmpty())
+            ui::dialogos().mensaje(ajustes.aviso, ui::Icono::Aviso);
+        const std::optional<revisiones::Lista> lista = revisiones::alIniciar(ajustes);
         if (!lista)
             return;
         frmRevisiones& w = ui::ventana<frmRevisiones>();
-        w.fijaFiltro(revisiones::filtroInicial(w.m_cmbClientes->currentText()));
+        w.fijaFiltro(revisiones::filtroInicial(ajustes, w.m_cmbClientes->currentText()));
         w.muestra(*lista);
         aspectoFichas::presenta(&w);
         return;

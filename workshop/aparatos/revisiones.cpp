@@ -68,14 +68,18 @@ Lista busca(const Filtro& filtro) {
     return l;
 }
 
-Filtro filtroInicial(const QString& cliente) {
-    return {QString(), Basico::hoy().addDays(avisosRevisiones::Dias_Avisos()).toString(QStringLiteral("dd/MM/yyyy")), cliente};
+Filtro filtroInicial(const QString& cliente) { return filtroInicial(avisosRevisiones::lee(), cliente); }
+
+Filtro filtroInicial(const avisosRevisiones::Ajustes& a, const QString& cliente) {
+    return {QString(), Basico::hoy().addDays(a.diasAviso).toString(QStringLiteral("dd/MM/yyyy")), cliente};
 }
 
-std::optional<Lista> alIniciar() {
-    if (!avisosRevisiones::Avisar_Al_Inicio())
+std::optional<Lista> alIniciar() { return alIniciar(avisosRevisiones::lee()); }
+
+std::optional<Lista> alIniciar(const avisosRevisiones::Ajustes& a) {
+    if (!a.alInicio)
         return std::nullopt;
-    Lista l = busca(filtroInicial());
+    Lista l = busca(filtroInicial(a));
     if (l.aviso != Aviso::Ninguno || !l.resultado.ok || l.filas.isEmpty())
         return std::nullopt;
     return l;

@@ -4,6 +4,7 @@
 // Plain logic for the revisions window and its start-up warning.
 
 #include "platform/db/resultado.h"
+#include "workshop/aparatos/avisos_revisiones.h"
 
 #include <QList>
 #include <QString>
@@ -47,9 +48,12 @@ Lista busca(const Filtro& filtro);
 // The filter the window opens with: no start, the end today plus the
 // warning days, the client kept.
 Filtro filtroInicial(const QString& cliente = QString());
+// The same from the warning settings already read.
+Filtro filtroInicial(const avisosRevisiones::Ajustes& a, const QString& cliente = QString());
 
 // The start-up warning: the list of the initial filter, or nothing when
 // the warning is switched off or nothing is due (nor could be read).
 std::optional<Lista> alIniciar();
+std::optional<Lista> alIniciar(const avisosRevisiones::Ajustes& a);
 
 }  // namespace revisiones

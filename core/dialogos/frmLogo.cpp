@@ -1,9 +1,10 @@
 #include "core/dialogos/frmLogo.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/imagenes.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QBrush>
@@ -38,23 +39,56 @@ void frmLogo::Quita() {
         area->setBackground(area->palette().brush(QPalette::Dark));
 }
 
-bool frmLogo::Graba_Fondo(const QString& ruta) {
-    ficheros::EscritorAjustes escritor(Basico::rutaExistente(QStringLiteral("Fondo.ini")));
-    escritor.escribe({ruta});
-    return escritor.cierra();
+namespace {
+
+const QString kFicheroFondo = QStringLiteral("Fondo.ini");
+const QString kCampoFondo = QStringLiteral("Ruta del fondo");
+
+bool falla(QString* error, const QString& porQue) {
+    if (error)
+        *error = porQue;
+    return false;
 }
 
-void frmLogo::Borra_Fondo() {
-    ficheros::borra(Basico::rutaExistente(QStringLiteral("fondo.ini")));
+}  // namespace
+
+const ficheros::DeclaracionAjustes& frmLogo::declaracion() {
+    static const ficheros::DeclaracionAjustes d{
+        kFicheroFondo,
+        {{kCampoFondo, ficheros::TipoAjuste::Item, QString()}},
+    };
+    return d;
+}
+
+bool frmLogo::Graba_Fondo(const QString& ruta, QString* error) {
+    // Between double quotes, as the write statement wrote it, so a path
+    // holding a comma reads back whole.
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoFondo, u'"' + ruta + u'"');
+    if (const auto no = ficheros::grabaAjustes(declaracion(), v, Basico::rutaExistente(kFicheroFondo)))
+        return falla(error, *no);
+    return true;
+}
+
+bool frmLogo::Borra_Fondo(QString* error) {
+    const QString ruta = Basico::rutaExistente(kFicheroFondo);
+    if (const auto no = ficheros::noSeGraba(ruta, false))
+        return falla(error, *no);
+    if (!ficheros::borra(ruta) && QFileInfo::exists(ficheros::buscaNombre(ruta)))
+        return falla(error, QStringLiteral("No se ha podido borrar %1.").arg(kFicheroFondo));
+    return true;
 }
 
 void frmLogo::Fondo_De_Pantalla(const QString& elegido) {
+    QString error;
     if (elegido.isEmpty()) {
-        Borra_Fondo();
+        if (!Borra_Fondo(&error))
+            ui::dialogos().mensaje(error, ui::Icono::Error);
         Quita();
         return;
     }
-    Graba_Fondo(elegido);
+    if (!Graba_Fondo(elegido, &error))
+        ui::dialogos().mensaje(error, ui::Icono::Error);
     const QString ruta = ficheros::buscaNombre(Basico::Ruta_Fichero(elegido));
     if (QFileInfo(ruta).isFile()) {
         estado().Ruta = ruta;

@@ -11,6 +11,10 @@
 #include <QSize>
 #include <QString>
 
+namespace ficheros {
+struct DeclaracionAjustes;
+}
+
 // What outlives a call: the picture to show.
 struct frmLogoEstado {
     QString Ruta;
@@ -31,12 +35,17 @@ public:
     // cannot be loaded.
     static QImage imagenEstirada(const QString& ruta, QSize tamano);
 
-    // Fondo.ini: written anew with the quoted path, or deleted.
-    static bool Graba_Fondo(const QString& ruta);
-    static void Borra_Fondo();
+    // Fondo.ini: one line, its first item the path.
+    static const ficheros::DeclaracionAjustes& declaracion();
+    // Fondo.ini: written anew with the quoted path, or deleted; a file that
+    // is not a plain file is neither replaced nor deleted. False, and why
+    // in `error`, when it was not done.
+    static bool Graba_Fondo(const QString& ruta, QString* error = nullptr);
+    static bool Borra_Fondo(QString* error = nullptr);
 
     // The command "&Fondo de pantalla" once its file chooser has answered
     // (`elegido` empty when cancelled): a cancel removes the picture and
     // its file; a choice is written to Fondo.ini and shown when it exists.
+    // A file that could not be written or deleted is said.
     static void Fondo_De_Pantalla(const QString& elegido);
 };

@@ -8,6 +8,8 @@
 #include "core/principal/documentos_en_uso.h"
 #include "core/basico/estado.h"
 #include "core/principal/frmAcceso.h"
+#include "core/principal/consejos.h"
+#include "core/dialogos/frmLogo.h"
 #include "core/basico/impuestos.h"
 #include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
@@ -16,10 +18,8 @@
 #include "platform/db/diagnostico.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
-#include "platform/vb/numeros.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,6 +39,17 @@ void dejaCorrerEventos() {
 void abreInicio(const QString& clave) {
     aperturas::abre(clave);
     dejaCorrerEventos();
+}
+
+// A settings file's messages, said once as the start reads it.
+void avisaInicio(const QString& aviso) {
+    if (!aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
+}
+
+void anota(QString* aviso, const ficheros::LecturaAjustes& r) {
+    if (aviso)
+        *aviso = r.aviso();
 }
 
 int anchoPantalla() {
@@ -84,7 +95,9 @@ void Carga(MDIPrinc& principal) {
     Basico::borraProvisionalesAbandonados();
     Basico::Comprueba_Bases([] { return documentosEnUso::Devuelve_Inicio_Numeracion(); });
     Basico::Lee_Impuestos_Serie();
-    Lee_ConfGen();
+    QString avisoConfGen;
+    Lee_ConfGen(&avisoConfGen);
+    avisaInicio(avisoConfGen);
     if (ancho > 0 && resolucionInsuficiente(ancho)) {
         ui::dialogos().pitido();
         ui::dialogos().mensaje(kResolucion, ui::Icono::Aviso);
@@ -95,8 +108,7 @@ void Carga(MDIPrinc& principal) {
     // rate it holds that is not taken is said here, once a start.
     QString avisoImpuestos;
     Basico::Lee_Impuestos_Fichero(false, &avisoImpuestos);
-    if (!avisoImpuestos.isEmpty())
-        ui::dialogos().mensaje(avisoImpuestos, ui::Icono::Aviso);
+    avisaInicio(avisoImpuestos);
     documentosEnUso::Inicializa_Acceso_A_Documentos();
     principal.Rellena_Impresoras();
     dejaCorrerEventos();
@@ -109,11 +121,16 @@ void Primera_Activacion(MDIPrinc& principal) {
     abreInicio(kAbreAsistente);
     abreInicio(kAbreMinimos);
     abreInicio(kAbreRevisiones);
-    if (const QString fondo = rutaFondo(); !fondo.isEmpty() && enganches().muestraFondo)
+    QString aviso;
+    if (const QString fondo = rutaFondo(&aviso); !fondo.isEmpty() && enganches().muestraFondo)
         enganches().muestraFondo(fondo);
+    avisaInicio(aviso);
     abreInicio(kAbreAgenda);
-    if (muestraConsejo())
+    // The tip window says confcon.txt's messages itself when it opens.
+    if (muestraConsejo(&aviso))
         aperturas::abre(kAbreConsejo);
+    else
+        avisaInicio(aviso);
 }
 
 bool Pide_Salida(MDIPrinc& principal) {
@@ -179,31 +196,44 @@ bool Configuracion_Inicial(MDIPrinc& principal) {
     return true;
 }
 
-void Lee_ConfGen() {
-    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(QStringLiteral("ConfGen.jpg")));
-    if (!lector.abierto())
-        return;
-    for (int i = 1; i <= 5; ++i) {
-        bool esNumero = false;
-        const double valor = lector.leeNumero(&esNumero);
-        if (lector.pasadoDelFin())
-            break;
-        bool cabe = false;
-        const int byte = vb::CByte(valor, &cabe);
-        if (esNumero && cabe)
-            Basico::Valores_ConfGen[i] = quint8(byte);
-    }
+namespace {
+
+QString campoConfGen(int i) {
+    return QStringLiteral("Valor %1").arg(i);
+}
+
+// Five bytes, item by item. No defaults: an item missing, bad or out of
+// range leaves its value as it was.
+const ficheros::DeclaracionAjustes& declaracionConfGen() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kConfGen, {}};
+        for (int i = 1; i <= 5; ++i)
+            r.lineas.append({campoConfGen(i), ficheros::TipoAjuste::Entero, QVariant(), 0, 255});
+        r.porElementos = true;
+        return r;
+    }();
+    return d;
+}
+
+}  // namespace
+
+void Lee_ConfGen(QString* aviso) {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionConfGen(), Basico::Ruta_Fichero(kConfGen));
+    for (int i = 1; i <= 5; ++i)
+        if (r.valores.tiene(campoConfGen(i)))
+            Basico::Valores_ConfGen[i] = quint8(r.valores.entero(campoConfGen(i)));
+    anota(aviso, r);
 }
 
 bool resolucionInsuficiente(int anchoPixeles) {
     return anchoPixeles < 800;
 }
 
-QString rutaFondo() {
-    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(QStringLiteral("Fondo.ini")));
-    if (!lector.abierto())
-        return {};
-    const QString ruta = lector.leeTexto();
+QString rutaFondo(QString* aviso) {
+    const ficheros::DeclaracionAjustes& d = frmLogo::declaracion();
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(d, Basico::Ruta_Fichero(d.fichero));
+    anota(aviso, r);
+    const QString ruta = r.valores.texto(d.lineas.constFirst().campo);
     if (ruta.isEmpty())
         return {};
     // A bare name lies in the data folder; a full path stays as it is.
@@ -212,13 +242,11 @@ QString rutaFondo() {
     return QFileInfo(real).isFile() ? real : QString();
 }
 
-bool muestraConsejo() {
-    ficheros::LectorAjustes lector(Basico::Ruta_Fichero(QStringLiteral("confcon.txt")));
-    if (!lector.abierto())
-        return false;
-    bool esNumero = false;
-    const int valor = lector.leeEntero(&esNumero);
-    return esNumero && valor == 1;
+bool muestraConsejo(QString* aviso) {
+    ficheros::LecturaAjustes r;
+    const bool mostrar = consejos::Lee_Estado(&r).mostrar;
+    anota(aviso, r);
+    return mostrar;
 }
 
 bool Copia_Cierre(QString* error) {

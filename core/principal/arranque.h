@@ -22,6 +22,7 @@ namespace arranque {
 inline const QString kFicheroPrograma = QStringLiteral("ostrevane");
 inline const QString kCopiaCierre = QStringLiteral("dll.vrq");
 inline const QString kMarcaPrimerArranque = QStringLiteral("ConfIni.ini");
+inline const QString kConfGen = QStringLiteral("ConfGen.jpg");
 
 inline const QString kSinServidor =
     QStringLiteral("No se logró establecer la ruta con el servidor remoto. Repase ésta");
@@ -119,17 +120,19 @@ bool Marca_Primer_Arranque();
 // Configura_Impuestos), a box. Whether it ran.
 bool Configuracion_Inicial(MDIPrinc& principal);
 // ConfGen.jpg into Basico::Valores_ConfGen (1) to (5); zeros without it.
-void Lee_ConfGen();
+// An item that is no number or no byte keeps its value; it, or a file that
+// is not a plain file, is named in `aviso` ("" when all was well).
+void Lee_ConfGen(QString* aviso = nullptr);
 // Whether a screen of that width in pixels is narrower than recommended.
 bool resolucionInsuficiente(int anchoPixeles);
 // The nine menus of the bar, hidden with the button bar and its output
 // panel when the ribbon stands in for them.
 const QStringList& menusClasicos();
 // The background picture named by Fondo.ini, when both exist: its path,
-// else "".
-QString rutaFondo();
-// Whether confcon.txt asks for the tip of the day.
-bool muestraConsejo();
+// else "". A Fondo.ini that is not a plain file is said in `aviso`.
+QString rutaFondo(QString* aviso = nullptr);
+// Whether confcon.txt asks for the tip of the day; its messages in `aviso`.
+bool muestraConsejo(QString* aviso = nullptr);
 // Ventas.mdb copied over dll.vrq of the data folder, under a read lock,
 // through a scratch file that is checked before it replaces the old copy
 // (Basico::copiaBaseComprobada): a damaged database or a failure leaves the

@@ -1,7 +1,7 @@
 #include "core/principal/consejos.h"
 
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/lector_ajustes.h"
 
 #include <algorithm>
@@ -14,26 +14,49 @@ int comoByte(int valor) {
     return std::clamp(valor, 0, 255);
 }
 
+const QString kMostrar = QStringLiteral("Mostrar al iniciar");
+const QString kNumero = QStringLiteral("Consejo siguiente");
+const QString kCuenta = QStringLiteral("Número de consejos");
+
+// Three items: the flag ("1" shows the tip; any other whole number does
+// not), then the tip number and the count, bytes, as the print statement
+// writes them.
+const ficheros::DeclaracionAjustes& declaracionEstado() {
+    using ficheros::TipoAjuste;
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFicheroEstado,
+                                       {{kMostrar, TipoAjuste::Entero, 0, -32768, 32767},
+                                        {kNumero, TipoAjuste::Entero, 0, 0, 255, false, true},
+                                        {kCuenta, TipoAjuste::Entero, 0, 0, 255, false, true}}};
+        r.porElementos = true;
+        return r;
+    }();
+    return d;
+}
+
 }  // namespace
 
-Estado Lee_Estado() {
-    ficheros::LectorAjustes lector(Basico::rutaExistente(kFicheroEstado));
+Estado Lee_Estado(ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionEstado(), Basico::rutaExistente(kFicheroEstado));
     Estado e;
-    if (!lector.abierto())
-        return e;
-    bool esNumero = false;
-    e.mostrar = lector.leeEntero(&esNumero) == 1 && esNumero;
-    e.numero = comoByte(lector.leeEntero());
-    e.cuenta = comoByte(lector.leeEntero());
+    e.mostrar = r.valores.entero(kMostrar) == 1;
+    e.numero = r.valores.entero(kNumero);
+    e.cuenta = r.valores.entero(kCuenta);
+    if (leida)
+        *leida = std::move(r);
     return e;
 }
 
-bool Graba_Estado(const Estado& estado) {
-    ficheros::EscritorAjustes escritor(Basico::rutaExistente(kFicheroEstado));
-    escritor.imprime(estado.mostrar ? QStringLiteral("1") : QStringLiteral("0"));
-    escritor.imprime(comoByte(estado.numero));
-    escritor.imprime(comoByte(estado.cuenta));
-    return escritor.cierra();
+bool Graba_Estado(const Estado& estado, const ficheros::LecturaAjustes* leida, QString* error) {
+    ficheros::ValoresAjustes v;
+    v.fija(kMostrar, estado.mostrar ? 1 : 0);
+    v.fija(kNumero, comoByte(estado.numero));
+    v.fija(kCuenta, comoByte(estado.cuenta));
+    const auto no =
+        ficheros::grabaAjustes(declaracionEstado(), v, Basico::rutaExistente(kFicheroEstado), leida);
+    if (no && error)
+        *error = *no;
+    return !no;
 }
 
 Consejo Lee_Consejo(int numero) {

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+namespace ficheros {
+struct LecturaAjustes;
+}
+
 namespace consejos {
 
 inline const QString kFicheroEstado = QStringLiteral("confcon.txt");
@@ -19,11 +23,14 @@ struct Estado {
     bool operator==(const Estado&) const = default;
 };
 
-// A missing file: no tip at start-up, tip 0 of 0.
-Estado Lee_Estado();
-// Line 1 "1" or "0", then the number and the count; false when it could
-// not be written.
-bool Graba_Estado(const Estado& estado);
+// A missing file: no tip at start-up, tip 0 of 0. A line that is no
+// number or out of range reads as 0 and is named in the read's messages;
+// a file that is not a plain file reads as missing, its message said there.
+Estado Lee_Estado(ficheros::LecturaAjustes* leida = nullptr);
+// Line 1 "1" or "0", then the number and the count; false, and why in
+// `error`, when it was not written: a failed `leida` (the read the state
+// came from) or a file that is not a plain file is never replaced.
+bool Graba_Estado(const Estado& estado, const ficheros::LecturaAjustes* leida = nullptr, QString* error = nullptr);
 
 struct Consejo {
     QString titulo;

@@ -1,6 +1,7 @@
 #include "core/principal/frmCon.h"
 
 #include "core/dialogos/aspecto_dialogo.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QCheckBox>
@@ -58,9 +59,11 @@ frmCon::frmCon(QWidget* padre) : QWidget(padre) {
 }
 
 void frmCon::Carga() {
-    m_estado = consejos::Lee_Estado();
+    m_estado = consejos::Lee_Estado(&m_leida);
     m_noMostrar->setChecked(!m_estado.mostrar);
     muestraConsejo();
+    if (const QString aviso = m_leida.aviso(); !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
 }
 
 void frmCon::paintEvent(QPaintEvent*) {
@@ -91,7 +94,9 @@ void frmCon::Siguiente() {
 void frmCon::Aceptar() {
     m_estado.numero = consejos::siguiente(m_estado.numero, m_estado.cuenta);
     m_estado.mostrar = !m_noMostrar->isChecked();
-    consejos::Graba_Estado(m_estado);
+    QString error;
+    if (!consejos::Graba_Estado(m_estado, &m_leida, &error))
+        ui::dialogos().mensaje(error, ui::Icono::Error);
     close();
 }
 

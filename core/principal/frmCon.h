@@ -6,6 +6,7 @@
 // closes it like the menu's other notes, writing nothing.
 
 #include "core/principal/consejos.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -40,6 +41,7 @@ private:
     void muestraConsejo();
 
     consejos::Estado m_estado;
+    ficheros::LecturaAjustes m_leida;  // what Aceptar may write over
     QLabel* m_titulo = nullptr;
     QLabel* m_texto = nullptr;
     QCheckBox* m_noMostrar = nullptr;

@@ -4,7 +4,9 @@
 
 #include "core/datos/bases.h"
 #include "core/datos/revision_bases.h"
+#include "core/principal/consejos.h"
 #include "core/principal/documentos_en_uso.h"
+#include "core/dialogos/frmLogo.h"
 #include "core/datos/rutas.h"
 
 #include <QComboBox>
@@ -204,6 +206,77 @@ TEST_F(Arranque, PequenasDecisionesDeLaCargaYLaActivacion) {
     escribeFichero(QStringLiteral("a,b.bmp"), "BM");
     escribeFichero(QStringLiteral("Fondo.ini"), "a,b.bmp\r\n");
     EXPECT_EQ(arranque::rutaFondo(), QString());
+}
+
+// The start's settings files bounded as their readers take them: a bad item
+// keeps its value and is named with its item; a file that is not a plain
+// file reads as missing and is said.
+TEST_F(Arranque, LosFicherosDelInicioDicenSuElementoMalo) {
+    struct Caso {
+        const char* que;
+        QString fichero;
+        QByteArray contenido;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"a byte too big", arranque::kConfGen, " 3 \r\n 1 \r\n 0 \r\n 300 \r\n 7 \r\n",
+         QStringLiteral("El fichero ConfGen.jpg, elemento 4 (Valor 4): «300» ha de estar entre 0 y 255.")},
+        {"no number", arranque::kConfGen, "1,x\r\n",
+         QStringLiteral("El fichero ConfGen.jpg, elemento 2 (Valor 2): «x» no es un número.")},
+        {"a tip number beyond a byte", QStringLiteral("confcon.txt"), "1\r\n 300 \r\n 5 \r\n",
+         QStringLiteral("El fichero confcon.txt, elemento 2 (Consejo siguiente): «300» ha de estar entre 0 y 255.")},
+    };
+    Basico::Valores_ConfGen.fill(9);
+    for (const Caso& c : casos) {
+        QFile::remove(prueba::ruta(arranque::kConfGen));
+        QFile::remove(prueba::ruta(QStringLiteral("confcon.txt")));
+        escribeFichero(c.fichero, c.contenido);
+        QString aviso;
+        if (c.fichero == arranque::kConfGen)
+            arranque::Lee_ConfGen(&aviso);
+        else
+            EXPECT_TRUE(arranque::muestraConsejo(&aviso)) << c.que;
+        EXPECT_EQ(aviso, c.aviso) << c.que;
+    }
+    // The bad items and those past the end kept what they had.
+    EXPECT_EQ(std::vector<int>(Basico::Valores_ConfGen.begin() + 1, Basico::Valores_ConfGen.begin() + 6),
+              (std::vector<int>{1, 1, 0, 9, 7}));
+}
+
+TEST_F(Arranque, UnFicheroDelInicioQueNoEsNormalSeDiceYNoSeLee) {
+    escribeFichero(arranque::kMarcaPrimerArranque, "0\r\n");
+    for (const QString& nombre : {arranque::kConfGen, QStringLiteral("Fondo.ini"), QStringLiteral("confcon.txt")})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(prueba::ruta(nombre)).constData(), 0600), 0);
+    Basico::Valores_ConfGen.fill(0);
+    QString aviso;
+    arranque::Lee_ConfGen(&aviso);
+    EXPECT_EQ(aviso, QStringLiteral("No se puede leer ConfGen.jpg: no es un fichero normal, es una tubería FIFO."));
+    EXPECT_EQ(arranque::rutaFondo(&aviso), QString());
+    EXPECT_EQ(aviso, QStringLiteral("No se puede leer Fondo.ini: no es un fichero normal, es una tubería FIFO."));
+    EXPECT_FALSE(arranque::muestraConsejo(&aviso));
+    EXPECT_EQ(aviso, QStringLiteral("No se puede leer confcon.txt: no es un fichero normal, es una tubería FIFO."));
+
+    // The first activation says each once.
+    entorno::dialogos().reinicia();
+    int consejo = 0;
+    aperturas::registra(arranque::kAbreConsejo, [&] { ++consejo; });
+    arranque::Primera_Activacion(principal());
+    EXPECT_EQ(consejo, 0);
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{QStringLiteral("No se puede leer Fondo.ini: no es un fichero normal, es una tubería FIFO."),
+                           QStringLiteral("No se puede leer confcon.txt: no es un fichero normal, es una tubería FIFO.")}));
+
+    // Neither the picture command nor the tip window replaces them.
+    entorno::dialogos().reinicia();
+    frmLogo::Fondo_De_Pantalla(prueba::ruta(QStringLiteral("fondo.bmp")));
+    frmLogo::Fondo_De_Pantalla(QString());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{QStringLiteral("No se guarda Fondo.ini: no es un fichero normal, es una tubería FIFO."),
+                           QStringLiteral("No se guarda Fondo.ini: no es un fichero normal, es una tubería FIFO.")}));
+    EXPECT_FALSE(consejos::Graba_Estado({true, 1, 5}));
+    for (const QString& nombre : {arranque::kConfGen, QStringLiteral("Fondo.ini"), QStringLiteral("confcon.txt")})
+        EXPECT_TRUE(QFileInfo(prueba::ruta(nombre)).exists() && !QFileInfo(prueba::ruta(nombre)).isFile())
+            << nombre.toStdString();
 }
 
 // --- The first activation -------------------------------------------------------------------

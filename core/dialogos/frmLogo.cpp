@@ -44,7 +44,7 @@ namespace {
 const QString kFicheroFondo = QStringLiteral("Fondo.ini");
 const QString kCampoFondo = QStringLiteral("Ruta del fondo");
 
-bool falla(QString* error, const QString& porQue) {
+bool fallaFondo(QString* error, const QString& porQue) {
     if (error)
         *error = porQue;
     return false;
@@ -66,16 +66,16 @@ bool frmLogo::Graba_Fondo(const QString& ruta, QString* error) {
     ficheros::ValoresAjustes v;
     v.fija(kCampoFondo, u'"' + ruta + u'"');
     if (const auto no = ficheros::grabaAjustes(declaracion(), v, Basico::rutaExistente(kFicheroFondo)))
-        return falla(error, *no);
+        return fallaFondo(error, *no);
     return true;
 }
 
 bool frmLogo::Borra_Fondo(QString* error) {
     const QString ruta = Basico::rutaExistente(kFicheroFondo);
     if (const auto no = ficheros::noSeGraba(ruta, false))
-        return falla(error, *no);
+        return fallaFondo(error, *no);
     if (!ficheros::borra(ruta) && QFileInfo::exists(ficheros::buscaNombre(ruta)))
-        return falla(error, QStringLiteral("No se ha podido borrar %1.").arg(kFicheroFondo));
+        return fallaFondo(error, QStringLiteral("No se ha podido borrar %1.").arg(kFicheroFondo));
     return true;
 }
 

@@ -47,7 +47,7 @@ void avisaInicio(const QString& aviso) {
         ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
 }
 
-void anota(QString* aviso, const ficheros::LecturaAjustes& r) {
+void anotaAviso(QString* aviso, const ficheros::LecturaAjustes& r) {
     if (aviso)
         *aviso = r.aviso();
 }
@@ -222,7 +222,7 @@ void Lee_ConfGen(QString* aviso) {
     for (int i = 1; i <= 5; ++i)
         if (r.valores.tiene(campoConfGen(i)))
             Basico::Valores_ConfGen[i] = quint8(r.valores.entero(campoConfGen(i)));
-    anota(aviso, r);
+    anotaAviso(aviso, r);
 }
 
 bool resolucionInsuficiente(int anchoPixeles) {
@@ -232,7 +232,7 @@ bool resolucionInsuficiente(int anchoPixeles) {
 QString rutaFondo(QString* aviso) {
     const ficheros::DeclaracionAjustes& d = frmLogo::declaracion();
     const ficheros::LecturaAjustes r = ficheros::leeAjustes(d, Basico::Ruta_Fichero(d.fichero));
-    anota(aviso, r);
+    anotaAviso(aviso, r);
     const QString ruta = r.valores.texto(d.lineas.constFirst().campo);
     if (ruta.isEmpty())
         return {};
@@ -245,7 +245,7 @@ QString rutaFondo(QString* aviso) {
 bool muestraConsejo(QString* aviso) {
     ficheros::LecturaAjustes r;
     const bool mostrar = consejos::Lee_Estado(&r).mostrar;
-    anota(aviso, r);
+    anotaAviso(aviso, r);
     return mostrar;
 }
 

@@ -3,12 +3,8 @@
 #include "core/datos/aperturas.h"
 #include "core/datos/bases.h"
 #include "platform/db/base.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
-#include "platform/vb/numeros.h"
-
-#include <QFileInfo>
 
 namespace asistente {
 
@@ -47,20 +43,32 @@ QString rutaFichero() {
     return ficheros::buscaNombre(kFichero);
 }
 
-}  // namespace
+const QString kCampoMuestra = QStringLiteral("Mostrar al iniciar");
 
-bool Muestra_Al_Inicio() {
-    const QString ruta = rutaFichero();
-    if (!QFileInfo::exists(ruta))
-        return true;
-    ficheros::LectorAjustes lector(ruta);
-    return vb::Val(lector.leeLinea().trimmed()) == 1.0;
+// One number; no default, so an empty file or a bad line reads 0.
+const ficheros::DeclaracionAjustes& declaracionAsistente() {
+    static const ficheros::DeclaracionAjustes d{kFichero, {{kCampoMuestra, ficheros::TipoAjuste::Numero, QVariant()}}};
+    return d;
 }
 
-bool Graba_Muestra(bool mostrar) {
-    ficheros::EscritorAjustes escritor(rutaFichero());
-    escritor.imprime(mostrar ? QStringLiteral("1") : QStringLiteral("0"));
-    return escritor.cierra();
+}  // namespace
+
+bool Muestra_Al_Inicio(QString* aviso) {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionAsistente(), rutaFichero());
+    if (aviso)
+        *aviso = r.aviso();
+    if (!r.existe || r.error)
+        return true;
+    return r.valores.numero(kCampoMuestra) == 1.0;
+}
+
+bool Graba_Muestra(bool mostrar, QString* error) {
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoMuestra, mostrar ? 1 : 0);
+    const auto no = ficheros::grabaAjustes(declaracionAsistente(), v, rutaFichero());
+    if (no && error)
+        *error = *no;
+    return !no;
 }
 
 QString Devuelve_Nombre_Interno(const QString& Documento) {

@@ -25,10 +25,13 @@ inline const QString kRecibo = QStringLiteral("Rec");
 // The maker's web page; the installer may fill it. Empty: no link is shown.
 inline const QString kWebFabricante = QString();
 
-// Asistente.ini: missing, or its first line's number 1.
-bool Muestra_Al_Inicio();
-// Rewrites Asistente.ini with 1 or 0; false when it could not be written.
-bool Graba_Muestra(bool mostrar);
+// Asistente.ini: missing, or its first line's number 1. A line that is no
+// number reads 0, a file that is not a plain file as missing; either is
+// said in `aviso`.
+bool Muestra_Al_Inicio(QString* aviso = nullptr);
+// Rewrites Asistente.ini with 1 or 0; false, and why in `error`, when it
+// was not written (a file that is not a plain file is never replaced).
+bool Graba_Muestra(bool mostrar, QString* error = nullptr);
 
 // "Factura" -> "Fact", ... "" for any other text (the separator included).
 QString Devuelve_Nombre_Interno(const QString& Documento);

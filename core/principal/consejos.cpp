@@ -2,7 +2,6 @@
 
 #include "core/datos/rutas.h"
 #include "platform/files/declaracion_ajustes.h"
-#include "platform/files/lector_ajustes.h"
 
 #include <algorithm>
 
@@ -14,9 +13,9 @@ int comoByte(int valor) {
     return std::clamp(valor, 0, 255);
 }
 
-const QString kMostrar = QStringLiteral("Mostrar al iniciar");
-const QString kNumero = QStringLiteral("Consejo siguiente");
-const QString kCuenta = QStringLiteral("Número de consejos");
+const QString kCampoMostrarConsejo = QStringLiteral("Mostrar al iniciar");
+const QString kCampoNumeroConsejo = QStringLiteral("Consejo siguiente");
+const QString kCampoCuentaConsejos = QStringLiteral("Número de consejos");
 
 // Three items: the flag ("1" shows the tip; any other whole number does
 // not), then the tip number and the count, bytes, as the print statement
@@ -25,10 +24,27 @@ const ficheros::DeclaracionAjustes& declaracionEstado() {
     using ficheros::TipoAjuste;
     static const ficheros::DeclaracionAjustes d = [] {
         ficheros::DeclaracionAjustes r{kFicheroEstado,
-                                       {{kMostrar, TipoAjuste::Entero, 0, -32768, 32767},
-                                        {kNumero, TipoAjuste::Entero, 0, 0, 255, false, true},
-                                        {kCuenta, TipoAjuste::Entero, 0, 0, 255, false, true}}};
+                                       {{kCampoMostrarConsejo, TipoAjuste::Entero, 0, -32768, 32767},
+                                        {kCampoNumeroConsejo, TipoAjuste::Entero, 0, 0, 255, false, true},
+                                        {kCampoCuentaConsejos, TipoAjuste::Entero, 0, 0, 255, false, true}}};
         r.porElementos = true;
+        return r;
+    }();
+    return d;
+}
+
+const QString kCampoTituloConsejo = QStringLiteral("Título");
+const QString kCampoTextoConsejo = QStringLiteral("Texto");
+
+// A title and a text a tip, item by item, to the end of the file. No
+// defaults: a text the end cuts off keeps the one read before it.
+const ficheros::DeclaracionAjustes& declaracionConsejos() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFicheroConsejos, {}};
+        r.registro = {{kCampoTituloConsejo, ficheros::TipoAjuste::Texto, QVariant()},
+                      {kCampoTextoConsejo, ficheros::TipoAjuste::Texto, QVariant()}};
+        r.porElementos = true;
+        r.registroCortoCuenta = true;
         return r;
     }();
     return d;
@@ -39,9 +55,9 @@ const ficheros::DeclaracionAjustes& declaracionEstado() {
 Estado Lee_Estado(ficheros::LecturaAjustes* leida) {
     ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionEstado(), Basico::rutaExistente(kFicheroEstado));
     Estado e;
-    e.mostrar = r.valores.entero(kMostrar) == 1;
-    e.numero = r.valores.entero(kNumero);
-    e.cuenta = r.valores.entero(kCuenta);
+    e.mostrar = r.valores.entero(kCampoMostrarConsejo) == 1;
+    e.numero = r.valores.entero(kCampoNumeroConsejo);
+    e.cuenta = r.valores.entero(kCampoCuentaConsejos);
     if (leida)
         *leida = std::move(r);
     return e;
@@ -49,9 +65,9 @@ Estado Lee_Estado(ficheros::LecturaAjustes* leida) {
 
 bool Graba_Estado(const Estado& estado, const ficheros::LecturaAjustes* leida, QString* error) {
     ficheros::ValoresAjustes v;
-    v.fija(kMostrar, estado.mostrar ? 1 : 0);
-    v.fija(kNumero, comoByte(estado.numero));
-    v.fija(kCuenta, comoByte(estado.cuenta));
+    v.fija(kCampoMostrarConsejo, estado.mostrar ? 1 : 0);
+    v.fija(kCampoNumeroConsejo, comoByte(estado.numero));
+    v.fija(kCampoCuentaConsejos, comoByte(estado.cuenta));
     const auto no =
         ficheros::grabaAjustes(declaracionEstado(), v, Basico::rutaExistente(kFicheroEstado), leida);
     if (no && error)
@@ -59,17 +75,18 @@ bool Graba_Estado(const Estado& estado, const ficheros::LecturaAjustes* leida, Q
     return !no;
 }
 
-Consejo Lee_Consejo(int numero) {
-    ficheros::LectorAjustes lector(Basico::rutaExistente(kFicheroConsejos));
+Consejo Lee_Consejo(int numero, QString* aviso) {
+    const ficheros::LecturaAjustes r =
+        ficheros::leeAjustes(declaracionConsejos(), Basico::rutaExistente(kFicheroConsejos));
+    if (aviso)
+        *aviso = r.aviso();
     Consejo c;
-    // Past the end a field keeps what was read before it.
-    for (int i = 1; i <= numero; ++i) {
-        if (lector.fin())
-            break;
-        c.titulo = lector.leeTexto();
-        if (lector.fin())
-            break;
-        c.texto = lector.leeTexto();
+    const auto& tips = r.valores.registros;
+    for (size_t i = 0; i < tips.size() && int(i) < numero; ++i) {
+        if (tips[i].tiene(kCampoTituloConsejo))
+            c.titulo = tips[i].texto(kCampoTituloConsejo);
+        if (tips[i].tiene(kCampoTextoConsejo))
+            c.texto = tips[i].texto(kCampoTextoConsejo);
     }
     return c;
 }

@@ -38,8 +38,9 @@ struct Consejo {
     bool operator==(const Consejo&) const = default;
 };
 // The last tip read when reading up to tip `numero`: tip `numero` itself,
-// or the last there is when the file has fewer, or empty texts.
-Consejo Lee_Consejo(int numero);
+// or the last there is when the file has fewer, or empty texts. A
+// consejos.txt that is not a plain file reads as none, said in `aviso`.
+Consejo Lee_Consejo(int numero, QString* aviso = nullptr);
 
 // The tip after `numero`, back to 1 past the count.
 int siguiente(int numero, int cuenta);

@@ -6,9 +6,8 @@
 #include "core/principal/restauracion.h"
 #include "platform/db/diagnostico.h"
 #include "core/dialogos/frmDir.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/files/rutas.h"
 #include "platform/shell/programas.h"
 #include "platform/ui/dialogos.h"
@@ -85,10 +84,6 @@ public:
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
-// Why either command fails when the order file cannot be written.
-QString sinOrden() {
-    return QStringLiteral("no se puede escribir %1.").arg(kFicheroCopSec);
-}
 
 // `copia` (of the pair the order file names), once pending events are
 // handled, under the wait cursor.
@@ -104,22 +99,38 @@ QString rutaCopSec() {
     return ficheros::buscaNombre(ficheros::une(carpetaPrograma(), kFicheroCopSec));
 }
 
-bool Escribe_CopSec(const ParCopia& par) {
-    ficheros::EscritorAjustes escritor(rutaCopSec());
-    escritor.imprime(par.origen);
-    escritor.imprime(par.destino);
-    return escritor.cierra();
+namespace {
+
+const QString kCampoOrigen = QStringLiteral("Carpeta de origen");
+const QString kCampoDestino = QStringLiteral("Carpeta de destino");
+
+const ficheros::DeclaracionAjustes& declaracionCopSec() {
+    static const ficheros::DeclaracionAjustes d{kFicheroCopSec,
+                                                {{kCampoOrigen, ficheros::TipoAjuste::Texto, QString()},
+                                                 {kCampoDestino, ficheros::TipoAjuste::Texto, QString()}}};
+    return d;
 }
 
-std::optional<ParCopia> Lee_CopSec() {
-    ficheros::LectorAjustes lector(rutaCopSec());
-    if (!lector.abierto())
+}  // namespace
+
+bool Escribe_CopSec(const ParCopia& par, QString* error) {
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoOrigen, par.origen);
+    v.fija(kCampoDestino, par.destino);
+    const auto no = ficheros::grabaAjustes(declaracionCopSec(), v, rutaCopSec());
+    if (no && error)
+        *error = *no;
+    return !no;
+}
+
+std::optional<ParCopia> Lee_CopSec(QString* error) {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionCopSec(), rutaCopSec());
+    const ParCopia par{r.valores.texto(kCampoOrigen), r.valores.texto(kCampoDestino)};
+    if (r.error || par.origen.isEmpty() || par.destino.isEmpty()) {
+        if (error)
+            *error = r.error.value_or(QStringLiteral("No se puede leer %1.").arg(kFicheroCopSec));
         return std::nullopt;
-    ParCopia par;
-    par.origen = lector.leeLinea();
-    par.destino = lector.leeLinea();
-    if (par.origen.isEmpty() || par.destino.isEmpty())
-        return std::nullopt;
+    }
     return par;
 }
 
@@ -169,17 +180,17 @@ bool copiaCarpeta(const QString& origen, const QString& destino, QString* error,
 }
 
 bool Ejecuta_Copia(QString* error) {
-    const std::optional<ParCopia> par = Lee_CopSec();
+    const std::optional<ParCopia> par = Lee_CopSec(error);
     if (!par)
-        return falla(error, QStringLiteral("No se puede leer %1.").arg(kFicheroCopSec));
+        return false;
     return copiaCarpeta(ficheros::aPosix(par->origen), ficheros::aPosix(par->destino), error, nullptr,
                         {kFicheroCopSec});
 }
 
 bool Ejecuta_Restauracion(QString* error, QString* apartados) {
-    const std::optional<ParCopia> par = Lee_CopSec();
+    const std::optional<ParCopia> par = Lee_CopSec(error);
     if (!par)
-        return falla(error, QStringLiteral("No se puede leer %1.").arg(kFicheroCopSec));
+        return false;
     return restauraCarpeta(ficheros::aPosix(par->origen), ficheros::aPosix(par->destino), error, apartados);
 }
 
@@ -224,11 +235,11 @@ void Copia_Seguridad() {
         ui::dialogos().mensaje(kDentroDelPrograma, ui::Icono::Error);
         return;
     }
-    if (!Escribe_CopSec(par)) {
-        ui::dialogos().mensaje(kCopiaFallida.arg(sinOrden()), ui::Icono::Error);
+    QString error;
+    if (!Escribe_CopSec(par, &error)) {
+        ui::dialogos().mensaje(kCopiaFallida.arg(error), ui::Icono::Error);
         return;
     }
-    QString error;
     if (ejecutaConEspera([&error] { return Ejecuta_Copia(&error); }))
         ui::dialogos().mensaje(kCopiaHecha.arg(par.destino), ui::Icono::Informacion);
     else
@@ -247,11 +258,11 @@ bool Restaura_Copia() {
         ui::dialogos().mensaje(kCierreVentanas, ui::Icono::Aviso);
         return false;
     }
-    if (!Escribe_CopSec({elegida, carpetaPrograma()})) {
-        ui::dialogos().mensaje(kRestauracionFallida.arg(sinOrden()), ui::Icono::Error);
+    QString error;
+    if (!Escribe_CopSec({elegida, carpetaPrograma()}, &error)) {
+        ui::dialogos().mensaje(kRestauracionFallida.arg(error), ui::Icono::Error);
         return false;
     }
-    QString error;
     QString apartados;
     if (!ejecutaConEspera([&] { return Ejecuta_Restauracion(&error, &apartados); }))
         ui::dialogos().mensaje(kRestauracionFallida.arg(error), ui::Icono::Error);

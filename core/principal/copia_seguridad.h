@@ -38,10 +38,12 @@ struct ParCopia {
     bool operator==(const ParCopia&) const = default;
 };
 
-// CopSec.ini of the program folder, rewritten whole.
+// CopSec.ini of the program folder, two lines, rewritten whole. A failed
+// write, a missing or half-empty pair, or a file that is not a plain file
+// (never replaced) gives false or nothing, and why in `error`.
 QString rutaCopSec();
-bool Escribe_CopSec(const ParCopia& par);
-std::optional<ParCopia> Lee_CopSec();
+bool Escribe_CopSec(const ParCopia& par, QString* error = nullptr);
+std::optional<ParCopia> Lee_CopSec(QString* error = nullptr);
 
 // "<elegida>/Ostrevane", with one separator, also at the root.
 QString destinoCopia(const QString& elegida);

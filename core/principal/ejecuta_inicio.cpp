@@ -2,9 +2,8 @@
 
 #include "core/datos/ConfGralEstado.h"
 #include "core/datos/rutas.h"
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/files/rutas.h"
 #include "platform/shell/programas.h"
 
@@ -27,17 +26,29 @@ QString rutaFichero() {
     return ficheros::buscaNombre(kFichero);
 }
 
-}  // namespace
+const QString kCampoOrden = QStringLiteral("Orden");
 
-QString Lee_Orden() {
-    ficheros::LectorAjustes lector(rutaFichero());
-    return lector.abierto() ? lector.leeLinea() : QString();
+const ficheros::DeclaracionAjustes& declaracionEjecuta() {
+    static const ficheros::DeclaracionAjustes d{kFichero, {{kCampoOrden, ficheros::TipoAjuste::Texto, QString()}}};
+    return d;
 }
 
-bool Graba_Orden(const QString& linea) {
-    ficheros::EscritorAjustes escritor(rutaFichero());
-    escritor.imprime(linea);
-    return escritor.cierra();
+}  // namespace
+
+QString Lee_Orden(QString* aviso) {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionEjecuta(), rutaFichero());
+    if (aviso)
+        *aviso = r.aviso();
+    return r.valores.texto(kCampoOrden);
+}
+
+bool Graba_Orden(const QString& linea, QString* error) {
+    ficheros::ValoresAjustes v;
+    v.fija(kCampoOrden, linea);
+    const auto no = ficheros::grabaAjustes(declaracionEjecuta(), v, rutaFichero());
+    if (no && error)
+        *error = *no;
+    return !no;
 }
 
 Lugares Lugares::actuales() {

@@ -20,10 +20,12 @@ namespace ejecutaInicio {
 
 inline const QString kFichero = QStringLiteral("Ejecuta.ini");
 
-// The first line of Ejecuta.ini; "" when there is none.
-QString Lee_Orden();
-// Ejecuta.ini written anew with the one line.
-bool Graba_Orden(const QString& linea);
+// The first line of Ejecuta.ini; "" when there is none, or when the file is
+// not a plain file, which `aviso` says.
+QString Lee_Orden(QString* aviso = nullptr);
+// Ejecuta.ini written anew with the one line; false, and why in `error`,
+// when it was not (a file that is not a plain file is never replaced).
+bool Graba_Orden(const QString& linea, QString* error = nullptr);
 
 // Where programs may come from.
 struct Lugares {

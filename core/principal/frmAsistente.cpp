@@ -146,7 +146,10 @@ frmAsistente::frmAsistente(QWidget* padre) : QWidget(padre) {
     m_check = new QCheckBox(QStringLiteral("Mostrar el asistente al iniciar Ostrevane"), this);
     m_check->setObjectName(QStringLiteral("Check1"));
     m_check->setGeometry(lugar(120, 3800, 6000, 300));
-    connect(m_check, &QCheckBox::toggled, this, [](bool marcado) { asistente::Graba_Muestra(marcado); });
+    connect(m_check, &QCheckBox::toggled, this, [](bool marcado) {
+        if (QString error; !asistente::Graba_Muestra(marcado, &error))
+            ui::dialogos().mensaje(error, ui::Icono::Error);
+    });
 
     setFixedSize(px(11430), px(4200));
 
@@ -227,7 +230,10 @@ QString frmAsistente::Devuelve_Nombre_Interno(const QString& Documento) {
 }
 
 void frmAsistente::Entrar(bool boFuerza) {
-    const bool alInicio = asistente::Muestra_Al_Inicio();
+    QString aviso;
+    const bool alInicio = asistente::Muestra_Al_Inicio(&aviso);
+    if (!aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     if (!alInicio && !boFuerza)
         return;
     frmAsistente& w = ui::ventana<frmAsistente>();

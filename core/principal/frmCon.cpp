@@ -61,9 +61,11 @@ frmCon::frmCon(QWidget* padre) : QWidget(padre) {
 void frmCon::Carga() {
     m_estado = consejos::Lee_Estado(&m_leida);
     m_noMostrar->setChecked(!m_estado.mostrar);
-    muestraConsejo();
-    if (const QString aviso = m_leida.aviso(); !aviso.isEmpty())
-        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
+    QString avisoConsejos;
+    muestraConsejo(&avisoConsejos);
+    for (const QString& aviso : {m_leida.aviso(), avisoConsejos})
+        if (!aviso.isEmpty())
+            ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
 }
 
 void frmCon::paintEvent(QPaintEvent*) {
@@ -80,8 +82,8 @@ void frmCon::paintEvent(QPaintEvent*) {
     g.drawPolygon(pliegue);
 }
 
-void frmCon::muestraConsejo() {
-    const consejos::Consejo c = consejos::Lee_Consejo(m_estado.numero);
+void frmCon::muestraConsejo(QString* aviso) {
+    const consejos::Consejo c = consejos::Lee_Consejo(m_estado.numero, aviso);
     m_titulo->setText(c.titulo);
     m_texto->setText(c.texto);
 }

@@ -38,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    void muestraConsejo();
+    void muestraConsejo(QString* aviso = nullptr);
 
     consejos::Estado m_estado;
     ficheros::LecturaAjustes m_leida;  // what Aceptar may write over

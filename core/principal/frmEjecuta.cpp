@@ -3,6 +3,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/principal/ejecuta_inicio.h"
 #include "core/basico/filas.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 frmEjecuta::frmEjecuta(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmEjecuta"));
@@ -36,7 +38,7 @@ frmEjecuta::frmEjecuta(QWidget* padre) : QWidget(padre) {
     todo->addLayout(botones);
     todo->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_texto->setText(ejecutaInicio::Lee_Orden());
+    m_texto->setText(ejecutaInicio::Lee_Orden(&m_aviso));
 }
 
 void frmEjecuta::Entrar() {
@@ -46,6 +48,8 @@ void frmEjecuta::Entrar() {
     w.raise();
     w.activateWindow();
     w.m_texto->setFocus();
+    if (!w.m_aviso.isEmpty())
+        ui::dialogos().mensaje(std::exchange(w.m_aviso, QString()), ui::Icono::Aviso);
 }
 
 bool frmEjecuta::Ejecuta() {
@@ -53,6 +57,9 @@ bool frmEjecuta::Ejecuta() {
 }
 
 void frmEjecuta::Aceptar() {
-    ejecutaInicio::Graba_Orden(m_texto->text());
+    if (QString error; !ejecutaInicio::Graba_Orden(m_texto->text(), &error)) {
+        ui::dialogos().mensaje(error, ui::Icono::Error);
+        return;
+    }
     close();
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     QLineEdit* m_texto = nullptr;
+    QString m_aviso;  // what the read of Ejecuta.ini said, shown once
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
 };

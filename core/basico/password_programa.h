@@ -25,11 +25,13 @@ std::optional<QString> Codifica(const QString& password);
 bool Verifica(const QString& linea, const QString& tecleado);
 
 // The first line of a password file (through Basico::Ruta_Fichero); "" when
-// there is none.
-QString Linea_Fichero(const QString& fichero);
+// there is none. A file that is not a plain file or cannot be read is not
+// taken for one without a password: `error` says why (else it is "").
+QString Linea_Fichero(const QString& fichero, QString* error = nullptr);
 // A password is set in the file.
 bool Tiene_Password(const QString& fichero);
-// The file written anew with the one line.
-bool Graba_Linea(const QString& fichero, const QString& linea);
+// The file written anew with the one line; false, and why in `error`, when
+// it was not (a file that is not a plain file is never replaced).
+bool Graba_Linea(const QString& fichero, const QString& linea, QString* error = nullptr);
 
 }  // namespace passwordPrograma

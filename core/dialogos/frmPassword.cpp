@@ -22,6 +22,7 @@ const QString kNoValido = QStringLiteral("El password introducido no es válido.
 const QString kNoCoincide = QStringLiteral("La clave no coincide con su reintroducción.");
 const QString kConfirmaNueva = QStringLiteral("¿Está seguro de establecer como válida la nueva clave?");
 const QString kConfirmaNinguna = QStringLiteral("¿Está seguro de no establecer ninguna clave?");
+const QString kSinMemoria = QStringLiteral("No se ha podido guardar la clave: falta memoria.");
 
 QLineEdit* cajaPassword(QWidget* padre, const QString& nombre) {
     auto* c = new QLineEdit(padre);
@@ -110,7 +111,13 @@ void frmPassword::Aceptar() {
 }
 
 bool frmPassword::Permite() {
-    const QString linea = passwordPrograma::Linea_Fichero(passwordPrograma::kFicheroPrograma);
+    QString error;
+    const QString linea = passwordPrograma::Linea_Fichero(passwordPrograma::kFicheroPrograma, &error);
+    // A lock that cannot be read stays shut.
+    if (!error.isEmpty()) {
+        ui::dialogos().mensaje(error, ui::Icono::Error);
+        return false;
+    }
     if (linea.isEmpty())
         return true;
     if (passwordPrograma::Verifica(linea, frmPidePassword::PidePassword()))
@@ -122,14 +129,21 @@ bool frmPassword::Permite() {
 void frmPassword::Establece_Password(const QString& Fichero) {
     frmPasswordEstado& e = estado();
     e = {};
-    const QString guardada = passwordPrograma::Linea_Fichero(Fichero);
+    QString error;
+    const QString guardada = passwordPrograma::Linea_Fichero(Fichero, &error);
+    if (!error.isEmpty()) {
+        ui::dialogos().mensaje(error, ui::Icono::Error);
+        return;
+    }
     modalUnico::muestra<frmPassword>(QStringLiteral("frmPassword"),
                                      [&](frmPassword& w) { w.prepara(!guardada.isEmpty()); });
     if (e.boValido) {
         const std::optional<QString> linea =
             e.boConserva ? std::optional<QString>(guardada) : passwordPrograma::Codifica(e.Password);
-        if (linea)
-            passwordPrograma::Graba_Linea(Fichero, *linea);
+        if (!linea)
+            ui::dialogos().mensaje(kSinMemoria, ui::Icono::Error);
+        else if (!passwordPrograma::Graba_Linea(Fichero, *linea, &error))
+            ui::dialogos().mensaje(error, ui::Icono::Error);
     }
     e.Password.clear();
 }

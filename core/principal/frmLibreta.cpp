@@ -3,6 +3,7 @@
 #include "core/dialogos/aspecto_dialogo.h"
 #include "core/basico/filas.h"
 #include "core/principal/libreta.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ frmLibreta::frmLibreta(QWidget* padre) : QWidget(padre) {
 
     // 7050 x 4560 twips.
     setFixedSize(470, 304);
-    m_texto->setPlainText(libreta::Lee());
+    m_texto->setPlainText(libreta::Lee(&m_errorLectura));
 }
 
 void frmLibreta::Muestra() {
@@ -49,9 +50,14 @@ void frmLibreta::Muestra() {
     w.activateWindow();
     w.m_texto->setFocus();
     QApplication::restoreOverrideCursor();
+    if (!w.m_errorLectura.isEmpty())
+        ui::dialogos().mensaje(w.m_errorLectura, ui::Icono::Aviso);
 }
 
 void frmLibreta::Graba() {
-    libreta::Graba(m_texto->toPlainText());
+    if (QString error; !libreta::Graba(m_texto->toPlainText(), !m_errorLectura.isEmpty(), &error)) {
+        ui::dialogos().mensaje(error, ui::Icono::Error);
+        return;
+    }
     close();
 }

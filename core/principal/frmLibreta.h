@@ -32,4 +32,5 @@ private:
     QPlainTextEdit* m_texto = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command7 = nullptr;
+    QString m_errorLectura;  // why libreta.txt was not read; "" when it was
 };

@@ -1,6 +1,7 @@
 #include "core/principal/libreta.h"
 
 #include "core/datos/rutas.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 
 namespace libreta {
@@ -22,14 +23,23 @@ QString textoDeFichero(const QString& contenido) {
     return t;
 }
 
-QString Lee() {
-    bool ok = false;
-    const QString contenido = ficheros::leeTexto(Basico::rutaExistente(kFichero), &ok);
-    return ok ? textoDeFichero(contenido) : QString();
+// The whole file is one free text, not lines: it goes through the settings
+// files' byte reader and writer, which refuse what is not a plain file.
+QString Lee(QString* error) {
+    const ficheros::BytesAjustes b = ficheros::leeBytesAjustes(Basico::rutaExistente(kFichero));
+    if (b.error) {
+        if (error)
+            *error = *b.error;
+        return {};
+    }
+    return textoDeFichero(ficheros::decodifica(b.bytes));
 }
 
-bool Graba(const QString& texto) {
-    return ficheros::escribeAtomico(Basico::rutaExistente(kFichero), formaFichero(texto));
+bool Graba(const QString& texto, bool lecturaFallida, QString* error) {
+    const auto no = ficheros::grabaBytesAjustes(formaFichero(texto), Basico::rutaExistente(kFichero), lecturaFallida);
+    if (no && error)
+        *error = *no;
+    return !no;
 }
 
 }  // namespace libreta

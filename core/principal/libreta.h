@@ -18,10 +18,13 @@ inline const QString kFichero = QStringLiteral("libreta.txt");
 QByteArray formaFichero(const QString& texto);
 QString textoDeFichero(const QString& contenido);
 
-// The notes of the data folder; "" when there is no file or it cannot be read.
-QString Lee();
-// Writes the notes anew; false when the file could not be written (the old
-// one is then left as it was).
-bool Graba(const QString& texto);
+// The notes of the data folder; "" when there is no file or it cannot be
+// read, which `error` then says (a file that is not a plain file too).
+QString Lee(QString* error = nullptr);
+// Writes the notes anew; false, and why in `error`, when the file was not
+// written (the old one is then left as it was): when it could not be
+// written, when `lecturaFallida` (the notes shown were not read from it),
+// or when it is not a plain file.
+bool Graba(const QString& texto, bool lecturaFallida = false, QString* error = nullptr);
 
 }  // namespace libreta

@@ -6,10 +6,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,6 +50,26 @@ TEST_F(Libreta, FormaDelFichero) {
     // An older file reads as before.
     EXPECT_EQ(libreta::textoDeFichero(QStringLiteral("\"nota vieja\"\r\n")), QStringLiteral("nota vieja"));
     EXPECT_EQ(libreta::textoDeFichero(QString()), QString());
+}
+
+// Notes that are not a plain file are said when the window opens and are
+// not replaced by what it then holds.
+TEST_F(Libreta, UnaLibretaQueNoEsFicheroSeDiceYNoSeSustituye) {
+    const QString ruta = prueba::ruta(QStringLiteral("libreta.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    QString error;
+    EXPECT_EQ(libreta::Lee(&error), QString());
+    EXPECT_EQ(error, QStringLiteral("No se puede leer libreta.txt: no es un fichero normal, es una tubería FIFO."));
+
+    frmLibreta::Muestra();
+    frmLibreta& w = ui::ventana<frmLibreta>();
+    w.Text1()->setPlainText(QStringLiteral("nota"));
+    w.teclaAceptar();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{QStringLiteral("No se puede leer libreta.txt: no es un fichero normal, es una tubería FIFO."),
+                           QStringLiteral("No se guarda libreta.txt: no se pudo leer y se perdería lo que tiene.")}));
+    EXPECT_TRUE(QFileInfo::exists(ruta) && !QFileInfo(ruta).isFile());
 }
 
 TEST_F(Libreta, VentanaSinFicheroAbreVaciaYGuardarLoCrea) {

@@ -8,7 +8,10 @@
 #include "platform/ui/ventanas.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +68,29 @@ TEST_F(Password, SinPasswordNoSePreguntaNada) {
     passwordPrograma::Graba_Linea(QStringLiteral("rest.int"), QString());
     EXPECT_TRUE(frmPassword::Permite());
     EXPECT_TRUE(entorno::dialogos().llamadas().empty());
+}
+
+// A password file that is not a plain file is no file without a password:
+// the lock stays shut, and neither window replaces it.
+TEST_F(Password, UnFicheroQueNoEsNormalNoAbreNiSeSustituye) {
+    const QString ruta = prueba::ruta(QStringLiteral("rest.int"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    const QString noSeLee = QStringLiteral("No se puede leer rest.int: no es un fichero normal, es una tubería FIFO.");
+    QString error;
+    EXPECT_EQ(passwordPrograma::Linea_Fichero(QStringLiteral("rest.int"), &error), QString());
+    EXPECT_EQ(error, noSeLee);
+    EXPECT_FALSE(passwordPrograma::Graba_Linea(QStringLiteral("rest.int"), QStringLiteral("x"), &error));
+    EXPECT_EQ(error, QStringLiteral("No se guarda rest.int: no es un fichero normal, es una tubería FIFO."));
+
+    EXPECT_FALSE(frmPassword::Permite());
+    frmPassword::Establece_Password(QStringLiteral("rest.int"));
+    const auto mensajes = entorno::dialogos().de(Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 2u);
+    EXPECT_EQ(mensajes[0].texto, noSeLee);
+    EXPECT_EQ(mensajes[1].texto, noSeLee);
+    EXPECT_EQ(mensajes[0].icono, Icono::Error);
+    EXPECT_EQ(entorno::dialogos().llamadas().size(), 2u);  // no prompt, no window
+    EXPECT_TRUE(QFileInfo::exists(ruta) && !QFileInfo(ruta).isFile());
 }
 
 TEST_F(Password, EstablecerYPedir) {

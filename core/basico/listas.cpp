@@ -1,18 +1,11 @@
 #include "core/basico/listas.h"
 
 #include "platform/db/base.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/grid/rejilla.h"
-#include "platform/vb/numeros.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextEdit>
 
 namespace Basico {
 
@@ -63,31 +56,6 @@ void Borra_Fila_Rejilla(Rejilla& rejilla, int fila) {
         for (int c = 1; c < rejilla.Cols(); ++c)
             rejilla.setTextMatrix(r - 1, c, rejilla.TextMatrix(r, c));
     rejilla.setRows(rejilla.Rows() - 1);
-}
-
-void Lee_Linea_Control(ficheros::LectorAjustes& fichero, QWidget* control) {
-    const QString linea = fichero.fin() ? QString() : fichero.leeLinea();
-    if (auto* l = qobject_cast<QLineEdit*>(control)) {
-        l->setText(linea);
-    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
-        if (c->isEditable())
-            c->setEditText(linea);
-        else if (const int i = c->findText(linea); i >= 0)
-            c->setCurrentIndex(i);
-    } else if (auto* e = qobject_cast<QLabel*>(control)) {
-        e->setText(linea);
-    } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
-        t->setPlainText(linea);
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
-        p->setPlainText(linea);
-    } else if (auto* k = qobject_cast<QCheckBox*>(control)) {
-        bool esNumero = false;
-        const double v = vb::CDbl(linea, &esNumero);
-        if (esNumero && (v == 0 || v == 1 || v == 2)) {
-            k->setTristate(v == 2 || k->isTristate());
-            k->setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
-        }
-    }
 }
 
 bool Rellena_Lista(QComboBox* caja, db::Base& base, const QString& sql, bool conVacios) {

@@ -1,5 +1,5 @@
 #pragma once
-// Routines on list and combo boxes, grids and settings lines that the font
+// Routines on list and combo boxes and grids that the font
 // windows, the label window, the material windows and the repair receipt
 // settings share.
 
@@ -11,10 +11,6 @@ class Rejilla;
 
 namespace db {
 class Base;
-}
-
-namespace ficheros {
-class LectorAjustes;
 }
 
 namespace Basico {
@@ -29,11 +25,6 @@ void Copia_Lista(QWidget* lista, int indice);
 // the last; column 0 (row numbers) stays in place and the grid loses its
 // last row.
 void Borra_Fila_Rejilla(Rejilla& rejilla, int fila);
-// The next line of the settings file into the control's own value: the text
-// of a text box or combo box, the caption of a label, the state of a check
-// box (0, 1 or 2). Past the end the control receives an empty text; a
-// control that cannot take the text keeps its value.
-void Lee_Linea_Control(ficheros::LectorAjustes& fichero, QWidget* control);
 
 // Empties the combo box's list and fills it with the first column of a
 // constant query, in its order, leaving out Null and (unless `conVacios`)

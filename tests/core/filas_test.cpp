@@ -3,13 +3,10 @@
 
 #include "core/basico/filas.h"
 #include "core/basico/listas.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/ventanas.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -179,24 +176,6 @@ TEST(ListasYControles, CopiaLista_QuitaUnaEntrada) {
     EXPECT_EQ(combo.count(), 2);
     Basico::Copia_Lista(&combo, 5);
     EXPECT_EQ(combo.count(), 2);
-}
-
-TEST(ListasYControles, LeeLineaControl) {
-    ficheros::LectorAjustes f = ficheros::LectorAjustes::deTexto(QStringLiteral("Taller Pérez, S.L.\r\n1\r\nPie\r\n"));
-    QLineEdit caja(QStringLiteral("antes"));
-    QCheckBox marca;
-    QLabel etiqueta;
-    Basico::Lee_Linea_Control(f, &caja);
-    EXPECT_EQ(caja.text(), QStringLiteral("Taller Pérez, S.L."));  // the whole line, comma included
-    Basico::Lee_Linea_Control(f, &marca);
-    EXPECT_TRUE(marca.isChecked());
-    Basico::Lee_Linea_Control(f, &etiqueta);
-    EXPECT_EQ(etiqueta.text(), QStringLiteral("Pie"));
-    // Past the end: the box is emptied; the check box cannot take "" and keeps its state.
-    Basico::Lee_Linea_Control(f, &caja);
-    EXPECT_EQ(caja.text(), QString());
-    Basico::Lee_Linea_Control(f, &marca);
-    EXPECT_TRUE(marca.isChecked());
 }
 
 }  // namespace

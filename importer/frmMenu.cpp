@@ -34,13 +34,13 @@ void frmMenu::Entrar(const QString& carpeta) {
     m_carpeta = carpeta;
     qDeleteAll(m_botones);
     m_botones.clear();
-    const QString fichero = rutaDeNombre(kFicheroMenu, carpeta);
-    const ficheros::LecturaRegistros lectura = ficheros::leeRegistros(declaracionMenu(), fichero);
+    const QString fichero = ficheros::rutaDeNombreMenu(ficheros::kFicheroMenuImportacion, carpeta);
+    const ficheros::LecturaRegistros lectura = ficheros::leeRegistros(ficheros::declaracionMenuImportacion(), fichero);
     if (const QString aviso = avisoLectura(lectura, fichero); !aviso.isEmpty())
         ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
-    m_grupos = gruposMenu(lectura);
+    m_grupos = ficheros::gruposMenuImportacion(lectura);
     if (lectura.deMas)
-        ui::dialogos().mensaje(kAvisoGruposDeMas.arg(fichero, QString::number(kMaxGrupos)), ui::Icono::Aviso);
+        ui::dialogos().mensaje(kAvisoGruposDeMas.arg(fichero, QString::number(ficheros::kMaxGruposMenuImportacion)), ui::Icono::Aviso);
     QFont negrita = font();
     negrita.setBold(true);
     for (int i = 1; i <= m_grupos.size(); ++i) {
@@ -67,12 +67,12 @@ void frmMenu::Entrar(const QString& carpeta) {
 void frmMenu::pulsa(int indice) {
     if (m_enMarcha || indice < 1 || indice > m_grupos.size())
         return;
-    const Grupo_Menu& g = m_grupos.at(indice - 1);
+    const ficheros::GrupoMenuImportacion& g = m_grupos.at(indice - 1);
     if (!m_asistente) {
         m_asistente = new frmVertula();
         connect(m_asistente, &frmVertula::enMarcha, this, &frmMenu::enMarcha);
     }
-    m_asistente->Entrar(rutaDeNombre(g.Base_Datos, m_carpeta), g.Tabla, rutaDeNombre(g.Fichero_Campos, m_carpeta),
+    m_asistente->Entrar(ficheros::rutaDeNombreMenu(g.Base_Datos, m_carpeta), g.Tabla, ficheros::rutaDeNombreMenu(g.Fichero_Campos, m_carpeta),
                         m_carpeta);
 }
 

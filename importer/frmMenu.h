@@ -23,12 +23,12 @@ public:
 
     // Reads the menu file of `carpeta` (the program folder), builds the
     // buttons, centres the window and shows it. A missing file: a message
-    // naming it, and a menu without buttons; a file of more than kMaxGrupos
+    // naming it, and a menu without buttons; a file of more than ficheros::kMaxGruposMenuImportacion
     // kinds: a message naming it, and the first ones. Buttons that do not
     // fit the screen are reached by scrolling.
     void Entrar(const QString& carpeta);
 
-    const QList<Grupo_Menu>& grupos() const { return m_grupos; }
+    const QList<ficheros::GrupoMenuImportacion>& grupos() const { return m_grupos; }
     const QList<QPushButton*>& botones() const { return m_botones; }
     frmVertula* asistente() const { return m_asistente; }
     // Button i (from 1) pressed.
@@ -43,7 +43,7 @@ private:
     QString m_carpeta;
     QScrollArea* m_desplazamiento;
     QWidget* m_botonera;  // the buttons, inside m_desplazamiento
-    QList<Grupo_Menu> m_grupos;
+    QList<ficheros::GrupoMenuImportacion> m_grupos;
     QList<QPushButton*> m_botones;
     QPointer<frmVertula> m_asistente;
     bool m_enMarcha = false;

@@ -1,8 +1,8 @@
 #pragma once
-// The import menu: one button per import kind of imp_menu.ini, a group of
-// four lines each (caption, database, table, field-definition file).
+// The import menu: one button per import kind of imp_menu.ini
+// (platform/files/fichero_menu_importacion.h declares the file).
 
-#include "platform/files/declaracion_registros.h"
+#include "platform/files/fichero_menu_importacion.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,30 +13,12 @@
 
 namespace vertula {
 
-inline const QString kFicheroMenu = QStringLiteral("imp_menu.ini");
-
-struct Grupo_Menu {
-    QString Titulo;
-    QString Base_Datos;
-    QString Tabla;
-    QString Fichero_Campos;
-};
-
-// The menu file declared: groups of four text lines, taken whole; a group
-// starts wherever a line is left and lines missing at the end of the last
-// group are empty. At most kMaxGrupos: a menu of more would be no menu to
-// choose from (LecturaRegistros::deMas says the file holds more).
-inline constexpr int kMaxGrupos = 100;
-const ficheros::DeclaracionRegistros& declaracionMenu();
-QList<Grupo_Menu> gruposMenu(const ficheros::LecturaRegistros& lectura);
-// The groups of a menu file's text.
-QList<Grupo_Menu> leeGruposMenu(const QByteArray& texto, bool* deMas = nullptr);
 // What a window tells of a read of its settings file: "No se encuentra el
 // fichero <path>." when it is missing, else the reader's messages (a file
 // that is not a plain file, the lines that are not of their type); "" when
 // all was well.
 QString avisoLectura(const ficheros::LecturaRegistros& lectura, const QString& ruta);
-// %1 the file, %2 kMaxGrupos.
+// %1 the file, %2 ficheros::kMaxGruposMenuImportacion.
 inline const QString kAvisoGruposDeMas =
     QStringLiteral("El fichero %1 tiene más de %2 tipos de importación: sólo se muestran los %2 primeros.");
 
@@ -67,11 +49,6 @@ QPoint centraEnPantalla(QSize pantalla, QSize ventana);
 // the window's frame, else as high as the screen leaves and wider by the
 // scroll bar (`barra` pixels) that reaches the rest.
 QSize areaMenu(QSize botones, QSize pantalla, int barra);
-
-// A name of the menu or of a definition file as a path: stored Windows
-// separators mapped, a name without a folder taken from `carpeta` (the
-// program folder).
-QString rutaDeNombre(const QString& nombre, const QString& carpeta);
 
 // Tables an import may not write: the users' table holds password hashes
 // and permission profiles that only the technician card gives.

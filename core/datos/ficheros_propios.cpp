@@ -3,6 +3,7 @@
 #include "core/datos/ConfGralEstado.h"
 #include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
+#include "platform/files/fichero_menu_importacion.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/rutas.h"
 
@@ -14,11 +15,6 @@
 namespace Basico {
 
 namespace {
-
-// The menu of the import program, in the program folder, and how many of
-// its groups of four lines it reads.
-const QString kMenuImportacion = QStringLiteral("imp_menu.ini");
-constexpr int kGruposMenuImportacion = 100;
 
 QString rutaReal(const QString& ruta) {
     const QString real = QFileInfo(ruta).canonicalFilePath();
@@ -75,25 +71,17 @@ bool enApartadoDeRestauracion(const QString& ruta, const QString& carpeta) {
 // Whether the import menu of `programa` names `ruta` (real, folded) as a
 // database or a field-definition file, as the import program finds them.
 bool loNombraElMenu(const QString& ruta, const QString& programa) {
-    const QString menu = ficheros::buscaNombre(ficheros::une(programa, kMenuImportacion));
-    if (!QFileInfo(menu).isFile())
-        return false;
-    bool ok = false;
-    const QStringList lineas = ficheros::leeTexto(menu, &ok).split(u'\n');
-    if (!ok)
-        return false;
-    for (qsizetype i = 0; i < lineas.size() && i < 4 * kGruposMenuImportacion; ++i) {
-        if (i % 4 != 1 && i % 4 != 3)
-            continue;
-        QString nombre = lineas.at(i);
-        if (nombre.endsWith(u'\r'))
-            nombre.chop(1);
-        if (nombre.isEmpty())
-            continue;
-        const QString posix = ficheros::aPosix(nombre);
-        const QString nombrada = ficheros::esRutaCompleta(nombre) ? posix : ficheros::une(programa, posix);
-        if (ficheros::pliegaNombre(destinoReal(nombrada).absoluteFilePath()) == ruta)
-            return true;
+    // A menu that cannot be read names nothing: the import could not use it.
+    const ficheros::LecturaRegistros menu = ficheros::leeRegistros(
+        ficheros::declaracionMenuImportacion(), ficheros::une(programa, ficheros::kFicheroMenuImportacion));
+    for (const ficheros::GrupoMenuImportacion& g : ficheros::gruposMenuImportacion(menu)) {
+        for (const QString& nombre : {g.Base_Datos, g.Fichero_Campos}) {
+            if (nombre.isEmpty())
+                continue;
+            const QString nombrada = ficheros::rutaDeNombreMenu(nombre, programa);
+            if (ficheros::pliegaNombre(destinoReal(nombrada).absoluteFilePath()) == ruta)
+                return true;
+        }
     }
     return false;
 }

@@ -24,12 +24,12 @@ TEST(MenuImportacion, GruposDeCuatroLineasYTamanoDeLaVentana) {
         {"A\r\nB", 1, 1335},
     };
     for (const Caso& c : casos) {
-        const QList<Grupo_Menu> g = leeGruposMenu(QByteArray(c.texto));
+        const QList<ficheros::GrupoMenuImportacion> g = ficheros::leeGruposMenuImportacion(QByteArray(c.texto));
         EXPECT_EQ(g.size(), c.grupos) << c.texto;
         EXPECT_EQ(altoMenu(int(g.size())), c.alto) << c.texto;
     }
-    const QList<Grupo_Menu> g =
-        leeGruposMenu(QStringLiteral("Importar artículos\r\nVentas.mdb\r\n Arts \r\nArts.txt\r\nX\r\nY").toUtf8());
+    const QList<ficheros::GrupoMenuImportacion> g =
+        ficheros::leeGruposMenuImportacion(QStringLiteral("Importar artículos\r\nVentas.mdb\r\n Arts \r\nArts.txt\r\nX\r\nY").toUtf8());
     ASSERT_EQ(g.size(), 2);
     EXPECT_EQ(g[0].Titulo, QStringLiteral("Importar artículos"));
     EXPECT_EQ(g[0].Tabla, QStringLiteral(" Arts "));  // taken whole, not trimmed
@@ -57,7 +57,7 @@ TEST(MenuImportacion, CienGruposComoMuchoYLaPantallaManda) {
         for (int i = 0; i < c.lineas; ++i)
             l += QByteArray::number(i) + "\r\n";
         bool deMas = !c.deMas;
-        const QList<Grupo_Menu> g = leeGruposMenu(l, &deMas);
+        const QList<ficheros::GrupoMenuImportacion> g = ficheros::leeGruposMenuImportacion(l, &deMas);
         EXPECT_EQ(g.size(), c.grupos) << c.lineas;
         EXPECT_EQ(deMas, c.deMas) << c.lineas;
         EXPECT_EQ(g.last().Titulo, QStringLiteral("396")) << c.lineas;
@@ -76,10 +76,10 @@ TEST(MenuImportacion, CienGruposComoMuchoYLaPantallaManda) {
 }
 
 TEST(MenuImportacion, NombresDeFicherosYTablaVedada) {
-    EXPECT_EQ(rutaDeNombre(QStringLiteral("Ventas.mdb"), QStringLiteral("/prog")), QStringLiteral("/prog/Ventas.mdb"));
-    EXPECT_EQ(rutaDeNombre(QStringLiteral("C:\\Datos\\Ventas.mdb"), QStringLiteral("/prog")),
+    EXPECT_EQ(ficheros::rutaDeNombreMenu(QStringLiteral("Ventas.mdb"), QStringLiteral("/prog")), QStringLiteral("/prog/Ventas.mdb"));
+    EXPECT_EQ(ficheros::rutaDeNombreMenu(QStringLiteral("C:\\Datos\\Ventas.mdb"), QStringLiteral("/prog")),
               QStringLiteral("/Datos/Ventas.mdb"));
-    EXPECT_EQ(rutaDeNombre(QStringLiteral("/srv/Ventas.mdb"), QStringLiteral("/prog")), QStringLiteral("/srv/Ventas.mdb"));
+    EXPECT_EQ(ficheros::rutaDeNombreMenu(QStringLiteral("/srv/Ventas.mdb"), QStringLiteral("/prog")), QStringLiteral("/srv/Ventas.mdb"));
     for (const char* t : {"Vendedores", "vendedores", "[VENDEDORES]", " Vendedores "})
         EXPECT_TRUE(tablaVedada(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(tablaVedada(QStringLiteral("Arts")));

@@ -51,16 +51,16 @@ protected:
 };
 
 TEST_F(Ventanas, LosFicherosQueSeDistribuyenCasanConLasTablas) {
-    const ficheros::LecturaRegistros menu = ficheros::leeRegistros(declaracionMenu(), entorno::ruta(kFicheroMenu));
+    const ficheros::LecturaRegistros menu = ficheros::leeRegistros(ficheros::declaracionMenuImportacion(), entorno::ruta(ficheros::kFicheroMenuImportacion));
     ASSERT_TRUE(menu.existe && menu.ok()) << menu.aviso().toStdString();
-    const QList<Grupo_Menu> grupos = gruposMenu(menu);
+    const QList<ficheros::GrupoMenuImportacion> grupos = ficheros::gruposMenuImportacion(menu);
     ASSERT_EQ(grupos.size(), 3);
-    for (const Grupo_Menu& g : grupos) {
+    for (const ficheros::GrupoMenuImportacion& g : grupos) {
         ficheros::LecturaRegistros def;
-        const Definicion_Campos d = leeDefinicionDe(rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &def);
+        const Definicion_Campos d = leeDefinicionDe(ficheros::rutaDeNombreMenu(g.Fichero_Campos, entorno::carpetaPrueba()), &def);
         ASSERT_TRUE(def.existe && def.ok()) << def.aviso().toStdString();
         EXPECT_GT(d.Campos.size(), 5);
-        EXPECT_EQ(Comprueba_Destino(d.Campos, rutaDeNombre(g.Base_Datos, entorno::carpetaPrueba()), g.Tabla), QString())
+        EXPECT_EQ(Comprueba_Destino(d.Campos, ficheros::rutaDeNombreMenu(g.Base_Datos, entorno::carpetaPrueba()), g.Tabla), QString())
             << g.Titulo.toStdString();
     }
 }
@@ -68,22 +68,22 @@ TEST_F(Ventanas, LosFicherosQueSeDistribuyenCasanConLasTablas) {
 // A menu file that is a FIFO is not opened (the menu would hang): the
 // menu says so and opens empty.
 TEST_F(Ventanas, MenuQueEsUnaFifoLoDice) {
-    QFile::remove(entorno::ruta(kFicheroMenu));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(entorno::ruta(kFicheroMenu)).constData(), 0600), 0);
+    QFile::remove(entorno::ruta(ficheros::kFicheroMenuImportacion));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(entorno::ruta(ficheros::kFicheroMenuImportacion)).constData(), 0600), 0);
     frmMenu menu;
     menu.Entrar(entorno::carpetaPrueba());
     EXPECT_TRUE(entorno::dialogos().seMostro(
         QStringLiteral("No se puede leer imp_menu.ini: no es un fichero normal, es una tubería FIFO.")));
     EXPECT_TRUE(menu.botones().isEmpty());
-    QFile::remove(entorno::ruta(kFicheroMenu));
+    QFile::remove(entorno::ruta(ficheros::kFicheroMenuImportacion));
 }
 
 TEST_F(Ventanas, MenuSinFicheroLoDiceYSinBotones) {
-    QFile::remove(entorno::ruta(kFicheroMenu));
+    QFile::remove(entorno::ruta(ficheros::kFicheroMenuImportacion));
     frmMenu menu;
     menu.Entrar(entorno::carpetaPrueba());
     EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se encuentra el fichero %1.")
-                                                 .arg(entorno::ruta(kFicheroMenu))));
+                                                 .arg(entorno::ruta(ficheros::kFicheroMenuImportacion))));
     EXPECT_TRUE(menu.botones().isEmpty());
 }
 
@@ -116,12 +116,12 @@ TEST_F(Ventanas, UnMenuDeMasDeCienTiposLoDiceYMuestraCien) {
     QByteArray texto;
     for (int i = 0; i < 25000; ++i)
         texto += "Importar " + QByteArray::number(i) + "\r\nVentas.mdb\r\nArts\r\nimp_arts.txt\r\n";
-    entorno::escribe(kFicheroMenu, texto);
+    entorno::escribe(ficheros::kFicheroMenuImportacion, texto);
     frmMenu menu;
     menu.Entrar(entorno::carpetaPrueba());
     EXPECT_TRUE(entorno::dialogos().seMostro(
         QStringLiteral("El fichero %1 tiene más de 100 tipos de importación: sólo se muestran los 100 primeros.")
-            .arg(entorno::ruta(kFicheroMenu))));
+            .arg(entorno::ruta(ficheros::kFicheroMenuImportacion))));
     ASSERT_EQ(menu.botones().size(), 100);
     EXPECT_EQ(menu.botones().last()->text(), QStringLiteral("Importar 99"));
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
@@ -137,7 +137,7 @@ TEST_F(Ventanas, MenuEnPantallaDe1024) {
     QByteArray texto;
     for (int i = 1; i <= 40; ++i)
         texto += "Importar " + QByteArray::number(i) + "\r\nVentas.mdb\r\nArts\r\nimp_arts.txt\r\n";
-    entorno::escribe(kFicheroMenu, texto);
+    entorno::escribe(ficheros::kFicheroMenuImportacion, texto);
     frmMenu menu;
     menu.Entrar(entorno::carpetaPrueba());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));

@@ -47,13 +47,13 @@ protected:
         const QString libro = prueba::ruta(QStringLiteral("articulos.xlsx"));
         EXPECT_TRUE(hoja::escribeLibro(libro, filas));
         const ficheros::LecturaRegistros menu =
-            ficheros::leeRegistros(vertula::declaracionMenu(), prueba::ruta(vertula::kFicheroMenu));
+            ficheros::leeRegistros(ficheros::declaracionMenuImportacion(), prueba::ruta(ficheros::kFicheroMenuImportacion));
         EXPECT_TRUE(menu.existe && menu.ok());
-        const vertula::Grupo_Menu g = vertula::gruposMenu(menu).value(0);
+        const ficheros::GrupoMenuImportacion g = ficheros::gruposMenuImportacion(menu).value(0);
         EXPECT_EQ(g.Tabla, QStringLiteral("Arts"));
         ficheros::LecturaRegistros def;
         const vertula::Definicion_Campos d =
-            vertula::leeDefinicionDe(vertula::rutaDeNombre(g.Fichero_Campos, entorno::carpetaPrueba()), &def);
+            vertula::leeDefinicionDe(ficheros::rutaDeNombreMenu(g.Fichero_Campos, entorno::carpetaPrueba()), &def);
         EXPECT_TRUE(def.existe && def.ok());
         vertula::Correspondencias c(d.Campos);
         for (const char* campo : {"Código(*)", "Descripción", "Precio de venta"}) {
@@ -67,7 +67,7 @@ protected:
         QString error;
         EXPECT_TRUE(hoja.lee(libro, &error)) << error.toStdString();
         return vertula::Vuelca_Datos({&hoja, c.emparejados(d.Campos), d.Asignaciones,
-                                      vertula::rutaDeNombre(g.Base_Datos, entorno::carpetaPrueba()), g.Tabla});
+                                      ficheros::rutaDeNombreMenu(g.Base_Datos, entorno::carpetaPrueba()), g.Tabla});
     }
 
     // What the ticket and the invoice offer for the code, and the invoice's

@@ -90,12 +90,17 @@ int Devuelve_Inicio_Numeracion() {
 }
 
 bool Acceso_A_Documento(const QString& tipo) {
-    const auto l = lineas();
-    if (!l) return true;
-    const int n = linea(tipo);
-    if (n == 6 && l->size() < 6) return true;
-    const int leida = std::min<int>(n, int(l->size()));
-    return leida > 0 && l->at(leida - 1) == 1;
+    return accesosADocumentos()(tipo);
+}
+
+std::function<bool(const QString& tipo)> accesosADocumentos() {
+    return [l = lineas()](const QString& tipo) {
+        if (!l) return true;
+        const int n = linea(tipo);
+        if (n == 6 && l->size() < 6) return true;
+        const int leida = std::min<int>(n, int(l->size()));
+        return leida > 0 && l->at(leida - 1) == 1;
+    };
 }
 
 std::optional<std::array<bool, 7>> lineasVisibles() {

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace documentosEnUso {
@@ -58,6 +59,9 @@ int Devuelve_Inicio_Numeracion();
 // No file: true. A short file answers from the last line there is (0 when
 // empty); "Ticket" without a sixth line is true.
 bool Acceso_A_Documento(const QString& tipo);
+// The same answer for any kind from one read of the file, for a caller
+// that asks of several kinds in one action.
+std::function<bool(const QString& tipo)> accesosADocumentos();
 
 // For lines 1 to 6, whether the file shows (true) or hides (false) the
 // commands of that kind (index 0 unused); nothing when there is no file.

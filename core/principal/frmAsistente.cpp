@@ -265,7 +265,7 @@ void frmAsistente::Oculta_Por_Permisos() {
 void frmAsistente::Rellena_Documentos() {
     const asistente::ListaDocumentos l =
         asistente::listaDocumentos(MDIPrinc::tienePermiso(1), MDIPrinc::tienePermiso(2),
-                                   [](const QString& tipo) { return documentosEnUso::Acceso_A_Documento(tipo); });
+                                   documentosEnUso::accesosADocumentos());
     const QSignalBlocker bloqueo(m_documento);
     m_documento->clear();
     m_documento->addItems(l.textos);

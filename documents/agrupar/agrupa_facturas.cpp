@@ -37,7 +37,9 @@ QString nombreDe(const Pendiente& p, bool compra) {
 }
 
 // One invoice for one client, in one unit; the stored number in *numero.
-db::Resultado haceFactura(const Grupo& g, const Peticion& p, const Rotulos& rotulos, qint64* numero, int* ano) {
+// `repiteNombres`: the settings allow two clients (suppliers) of one name.
+db::Resultado haceFactura(const Grupo& g, const Peticion& p, const Rotulos& rotulos, bool repiteNombres,
+                          qint64* numero, int* ano) {
     const Tipo tipoFactura = p.compra ? Tipo::Compras : Tipo::Fact;
     // Invoices made here move no stock: the sources already did.
     documentos::Documento f = almacen::nuevo(tipoFactura, 0, p.serieFactura);
@@ -46,8 +48,7 @@ db::Resultado haceFactura(const Grupo& g, const Peticion& p, const Rotulos& rotu
     // and account now, its address block by the save (looked up by name).
     f.tercero.Nombre = g.cliente;
     f.clienteAplicado.clear();
-    const terceroDocumento::Busqueda b = terceroDocumento::busca(
-        p.compra, g.cliente, p.compra ? frmConfGral::boRepite_Proveedores() : frmConfGral::boRepite_Clientes());
+    const terceroDocumento::Busqueda b = terceroDocumento::busca(p.compra, g.cliente, repiteNombres);
     const terceroDocumento::Aplicado a = terceroDocumento::aplica(b, f.NivelPrec, f.formaPago, f.cuenta);
     f.NivelPrec = a.NivelPrec;
     f.formaPago = a.forma;
@@ -119,11 +120,13 @@ Agrupacion agrupa(const QList<Pendiente>& elegidos, const Peticion& p) {
             grupos[i].filas.append(e);
         }
     }
+    // The settings once for the whole run, not once an invoice.
     const Rotulos rotulos = leeRotulos(p.compra);
+    const bool repiteNombres = p.compra ? frmConfGral::boRepite_Proveedores() : frmConfGral::boRepite_Clientes();
     for (const Grupo& g : grupos) {
         qint64 numero = 0;
         int ano = 0;
-        const db::Resultado hecho = haceFactura(g, p, rotulos, &numero, &ano);
+        const db::Resultado hecho = haceFactura(g, p, rotulos, repiteNombres, &numero, &ano);
         if (!hecho) {
             QString m = QStringLiteral("No se pudo hacer la factura de %1: %2.")
                             .arg(g.cliente.isEmpty() ? QStringLiteral("los documentos sin cliente") : g.cliente,

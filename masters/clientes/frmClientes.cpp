@@ -231,8 +231,7 @@ void frmClientes::Rellena_Formas_Pago() {
     m_txtFPago->setCurrentText(QStringLiteral("Efectivo"));
 }
 
-void frmClientes::colocaCodigo() {
-    const bool usa = frmConfGral::Usa_Codigo_Cliente();
+void frmClientes::colocaCodigo(bool usa) {
     m_lblCodigo->setVisible(usa);
     m_txtCodigo->setVisible(usa);
     // Without codes the name and its label start where the code did.
@@ -243,9 +242,11 @@ void frmClientes::colocaCodigo() {
 }
 
 void frmClientes::Muestra() {
-    colocaCodigo();
-    const bool usa = frmConfGral::Usa_Codigo_Cliente();
-    const QString formato = frmConfGral::Tipo_Codigo_Cliente();
+    // Conf_Gral.ini once for the whole showing.
+    const ConfGral conf = ConfGral::Carga_Conf_Gral();
+    const bool usa = conf.Usa_Codigo_Cliente();
+    const QString formato = conf.Tipo_Codigo_Cliente();
+    colocaCodigo(usa);
     std::optional<clientes::Cliente> cliente;
     if (!m_codigo.isEmpty()) {
         const clientes::Lectura l = clientes::carga(m_codigo);

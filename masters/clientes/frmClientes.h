@@ -77,7 +77,7 @@ private:
     void construye();
     void Rellena_Formas_Pago();
     void preparaNiveles();
-    void colocaCodigo();
+    void colocaCodigo(bool usa);
     void muestraCliente(const clientes::Cliente& c);
     void estadoNuevo(bool nuevo);
     cuentaBancaria::Partes partes() const;

@@ -8,6 +8,7 @@
 #include "platform/files/ficheros.h"
 
 #include <QAction>
+#include <QFile>
 #include <QToolButton>
 #include <optional>
 
@@ -56,6 +57,14 @@ TEST_P(ConfDocs, LosLectoresContestanComoDiceElFichero) {
     const Pagina p = documentosEnUso::Carga_Documentos();
     EXPECT_EQ(QList<int>(p.chDoc.begin(), p.chDoc.end()), QList<int>(c.pagina.chDoc.begin(), c.pagina.chDoc.end()));
     EXPECT_EQ(p.cmbInicio, c.pagina.cmbInicio);
+
+    // One read answers for every kind, whatever the file becomes after it.
+    const auto enUso = documentosEnUso::accesosADocumentos();
+    QFile::remove(entorno::ruta(QStringLiteral("ConfDocs.ini")));
+    escribeDocumentosEnUso(QStringLiteral("ConfDocs.ini"), lineas({" 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}));
+    QList<bool> deUnaLectura;
+    for (const QString& t : kTipos) deUnaLectura << enUso(t);
+    EXPECT_EQ(deUnaLectura, c.acceso);
 }
 
 const QList<bool> kTodo = {true, true, true, true, true, true};

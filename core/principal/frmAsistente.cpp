@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -237,8 +238,11 @@ void frmAsistente::Entrar(bool boFuerza) {
     if (!alInicio && !boFuerza)
         return;
     frmAsistente& w = ui::ventana<frmAsistente>();
-    if (alInicio)
+    if (alInicio) {
+        // A file that could not be read is not written over either: said once.
+        const QSignalBlocker sinGrabar(aviso.isEmpty() ? nullptr : w.m_check);
         w.m_check->setChecked(true);
+    }
     w.Oculta_Por_Permisos();
     w.Rellena_Documentos();
     w.Rellena_Clientes();

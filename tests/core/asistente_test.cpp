@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QAbstractButton>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,6 +114,21 @@ TEST_F(Asistente, MuestraAlInicioSegunElFichero) {
         ficheros::escribeTexto(prueba::ruta(QStringLiteral("Asistente.ini")), QString::fromLatin1(contenido));
         EXPECT_EQ(asistente::Muestra_Al_Inicio(), muestra) << contenido;
     }
+}
+
+// An Asistente.ini that is not a plain file: the assistant shows, as with no
+// file, says so once, and its opening tick does not replace the file.
+TEST_F(Asistente, UnFicheroQueNoEsNormalSeDiceUnaVezYNoSeSustituye) {
+    const QString ruta = prueba::ruta(QStringLiteral("Asistente.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    entorno::dialogos().reinicia();
+    frmAsistente::Entrar(false);
+    ASSERT_NE(abierto(), nullptr);
+    EXPECT_TRUE(abierto()->Check1()->isChecked());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{QStringLiteral("No se puede leer Asistente.ini: no es un fichero normal, es una tubería FIFO.")});
+    EXPECT_TRUE(QFileInfo::exists(ruta) && !QFileInfo(ruta).isFile());
+    ui::destruyeTodas();
 }
 
 TEST_F(Asistente, PrimerArranqueMarcadoYLuegoSoloPorElMenu) {

@@ -96,8 +96,11 @@ int ejecuta(const QStringList& args) {
     a.Opcion = 2;
     a.Impresora = QStringLiteral("LPT1 (Paralelo 1)");
     a.Caracteres = 40;
-    if (!a.graba(dir.absoluteFilePath(QStringLiteral("ConfImpTicket.ini"))))
-        return error(QStringLiteral("no se pudo escribir ConfImpTicket.ini"));
+    // The default series' files, written as the settings window writes them.
+    tickets::AjustesSerie serie = tickets::AjustesSerie::leeFicheros(QString());
+    serie.ajustes = a;
+    if (const std::optional<QString> fallo = serie.graba())
+        return error(*fallo);
 
     const int lector = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     if (lector < 0)

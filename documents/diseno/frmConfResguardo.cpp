@@ -164,11 +164,10 @@ void frmConfResguardo::cambia(const QString& caja, const QString& valor) {
 
 void frmConfResguardo::carga() {
     m_cargado = false;
-    bool ok = false;
-    QString error;
-    m_resguardo = resguardo::Lee_Resguardo(&ok, &error);
-    if (!ok)
-        ui::dialogos().mensaje(error, ui::Icono::Error);
+    QString aviso;
+    m_resguardo = resguardo::Lee_Resguardo(&aviso, &m_lectura);
+    if (!aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     for (auto it = m_cajas.cbegin(); it != m_cajas.cend(); ++it)
         cajasVentana::muestra(it.value(), m_resguardo.valor(it.key()));
     m_ruta->setText(m_resguardo.valor(QStringLiteral("lblRuta")));
@@ -185,7 +184,7 @@ void frmConfResguardo::Dibuja_Resguardo() {
 
 void frmConfResguardo::Graba_Resguardo() {
     QString error;
-    if (!resguardo::Graba_Resguardo(m_resguardo, &error)) {
+    if (!resguardo::Graba_Resguardo(m_resguardo, &error, &m_lectura)) {
         ui::dialogos().mensaje(error, ui::Icono::Error);
         return;
     }

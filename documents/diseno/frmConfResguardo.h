@@ -47,6 +47,7 @@ private:
     void cambia(const QString& caja, const QString& valor);
 
     resguardo::Resguardo m_resguardo;
+    ficheros::LecturaAjustes m_lectura;  // what the save may replace
     QHash<QString, QWidget*> m_cajas;
     LienzoPagina* m_lienzo = nullptr;
     QLabel* m_ruta = nullptr;

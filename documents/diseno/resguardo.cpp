@@ -2,13 +2,9 @@
 
 #include "core/datos/rutas.h"
 #include "documents/diseno/fichero_diseno.h"
-#include "platform/files/ficheros.h"
 #include "platform/files/imagenes.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/printer/impresora.h"
 #include "platform/vb/numeros.h"
-
-#include <QFile>
 
 namespace resguardo {
 
@@ -27,21 +23,91 @@ QString aLinea(const QString& texto) {
     return t;
 }
 
-bool escribe(const QString& texto, QString* error) {
-    const QByteArray datos = texto.toUtf8();
-    return ficheros::reemplaza(
-        Basico::rutaExistente(kFichero), [&datos](QFile& f) { return f.write(datos) == datos.size(); }, error);
+// Each box as the messages name it: its frame and caption in the window.
+const QStringList& nombresCajas() {
+    static const QStringList n = {
+        QStringLiteral("texto de renuncia"),
+        QStringLiteral("pie de resguardo"),
+        QStringLiteral("ancho del resguardo"),
+        QStringLiteral("alto del resguardo"),
+        QStringLiteral("ruta del logotipo"),
+        QStringLiteral("inicio horizontal del logotipo"),
+        QStringLiteral("inicio vertical del logotipo"),
+        QStringLiteral("ancho del logotipo"),
+        QStringLiteral("alto del logotipo"),
+        QStringLiteral("datos de la empresa"),
+        QStringLiteral("inicio horizontal de la empresa"),
+        QStringLiteral("inicio vertical de la empresa"),
+        QStringLiteral("ancho de la empresa"),
+        QStringLiteral("alto de la empresa"),
+        QStringLiteral("reseña del cliente"),
+        QStringLiteral("inicio horizontal del cliente"),
+        QStringLiteral("inicio vertical del cliente"),
+        QStringLiteral("ancho del cliente"),
+        QStringLiteral("alto del cliente"),
+        QStringLiteral("reseña de la avería"),
+        QStringLiteral("inicio horizontal de la avería"),
+        QStringLiteral("inicio vertical de la avería"),
+        QStringLiteral("ancho de la avería"),
+        QStringLiteral("alto de la avería"),
+        QStringLiteral("copias"),
+    };
+    return n;
 }
 
-// Lines end at CR LF, CR or LF.
-QStringList lineasDe(const QString& texto) {
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    QStringList r = t.split(u'\n');
-    if (!r.isEmpty() && r.back().isEmpty())
-        r.removeLast();
-    return r;
+// The boxes that hold a number (positions, sizes, copies).
+bool esNumero(int i) {
+    return i != 0 && i != 1 && i != 4 && i != 9 && i != 14 && i != 19;
+}
+
+// What a five-character number box can hold without an exponent.
+constexpr double kMinimoCaja = -9999;
+constexpr double kMaximoCaja = 99999;
+
+// Every line is kept as typed, so the window shows it again as it was; the
+// number lines are bounded apart (cotaNumero). Only the first two lines are
+// written by the file's creation: the rest may be missing.
+const ficheros::DeclaracionAjustes& declaracion() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFichero, {}};
+        for (int i = 0; i < kLineas; ++i) {
+            ficheros::LineaDeclarada l{nombresCajas()[i], ficheros::TipoAjuste::Texto, QVariant()};
+            l.opcional = i >= 2;
+            r.lineas.append(l);
+        }
+        return r;
+    }();
+    return d;
+}
+
+// The first two values as a sequential input reads them (a value ends at a
+// comma; a quoted one at its quote).
+const ficheros::DeclaracionAjustes& declaracionDelimitada() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        const auto texto = [](int i) {
+            return ficheros::LineaDeclarada{nombresCajas()[i], ficheros::TipoAjuste::Texto, QVariant()};
+        };
+        ficheros::DeclaracionAjustes r{kFichero, {texto(0), texto(1)}};
+        r.porElementos = true;
+        return r;
+    }();
+    return d;
+}
+
+// Why the number line `i` holding `texto` is out of what its box holds, as
+// the reader's messages say it; none when it is in range or is no number at
+// all (the window stores any text, and a text reads 0).
+std::optional<QString> cotaNumero(int i, const QString& texto) {
+    ficheros::LineaDeclarada l{nombresCajas()[i], ficheros::TipoAjuste::Numero, QVariant()};
+    if (ficheros::leeValor(l, texto).motivo)
+        return std::nullopt;
+    l.minimo = kMinimoCaja;
+    l.maximo = kMaximoCaja;
+    return ficheros::leeValor(l, texto).motivo;
+}
+
+QString ruta() {
+    return Basico::rutaExistente(kFichero);
 }
 
 }  // namespace
@@ -80,12 +146,6 @@ int Resguardo::copias() const {
     return vb::CLng(numero(QStringLiteral("txtCopias")));
 }
 
-bool Resguardo::copiasEnRango() const {
-    bool ok = false;
-    const int n = vb::CLng(numero(QStringLiteral("txtCopias")), &ok);
-    return ok && n <= kMaxCopias;
-}
-
 const QStringList& valoresDefecto() {
     // An A4 sheet: logo and company text on top, the client below them,
     // the fault block under the client, texts wrapped within 18 cm.
@@ -106,48 +166,69 @@ const QStringList& valoresDefecto() {
 }
 
 bool Inicializa_Resguardo(QString* error) {
-    if (Basico::existeEnDatos(kFichero))
-        return true;
-    return escribe(kRenunciaDefecto + QStringLiteral("\r\n") + kPieDefecto + QStringLiteral("\r\n"), error);
+    if (Basico::existeEnDatos(kFichero) || ficheros::noEsFicheroNormal(ruta()))
+        return true;  // what is there is read, or refused by the read
+    ficheros::ValoresAjustes v;
+    v.fija(nombresCajas()[0], kRenunciaDefecto);
+    v.fija(nombresCajas()[1], kPieDefecto);
+    const std::optional<QString> no = ficheros::grabaAjustes(declaracion(), v, ruta());
+    if (no && error)
+        *error = *no;
+    return !no;
 }
 
-Resguardo Lee_Resguardo(bool* ok, QString* error) {
-    Resguardo r;
-    bool leido = Inicializa_Resguardo(error);
-    QStringList lineas;
-    if (leido)
-        lineas = lineasDe(ficheros::leeTexto(Basico::rutaExistente(kFichero), &leido));
-    if (!leido && error && error->isEmpty())
-        *error = QStringLiteral("No se pudo leer ") + kFichero + u'.';
+Resguardo Lee_Resguardo(QString* aviso, ficheros::LecturaAjustes* leida) {
+    QString creado;
+    Inicializa_Resguardo(&creado);
+    ficheros::LecturaAjustes l = ficheros::leeAjustes(declaracion(), ruta());
     // A file cut short (the two lines written above, or an older one) takes
     // the rest of the default layout: empty sizes would put every block in
-    // the corner and wrap the fault texts at no width at all.
+    // the corner and wrap the fault texts at no width at all. So does a
+    // number its box could not hold.
     const int empresa = int(cajas().indexOf(QStringLiteral("resEmpresa")));
-    for (int i = 0; i < kLineas - 1; ++i) {
-        if (i >= lineas.size() && i == empresa)
-            r.valores[i] = diseno::Texto_Empresa(kDisenoFacturas);  // the shop's name and address
-        else if (i >= lineas.size())
-            r.valores[i] = valoresDefecto()[i];
-        else
-            r.valores[i] = conSaltos(i) ? QString(lineas[i]).replace(u'^', QStringLiteral("\r\n")) : lineas[i];
+    Resguardo r;
+    for (int i = 0; i < kLineas; ++i) {
+        const QString& campo = nombresCajas()[i];
+        QString v = l.valores.texto(campo);
+        const std::optional<QString> motivo =
+            i < l.lineasLeidas && esNumero(i) ? cotaNumero(i, v) : std::optional<QString>();
+        if (motivo) {
+            l.avisos.append(ficheros::avisoLinea(kFichero, i + 1, campo, *motivo));
+            l.valores.fija(campo, QVariant());
+        }
+        if (!l.valores.tiene(campo) && i == empresa)
+            v = diseno::Texto_Empresa(kDisenoFacturas);  // the shop's name and address
+        else if (!l.valores.tiene(campo))
+            v = valoresDefecto()[i];
+        else if (conSaltos(i))
+            v.replace(u'^', QStringLiteral("\r\n"));
+        r.valores[i] = v;
     }
-    const double copias = lineas.size() >= kLineas ? vb::Val(lineas[kLineas - 1]) : 0;
+    const bool conCopias = l.valores.tiene(nombresCajas()[kLineas - 1]);
+    const double copias = conCopias ? r.numero(QStringLiteral("txtCopias")) : 0;
     r.valores[kLineas - 1] = copias > 1 ? vb::CStrPunto(copias) : QStringLiteral("1");
-    if (ok)
-        *ok = leido;
+    if (aviso) {
+        QStringList todo;
+        if (!creado.isEmpty())
+            todo.append(creado);
+        if (!l.aviso().isEmpty())
+            todo.append(l.aviso());
+        *aviso = todo.join(u'\n');
+    }
+    if (leida)
+        *leida = std::move(l);
     return r;
 }
 
-bool Graba_Resguardo(const Resguardo& r, QString* error) {
-    QString texto;
+bool Graba_Resguardo(const Resguardo& r, QString* error, const ficheros::LecturaAjustes* leida) {
+    ficheros::ValoresAjustes v;
     for (int i = 0; i < kLineas; ++i) {
-        const QString v = r.valores.value(i);
-        texto += (conSaltos(i) ? aLinea(v) : QString(v).remove(u'\r').remove(u'\n')) + QStringLiteral("\r\n");
+        const QString t = r.valores.value(i);
+        v.fija(nombresCajas()[i], conSaltos(i) ? aLinea(t) : QString(t).remove(u'\r').remove(u'\n'));
     }
-    QString detalle;
-    if (!escribe(texto, &detalle)) {
+    if (const std::optional<QString> no = ficheros::grabaAjustes(declaracion(), v, ruta(), leida)) {
         if (error)
-            *error = QStringLiteral("No se pudo grabar ") + kFichero + QStringLiteral(": ") + detalle;
+            *error = *no;
         return false;
     }
     return true;
@@ -157,11 +238,7 @@ namespace {
 
 QString valorDelimitado(int n) {
     Inicializa_Resguardo();
-    ficheros::LectorAjustes lector(Basico::rutaExistente(kFichero));
-    QString v;
-    for (int i = 0; i < n; ++i)
-        v = lector.leeTexto();
-    return v;
+    return ficheros::leeAjustes(declaracionDelimitada(), ruta()).valores.texto(nombresCajas()[n - 1]);
 }
 
 }  // namespace

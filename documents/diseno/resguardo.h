@@ -9,6 +9,8 @@
 // The receipt window edits one of these and the repair-receipt printing
 // reads one; neither needs the other.
 
+#include "platform/files/declaracion_ajustes.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -42,27 +44,28 @@ struct Resguardo {
     // The copies to print: the box's number rounded, halves to the even
     // neighbour (2.5 gives 2, 3.5 gives 4); 0 or less prints none.
     int copias() const;
-    // Whether the copies are a number the five-character box can hold
-    // (rounded, at most kMaxCopias): a file edited outside may say more.
-    bool copiasEnRango() const;
 };
-
-inline constexpr int kMaxCopias = 99999;
 
 // The complete layout a file takes for the lines it lacks, in file order.
 const QStringList& valoresDefecto();
 
-// Creates the file with the waiver and footer when it does not exist;
-// false with the reason when it cannot be written.
+// Creates the file with the waiver and footer when there is nothing of
+// that name; false with the reason when it cannot be written.
 bool Inicializa_Resguardo(QString* error = nullptr);
 // Reads the file (creating it first); a line the file lacks takes its
 // default value (the company text: the invoice layout's), and the copies
 // read "1" unless the stored number is above 1 (then that number, decimals
-// kept).
-Resguardo Lee_Resguardo(bool* ok = nullptr, QString* error = nullptr);
+// kept). Every line is kept as typed; a number its five-character box
+// could not hold (below -9999 or above 99999: a file edited outside) takes
+// its default too, and is named with its line in `leida`'s messages. A
+// file that is not a plain file reads as the defaults and is said there.
+// `aviso`: every message, the creation's failure too; "" when all was well.
+Resguardo Lee_Resguardo(QString* aviso = nullptr, ficheros::LecturaAjustes* leida = nullptr);
 // Writes the 25 lines (written beside the file, then renamed); false with
-// the reason, and the old file stays.
-bool Graba_Resguardo(const Resguardo& r, QString* error = nullptr);
+// the reason, and the old file stays: so it does when `leida`, the read
+// these values came from, failed, or the path is not a plain file.
+bool Graba_Resguardo(const Resguardo& r, QString* error = nullptr,
+                     const ficheros::LecturaAjustes* leida = nullptr);
 
 // The first and second delimited value of the file, as a settings reader
 // takes them (a value ends at a comma; a quoted one at its quote).

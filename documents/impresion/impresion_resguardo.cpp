@@ -291,19 +291,20 @@ Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) 
     const diseno::ValoresDiseno d = diseno::ValoresDiseno::deFichero(kDisenoReparaciones, &ok, &error);
     if (!ok)
         avisa(error.isEmpty() ? QStringLiteral("No se pudo leer ") + kDisenoReparaciones + u'.' : error);
-    error.clear();
-    const resguardo::Resguardo r = resguardo::Lee_Resguardo(&ok, &error);
-    if (!ok)
-        avisa(error);
-    if (const db::Resultado c = refrescaCliente(doc); !c)
-        avisa(c.texto + QStringLiteral("; el resguardo lleva los que tiene el documento."));
-    if (!r.copiasEnRango()) {
-        avisa(QStringLiteral("El número de copias de ") + resguardo::kFichero + QStringLiteral(" (") +
-              r.valor(QStringLiteral("txtCopias")) + QStringLiteral(") no es válido: debe estar entre 1 y ") +
-              QString::number(resguardo::kMaxCopias) +
-              QStringLiteral(". Corríjalo en la configuración de resguardos; no se ha impreso el resguardo."));
+    // A receipt layout that cannot be read prints as the default one, and
+    // says so; a number beyond its box (a billion copies, a width of
+    // 1e308 cm) prints nothing.
+    QString aviso;
+    ficheros::LecturaAjustes leida;
+    const resguardo::Resguardo r = resguardo::Lee_Resguardo(&aviso, &leida);
+    if (!aviso.isEmpty())
+        avisa(aviso);
+    if (!leida.avisos.isEmpty()) {
+        avisa(QStringLiteral("Corríjalo en la configuración de resguardos; no se ha impreso el resguardo."));
         return res;
     }
+    if (const db::Resultado c = refrescaCliente(doc); !c)
+        avisa(c.texto + QStringLiteral("; el resguardo lleva los que tiene el documento."));
     const QImage logo = resguardo::cargaLogo(r.valor(QStringLiteral("lblRuta")), QImage());
     impresion::FinImpresion fin;
     res.trabajos = imprime(doc, r, d, Imprimir_Renuncia, logo, &fin);

@@ -10,12 +10,15 @@
 #include "tests/documents/diseno_prueba.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -126,6 +129,88 @@ TEST_F(Resguardo, CopiasQueNoPasanDeUnoSonUna) {
         EXPECT_EQ(r.copias(), c.copias);
         EXPECT_EQ(r.valor(QStringLiteral("txtCopias")), QLatin1String(c.caja));
         EXPECT_EQ(r.valor(QStringLiteral("alto_averia")), QStringLiteral("v24"));
+    }
+}
+
+// A number its five-character box could not hold is named with its line,
+// and its box takes the default layout's value; any text the window itself
+// stores (no number, a decimal comma, the box's extremes) reads without a
+// word, as typed.
+TEST_F(Resguardo, UnNumeroQueSuCajaNoCabeSeDiceConSuLinea) {
+    struct Caso {
+        int linea;
+        const char* valor;
+        const char* caja;   // what the box shows
+        const char* aviso;  // "" none
+    };
+    const Caso casos[] = {
+        {6, "1e308", "1",
+         "El fichero Resguardo.ini, línea 6 (inicio horizontal del logotipo): «1e308» ha de estar entre -9999 y "
+         "99999."},
+        {23, "0.0001e9", "18",
+         "El fichero Resguardo.ini, línea 23 (ancho de la avería): «0.0001e9» ha de estar entre -9999 y 99999."},
+        {25, "100000", "1",
+         "El fichero Resguardo.ini, línea 25 (copias): «100000» ha de estar entre -9999 y 99999."},
+        {3, "-10000", "19",
+         "El fichero Resguardo.ini, línea 3 (ancho del resguardo): «-10000» ha de estar entre -9999 y 99999."},
+        {3, "99999", "99999", ""},
+        {3, "-9999", "-9999", ""},
+        {3, "2,5", "2,5", ""},
+        {3, "ancho", "ancho", ""},
+        {5, "1e308", "1e308", ""},  // the logo's path is a text
+        {15, "1e308", "1e308", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        QStringList lineas = resguardo::valoresDefecto();
+        lineas[c.linea - 1] = QLatin1String(c.valor);
+        ASSERT_TRUE(prueba::escribeFichero(resguardo::kFichero, (lineas.join("\r\n") + "\r\n").toUtf8()));
+        QString aviso;
+        ficheros::LecturaAjustes leida;
+        const resguardo::Resguardo r = resguardo::Lee_Resguardo(&aviso, &leida);
+        EXPECT_EQ(r.valores[c.linea - 1], QString::fromUtf8(c.caja));
+        EXPECT_EQ(aviso, QString::fromUtf8(c.aviso));
+        EXPECT_EQ(leida.avisos.size(), *c.aviso ? 1 : 0);
+    }
+}
+
+// Something that is not a plain file where the layout goes (a FIFO, a
+// folder, a link to one or to nothing) is neither read as an empty layout
+// nor replaced: the window says which file it is and its save is refused.
+TEST_F(Resguardo, UnFicheroQueNoEsNormalSeDiceYNoSeReemplaza) {
+    const QString ruta = prueba::ruta(resguardo::kFichero);
+    const struct {
+        const char* nombre;
+        std::function<bool()> crea;
+        const char* que;
+    } casos[] = {
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(ruta).constData(), 0600) == 0; }, "una tubería FIFO"},
+        {"carpeta", [&] { return QDir().mkpath(ruta); }, "una carpeta"},
+        {"enlace roto", [&] { return QFile::link(prueba::ruta(QStringLiteral("nada")), ruta); },
+         "un enlace que no lleva a ningún fichero"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(c.crea());
+        QFileInfo antes(ruta);
+        entorno::dialogos().reinicia();
+        frmConfResguardo& w = abre();
+        const QString esperado = QStringLiteral("No se puede leer Resguardo.ini: no es un fichero normal, es %1.")
+                                     .arg(QString::fromUtf8(c.que));
+        EXPECT_EQ(entorno::dialogos().textos(), QStringList{esperado});
+        EXPECT_EQ(caja<QPlainTextEdit>(w, "txtRenuncia")->toPlainText(), resguardo::kRenunciaDefecto);
+        w.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+        ASSERT_EQ(entorno::dialogos().textos().size(), 2);
+        EXPECT_TRUE(entorno::dialogos().textos().back().startsWith(QStringLiteral("No se guarda Resguardo.ini")))
+            << entorno::dialogos().textos().back().toStdString();
+        EXPECT_EQ(abierto(), &w) << "the window stays open";
+        ui::destruyeTodas();
+        const QFileInfo despues(ruta);
+        EXPECT_EQ(despues.isSymLink(), antes.isSymLink());
+        EXPECT_EQ(despues.isDir(), antes.isDir());
+        EXPECT_FALSE(despues.isFile());
+        EXPECT_EQ(resguardo::Renuncia(), QString());
+        ASSERT_TRUE(QFile::remove(ruta) || QDir(ruta).removeRecursively());
     }
 }
 

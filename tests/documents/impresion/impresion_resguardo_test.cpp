@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +121,31 @@ TEST_F(ImpresionResguardo, CopiasFueraDeRangoNoSeImprimenYSeDice) {
         EXPECT_TRUE(r.aviso.contains(resguardo::kFichero)) << r.aviso.toStdString();
         EXPECT_TRUE(m_impresora.grabacion().documentos().empty());
     }
+}
+
+// A position or size its box could not hold prints nothing either, and the
+// message names its line; a layout that is no plain file prints as the
+// default one, says which file it is, and is left as it was.
+TEST_F(ImpresionResguardo, UnaMedidaFueraDeSuCajaOUnFicheroQueNoEsNormalSeDicen) {
+    QStringList lineas = resguardo::valoresDefecto();
+    lineas[22] = QStringLiteral("1e308");
+    ASSERT_TRUE(prueba::escribeFichero(resguardo::kFichero, (lineas.join("\r\n") + "\r\n").toUtf8()));
+    impresionResguardo::Resultado r = impresionResguardo::Imprime_Resguardo(m_doc, true);
+    EXPECT_EQ(r.trabajos, 0);
+    EXPECT_EQ(r.aviso, QStringLiteral("El fichero Resguardo.ini, línea 23 (ancho de la avería): «1e308» ha de estar "
+                                      "entre -9999 y 99999.\nCorríjalo en la configuración de resguardos; no se ha "
+                                      "impreso el resguardo."));
+    EXPECT_TRUE(m_impresora.grabacion().documentos().empty());
+
+    const QString ruta = prueba::ruta(resguardo::kFichero);
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    r = impresionResguardo::Imprime_Resguardo(m_doc, true);
+    EXPECT_EQ(r.trabajos, 1);
+    EXPECT_EQ(r.aviso, QStringLiteral("No se puede leer Resguardo.ini: no es un fichero normal, es una tubería FIFO."));
+    struct stat s {};
+    ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
 }
 
 TEST_F(ImpresionResguardo, LasCopiasDelFicheroGuardanSusDecimales) {

@@ -1,8 +1,7 @@
 #include "documents/tickets/configuracion_ticket.h"
 
-#include "platform/files/escritor_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 
 namespace tickets {
 
@@ -16,18 +15,26 @@ bool existeConf(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
 }
 
-QString primeraLineaConf(const QString& ruta) {
-    ficheros::LectorAjustes f(ruta);
-    return f.abierto() ? f.leeLinea() : QString();
+const QString kSoloEste = QStringLiteral("Sólo este ordenador");
+const QString kCarpetaServidor = QStringLiteral("Carpeta del servidor");
+
+// One line, 1 for "only this computer", 0 for all.
+const ficheros::DeclaracionAjustes& declaracionAbreEnLocal() {
+    static const ficheros::DeclaracionAjustes d{
+        QStringLiteral("Abre_En_Local.ini"),
+        {{kSoloEste, ficheros::TipoAjuste::Logico, false}},
+    };
+    return d;
 }
 
-bool escribeConf(const QString& ruta, const QStringList& lineas) {
-    if (ruta.isEmpty())
-        return false;
-    ficheros::EscritorAjustes f(ruta);
-    for (const QString& l : lineas)
-        f.imprime(l);
-    return f.cierra();
+// Only the first line counts here: the server folder, as the general
+// configuration writes it.
+const ficheros::DeclaracionAjustes& declaracionRed() {
+    static const ficheros::DeclaracionAjustes d{
+        QStringLiteral("Conf_Red.ini"),
+        {{kCarpetaServidor, ficheros::TipoAjuste::Texto, QString()}},
+    };
+    return d;
 }
 
 // The printer lines as the dialog shows them: a short file's missing lines
@@ -85,14 +92,19 @@ AjustesSerie ajustesDialogo(const QString& serie) {
     return s;
 }
 
-bool Graba_Abre_En_Local(bool soloEste) {
-    return escribeConf(ficheros::buscaNombre(QStringLiteral("Abre_En_Local.ini")),
-                   {soloEste ? QStringLiteral("1") : QStringLiteral("0")});
+std::optional<QString> Graba_Abre_En_Local(bool soloEste) {
+    ficheros::ValoresAjustes v;
+    v.fija(kSoloEste, soloEste);
+    return ficheros::grabaAjustes(declaracionAbreEnLocal(), v,
+                                  ficheros::buscaNombre(declaracionAbreEnLocal().fichero));
 }
 
-bool Hay_Servidor() {
-    const QString ruta = ficheros::buscaNombre(QStringLiteral("Conf_Red.ini"));
-    return existeConf(ruta) && !primeraLineaConf(ruta).trimmed().isEmpty();
+bool Hay_Servidor(QString* aviso) {
+    const ficheros::LecturaAjustes r =
+        ficheros::leeAjustes(declaracionRed(), ficheros::buscaNombre(declaracionRed().fichero));
+    if (aviso)
+        *aviso = r.aviso();
+    return !r.valores.texto(kCarpetaServidor).trimmed().isEmpty();
 }
 
 }  // namespace tickets

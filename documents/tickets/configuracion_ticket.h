@@ -7,6 +7,7 @@
 #include "documents/tickets/ajustes_ticket.h"
 
 #include <QString>
+#include <optional>
 
 namespace tickets {
 
@@ -24,11 +25,13 @@ void preparaFicherosDialogo(const QString& serie);
 AjustesSerie ajustesDialogo(const QString& serie);
 
 // "Abre_En_Local.ini" of the current folder: the answer to "only this
-// computer?" as its one line, 1 or 0. False when it could not be written.
-bool Graba_Abre_En_Local(bool soloEste);
+// computer?" as its one line, 1 or 0. The message when it could not be
+// written (something not a plain file there is never replaced).
+std::optional<QString> Graba_Abre_En_Local(bool soloEste);
 // Conf_Red.ini of the current folder holds a server folder on its first
 // line (blanks aside): the OK of the dialog asks whether the settings are
-// this computer's only.
-bool Hay_Servidor();
+// this computer's only. A file that cannot be read holds none, and
+// `aviso` says why ("" when all was well).
+bool Hay_Servidor(QString* aviso = nullptr);
 
 }  // namespace tickets

@@ -4,9 +4,7 @@
 #include "core/datos/rutas.h"
 #include "documents/tickets/codigos_ticket.h"
 #include "documents/tickets/despacho_ticket.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -21,35 +19,52 @@ EstadoFinVenta& finVenta() {
 }
 
 namespace {
+
 QString rutaOpciones() {
     return Basico::rutaExistente(kOpcionesTicket);
 }
+
+const QString kImprimir = QStringLiteral("Imprimir Ticket");
+const QString kDesglose = QStringLiteral("Iva desglosado");
+
+// Two check boxes, 1 or 0 each. A line the file lacks, or one that is no
+// number, is an unticked box; any number but 0 a ticked one, as ever, but
+// one beyond 0 or 1 is named (Lee_Opciones).
+const ficheros::DeclaracionAjustes& declaracionOpciones() {
+    static const ficheros::DeclaracionAjustes d{
+        kOpcionesTicket,
+        {{kImprimir, ficheros::TipoAjuste::Numero, 0.0}, {kDesglose, ficheros::TipoAjuste::Numero, 0.0}},
+    };
+    return d;
+}
+
 }  // namespace
 
-bool Lee_Imprimir() {
-    if (!ficheros::existe(rutaOpciones()))
-        return true;
-    ficheros::LectorAjustes f(rutaOpciones());
-    if (!f.abierto() || f.fin())
-        return false;
-    return vb::Val(f.leeLinea().trimmed()) != 0;
+OpcionesFinVenta Lee_Opciones(ficheros::LecturaAjustes* leida) {
+    ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionOpciones(), rutaOpciones());
+    OpcionesFinVenta o;
+    if (r.existe && !r.error) {
+        const ficheros::DeclaracionAjustes& d = declaracionOpciones();
+        for (int i = 0; i < int(d.lineas.size()); ++i) {
+            const double v = r.valores.numero(d.lineas[i].campo);
+            if (i < r.lineasLeidas && v != 0 && v != 1)
+                r.avisos.append(ficheros::avisoLinea(d.fichero, i + 1, d.lineas[i].campo,
+                                                     QStringLiteral("«%1» ha de ser 0 o 1")
+                                                         .arg(ficheros::formaEscrita(d.lineas[i], v))));
+        }
+        o.imprimir = r.valores.numero(kImprimir) != 0;
+        o.desglose = r.valores.numero(kDesglose) != 0;
+    }
+    if (leida)
+        *leida = std::move(r);
+    return o;
 }
 
-bool Lee_Desglose() {
-    if (!ficheros::existe(rutaOpciones()))
-        return false;
-    ficheros::LectorAjustes f(rutaOpciones());
-    (void)f.leeLinea();
-    if (f.fin())
-        return false;
-    return vb::Val(f.leeLinea().trimmed()) != 0;
-}
-
-bool Graba_Opciones(bool imprimir, bool desglose) {
-    ficheros::EscritorAjustes f(rutaOpciones());
-    f.imprime(QString::number(imprimir ? 1 : 0));
-    f.imprime(QString::number(desglose ? 1 : 0));
-    return f.cierra();
+std::optional<QString> Graba_Opciones(bool imprimir, bool desglose) {
+    ficheros::ValoresAjustes v;
+    v.fija(kImprimir, imprimir ? 1 : 0);
+    v.fija(kDesglose, desglose ? 1 : 0);
+    return ficheros::grabaAjustes(declaracionOpciones(), v, rutaOpciones());
 }
 
 QString Calcula_Cambio(const QString& entregado, const QString& total) {
@@ -64,7 +79,8 @@ QString Calcula_Cambio(const QString& entregado, const QString& total) {
 
 bool Finaliza_Venta(const Venta& venta, const Eleccion& e) {
     documentos::Documento& doc = *venta.documento;
-    (void)Graba_Opciones(e.imprimir, e.desglose);  // unwritable: the sale goes on
+    // Unwritable: the sale goes on, and is told once it is done.
+    const std::optional<QString> sinOpciones = Graba_Opciones(e.imprimir, e.desglose);
     doc.Desglose = e.desglose ? 1 : 0;
     // Drawer failures stay silent: the cashier sees whether it opened, and a
     // message would hold the sale up for nothing.
@@ -80,6 +96,8 @@ bool Finaliza_Venta(const Venta& venta, const Eleccion& e) {
         if (!r)
             ui::dialogos().mensaje(avisoImpresion(r), ui::Icono::Aviso);
     }
+    if (sinOpciones)
+        ui::dialogos().mensaje(*sinOpciones, ui::Icono::Aviso);
     return true;
 }
 

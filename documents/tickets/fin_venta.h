@@ -8,6 +8,7 @@
 // print says why once the sale is saved.
 
 #include "documents/documento/documento.h"
+#include "platform/files/declaracion_ajustes.h"
 
 #include <QString>
 #include <functional>
@@ -24,9 +25,20 @@ EstadoFinVenta& finVenta();
 
 inline const QString kOpcionesTicket = QStringLiteral("boImprimeTicket.ini");
 
-bool Lee_Imprimir();
-bool Lee_Desglose();
-bool Graba_Opciones(bool imprimir, bool desglose);
+// The two boxes' last choices, read once as a document window opens:
+// without a file, print and no breakdown; a line the file lacks or that is
+// no number, unticked; any other number but 0, ticked. A number beyond 0
+// or 1 (the box writes nothing else) or no number is named with its line
+// in `leida`, and a file that is not a plain file reads as no file and is
+// said there.
+struct OpcionesFinVenta {
+    bool imprimir = true;
+    bool desglose = false;
+};
+OpcionesFinVenta Lee_Opciones(ficheros::LecturaAjustes* leida = nullptr);
+// Both lines written whole; the message when they could not be (something
+// not a plain file there is never replaced).
+std::optional<QString> Graba_Opciones(bool imprimir, bool desglose);
 
 // The change of a typed amount (read as typed: "20,50" is 20.50) against
 // the total shown: two decimals, or "" when it does not cover the total or

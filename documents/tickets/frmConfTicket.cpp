@@ -259,10 +259,16 @@ bool frmConfTicket::Graba_Configuracion() {
 }
 
 void frmConfTicket::Acepta() {
-    // A lost answer only means the question comes again: the save goes on.
-    if (Hay_Servidor())
-        (void)Graba_Abre_En_Local(
-            ui::dialogos().pregunta(QStringLiteral("¿Desea aplicar la configuración tan sólo al ordenador actual?")));
+    // A lost answer only means the question comes again: the save goes on,
+    // once the user is told.
+    QString aviso;
+    if (Hay_Servidor(&aviso)) {
+        if (const std::optional<QString> no = Graba_Abre_En_Local(ui::dialogos().pregunta(
+                QStringLiteral("¿Desea aplicar la configuración tan sólo al ordenador actual?"))))
+            aviso = *no;
+    }
+    if (!aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     (void)Graba_Configuracion();
 }
 

@@ -158,8 +158,12 @@ frmUniversal::frmUniversal(QWidget* padre) : QWidget(padre) {
     m_finales->fijaNombresImpuestos(Basico::Nombres_Impuestos[1], Basico::Nombres_Impuestos[2]);
     // The end-of-sale choices last remembered; the breakdown is the
     // document's until a stored one brings its own.
-    tickets::finVenta().boImprimir = tickets::Lee_Imprimir();
-    tickets::finVenta().boDesglosa = tickets::Lee_Desglose();
+    ficheros::LecturaAjustes leidas;
+    const tickets::OpcionesFinVenta opciones = tickets::Lee_Opciones(&leidas);
+    if (!leidas.ok())
+        ui::dialogos().mensaje(leidas.aviso(), ui::Icono::Aviso);
+    tickets::finVenta().boImprimir = opciones.imprimir;
+    tickets::finVenta().boDesglosa = opciones.desglose;
     e.documento.Desglose = tickets::finVenta().boDesglosa ? 1 : 0;
     Rellena_Clientes();
     Dimensiona_Rejilla();

@@ -9,7 +9,10 @@
 #include "platform/files/ficheros.h"
 #include "tests/documents/tickets_prueba.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -148,17 +151,51 @@ TEST_F(FinVenta, ElFicheroDeOpciones) {
     struct Caso {
         const char* contenido;  // nullptr: no file
         bool imprimir, desglose;
+        const char* aviso = "";
     } casos[] = {
-        {nullptr, true, false}, {"1\r\n1\r\n", true, true}, {"0\r\n1\r\n", false, true},
-        {"1\r\n", true, false}, {"", false, false},          {" 2 \r\n0\r\n", true, false},
+        {nullptr, true, false},
+        {"1\r\n1\r\n", true, true},
+        {"0\r\n1\r\n", false, true},
+        {"1\r\n", true, false},
+        {"", false, false},
+        {" 2 \r\n0\r\n", true, false,
+         "El fichero boImprimeTicket.ini, línea 1 (Imprimir Ticket): «2» ha de ser 0 o 1."},
+        {"1\r\nsí\r\n", true, false, "El fichero boImprimeTicket.ini, línea 2 (Iva desglosado): «sí» no es un número."},
+        {"1\r\n-1e300\r\n", true, true,
+         "El fichero boImprimeTicket.ini, línea 2 (Iva desglosado): «-1E+300» ha de ser 0 o 1."},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contenido ? c.contenido : "no file");
         (void)ficheros::borra(entorno::ruta(kOpcionesTicket));
         if (c.contenido)
             entorno::escribe(kOpcionesTicket, c.contenido);
-        EXPECT_EQ(Lee_Imprimir(), c.imprimir) << (c.contenido ? c.contenido : "no file");
-        EXPECT_EQ(Lee_Desglose(), c.desglose) << (c.contenido ? c.contenido : "no file");
+        ficheros::LecturaAjustes leida;
+        const OpcionesFinVenta o = Lee_Opciones(&leida);
+        EXPECT_EQ(o.imprimir, c.imprimir);
+        EXPECT_EQ(o.desglose, c.desglose);
+        EXPECT_EQ(leida.aviso(), QString::fromUtf8(c.aviso));
     }
+}
+
+// A FIFO where the options go is neither read (it would block the window's
+// opening) nor replaced by the sale, which goes on and says so once done.
+TEST_F(FinVenta, UnFicheroDeOpcionesQueNoEsNormalSeDiceYNoSeReemplaza) {
+    const QString ruta = entorno::ruta(kOpcionesTicket);
+    (void)ficheros::borra(ruta);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    ficheros::LecturaAjustes leida;
+    const OpcionesFinVenta o = Lee_Opciones(&leida);
+    EXPECT_TRUE(o.imprimir);
+    EXPECT_FALSE(o.desglose);
+    EXPECT_EQ(leida.aviso(),
+              QStringLiteral("No se puede leer boImprimeTicket.ini: no es un fichero normal, es una tubería FIFO."));
+    EXPECT_TRUE(Finaliza_Venta(venta(), {"20", "12.50", "7.50", "Efectivo", false, true}));
+    EXPECT_EQ(pasos, QStringList{"guarda"});
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{QStringLiteral("No se guarda boImprimeTicket.ini: no es un fichero normal, es una tubería "
+                                         "FIFO.")});
+    EXPECT_TRUE(QFileInfo(ruta).exists());
+    EXPECT_FALSE(QFileInfo(ruta).isFile());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <sys/stat.h>
 
 
 namespace {
@@ -155,6 +157,36 @@ TEST_F(ConfTicket, F6NoPreguntaYAceptarPreguntaConServidor) {
     entorno::escribe("Conf_Red.ini", "   \r\n");
     abre().cmdOk->click();
     EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Pregunta).empty());
+}
+
+// Conf_Red.ini or Abre_En_Local.ini that is not a plain file: the window
+// says which it is, the answer is not written over it, and the six files
+// are saved all the same.
+TEST_F(ConfTicket, ElFicheroDeRedOElDeAbrirEnLocalQueNoEsNormalSeDice) {
+    seisFicheros("");
+    const QString red = entorno::ruta("Conf_Red.ini"), local = entorno::ruta("Abre_En_Local.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(red).constData(), 0600), 0);
+    frmConfTicket& w = abre();
+    w.txtNombre->setText("CON FIFO");
+    w.cmdOk->click();
+    EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Pregunta).empty());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{QStringLiteral("No se puede leer Conf_Red.ini: no es un fichero normal, es una tubería FIFO.")});
+    EXPECT_TRUE(entorno::lee("ConfImpTicket.ini").startsWith("CON FIFO\r\n"));
+
+    ASSERT_TRUE(QFile::remove(red));
+    entorno::escribe("Conf_Red.ini", "/srv/datos\r\n");
+    ASSERT_TRUE(QDir().mkpath(local));
+    entorno::dialogos().reinicia();
+    frmConfTicket& otra = abre();
+    otra.txtNombre->setText("CON CARPETA");
+    entorno::dialogos().responde(true);
+    otra.cmdOk->click();
+    ASSERT_EQ(entorno::dialogos().textos().size(), 2);
+    EXPECT_EQ(entorno::dialogos().textos().back(),
+              QStringLiteral("No se guarda Abre_En_Local.ini: no es un fichero normal, es una carpeta."));
+    EXPECT_TRUE(QFileInfo(local).isDir());
+    EXPECT_TRUE(entorno::lee("ConfImpTicket.ini").startsWith("CON CARPETA\r\n"));
 }
 
 TEST_F(ConfTicket, LosSeisFicherosSeGuardanTodosONingunoYUnoIlegibleNoAbreLaVentana) {

@@ -120,8 +120,12 @@ Agrupacion agrupa(const QList<Pendiente>& elegidos, const Peticion& p) {
             grupos[i].filas.append(e);
         }
     }
-    // The settings once for the whole run, not once an invoice.
-    const Rotulos rotulos = leeRotulos(p.compra);
+    // The settings once for the whole run, not once an invoice. Captions
+    // that cannot be read leave the appliance lines without them, and the
+    // user is told.
+    QString sinRotulos;
+    const Rotulos rotulos = leeRotulos(p.compra, &sinRotulos);
+    const auto conAviso = [&sinRotulos](const QString& m) { return sinRotulos.isEmpty() ? m : m + u'\n' + sinRotulos; };
     const bool repiteNombres = p.compra ? frmConfGral::boRepite_Proveedores() : frmConfGral::boRepite_Clientes();
     for (const Grupo& g : grupos) {
         qint64 numero = 0;
@@ -141,14 +145,14 @@ Agrupacion agrupa(const QList<Pendiente>& elegidos, const Peticion& p) {
                                  n.append(QString::number(x));
                              return n.join(QStringLiteral(", "));
                          }());
-            r.mensaje = m;
+            r.mensaje = conAviso(m);
             return r;
         }
         r.facturas.append(numero);
         r.ano = ano;
     }
     r.ok = true;
-    r.mensaje = mensajeHechas(r.facturas);
+    r.mensaje = conAviso(mensajeHechas(r.facturas));
     return r;
 }
 

@@ -5,26 +5,49 @@
 #include "documents/almacen/enlaces_documento.h"
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
-#include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/vb/numeros.h"
 
 namespace agrupar {
 
 using documentos::Documento;
 
-Rotulos leeRotulos(bool compra) {
+namespace {
+
+const QString kValor = QStringLiteral("Valor");
+const QString kMarcaRotulos = QStringLiteral("[*3*]");
+// A layout holds at most 400 lines; its captions come long before this
+// many values, and a damaged file is not read further.
+constexpr int kMaximoValores = 4000;
+
+// The layout read value by value, as the sequential input reads it: each
+// value one record.
+const ficheros::DeclaracionAjustes& declaracionValores(bool compra) {
+    static const auto de = [](const QString& fichero) {
+        ficheros::DeclaracionAjustes d{fichero, {}, {{kValor, ficheros::TipoAjuste::Texto, QString()}}};
+        d.porElementos = true;
+        d.maximoRegistros = kMaximoValores;
+        return d;
+    };
+    static const ficheros::DeclaracionAjustes venta = de(QStringLiteral("ConfImpAlb.ini"));
+    static const ficheros::DeclaracionAjustes compras = de(QStringLiteral("ConfImpACompra.ini"));
+    return compra ? compras : venta;
+}
+
+}  // namespace
+
+Rotulos leeRotulos(bool compra, QString* aviso) {
+    const ficheros::DeclaracionAjustes& d = declaracionValores(compra);
+    const ficheros::LecturaAjustes leida = ficheros::leeAjustes(d, Basico::Ruta_Fichero(d.fichero));
+    if (aviso)
+        *aviso = leida.aviso();
     Rotulos r;
-    const QString ruta = Basico::Ruta_Fichero(compra ? QStringLiteral("ConfImpACompra.ini") : QStringLiteral("ConfImpAlb.ini"));
-    ficheros::LectorAjustes f(ruta);
-    if (!f.abierto())
-        return r;
-    while (!f.fin())
-        if (f.leeTexto() == QLatin1String("[*3*]")) {
+    const std::vector<ficheros::ValoresAjustes>& v = leida.valores.registros;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].texto(kValor) == kMarcaRotulos) {
             QString* destino[] = {&r.tipo, &r.marca, &r.modelo, &r.serie};
-            for (QString* d : destino)
-                if (!f.fin())
-                    *d = f.leeTexto();
+            for (size_t k = 0; k < 4 && i + 1 + k < v.size(); ++k)
+                *destino[k] = v[i + 1 + k].texto(kValor);
             break;
         }
     return r;

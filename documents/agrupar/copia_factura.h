@@ -23,12 +23,13 @@ namespace agrupar {
 // The captions of the repair data in the delivery-note layout
 // (ConfImpAlb.ini, ConfImpACompra.ini in purchase mode): the four values
 // after "[*3*]", type, make, model and serial number. Empty when the file,
-// the marker or the values are missing.
+// the marker or the values are missing; so they are when the file cannot be
+// read (not a plain file...), and `aviso` says why ("" when all was well).
 struct Rotulos {
     QString tipo, marca, modelo, serie;
     bool operator==(const Rotulos&) const = default;
 };
-Rotulos leeRotulos(bool compra);
+Rotulos leeRotulos(bool compra, QString* aviso = nullptr);
 
 // A source as stored: the header columns the copy reads, its lines and
 // labour lines with Null kept apart from empty.

@@ -18,9 +18,7 @@
 #include "masters/clientes/frmLocProveedores.h"
 #include "masters/comun/aspecto_fichas.h"
 #include "platform/db/base.h"
-#include "platform/files/escritor_ajustes.h"
-#include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
@@ -51,6 +49,17 @@ constexpr grid::ColorVb kAzulClaro = 0xFFC0C0;  // red 192, green 192, blue 255
 QPointer<frmLoc> g_abierto;
 
 const QString kFicheroDesglose = QStringLiteral("LocTicket.ini");
+const QString kMostrarDesglose = QStringLiteral("Mostrar iva desglosado");
+
+// One line, the box's state as the print statement writes a number (" 1 ").
+const ficheros::DeclaracionAjustes& declaracionDesglose() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::LineaDeclarada l{kMostrarDesglose, ficheros::TipoAjuste::Numero, 0.0};
+        l.impreso = true;
+        return ficheros::DeclaracionAjustes{kFicheroDesglose, {l}};
+    }();
+    return d;
+}
 
 QPushButton* botonTexto(QWidget* padre, const QString& texto, const QString& nombre) {
     auto* b = new QPushButton(texto, padre);
@@ -256,20 +265,26 @@ void frmLoc::Rellena_Listas() {
 }
 
 void frmLoc::Lee_Opcion_Desglose() {
-    const QString ruta = Basico::Ruta_Fichero(kFicheroDesglose);
-    bool marcado = false;
-    if (ficheros::existe(ruta)) {
-        ficheros::LectorAjustes f(ruta);
-        marcado = vb::Val(f.leeLinea()) != 0;
-    }
+    // Any number but 0 ticks the box, as ever; the box writes no other than
+    // 0 or 1, so another is named.
+    m_lecturaDesglose = ficheros::leeAjustes(declaracionDesglose(), Basico::Ruta_Fichero(kFicheroDesglose));
+    const double v = m_lecturaDesglose.valores.numero(kMostrarDesglose);
+    if (m_lecturaDesglose.lineasLeidas > 0 && v != 0 && v != 1)
+        m_lecturaDesglose.avisos.append(ficheros::avisoLinea(
+            kFicheroDesglose, 1, kMostrarDesglose,
+            QStringLiteral("«%1» ha de ser 0 o 1").arg(ficheros::formaEscrita(declaracionDesglose().lineas[0], v).trimmed())));
+    if (!m_lecturaDesglose.ok())
+        ui::dialogos().mensaje(m_lecturaDesglose.aviso(), ui::Icono::Aviso);
     const QSignalBlocker bloqueo(chLocaliza);
-    chLocaliza->setChecked(marcado);
+    chLocaliza->setChecked(v != 0);
 }
 
 void frmLoc::Guarda_Opcion_Desglose() {
-    ficheros::EscritorAjustes f(Basico::Ruta_Fichero(kFicheroDesglose));
-    f.imprime(chLocaliza->isChecked() ? 1 : 0);
-    (void)f.cierra();
+    ficheros::ValoresAjustes v;
+    v.fija(kMostrarDesglose, chLocaliza->isChecked() ? 1 : 0);
+    if (const std::optional<QString> no = ficheros::grabaAjustes(
+            declaracionDesglose(), v, Basico::Ruta_Fichero(kFicheroDesglose), &m_lecturaDesglose))
+        ui::dialogos().mensaje(*no, ui::Icono::Aviso);
 }
 
 void frmLoc::closeEvent(QCloseEvent* e) {

@@ -14,6 +14,7 @@
 
 #include "core/dialogos/localizador_receptor.h"
 #include "documents/localizador/localiza_documentos.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/teclas.h"
 
 #include <QWidget>
@@ -95,6 +96,7 @@ private:
     int m_Corrector = 1;
     QString m_Futuro_Caption;
     localizaDocumentos::Resultado m_resultado;
+    ficheros::LecturaAjustes m_lecturaDesglose;  // what the ticket box's save may replace
     Rejilla* m_grid = nullptr;
     QLabel* m_Label5 = nullptr;
     QLabel* m_lblTecnico = nullptr;

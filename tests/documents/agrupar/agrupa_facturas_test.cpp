@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,6 +154,19 @@ TEST_F(AgrupaFacturas, RotulosDelDisenoDeAlbaranes) {
     EXPECT_EQ(agrupar::leeRotulos(true), agrupar::Rotulos());
     escribe(QStringLiteral("ConfImpACompra.ini"), QStringLiteral("a\r\n[*3*]\r\n"));
     EXPECT_EQ(agrupar::leeRotulos(true), agrupar::Rotulos());
+    // Values end at a comma and lose their quotes, as the sequential input
+    // reads them; a marker near the end leaves the captions it lacks empty.
+    escribe(QStringLiteral("ConfImpACompra.ini"), QStringLiteral("x, [*3*]\r\n\"Clase, tipo\",Marca\r\n"));
+    EXPECT_EQ(agrupar::leeRotulos(true), (agrupar::Rotulos{"Clase, tipo", "Marca", "", ""}));
+    // One that is not a plain file is not read, and says so.
+    const QString ruta = prueba::ruta(QStringLiteral("ConfImpACompra.ini"));
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    QString aviso;
+    EXPECT_EQ(agrupar::leeRotulos(true, &aviso), agrupar::Rotulos());
+    EXPECT_EQ(aviso, QStringLiteral("No se puede leer ConfImpACompra.ini: no es un fichero normal, es una tubería FIFO."));
+    EXPECT_EQ(agrupar::leeRotulos(false, &aviso), (agrupar::Rotulos{"Tipo:", "Marca:", "Modelo:", "Nº Serie:"}));
+    EXPECT_EQ(aviso, QString());
 }
 
 // The invoice of two delivery notes of one client with "número", "fecha",
@@ -269,6 +283,24 @@ TEST_F(AgrupaFacturas, UnaFacturaPorClienteEnOrdenDeAparicion) {
     EXPECT_EQ(envio("GralReps", r1).toString(), QStringLiteral("Fact%1").arg(fr));
     EXPECT_EQ(cuenta("ObraFact", "Numero = ?", {fr}), 3);  // empty, number and date, then the labour
     EXPECT_EQ(valor("SELECT Importe FROM GralFact WHERE Numero = ?", {fr}).toDouble(), 30);
+}
+
+// The delivery-note layout out of reach (a folder took its name): the
+// invoice is made, its appliance lines without captions, and the message
+// says why.
+TEST_F(AgrupaFacturas, UnDisenoIlegibleDejaLosRotulosVaciosYSeDice) {
+    const qint64 a = origen(Tipo::Alb, 1, "Ana", {linea("A1", "1")});
+    ejecuta("UPDATE GralAlb SET Marca = 'Bosch'");
+    const QString ruta = prueba::ruta(QStringLiteral("ConfImpAlb.ini"));
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QDir().mkpath(ruta));
+    const agrupar::Agrupacion r = agrupa({fila(a, "Ana")}, ajustes({0, 0, 0, 1, 0, 0}));
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(r.mensaje, QStringLiteral("Los datos ya han sido pasados. Se generaron las facturas: %1 a %1\n"
+                                        "No se puede leer ConfImpAlb.ini: no es un fichero normal, es una carpeta.")
+                             .arg(r.facturas.value(0)));
+    EXPECT_EQ(conceptos("DetFact", r.facturas.value(0)), QStringList({"      Bosch", "Concepto A1"}));
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
 }
 
 // The second invoice fails (its note was passed on by another station

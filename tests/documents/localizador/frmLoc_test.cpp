@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +143,33 @@ TEST_F(VentanaLocalizador, ElDesgloseDeTicketsQuedaEnLocTicketIni) {
     // Other kinds have no such box.
     frmLoc& fac = abre("mnuLocFact");
     EXPECT_FALSE(fac.chLocaliza->isVisible());
+}
+
+// The box's file as the print statement writes it; a number beyond 0 or 1
+// still ticks it and is named with its line; a FIFO in its place is neither
+// read (it would hold the window's opening) nor replaced, and each is said.
+TEST_F(VentanaLocalizador, ElFicheroDelDesgloseFueraDeRangoONoNormalSeDice) {
+    const QString ruta = prueba::ruta("LocTicket.ini");
+    ASSERT_TRUE(prueba::escribeFichero("LocTicket.ini", " 2 \r\n"));
+    frmLoc& w = abre("mnuLocTickets");
+    EXPECT_TRUE(w.chLocaliza->isChecked());
+    EXPECT_EQ(guion().textos(), QStringList{"El fichero LocTicket.ini, línea 1 (Mostrar iva desglosado): «2» ha de ser 0 o 1."});
+    w.chLocaliza->click();
+    EXPECT_EQ(prueba::leeDatos("LocTicket.ini"), QByteArray(" 0 \r\n"));
+    ui::destruyeTodas();
+
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    guion().reinicia();
+    frmLoc& otra = abre("mnuLocTickets");
+    EXPECT_FALSE(otra.chLocaliza->isChecked());
+    otra.chLocaliza->click();
+    EXPECT_EQ(guion().textos(),
+              (QStringList{"No se puede leer LocTicket.ini: no es un fichero normal, es una tubería FIFO.",
+                           "No se guarda LocTicket.ini: no se pudo leer y se perdería lo que tiene."}));
+    struct stat s {};
+    ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
 }
 
 TEST_F(VentanaLocalizador, AbreElDocumentoEncontradoYPreguntaSobreLoTecleado) {

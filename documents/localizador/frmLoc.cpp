@@ -1,6 +1,7 @@
 #include "documents/localizador/frmLoc.h"
 
 #include "core/ajustes/frmConfGral.h"
+#include "core/basico/casillas_ajustes.h"
 #include "core/basico/estado.h"
 #include "core/basico/exporta.h"
 #include "core/basico/listas.h"
@@ -265,18 +266,12 @@ void frmLoc::Rellena_Listas() {
 }
 
 void frmLoc::Lee_Opcion_Desglose() {
-    // Any number but 0 ticks the box, as ever; the box writes no other than
-    // 0 or 1, so another is named.
     m_lecturaDesglose = ficheros::leeAjustes(declaracionDesglose(), Basico::Ruta_Fichero(kFicheroDesglose));
-    const double v = m_lecturaDesglose.valores.numero(kMostrarDesglose);
-    if (m_lecturaDesglose.lineasLeidas > 0 && v != 0 && v != 1)
-        m_lecturaDesglose.avisos.append(ficheros::avisoLinea(
-            kFicheroDesglose, 1, kMostrarDesglose,
-            QStringLiteral("«%1» ha de ser 0 o 1").arg(ficheros::formaEscrita(declaracionDesglose().lineas[0], v).trimmed())));
+    casillasAjustes::avisaSiNoEsCasilla(declaracionDesglose(), 0, m_lecturaDesglose);
     if (!m_lecturaDesglose.ok())
         ui::dialogos().mensaje(m_lecturaDesglose.aviso(), ui::Icono::Aviso);
     const QSignalBlocker bloqueo(chLocaliza);
-    chLocaliza->setChecked(v != 0);
+    chLocaliza->setChecked(m_lecturaDesglose.valores.numero(kMostrarDesglose) != 0);
 }
 
 void frmLoc::Guarda_Opcion_Desglose() {

@@ -1,5 +1,6 @@
 #include "documents/tickets/fin_venta.h"
 
+#include "core/basico/casillas_ajustes.h"
 #include "core/basico/impuestos.h"
 #include "core/datos/rutas.h"
 #include "documents/tickets/codigos_ticket.h"
@@ -29,7 +30,7 @@ const QString kDesglose = QStringLiteral("Iva desglosado");
 
 // Two check boxes, 1 or 0 each. A line the file lacks, or one that is no
 // number, is an unticked box; any number but 0 a ticked one, as ever, but
-// one beyond 0 or 1 is named (Lee_Opciones).
+// one beyond 0 or 1 is named.
 const ficheros::DeclaracionAjustes& declaracionOpciones() {
     static const ficheros::DeclaracionAjustes d{
         kOpcionesTicket,
@@ -44,14 +45,8 @@ OpcionesFinVenta Lee_Opciones(ficheros::LecturaAjustes* leida) {
     ficheros::LecturaAjustes r = ficheros::leeAjustes(declaracionOpciones(), rutaOpciones());
     OpcionesFinVenta o;
     if (r.existe && !r.error) {
-        const ficheros::DeclaracionAjustes& d = declaracionOpciones();
-        for (int i = 0; i < int(d.lineas.size()); ++i) {
-            const double v = r.valores.numero(d.lineas[i].campo);
-            if (i < r.lineasLeidas && v != 0 && v != 1)
-                r.avisos.append(ficheros::avisoLinea(d.fichero, i + 1, d.lineas[i].campo,
-                                                     QStringLiteral("«%1» ha de ser 0 o 1")
-                                                         .arg(ficheros::formaEscrita(d.lineas[i], v))));
-        }
+        for (int i = 0; i < 2; ++i)
+            casillasAjustes::avisaSiNoEsCasilla(declaracionOpciones(), i, r);
         o.imprimir = r.valores.numero(kImprimir) != 0;
         o.desglose = r.valores.numero(kDesglose) != 0;
     }

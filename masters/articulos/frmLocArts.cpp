@@ -4,6 +4,7 @@
 #include "core/basico/estado.h"
 #include "masters/articulos/avisos_articulos.h"
 #include "masters/articulos/localizador_articulos.h"
+#include "platform/ui/dialogos.h"
 #include "platform/ui/ventanas.h"
 
 #include <QCheckBox>
@@ -39,9 +40,11 @@ frmLocArts::frmLocArts(QWidget* padre)
     panel()->addWidget(m_chReferencia, fila - 1, 3);
     panel()->addWidget(m_label2, fila, 0, 1, 5);
 
-    const al::Opciones o = al::Opciones::lee();
-    m_check2->setChecked(o.conPVP);
-    m_chReferencia->setChecked(o.conReferencia);
+    m_opciones = al::Opciones::lee();
+    m_check2->setChecked(m_opciones.conPVP);
+    m_chReferencia->setChecked(m_opciones.conReferencia);
+    if (const QString aviso = m_opciones.aviso(); !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     connect(m_check2, &QCheckBox::clicked, this, [this] { (void)Localizar(); });
     connect(m_chReferencia, &QCheckBox::clicked, this, [this] { (void)Localizar(); });
 
@@ -61,9 +64,13 @@ QList<localizador::Columna> frmLocArts::columnasBusqueda() const {
 }
 
 void frmLocArts::closeEvent(QCloseEvent* evento) {
-    // The options are kept whatever happens to the files: a file that cannot
-    // be written leaves the old one, and the next opening reads that.
-    (void)al::Opciones{m_chReferencia->isChecked(), m_check2->isChecked()}.graba();
+    // The window closes whatever happens to the files: a file that cannot be
+    // written keeps the old one, which the next opening reads; the user is
+    // told.
+    m_opciones.conReferencia = m_chReferencia->isChecked();
+    m_opciones.conPVP = m_check2->isChecked();
+    if (const QString no = m_opciones.graba(); !no.isEmpty())
+        ui::dialogos().mensaje(no, ui::Icono::Aviso);
     m_label2->hide();
     localizador::Ventana::closeEvent(evento);
 }

@@ -16,6 +16,7 @@
 // their mission and pass themselves as the receiver of the choice.
 
 #include "core/dialogos/localizador_ventana.h"
+#include "masters/articulos/localizador_articulos.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,4 +47,5 @@ private:
     QCheckBox* m_check2 = nullptr;
     QCheckBox* m_chReferencia = nullptr;
     QLabel* m_label2 = nullptr;
+    articulosLocalizador::Opciones m_opciones;  // as read at the opening
 };

@@ -1,15 +1,13 @@
 #include "masters/articulos/localizador_articulos.h"
+#include "core/basico/casillas_ajustes.h"
 #include "core/basico/estado.h"
-
 #include "core/datos/esquema_catalogo.h"
 #include "core/datos/rutas.h"
 #include "masters/articulos/articulo.h"
 #include "masters/articulos/frmArts.h"
-#include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
 #include "platform/vb/numeros.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace articulosLocalizador {
@@ -18,23 +16,41 @@ namespace {
 
 const QString kFicheroReferencia = QStringLiteral("frmSelImpArts.ini");
 const QString kFicheroPVP = QStringLiteral("frmLocArts.ini");
+const QString kReferencia = QStringLiteral("Mostrar referencia proveedor");
+const QString kPVP = QStringLiteral("Mostrar PVP");
+const QString kPVPSegunda = QStringLiteral("Mostrar PVP, segunda línea");
 
-// The value of the last of the first `lineas` lines of a file (trimmed,
-// its numeric value rounded); nothing when the file is missing.
-std::optional<bool> leeCasilla(const QString& fichero, int lineas) {
-    bool ok = false;
-    const QString texto = ficheros::leeTexto(Basico::Ruta_Fichero(fichero), &ok);
-    if (!ok)
-        return std::nullopt;
-    QStringList l = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (l.size() > 1 && l.last().isEmpty())
-        l.removeLast();  // the end of the last line
-    const QString ultima = l.value(qMin(lineas, int(l.size())) - 1);
-    return std::lround(vb::Val(ultima.trimmed())) != 0;
+// One line, the box's state, 0 or 1.
+const ficheros::DeclaracionAjustes& declaracionReferencia() {
+    static const ficheros::DeclaracionAjustes d{kFicheroReferencia, {{kReferencia, ficheros::TipoAjuste::Numero, 0.0}}};
+    return d;
 }
 
-bool grabaCasilla(const QString& fichero, bool valor) {
-    return ficheros::escribeTexto(Basico::Ruta_Fichero(fichero), valor ? QStringLiteral("1\r\n") : QStringLiteral("0\r\n"));
+// The same; an older file of two lines holds the box on its second one.
+const ficheros::DeclaracionAjustes& declaracionPVP() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFicheroPVP, {{kPVP, ficheros::TipoAjuste::Numero, 0.0}}};
+        ficheros::LineaDeclarada segunda{kPVPSegunda, ficheros::TipoAjuste::Numero, QVariant()};
+        segunda.opcional = true;
+        r.lineas.append(segunda);
+        return r;
+    }();
+    return d;
+}
+
+// The box of the last line read (its number rounded) and that line named
+// when it holds neither 0 nor 1.
+bool leeCasilla(const ficheros::DeclaracionAjustes& d, ficheros::LecturaAjustes& leida) {
+    const int i = qBound(0, leida.lineasLeidas - 1, int(d.lineas.size()) - 1);
+    casillasAjustes::avisaSiNoEsCasilla(d, i, leida);
+    return std::lround(leida.valores.numero(d.lineas.at(i).campo)) != 0;
+}
+
+std::optional<QString> grabaCasilla(const ficheros::DeclaracionAjustes& d, bool valor,
+                                    const ficheros::LecturaAjustes& leida) {
+    ficheros::ValoresAjustes v;
+    v.fija(d.lineas.first().campo, valor ? 1 : 0);
+    return ficheros::grabaAjustes(d, v, Basico::Ruta_Fichero(d.fichero), &leida);
 }
 
 }  // namespace
@@ -91,14 +107,28 @@ QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QStr
 
 Opciones Opciones::lee() {
     Opciones o;
-    o.conReferencia = leeCasilla(kFicheroReferencia, 1).value_or(false);
-    o.conPVP = leeCasilla(kFicheroPVP, 2).value_or(false);
+    o.lecturaReferencia = ficheros::leeAjustes(declaracionReferencia(), Basico::Ruta_Fichero(kFicheroReferencia));
+    o.lecturaPVP = ficheros::leeAjustes(declaracionPVP(), Basico::Ruta_Fichero(kFicheroPVP));
+    o.conReferencia = leeCasilla(declaracionReferencia(), o.lecturaReferencia);
+    o.conPVP = leeCasilla(declaracionPVP(), o.lecturaPVP);
     return o;
 }
 
-bool Opciones::graba() const {
-    const bool referencia = grabaCasilla(kFicheroReferencia, conReferencia);
-    return grabaCasilla(kFicheroPVP, conPVP) && referencia;
+QString Opciones::aviso() const {
+    QStringList r;
+    for (const ficheros::LecturaAjustes* l : {&lecturaReferencia, &lecturaPVP})
+        if (!l->ok())
+            r.append(l->aviso());
+    return r.join(u'\n');
+}
+
+QString Opciones::graba() const {
+    QStringList r;
+    if (const std::optional<QString> no = grabaCasilla(declaracionReferencia(), conReferencia, lecturaReferencia))
+        r.append(*no);
+    if (const std::optional<QString> no = grabaCasilla(declaracionPVP(), conPVP, lecturaPVP))
+        r.append(*no);
+    return r.join(u'\n');
 }
 
 }  // namespace articulosLocalizador

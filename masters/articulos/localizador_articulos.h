@@ -12,6 +12,7 @@
 // (esquema::textosArticulos), the brand first through the brands' own.
 
 #include "core/dialogos/localizador.h"
+#include "platform/files/declaracion_ajustes.h"
 
 #include <optional>
 
@@ -58,14 +59,22 @@ QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QStr
 
 // The two option files of the data folder: frmSelImpArts.ini (the
 // reference box) and frmLocArts.ini (the price box; of two lines the second
-// counts). A missing file leaves its box unticked.
+// counts). A missing file leaves its box unticked; its number rounded
+// ticks it unless 0, and one neither 0 nor 1 is named with its line; a
+// file that is not a plain file leaves it unticked and is said.
 struct Opciones {
     bool conReferencia = false;
     bool conPVP = false;
+    // How each file was read: a read that failed keeps graba from
+    // replacing that file.
+    ficheros::LecturaAjustes lecturaReferencia = {};
+    ficheros::LecturaAjustes lecturaPVP = {};
     static Opciones lee();
-    // Each file replaced by one line, "0" or "1"; false when one could not
-    // be written.
-    bool graba() const;
+    // The reads' messages, one a line; "" when all was well.
+    QString aviso() const;
+    // Each file replaced by one line, "0" or "1"; the message of each that
+    // could not be written, "" when both were.
+    QString graba() const;
 };
 
 }  // namespace articulosLocalizador

@@ -6,6 +6,7 @@
 #include "tests/masters/mano_obra_prueba.h"
 
 #include "documents/documento/calculos_documento.h"
+#include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/common/rejilla_cortes.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QPushButton>
+#include <sys/stat.h>
 
 namespace lineasObra {
 void PrintTo(const FilaObra& f, std::ostream* os) {
@@ -266,6 +268,52 @@ TEST(FilaObra, UnaFilaConUnImporteNoValidoNoEntra) {
         if (r && c.caja)
             EXPECT_EQ(r->caja, *c.caja);
     }
+}
+
+// The size file: a width or height its window could not take is named with
+// its line and the window keeps its design size; a FIFO in its place is
+// neither read nor replaced at the unload, and each is said. What the
+// unload writes is the size in twips, a line each.
+TEST_F(DialogoLineasObra, ElFicheroDelTamanoFueraDeRangoONoNormalSeDice) {
+    const QString ruta = prueba::ruta(QStringLiteral("frmInsObra.ini"));
+    struct Caso {
+        const char* texto;
+        QSize tamano;
+        const char* aviso;
+    };
+    QFile::remove(ruta);
+    const QSize diseno = dialogo().size();
+    ui::destruyeTodas();
+    for (const Caso& c : {
+             Caso{"12000\r\n7500\r\n", QSize(800, 500), ""},
+             Caso{"1e20\r\n4500\r\n", diseno, "El fichero frmInsObra.ini, línea 1 (Ancho): «1e20» ha de estar entre 15 y 491505."},
+             Caso{"7200\r\n-15\r\n", diseno, "El fichero frmInsObra.ini, línea 2 (Alto): «-15» ha de estar entre 15 y 491505."},
+             Caso{"7200\r\n", diseno, ""},
+         }) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("frmInsObra.ini"), QByteArray(c.texto)));
+        entorno::dialogos().reinicia();
+        frmInsObra& d = dialogo();
+        EXPECT_EQ(d.size(), c.tamano);
+        EXPECT_EQ(entorno::dialogos().textos(), *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList());
+        d.resize(820, 510);
+        d.reject();
+        EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("frmInsObra.ini"))).toUtf8(), QByteArray("12300\r\n7650\r\n"));
+        ui::destruyeTodas();
+    }
+
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    entorno::dialogos().reinicia();
+    frmInsObra& d = dialogo();
+    EXPECT_EQ(d.size(), diseno);
+    d.reject();
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{"No se puede leer frmInsObra.ini: no es un fichero normal, es una tubería FIFO.",
+                           "No se guarda frmInsObra.ini: no se pudo leer y se perdería lo que tiene."}));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(ruta).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

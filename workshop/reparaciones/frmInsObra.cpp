@@ -8,7 +8,7 @@
 #include "masters/comun/aspecto_fichas.h"
 #include "masters/aparatos/mano_obra.h"
 #include "masters/comun/monedas.h"
-#include "platform/files/ficheros.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/grid/cabecera_rejilla.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
@@ -31,6 +31,26 @@ constexpr int kLargoNombreObra = 30;
 
 
 const QString kFicheroDimensiones = QStringLiteral("frmInsObra.ini");
+const QString kAnchoObra = QStringLiteral("Ancho");
+const QString kAltoObra = QStringLiteral("Alto");
+// A window spans at least a pixel and at most X's 32,767; a pixel is 15
+// twips.
+constexpr double kTwipsPixel = 15;
+constexpr double kMaximoTwips = 32767 * kTwipsPixel;
+
+// The width and height in twips, written as Numero_SQL writes them.
+const ficheros::DeclaracionAjustes& declaracionDimensiones() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{kFicheroDimensiones, {}};
+        for (const QString& campo : {kAnchoObra, kAltoObra}) {
+            ficheros::LineaDeclarada l{campo, ficheros::TipoAjuste::Numero, QVariant(), kTwipsPixel, kMaximoTwips};
+            l.comoSeTeclea = true;
+            r.lineas.append(l);
+        }
+        return r;
+    }();
+    return d;
+}
 
 }  // namespace
 
@@ -318,20 +338,23 @@ void frmInsObra::Aceptar() {
 // --- Size ------------------------------------------------------------------------
 
 void frmInsObra::Lee_Dimensiones() {
-    bool ok = false;
-    const QString texto = ficheros::leeTexto(Basico::Ruta_Fichero(kFicheroDimensiones), &ok);
-    if (!ok)
-        return;
-    const QStringList lineas = texto.split(QStringLiteral("\r\n"));
-    const int ancho = int(vb::Val(lineas.value(0)) / 15);
-    const int alto = int(vb::Val(lineas.value(1)) / 15);
-    if (ancho > 0 && alto > 0)
-        resize(ancho, alto);
+    // Without both sizes the window keeps its design size; one its window
+    // could not take (a damaged file) is said.
+    m_lecturaDimensiones = ficheros::leeAjustes(declaracionDimensiones(), Basico::Ruta_Fichero(kFicheroDimensiones));
+    if (!m_lecturaDimensiones.ok())
+        ui::dialogos().mensaje(m_lecturaDimensiones.aviso(), ui::Icono::Aviso);
+    const ficheros::ValoresAjustes& v = m_lecturaDimensiones.valores;
+    if (v.tiene(kAnchoObra) && v.tiene(kAltoObra))
+        resize(int(v.numero(kAnchoObra) / kTwipsPixel), int(v.numero(kAltoObra) / kTwipsPixel));
 }
 
 void frmInsObra::Graba_Dimensiones() const {
-    // A size that cannot be written only costs the next opening its size.
-    (void)ficheros::escribeTexto(Basico::Ruta_Fichero(kFicheroDimensiones),
-                                 Basico::Numero_SQL(width() * 15.0) + QStringLiteral("\r\n") +
-                                     Basico::Numero_SQL(height() * 15.0) + QStringLiteral("\r\n"));
+    // A size that cannot be written only costs the next opening its size,
+    // and the user is told.
+    ficheros::ValoresAjustes v;
+    v.fija(kAnchoObra, Basico::Numero_SQL(width() * kTwipsPixel));
+    v.fija(kAltoObra, Basico::Numero_SQL(height() * kTwipsPixel));
+    if (const std::optional<QString> no = ficheros::grabaAjustes(
+            declaracionDimensiones(), v, Basico::Ruta_Fichero(kFicheroDimensiones), &m_lecturaDimensiones))
+        ui::dialogos().mensaje(*no, ui::Icono::Aviso);
 }

@@ -11,6 +11,7 @@
 //     if (auto l = frmInsObra::Entrar(doc.manoObra)) { doc.manoObra = *l; ... recompute the totals }
 
 #include "core/basico/estado.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/teclas.h"
 #include "workshop/reparaciones/lineas_obra.h"
 
@@ -84,6 +85,7 @@ private:
     QList<lineasObra::FilaObra> m_filas;  // the lines; the grid shows one empty row after them
     int m_filaModificar = -1;             // the line being replaced, -1 to append
     std::optional<QList<Basico::Linea_Obra>> m_aceptadas;
+    ficheros::LecturaAjustes m_lecturaDimensiones;  // what the size's save may replace
 };
 
 Q_DECLARE_METATYPE(QList<Basico::Linea_Obra>)

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,6 +167,30 @@ TEST_F(LocalizadorArticulos, Opciones_ColumnasYFicheros) {
     ui::cierra(&w);
     EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("frmLocArts.ini"))), QStringLiteral("0\r\n"));
     EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("frmSelImpArts.ini"))), QStringLiteral("1\r\n"));
+}
+
+// A box's file holding a number neither 0 nor 1 still ticks the box and is
+// named with its line; one that is not a plain file leaves its box unticked,
+// is said, and is not replaced at the close, while the other file is.
+TEST_F(LocalizadorArticulos, Opciones_FueraDeRangoONoNormalesSeDicen) {
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("frmLocArts.ini"), QByteArray("0\r\n2\r\n")));
+    const QString referencia = prueba::ruta(QStringLiteral("frmSelImpArts.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(referencia).constData(), 0600), 0);
+    entorno::dialogos().reinicia();
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenCodigo, 0);
+    EXPECT_TRUE(w.Check2()->isChecked());
+    EXPECT_FALSE(w.chReferencia()->isChecked());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{"No se puede leer frmSelImpArts.ini: no es un fichero normal, es una tubería FIFO.\n"
+                          "El fichero frmLocArts.ini, línea 2 (Mostrar PVP, segunda línea): «2» ha de ser 0 o 1."});
+    w.chReferencia()->click();
+    ui::cierra(&w);
+    EXPECT_EQ(entorno::dialogos().textos().value(1),
+              QStringLiteral("No se guarda frmSelImpArts.ini: no se pudo leer y se perdería lo que tiene."));
+    EXPECT_EQ(ficheros::leeTexto(prueba::ruta(QStringLiteral("frmLocArts.ini"))).toUtf8(), QByteArray("1\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(referencia).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(LocalizadorArticulos, Busquedas_PorMarcaPorEnieYPorReferencia) {

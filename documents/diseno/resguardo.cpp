@@ -56,7 +56,7 @@ const QStringList& nombresCajas() {
 }
 
 // The boxes that hold a number (positions, sizes, copies).
-bool esNumero(int i) {
+bool esCajaNumero(int i) {
     return i != 0 && i != 1 && i != 4 && i != 9 && i != 14 && i != 19;
 }
 
@@ -67,7 +67,7 @@ constexpr double kMaximoCaja = 99999;
 // Every line is kept as typed, so the window shows it again as it was; the
 // number lines are bounded apart (cotaNumero). Only the first two lines are
 // written by the file's creation: the rest may be missing.
-const ficheros::DeclaracionAjustes& declaracion() {
+const ficheros::DeclaracionAjustes& declaracionResguardo() {
     static const ficheros::DeclaracionAjustes d = [] {
         ficheros::DeclaracionAjustes r{kFichero, {}};
         for (int i = 0; i < kLineas; ++i) {
@@ -106,7 +106,7 @@ std::optional<QString> cotaNumero(int i, const QString& texto) {
     return ficheros::leeValor(l, texto).motivo;
 }
 
-QString ruta() {
+QString rutaResguardo() {
     return Basico::rutaExistente(kFichero);
 }
 
@@ -166,12 +166,12 @@ const QStringList& valoresDefecto() {
 }
 
 bool Inicializa_Resguardo(QString* error) {
-    if (Basico::existeEnDatos(kFichero) || ficheros::noEsFicheroNormal(ruta()))
+    if (Basico::existeEnDatos(kFichero) || ficheros::noEsFicheroNormal(rutaResguardo()))
         return true;  // what is there is read, or refused by the read
     ficheros::ValoresAjustes v;
     v.fija(nombresCajas()[0], kRenunciaDefecto);
     v.fija(nombresCajas()[1], kPieDefecto);
-    const std::optional<QString> no = ficheros::grabaAjustes(declaracion(), v, ruta());
+    const std::optional<QString> no = ficheros::grabaAjustes(declaracionResguardo(), v, rutaResguardo());
     if (no && error)
         *error = *no;
     return !no;
@@ -180,7 +180,7 @@ bool Inicializa_Resguardo(QString* error) {
 Resguardo Lee_Resguardo(QString* aviso, ficheros::LecturaAjustes* leida) {
     QString creado;
     Inicializa_Resguardo(&creado);
-    ficheros::LecturaAjustes l = ficheros::leeAjustes(declaracion(), ruta());
+    ficheros::LecturaAjustes l = ficheros::leeAjustes(declaracionResguardo(), rutaResguardo());
     // A file cut short (the two lines written above, or an older one) takes
     // the rest of the default layout: empty sizes would put every block in
     // the corner and wrap the fault texts at no width at all. So does a
@@ -191,7 +191,7 @@ Resguardo Lee_Resguardo(QString* aviso, ficheros::LecturaAjustes* leida) {
         const QString& campo = nombresCajas()[i];
         QString v = l.valores.texto(campo);
         const std::optional<QString> motivo =
-            i < l.lineasLeidas && esNumero(i) ? cotaNumero(i, v) : std::optional<QString>();
+            i < l.lineasLeidas && esCajaNumero(i) ? cotaNumero(i, v) : std::optional<QString>();
         if (motivo) {
             l.avisos.append(ficheros::avisoLinea(kFichero, i + 1, campo, *motivo));
             l.valores.fija(campo, QVariant());
@@ -226,7 +226,7 @@ bool Graba_Resguardo(const Resguardo& r, QString* error, const ficheros::Lectura
         const QString t = r.valores.value(i);
         v.fija(nombresCajas()[i], conSaltos(i) ? aLinea(t) : QString(t).remove(u'\r').remove(u'\n'));
     }
-    if (const std::optional<QString> no = ficheros::grabaAjustes(declaracion(), v, ruta(), leida)) {
+    if (const std::optional<QString> no = ficheros::grabaAjustes(declaracionResguardo(), v, rutaResguardo(), leida)) {
         if (error)
             *error = *no;
         return false;
@@ -238,7 +238,7 @@ namespace {
 
 QString valorDelimitado(int n) {
     Inicializa_Resguardo();
-    return ficheros::leeAjustes(declaracionDelimitada(), ruta()).valores.texto(nombresCajas()[n - 1]);
+    return ficheros::leeAjustes(declaracionDelimitada(), rutaResguardo()).valores.texto(nombresCajas()[n - 1]);
 }
 
 }  // namespace

@@ -586,8 +586,6 @@ documentos::Documento compraDelAno(int ano, int numero, int n, const QDate& hast
 
 bool llenaDocumentos(db::Base& ano, int n, const std::function<documentos::Documento(int)>& documento,
                      QString* error) {
-    // The currency file each formatted amount asks for, looked up once.
-    const ficheros::Ronda ronda;
     for (int numero = 1; numero <= n; ++numero) {
         const documentos::Documento d = documento(numero);
         if (!almacen::escribeFilas(ano, QString(), d, numero))

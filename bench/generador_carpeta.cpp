@@ -12,7 +12,6 @@
 #include "documents/numeracion/series.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/transaccion.h"
-#include "platform/files/ficheros.h"
 
 #include <QElapsedTimer>
 
@@ -64,11 +63,6 @@ bool llenaCarpeta(const Tamano& t, const std::function<void(const QString&, doub
     if (!aseguraSerieB(error))
         return false;
     paso(QStringLiteral("esquema"), msCarpeta(reloj));
-    // One round for the whole filling, as one user action: the settings
-    // files every formatted amount asks for (the currency file) are looked
-    // up once, not once per amount.
-    const ficheros::Ronda ronda;
-
     {
         db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
         if (!ventas.estaAbierta())

@@ -5,7 +5,6 @@
 #include "platform/printer/impresora_actual.h"
 #include "platform/vb/numeros.h"
 
-#include <QHash>
 #include <limits>
 
 namespace fuentesImpresion {
@@ -65,17 +64,10 @@ Entrada entradaDe(const ficheros::ValoresAjustes& registro) {
     return e;
 }
 
-// What a round (a print run) read of each file: whether it was there, and
-// its entries. Every element of a print asks for its font: the file is read
-// once per run, not once per element.
+// What was read of a file: whether it was there, and its entries.
 struct Leido {
     bool hay = false;
     QList<Entrada> entradas;
-};
-
-struct Memoria {
-    quint64 ronda = 0;
-    QHash<QString, Leido> ficheros;
 };
 
 // The file's entries, at most `maximo` (0: all); `hay` false when there is
@@ -91,21 +83,6 @@ Leido leeFichero(const QString& fichero, int maximo, ficheros::LecturaAjustes* l
         leido.entradas.append(entradaDe(registro));
     if (leida)
         *leida = std::move(r);
-    return leido;
-}
-
-Leido entradasDe(const QString& fichero) {
-    static Memoria memoria;
-    const quint64 ronda = ficheros::rondaActual();
-    if (ronda != 0) {
-        if (memoria.ronda != ronda)
-            memoria = Memoria{ronda, {}};
-        if (const auto it = memoria.ficheros.constFind(fichero); it != memoria.ficheros.constEnd())
-            return *it;
-    }
-    Leido leido = leeFichero(fichero, 0);
-    if (ronda != 0)
-        memoria.ficheros.insert(fichero, leido);
     return leido;
 }
 
@@ -244,14 +221,18 @@ std::optional<qint64> colorDeTexto(const QString& texto) {
     return qint64(v);
 }
 
-Basico::Tipo_Letra Devuelve_Letra_Impresion(QString& Color, const QString& Seccion, const QString& Elemento,
-                                             const QString& Formulario, const QString& Serie) {
+Fuentes::Fuentes(const QString& Formulario, const QString& Serie) {
+    Leido leido = leeFichero(nombreFichero(Formulario, Serie), 0);
+    m_hay = leido.hay;
+    m_entradas = std::move(leido.entradas);
+}
+
+Basico::Tipo_Letra Fuentes::letra(QString& Color, const QString& Seccion, const QString& Elemento) const {
     Letra_Elemento l;
-    const Leido leido = entradasDe(nombreFichero(Formulario, Serie));
-    if (!leido.hay) {
+    if (!m_hay) {
         l = defectoImpresion(Seccion, Elemento);
     } else {
-        const QList<Entrada>& e = leido.entradas;
+        const QList<Entrada>& e = m_entradas;
         qsizetype i = 0;
         bool buscar = true;
         if (!Seccion.isEmpty()) {
@@ -277,10 +258,9 @@ Basico::Tipo_Letra Devuelve_Letra_Impresion(QString& Color, const QString& Secci
     return Basico::Letra_Impresion;
 }
 
-void Fija_Letra_Impresion(const QString& Seccion, const QString& Elemento, const QString& Formulario,
-                          const QString& Serie) {
+void Fuentes::fija(const QString& Seccion, const QString& Elemento) const {
     QString color;
-    const Basico::Tipo_Letra copia = Devuelve_Letra_Impresion(color, Seccion, Elemento, Formulario, Serie);
+    const Basico::Tipo_Letra copia = letra(color, Seccion, Elemento);
     impresion::Impresora& p = impresion::impresora();
     p.setFontName(QStringLiteral("Arial"));
     p.setFontSize(8);
@@ -293,6 +273,16 @@ void Fija_Letra_Impresion(const QString& Seccion, const QString& Elemento, const
     if (const auto numero = colorDeTexto(color); numero && *numero >= 0)
         p.setForeColor(impresion::Color(*numero));
     p.setFontTransparent(true);
+}
+
+Basico::Tipo_Letra Devuelve_Letra_Impresion(QString& Color, const QString& Seccion, const QString& Elemento,
+                                             const QString& Formulario, const QString& Serie) {
+    return Fuentes(Formulario, Serie).letra(Color, Seccion, Elemento);
+}
+
+void Fija_Letra_Impresion(const QString& Seccion, const QString& Elemento, const QString& Formulario,
+                          const QString& Serie) {
+    Fuentes(Formulario, Serie).fija(Seccion, Elemento);
 }
 
 }  // namespace fuentesImpresion

@@ -5,8 +5,8 @@
 // family, the size, bold, italic and underline ("1"/"0"), and the colour as
 // text (decimal digits, or "&H" and hexadecimal digits; red + 256 green +
 // 65536 blue). Section markers ("---- Datos cliente ---...") are entries
-// too. The window (frmFuentes) writes it; the printing reads it afresh at
-// every lookup, but once per print run (ficheros::Ronda). A size beyond
+// too. The window (frmFuentes) writes it; a print run reads it once, at its
+// start (Fuentes), so a change saved meanwhile applies to the next run. A size beyond
 // single precision or that is no number reads 10, a flag that is no number
 // off, each named by the window's read; a file that is not a plain file
 // reads as none and is never replaced.
@@ -75,13 +75,29 @@ bool Graba_Fuentes(const QString& fichero, const QList<Entrada>& entradas,
 // when it is no number.
 std::optional<qint64> colorDeTexto(const QString& texto);
 
-// The font of one element for printing, from the file or, with no file, the
-// printing defaults. Also left in Basico::Letra_Impresion.
+// The fonts of one kind and series as a print run uses them: the file read
+// once, then asked for every element.
+class Fuentes {
+public:
+    Fuentes(const QString& Formulario, const QString& Serie);
+
+    // The font of one element for printing, from the file or, with no file,
+    // the printing defaults. Also left in Basico::Letra_Impresion.
+    Basico::Tipo_Letra letra(QString& Color, const QString& Seccion, const QString& Elemento) const;
+    // Puts that font and colour on the printer (impresion::impresora()),
+    // with transparent text. A value the printer refuses leaves Arial, 8
+    // points or black in its place.
+    void fija(const QString& Seccion, const QString& Elemento) const;
+
+private:
+    bool m_hay = false;
+    QList<Entrada> m_entradas;
+};
+
+// One element's font and colour, the file read for it alone (Fuentes::letra).
 Basico::Tipo_Letra Devuelve_Letra_Impresion(QString& Color, const QString& Seccion, const QString& Elemento,
                                              const QString& Formulario, const QString& Serie);
-// Puts that font and colour on the printer (impresion::impresora()), with
-// transparent text. A value the printer refuses leaves Arial, 8 points or
-// black in its place.
+// The same put on the printer (Fuentes::fija).
 void Fija_Letra_Impresion(const QString& Seccion, const QString& Elemento, const QString& Formulario,
                           const QString& Serie);
 

@@ -14,9 +14,9 @@
 #include "documents/numeracion/contadores.h"
 #include "documents/numeracion/numeros_texto.h"
 #include "documents/documento/tablas_documento.h"
+#include "masters/comun/monedas.h"
 #include "platform/db/base.h"
 #include "platform/db/texto_es.h"
-#include "platform/files/ficheros.h"
 #include "platform/vb/tecleado.h"
 
 namespace almacen {
@@ -92,8 +92,8 @@ Documento nuevo(Tipo tipo, int Corrector, const QString& serie, std::optional<qi
 }
 
 Carga carga(Tipo tipo, int Corrector, int ano, const QString& serie, qint64 numero) {
-    // The currency file of every amount is looked at once per load.
-    const ficheros::Ronda ronda;
+    // The currency settings read once for the load.
+    monedas::relee();
     Carga c;
     auto noEncontrado = [&] {
         c.encontrado = false;

@@ -22,7 +22,6 @@
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
-#include "platform/files/ficheros.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 #include "platform/vb/tecleado.h"
@@ -499,8 +498,8 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, const Pr
 }  // namespace
 
 Guardado guarda(const Documento& doc, const Situacion& s) {
-    // The currency file of every amount is looked at once per save.
-    const ficheros::Ronda ronda;
+    // The currency settings read once for the save.
+    monedas::relee();
     const Preparado p = prepara(doc, s);
     if (!p.resultado)
         return Guardado{p.resultado, 0, 0, doc.Corrector};
@@ -527,7 +526,7 @@ db::Resultado adjuntosNuevo(const Documento& doc, QList<Basico::UnidadTrabajo::A
 }
 
 Guardado guardaNuevoEn(db::Base& base, const Documento& doc) {
-    const ficheros::Ronda ronda;
+    monedas::relee();
     const Preparado p = prepara(doc, Situacion{-1, 0});
     if (!p.resultado)
         return Guardado{p.resultado, 0, 0, doc.Corrector};

@@ -57,7 +57,9 @@ const Columna kColumnas[] = {
 class Cierre {
 public:
     explicit Cierre(const Entrada& e)
-        : m_p(impresion::impresora()), m_doc(e.doc), m_d(e.diseno), m_estilo(e.diseno.estilo()),
+        : m_p(impresion::impresora()), m_doc(e.doc), m_d(e.diseno),
+          m_fuentes(e.fuentes ? *e.fuentes : fuentesImpresion::Fuentes(e.doc.codigoTipo(), e.doc.serie)),
+          m_estilo(e.diseno.estilo()),
           m_derecha(e.izquierdaTabla + e.anchoTabla),
           m_fondo(caja("txtLinIniY") + caja("txtLinAlto")) {}
 
@@ -70,8 +72,7 @@ private:
     bool preimpreso() const { return m_estilo == kPreimpreso; }
     double alto() const { return m_p.TextHeight(); }
     void letra(const char* elemento) {
-        fuentesImpresion::Fija_Letra_Impresion(kSeccion, QString::fromUtf8(elemento), m_doc.codigoTipo(),
-                                               m_doc.serie);
+        m_fuentes.fija(kSeccion, QString::fromUtf8(elemento));
     }
     void en(double x, double y, const QString& t) {
         m_p.setCurrentX(x);
@@ -102,6 +103,7 @@ private:
     Impresora& m_p;
     const documentos::Documento& m_doc;
     const diseno::ValoresDiseno& m_d;
+    const fuentesImpresion::Fuentes m_fuentes;  // read once for the block
     const QString m_estilo;
     const double m_derecha;  // the line table's right edge
     const double m_fondo;    // the bottom of its frame, as laid out

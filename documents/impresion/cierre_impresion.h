@@ -21,6 +21,10 @@ namespace diseno {
 class ValoresDiseno;
 }
 
+namespace fuentesImpresion {
+class Fuentes;
+}
+
 namespace cierreImpresion {
 
 inline const QString kNoCabe =
@@ -31,6 +35,8 @@ struct Entrada {
     const diseno::ValoresDiseno& diseno;  // the layout of this print (ValoresDiseno::deFichero)
     double izquierdaTabla = 0;            // the line table's left edge (cm)
     double anchoTabla = 0;                // and its width
+    // The run's fonts; nullptr: the block reads the kind and series' own.
+    const fuentesImpresion::Fuentes* fuentes = nullptr;
 };
 
 struct Salida {

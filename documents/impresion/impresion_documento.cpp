@@ -1,7 +1,5 @@
 #include "documents/impresion/impresion_documento.h"
 
-#include "platform/files/ficheros.h"
-
 #include "core/basico/fuentes_impresion.h"
 #include "core/datos/avisos_principal.h"
 #include "core/datos/bases.h"
@@ -13,6 +11,7 @@
 #include "documents/impresion/tablas_impresion.h"
 #include "documents/impresion/trabajo_impresion.h"
 #include "masters/articulos/consultas_articulos.h"
+#include "masters/comun/monedas.h"
 #include "documents/documento/ficha_tercero.h"
 #include "platform/files/ficheros.h"
 #include "platform/printer/impresora_actual.h"
@@ -72,7 +71,8 @@ BloqueoImpresion::~BloqueoImpresion() {
 // --- The run's shared state ----------------------------------------------------
 
 Trabajo::Trabajo(const documentos::Documento& d, const diseno::ValoresDiseno& valores)
-    : doc(d), v(valores), p(impresion::impresora()), tipo(d.codigoTipo()), serie(d.serie), tercero(d.tercero) {}
+    : doc(d), v(valores), p(impresion::impresora()), tipo(d.codigoTipo()), serie(d.serie),
+      fuentes(tipo, serie), tercero(d.tercero) {}
 
 bool Trabajo::Es_Recuadro() const {
     return impresionDocumento::Es_Recuadro(v.estilo());
@@ -85,12 +85,12 @@ bool Trabajo::Es_Preimpreso() const {
 }
 
 void Trabajo::fuente(const QString& seccion, const QString& elemento) const {
-    fuentesImpresion::Fija_Letra_Impresion(seccion, elemento, tipo, serie);
+    fuentes.fija(seccion, elemento);
 }
 
 QString Trabajo::color(const QString& seccion, const QString& elemento) const {
     QString c;
-    fuentesImpresion::Devuelve_Letra_Impresion(c, seccion, elemento, tipo, serie);
+    fuentes.letra(c, seccion, elemento);
     return c;
 }
 
@@ -198,8 +198,8 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     if (s_enCurso)
         return fallo(QStringLiteral("Ya se está imprimiendo un documento. Espere a que termine."));
     BloqueoImpresion bloqueo;
-    // The settings files every element asks for are read once per run.
-    const ficheros::Ronda ronda;
+    // The currency settings read once for the run (the fonts: Trabajo).
+    monedas::relee();
     const QString fichero = ficheroDiseno(doc.codigoTipo(), doc.serie);
     if (fichero.isEmpty())
         return fallo(QStringLiteral("La serie \"") + doc.serie +

@@ -276,8 +276,6 @@ db::Resultado refrescaCliente(documentos::Documento& doc) {
 }
 
 Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) {
-    // The settings files every element asks for are read once per run.
-    const ficheros::Ronda ronda;
     Resultado res;
     auto avisa = [&res](const QString& texto) {
         if (!res.aviso.isEmpty())

@@ -5,6 +5,7 @@
 // Blocks and tables draw on impresion::impresora(), in centimetres.
 
 #include "core/basico/estado.h"
+#include "core/basico/fuentes_impresion.h"
 #include "documents/documento/documento.h"
 #include "documents/diseno/valores_diseno.h"
 #include "platform/db/base.h"
@@ -36,6 +37,7 @@ public:
 
     QString tipo;     // kind code, for the fonts
     QString serie;    // the series as the document holds it, for the fonts
+    fuentesImpresion::Fuentes fuentes;  // read once for the run
     QString fichero;  // the layout file
     documentos::Tercero tercero;  // the party as printed (never the window's)
     bool serieImpresa = false;

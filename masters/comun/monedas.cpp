@@ -4,12 +4,9 @@
 #include "core/datos/rutas.h"
 #include "platform/db/precios_ticket.h"
 #include "platform/files/fichero_monedas.h"
-#include "platform/files/ficheros.h"
 #include "platform/vb/formato.h"
 #include "platform/vb/numeros.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace monedas {
@@ -36,31 +33,10 @@ bool esMoneda1(const QString& Tipo_Moneda) {
     return Basico::esMoneda1(Tipo_Moneda);
 }
 
-// What the formatters' copy was read from: the file as found on disk.
-struct Huella {
-    QString ruta;
-    bool existe = false;
-    qint64 modificado = 0;
-    qint64 tamano = -1;
-    bool operator==(const Huella&) const = default;
-};
-
-Huella huellaActual() {
-    Huella h;
-    h.ruta = ficheros::buscaNombre(ruta());
-    const QFileInfo info(h.ruta);
-    h.existe = info.isFile();
-    if (h.existe) {
-        h.modificado = info.lastModified().toMSecsSinceEpoch();
-        h.tamano = info.size();
-    }
-    return h;
-}
-
+// The formatters' copy of the settings; read again only when asked
+// (relee, Establece_Valores, this program's own save).
 struct Cache {
     bool valida = false;
-    quint64 ronda = 0;  // the round it was last checked in
-    Huella huella;
     AjustesMonedas ajustes;
 };
 
@@ -156,21 +132,17 @@ void Actualiza() {
         .guarda(&r);
 }
 
-const AjustesMonedas& vigentes() {
-    Cache& c = cache();
-    // Within one print run or save the file is looked at once.
-    const quint64 ronda = ficheros::rondaActual();
-    if (c.valida && ronda != 0 && c.ronda == ronda)
-        return c.ajustes;
-    const Huella ahora = huellaActual();
-    c.ronda = ronda;
-    if (c.valida && c.huella == ahora)
-        return c.ajustes;
+const AjustesMonedas& relee() {
     Actualiza();
-    c.huella = huellaActual();
+    Cache& c = cache();
     c.ajustes.carga();
     c.valida = true;
     return c.ajustes;
+}
+
+const AjustesMonedas& vigentes() {
+    const Cache& c = cache();
+    return c.valida ? c.ajustes : relee();
 }
 
 void olvida() {
@@ -187,8 +159,9 @@ QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad) {
 
 void Establece_Valores(ficheros::LecturaAjustes* leida) {
     Actualiza();
-    AjustesMonedas a;
+    AjustesMonedas& a = cache().ajustes;
     g_deFichero = a.carga(leida);
+    cache().valida = true;
     Basico::Nombre_Moneda1 = a.nombre1;
     Basico::Nombre_Moneda2 = a.nombre2;
     // Every reader compares with "1" and "2" and names columns with it.

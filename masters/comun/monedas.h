@@ -71,17 +71,25 @@ QString formatea(double cantidad, int decimales);
 // currencies, working currency 2, rate 1); any other file is left alone.
 void Actualiza();
 
-// The settings the formatters use: money.jpg as it is now. It is read again
-// only when the file changed (or after olvida()), so a save applies to the
-// very next call.
+// The settings the formatters use: money.jpg as read at start-up
+// (Establece_Valores), after this program saved it (guarda) or at the start
+// of the current user action (relee); the first call reads it when none of
+// these did. No amount looks at the file.
 const AjustesMonedas& vigentes();
+// Reads money.jpg again (after Actualiza) for the formatters. A user action
+// that formats amounts (a load, a save, a print run, a report) calls it once
+// at its start, so a file another station changed applies from its next
+// action on.
+const AjustesMonedas& relee();
+// The next vigentes() reads the file again.
 void olvida();
 
 // Prices of articles and document lines, and document totals.
 QString Formato_Moneda_Articulo(const QString& Tipo_Moneda, double Cantidad);
 QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad);
 
-// Start-up: Actualiza, then the six currency globals from money.jpg. The
+// Start-up: Actualiza, then the six currency globals from money.jpg (and
+// the formatters' copy, vigentes(), from the same read). The
 // working currency is "1" when its line reads 1, else "2"; a file without
 // the line (or no file at all) leaves the names and symbols empty, the
 // working currency "2" and the rate 1. `leida` gets how the file was read.

@@ -2,7 +2,7 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/bases.h"
-#include "platform/files/ficheros.h"
+#include "masters/comun/monedas.h"
 
 namespace informes {
 
@@ -17,7 +17,7 @@ QString sqlBeneficios(bool compras) {
 }
 
 Beneficios beneficios(const Periodo& p) {
-    const ficheros::Ronda ronda;  // the currency settings read once
+    monedas::relee();  // the currency settings read once
     Beneficios r;
     double ventas = 0, compras = 0;
     const db::Parametros v = valoresPeriodo(p);

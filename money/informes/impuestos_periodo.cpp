@@ -1,7 +1,7 @@
 #include "money/informes/impuestos_periodo.h"
 
 #include "core/datos/bases.h"
-#include "platform/files/ficheros.h"
+#include "masters/comun/monedas.h"
 
 namespace informes {
 
@@ -84,7 +84,7 @@ void cierraLado(LadoImpuestos& lado, const Sumas& s) {
 }  // namespace
 
 Impuestos impuestos(const FiltrosImpuestos& f) {
-    const ficheros::Ronda ronda;  // the currency settings read once
+    monedas::relee();  // the currency settings read once
     Impuestos r;
     Sumas facturas, compras;
     const Periodo& p = f.periodo;

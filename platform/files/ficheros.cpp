@@ -261,20 +261,12 @@ QString entradaParecida(const QString& carpeta, const QString& nombre) {
     return l ? l->entradas.value(pliegaNombre(nombre)) : QString();
 }
 
-std::atomic<int> g_rondas{0};
-std::atomic<quint64> g_ronda{0};
-std::atomic<quint64> g_ultimaRonda{0};
-
 // Our own change to a folder drops its listing at once, whatever its time
-// says (a coarse clock may not have moved), and starts a new round.
+// says (a coarse clock may not have moved).
 void olvidaListado(const QString& ruta) {
     const QString carpeta = QFileInfo(ruta).absolutePath();
-    {
-        const QMutexLocker cerrojo(&cerrojoListados());
-        listados().remove(carpeta);
-    }
-    if (g_rondas.load() > 0)
-        g_ronda.store(++g_ultimaRonda);
+    const QMutexLocker cerrojo(&cerrojoListados());
+    listados().remove(carpeta);
 }
 
 bool mismoFichero(const QString& a, const QString& b) {
@@ -311,20 +303,6 @@ mode_t umaskActual() {
 }
 
 }  // namespace
-
-Ronda::Ronda() {
-    if (g_rondas.fetch_add(1) == 0)
-        g_ronda.store(++g_ultimaRonda);
-}
-
-Ronda::~Ronda() {
-    if (g_rondas.fetch_sub(1) == 1)
-        g_ronda.store(0);
-}
-
-quint64 rondaActual() {
-    return g_ronda.load();
-}
 
 bool modoNuevo(const QString& ruta) {
     return !ruta.isEmpty() && ::chmod(QFile::encodeName(ruta).constData(), 0666 & ~umaskActual()) == 0;

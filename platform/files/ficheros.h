@@ -41,21 +41,6 @@ QStringList nombresEn(const QString& carpeta, quint64* generacion = nullptr);
 // and tests).
 quint64 lecturasDeCarpetas();
 
-// One user action's reading of its settings files (a print run, a save):
-// while a Ronda is alive, a reader that would look a file up again for each
-// element (the print's font file, the currency file of every amount) looks
-// it up once and keeps what it read. A file written through this layer
-// meanwhile starts a new round. Nested rounds share the outer one.
-class Ronda {
-public:
-    Ronda();
-    ~Ronda();
-    Ronda(const Ronda&) = delete;
-    Ronda& operator=(const Ronda&) = delete;
-};
-// The round in force: 0 when none, else a number no earlier round had.
-quint64 rondaActual();
-
 // A regular file (or a folder) of that name exists, case aside.
 bool existe(const QString& ruta);
 bool existeCarpeta(const QString& ruta);

@@ -7,7 +7,6 @@
 #include "core/datos/reloj.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/valores.h"
-#include "platform/files/ficheros.h"
 #include "platform/vb/fechas.h"
 #include "platform/vb/numeros.h"
 
@@ -90,7 +89,7 @@ QString Reparaciones::textoCantidad() const { return Basico::Numero_SQL(double(f
 QString Reparaciones::textoTotal() const { return Basico::Formato_Importe(total); }
 
 Reparaciones reparaciones(const QString& tecnico, const Periodo& p) {
-    const ficheros::Ronda ronda;  // the currency settings read once
+    monedas::relee();  // the currency settings read once
     Reparaciones r;
     const QString sql = sqlReparaciones(!tecnico.isEmpty());
     db::Parametros v = valoresPeriodo(p);

@@ -2,7 +2,6 @@
 
 #include "core/basico/estado.h"
 #include "masters/comun/monedas.h"
-#include "platform/files/ficheros.h"
 #include "platform/grid/rejilla.h"
 #include "platform/ui/dialogos.h"
 #include "platform/vb/fechas.h"
@@ -77,7 +76,7 @@ void muestraFilas(Rejilla& g, Basico::Tabla& impreso, QList<QStringList> filas, 
 
 void rellenaArticulos(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::Articulo>& lista,
                       const QList<int>& orden, bool conMarca, int* banda) {
-    const ficheros::Ronda ronda;  // the currency settings read once
+    monedas::relee();  // the currency settings read once
     const QString moneda = Basico::Moneda_Trabajo;
     QList<QStringList> filas;
     filas.reserve(orden.size());
@@ -94,7 +93,7 @@ void rellenaArticulos(Rejilla& g, Basico::Tabla& impreso, const QList<estadistic
 
 void rellenaManoObra(Rejilla& g, Basico::Tabla& impreso, const QList<estadisticas::ManoObra>& lista,
                      const QList<int>& orden, int* banda) {
-    const ficheros::Ronda ronda;
+    monedas::relee();  // the currency settings read once
     QList<QStringList> filas;
     filas.reserve(orden.size());
     for (const int i : orden) {

@@ -5,7 +5,6 @@
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/texto_es.h"
-#include "platform/files/ficheros.h"
 #include "platform/vb/numeros.h"
 
 #include <QHash>
@@ -56,7 +55,7 @@ QString sqlClientesVolumen(OrdenClientes orden) {
 QString Volumen::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }
 
 Volumen volumen(const FiltrosVolumen& f) {
-    const ficheros::Ronda ronda;  // the currency settings read once
+    monedas::relee();  // the currency settings read once
     Volumen r;
     // The volume of each client name (folded as the names compare).
     QHash<QString, double> porNombre;

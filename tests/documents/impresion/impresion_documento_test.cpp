@@ -3,6 +3,7 @@
 // not repeat (a mixed address, the wrong party table, a job sent with a
 // step missing, a row that never fits, a second run meanwhile).
 
+#include "core/basico/fuentes_impresion.h"
 #include "core/dialogos/frmYesNoMem.h"
 #include "documents/impresion/bloques_impresion.h"
 #include "documents/diseno/fichero_diseno.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QImage>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -422,6 +424,49 @@ TEST_F(Impresion, UnaFichaIlegibleImprimeSoloElNombreYLoDice) {
     EXPECT_TRUE(textos().contains(QStringLiteral("Otro cliente")));
     EXPECT_FALSE(textos().contains(QStringLiteral("C/ Sol, 3"))) << "never the address of the party it replaced";
     EXPECT_EQ(entregados().size(), 1u);
+}
+
+// Another station saves other currency decimals and other fonts between
+// two prints: each print reads both once at its start, so the second one
+// prints with them.
+TEST_F(Impresion, LoQueOtroPuestoCambiaEntreDosImpresionesValeEnLaSiguiente) {
+    const documentos::Documento d = factura(1, 1);
+    auto nombreDocumento = [this]() -> std::optional<impresion::Fuente> {
+        for (const auto& doc : entregados())
+            for (const auto& pag : doc.paginas)
+                for (const auto& op : pag.operaciones)
+                    if (op.tipo == impresion::TipoOperacion::Texto && op.texto.trimmed() == u"FACTURA")
+                        return op.fuente;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(imprime(d));
+    EXPECT_TRUE(textos().contains(QStringLiteral("20.00"))) << textos().join(u'|').toStdString();
+    EXPECT_FALSE(textos().contains(QStringLiteral("20.000")));
+    ASSERT_TRUE(nombreDocumento());
+    EXPECT_EQ(nombreDocumento()->tamano, 18);
+
+    // Written as another station's program writes them, not through this one.
+    auto escribeOtro = [](const QString& nombre, const QByteArray& datos) {
+        QFile f(prueba::ruta(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(datos), datos.size());
+    };
+    escribeOtro(QStringLiteral("money.jpg"), "Euro\r\nEuro\r\n 1 \r\n 1 \r\n3\r\n3\r\n2\r\n2\r\n\xE2\x82\xAC\r\n\xE2\x82\xAC\r\n");
+    QByteArray fuentes;
+    for (fuentesImpresion::Entrada e : fuentesImpresion::Valores_Iniciales()) {
+        if (e.texto == u"Nombre" && e.letra.Tamano == 18)
+            e.letra.Tamano = 24;
+        for (const QString& l : {e.texto, e.letra.Nombre, QString::number(e.letra.Tamano), QString::number(e.letra.Negrita),
+                                 QString::number(e.letra.Cursiva), QString::number(e.letra.Subrayada), e.letra.Color})
+            fuentes += l.toUtf8() + "\r\n";
+    }
+    escribeOtro(QStringLiteral("tlConfImpFact.ini"), fuentes);
+
+    m_impresora.grabacion().borra();
+    ASSERT_TRUE(imprime(d));
+    EXPECT_TRUE(textos().contains(QStringLiteral("20.000"))) << textos().join(u'|').toStdString();
+    ASSERT_TRUE(nombreDocumento());
+    EXPECT_EQ(nombreDocumento()->tamano, 24);
 }
 
 TEST_F(Impresion, UnPasoFalladoNoEnviaNada) {

@@ -93,11 +93,14 @@ TEST_F(Monedas, SinFicheroODecimalesDosDecimales) {
     EXPECT_EQ(Formato_Moneda_Articulo(QStringLiteral("2"), 7), QStringLiteral("7.00"));
     EXPECT_FALSE(QFile::exists(prueba::ruta(kFicheroMonedas))) << "no file is made";
     escribeMonedas(QStringLiteral("Euro\r\nEuro\r\n 2 \r\n 1 \r\n3\r\n3\r\n"));
+    relee();  // the next action
     EXPECT_EQ(Formato_Moneda_Articulo(QStringLiteral("2"), 7), QStringLiteral("7.000"));
     EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 7), QStringLiteral("7.00")) << "line 8 missing";
 }
 
-TEST_F(Monedas, UnCambioDelFicheroValeEnLaSiguienteLlamada) {
+// Our own save applies to the very next amount; a file another station
+// wrote applies from the next action on (relee), never in the middle of one.
+TEST_F(Monedas, UnCambioDelFicheroValeEnLaSiguienteAccion) {
     escribeMonedas(diezLineas("2", "2", "2", "2"));
     EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 1.5), QStringLiteral("1.50"));
     AjustesMonedas::deUnaMoneda(QStringLiteral("Euro"), QStringLiteral("€"), 1, 4).guarda();
@@ -105,8 +108,12 @@ TEST_F(Monedas, UnCambioDelFicheroValeEnLaSiguienteLlamada) {
     EXPECT_EQ(Formato_Moneda_Articulo(QStringLiteral("1"), 1.55), QStringLiteral("1.6"));
     // Written by someone else (another station on the shared folder).
     escribeMonedas(diezLineas("0", "0", "3", "3"));
+    EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 1.5), QStringLiteral("1.5000")) << "within the action";
+    relee();
     EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 1.5), QStringLiteral("1.500"));
     QFile::remove(prueba::ruta(kFicheroMonedas));
+    EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 1.5), QStringLiteral("1.500"));
+    relee();
     EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 1.5), QStringLiteral("1.50"));
 }
 
@@ -161,6 +168,7 @@ TEST_F(Monedas, EstableceValores) {
     }
     // The decimals of a name with a comma are still its own.
     escribeMonedas(QStringLiteral("Euro, moneda\r\nEuro, moneda\r\n 2 \r\n 1 \r\n3\r\n3\r\n1\r\n1\r\n€\r\n€\r\n"));
+    Establece_Valores();
     EXPECT_EQ(Formato_Moneda_Articulo(QStringLiteral("2"), 1), QStringLiteral("1.000"));
     EXPECT_EQ(Formato_Moneda_Final(QStringLiteral("2"), 1), QStringLiteral("1.0"));
 }

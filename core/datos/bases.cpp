@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSet>
 #include <QHash>
 #include <QTemporaryFile>
@@ -167,37 +166,18 @@ bool adjuntaBase(db::Base& base, const QString& nombre, const QString& alias) {
 
 QList<int> anosConBase(int desde, int hasta) {
     // One listing of the folder instead of a lookup per year (the material
-    // step spans more than a century), the kept one: a save asks at every
-    // write, and the folder may hold thousands of other files. Its year
-    // files are picked out once per listing, not at every call.
-    struct AnosDeCarpeta {
-        QString carpeta;
-        quint64 generacion = 0;
-        QSet<int> anos;
-    };
-    static QMutex cerrojo;
-    static AnosDeCarpeta vistos;
+    // step spans more than a century).
     const QString carpeta = carpetaDatos();
-    quint64 generacion = 0;
-    const QStringList nombres = ficheros::nombresEn(carpeta, &generacion);
     QSet<int> presentes;
-    {
-        const QMutexLocker bloqueo(&cerrojo);
-        if (generacion != 0 && vistos.generacion == generacion && vistos.carpeta == carpeta) {
-            presentes = vistos.anos;
-        } else {
-            for (const QString& f : nombres) {
-                if (!f.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
-                    continue;
-                const QString raiz = f.left(f.size() - 4);
-                bool ok = false;
-                const int ano = raiz.toInt(&ok);
-                if (ok && raiz.size() == 4 && nombreBaseAno(ano).compare(f, Qt::CaseInsensitive) == 0 &&
-                    QFileInfo(QDir(carpeta).filePath(f)).isFile())
-                    presentes.insert(ano);
-            }
-            vistos = {carpeta, generacion, presentes};
-        }
+    for (const QString& f : ficheros::nombresEn(carpeta)) {
+        if (!f.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
+            continue;
+        const QString raiz = f.left(f.size() - 4);
+        bool ok = false;
+        const int ano = raiz.toInt(&ok);
+        if (ok && raiz.size() == 4 && nombreBaseAno(ano).compare(f, Qt::CaseInsensitive) == 0 &&
+            QFileInfo(QDir(carpeta).filePath(f)).isFile())
+            presentes.insert(ano);
     }
     QList<int> anos;
     for (int a = desde; a <= hasta; ++a)

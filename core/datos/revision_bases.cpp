@@ -150,7 +150,7 @@ bool hayAnoApartado(int ano) {
 }
 
 QString anoApartado(int ano) {
-    // The folder's kept listing: the agenda asks at every day it shows.
+    // One listing of the folder.
     const QString prefijo = nombreBaseAno(ano) + kMarcaApartada;
     for (const QString& n : ficheros::nombresEn(carpetaDatos()))
         if (n.startsWith(prefijo, Qt::CaseInsensitive))

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -20,9 +19,7 @@
 #include <string_view>
 #include <dirent.h>
 #include <functional>
-#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace ficheros {
@@ -37,236 +34,57 @@ QString pliegaNombre(const QString& nombre) {
 
 namespace {
 
-// What a folder held when it was last listed: its entries by their name
-// folded (NFC, case folded), the first in name order for each, and the
-// folder's identity and change time then. A lookup of a name the folder
-// lacks answers from here instead of listing the folder again. Any entry
-// made, removed or renamed in the folder changes its time; then its names
-// are read again, bytes only, and only when they differ from the kept
-// ones is the listing built anew. The files SQLite makes and removes in
-// every transaction (a database's "-journal", "-wal", "-shm" and "-mj..."
-// super-journal) are left out: a save's own journal changes the folder's
-// time but not what the listing holds, while a file another station adds
-// or removes does change it.
-//
-// On a local file system the folder is also watched (inotify): while no
-// name but a transaction's own file has come or gone, the listing stands
-// without looking at the folder at all, so a name the folder lacks stays
-// known as missing until the folder gains a name. A shared folder on
-// another machine tells no one of its changes: there the time decides.
-struct Listado {
-    dev_t dispositivo = 0;
-    ino_t nodo = 0;
-    qint64 segundos = 0;
-    qint64 nanos = 0;
-    quint64 huella = 0;  // of the names kept, in any order
-    QHash<QString, QString> entradas;
-    quint64 generacion = 0;  // a number no other listing had
-    int vigia = -1;          // the folder's inotify watch, -1 when none
-    bool sucio = false;      // the watch saw a name come or go
-    QStringList ordenados;   // entradas' names in name order, made when first asked
-};
+std::atomic<quint64> g_lecturas{0};
 
-bool terminaEn(std::string_view nombre, std::string_view final) {
-    return nombre.size() > final.size() && nombre.substr(nombre.size() - final.size()) == final;
-}
-
-// A transaction's own file beside a database (see Listado).
-bool esDeTransaccion(std::string_view n) {
-    if (terminaEn(n, "-journal") || terminaEn(n, "-wal") || terminaEn(n, "-shm"))
-        return true;
-    // The super-journal of a transaction over several files: "<database>-mj"
-    // and 9 hexadecimal digits as SQLite names it (6 random, a 9, 2 random);
-    // 8 are taken as well.
-    for (const size_t digitos : {size_t(9), size_t(8)}) {
-        if (n.size() <= digitos + 3 || n.substr(n.size() - digitos - 3, 3) != "-mj")
-            continue;
-        bool hex = true;
-        for (char c : n.substr(n.size() - digitos))
-            hex = hex && std::isxdigit(static_cast<unsigned char>(c));
-        if (hex)
-            return true;
-    }
-    return false;
-}
-
-quint64 mezcla(quint64 x) {
-    // splitmix64's finaliser: every bit of the name's hash reaches the sum.
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
-// The folder's names (those a listing keeps), one after another each ended
-// by a zero byte, and their fingerprint; false when it cannot be read.
-bool leeNombres(const QByteArray& carpeta, std::string* nombres, quint64* huella) {
-    DIR* d = ::opendir(carpeta.constData());
+// Each entry of a folder but "." and "..", its name in the bytes the folder
+// holds, unsorted and without a stat of each (a shared folder may hold
+// thousands of other files); false when it cannot be listed.
+template <typename Cada>
+bool recorreCarpeta(const QString& carpeta, Cada cada) {
+    DIR* d = ::opendir(QFile::encodeName(carpeta).constData());
     if (!d)
         return false;
-    quint64 suma = 0, mezclados = 0, n = 0;
+    ++g_lecturas;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view nombre(e->d_name);
-        if (nombre == "." || nombre == ".." || esDeTransaccion(nombre))
-            continue;
-        const quint64 h = std::hash<std::string_view>{}(nombre);
-        suma += mezcla(h);
-        mezclados ^= mezcla(h ^ 0x9e3779b97f4a7c15ULL);
-        ++n;
-        nombres->append(nombre);
-        nombres->push_back('\0');
+        if (nombre != "." && nombre != "..")
+            cada(nombre);
     }
     ::closedir(d);
-    *huella = suma ^ (mezclados << 1) ^ mezcla(n);
     return true;
 }
 
-QMutex& cerrojoListados() {
-    static QMutex m;
-    return m;
+bool esAscii(std::string_view n) {
+    return std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-QHash<QString, Listado>& listados() {
-    static QHash<QString, Listado> l;
-    return l;
+bool igualesAscii(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
-std::atomic<quint64> g_generaciones{0};
-std::atomic<quint64> g_lecturas{0};
-
-// File systems whose folders may change on another machine: inotify hears
-// nothing of those changes.
-bool esRemoto(const QByteArray& ruta) {
-    struct statfs fs {};
-    if (::statfs(ruta.constData(), &fs) != 0)
-        return true;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0x6969UL:      // NFS
-    case 0x517BUL:      // SMB
-    case 0xFF534D42UL:  // CIFS
-    case 0xFE534D42UL:  // SMB2
-    case 0x65735546UL:  // FUSE
-    case 0x01021997UL:  // 9P
-    case 0x00C36400UL:  // Ceph
-    case 0x73757245UL:  // Coda
-    case 0x5346414FUL:  // AFS
-    case 0x47504653UL:  // GPFS
-    case 0x0BD00BD0UL:  // Lustre
-        return true;
-    default:
-        return false;
-    }
+QString nombreDe(std::string_view n) {
+    return QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
 }
 
-// The process's one inotify descriptor, -1 when there is none.
-int inotify() {
-    static const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    return fd;
-}
-
-// What the watches heard since the last call: the listing of each watched
-// folder where a name (not a transaction's file) came or went is marked;
-// a lost watch drops its listing. Call with cerrojoListados() held.
-void leeAvisos() {
-    const int fd = inotify();
-    if (fd < 0)
-        return;
-    alignas(inotify_event) char avisos[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, avisos, sizeof avisos);
-        if (n <= 0)
-            return;
-        for (ssize_t i = 0; i < n;) {
-            const auto* e = reinterpret_cast<const inotify_event*>(avisos + i);
-            i += ssize_t(sizeof(inotify_event) + e->len);
-            const bool desbordado = (e->mask & IN_Q_OVERFLOW) != 0;
-            const bool perdido = (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) != 0;
-            if (!desbordado && !perdido && e->len > 0 && esDeTransaccion(std::string_view(e->name)))
-                continue;
-            for (auto it = listados().begin(); it != listados().end();) {
-                if (desbordado || it->vigia == e->wd) {
-                    if (perdido)
-                        it->vigia = -1;
-                    it->sucio = true;
-                }
-                ++it;
-            }
-        }
-    }
-}
-
-// The listing of `carpeta` brought up to date, or nullptr when it is no
-// folder. Call with cerrojoListados() held.
-const Listado* listadoAlDia(const QString& carpeta) {
-    const QString clave = QFileInfo(carpeta).absoluteFilePath();
-    const QByteArray ruta = QFile::encodeName(clave);
-    struct stat info {};
-    if (::stat(ruta.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return nullptr;
-    QHash<QString, Listado>& todos = listados();
-    leeAvisos();
-    auto it = todos.find(clave);
-    const bool mismo = it != todos.end() && it->dispositivo == info.st_dev && it->nodo == info.st_ino;
-    if (mismo && it->vigia >= 0 && !it->sucio)
-        return &*it;  // watched, and no name came or went
-    if (mismo && it->vigia < 0 && it->segundos == qint64(info.st_mtim.tv_sec) &&
-        it->nanos == qint64(info.st_mtim.tv_nsec))
-        return &*it;
-    // Watched before it is read: a change while it is read is heard.
-    int vigia = -1;
-    if (inotify() >= 0 && !esRemoto(ruta))
-        vigia = ::inotify_add_watch(inotify(), ruta.constData(),
-                                    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
-                                        IN_MOVE_SELF | IN_ONLYDIR);
-    // The names alone, straight from the folder (no sort, no stat of each
-    // entry): a shared folder may hold thousands of other files.
-    std::string nombres;
-    quint64 huella = 0;
-    const bool leido = leeNombres(ruta, &nombres, &huella);
-    ++g_lecturas;
-    if (mismo && leido && it->huella == huella) {
-        it->segundos = qint64(info.st_mtim.tv_sec);
-        it->nanos = qint64(info.st_mtim.tv_nsec);
-        it->vigia = vigia;
-        it->sucio = false;
-        return &*it;
-    }
-    Listado l{info.st_dev, info.st_ino, qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), huella, {},
-              ++g_generaciones, vigia, false, {}};
-    for (size_t i = 0; leido && i < nombres.size();) {
-        const size_t fin = nombres.find('\0', i);
-        const QString n = QFile::decodeName(QByteArray(nombres.data() + i, qsizetype(fin - i)));
-        i = fin + 1;
-        const QString k = pliegaNombre(n);
-        const auto sitio = l.entradas.find(k);
-        if (sitio == l.entradas.end())
-            l.entradas.insert(k, n);
-        else if (n < *sitio)
-            *sitio = n;  // the first in name order
-    }
-    if (!leido) {
-        l.segundos = -1;  // read again next time
-        l.sucio = true;
-    }
-    if (todos.size() >= 64)
-        todos.clear();
-    return &*todos.insert(clave, std::move(l));
-}
-
-// The entry of `carpeta` whose name equals `nombre` case aside, or "".
+// The entry of `carpeta` whose name equals `nombre` case aside (the first
+// in name order among several), or "". Two plain ASCII names compare
+// byte by byte; any other pair by their folded names.
 QString entradaParecida(const QString& carpeta, const QString& nombre) {
-    const QMutexLocker cerrojo(&cerrojoListados());
-    const Listado* l = listadoAlDia(carpeta);
-    return l ? l->entradas.value(pliegaNombre(nombre)) : QString();
-}
-
-// Our own change to a folder drops its listing at once, whatever its time
-// says (a coarse clock may not have moved).
-void olvidaListado(const QString& ruta) {
-    const QString carpeta = QFileInfo(ruta).absolutePath();
-    const QMutexLocker cerrojo(&cerrojoListados());
-    listados().remove(carpeta);
+    const QByteArray bytes = QFile::encodeName(nombre);
+    const std::string_view buscado(bytes.constData(), size_t(bytes.size()));
+    const bool ascii = esAscii(buscado);
+    const QString plegado = pliegaNombre(nombre);
+    QString hallada;
+    (void)recorreCarpeta(carpeta, [&](std::string_view n) {
+        if (ascii && esAscii(n) ? !igualesAscii(n, buscado) : pliegaNombre(nombreDe(n)) != plegado)
+            return;
+        const QString encontrada = nombreDe(n);
+        if (hallada.isEmpty() || encontrada < hallada)
+            hallada = encontrada;
+    });
+    return hallada;
 }
 
 bool mismoFichero(const QString& a, const QString& b) {
@@ -352,25 +170,22 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
                     QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
         return falla(QStringLiteral("No se pudo sustituir %1.").arg(destino));
     temporal.setAutoRemove(false);  // its name is gone
-    olvidaListado(info.absoluteFilePath());
     return true;
 }
 
-QStringList nombresEn(const QString& carpeta, quint64* generacion) {
-    const QMutexLocker cerrojo(&cerrojoListados());
-    Listado* l = const_cast<Listado*>(listadoAlDia(carpeta));
-    if (generacion)
-        *generacion = l ? l->generacion : 0;
-    if (!l)
-        return {};
-    // Sorted once per listing; every caller after that shares it.
-    if (l->ordenados.isEmpty() && !l->entradas.isEmpty()) {
-        l->ordenados.reserve(l->entradas.size());
-        for (const QString& n : l->entradas)
-            l->ordenados.append(n);
-        std::sort(l->ordenados.begin(), l->ordenados.end());
-    }
-    return l->ordenados;
+QStringList nombresEn(const QString& carpeta) {
+    QHash<QString, QString> porNombre;  // by the folded name
+    (void)recorreCarpeta(carpeta, [&porNombre](std::string_view n) {
+        const QString nombre = nombreDe(n);
+        const auto sitio = porNombre.find(pliegaNombre(nombre));
+        if (sitio == porNombre.end())
+            porNombre.insert(pliegaNombre(nombre), nombre);
+        else if (nombre < *sitio)
+            *sitio = nombre;  // the first in name order
+    });
+    QStringList nombres = porNombre.values();
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
 }
 
 quint64 lecturasDeCarpetas() { return g_lecturas.load(); }
@@ -482,10 +297,7 @@ bool copia(const QString& origen, const QString& destino, bool sobrescribe) {
 
 bool borra(const QString& ruta) {
     const QString real = buscaNombre(ruta);
-    const bool borrado = QFileInfo(real).isFile() && QFile::remove(real);
-    if (borrado)
-        olvidaListado(real);
-    return borrado;
+    return QFileInfo(real).isFile() && QFile::remove(real);
 }
 
 bool renombra(const QString& origen, const QString& destino) {
@@ -501,12 +313,7 @@ bool renombra(const QString& origen, const QString& destino) {
         if (hasta == desde)
             return true;
     }
-    const bool hecho = QFile::rename(desde, hasta);
-    if (hecho) {
-        olvidaListado(desde);
-        olvidaListado(hasta);
-    }
-    return hecho;
+    return QFile::rename(desde, hasta);
 }
 
 QStringList listaFicheros(const QString& carpeta, const QStringList& patrones) {
@@ -599,13 +406,9 @@ bool reemplazaVarios(const QList<Reemplazo>& lista, QString* fallido, QString* e
             else if (renombraEncima(p.anterior, p.destino))
                 p.anterior.clear();
         }
-        for (const Paso& p : pasos)
-            olvidaListado(p.destino);
         return falla(lista[i].destino, motivo);
     }
     limpia();
-    for (const Paso& p : pasos)
-        olvidaListado(p.destino);
     return true;
 }
 

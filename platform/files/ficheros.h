@@ -22,23 +22,16 @@ QString pliegaNombre(const QString& nombre);
 // without regard to case (an exact match wins; among several others, the
 // first in name order). Components that match nothing are kept as given, so
 // the result also names where a new file goes: "datos/Nuevo.ini" with a
-// folder "Datos" gives "Datos/Nuevo.ini". A folder is listed once and its
-// listing kept until the folder changes (an entry made, removed or renamed
-// in it changes its time), so a name the folder lacks costs no listing. On
-// a local file system the folder is watched as well: while only the files
-// SQLite keeps beside a database during a transaction come and go (every
-// save makes and removes one), the listing stands without a look at the
-// folder, and a missing name stays known as missing until a name comes.
+// folder "Datos" gives "Datos/Nuevo.ini". A path that exists as written
+// costs one stat; a folder is listed only for a component missing as
+// written, and nothing is kept between calls, so another station's new or
+// removed file is seen at the very next one.
 QString buscaNombre(const QString& ruta);
-// The names in a folder from that same kept listing, in name order: one of
-// each name case aside (the first in name order), without the files SQLite
-// keeps beside a database during a transaction. Empty when it is no folder.
-// `generacion` (when given) gets a number that stays the same while the
-// listing does and no other listing had: what a caller keeps of the names
-// holds while it is unchanged.
-QStringList nombresEn(const QString& carpeta, quint64* generacion = nullptr);
-// How many times a folder's names have been read so far (for measurements
-// and tests).
+// The names in a folder, read now, in name order: one of each name case
+// aside (the first in name order). Empty when it is no folder.
+QStringList nombresEn(const QString& carpeta);
+// How many times a folder has been listed so far (for measurements and
+// tests).
 quint64 lecturasDeCarpetas();
 
 // A regular file (or a folder) of that name exists, case aside.

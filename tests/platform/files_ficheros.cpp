@@ -70,26 +70,23 @@ TEST(FilesNombres, ExactNameWinsOverOthers) {
     EXPECT_EQ(leeBytes(c + "/a.INI"), "2");  // first in name order: "A.ini"
 }
 
-// The kept listing of a folder: another process's new file is found and
-// its removed one missed at the next lookup, while the files a database
-// transaction makes and removes beside its file are no entries.
-TEST(FilesNombres, KeptListingFollowsOtherProcesses) {
+// Nothing is kept of a folder: another process's new file is found and its
+// removed one missed at the very next lookup, and the files a database
+// transaction makes beside its file change nothing of what is found.
+TEST(FilesNombres, LookupsFollowOtherProcesses) {
     const QString c = entorno::carpetaPrueba();
     escribeCrudoFilesFicheros(c + "/Ventas.mdb", "x");
-    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");  // missing: the listing is kept
+    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
 
     auto otro = [](const QStringList& orden) { return QProcess::execute(orden.first(), orden.mid(1)) == 0; };
     ASSERT_TRUE(otro({"touch", c + "/Money.JPG"}));
     EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/Money.JPG");
     EXPECT_TRUE(existe(c + "/MONEY.jpg"));
 
-    // A transaction's journal comes and goes: the entries stay what they were.
     escribeCrudoFilesFicheros(c + "/Ventas.mdb-journal", "j");
-    escribeCrudoFilesFicheros(c + "/Ventas.mdb-mj0A1B2C3D", "m");
-    EXPECT_EQ(nombresEn(c), QStringList({"Money.JPG", "Ventas.mdb"}));
-    ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-journal"));
-    ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-mj0A1B2C3D"));
     EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/Money.JPG");
+    EXPECT_EQ(buscaNombre(c + "/VENTAS.MDB"), c + "/Ventas.mdb");
+    ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-journal"));
 
     ASSERT_TRUE(otro({"rm", c + "/Money.JPG"}));
     EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
@@ -97,45 +94,45 @@ TEST(FilesNombres, KeptListingFollowsOtherProcesses) {
     ASSERT_TRUE(otro({"touch", c + "/2026.MDB"}));
     EXPECT_EQ(nombresEn(c), QStringList({"2026.MDB", "Ventas.mdb"}));
     EXPECT_TRUE(nombresEn(c + "/nada").isEmpty());
+    EXPECT_TRUE(nombresEn(c + "/Ventas.mdb").isEmpty()) << "a file is no folder";
 }
 
-// Every save makes and removes its journal beside the database, which
-// changes the folder's time: a missing name is still known as missing
-// without reading the folder again, until a name comes (in any case).
-TEST(FilesNombres, AMissingNameCostsNoListingWhileOnlyJournalsComeAndGo) {
+// A name that exists as written costs a stat and no listing; one written in
+// another case (or missing) lists its folder once, never kept.
+TEST(FilesNombres, OnlyANameMissingAsWrittenListsItsFolder) {
     const QString c = entorno::carpetaPrueba();
-    escribeCrudoFilesFicheros(c + "/Ventas.mdb", "x");
-    for (int i = 0; i < 20; ++i)
-        escribeCrudoFilesFicheros(c + QStringLiteral("/otro_%1.txt").arg(i), "o");
-    quint64 generacion = 0;
-    const QStringList antes = nombresEn(c, &generacion);
-    EXPECT_EQ(antes.size(), 21);
-    EXPECT_NE(generacion, 0u);
-    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
-    const quint64 lecturas = lecturasDeCarpetas();
-    for (int i = 0; i < 5; ++i) {
-        escribeCrudoFilesFicheros(c + "/Ventas.mdb-journal", "j");
-        ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-journal"));
-        EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
-        quint64 otra = 0;
-        EXPECT_EQ(nombresEn(c, &otra), antes);
-        EXPECT_EQ(otra, generacion) << "the same listing, names and all";
+    QDir(c).mkdir("Datos");
+    escribeCrudoFilesFicheros(c + "/Datos/Ventas.mdb", "x");
+    struct Caso {
+        const char* ruta;
+        const char* hallada;
+        quint64 listados;
+    };
+    const Caso casos[] = {
+        {"/Datos/Ventas.mdb", "/Datos/Ventas.mdb", 0},
+        {"/Datos/ventas.MDB", "/Datos/Ventas.mdb", 1},
+        {"/Datos/money.jpg", "/Datos/money.jpg", 1},
+        {"/Datos/money.jpg", "/Datos/money.jpg", 1},  // nothing kept: listed again
+        {"/datos/Ventas.mdb", "/Datos/Ventas.mdb", 1},
+        {"/datos/ventas.mdb", "/Datos/Ventas.mdb", 2},
+        {"/nada/a.ini", "/nada/a.ini", 1},
+    };
+    for (const Caso& k : casos) {
+        const quint64 antes = lecturasDeCarpetas();
+        EXPECT_EQ(buscaNombre(c + k.ruta), c + k.hallada) << k.ruta;
+        EXPECT_EQ(lecturasDeCarpetas() - antes, k.listados) << k.ruta;
     }
-    if (lecturasDeCarpetas() != lecturas)
-        GTEST_SKIP() << "this file system is not watched here (the folder's time decides)";
-    // A save over several files also makes and removes a super-journal,
-    // named as SQLite names it.
-    for (int i = 0; i < 5; ++i) {
-        escribeCrudoFilesFicheros(c + "/Ventas.mdb-mjFD3F8095D", "m");
-        ASSERT_TRUE(QFile::remove(c + "/Ventas.mdb-mjFD3F8095D"));
-        EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/money.jpg");
-    }
-    EXPECT_EQ(lecturasDeCarpetas(), lecturas) << "a super-journal is a transaction's file too";
-    QProcess::execute(QStringLiteral("touch"), {c + "/MONEY.JPG"});
-    EXPECT_EQ(buscaNombre(c + "/money.jpg"), c + "/MONEY.JPG") << "a name another program made is found at once";
-    quint64 nueva = 0;
-    EXPECT_EQ(nombresEn(c, &nueva).size(), 22);
-    EXPECT_NE(nueva, generacion);
+}
+
+// Several names alike but for case: the first in name order, in a lookup
+// and in a folder's names alike.
+TEST(FilesNombres, AmongSeveralTheFirstInNameOrder) {
+    const QString c = entorno::carpetaPrueba();
+    for (const char* n : {"b.ini", "CONF.ini", "Conf.INI", "conf.ini", "Año.txt", "AÑO.TXT"})
+        escribeCrudoFilesFicheros(c + "/" + QString::fromUtf8(n), "x");
+    EXPECT_EQ(buscaNombre(c + "/cOnF.Ini"), c + "/CONF.ini");
+    EXPECT_EQ(buscaNombre(c + QString::fromUtf8("/año.TXT")), c + QString::fromUtf8("/AÑO.TXT"));
+    EXPECT_EQ(nombresEn(c), QStringList({"AÑO.TXT", "CONF.ini", "b.ini"}));
 }
 
 TEST(FilesOperaciones, CopyReplacesTheExistingNameCaseAside) {

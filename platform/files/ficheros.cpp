@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -58,10 +57,11 @@ bool esAscii(std::string_view n) {
     return std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// ASCII letters alone, whatever the locale's own rules (a Turkish dotless i).
 bool igualesAscii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    const auto baja = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&baja](char x, char y) { return baja(x) == baja(y); });
 }
 
 QString nombreDe(std::string_view n) {
@@ -70,7 +70,7 @@ QString nombreDe(std::string_view n) {
 
 // The entry of `carpeta` whose name equals `nombre` case aside (the first
 // in name order among several), or "". Two plain ASCII names compare
-// byte by byte; any other pair by their folded names.
+// letter by letter, case aside; any other pair by their folded names.
 QString entradaParecida(const QString& carpeta, const QString& nombre) {
     const QByteArray bytes = QFile::encodeName(nombre);
     const std::string_view buscado(bytes.constData(), size_t(bytes.size()));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace ficheros {
@@ -53,38 +55,67 @@ bool recorreCarpeta(const QString& carpeta, Cada cada) {
     return true;
 }
 
-bool esAscii(std::string_view n) {
-    return std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// ASCII letters alone, whatever the locale's own rules (a Turkish dotless i).
-bool igualesAscii(std::string_view a, std::string_view b) {
-    const auto baja = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&baja](char x, char y) { return baja(x) == baja(y); });
-}
-
 QString nombreDe(std::string_view n) {
     return QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
 }
 
-// The entry of `carpeta` whose name equals `nombre` case aside (the first
-// in name order among several), or "". Two plain ASCII names compare
-// letter by letter, case aside; any other pair by their folded names.
-QString entradaParecida(const QString& carpeta, const QString& nombre) {
-    const QByteArray bytes = QFile::encodeName(nombre);
-    const std::string_view buscado(bytes.constData(), size_t(bytes.size()));
-    const bool ascii = esAscii(buscado);
-    const QString plegado = pliegaNombre(nombre);
-    QString hallada;
-    (void)recorreCarpeta(carpeta, [&](std::string_view n) {
-        if (ascii && esAscii(n) ? !igualesAscii(n, buscado) : pliegaNombre(nombreDe(n)) != plegado)
-            return;
-        const QString encontrada = nombreDe(n);
-        if (hallada.isEmpty() || encontrada < hallada)
-            hallada = encontrada;
+// A folder's names by their folded name (the first in name order of each),
+// kept with the folder's identity and modification time when listed. An
+// entry made, removed or renamed in a folder changes that time, so a
+// listing is used again only while the time is the same, and only when the
+// folder had last changed before the clock tick the listing began in: a
+// change in that same tick could carry the same time.
+struct Listado {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    timespec cambio{};
+    bool fiable = false;
+    QHash<QString, QString> nombres;
+};
+
+QMutex g_cerrojoListados;
+QHash<QString, Listado> g_listados;  // a few folders at most: a shop uses three or four
+constexpr qsizetype kMaximoListados = 16;
+
+bool antes(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// The names of `carpeta` now (nullptr when it is no folder). Call with
+// g_cerrojoListados held.
+const Listado* listado(const QString& carpeta) {
+    const QString clave = QFileInfo(carpeta).absoluteFilePath();
+    struct stat info {};
+    if (::stat(QFile::encodeName(clave).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return nullptr;
+    const auto it = g_listados.constFind(clave);
+    if (it != g_listados.cend() && it->fiable && it->dispositivo == info.st_dev && it->nodo == info.st_ino &&
+        it->cambio.tv_sec == info.st_mtim.tv_sec && it->cambio.tv_nsec == info.st_mtim.tv_nsec)
+        return &*it;
+    // The coarse clock is the one file times are taken from.
+    timespec inicio{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &inicio);
+    Listado l{info.st_dev, info.st_ino, info.st_mtim, antes(info.st_mtim, inicio), {}};
+    (void)recorreCarpeta(clave, [&l](std::string_view n) {
+        const QString nombre = nombreDe(n);
+        const QString plegado = pliegaNombre(nombre);
+        const auto sitio = l.nombres.find(plegado);
+        if (sitio == l.nombres.end())
+            l.nombres.insert(plegado, nombre);
+        else if (nombre < *sitio)
+            *sitio = nombre;  // the first in name order
     });
-    return hallada;
+    if (g_listados.size() >= kMaximoListados)
+        g_listados.clear();
+    return &*g_listados.insert(clave, std::move(l));
+}
+
+// The entry of `carpeta` whose name equals `nombre` case aside (the first
+// in name order among several), or "".
+QString entradaParecida(const QString& carpeta, const QString& nombre) {
+    const QMutexLocker cerrojo(&g_cerrojoListados);
+    const Listado* l = listado(carpeta);
+    return l ? l->nombres.value(pliegaNombre(nombre)) : QString();
 }
 
 bool mismoFichero(const QString& a, const QString& b) {
@@ -174,16 +205,12 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
 }
 
 QStringList nombresEn(const QString& carpeta) {
-    QHash<QString, QString> porNombre;  // by the folded name
-    (void)recorreCarpeta(carpeta, [&porNombre](std::string_view n) {
-        const QString nombre = nombreDe(n);
-        const auto sitio = porNombre.find(pliegaNombre(nombre));
-        if (sitio == porNombre.end())
-            porNombre.insert(pliegaNombre(nombre), nombre);
-        else if (nombre < *sitio)
-            *sitio = nombre;  // the first in name order
-    });
-    QStringList nombres = porNombre.values();
+    QStringList nombres;
+    {
+        const QMutexLocker cerrojo(&g_cerrojoListados);
+        if (const Listado* l = listado(carpeta))
+            nombres = l->nombres.values();
+    }
     std::sort(nombres.begin(), nombres.end());
     return nombres;
 }

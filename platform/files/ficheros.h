@@ -23,12 +23,15 @@ QString pliegaNombre(const QString& nombre);
 // first in name order). Components that match nothing are kept as given, so
 // the result also names where a new file goes: "datos/Nuevo.ini" with a
 // folder "Datos" gives "Datos/Nuevo.ini". A path that exists as written
-// costs one stat; a folder is listed only for a component missing as
-// written, and nothing is kept between calls, so another station's new or
-// removed file is seen at the very next one.
+// costs one stat; a folder is looked in only for a component missing as
+// written: its names as last listed while the folder's modification time
+// is the one they were listed at (any entry made, removed or renamed in it
+// changes that time, so another station's new or removed file is seen at
+// the very next lookup), else listed again.
 QString buscaNombre(const QString& ruta);
-// The names in a folder, read now, in name order: one of each name case
-// aside (the first in name order). Empty when it is no folder.
+// The names in a folder as buscaNombre sees them, in name order: one of
+// each name case aside (the first in name order). Empty when it is no
+// folder.
 QStringList nombresEn(const QString& carpeta);
 // How many times a folder has been listed so far (for measurements and
 // tests).

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <time.h>
 #include <sys/resource.h>
 
 using namespace ficheros;
@@ -97,30 +101,48 @@ TEST(FilesNombres, LookupsFollowOtherProcesses) {
     EXPECT_TRUE(nombresEn(c + "/Ventas.mdb").isEmpty()) << "a file is no folder";
 }
 
-// A name that exists as written costs a stat and no listing; one written in
-// another case (or missing) lists its folder once, never kept.
-TEST(FilesNombres, OnlyANameMissingAsWrittenListsItsFolder) {
+// A name that exists as written costs a stat and no listing; one missing
+// as written is looked for in its folder's names, listed again whenever the
+// folder's modification time is not the one they were listed at, or when
+// the folder had changed in the clock tick of the listing itself.
+TEST(FilesNombres, AFolderIsListedAgainWhenItsTimeChanges) {
     const QString c = entorno::carpetaPrueba();
     QDir(c).mkdir("Datos");
-    escribeCrudoFilesFicheros(c + "/Datos/Ventas.mdb", "x");
+    const QString datos = c + "/Datos";
+    escribeCrudoFilesFicheros(datos + "/Ventas.mdb", "x");
+    // The folder's time an hour ago, or now and beyond.
+    auto fechaCarpeta = [&datos](qint64 segundos) {
+        timespec t[2]{};
+        ::clock_gettime(CLOCK_REALTIME, &t[0]);
+        t[0].tv_sec += segundos;
+        t[1] = t[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(datos).constData(), t, 0), 0);
+    };
+    auto otro = [](const QStringList& orden) { return QProcess::execute(orden.first(), orden.mid(1)) == 0; };
     struct Caso {
+        std::function<void()> antes;
         const char* ruta;
         const char* hallada;
         quint64 listados;
     };
     const Caso casos[] = {
-        {"/Datos/Ventas.mdb", "/Datos/Ventas.mdb", 0},
-        {"/Datos/ventas.MDB", "/Datos/Ventas.mdb", 1},
-        {"/Datos/money.jpg", "/Datos/money.jpg", 1},
-        {"/Datos/money.jpg", "/Datos/money.jpg", 1},  // nothing kept: listed again
-        {"/datos/Ventas.mdb", "/Datos/Ventas.mdb", 1},
-        {"/datos/ventas.mdb", "/Datos/Ventas.mdb", 2},
-        {"/nada/a.ini", "/nada/a.ini", 1},
+        {[&] { fechaCarpeta(-3600); }, "/Datos/Ventas.mdb", "/Datos/Ventas.mdb", 0},
+        {nullptr, "/Datos/ventas.MDB", "/Datos/Ventas.mdb", 1},
+        {nullptr, "/Datos/money.jpg", "/Datos/money.jpg", 0},
+        {nullptr, "/datos/ventas.mdb", "/Datos/Ventas.mdb", 1},  // the parent folder is listed
+        {[&] { ASSERT_TRUE(otro({"touch", datos + "/Money.JPG"})); }, "/Datos/money.jpg", "/Datos/Money.JPG", 1},
+        {[&] { fechaCarpeta(3600); }, "/Datos/money.jpg", "/Datos/Money.JPG", 1},
+        {nullptr, "/Datos/money.jpg", "/Datos/Money.JPG", 1},  // not before the listing: listed again
+        {[&] { fechaCarpeta(-3600); }, "/Datos/money.jpg", "/Datos/Money.JPG", 1},
+        {[&] { ASSERT_TRUE(otro({"rm", datos + "/Money.JPG"})); }, "/Datos/money.jpg", "/Datos/money.jpg", 1},
+        {nullptr, "/nada/a.ini", "/nada/a.ini", 1},
     };
     for (const Caso& k : casos) {
+        if (k.antes)
+            k.antes();
         const quint64 antes = lecturasDeCarpetas();
         EXPECT_EQ(buscaNombre(c + k.ruta), c + k.hallada) << k.ruta;
-        EXPECT_EQ(lecturasDeCarpetas() - antes, k.listados) << k.ruta;
+        EXPECT_EQ(lecturasDeCarpetas() - antes, k.listados) << k.ruta << " " << (&k - casos);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "documents/almacen/almacen_documento.h"
 #include "documents/diseno/resguardo.h"
 #include "documents/diseno/valores_diseno.h"
+#include "masters/comun/monedas.h"
 #include "platform/db/base.h"
 #include "platform/files/ficheros.h"
 #include "platform/printer/impresora.h"
@@ -283,6 +284,7 @@ Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) 
         res.aviso += texto;
     };
     emit avisosPrincipal::avisos().fijaImpresora();
+    monedas::relee();  // the amounts as the currency file now says
     // A layout that cannot be read prints with empty boxes, and says so.
     bool ok = true;
     QString error;

@@ -50,8 +50,11 @@ bool g_deFichero = false;
 }  // namespace
 
 bool AjustesMonedas::carga(ficheros::LecturaAjustes* leida) {
+    return cargaDe(leeMonedas(), leida);
+}
+
+bool AjustesMonedas::cargaDe(ficheros::LecturaAjustes r, ficheros::LecturaAjustes* leida) {
     *this = AjustesMonedas();
-    ficheros::LecturaAjustes r = leeMonedas();
     lineas = r.lineasLeidas + int(r.lineasSobrantes.size());
     nombre1 = textoMonedas(r, LineaMonedas::Nombre1);
     nombre2 = textoMonedas(r, LineaMonedas::Nombre2);
@@ -121,21 +124,31 @@ QString formatea(double cantidad, int decimales) {
     return vb::FormatPunto(cantidad, patronDecimales(decimales));
 }
 
-void Actualiza() {
-    const ficheros::LecturaAjustes r = leeMonedas();
+namespace {
+
+// The file read once, an eight-line file rewritten in the ten-line layout
+// first (and read again, only then).
+ficheros::LecturaAjustes leeAlDia() {
+    ficheros::LecturaAjustes r = leeMonedas();
     if (r.error || r.lineasLeidas != kLineasAntiguas)
-        return;
+        return r;
     // The older layout: one name, article decimals on line 5, totals on line 7.
     AjustesMonedas::deUnaMoneda(textoMonedas(r, LineaMonedas::Nombre1), QString(),
                                 ficheros::decimalesMonedas(r, LineaMonedas::DecimalesArticulo1),
                                 ficheros::decimalesMonedas(r, LineaMonedas::DecimalesTotales1))
         .guarda(&r);
+    return leeMonedas();
+}
+
+}  // namespace
+
+void Actualiza() {
+    (void)leeAlDia();
 }
 
 const AjustesMonedas& relee() {
-    Actualiza();
     Cache& c = cache();
-    c.ajustes.carga();
+    c.ajustes.cargaDe(leeAlDia());
     c.valida = true;
     return c.ajustes;
 }
@@ -158,9 +171,8 @@ QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad) {
 }
 
 void Establece_Valores(ficheros::LecturaAjustes* leida) {
-    Actualiza();
     AjustesMonedas& a = cache().ajustes;
-    g_deFichero = a.carga(leida);
+    g_deFichero = a.cargaDe(leeAlDia(), leida);
     cache().valida = true;
     Basico::Nombre_Moneda1 = a.nombre1;
     Basico::Nombre_Moneda2 = a.nombre2;

@@ -41,6 +41,8 @@ struct AjustesMonedas {
     // a decimals line that is not a number or is beyond 100 is 0, a rate
     // beyond single precision 0, each named in `leida`.
     bool carga(ficheros::LecturaAjustes* leida = nullptr);
+    // The same from a read already made.
+    bool cargaDe(ficheros::LecturaAjustes r, ficheros::LecturaAjustes* leida = nullptr);
     // Writes the ten lines whole; false when the file could not be written,
     // or when `leida`, the read these values came from, failed (the old
     // file is then untouched).

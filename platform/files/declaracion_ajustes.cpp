@@ -374,13 +374,18 @@ ValoresAjustes valoresPorDefecto(const DeclaracionAjustes& d) {
     return defectosDe(d.lineas);
 }
 
-std::optional<QString> noEsFicheroNormal(const QString& ruta) {
-    if (ruta.isEmpty())
-        return std::nullopt;
-    const QString real = buscaNombre(ruta);
+namespace {
+
+// What noEsFicheroNormal says of a path already found case aside; `hay`
+// (when given) gets whether anything is there at all.
+std::optional<QString> queHayEn(const QString& real, bool* hay = nullptr) {
+    if (hay)
+        *hay = false;
     struct stat propio {};
     if (::lstat(QFile::encodeName(real).constData(), &propio) != 0)
         return std::nullopt;  // nothing there
+    if (hay)
+        *hay = true;
     struct stat destino {};
     if (::stat(QFile::encodeName(real).constData(), &destino) != 0)
         return QStringLiteral("no es un fichero normal, es un enlace que no lleva a ningún fichero");
@@ -400,6 +405,12 @@ std::optional<QString> noEsFicheroNormal(const QString& ruta) {
     return QStringLiteral("no es un fichero normal, es ") + que;
 }
 
+}  // namespace
+
+std::optional<QString> noEsFicheroNormal(const QString& ruta) {
+    return ruta.isEmpty() ? std::nullopt : queHayEn(buscaNombre(ruta));
+}
+
 LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes) {
     LecturaAjustes r;
     r.existe = true;
@@ -410,13 +421,17 @@ LecturaAjustes leeAjustesDe(const DeclaracionAjustes& d, const QByteArray& bytes
 
 BytesAjustes leeBytesAjustes(const QString& ruta) {
     BytesAjustes r;
-    if (const std::optional<QString> raro = noEsFicheroNormal(ruta)) {
+    if (ruta.isEmpty())
+        return r;
+    // The name is found once: a missing one costs a folder's listing.
+    const QString real = buscaNombre(ruta);
+    bool hay = false;
+    if (const std::optional<QString> raro = queHayEn(real, &hay)) {
         r.existe = true;
         r.error = QStringLiteral("No se puede leer %1: %2.").arg(QFileInfo(ruta).fileName(), *raro);
         return r;
     }
-    const QString real = buscaNombre(ruta);
-    if (ruta.isEmpty() || !QFileInfo::exists(real))
+    if (!hay)
         return r;
     r.existe = true;
     bool ok = false;

@@ -59,63 +59,100 @@ QString nombreDe(std::string_view n) {
     return QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
 }
 
-// A folder's names by their folded name (the first in name order of each),
-// kept with the folder's identity and modification time when listed. An
-// entry made, removed or renamed in a folder changes that time, so a
-// listing is used again only while the time is the same, and only when the
-// folder had last changed before the clock tick the listing began in: a
-// change in that same tick could carry the same time.
-struct Listado {
+bool esAscii(std::string_view n) {
+    for (const char c : n)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// ASCII letters compared as pliegaNombre folds them.
+bool igualesSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    const auto baja = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (baja(a[i]) != baja(b[i]))
+            return false;
+    return true;
+}
+
+// The entry of `carpeta` whose name equals `nombre` case aside (the first
+// in name order among several), or "". One pass over the folder, which
+// folds only the names that are not plain ASCII: a shared folder may hold
+// thousands of other files.
+QString buscaEnCarpeta(const QString& carpeta, const QString& nombre) {
+    const QString plegado = pliegaNombre(nombre);
+    const QByteArray codificado = QFile::encodeName(nombre);
+    const bool buscadoAscii = esAscii(std::string_view(codificado.constData(), size_t(codificado.size())));
+    QString mejor;
+    (void)recorreCarpeta(carpeta, [&](std::string_view n) {
+        if (buscadoAscii && esAscii(n)) {
+            if (!igualesSinMayusculas(n, std::string_view(codificado.constData(), size_t(codificado.size()))))
+                return;
+        } else if (pliegaNombre(nombreDe(n)) != plegado) {
+            return;
+        }
+        const QString hallado = nombreDe(n);
+        if (mejor.isEmpty() || hallado < mejor)
+            mejor = hallado;  // the first in name order
+    });
+    return mejor;
+}
+
+// What buscaEnCarpeta found in a folder, kept with the folder's identity
+// and modification time: an entry made, removed or renamed in a folder
+// changes that time, so an answer is used again only while the time is the
+// same (another station's new or removed file is seen at the next lookup),
+// and only when the folder had last changed before the clock tick the
+// answer was found in (a change in that same tick could carry the same
+// time).
+struct Hallados {
     dev_t dispositivo = 0;
     ino_t nodo = 0;
     timespec cambio{};
     bool fiable = false;
-    QHash<QString, QString> nombres;
+    QHash<QString, QString> porNombre;  // folded name asked -> entry or ""
 };
 
-QMutex g_cerrojoListados;
-QHash<QString, Listado> g_listados;  // a few folders at most: a shop uses three or four
-constexpr qsizetype kMaximoListados = 16;
+QMutex g_cerrojoHallados;
+QHash<QString, Hallados> g_hallados;  // a few folders, a few names each
+constexpr qsizetype kMaximoCarpetas = 16;
+constexpr qsizetype kMaximoNombres = 256;
 
 bool antes(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-// The names of `carpeta` now (nullptr when it is no folder). Call with
-// g_cerrojoListados held.
-const Listado* listado(const QString& carpeta) {
+QString entradaParecida(const QString& carpeta, const QString& nombre) {
     const QString clave = QFileInfo(carpeta).absoluteFilePath();
     struct stat info {};
     if (::stat(QFile::encodeName(clave).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return nullptr;
-    const auto it = g_listados.constFind(clave);
-    if (it != g_listados.cend() && it->fiable && it->dispositivo == info.st_dev && it->nodo == info.st_ino &&
-        it->cambio.tv_sec == info.st_mtim.tv_sec && it->cambio.tv_nsec == info.st_mtim.tv_nsec)
-        return &*it;
+        return QString();
+    const QString plegado = pliegaNombre(nombre);
+    {
+        const QMutexLocker cerrojo(&g_cerrojoHallados);
+        const auto it = g_hallados.constFind(clave);
+        if (it != g_hallados.cend() && it->fiable && it->dispositivo == info.st_dev && it->nodo == info.st_ino &&
+            it->cambio.tv_sec == info.st_mtim.tv_sec && it->cambio.tv_nsec == info.st_mtim.tv_nsec) {
+            const auto hallado = it->porNombre.constFind(plegado);
+            if (hallado != it->porNombre.cend())
+                return *hallado;
+        }
+    }
     // The coarse clock is the one file times are taken from.
     timespec inicio{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &inicio);
-    Listado l{info.st_dev, info.st_ino, info.st_mtim, antes(info.st_mtim, inicio), {}};
-    (void)recorreCarpeta(clave, [&l](std::string_view n) {
-        const QString nombre = nombreDe(n);
-        const QString plegado = pliegaNombre(nombre);
-        const auto sitio = l.nombres.find(plegado);
-        if (sitio == l.nombres.end())
-            l.nombres.insert(plegado, nombre);
-        else if (nombre < *sitio)
-            *sitio = nombre;  // the first in name order
-    });
-    if (g_listados.size() >= kMaximoListados)
-        g_listados.clear();
-    return &*g_listados.insert(clave, std::move(l));
-}
-
-// The entry of `carpeta` whose name equals `nombre` case aside (the first
-// in name order among several), or "".
-QString entradaParecida(const QString& carpeta, const QString& nombre) {
-    const QMutexLocker cerrojo(&g_cerrojoListados);
-    const Listado* l = listado(carpeta);
-    return l ? l->nombres.value(pliegaNombre(nombre)) : QString();
+    const QString hallado = buscaEnCarpeta(clave, nombre);
+    const QMutexLocker cerrojo(&g_cerrojoHallados);
+    Hallados& h = g_hallados[clave];
+    if (!h.fiable || h.dispositivo != info.st_dev || h.nodo != info.st_ino || h.cambio.tv_sec != info.st_mtim.tv_sec ||
+        h.cambio.tv_nsec != info.st_mtim.tv_nsec || h.porNombre.size() >= kMaximoNombres)
+        h = Hallados{info.st_dev, info.st_ino, info.st_mtim, antes(info.st_mtim, inicio), {}};
+    h.porNombre.insert(plegado, hallado);
+    if (g_hallados.size() > kMaximoCarpetas)
+        g_hallados.clear();
+    return hallado;
 }
 
 bool mismoFichero(const QString& a, const QString& b) {
@@ -205,12 +242,16 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
 }
 
 QStringList nombresEn(const QString& carpeta) {
-    QStringList nombres;
-    {
-        const QMutexLocker cerrojo(&g_cerrojoListados);
-        if (const Listado* l = listado(carpeta))
-            nombres = l->nombres.values();
-    }
+    QHash<QString, QString> porPlegado;
+    (void)recorreCarpeta(carpeta, [&porPlegado](std::string_view n) {
+        const QString nombre = nombreDe(n);
+        const auto sitio = porPlegado.find(pliegaNombre(nombre));
+        if (sitio == porPlegado.end())
+            porPlegado.insert(pliegaNombre(nombre), nombre);
+        else if (nombre < *sitio)
+            *sitio = nombre;  // the first in name order
+    });
+    QStringList nombres = porPlegado.values();
     std::sort(nombres.begin(), nombres.end());
     return nombres;
 }

@@ -24,10 +24,10 @@ QString pliegaNombre(const QString& nombre);
 // the result also names where a new file goes: "datos/Nuevo.ini" with a
 // folder "Datos" gives "Datos/Nuevo.ini". A path that exists as written
 // costs one stat; a folder is looked in only for a component missing as
-// written: its names as last listed while the folder's modification time
-// is the one they were listed at (any entry made, removed or renamed in it
-// changes that time, so another station's new or removed file is seen at
-// the very next lookup), else listed again.
+// written, and what was found for that name is kept while the folder's
+// modification time is the one it was found at (any entry made, removed or
+// renamed in it changes that time, so another station's new or removed
+// file is seen at the very next lookup).
 QString buscaNombre(const QString& ruta);
 // The names in a folder as buscaNombre sees them, in name order: one of
 // each name case aside (the first in name order). Empty when it is no

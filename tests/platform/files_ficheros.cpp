@@ -102,9 +102,9 @@ TEST(FilesNombres, LookupsFollowOtherProcesses) {
 }
 
 // A name that exists as written costs a stat and no listing; one missing
-// as written is looked for in its folder's names, listed again whenever the
-// folder's modification time is not the one they were listed at, or when
-// the folder had changed in the clock tick of the listing itself.
+// as written is looked for in its folder once while the folder's
+// modification time is the one it was looked for at, and again when the
+// folder had changed in the clock tick of that look itself.
 TEST(FilesNombres, AFolderIsListedAgainWhenItsTimeChanges) {
     const QString c = entorno::carpetaPrueba();
     QDir(c).mkdir("Datos");
@@ -128,7 +128,8 @@ TEST(FilesNombres, AFolderIsListedAgainWhenItsTimeChanges) {
     const Caso casos[] = {
         {[&] { fechaCarpeta(-3600); }, "/Datos/Ventas.mdb", "/Datos/Ventas.mdb", 0},
         {nullptr, "/Datos/ventas.MDB", "/Datos/Ventas.mdb", 1},
-        {nullptr, "/Datos/money.jpg", "/Datos/money.jpg", 0},
+        {nullptr, "/Datos/money.jpg", "/Datos/money.jpg", 1},
+        {nullptr, "/Datos/MONEY.jpg", "/Datos/MONEY.jpg", 0},  // a name already looked for
         {nullptr, "/datos/ventas.mdb", "/Datos/Ventas.mdb", 1},  // the parent folder is listed
         {[&] { ASSERT_TRUE(otro({"touch", datos + "/Money.JPG"})); }, "/Datos/money.jpg", "/Datos/Money.JPG", 1},
         {[&] { fechaCarpeta(3600); }, "/Datos/money.jpg", "/Datos/Money.JPG", 1},

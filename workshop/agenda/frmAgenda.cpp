@@ -131,6 +131,78 @@ void rellenaListaAgenda(QComboBox* c, const QString& tabla) {
 
 }  // namespace
 
+// The day's two grids and the week's, each opening the slot clicked twice.
+QHBoxLayout* frmAgenda::montaRejillas() {
+    for (int i = 0; i < 2; ++i) {
+        m_dia[i] = new Rejilla(this);
+        m_dia[i]->setObjectName(QStringLiteral("Grid%1").arg(i + 1));
+    }
+    m_semana = new Rejilla(this);
+    m_semana->setObjectName(QStringLiteral("Grid3"));
+    for (Rejilla* r : {m_dia[0], m_dia[1], m_semana})
+        r->installEventFilter(this);
+    auto* rejillas = new QHBoxLayout;
+    rejillas->addWidget(m_dia[0]);
+    rejillas->addWidget(m_dia[1]);
+    rejillas->addWidget(m_semana);
+
+    for (Rejilla* r : {m_dia[0], m_dia[1], m_semana}) {
+        connect(r, &Rejilla::clic, this, [this, r] { m_actual = r; });
+        connect(r, &Rejilla::dobleClic, this, [this, r] {
+            m_actual = r;
+            if (r == m_semana) {
+                // The date moves to the clicked day without a refill.
+                const QString cabecera = r->TextMatrix(0, r->Col());
+                if (const qsizetype guion = cabecera.indexOf(u'-'); guion >= 0) {
+                    m_refrescar = false;
+                    m_fecha->setText(cabecera.mid(guion + 1));
+                    m_refrescar = true;
+                }
+            }
+            Abre_Franja();
+        });
+    }
+    return rejillas;
+}
+
+// Help, the start-up box and the buttons.
+QGridLayout* frmAgenda::montaPie() {
+    auto* ayuda1 = new QLabel(QStringLiteral("- Para DAR UNA CITA haga doble click sobre la franja de la agenda donde desea "
+                                             "asignarla, o pulse el botón 'Dar cita'."),
+                              this);
+    auto* ayuda3 = new QLabel(QStringLiteral("- Para CONSULTAR UNA CITA, modificarla o eliminarla, haga doble click sobre la "
+                                             "misma, o selecciónela y luego pulse el botón 'Consultar cita'."),
+                              this);
+    for (QLabel* l : {ayuda1, ayuda3}) {
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    }
+    m_alIniciar = new QCheckBox(QStringLiteral("&Mostrar la agenda al iniciar el programa"), this);
+    m_alIniciar->setObjectName(QStringLiteral("chMostrar"));
+    auto* locClientes = botonAgenda(this, QStringLiteral("Localizar clientes"), QStringLiteral("Picture3"));
+    auto* altaClientes = botonAgenda(this, QStringLiteral("Alta de clientes"), QStringLiteral("Command9"));
+    auto* consultar = botonAgenda(this, QStringLiteral("Consultar cita"), QStringLiteral("Command1"));
+    auto* dar = botonAgenda(this, QStringLiteral("Dar cita"), QStringLiteral("Command8"));
+    auto* salir = aspectoDialogo::salir(this, QStringLiteral("Command7"));
+    auto* abajo = new QGridLayout;
+    abajo->addWidget(ayuda1, 0, 0);
+    abajo->addWidget(ayuda3, 1, 0);
+    abajo->addWidget(m_alIniciar, 2, 0);
+    abajo->setColumnStretch(0, 1);
+    abajo->addWidget(locClientes, 0, 1);
+    abajo->addWidget(altaClientes, 0, 2);
+    abajo->addWidget(consultar, 0, 3);
+    abajo->addWidget(dar, 0, 4);
+    abajo->addWidget(salir, 1, 4);
+
+    connect(consultar, &QPushButton::clicked, this, &frmAgenda::Consultar_Cita);
+    connect(dar, &QPushButton::clicked, this, &frmAgenda::Dar_Cita);
+    connect(locClientes, &QPushButton::clicked, this, &frmAgenda::Localizar_Clientes);
+    connect(altaClientes, &QPushButton::clicked, this, &frmAgenda::Alta_Clientes);
+    connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
+    return abajo;
+}
+
 frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("frmAgenda"));
     setWindowTitle(QStringLiteral("Agenda"));
@@ -213,53 +285,10 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     arriba->addWidget(localizar, 1, 7);
     arriba->addWidget(nuevo, 1, 8);
 
-    // The grids.
-    for (int i = 0; i < 2; ++i) {
-        m_dia[i] = new Rejilla(this);
-        m_dia[i]->setObjectName(QStringLiteral("Grid%1").arg(i + 1));
-    }
-    m_semana = new Rejilla(this);
-    m_semana->setObjectName(QStringLiteral("Grid3"));
-    for (Rejilla* r : {m_dia[0], m_dia[1], m_semana})
-        r->installEventFilter(this);
-    auto* rejillas = new QHBoxLayout;
-    rejillas->addWidget(m_dia[0]);
-    rejillas->addWidget(m_dia[1]);
-    rejillas->addWidget(m_semana);
-
-    // Help, the start-up box and the buttons.
-    auto* ayuda1 = new QLabel(QStringLiteral("- Para DAR UNA CITA haga doble click sobre la franja de la agenda donde desea "
-                                             "asignarla, o pulse el botón 'Dar cita'."),
-                              this);
-    auto* ayuda3 = new QLabel(QStringLiteral("- Para CONSULTAR UNA CITA, modificarla o eliminarla, haga doble click sobre la "
-                                             "misma, o selecciónela y luego pulse el botón 'Consultar cita'."),
-                              this);
-    for (QLabel* l : {ayuda1, ayuda3}) {
-        l->setWordWrap(true);
-        l->setStyleSheet(QStringLiteral("background: white; color: black;"));
-    }
-    m_alIniciar = new QCheckBox(QStringLiteral("&Mostrar la agenda al iniciar el programa"), this);
-    m_alIniciar->setObjectName(QStringLiteral("chMostrar"));
-    auto* locClientes = botonAgenda(this, QStringLiteral("Localizar clientes"), QStringLiteral("Picture3"));
-    auto* altaClientes = botonAgenda(this, QStringLiteral("Alta de clientes"), QStringLiteral("Command9"));
-    auto* consultar = botonAgenda(this, QStringLiteral("Consultar cita"), QStringLiteral("Command1"));
-    auto* dar = botonAgenda(this, QStringLiteral("Dar cita"), QStringLiteral("Command8"));
-    auto* salir = aspectoDialogo::salir(this, QStringLiteral("Command7"));
-    auto* abajo = new QGridLayout;
-    abajo->addWidget(ayuda1, 0, 0);
-    abajo->addWidget(ayuda3, 1, 0);
-    abajo->addWidget(m_alIniciar, 2, 0);
-    abajo->setColumnStretch(0, 1);
-    abajo->addWidget(locClientes, 0, 1);
-    abajo->addWidget(altaClientes, 0, 2);
-    abajo->addWidget(consultar, 0, 3);
-    abajo->addWidget(dar, 0, 4);
-    abajo->addWidget(salir, 1, 4);
-
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
-    todo->addLayout(rejillas, 1);
-    todo->addLayout(abajo);
+    todo->addLayout(montaRejillas(), 1);
+    todo->addLayout(montaPie());
 
     // The views follow every key typed in the date; a warning about the
     // date waits until the date is accepted (Enter, leaving the box), so
@@ -279,32 +308,11 @@ frmAgenda::frmAgenda(QWidget* padre) : QWidget(padre) {
     connect(m_vista, &QComboBox::currentIndexChanged, this, [this] { cambiaVista(); });
     connect(m_tecnico, &QComboBox::activated, this, [this] { eligeFiltro(true); });
     connect(m_cliente, &QComboBox::activated, this, [this] { eligeFiltro(false); });
-    for (Rejilla* r : {m_dia[0], m_dia[1], m_semana}) {
-        connect(r, &Rejilla::clic, this, [this, r] { m_actual = r; });
-        connect(r, &Rejilla::dobleClic, this, [this, r] {
-            m_actual = r;
-            if (r == m_semana) {
-                // The date moves to the clicked day without a refill.
-                const QString cabecera = r->TextMatrix(0, r->Col());
-                if (const qsizetype guion = cabecera.indexOf(u'-'); guion >= 0) {
-                    m_refrescar = false;
-                    m_fecha->setText(cabecera.mid(guion + 1));
-                    m_refrescar = true;
-                }
-            }
-            Abre_Franja();
-        });
-    }
-    connect(consultar, &QPushButton::clicked, this, &frmAgenda::Consultar_Cita);
-    connect(dar, &QPushButton::clicked, this, &frmAgenda::Dar_Cita);
     connect(nuevo, &QPushButton::clicked, this, &frmAgenda::Nuevo_Documento);
     connect(localizar, &QPushButton::clicked, this, &frmAgenda::Localizar_Documento);
-    connect(locClientes, &QPushButton::clicked, this, &frmAgenda::Localizar_Clientes);
-    connect(altaClientes, &QPushButton::clicked, this, &frmAgenda::Alta_Clientes);
     connect(locCliente, &QPushButton::clicked, this,
             [this] { (void)frmLocClientes::Entrar(QStringLiteral("Nombre"), kMisionCliente, this); });
     connect(m_locTecnico, &QPushButton::clicked, this, [this] { (void)frmLocVendedores::Entrar(kMisionTecnico, this); });
-    connect(salir, &QPushButton::clicked, this, [this] { ui::cierra(this); });
 }
 
 frmAgenda::~frmAgenda() {

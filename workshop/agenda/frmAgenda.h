@@ -14,6 +14,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +77,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    QHBoxLayout* montaRejillas();
+    QGridLayout* montaPie();
     void configuraRejillas();
     // The grid's header laid out to its width now.
     void cabeceraRejilla(Rejilla* r);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace hoja::lectura {
@@ -422,6 +423,92 @@ QString textoError(quint8 codigo) {
     }
 }
 
+// A number as its cell format shows it: a date its day, a time of day
+// "hh:mm:ss".
+Celda numeroXls(const Globales& g, int f, int c, quint16 xf, double n) {
+    if (!std::isfinite(n))
+        throw libroDanado(QStringLiteral("la celda %1 no tiene un número válido").arg(nombreCelda(f, c)));
+    if (xf < g.fechas.size() && g.fechas[xf]) {
+        const QString dia = textoFecha(n, g.desde1904);
+        const QDate d = QDate::fromString(dia, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid() || d < QDate(1900, 1, 1))
+            throw libroDanado(QStringLiteral("la fecha de la celda %1 no está entre el 01/01/1900 y el 31/12/9999")
+                                  .arg(nombreCelda(f, c)));
+        return dia;
+    }
+    if (xf < g.horas.size() && g.horas[xf] && n >= 0 && n < 1e6) {
+        const long long s = std::llround(n * 86400);
+        return QStringLiteral("%1:%2:%3")
+            .arg(s / 3600, 2, 10, QLatin1Char('0'))
+            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(s % 60, 2, 10, QLatin1Char('0'));
+    }
+    return n;
+}
+
+ErrorLibro celdasRotas() {
+    return libroDanado(QStringLiteral("los registros de sus celdas están rotos"));
+}
+
+ErrorLibro sinResultado(int f, int c) {
+    return libroDanado(QStringLiteral("no se puede leer el resultado de la fórmula de la celda %1").arg(nombreCelda(f, c)));
+}
+
+// The value of one cell record of a single cell at row f, column c; none
+// when it holds none here: an empty cell, or a formula whose text comes in
+// the next record (its cell then set in `formulaFila`, `formulaCol`).
+std::optional<Celda> valorCeldaXls(const QByteArray& w, quint16 tipo, qsizetype registro, quint16 largo,
+                                   const Globales& g, int f, int c, int& formulaFila, int& formulaCol) {
+    const qsizetype datos = registro + 4;
+    const quint16 xf = le16(w, datos + 4);
+    switch (tipo) {
+    case kTextoCompartido:
+        return g.textos[le32(w, datos + 6)];
+    case kNumero:
+        return numeroXls(g, f, c, xf, le64(w, datos + 6));
+    case kNumeroRk:
+        return numeroXls(g, f, c, xf, numeroRk(le32(w, datos + 6)));
+    case kTextoCelda:
+    case kTextoRico: {
+        if (largo < (g.biff5 ? 8 : 9))
+            throw celdasRotas();
+        Trozos t(w, registro);
+        t.salta(6);
+        return t.texto(g.biff5);
+    }
+    case kLogico: {
+        const quint8 v = uchar(w[datos + 6]), error = uchar(w[datos + 7]);
+        if (error == 0 && v <= 1)
+            return int(v);
+        if (error == 1 && !textoError(v).isEmpty())
+            return textoError(v);
+        throw libroDanado(QStringLiteral("la celda %1 no tiene un valor válido").arg(nombreCelda(f, c)));
+    }
+    case kFormula: {
+        // The value the formula last gave: a number, or (its last two
+        // bytes 0xFFFF) a kind: a text in the STRING record that comes
+        // next, a boolean, an error, an empty text.
+        if (le16(w, datos + 12) != 0xFFFF)
+            return numeroXls(g, f, c, xf, le64(w, datos + 6));
+        const quint8 clase = uchar(w[datos + 6]), v = uchar(w[datos + 8]);
+        if (clase == 0) {
+            formulaFila = f;
+            formulaCol = c;
+            return std::nullopt;
+        }
+        if (clase == 1 && v <= 1)
+            return int(v);
+        if (clase == 2 && !textoError(v).isEmpty())
+            return textoError(v);
+        if (clase != 3)
+            throw sinResultado(f, c);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 // One sheet's records, from `desde`: every cell inside the sheet's size
 // (DIMENSIONS, which comes before them), named once, in one run of cell
 // records; a shared text among the workbook's. Its values into `hoja`
@@ -433,11 +520,6 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
     // them is a cell record whose kind was damaged.
     int tabla = 0;  // 0 before the run, 1 in it, 2 after it
     int formulaFila = -1, formulaCol = -1;  // a formula whose text result comes next
-    auto rotos = [] { return libroDanado(QStringLiteral("los registros de sus celdas están rotos")); };
-    auto sinResultado = [](int f, int c) {
-        return libroDanado(
-            QStringLiteral("no se puede leer el resultado de la fórmula de la celda %1").arg(nombreCelda(f, c)));
-    };
     auto celda = [&](quint32 f, quint32 c) {
         if (filas < 0 || f >= filas || c >= columnas)
             throw libroDanado(QStringLiteral("una celda está fuera de su hoja"));
@@ -445,28 +527,6 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
         if (ocupada[k])
             throw libroDanado(QStringLiteral("la celda %1 tiene dos registros").arg(nombreCelda(int(f), int(c))));
         ocupada[k] = true;
-    };
-    // A number as its cell format shows it: a date its day, a time of day
-    // "hh:mm:ss".
-    auto numero = [&](int f, int c, quint16 xf, double n) -> Celda {
-        if (!std::isfinite(n))
-            throw libroDanado(QStringLiteral("la celda %1 no tiene un número válido").arg(nombreCelda(f, c)));
-        if (xf < g.fechas.size() && g.fechas[xf]) {
-            const QString dia = textoFecha(n, g.desde1904);
-            const QDate d = QDate::fromString(dia, QStringLiteral("dd/MM/yyyy"));
-            if (!d.isValid() || d < QDate(1900, 1, 1))
-                throw libroDanado(QStringLiteral("la fecha de la celda %1 no está entre el 01/01/1900 y el 31/12/9999")
-                                      .arg(nombreCelda(f, c)));
-            return dia;
-        }
-        if (xf < g.horas.size() && g.horas[xf] && n >= 0 && n < 1e6) {
-            const long long s = std::llround(n * 86400);
-            return QStringLiteral("%1:%2:%3")
-                .arg(s / 3600, 2, 10, QLatin1Char('0'))
-                .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-                .arg(s % 60, 2, 10, QLatin1Char('0'));
-        }
-        return n;
     };
     auto pon = [&](int f, int c, const Celda& v) { hoja->pon(f, c, v); };
     bool deCeldas = false;  // a worksheet, as its start says
@@ -481,10 +541,10 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
             tipo != kMatriz && tipo != kTablaDatos)
             throw sinResultado(formulaFila, formulaCol);
         if (tipo == kFila && largo != 16)
-            throw rotos();
+            throw celdasRotas();
         if (esCelda || tipo == kFila) {
             if (tabla == 2)
-                throw rotos();
+                throw celdasRotas();
             tabla = 1;
         } else if (tabla == 1 && !esDe(tipo, kEnTabla)) {
             tabla = 2;
@@ -505,7 +565,7 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
         }
         if (tipo == kTextoFormula && hoja) {
             if (formulaFila < 0)
-                throw rotos();  // a formula's text with no formula before it
+                throw celdasRotas();  // a formula's text with no formula before it
             Trozos t(w, registro);
             pon(formulaFila, formulaCol, t.texto(g.biff5));
             formulaFila = -1;
@@ -526,12 +586,12 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
             const int cada = tipo == kNumerosRk ? 6 : 2;
             const int ultima = le16(w, datos + largo - 2);
             if ((largo - 6) % cada != 0 || ultima < c || ultima - c + 1 != (largo - 6) / cada)
-                throw rotos();
+                throw celdasRotas();
             for (int k = c; k <= ultima; ++k) {
                 celda(f, quint32(k));
                 if (tipo == kNumerosRk && hoja) {
                     const qsizetype en = datos + 4 + qsizetype(k - c) * 6;
-                    pon(f, k, numero(f, k, le16(w, en), numeroRk(le32(w, en + 2))));
+                    pon(f, k, numeroXls(g, f, k, le16(w, en), numeroRk(le32(w, en + 2))));
                 }
             }
             return;
@@ -541,60 +601,8 @@ qsizetype hojaXls(const QByteArray& w, qsizetype desde, const Globales& g, Hoja*
             throw libroDanado(QStringLiteral("la celda %1 nombra un texto que no existe").arg(nombreCelda(f, c)));
         if (!hoja)
             return;  // another sheet: checked, not read
-        const quint16 xf = le16(w, datos + 4);
-        switch (tipo) {
-        case kTextoCompartido:
-            pon(f, c, g.textos[le32(w, datos + 6)]);
-            break;
-        case kNumero:
-            pon(f, c, numero(f, c, xf, le64(w, datos + 6)));
-            break;
-        case kNumeroRk:
-            pon(f, c, numero(f, c, xf, numeroRk(le32(w, datos + 6))));
-            break;
-        case kTextoCelda:
-        case kTextoRico: {
-            if (largo < (g.biff5 ? 8 : 9))
-                throw rotos();
-            Trozos t(w, registro);
-            t.salta(6);
-            pon(f, c, t.texto(g.biff5));
-            break;
-        }
-        case kLogico: {
-            const quint8 v = uchar(w[datos + 6]), error = uchar(w[datos + 7]);
-            if (error == 0 && v <= 1)
-                pon(f, c, int(v));
-            else if (error == 1 && !textoError(v).isEmpty())
-                pon(f, c, textoError(v));
-            else
-                throw libroDanado(QStringLiteral("la celda %1 no tiene un valor válido").arg(nombreCelda(f, c)));
-            break;
-        }
-        case kFormula: {
-            // The value the formula last gave: a number, or (its last two
-            // bytes 0xFFFF) a kind: a text in the STRING record that comes
-            // next, a boolean, an error, an empty text.
-            if (le16(w, datos + 12) != 0xFFFF) {
-                pon(f, c, numero(f, c, xf, le64(w, datos + 6)));
-                break;
-            }
-            const quint8 clase = uchar(w[datos + 6]), v = uchar(w[datos + 8]);
-            if (clase == 0) {
-                formulaFila = f;
-                formulaCol = c;
-            } else if (clase == 1 && v <= 1) {
-                pon(f, c, int(v));
-            } else if (clase == 2 && !textoError(v).isEmpty()) {
-                pon(f, c, textoError(v));
-            } else if (clase != 3) {
-                throw sinResultado(f, c);
-            }
-            break;
-        }
-        default:
-            break;
-        }
+        if (const std::optional<Celda> v = valorCeldaXls(w, tipo, registro, largo, g, f, c, formulaFila, formulaCol))
+            pon(f, c, *v);
     });
     // A worksheet always tells its size: none read is a record that hid it.
     if ((deCeldas || hoja) && filas < 0)

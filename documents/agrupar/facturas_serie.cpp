@@ -104,7 +104,7 @@ bool preparaSalida(QString* rutaPdf) {
 
 Impresion imprime(int ano, const QString& serie, const QList<qint64>& numeros, const QString& rutaPdf) {
     Impresion r;
-    QStringList fallos;
+    QStringList fallos, avisos;
     impresion::Impresora& impresora = impresion::impresora();
     for (qint64 n : numeros) {
         const almacen::Carga c = almacen::carga(documentos::Tipo::Fact, 0, ano, serie, n);
@@ -116,15 +116,18 @@ Impresion imprime(int ano, const QString& serie, const QList<qint64>& numeros, c
         if (!rutaPdf.isEmpty())
             impresora.usaFicheroPdf(rutaPdfDe(rutaPdf, QString::number(n)));
         const impresionDocumento::Resultado p = impresionDocumento::imprime(c.doc);
-        if (p.ok)
+        if (p.ok) {
             ++r.impresas;
-        else
+            impresionDocumento::reuneAvisos(avisos, p.aviso);
+        } else {
             fallos.append(QStringLiteral("%1 (%2)").arg(n).arg(p.mensaje));
+        }
     }
     if (!rutaPdf.isEmpty())
         impresora.usaFicheroPdf();
     if (!fallos.isEmpty())
         r.mensaje = QStringLiteral("No se pudieron imprimir las facturas: %1.").arg(fallos.join(QStringLiteral(", ")));
+    r.aviso = avisos.join(u'\n');
     return r;
 }
 

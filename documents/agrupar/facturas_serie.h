@@ -47,10 +47,13 @@ bool preparaSalida(QString* rutaPdf);
 
 // The print of every invoice listed: each loaded and printed on its own
 // (through `imprime`, the print run in the program). Answers the message for
-// the user ("" when every invoice printed).
+// the user ("" when every invoice printed) and what the printed ones warn
+// of, each line once over the run (what the layout file holds out of its
+// range is said once, not per invoice).
 struct Impresion {
     int impresas = 0;
     QString mensaje;
+    QString aviso;
 };
 Impresion imprime(int ano, const QString& serie, const QList<qint64>& numeros, const QString& rutaPdf);
 

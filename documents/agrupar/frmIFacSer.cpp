@@ -99,5 +99,7 @@ void frmIFacSer::Imprime() {
     QApplication::restoreOverrideCursor();
     if (!r.mensaje.isEmpty())
         ui::dialogos().mensaje(r.mensaje, ui::Icono::Error);
+    if (!r.aviso.isEmpty())
+        ui::dialogos().mensaje(r.aviso, ui::Icono::Aviso);
     ui::cierra(this);
 }

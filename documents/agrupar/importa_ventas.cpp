@@ -210,12 +210,19 @@ Importacion importa(const QString& ruta, const Destino& destino, bool imprimir, 
         return r;
     }
     QStringList avisos;
+    // What the printed documents warn of, each line once over the run.
+    QStringList avisosImpresos;
+    auto conAvisos = [&] {
+        if (!avisosImpresos.isEmpty())
+            r.mensaje += u'\n' + avisosImpresos.join(u'\n');
+        return r;
+    };
     auto detenida = [&](const QString& porque) {
         r.mensaje = QStringLiteral("%1 La importación se ha detenido: %2.")
                         .arg(r.documentos == 1 ? QStringLiteral("Se guardó 1 documento.")
                                                : QStringLiteral("Se guardaron %1 documentos.").arg(r.documentos),
                              porque);
-        return r;
+        return conAvisos();
     };
     for (int col = 2; col < c.clientes.size() + 2; ++col) {
         Construido k = construye(filas, c, col, destino);
@@ -237,6 +244,8 @@ Importacion importa(const QString& ruta, const Destino& destino, bool imprimir, 
             const impresionDocumento::Resultado p = impresionDocumento::imprime(k.doc);
             if (!p.ok)
                 avisos.append(QStringLiteral("%1 (%2)").arg(g.numero).arg(p.mensaje));
+            else
+                impresionDocumento::reuneAvisos(avisosImpresos, p.aviso);
         }
     }
     if (imprimir && !rutaPdf.isEmpty())
@@ -245,7 +254,7 @@ Importacion importa(const QString& ruta, const Destino& destino, bool imprimir, 
     r.mensaje = kExito;
     if (!avisos.isEmpty())
         r.mensaje += QStringLiteral(" No se pudieron imprimir: %1.").arg(avisos.join(QStringLiteral(", ")));
-    return r;
+    return conAvisos();
 }
 
 }  // namespace importaVentas

@@ -66,7 +66,9 @@ Faltan compruebaCodigos(const Codigos& c);
 struct Importacion {
     bool ok = false;
     int documentos = 0;  // saved
-    QString mensaje;     // for the user: success, or what stopped it
+    // For the user: success, or what stopped it; then, a line each and each
+    // once, what the printed documents warn of.
+    QString mensaje;
     QString faltan;      // the missing codes (the "Error" window), "" none
 };
 Importacion importa(const QString& ruta, const Destino& destino, bool imprimir, const QString& rutaPdf = QString());

@@ -57,6 +57,14 @@ bool Es_Preimpreso(const QString& estilo) {
     return estilo == kPreimpreso;
 }
 
+void reuneAvisos(QStringList& avisos, const QString& aviso) {
+    if (aviso.isEmpty())
+        return;
+    for (const QString& linea : aviso.split(u'\n'))
+        if (!avisos.contains(linea))
+            avisos.append(linea);
+}
+
 bool imprimiendo() {
     return s_enCurso;
 }
@@ -218,15 +226,19 @@ Resultado imprime(const documentos::Documento& doc, const Opciones& opciones) {
     const QList<Basico::Linea_Obra> obra = Agrupa_Mano_Obra(doc.manoObra);
     bool leido = false;
     QString error;
-    const diseno::ValoresDiseno valores = diseno::ValoresDiseno::deFichero(fichero, &leido, &error);
+    // What in the file does not fit the layout: it prints with the values
+    // as read, and the user is told once for the run.
+    QStringList avisosDiseno;
+    const diseno::ValoresDiseno valores = diseno::ValoresDiseno::deFichero(fichero, &leido, &error, &avisosDiseno);
     if (!leido)
         return fallo(error.isEmpty() ? QStringLiteral("No se pudo leer el diseño ") + fichero + u'.' : error);
     // An empty, cut or foreign file would put every value at the wrong
     // place: a page of fragments is no print.
     if (!valores.tabla().entera())
-        return fallo(diseno::avisoDanado(fichero));
+        return fallo((QStringList{diseno::avisoDanado(fichero)} + avisosDiseno).join(u'\n'));
 
     Trabajo t(doc, valores);
+    t.avisos = avisosDiseno;
     t.fichero = fichero;
     t.referencias = opciones.referenciasProveedor;
     t.obra = obra;

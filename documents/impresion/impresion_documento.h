@@ -13,6 +13,7 @@
 #include "documents/documento/documento.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace impresionDocumento {
 
@@ -38,9 +39,16 @@ struct Resultado {
     QString mensaje;  // why nothing was sent, in Spanish ("" when ok)
     bool cancelado = false;  // the user called it off (chose no PDF file): nothing to tell
     int paginas = 0;  // pages sent
-    QString aviso;    // sent, with something the user should check ("" when none)
+    // Sent, with something the user should check, a line each: what in the
+    // layout file does not fit the layout (printed with its values as read),
+    // then what did not fit the page or could not be read ("" when none).
+    QString aviso;
     explicit operator bool() const { return ok; }
 };
+
+// Adds to `avisos` the lines of a run's aviso it does not hold yet: a print
+// of many documents on one layout says what the layout holds once.
+void reuneAvisos(QStringList& avisos, const QString& aviso);
 
 struct Opciones {
     // Article codes replaced by the suppliers' references (purchase kinds,

@@ -285,12 +285,17 @@ Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia) 
     };
     emit avisosPrincipal::avisos().fijaImpresora();
     monedas::relee();  // the amounts as the currency file now says
-    // A layout that cannot be read prints with empty boxes, and says so.
+    // A layout that cannot be read prints with empty boxes, and says so; one
+    // that holds a value out of its range prints it as read, and says so
+    // once for all the copies.
     bool ok = true;
     QString error;
-    const diseno::ValoresDiseno d = diseno::ValoresDiseno::deFichero(kDisenoReparaciones, &ok, &error);
+    QStringList avisosDiseno;
+    const diseno::ValoresDiseno d = diseno::ValoresDiseno::deFichero(kDisenoReparaciones, &ok, &error, &avisosDiseno);
     if (!ok)
         avisa(error.isEmpty() ? QStringLiteral("No se pudo leer ") + kDisenoReparaciones + u'.' : error);
+    for (const QString& a : avisosDiseno)
+        avisa(a);
     // A receipt layout that cannot be read prints as the default one, and
     // says so; a number beyond its box (a billion copies, a width of
     // 1e308 cm) prints nothing.

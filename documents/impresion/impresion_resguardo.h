@@ -51,7 +51,8 @@ struct Resultado {
 // The window's operation: the output choice of the main window, both
 // layouts from their files, the client refreshed in `doc` (which the
 // window keeps), then the copies. A client record that cannot be read
-// prints the data the document holds and says so in `aviso`.
+// prints the data the document holds, and a value of the repair-order
+// layout out of its range prints as read: each is said once in `aviso`.
 Resultado Imprime_Resguardo(documentos::Documento& doc, bool Imprimir_Renuncia);
 
 // The window's "Resguardo" command: asks kPregunta (Sí, No, Cancelar);

@@ -49,7 +49,9 @@ public:
     // it instead of printing the page blocks again.
     bool tablaImpresa = false;
     QStringList fallos;
-    QStringList avisos;  // printed, but the user should know (a block that did not fit)
+    // Printed, but the user should know: what the layout file holds out of
+    // its range, a block that did not fit.
+    QStringList avisos;
 
     // Layout boxes.
     double n(const char* caja) const { return v.numero(QLatin1String(caja)); }

@@ -14,6 +14,30 @@
 
 namespace prueba {
 
+// Sets lines of a layout file (made from the model when missing) to these
+// texts as they stand, bypassing the boxes: what a hand edit or a damaged
+// file holds.
+inline void escribeLineasDiseno(const QString& fichero, const QList<std::pair<QString, QString>>& lineas) {
+    diseno::LineasDiseno t;
+    ASSERT_TRUE(diseno::lee(fichero, t));
+    for (const auto& [caja, texto] : lineas)
+        ASSERT_TRUE(t.fija(t.indiceDe(caja), texto)) << caja.toStdString();
+    ASSERT_TRUE(escribeFichero(fichero, t.aTexto(t.texto(t.Num_Lineas_Configuracion())).toUtf8()));
+}
+
+// A style and a flag within their ranges, and the same two out of them: a
+// style no list holds prints as one without frames or shade (index 1), a
+// flag that is not 1 as an unset one.
+inline const QList<std::pair<QString, QString>> kEnRango = {{QStringLiteral("Combo1"), QStringLiteral("1")},
+                                                           {QStringLiteral("chBase"), QStringLiteral("0")}};
+inline const QList<std::pair<QString, QString>> kFueraDeRango = {{QStringLiteral("Combo1"), QStringLiteral("7")},
+                                                                {QStringLiteral("chBase"), QStringLiteral("2")}};
+// What reading kFueraDeRango says, a line each.
+inline QStringList avisosFueraDeRango(const QString& fichero) {
+    return {QStringLiteral("El fichero %1, sección 5, línea 3 (chBase): «2» ha de estar entre 0 y 1.").arg(fichero),
+            QStringLiteral("El fichero %1, sección 6, línea 1 (Combo1): «7» ha de estar entre 0 y 3.").arg(fichero)};
+}
+
 class Impresion : public Almacen {
 protected:
     void SetUp() override {

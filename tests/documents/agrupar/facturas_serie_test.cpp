@@ -73,6 +73,23 @@ TEST_F(FacturasSerie, ImprimeCadaFacturaDeLaSerieEnOrden) {
     EXPECT_EQ(clientesImpresos(), QStringList({"Cliente 10", "Cliente 11", "Cliente 12"}));
 }
 
+// Three invoices on a layout holding values out of their range print as
+// they always did, and the run says what the layout holds once.
+TEST_F(FacturasSerie, UnDisenoFueraDeRangoSeDiceUnaVezPorTodaLaSerie) {
+    prueba::escribeLineasDiseno(QStringLiteral("ConfImpFact.ini"), prueba::kEnRango);
+    facturasSerie::Impresion r = facturasSerie::imprime(2026, QString(""), {10, 11, 12}, QString());
+    EXPECT_EQ(r.aviso, QString());
+    const QStringList antes = m_impresora.volcado();
+
+    prueba::escribeLineasDiseno(QStringLiteral("ConfImpFact.ini"), prueba::kFueraDeRango);
+    m_impresora.grabacion().borra();
+    r = facturasSerie::imprime(2026, QString(""), {10, 11, 12}, QString());
+    EXPECT_EQ(r.impresas, 3);
+    EXPECT_TRUE(r.mensaje.isEmpty()) << r.mensaje.toStdString();
+    EXPECT_EQ(r.aviso, prueba::avisosFueraDeRango(QStringLiteral("ConfImpFact.ini")).join(u'\n'));
+    EXPECT_EQ(m_impresora.volcado(), antes);
+}
+
 TEST_F(FacturasSerie, UnPdfPorFactura) {
     m_impresora.impresora().usaFicheroPdf();
     const QString pdf = prueba::ruta(QStringLiteral("Facturas.pdf"));

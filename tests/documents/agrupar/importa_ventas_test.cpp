@@ -104,6 +104,19 @@ TEST_F(ImportaVentas, UnDocumentoPorColumnaConSuClientePorCodigo) {
     EXPECT_EQ(existencias("A1").toDouble(), stock.toDouble() - 3.5);
 }
 
+// The documents printed on a layout holding values out of their range:
+// the run's message says what the layout holds once, not per document.
+TEST_F(ImportaVentas, UnDisenoFueraDeRangoSeDiceUnaVezAlImprimir) {
+    prueba::escribeLineasDiseno(QStringLiteral("ConfImpFact.ini"), prueba::kFueraDeRango);
+    const importaVentas::Importacion r =
+        importaVentas::importa(xlsx(), *importaVentas::destinoDe(QStringLiteral("Facturas")), true);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(r.documentos, 3);
+    EXPECT_EQ(entregados().size(), 3u);
+    EXPECT_EQ(r.mensaje,
+              importaVentas::kExito + u'\n' + prueba::avisosFueraDeRango(QStringLiteral("ConfImpFact.ini")).join(u'\n'));
+}
+
 TEST_F(ImportaVentas, CodigosQueFaltanArticulosPrimero) {
     db::Base v = ventas();
     ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Arts WHERE CBarras IN ('A''2', '8412345678901')")));

@@ -127,6 +127,20 @@ TEST_F(VentanasAgrupar, ImpresionEnSerieNombraLosHuecos) {
     x.Imprime();
     EXPECT_TRUE(guion().seMostro(QStringLiteral("No hay facturas en ese intervalo.")));
     EXPECT_EQ(entregados().size(), 2u);
+
+    // A layout value out of its range is said once for the whole series.
+    prueba::escribeLineasDiseno(QStringLiteral("ConfImpFact.ini"), prueba::kFueraDeRango);
+    guion().reinicia();
+    frmIFacSer& y = frmIFacSer::Muestra();
+    y.Text1->setText(QStringLiteral("10"));
+    y.Text2->setText(QStringLiteral("12"));
+    guion().responde(true);  // print the others
+    y.Imprime();
+    EXPECT_EQ(entregados().size(), 4u);
+    const std::vector<ui::Llamada> mensajes = guion().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto, prueba::avisosFueraDeRango(QStringLiteral("ConfImpFact.ini")).join(u'\n'));
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
 }
 
 TEST_F(VentanasAgrupar, ImportacionPideFicheroYDestino) {

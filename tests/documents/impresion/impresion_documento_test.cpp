@@ -426,6 +426,40 @@ TEST_F(Impresion, UnaFichaIlegibleImprimeSoloElNombreYLoDice) {
     EXPECT_EQ(entregados().size(), 1u);
 }
 
+// A layout value out of its range prints as it always did, and the
+// window's print tells once, over every page, which file, section and line
+// hold it; a layout that cannot print names its faulty section too.
+TEST_F(Impresion, UnValorFueraDeRangoSeImprimeComoSiempreYSeDiceUnaVez) {
+    const QString fichero = QStringLiteral("ConfImpFact.ini");
+    const documentos::Documento d = factura(40);
+    prueba::escribeLineasDiseno(fichero, prueba::kEnRango);
+    entorno::dialogos().reinicia();
+    ASSERT_TRUE(Imprimir(d));
+    EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Mensaje).empty());
+    const QStringList antes = m_impresora.volcado();
+    ASSERT_GE(entregados().at(0).paginas.size(), 2u);
+
+    prueba::escribeLineasDiseno(fichero, prueba::kFueraDeRango);
+    m_impresora.grabacion().borra();
+    ASSERT_TRUE(Imprimir(d));
+    EXPECT_EQ(m_impresora.volcado(), antes);
+    const std::vector<ui::Llamada> mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto, prueba::avisosFueraDeRango(fichero).join(u'\n'));
+    EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
+    const Resultado r = imprime(d);
+    ASSERT_TRUE(r) << r.mensaje.toStdString();
+    EXPECT_EQ(r.aviso, prueba::avisosFueraDeRango(fichero).join(u'\n'));
+
+    const QString modelo = ficheros::leeTexto(prueba::ruta(QStringLiteral("ModeloConfImp.ini")));
+    ASSERT_TRUE(prueba::escribeFichero(fichero, modelo.left(modelo.indexOf(QStringLiteral("[*5*]"))).toUtf8()));
+    const Resultado cortado = imprime(d);
+    EXPECT_FALSE(cortado);
+    EXPECT_TRUE(cortado.mensaje.contains(diseno::avisoDanado(fichero))) << cortado.mensaje.toStdString();
+    EXPECT_TRUE(cortado.mensaje.contains(QStringLiteral("El fichero ConfImpFact.ini: faltan las secciones 5")))
+        << cortado.mensaje.toStdString();
+}
+
 // Another station saves other currency decimals and other fonts between
 // two prints: each print reads both once at its start, so the second one
 // prints with them.

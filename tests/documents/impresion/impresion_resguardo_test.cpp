@@ -8,6 +8,7 @@
 #include "platform/printer/impresora_prueba.h"
 #include "platform/ui/dialogos_guion.h"
 #include "tests/documents/almacen_prueba.h"
+#include "tests/documents/impresion_prueba.h"
 #include "tests/documents/pdf_prueba.h"
 
 #include <QFile>
@@ -445,6 +446,33 @@ TEST_F(ImpresionResguardo, SinDisenoDeReparacionesSeImprimeYSeDice) {
     const std::vector<Texto> t = textosDe(m_impresora.grabacion().documentos().back());
     EXPECT_NE(busca(t, QStringLiteral("Cliente:")), nullptr);
     EXPECT_NE(busca(t, resguardo::kPieDefecto), nullptr);
+}
+
+// A value of the repair-order layout out of its range prints every copy
+// as it always did, and the window says once which file, section and
+// line hold it.
+TEST_F(ImpresionResguardo, UnValorFueraDeRangoDelDisenoSeDiceUnaVezPorTodasLasCopias) {
+    QStringList lineas = resguardo::valoresDefecto();
+    lineas.back() = QStringLiteral("2");
+    ASSERT_TRUE(prueba::escribeFichero(resguardo::kFichero, (lineas.join("\r\n") + "\r\n").toUtf8()));
+    const QString fichero = impresionResguardo::kDisenoReparaciones;
+    prueba::escribeLineasDiseno(fichero, prueba::kEnRango);
+    entorno::dialogos().reinicia();
+    entorno::dialogos().responde(2);
+    ASSERT_TRUE(impresionResguardo::ordenResguardo(m_doc));
+    EXPECT_TRUE(entorno::dialogos().de(ui::Clase::Mensaje).empty());
+    ASSERT_EQ(m_impresora.grabacion().documentos().size(), 2u);
+    const QStringList antes = m_impresora.volcado();
+
+    prueba::escribeLineasDiseno(fichero, prueba::kFueraDeRango);
+    m_impresora.grabacion().borra();
+    entorno::dialogos().reinicia();
+    entorno::dialogos().responde(2);
+    ASSERT_TRUE(impresionResguardo::ordenResguardo(m_doc));
+    EXPECT_EQ(m_impresora.volcado(), antes);
+    const std::vector<ui::Llamada> mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].texto, prueba::avisosFueraDeRango(fichero).join(u'\n'));
 }
 
 TEST_F(ImpresionResguardo, LaOrdenPreguntaYSiNoOCancelar) {

@@ -289,6 +289,10 @@ void frmConfEts::Entrar(const QString& n) {
     if (!ui::ficherosLegibles(nullptr, rutas))
         return;
     const etiquetas::Configuracion c = etiquetas::carga(n);
+    // A line out of its range or type shows its default: the user is told
+    // which before saving over it.
+    if (!c.avisos.isEmpty())
+        ui::dialogos().mensaje(c.avisos.join(u'\n'), ui::Icono::Aviso);
     (void)modalUnico::muestra<frmConfEts>(QStringLiteral("frmConfEts"), [&c](frmConfEts& w) { w.Carga_Etiqueta(c); });
 }
 

@@ -274,6 +274,25 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
     }
 }
 
+// A line out of its range opens the designer with its default, and the
+// user hears which file and line before saving over it.
+TEST_F(VentanaEtiquetas, Disenador_UnaLineaFueraDeIntervaloSeNombraAlAbrir) {
+    ui::DialogosGuion& guion = entorno::dialogos();
+    QByteArray hoja = entorno::lee(QStringLiteral("confet1.dll"));
+    hoja.replace(0, hoja.indexOf("\r\n"), "2000000000");
+    ASSERT_TRUE(prueba::escribeFichero(QStringLiteral("2.eti"), hoja));
+    QString filas;
+    guion.respondeCon([&] {
+        filas = ui::ventana<frmConfEts>().findChild<QLineEdit*>(QStringLiteral("filas"))->text();
+        return QVariant(false);
+    });
+    frmConfEts::Entrar(QStringLiteral("2"));
+    EXPECT_TRUE(guion.seMostro(
+        QStringLiteral("El fichero 2.eti, línea 1 (Nº filas): «2000000000» ha de estar entre 1 y 1000.")));
+    EXPECT_EQ(filas, QStringLiteral("0"));
+    EXPECT_EQ(entorno::lee(QStringLiteral("2.eti")), hoja);
+}
+
 // A logo file that is a FIFO opens the designer without the picture,
 // instead of waiting for a writer for ever.
 TEST_F(VentanaEtiquetas, Disenador_UnLogoQueEsUnaTuberiaNoLoDetiene) {

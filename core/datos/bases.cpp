@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <QHash>
 #include <QTemporaryFile>
 #include <array>
@@ -169,7 +170,12 @@ QList<int> anosConBase(int desde, int hasta) {
     // step spans more than a century).
     const QString carpeta = carpetaDatos();
     QSet<int> presentes;
-    for (const QString& f : ficheros::nombresEn(carpeta)) {
+    // Only "NNNN.mdb", case aside, is decoded.
+    const auto quiza = [](std::string_view n) {
+        return n.size() == 8 && std::all_of(n.begin(), n.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }) &&
+               n[4] == '.' && (n[5] | 0x20) == 'm' && (n[6] | 0x20) == 'd' && (n[7] | 0x20) == 'b';
+    };
+    for (const QString& f : ficheros::nombresEn(carpeta, quiza)) {
         if (!f.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive))
             continue;
         const QString raiz = f.left(f.size() - 4);

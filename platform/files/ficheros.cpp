@@ -241,9 +241,11 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
     return true;
 }
 
-QStringList nombresEn(const QString& carpeta) {
+QStringList nombresEn(const QString& carpeta, const std::function<bool(std::string_view)>& quiza) {
     QHash<QString, QString> porPlegado;
-    (void)recorreCarpeta(carpeta, [&porPlegado](std::string_view n) {
+    (void)recorreCarpeta(carpeta, [&porPlegado, &quiza](std::string_view n) {
+        if (quiza && !quiza(n))
+            return;
         const QString nombre = nombreDe(n);
         const auto sitio = porPlegado.find(pliegaNombre(nombre));
         if (sitio == porPlegado.end())

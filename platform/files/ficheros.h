@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string_view>
 #include <QStringList>
 
 class QFile;
@@ -31,8 +32,11 @@ QString pliegaNombre(const QString& nombre);
 QString buscaNombre(const QString& ruta);
 // The names in a folder as buscaNombre sees them, in name order: one of
 // each name case aside (the first in name order). Empty when it is no
-// folder.
-QStringList nombresEn(const QString& carpeta);
+// folder. `quiza`, when given, sees each name's bytes first and leaves out
+// those it refuses, so that a folder of thousands of other files costs no
+// decoding of them; it must take every spelling, case aside, of the names
+// it wants.
+QStringList nombresEn(const QString& carpeta, const std::function<bool(std::string_view)>& quiza = {});
 // How many times a folder has been listed so far (for measurements and
 // tests).
 quint64 lecturasDeCarpetas();

@@ -155,7 +155,7 @@ int ConfGral::Devuelve_N_Caja() const {
     return ok ? caja : 0;
 }
 
-db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a) {
+db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a, QString* avisoLocal) {
     QStringList fallidos;
     // Resolved before the folder changes: it stays in the old data folder.
     const QString red = Basico::Ruta_Fichero(ConfGral::kFicheroRed);
@@ -173,6 +173,8 @@ db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a) {
     if (!documentosEnUso::Graba_Documentos(a.documentos, a.lecturaDocumentos))
         fallidos << Basico::Ruta_Fichero(documentosEnUso::kFichero);
     if (fallidos.isEmpty()) {
+        // Abre_En_Local.ini is the new current folder's.
+        Basico::leeAbreEnLocal(avisoLocal);
         documentosEnUso::Inicializa_Acceso_A_Documentos();
         // Document commands shown again must not bring back what the profile denies.
         emit avisosPrincipal::avisos().muestraOpciones();

@@ -89,5 +89,7 @@ struct Aceptacion_Conf_Gral {
 // and the user's profile again on the main window. Every file is tried
 // even when an earlier one could not be written; then the answer names
 // each file not saved (its old content stays whole), the run keeps the data
-// folder it had and the main window is left as it was.
-db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& aceptacion);
+// folder it had and the main window is left as it was. Once accepted,
+// Abre_En_Local.ini of the new current folder is read; `avisoLocal` gets
+// its message.
+db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& aceptacion, QString* avisoLocal = nullptr);

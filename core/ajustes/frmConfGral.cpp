@@ -396,12 +396,16 @@ void frmConfGral::Elige_Ruta_Servidor() {
 
 void frmConfGral::Aceptar() {
     Recoge_Valores();
-    const db::Resultado r = Acepta_Conf_Gral({m_conf, m_label2->text(), Pagina_Documentos(), &m_lecturaDocumentos});
+    QString avisoLocal;
+    const db::Resultado r =
+        Acepta_Conf_Gral({m_conf, m_label2->text(), Pagina_Documentos(), &m_lecturaDocumentos}, &avisoLocal);
     if (!r) {
         // Kept open with what the user chose, for another try or a cancel.
         ui::dialogos().mensaje(r.completo(), ui::Icono::Error);
         return;
     }
+    if (!avisoLocal.isEmpty())
+        ui::dialogos().mensaje(avisoLocal, ui::Icono::Aviso);
     close();
 }
 

@@ -25,5 +25,6 @@ void ConfGralEstado::fijaCarpetaPrograma(const QString& carpeta) {
 
 void ConfGralEstado::reinicia() {
     RutaDef.clear();
+    abreEnLocal = false;
     m_carpetaPrograma.clear();
 }

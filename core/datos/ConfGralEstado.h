@@ -13,6 +13,10 @@ public:
     // program folder). Never stored: every run starts with the program folder.
     QString RutaDef;
 
+    // Whether this computer keeps its ticket settings files by bare name,
+    // as Abre_En_Local.ini said when last read (Basico::leeAbreEnLocal).
+    bool abreEnLocal = false;
+
     // The data folder. The first call of a run (RutaDef empty) makes the
     // program folder the current folder and fixes RutaDef to it.
     QString Ruta_Servidor();

@@ -1,11 +1,10 @@
 #include "core/datos/rutas.h"
 
 #include "core/datos/ConfGralEstado.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 #include "platform/files/rutas.h"
-#include "platform/vb/numeros.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace Basico {
@@ -44,6 +43,18 @@ QString unirADatos(QString& nombre) {
     return carpeta + u'/' + posix;
 }
 
+const QString kSoloEsteOrdenador = QStringLiteral("Sólo este ordenador");
+
+// One line in the current folder, written by the ticket settings dialog:
+// its leading number 1 means yes, anything else no.
+const ficheros::DeclaracionAjustes& declaracionAbreEnLocal() {
+    static const ficheros::DeclaracionAjustes d{
+        QStringLiteral("Abre_En_Local.ini"),
+        {{kSoloEsteOrdenador, ficheros::TipoAjuste::Numero, 0}},
+    };
+    return d;
+}
+
 }  // namespace
 
 QString Ruta_Fichero(QString& nombre) {
@@ -74,15 +85,27 @@ QString Ruta_Fichero_Local(const QString& nombre) {
 }
 
 bool Abre_En_Local() {
-    const QString ruta = ficheros::buscaNombre(QStringLiteral("Abre_En_Local.ini"));
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray primera = f.readLine();
-    QString linea = ficheros::decodifica(primera);
-    while (linea.endsWith(u'\n') || linea.endsWith(u'\r'))
-        linea.chop(1);
-    return vb::Val(linea.trimmed()) == 1.0;
+    return confGralEstado().abreEnLocal;
+}
+
+bool leeAbreEnLocal(QString* aviso) {
+    const ficheros::LecturaAjustes r =
+        ficheros::leeAjustes(declaracionAbreEnLocal(), declaracionAbreEnLocal().fichero);
+    if (aviso)
+        *aviso = r.aviso();
+    return confGralEstado().abreEnLocal = r.valores.numero(kSoloEsteOrdenador) == 1.0;
+}
+
+std::optional<QString> Graba_Abre_En_Local(bool soloEste) {
+    const ficheros::DeclaracionAjustes& d = declaracionAbreEnLocal();
+    ficheros::ValoresAjustes v;
+    v.fija(kSoloEsteOrdenador, soloEste ? 1 : 0);
+    std::optional<QString> no = ficheros::grabaAjustes(d, v, ficheros::buscaNombre(d.fichero));
+    QString aviso;
+    leeAbreEnLocal(&aviso);
+    if (!no && !aviso.isEmpty())
+        no = aviso;
+    return no;
 }
 
 bool Es_Puerto(const QString& nombre) {

@@ -10,6 +10,7 @@
 // lookups below (rutaExistente, existeEnDatos).
 
 #include <QString>
+#include <optional>
 
 namespace Basico {
 
@@ -25,8 +26,21 @@ QString Ruta_Fichero(const QString& nombre);
 QString Ruta_Fichero_Local(QString& nombre);
 QString Ruta_Fichero_Local(const QString& nombre);
 
-// Whether Abre_En_Local.ini of the current folder holds 1 on its first line.
+// Whether this computer keeps its ticket settings files by bare name: what
+// Abre_En_Local.ini said when it was last read (leeAbreEnLocal), false
+// before. Asked at every path, so it opens nothing.
 bool Abre_En_Local();
+// Reads Abre_En_Local.ini of the current folder: its one line holds 1 when
+// this computer keeps its ticket settings files by bare name (anything
+// else, or no file, is no). The answer is kept for Abre_En_Local; `aviso`
+// gets the file's message ("" when all was well). Read at the start once
+// the login has made the data folder current, and again wherever the
+// current folder moves or the file is written.
+bool leeAbreEnLocal(QString* aviso = nullptr);
+// Writes the answer to "only this computer?" as the file's one line, 1 or
+// 0, and reads it again. The message when it could not be written
+// (something not a plain file there is never replaced).
+std::optional<QString> Graba_Abre_En_Local(bool soloEste);
 
 // LPT1-LPT3 and COM1-COM6, case aside, nothing else.
 bool Es_Puerto(const QString& nombre);

@@ -98,6 +98,11 @@ void Carga(MDIPrinc& principal) {
     QString avisoConfGen;
     Lee_ConfGen(&avisoConfGen);
     avisaInicio(avisoConfGen);
+    // Read once a run, now the login has made the data folder current:
+    // every ticket settings path asks it.
+    QString avisoLocal;
+    Basico::leeAbreEnLocal(&avisoLocal);
+    avisaInicio(avisoLocal);
     if (ancho > 0 && resolucionInsuficiente(ancho)) {
         ui::dialogos().pitido();
         ui::dialogos().mensaje(kResolucion, ui::Icono::Aviso);

@@ -15,17 +15,7 @@ bool existeConf(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
 }
 
-const QString kSoloEste = QStringLiteral("Sólo este ordenador");
 const QString kCarpetaServidor = QStringLiteral("Carpeta del servidor");
-
-// One line, 1 for "only this computer", 0 for all.
-const ficheros::DeclaracionAjustes& declaracionAbreEnLocal() {
-    static const ficheros::DeclaracionAjustes d{
-        QStringLiteral("Abre_En_Local.ini"),
-        {{kSoloEste, ficheros::TipoAjuste::Logico, false}},
-    };
-    return d;
-}
 
 // Only the first line counts here: the server folder, as the general
 // configuration writes it.
@@ -90,13 +80,6 @@ AjustesSerie ajustesDialogo(const QString& serie) {
     s.cliente = QString();
     s.imprimeCliente = false;
     return s;
-}
-
-std::optional<QString> Graba_Abre_En_Local(bool soloEste) {
-    ficheros::ValoresAjustes v;
-    v.fija(kSoloEste, soloEste);
-    return ficheros::grabaAjustes(declaracionAbreEnLocal(), v,
-                                  ficheros::buscaNombre(declaracionAbreEnLocal().fichero));
 }
 
 bool Hay_Servidor(QString* aviso) {

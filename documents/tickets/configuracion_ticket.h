@@ -24,10 +24,6 @@ void preparaFicherosDialogo(const QString& serie);
 // files.
 AjustesSerie ajustesDialogo(const QString& serie);
 
-// "Abre_En_Local.ini" of the current folder: the answer to "only this
-// computer?" as its one line, 1 or 0. The message when it could not be
-// written (something not a plain file there is never replaced).
-std::optional<QString> Graba_Abre_En_Local(bool soloEste);
 // Conf_Red.ini of the current folder holds a server folder on its first
 // line (blanks aside): the OK of the dialog asks whether the settings are
 // this computer's only. A file that cannot be read holds none, and

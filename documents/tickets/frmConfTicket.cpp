@@ -2,6 +2,7 @@
 
 #include "core/basico/filas.h"
 #include "core/basico/fuentes.h"
+#include "core/datos/rutas.h"
 #include "core/dialogos/aspecto_dialogo.h"
 #include "documents/tickets/frmConfImpTicket.h"
 #include "documents/tickets/frmLogoTicket.h"
@@ -263,7 +264,7 @@ void frmConfTicket::Acepta() {
     // once the user is told.
     QString aviso;
     if (Hay_Servidor(&aviso)) {
-        if (const std::optional<QString> no = Graba_Abre_En_Local(ui::dialogos().pregunta(
+        if (const std::optional<QString> no = Basico::Graba_Abre_En_Local(ui::dialogos().pregunta(
                 QStringLiteral("¿Desea aplicar la configuración tan sólo al ordenador actual?"))))
             aviso = *no;
     }

@@ -136,6 +136,40 @@ TEST_F(Arranque, LaCarga_DiceUnaTasaDeOrviFueraDeCeroACien) {
     EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
 }
 
+// The load reads Abre_En_Local.ini once for the whole run and says what is
+// wrong with it; something that is not a plain file is not opened.
+TEST_F(Arranque, LaCarga_LeeAbreEnLocalUnaVezYDiceSuAviso) {
+    ASSERT_NO_FATAL_FAILURE(ventasActualizada());
+    struct Caso {
+        const char* contenido;  // nullptr: a FIFO
+        bool local;
+        const char* aviso;      // "" for none
+    };
+    const Caso casos[] = {
+        {"1\r\n", true, ""},
+        {"0\r\n", false, ""},
+        {"uno\r\n", false, "El fichero Abre_En_Local.ini, línea 1 (Sólo este ordenador): «uno» no es un número."},
+        {nullptr, false, "No se puede leer Abre_En_Local.ini: no es un fichero normal, es una tubería FIFO."},
+    };
+    const QString ruta = prueba::ruta(QStringLiteral("Abre_En_Local.ini"));
+    for (const Caso& c : casos) {
+        QFile::remove(ruta);
+        if (c.contenido)
+            escribeFichero(QStringLiteral("Abre_En_Local.ini"), c.contenido);
+        else
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+        confGralEstado().abreEnLocal = !c.local;
+        entorno::dialogos().reinicia();
+
+        arranque::Carga(principal());
+
+        EXPECT_EQ(Basico::Abre_En_Local(), c.local) << c.aviso;
+        const QStringList esperados = *c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList{};
+        EXPECT_EQ(entorno::dialogos().textos(), esperados);
+    }
+    EXPECT_FALSE(QFileInfo(ruta).isFile());  // the FIFO is still there
+}
+
 TEST_F(Arranque, LaCarga_OrviGanaALaSerieYSeAplicanLosDocumentosEnUso) {
     ASSERT_NO_FATAL_FAILURE(ventasActualizada());
     {

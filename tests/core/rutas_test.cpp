@@ -1,7 +1,13 @@
 #include "tests/core/datos_prueba.h"
 
+#include "platform/files/declaracion_ajustes.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +96,7 @@ TEST_F(Rutas, RutaFicheroLocal_PuertosYRutasCompletasPasanTalCual) {
 
     // With local opening on, every name stays bare.
     escribeRutas(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
+    Basico::leeAbreEnLocal();
     EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("Ticket.ini"));
 }
 
@@ -108,8 +115,10 @@ TEST_F(Rutas, RutaFicheroLocal_TraduceLasRutasCompletasComoRutaFichero) {
         {"/srv/tpv/Ticket.ini", "/srv/tpv/Ticket.ini"},
     };
     for (bool local : {false, true}) {
-        if (local)
+        if (local) {
             escribeRutas(QStringLiteral("Abre_En_Local.ini"), "1\r\n");
+            Basico::leeAbreEnLocal();
+        }
         for (const Caso& c : casos) {
             const QString nombre = QString::fromUtf8(c.nombre);
             EXPECT_EQ(Basico::Ruta_Fichero_Local(nombre), QString::fromUtf8(c.ruta)) << c.nombre << " " << local;
@@ -143,8 +152,53 @@ TEST_F(Rutas, AbreEnLocal_SoloUnUnoEnLaPrimeraLinea) {
             QFile::remove(f);
         if (c.fichero)
             escribeRutas(QString::fromUtf8(c.fichero), c.contenido);
+        EXPECT_EQ(Basico::leeAbreEnLocal(), c.local) << (c.fichero ? c.contenido : "no file");
         EXPECT_EQ(Basico::Abre_En_Local(), c.local) << (c.fichero ? c.contenido : "no file");
     }
+}
+
+// The answer is read once, not at every path: a FIFO in the file's place
+// (here with a writer holding it open and a "1" waiting in it) is neither
+// opened nor drained, is said by its name, and is not written over.
+TEST_F(Rutas, AbreEnLocal_UnaFifoEnSuLugarNiBloqueaNiSeLeeNiSeReemplaza) {
+    confGralEstado().RutaDef = QStringLiteral("/prog/");
+    const QByteArray fifo = QFile::encodeName(prueba::ruta(QStringLiteral("Abre_En_Local.ini")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int extremo = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(extremo, 0);
+    ASSERT_EQ(::write(extremo, "1\n", 2), 2);
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("/prog/Ticket.ini"));
+    QString aviso;
+    EXPECT_FALSE(Basico::leeAbreEnLocal(&aviso));
+    EXPECT_EQ(aviso, QStringLiteral("No se puede leer Abre_En_Local.ini: no es un fichero normal, es una tubería FIFO."));
+    EXPECT_EQ(Basico::Graba_Abre_En_Local(true),
+              QStringLiteral("No se guarda Abre_En_Local.ini: no es un fichero normal, es una tubería FIFO."));
+    EXPECT_FALSE(Basico::Abre_En_Local());
+    EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("/prog/Ticket.ini"));
+
+    EXPECT_TRUE(ficheros::noEsFicheroNormal(QString::fromLocal8Bit(fifo)).has_value());
+    char leido[4] = {};
+    EXPECT_EQ(::read(extremo, leido, sizeof leido), 2);  // what was put in is all still there
+    EXPECT_EQ(QByteArray(leido, 2), QByteArray("1\n"));
+    ::close(extremo);
+}
+
+// The dialog's answer is written as the one line and holds from then on;
+// a file written behind the program's back counts at the next read.
+TEST_F(Rutas, AbreEnLocal_LoQueSeGrabaValeDesdeYa) {
+    confGralEstado().RutaDef = QStringLiteral("/prog/");
+    for (const bool soloEste : {true, false, true}) {
+        EXPECT_EQ(Basico::Graba_Abre_En_Local(soloEste), std::nullopt);
+        EXPECT_EQ(entorno::lee(QStringLiteral("Abre_En_Local.ini")),
+                  QByteArray(soloEste ? "1\r\n" : "0\r\n"));
+        EXPECT_EQ(Basico::Abre_En_Local(), soloEste);
+    }
+    escribeRutas(QStringLiteral("Abre_En_Local.ini"), "0\r\n");
+    EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("Ticket.ini"));
+    EXPECT_FALSE(Basico::leeAbreEnLocal());
+    EXPECT_EQ(Basico::Ruta_Fichero_Local(QStringLiteral("Ticket.ini")), QStringLiteral("/prog/Ticket.ini"));
 }
 
 TEST_F(Rutas, FicherosDeDatos_SeEncuentranSinDistinguirMayusculas) {

@@ -21,7 +21,6 @@ using ficheros::TipoAjuste;
 const QString kSeccion = QStringLiteral("Sección");
 const QString kElemento = QStringLiteral("Elemento");
 const QString kValor = QStringLiteral("Valor");
-const QString kCarpeta = QStringLiteral("Carpeta");
 
 // Three lines a record, numbers as the print statement writes them.
 const ficheros::DeclaracionAjustes& declaracionConfGral() {
@@ -37,16 +36,15 @@ const ficheros::DeclaracionAjustes& declaracionConfGral() {
     return d;
 }
 
-// One line, the server folder as the "&Red" tab showed it.
+}  // namespace
+
 const ficheros::DeclaracionAjustes& declaracionConfRed() {
     static const ficheros::DeclaracionAjustes d{
         ConfGral::kFicheroRed,
-        {{kCarpeta, TipoAjuste::Texto, QString()}},
+        {{ConfGral::kCarpetaRed, TipoAjuste::Texto, QString()}},
     };
     return d;
 }
-
-}  // namespace
 
 ConfGral ConfGral::porDefecto() {
     ConfGral c;
@@ -160,7 +158,7 @@ db::Resultado Acepta_Conf_Gral(const Aceptacion_Conf_Gral& a, QString* avisoLoca
     // Resolved before the folder changes: it stays in the old data folder.
     const QString red = Basico::Ruta_Fichero(ConfGral::kFicheroRed);
     ficheros::ValoresAjustes carpeta;
-    carpeta.fija(kCarpeta, a.rutaServidor);
+    carpeta.fija(ConfGral::kCarpetaRed, a.rutaServidor);
     if (ficheros::grabaAjustes(declaracionConfRed(), carpeta, red))
         fallidos << red;
     const QString rutaAnterior = confGralEstado().RutaDef;

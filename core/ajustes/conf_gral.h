@@ -29,6 +29,8 @@ class ConfGral {
 public:
     static inline const QString kFichero = QStringLiteral("Conf_Gral.ini");
     static inline const QString kFicheroRed = QStringLiteral("Conf_Red.ini");
+    // Conf_Red.ini's one line: the server folder as the "&Red" tab chose it.
+    static inline const QString kCarpetaRed = QStringLiteral("Carpeta");
     static inline const QString kAutonumerico = QStringLiteral("Autonumérico");
     static inline const QString kLibre = QStringLiteral("Libre");
 
@@ -71,6 +73,10 @@ public:
     bool boRepite_Proveedores() const;
     int Devuelve_N_Caja() const;
 };
+
+// Conf_Red.ini, one line (kCarpetaRed): the accept writes it in the data
+// folder as it was; the ticket settings dialog reads the current folder's.
+const ficheros::DeclaracionAjustes& declaracionConfRed();
 
 // What the window's accept hands over: the records with the controls
 // written in, the folder label of "&Red" and the page "&Documentos".

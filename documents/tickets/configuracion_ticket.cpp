@@ -1,5 +1,6 @@
 #include "documents/tickets/configuracion_ticket.h"
 
+#include "core/ajustes/conf_gral.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 
@@ -13,18 +14,6 @@ constexpr int kLineasFinalesCorto = 5;
 
 bool existeConf(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
-}
-
-const QString kCarpetaServidor = QStringLiteral("Carpeta del servidor");
-
-// Only the first line counts here: the server folder, as the general
-// configuration writes it.
-const ficheros::DeclaracionAjustes& declaracionRed() {
-    static const ficheros::DeclaracionAjustes d{
-        QStringLiteral("Conf_Red.ini"),
-        {{kCarpetaServidor, ficheros::TipoAjuste::Texto, QString()}},
-    };
-    return d;
 }
 
 // The printer lines as the dialog shows them: a short file's missing lines
@@ -84,10 +73,10 @@ AjustesSerie ajustesDialogo(const QString& serie) {
 
 bool Hay_Servidor(QString* aviso) {
     const ficheros::LecturaAjustes r =
-        ficheros::leeAjustes(declaracionRed(), ficheros::buscaNombre(declaracionRed().fichero));
+        ficheros::leeAjustes(declaracionConfRed(), ficheros::buscaNombre(ConfGral::kFicheroRed));
     if (aviso)
         *aviso = r.aviso();
-    return !r.valores.texto(kCarpetaServidor).trimmed().isEmpty();
+    return !r.valores.texto(ConfGral::kCarpetaRed).trimmed().isEmpty();
 }
 
 }  // namespace tickets

@@ -3,54 +3,19 @@
 #include "core/basico/estado.h"
 #include "core/datos/rutas.h"
 #include "documents/almacen/enlaces_documento.h"
+#include "documents/diseno/fichero_diseno.h"
 #include "documents/documento/tablas_documento.h"
 #include "platform/db/base.h"
-#include "platform/files/declaracion_ajustes.h"
 #include "platform/vb/numeros.h"
 
 namespace agrupar {
 
 using documentos::Documento;
 
-namespace {
-
-const QString kValor = QStringLiteral("Valor");
-const QString kMarcaRotulos = QStringLiteral("[*3*]");
-// A layout holds at most 400 lines; its captions come long before this
-// many values, and a damaged file is not read further.
-constexpr int kMaximoValores = 4000;
-
-// The layout read value by value, as the sequential input reads it: each
-// value one record.
-const ficheros::DeclaracionAjustes& declaracionValores(bool compra) {
-    static const auto de = [](const QString& fichero) {
-        ficheros::DeclaracionAjustes d{fichero, {}, {{kValor, ficheros::TipoAjuste::Texto, QString()}}};
-        d.porElementos = true;
-        d.maximoRegistros = kMaximoValores;
-        return d;
-    };
-    static const ficheros::DeclaracionAjustes venta = de(QStringLiteral("ConfImpAlb.ini"));
-    static const ficheros::DeclaracionAjustes compras = de(QStringLiteral("ConfImpACompra.ini"));
-    return compra ? compras : venta;
-}
-
-}  // namespace
-
 Rotulos leeRotulos(bool compra, QString* aviso) {
-    const ficheros::DeclaracionAjustes& d = declaracionValores(compra);
-    const ficheros::LecturaAjustes leida = ficheros::leeAjustes(d, Basico::Ruta_Fichero(d.fichero));
-    if (aviso)
-        *aviso = leida.aviso();
-    Rotulos r;
-    const std::vector<ficheros::ValoresAjustes>& v = leida.valores.registros;
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].texto(kValor) == kMarcaRotulos) {
-            QString* destino[] = {&r.tipo, &r.marca, &r.modelo, &r.serie};
-            for (size_t k = 0; k < 4 && i + 1 + k < v.size(); ++k)
-                *destino[k] = v[i + 1 + k].texto(kValor);
-            break;
-        }
-    return r;
+    const QStringList l =
+        diseno::rotulosAparato(compra ? QStringLiteral("ConfImpACompra.ini") : QStringLiteral("ConfImpAlb.ini"), aviso);
+    return {l.value(0), l.value(1), l.value(2), l.value(3)};
 }
 
 bool leeOrigen(db::Base& base, const QString& esquema, documentos::Tipo tipo, qint64 numero, const QString& serie,

@@ -21,10 +21,12 @@ class Base;
 namespace agrupar {
 
 // The captions of the repair data in the delivery-note layout
-// (ConfImpAlb.ini, ConfImpACompra.ini in purchase mode): the four values
-// after "[*3*]", type, make, model and serial number. Empty when the file,
-// the marker or the values are missing; so they are when the file cannot be
-// read (not a plain file...), and `aviso` says why ("" when all was well).
+// (ConfImpAlb.ini, ConfImpACompra.ini in purchase mode): the four lines
+// after "[*3*]", type, make, model and serial number, as the layout is read
+// (diseno::rotulosAparato). Empty when the file, the marker or the lines
+// are missing; so they are when the file cannot be read (not a plain
+// file...), and `aviso` says why, or what in it does not fit the layout
+// ("" when all was well).
 struct Rotulos {
     QString tipo, marca, modelo, serie;
     bool operator==(const Rotulos&) const = default;

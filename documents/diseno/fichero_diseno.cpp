@@ -387,6 +387,21 @@ QString Texto_Empresa(const QString& fichero) {
     return ok ? t.empresa() : QString();
 }
 
+QStringList rotulosAparato(const QString& fichero, QString* aviso) {
+    if (aviso)
+        aviso->clear();
+    if (!nombreValido(fichero))
+        return {};
+    const ficheros::LecturaSecciones r = ficheros::leeSecciones(declaracion(fichero), Basico::rutaExistente(fichero));
+    if (aviso)
+        *aviso = r.excede ? avisoDanado(fichero) : r.error.value_or(QString());
+    QStringList rotulos;
+    for (const ficheros::LineaSeccion& l : r.lineas)
+        if (l.seccion == 3 && rotulos.size() < 4)
+            rotulos.append(l.texto);
+    return rotulos;
+}
+
 bool Imprime_Totales_En_Vertical(const QString& fichero) {
     if (!nombreValido(fichero) || !Basico::existeEnDatos(fichero))
         return false;

@@ -151,6 +151,14 @@ bool Restaura_Configuracion_Inicial(const QString& fichero, QString* error = nul
 // the file does not exist yet (nothing is created); "" when neither reads.
 QString Texto_Empresa(const QString& fichero);
 
+// The first four lines of section 3 of a layout file of the data folder,
+// the captions of the appliance's type, make, model and serial number, as
+// the layout is read (a line each, as the designer wrote it); fewer when
+// the file, the section or its lines are missing. A missing file is not
+// made. `aviso` gets why the file could not be read, or what in it does not
+// fit the layout ("" when all was well).
+QStringList rotulosAparato(const QString& fichero, QString* aviso = nullptr);
+
 // Print-time questions, read from the files (never from a table).
 bool Imprime_Totales_En_Vertical(const QString& fichero);
 bool Muestra_Precios(const QString& fichero);

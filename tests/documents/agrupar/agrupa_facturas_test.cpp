@@ -154,15 +154,24 @@ TEST_F(AgrupaFacturas, RotulosDelDisenoDeAlbaranes) {
     EXPECT_EQ(agrupar::leeRotulos(true), agrupar::Rotulos());
     escribe(QStringLiteral("ConfImpACompra.ini"), QStringLiteral("a\r\n[*3*]\r\n"));
     EXPECT_EQ(agrupar::leeRotulos(true), agrupar::Rotulos());
-    // Values end at a comma and lose their quotes, as the sequential input
-    // reads them; a marker near the end leaves the captions it lacks empty.
-    escribe(QStringLiteral("ConfImpACompra.ini"), QStringLiteral("x, [*3*]\r\n\"Clase, tipo\",Marca\r\n"));
-    EXPECT_EQ(agrupar::leeRotulos(true), (agrupar::Rotulos{"Clase, tipo", "Marca", "", ""}));
+    // A caption is its whole line, as the layout holds it: one with a comma
+    // is one caption, and the next ones stay in their places.
+    QFile modelo(entorno::fuente(QStringLiteral("share/ModeloConfImp.ini")));
+    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
+    QByteArray diseno = modelo.readAll();
+    ASSERT_TRUE(diseno.contains("[*3*]\r\nTipo:\r\n"));
+    diseno.replace("[*3*]\r\nTipo:\r\n", "[*3*]\r\nClase, tipo:\r\n");
+    entorno::escribe(QStringLiteral("ConfImpACompra.ini"), diseno);
+    QString aviso;
+    EXPECT_EQ(agrupar::leeRotulos(true, &aviso), (agrupar::Rotulos{"Clase, tipo:", "Marca:", "Modelo:", "N. Serie:"}));
+    EXPECT_EQ(aviso, QString());
+    // A marker near the end leaves the captions it lacks empty.
+    escribe(QStringLiteral("ConfImpACompra.ini"), QStringLiteral("[*1*]\r\nalgo\r\n[*3*]\r\nClase\r\nMarca\r\n"));
+    EXPECT_EQ(agrupar::leeRotulos(true), (agrupar::Rotulos{"Clase", "Marca", "", ""}));
     // One that is not a plain file is not read, and says so.
     const QString ruta = prueba::ruta(QStringLiteral("ConfImpACompra.ini"));
     ASSERT_TRUE(QFile::remove(ruta));
     ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
-    QString aviso;
     EXPECT_EQ(agrupar::leeRotulos(true, &aviso), agrupar::Rotulos());
     EXPECT_EQ(aviso, QStringLiteral("No se puede leer ConfImpACompra.ini: no es un fichero normal, es una tubería FIFO."));
     EXPECT_EQ(agrupar::leeRotulos(false, &aviso), (agrupar::Rotulos{"Tipo:", "Marca:", "Modelo:", "Nº Serie:"}));

@@ -76,17 +76,16 @@ qint64 Max_Codigo_Cliente() {
     return ventas.estaAbierta() ? Max_Codigo_Cliente(ventas) : 0;
 }
 
-QString siguienteCodigo(db::Base& ventas) {
+QString siguienteCodigo(db::Base& ventas, const QString& formato) {
     const qint64 maximo = Max_Codigo_Cliente(ventas);
-    return codigosNumericos::conFormato(maximo < std::numeric_limits<qint64>::max() ? maximo + 1 : maximo,
-                          frmConfGral::Tipo_Codigo_Cliente());
+    return codigosNumericos::conFormato(maximo < std::numeric_limits<qint64>::max() ? maximo + 1 : maximo, formato);
 }
 
-QString siguienteCodigo() {
+QString siguienteCodigo(const QString& formato) {
     db::Base ventas = Basico::abreBase(kVentas);
     if (!ventas.estaAbierta())
-        return codigosNumericos::conFormato(1, frmConfGral::Tipo_Codigo_Cliente());
-    return siguienteCodigo(ventas);
+        return codigosNumericos::conFormato(1, formato);
+    return siguienteCodigo(ventas, formato);
 }
 
 // --- Load --------------------------------------------------------------------
@@ -303,13 +302,14 @@ db::Resultado elimina(const QString& codigo) {
 
 Alta anadeRapido(const Cliente& c) {
     Alta a;
+    const QString formato = frmConfGral::Tipo_Codigo_Cliente();  // read before the unit of work opens
     Basico::UnidadTrabajo u;
     if (!u.activa()) {
         a.resultado = u.inicio();
         return a;
     }
     db::Base& b = u.base();
-    a.codigo = siguienteCodigo(b);
+    a.codigo = siguienteCodigo(b, formato);
     if (!b.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre, Calle, Población, Provincia, CPostal, Dni, "
                                   "Tfno1, Tfno2, Movil) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {a.codigo, c.Nombre, db::nuloSiVacio(c.Calle), db::nuloSiVacio(c.Poblacion), db::nuloSiVacio(c.Provincia),

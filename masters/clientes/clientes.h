@@ -52,10 +52,11 @@ struct Cliente : domicilio::Datos {
 // when it cannot be read.
 qint64 Max_Codigo_Cliente(db::Base& ventas);
 qint64 Max_Codigo_Cliente();
-// The code a new client is offered: the highest plus one, in the format of
-// the general configuration (codigosNumericos::conFormato).
-QString siguienteCodigo(db::Base& ventas);
-QString siguienteCodigo();
+// The code a new client is offered: the highest plus one, in `formato`,
+// the general configuration's as the caller read it for its action
+// (codigosNumericos::conFormato).
+QString siguienteCodigo(db::Base& ventas, const QString& formato);
+QString siguienteCodigo(const QString& formato);
 
 // --- Load --------------------------------------------------------------------
 struct Lectura {

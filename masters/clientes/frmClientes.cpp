@@ -266,7 +266,7 @@ void frmClientes::Muestra() {
     } else {
         m_codigo.clear();
         clientes::Cliente vacio;
-        vacio.Codigo = (!usa || !formato.isEmpty()) ? clientes::siguienteCodigo() : QString();
+        vacio.Codigo = (!usa || !formato.isEmpty()) ? clientes::siguienteCodigo(formato) : QString();
         muestraCliente(vacio);
         m_cmbNivelP->setCurrentIndex(0);
         estadoNuevo(true);

@@ -18,21 +18,26 @@ using prueba::FicheroClientes;
 
 class Clientes : public FicheroClientes {};
 
+// The client-code format as an action reads it from Conf_Gral.ini.
+QString formatoLeido() {
+    return ConfGral::Carga_Conf_Gral().Tipo_Codigo_Cliente();
+}
+
 TEST_F(Clientes, SiguienteCodigoSaltaLosIlegiblesYPasaDe32Bits) {
     configura(true, 5);
-    EXPECT_EQ(siguienteCodigo(), QStringLiteral("00001")) << "empty table";
+    EXPECT_EQ(siguienteCodigo(formatoLeido()), QStringLiteral("00001")) << "empty table";
     configura(true, 0);
-    EXPECT_EQ(siguienteCodigo(), QStringLiteral("1"));
+    EXPECT_EQ(siguienteCodigo(formatoLeido()), QStringLiteral("1"));
 
     for (const char* c : {"00007", "12", "A5", "3B", "-40", "12.4"})
         cliente({QStringLiteral("Codigo")}, {QString::fromLatin1(c)});
     configura(true, 5);
-    EXPECT_EQ(siguienteCodigo(), QStringLiteral("00013"));
+    EXPECT_EQ(siguienteCodigo(formatoLeido()), QStringLiteral("00013"));
     // A code beyond 64 bits is passed over; one beyond 32 bits counts.
     cliente({QStringLiteral("Codigo")}, {QStringLiteral("99999999999999999999999")});
     EXPECT_EQ(Max_Codigo_Cliente(), 12);
     cliente({QStringLiteral("Codigo")}, {QStringLiteral("5000000000")});
-    EXPECT_EQ(siguienteCodigo(), QStringLiteral("5000000001"));
+    EXPECT_EQ(siguienteCodigo(formatoLeido()), QStringLiteral("5000000001"));
     EXPECT_EQ(codigosNumericos::conFormato(123456, QStringLiteral("000")), QStringLiteral("123456"));
     EXPECT_EQ(codigosNumericos::conFormato(7, QStringLiteral("00000")), QStringLiteral("00007"));
     EXPECT_EQ(codigosNumericos::conFormato(7, QString()), QStringLiteral("7"));

@@ -1,7 +1,6 @@
 #pragma once
-// Files, paths and settings files in one include.
+// Files and paths in one include. The settings files go through their
+// declarations (declaracion_ajustes.h and the others).
 
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
-#include "platform/files/lector_ajustes.h"
 #include "platform/files/rutas.h"

@@ -5,7 +5,6 @@
 
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
-#include "platform/files/escritor_ajustes.h"
 #include "platform/files/ficheros.h"
 
 namespace {
@@ -139,10 +138,7 @@ TEST_F(Impuestos, Orvi_SeReescribeTrasLeerlo) {
     escribeOrvi("IVA\r\n21\r\nRE\r\n5.2\r\n0\r\n");
     for (int i = 0; i < 3; ++i)
         Lee_Impuestos();
-    ficheros::EscritorAjustes orvi(Ruta_Fichero(kFicheroImpuestos));
-    for (const char* linea : {"IVA", "10", "", "0", "1"})
-        orvi.imprime(linea);
-    ASSERT_TRUE(orvi.cierra());
+    escribeOrvi("IVA\r\n10\r\n\r\n0\r\n1\r\n");
     Lee_Impuestos();
     EXPECT_EQ(impuestos(), QStringLiteral("IVA 10 |  0 | 1"));
 }

@@ -2,6 +2,7 @@
 
 #include "core/datos/bases.h"
 #include "core/datos/rutas.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 
 #include <QDateTime>
@@ -48,17 +49,54 @@ QHash<QString, Revisada> g_revisadas;  // by path: the sound files of the last r
 QHash<QString, Revisada> g_anotadas;   // by file name: those the record of a clean end names
 }  // namespace
 
+namespace {
+
+const QString kHuellaVentasComprobada = QStringLiteral("Ventas.mdb");
+const QString kHuellaCopiaComprobada = QStringLiteral("Copia");
+const QString kVersionRevisada = QStringLiteral("Versión");
+const QString kNombreRevisada = QStringLiteral("Fichero");
+const QString kHuellaRevisada = QStringLiteral("Huella");
+
+// What identifies Ventas.mdb and the copy, a line each; then a line for
+// each other sound file, its version, name and what identifies it,
+// separated by tabs. Lines end in LF.
+const ficheros::DeclaracionAjustes& declaracionComprobada() {
+    static const ficheros::DeclaracionAjustes d = [] {
+        using ficheros::TipoAjuste;
+        ficheros::DeclaracionAjustes r{kVentasComprobada,
+                                       {{kHuellaVentasComprobada, TipoAjuste::Texto, QString()},
+                                        {kHuellaCopiaComprobada, TipoAjuste::Texto, QString()}},
+                                       {{kVersionRevisada, TipoAjuste::Entero, QVariant()},
+                                        {kNombreRevisada, TipoAjuste::Texto, QString()},
+                                        {kHuellaRevisada, TipoAjuste::Texto, QString()}}};
+        r.separadorRegistro = u'\t';
+        r.finLinea = QByteArrayLiteral("\n");
+        return r;
+    }();
+    return d;
+}
+
+}  // namespace
+
 bool anotaVentasComprobada(const QString& antes, const QString& copia) {
     if (antes.isEmpty() || huellaVentas() != antes)
         return false;
     // The copy's own line: the next end finds it still the same file. Then
     // the other files this run's start found sound and nothing wrote into
     // since: the next start need not look at them again.
-    QString texto = antes + u'\n' + huellaFichero(ficheros::buscaNombre(copia)) + u'\n';
-    for (auto r = g_revisadas.cbegin(); r != g_revisadas.cend(); ++r)
-        if (huellaFichero(r.key()) == r->huella)
-            texto += QString::number(r->version) + u'\t' + QFileInfo(r.key()).fileName() + u'\t' + r->huella + u'\n';
-    return ficheros::escribeTexto(Ruta_Fichero(kVentasComprobada), texto);
+    ficheros::ValoresAjustes v;
+    v.fija(kHuellaVentasComprobada, antes);
+    v.fija(kHuellaCopiaComprobada, huellaFichero(ficheros::buscaNombre(copia)));
+    for (auto r = g_revisadas.cbegin(); r != g_revisadas.cend(); ++r) {
+        if (huellaFichero(r.key()) != r->huella)
+            continue;
+        ficheros::ValoresAjustes revisada;
+        revisada.fija(kVersionRevisada, r->version);
+        revisada.fija(kNombreRevisada, QFileInfo(r.key()).fileName());
+        revisada.fija(kHuellaRevisada, r->huella);
+        v.registros.push_back(revisada);
+    }
+    return !ficheros::grabaAjustes(declaracionComprobada(), v, Ruta_Fichero(kVentasComprobada));
 }
 
 namespace {
@@ -97,21 +135,19 @@ db::Diagnostico diagnosticaVentas() {
     const QString ruta = rutaExistente(QStringLiteral("Ventas.mdb"));
     const QString marca = rutaExistente(kVentasComprobada);
     bool anotada = false;
+    // Only a plain file is read and used up; a bad line only costs the
+    // start a full check of what it names, so its message is not shown.
     if (QFileInfo(marca).isFile()) {
-        const QStringList lineas = ficheros::leeTexto(marca).split(u'\n');
-        anotada = lineas.first().trimmed() == huellaVentas();
+        const ficheros::LecturaAjustes l = ficheros::leeAjustes(declaracionComprobada(), marca);
+        anotada = !l.error && l.valores.texto(kHuellaVentasComprobada) == huellaVentas();
         // Used once: a session that does not end cleanly leaves none.
         if (!ficheros::borra(marca))
             anotada = false;
-        if (anotada && lineas.size() > 1)
-            g_huellaCopia = lineas.at(1).trimmed();
-        for (qsizetype i = 2; anotada && i < lineas.size(); ++i) {
-            const QStringList campos = lineas.at(i).trimmed().split(u'\t');
-            bool numero = false;
-            const int version = campos.first().toInt(&numero);
-            if (campos.size() == 3 && numero && !campos.at(2).isEmpty())
-                g_anotadas.insert(campos.at(1), {campos.at(2), version});
-        }
+        if (anotada)
+            g_huellaCopia = l.valores.texto(kHuellaCopiaComprobada);
+        for (const ficheros::ValoresAjustes& r : l.valores.registros)
+            if (anotada && r.tiene(kVersionRevisada) && !r.texto(kHuellaRevisada).isEmpty())
+                g_anotadas.insert(r.texto(kNombreRevisada), {r.texto(kHuellaRevisada), r.entero(kVersionRevisada)});
     }
     g_ventasComoCierre = anotada;
     // Taken before the look: a write meanwhile makes it another file.

@@ -255,11 +255,39 @@ ReglaRegistros reglaDeAjustes(const DeclaracionAjustes& d) {
     return r;
 }
 
+// Records a line each, their fields split at the declaration's separator.
+void leeRegistrosSeparados(Cursor& c, const DeclaracionAjustes& d, RegistrosLeidos& g) {
+    const ReglaRegistros regla = reglaDeAjustes(d);
+    while (!d.registro.isEmpty() && !c.lector.fin()) {
+        if (g.registros.size() >= regla.maximo) {
+            g.deMas = true;
+            return;
+        }
+        const QString linea = siguiente(c);
+        if (linea.trimmed().isEmpty())
+            continue;
+        RegistroLeido r;
+        r.linea = c.numero;
+        r.valores = defectosDe(d.registro);
+        const QStringList partes = linea.split(d.separadorRegistro);
+        for (qsizetype k = 0; k < d.registro.size() && k < partes.size(); ++k)
+            leeDeGrupo(c.fichero, false, c.numero, d.registro.at(k), partes.at(k), r.valores, r.avisos);
+        if (partes.size() > d.registro.size())
+            r.avisos.append(avisoLinea(c.fichero, c.numero, d.registro.constLast().campo,
+                                       QStringLiteral("tiene más de %1 datos").arg(d.registro.size())));
+        g.registros.append(std::move(r));
+    }
+}
+
 void leeLineas(const DeclaracionAjustes& d, const QString& texto, LecturaAjustes& r) {
     Cursor c(texto, d.fichero, d.porElementos);
     RegistrosLeidos g;
-    if (leeGrupo(c, d.lineas, false, r.valores, r.avisos) == FinGrupo::Entero)
-        leeRegistrosEn(c, d.registro, reglaDeAjustes(d), g);
+    if (leeGrupo(c, d.lineas, false, r.valores, r.avisos) == FinGrupo::Entero) {
+        if (d.separadorRegistro.isNull())
+            leeRegistrosEn(c, d.registro, reglaDeAjustes(d), g);
+        else
+            leeRegistrosSeparados(c, d, g);
+    }
     for (RegistroLeido& registro : g.registros) {
         r.avisos.append(registro.avisos);
         r.valores.registros.push_back(std::move(registro.valores));
@@ -448,31 +476,43 @@ LecturaAjustes leeAjustes(const DeclaracionAjustes& d, const QString& ruta) {
 namespace {
 
 template <class Campo>
-void escribeGrupo(const QList<Campo>& lineas, const ValoresAjustes& v, QByteArray& r) {
+void escribeGrupo(const QList<Campo>& lineas, const ValoresAjustes& v, QByteArray& r,
+                  const QByteArray& fin = kFinLineaAjustes) {
     for (const LineaDeclarada& l : lineas) {
         if (l.tipo == TipoAjuste::Bloque) {
             const QStringList partes = lineasDeBloque(v.texto(l.campo));
-            r += QByteArray::number(partes.size()) + kFinLineaAjustes;
+            r += QByteArray::number(partes.size()) + fin;
             for (const QString& p : partes)
-                r += p.toUtf8() + kFinLineaAjustes;
+                r += p.toUtf8() + fin;
             continue;
         }
-        r += formaEscritaAjuste(l, v.valor(l.campo)).toUtf8() + kFinLineaAjustes;
+        r += formaEscritaAjuste(l, v.valor(l.campo)).toUtf8() + fin;
     }
 }
 
 // The one writer of records of lines.
 template <class Campo, class Registros>
 void escribeRegistros(const QList<Campo>& campos, const ReglaRegistros& regla, const Registros& registros,
-                      const QStringList& resto, QByteArray& r) {
+                      const QStringList& resto, QByteArray& r, const QByteArray& fin = kFinLineaAjustes) {
     for (const ValoresAjustes& registro : registros)
-        escribeGrupo(campos, registro, r);
+        escribeGrupo(campos, registro, r, fin);
     if (!regla.finEnVacio)
         return;
     for (qsizetype k = 0; k < campos.size(); ++k)
-        r += kFinLineaAjustes;
+        r += fin;
     for (const QString& linea : resto)
-        r += linea.toUtf8() + kFinLineaAjustes;
+        r += linea.toUtf8() + fin;
+}
+
+// Records a line each, their fields joined by the separator.
+void escribeRegistrosSeparados(const DeclaracionAjustes& d, const std::vector<ValoresAjustes>& registros,
+                               QByteArray& r) {
+    for (const ValoresAjustes& registro : registros) {
+        QStringList campos;
+        for (const LineaDeclarada& l : d.registro)
+            campos.append(formaEscritaAjuste(l, registro.valor(l.campo)));
+        r += campos.join(d.separadorRegistro).toUtf8() + d.finLinea;
+    }
 }
 
 }  // namespace
@@ -483,8 +523,11 @@ QByteArray textoAjustes(const DeclaracionAjustes& d, const ValoresAjustes& v) {
     while (escritas > 0 && d.lineas.at(escritas - 1).opcional && !v.tiene(d.lineas.at(escritas - 1).campo))
         --escritas;
     QByteArray r;
-    escribeGrupo(d.lineas.first(escritas), v, r);
-    escribeRegistros(d.registro, reglaDeAjustes(d), v.registros, {}, r);
+    escribeGrupo(d.lineas.first(escritas), v, r, d.finLinea);
+    if (d.separadorRegistro.isNull())
+        escribeRegistros(d.registro, reglaDeAjustes(d), v.registros, {}, r, d.finLinea);
+    else
+        escribeRegistrosSeparados(d, v.registros, r);
     return r;
 }
 

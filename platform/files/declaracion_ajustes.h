@@ -4,9 +4,9 @@
 // (grabaAjustes) serve every declaration, so each file's format lives in
 // its declaration alone.
 //
-// The files are plain text of fixed lines, one value a line, CR LF, UTF-8
-// (Windows-1252 when the bytes are not UTF-8), as the old programs wrote
-// them. How each type reads its line:
+// The files are plain text of fixed lines, one value a line, CR LF (a
+// declaration may write another line end), UTF-8 (Windows-1252 when the
+// bytes are not UTF-8), as the old programs wrote them. How each type reads its line:
 // - Texto: the line as it is; Item: the line's first item as the
 //   sequential input took it (quotes dropped, trailing blanks cut);
 // - Numero and Entero: the leading number as vb::Val reads it ("6abc" is
@@ -20,7 +20,8 @@
 // A declaration may end with a record: its lines repeat to the end of the
 // file (Conf_Gral.ini's section, item and value), or up to a number of
 // records; a record the end of the file cuts short does not count, as the
-// old reads stopped there, unless the declaration says it does.
+// old reads stopped there, unless the declaration says it does. Or its
+// fields share one line, split at a separator, a record a line.
 // A line the file lacks reads as its default without a word. A line that
 // is not of its type, or a number out of its range, reads as its default
 // too, and gives a message naming the file, the line and the field. A file
@@ -99,6 +100,13 @@ struct DeclaracionAjustes {
     // A last record the end of the file cuts short counts, the lines it
     // lacks reading as their defaults.
     bool registroCortoCuenta = false;
+    // Not null: each record is one line, its fields separated by this
+    // character and written as they are (no quotes); a blank line is no
+    // record, a field the line lacks reads as its default, and a line of
+    // more fields is named in the messages.
+    QChar separadorRegistro = {};
+    // What ends every line the writer writes.
+    QByteArray finLinea = QByteArrayLiteral("\r\n");
 };
 
 // The values of one file, by field.

@@ -5,6 +5,7 @@
 #include "core/principal/arranque.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 namespace {
 
@@ -344,6 +345,26 @@ TEST_F(Actualiza, TrasUnCierreLimpio_LoQueNadieEscribioNoSeMiraOtraVez) {
     ASSERT_TRUE(Basico::revisaBases().avisos.isEmpty());
     QString error;
     ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
+    // The record as the old ends wrote it: LF lines, the two files' marks,
+    // then version, name and mark of each sound file, separated by tabs.
+    QFile registro(prueba::ruta(Basico::kVentasComprobada));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    const QByteArray texto = registro.readAll();
+    EXPECT_TRUE(texto.endsWith('\n') && !texto.contains('\r'));
+    QList<QByteArray> lineas = texto.chopped(1).split('\n');
+    ASSERT_EQ(lineas.size(), 4);
+    EXPECT_EQ(lineas.at(0), Basico::huellaVentas().toUtf8());
+    EXPECT_EQ(lineas.at(1), Basico::huellaFichero(prueba::ruta(arranque::kCopiaCierre)).toUtf8());
+    std::sort(lineas.begin() + 2, lineas.end(), [](const QByteArray& a, const QByteArray& b) {
+        return a.split('\t').value(1) < b.split('\t').value(1);
+    });
+    for (int ano : {2004, 2005}) {
+        const QList<QByteArray> campos = lineas.at(ano - 2002).split('\t');
+        ASSERT_EQ(campos.size(), 3);
+        EXPECT_GT(campos.at(0).toInt(), 0);
+        EXPECT_EQ(campos.at(1), QByteArray::number(ano) + ".mdb");
+        EXPECT_EQ(campos.at(2), Basico::huellaFichero(prueba::ruta(QStringLiteral("%1.mdb").arg(ano))).toUtf8());
+    }
     // Before the next start: another hand damages 2004.mdb's header.
     {
         QFile f(prueba::ruta(QStringLiteral("2004.mdb")));

@@ -2,8 +2,9 @@
 // a settings file, read against a declaration that holds a line of every
 // type (a block among them), against one with a repeated record and against
 // one read item by item with a record limit, then written back and read
-// again; the same bytes as a file of records, of items a line and of
-// groups of lines; and as a file of sections with blocks, bounded as the
+// again; against one of records a line each split at tabs; the same bytes
+// as a file of records, of items a line and of groups of lines; and as a
+// file of sections with blocks, bounded as the
 // layouts are. A message is a good end; what the
 // sanitizers catch, a crash, a hang, memory past the run's limit, or a
 // value that does not come back as written, is a fault.
@@ -121,6 +122,24 @@ const ficheros::DeclaracionAjustes& declaracionFuzzElementos() {
     return d;
 }
 
+// A line, then records a line each split at tabs, lines ended by LF, at
+// most 100 records, as the shutdown copy's record.
+const ficheros::DeclaracionAjustes& declaracionFuzzTabulada() {
+    using ficheros::TipoAjuste;
+    static const ficheros::DeclaracionAjustes d = [] {
+        ficheros::DeclaracionAjustes r{QStringLiteral("fuzz_tabulada.txt"),
+                                       {{QStringLiteral("Cabecera"), TipoAjuste::Texto, QString()}},
+                                       {{QStringLiteral("Version"), TipoAjuste::Entero, QVariant(), 0, 1000},
+                                        {QStringLiteral("Nombre"), TipoAjuste::Texto, QString()},
+                                        {QStringLiteral("Huella"), TipoAjuste::Texto, QString()}}};
+        r.maximoRegistros = 100;
+        r.separadorRegistro = u'\t';
+        r.finLinea = QByteArrayLiteral("\n");
+        return r;
+    }();
+    return d;
+}
+
 // Three sections, the first with a block, the file allowed to end after
 // the second, the blocks at most 40 lines; lines bounded to 60 of 200
 // characters.
@@ -164,6 +183,19 @@ void pruebaSecciones(const QByteArray& bytes) {
     }
 }
 
+// A declaration's records: never more than its limit, and a clean read
+// gives back as many once written.
+void pruebaRegistrosDeAjustes(const ficheros::DeclaracionAjustes& d, const QByteArray& bytes) {
+    const ficheros::LecturaAjustes r = ficheros::leeAjustesDe(d, bytes);
+    if (d.maximoRegistros > 0 && r.valores.registros.size() > size_t(d.maximoRegistros))
+        std::abort();
+    if (r.ok()) {
+        const ficheros::LecturaAjustes otra = ficheros::leeAjustesDe(d, ficheros::textoAjustes(d, r.valores));
+        if (otra.valores.registros.size() != r.valores.registros.size())
+            std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
@@ -178,24 +210,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
             otra.valores.valor(QStringLiteral("Color")) != r.valores.valor(QStringLiteral("Color")))
             std::abort();
     }
-    const ficheros::DeclaracionAjustes& dr = declaracionFuzzRegistros();
-    const ficheros::LecturaAjustes rr = ficheros::leeAjustesDe(dr, bytes);
-    if (rr.ok()) {
-        const ficheros::LecturaAjustes otra = ficheros::leeAjustesDe(dr, ficheros::textoAjustes(dr, rr.valores));
-        if (otra.valores.registros.size() != rr.valores.registros.size())
-            std::abort();
-    }
+    pruebaRegistrosDeAjustes(declaracionFuzzRegistros(), bytes);
     pruebaRegistros(ficheros::FormaRegistro::Items, bytes);
     pruebaRegistros(ficheros::FormaRegistro::Lineas, bytes);
-    const ficheros::DeclaracionAjustes& de = declaracionFuzzElementos();
-    const ficheros::LecturaAjustes re = ficheros::leeAjustesDe(de, bytes);
-    if (re.valores.registros.size() > 100)
-        std::abort();
-    if (re.ok()) {
-        const ficheros::LecturaAjustes otra = ficheros::leeAjustesDe(de, ficheros::textoAjustes(de, re.valores));
-        if (otra.valores.registros.size() != re.valores.registros.size())
-            std::abort();
-    }
+    pruebaRegistrosDeAjustes(declaracionFuzzElementos(), bytes);
+    pruebaRegistrosDeAjustes(declaracionFuzzTabulada(), bytes);
     pruebaSecciones(bytes);
     return 0;
 }

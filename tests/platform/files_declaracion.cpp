@@ -278,6 +278,37 @@ TEST(FilesDeclaracion, ARecordLimitAndAShortRecordThatCounts) {
     EXPECT_EQ(ficheros::textoAjustes(d, v), QByteArray("x\r\n 0.1 \r\n"));
 }
 
+// Records a line each, their fields split at a tab, lines ended by LF: a
+// blank line is no record, a field the line lacks is its default, a bad
+// field and a line of more fields are named; written back as they are.
+TEST(FilesDeclaracion, RecordsOfOneLineSplitAtTheirSeparator) {
+    using ficheros::TipoAjuste;
+    ficheros::DeclaracionAjustes d{QStringLiteral("tabulado.txt"),
+                                   {{QStringLiteral("Cabecera"), TipoAjuste::Texto, QString()}},
+                                   {{QStringLiteral("Version"), TipoAjuste::Entero, QVariant(), 0, 99},
+                                    {QStringLiteral("Nombre"), TipoAjuste::Texto, QString()},
+                                    {QStringLiteral("Huella"), TipoAjuste::Texto, QStringLiteral("-")}}};
+    d.separadorRegistro = u'\t';
+    d.finLinea = QByteArrayLiteral("\n");
+    const QByteArray limpio = "1 2 3\n4\t2026.mdb\t5 6 7.8\n";
+    const ficheros::LecturaAjustes r = ficheros::leeAjustesDe(d, limpio);
+    EXPECT_TRUE(r.ok()) << r.aviso().toStdString();
+    EXPECT_EQ(r.valores.texto(QStringLiteral("Cabecera")), QStringLiteral("1 2 3"));
+    ASSERT_EQ(r.valores.registros.size(), 1u);
+    EXPECT_EQ(r.valores.registros[0].entero(QStringLiteral("Version")), 4);
+    EXPECT_EQ(r.valores.registros[0].texto(QStringLiteral("Nombre")), QStringLiteral("2026.mdb"));
+    EXPECT_EQ(r.valores.registros[0].texto(QStringLiteral("Huella")), QStringLiteral("5 6 7.8"));
+    EXPECT_EQ(ficheros::textoAjustes(d, r.valores), limpio);
+
+    const ficheros::LecturaAjustes m = ficheros::leeAjustesDe(d, "c\n\nx\ta\n7\tb\n8\tc\td\te\n");
+    ASSERT_EQ(m.valores.registros.size(), 3u);
+    EXPECT_FALSE(m.valores.registros[0].tiene(QStringLiteral("Version")));
+    EXPECT_EQ(m.valores.registros[1].texto(QStringLiteral("Huella")), QStringLiteral("-"));
+    EXPECT_EQ(m.valores.registros[2].texto(QStringLiteral("Huella")), QStringLiteral("d"));
+    EXPECT_EQ(m.avisos, (QStringList{QStringLiteral("El fichero tabulado.txt, línea 3 (Version): «x» no es un número."),
+                                     QStringLiteral("El fichero tabulado.txt, línea 5 (Huella): tiene más de 3 datos.")}));
+}
+
 }  // namespace
 
 namespace {

@@ -492,19 +492,6 @@ bool escribeTexto(const QString& ruta, const QString& texto) {
     return escribeAtomico(ruta, texto.toUtf8());
 }
 
-QStringList ilegibles(const QStringList& rutas) {
-    QStringList r;
-    for (const QString& ruta : rutas) {
-        if (!QFileInfo::exists(buscaNombre(ruta)))
-            continue;
-        bool ok = false;
-        (void)leeBytes(ruta, &ok);
-        if (!ok)
-            r.append(ruta);
-    }
-    return r;
-}
-
 QByteArray leeBytes(const QString& ruta, bool* ok) {
     QFile f(buscaNombre(ruta));
     const bool abierto = !ruta.isEmpty() && QFileInfo(f.fileName()).isFile() && f.open(QIODevice::ReadOnly);

@@ -109,11 +109,6 @@ bool escribeAtomico(const QString& ruta, const QByteArray& datos);
 // The same with a text, as UTF-8 without a byte-order mark.
 bool escribeTexto(const QString& ruta, const QString& texto);
 
-// Those of `rutas` that name something (case aside) whose content cannot
-// be read whole: a folder in its place, no read permission, a read error.
-// A missing file is not among them: it reads as its defaults.
-QStringList ilegibles(const QStringList& rutas);
-
 // The bytes of a file (empty and *ok false when it cannot be read).
 QByteArray leeBytes(const QString& ruta, bool* ok = nullptr);
 // The text of a file: UTF-8 (a byte-order mark is skipped), else

@@ -1,6 +1,6 @@
 #include "platform/ui/ventanas.h"
 
-#include "platform/files/ficheros.h"
+#include "platform/files/declaracion_ajustes.h"
 #include "platform/ui/dialogos.h"
 
 #include <QApplication>
@@ -233,9 +233,12 @@ bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje) {
 }
 
 bool ficherosLegibles(QWidget* w, const QStringList& rutas) {
-    const QStringList malos = ficheros::ilegibles(rutas);
-    return lecturaCompleta(w, malos.isEmpty(),
-                           QStringLiteral("No se puede leer %1.").arg(malos.join(QStringLiteral(", "))));
+    // Each file by its name and why it cannot be read, as the readers say it.
+    QStringList malos;
+    for (const QString& ruta : rutas)
+        if (const std::optional<QString> error = ficheros::leeBytesAjustes(ruta).error)
+            malos.append(*error);
+    return lecturaCompleta(w, malos.isEmpty(), malos.join(u'\n'));
 }
 
 void marcoFijo(QWidget* w, bool conMinimizar) {

@@ -54,7 +54,8 @@ void marcoFijo(QWidget* w, bool conMinimizar);
 // the MDI area is gone by then).
 bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje);
 // The same for a window that reads settings files: false (the user told
-// which, `w` closed) when one of `rutas` is there but cannot be read.
+// which by name and why, `w` closed) when one of `rutas` is there but
+// cannot be read.
 bool ficherosLegibles(QWidget* w, const QStringList& rutas);
 inline const QString kNoSeAbre = QStringLiteral("La ventana no se abre, para no guardar lo que no se ha podido leer.");
 inline const QString kSeCierra = QStringLiteral("La ventana se cierra, para no guardar lo que no se ha podido leer.");

@@ -198,8 +198,9 @@ TEST_F(ConfTicket, LosSeisFicherosSeGuardanTodosONingunoYUnoIlegibleNoAbreLaVent
     ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(QStringLiteral("Fuentes_Ticket.ini")));
     frmConfTicket::abre();
     EXPECT_FALSE(abierta());
-    EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se puede leer %1.\n").arg(entorno::ruta("Fuentes_Ticket.ini")) +
-                                             ui::kNoSeAbre))
+    EXPECT_TRUE(entorno::dialogos().seMostro(
+        QStringLiteral("No se puede leer Fuentes_Ticket.ini: no es un fichero normal, es una carpeta.\n") +
+        ui::kNoSeAbre))
         << entorno::dialogos().textos().join(u'|').toStdString();
 
     // Open with every file readable, then the fonts file goes out of reach
@@ -217,6 +218,22 @@ TEST_F(ConfTicket, LosSeisFicherosSeGuardanTodosONingunoYUnoIlegibleNoAbreLaVent
     EXPECT_FALSE(w.Graba_Configuracion());
     EXPECT_EQ(contenido(""), sinFuentes);
     EXPECT_EQ(entorno::lee("ConfImpTicket.ini"), leidos["ConfImpTicket"]);
+}
+
+// A series' settings file that is a FIFO: the window says which file and
+// why, does not open, and makes none of the series' other files.
+TEST_F(ConfTicket, UnaTuberiaPorFicheroNoAbreLaVentanaNiHaceLosDemas) {
+    frmConfTicket::estado().serie = QString();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(entorno::ruta("ConfImpTicket.ini")).constData(), 0600), 0);
+    frmConfTicket::abre();
+    EXPECT_FALSE(abierta());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              QStringList{QStringLiteral("No se puede leer ConfImpTicket.ini: no es un fichero normal, es una "
+                                         "tubería FIFO.\n") +
+                          ui::kNoSeAbre});
+    for (const QString& f : kFicheros)
+        if (f != QStringLiteral("ConfImpTicket"))
+            EXPECT_FALSE(QFileInfo::exists(entorno::ruta(f + QStringLiteral(".ini")))) << f.toStdString();
 }
 
 TEST_F(ConfTicket, LosBotonesDeFuenteCambianSuElementoYCancelarLoDeja) {

@@ -72,8 +72,9 @@ TEST_F(VentanaImpuestos, UnFicheroIlegibleNoAbreSuVentana) {
         ASSERT_TRUE(QDir(entorno::carpetaPrueba()).mkdir(c.fichero));
         EXPECT_FALSE(c.entrar());
         EXPECT_FALSE(entorno::dialogos().seMostro(QString::fromUtf8(c.ventana)));
-        EXPECT_TRUE(entorno::dialogos().seMostro(QStringLiteral("No se puede leer %1.\n").arg(Ruta_Fichero(c.fichero)) +
-                                                 ui::kNoSeAbre))
+        EXPECT_TRUE(entorno::dialogos().seMostro(
+            QStringLiteral("No se puede leer %1: no es un fichero normal, es una carpeta.\n").arg(c.fichero) +
+            ui::kNoSeAbre))
             << entorno::dialogos().textos().join(u'|').toStdString();
         ASSERT_TRUE(QDir(entorno::carpetaPrueba()).rmdir(c.fichero));
     }

@@ -101,7 +101,9 @@ TEST_F(VentanasListados, UnFicheroDeAjustesIlegibleNoAbreSuVentana) {
         c.abre();
         EXPECT_FALSE(entorno::dialogos().seMostro(QString::fromUtf8(c.ventana)));
         EXPECT_TRUE(entorno::dialogos().seMostro(
-            QStringLiteral("No se puede leer %1.\n").arg(Basico::rutaExistente(c.fichero)) + ui::kNoSeAbre))
+            QStringLiteral("No se puede leer %1: no es un fichero normal, es una carpeta.\n")
+                    .arg(QFileInfo(c.fichero).fileName()) +
+                ui::kNoSeAbre))
             << entorno::dialogos().textos().join(u'|').toStdString();
         EXPECT_TRUE(QFileInfo(prueba::ruta(c.fichero)).isDir());
         ASSERT_TRUE(QDir(entorno::carpetaPrueba()).rmdir(c.fichero));

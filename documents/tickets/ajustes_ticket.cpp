@@ -121,12 +121,6 @@ bool existe(const QString& ruta) {
     return !ruta.isEmpty() && ficheros::existe(ruta);
 }
 
-// Something that is not a plain file stands at the path (a FIFO, a device,
-// a folder, a link to one): it is never read, made or replaced.
-bool ocupado(const QString& ruta) {
-    return ficheros::noEsFicheroNormal(ruta).has_value();
-}
-
 // A series' file read by its declaration, its messages naming the file as
 // it is named.
 LecturaAjustes leeDeclarado(const QString& raiz, const QString& ruta) {
@@ -553,7 +547,7 @@ bool copiaModelo(const QString& serie) {
     const QString modelo = rutaFichero(kConfImpTicket, QString());
     if (destino.isEmpty() || serie.isEmpty() || esCopiaDiseno(QString()) || !existe(modelo))
         return false;
-    if (ocupado(destino))
+    if (avisoFicheros(serie))
         return true;
     if (ficheros::copia(modelo, destino)) {
         const QString codigos = rutaFichero(kCodTicket, QString());
@@ -565,20 +559,24 @@ bool copiaModelo(const QString& serie) {
 
 void creaTicket(const QString& serie) {
     const QString destino = rutaFichero(kConfImpTicket, serie);
-    if (destino.isEmpty() || ocupado(destino) || copiaModelo(serie))
+    if (destino.isEmpty() || avisoFicheros(serie) || copiaModelo(serie))
         return;
     if (grabaDeclarado(kConfImpTicket, valoresDe(AjustesTicket::porDefecto(impresorasInstaladas())), destino))
         (void)grabaDeclarado(kCodTicket, valoresDe(CodigosTicket::porDefecto()), rutaFichero(kCodTicket, serie));
 }
 
 void aseguraFicherosSerie(const QString& serie) {
+    // A series with a file that is not a plain file is refused whole: the
+    // print says which, and nothing of it is made until it is mended.
+    if (avisoFicheros(serie))
+        return;
     if (esCopiaDiseno(serie))
         return;  // could not be set aside: left as it is, defaults apply
     if (!existe(rutaFichero(kConfImpTicket, serie)))
         creaTicket(serie);
     // The left margin's file, completed when it stops before the margin.
     const QString car = rutaFichero(kCarTicket, serie);
-    if (car.isEmpty() || ocupado(car))
+    if (car.isEmpty())
         return;
     const LecturaAjustes l = leeDeclarado(kCarTicket, car);
     if (l.error || (l.existe && l.lineasLeidas >= 2))
@@ -589,7 +587,7 @@ void aseguraFicherosSerie(const QString& serie) {
 
 bool aseguraClienteDefecto(const QString& serie) {
     const QString ruta = rutaFichero(kClienteDef, serie);
-    if (ruta.isEmpty() || ocupado(ruta))
+    if (ruta.isEmpty() || avisoFicheros(serie))
         return false;
     if (existe(ruta))
         return true;
@@ -601,7 +599,7 @@ std::optional<QString> avisoFicheros(const QString& serie) {
     for (const QString& raiz : {kConfImpTicket, kCodTicket, kCarTicket, kFuentesTicket, kConfConc, kClienteDef}) {
         const QString ruta = rutaFichero(raiz, serie);
         if (const std::optional<QString> raro = ficheros::noEsFicheroNormal(ruta))
-            return QStringLiteral("%1 %2").arg(QFileInfo(ruta).fileName(), *raro);
+            return QStringLiteral("%1 %2.").arg(QFileInfo(ruta).fileName(), *raro);
     }
     return std::nullopt;
 }

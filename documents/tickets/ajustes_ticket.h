@@ -232,7 +232,7 @@ void aseguraFicherosSerie(const QString& serie);
 // Makes the default-client file with "VENTAS CONTADO" when missing; false
 // when there is none and it could not be made.
 bool aseguraClienteDefecto(const QString& serie);
-// "ConfImpTicket.ini no es un fichero normal, es una tubería FIFO" when one
+// "ConfImpTicket.ini no es un fichero normal, es una tubería FIFO." when one
 // of the series' files is not a plain file (none of its files is then made
 // or replaced by the calls above); none when all are plain or missing.
 std::optional<QString> avisoFicheros(const QString& serie);

@@ -272,11 +272,11 @@ TEST_F(Ajustes, UnFicheroQueNoEsNormalNoSeSustituye) {
         const char* dice;
     } casos[] = {
         {"ConfImpTicketF.ini", [](const QString& r) { return ::mkfifo(QFile::encodeName(r).constData(), 0600) == 0; },
-         "ConfImpTicketF.ini no es un fichero normal, es una tubería FIFO"},
+         "ConfImpTicketF.ini no es un fichero normal, es una tubería FIFO."},
         {"ConfImpTicketD.ini", [](const QString& r) { return QDir().mkpath(r); },
-         "ConfImpTicketD.ini no es un fichero normal, es una carpeta"},
+         "ConfImpTicketD.ini no es un fichero normal, es una carpeta."},
         {"CarTicketL.ini", [](const QString& r) { return QFile::link(QStringLiteral("/dev/null"), r); },
-         "CarTicketL.ini no es un fichero normal, es un enlace a un dispositivo"},
+         "CarTicketL.ini no es un fichero normal, es un enlace a un dispositivo."},
     };
     for (const auto& c : casos) {
         const QString ruta = carpeta + u'/' + QString::fromUtf8(c.fichero);
@@ -292,12 +292,17 @@ TEST_F(Ajustes, UnFicheroQueNoEsNormalNoSeSustituye) {
         instalaTemporizador(antes);
         EXPECT_FALSE(QFileInfo(ruta).isFile()) << c.fichero << " was replaced";
         EXPECT_TRUE(QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink()) << c.fichero;
-        if (QString::fromUtf8(c.fichero).startsWith(QStringLiteral("ConfImp"))) {
-            EXPECT_FALSE(r) << c.fichero;
-            EXPECT_TRUE(r.motivo.contains(QString::fromUtf8(c.dice))) << r.motivo.toStdString();
-            EXPECT_TRUE(impresora().grabacion().documentos().empty()) << c.fichero;
-        }
+        EXPECT_FALSE(r) << c.fichero;
+        EXPECT_EQ(avisoImpresion(r), QStringLiteral("No se ha podido imprimir el ticket: ") + QString::fromUtf8(c.dice));
+        EXPECT_TRUE(impresora().grabacion().documentos().empty()) << c.fichero;
         EXPECT_EQ(avisoFicheros(serie), QString::fromUtf8(c.dice)) << c.fichero;
+        // Nor is any other file of the series made beside it.
+        EXPECT_FALSE(aseguraClienteDefecto(serie)) << c.fichero;
+        for (const QString& raiz : {kConfImpTicket, kCodTicket, kCarTicket, kFuentesTicket, kConfConc, kClienteDef}) {
+            const QString otro = carpeta + u'/' + nombreFichero(raiz, serie);
+            if (otro != ruta)
+                EXPECT_FALSE(QFileInfo::exists(otro)) << c.fichero << ": " << otro.toStdString() << " was made";
+        }
     }
 }
 

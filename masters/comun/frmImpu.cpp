@@ -73,11 +73,15 @@ bool frmImpu::Entrar() {
     // would be replaced by the proposal.
     if (!ui::ficherosLegibles(nullptr, {Basico::Ruta_Fichero(Basico::kFicheroImpuestos)}))
         return false;
+    // A rate the file holds that is not taken is said before the boxes
+    // show the one in force in its place.
+    if (const QString aviso = impuestos::AjustesImpuestos::carga().aviso; !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     return ui::dialogos()
         .modal(QStringLiteral("Impuestos"),
                [] {
+                   // Made anew, it loads the file as it is built.
                    frmImpu& w = ui::ventana<frmImpu>();
-                   w.carga();
                    const bool grabado = w.exec() == QDialog::Accepted;
                    delete &w;  // loaded anew for each use
                    return QVariant(grabado);

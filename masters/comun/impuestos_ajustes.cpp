@@ -8,12 +8,14 @@
 namespace impuestos {
 
 AjustesImpuestos AjustesImpuestos::carga() {
-    const bool hayFichero = Basico::Lee_Impuestos_Fichero(true);
+    QString aviso;
+    const bool hayFichero = Basico::Lee_Impuestos_Fichero(true, &aviso);
     // Taxes of the default series' row (Impuestos) count as taxes in force.
     const bool sinImpuestos = Basico::Nombres_Impuestos[1].isEmpty() && Basico::Tipos_Impuestos[1] == 0;
     if (!hayFichero && sinImpuestos)
         return propuesta();
     AjustesImpuestos a;
+    a.aviso = aviso;
     a.nombre1 = Basico::Nombres_Impuestos[1];
     a.tasa1 = muestraTasa(Basico::Tipos_Impuestos[1]);
     a.nombre2 = Basico::Nombres_Impuestos[2];

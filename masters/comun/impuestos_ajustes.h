@@ -15,6 +15,9 @@ struct AjustesImpuestos {
     QString nombre2;
     QString tasa2;
     QString retencion;
+    // What the load found wrong in orvi.ini (a rate out of 0-100, a file
+    // that cannot be read), one line each; "" when all was well.
+    QString aviso = {};
 
     // The window's load: orvi.ini read into the taxes in force (a missing
     // file or line keeps what is in force), and those shown, rates with "."

@@ -55,7 +55,14 @@ std::optional<ImpuestosFichero> leeFichero(const QString& ruta) {
     f.nombre2 = nombreLeido(r.valores, kNombre2);
     f.tipo2 = tasaLeida(r.valores, kTipo2);
     f.retencion = tasaLeida(r.valores, kRetencion);
-    f.aviso = r.aviso();
+    // Every line refused is a rate line, and a rate refused keeps the one in
+    // force: the message says so, as the user then sees that one.
+    QStringList avisos;
+    if (r.error)
+        avisos.append(*r.error);
+    for (const QString& a : r.avisos)
+        avisos.append(a + QStringLiteral(" Se sigue usando la tasa que había."));
+    f.aviso = avisos.join(u'\n');
     return f;
 }
 

@@ -28,8 +28,8 @@ struct ImpuestosFichero {
     std::optional<QString> nombre1, nombre2;
     std::optional<double> tipo1, tipo2, retencion;
     // One line per rate line that was not taken, naming the file and the
-    // line, or why the file could not be read (then every item is empty);
-    // "" when all was well.
+    // line and saying that the rate in force stays, or why the file could
+    // not be read (then every item is empty); "" when all was well.
     QString aviso;
 };
 // Nothing when the file is missing.

@@ -132,7 +132,8 @@ TEST_F(Arranque, LaCarga_DiceUnaTasaDeOrviFueraDeCeroACien) {
     const auto mensajes = entorno::dialogos().de(ui::Clase::Mensaje);
     ASSERT_EQ(mensajes.size(), 1u) << entorno::dialogos().textos().join(u'|').toStdString();
     EXPECT_EQ(mensajes[0].texto,
-              QStringLiteral("El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar entre 0 y 100."));
+              QStringLiteral("El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar entre 0 y 100. "
+                             "Se sigue usando la tasa que había."));
     EXPECT_EQ(mensajes[0].icono, ui::Icono::Aviso);
 }
 

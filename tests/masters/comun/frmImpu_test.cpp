@@ -220,6 +220,24 @@ TEST_F(VentanaImpuestos, TextosDeLaVentana) {
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
 }
 
+// A rate of orvi.ini out of 0-100 is said when the window opens, once, by
+// its line and with what is used instead; the boxes show the rate in force.
+TEST_F(VentanaImpuestos, UnaTasaDelFicheroFueraDeCeroACienSeDiceAlAbrir) {
+    escribeOrvi(QStringLiteral("IVA\r\n1e20\r\nRE\r\n4\r\n-50\r\n"));
+    impuestosDeSerie();
+    entorno::dialogos().responde(false);
+    EXPECT_FALSE(frmImpu::Entrar());
+    EXPECT_EQ(entorno::dialogos().textos(),
+              (QStringList{QStringLiteral("El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar "
+                                          "entre 0 y 100. Se sigue usando la tasa que había.\n"
+                                          "El fichero orvi.ini, línea 5 (Retención IRPF): «-50» ha de estar entre 0 "
+                                          "y 100. Se sigue usando la tasa que había."),
+                           QStringLiteral("Impuestos")}));
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Mensaje).at(0).icono, ui::Icono::Aviso);
+    frmImpu w;
+    EXPECT_EQ(cajas(w), QStringLiteral("IVA|16|RE|4|15"));
+}
+
 TEST_F(VentanaImpuestos, EntrarPorElServicioDeDialogos) {
     entorno::dialogos().responde(false);
     EXPECT_FALSE(frmImpu::Entrar());

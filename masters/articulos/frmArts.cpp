@@ -81,7 +81,13 @@ frmArts::frmArts(QWidget* padre) : QWidget(padre) {
         m_f.cmbNivelP->addItem(QString::number(i));
     m_f.Picture3->setVisible(m_numNiveles > 1);
     vaciaNiveles();
-    m_formatoCodigo = ConfGral::Carga_Conf_Gral().Formato_Codigo_Articulos();
+    // The code proposal follows Conf_Gral.ini as read; what the read found
+    // wrong there is said as the card opens, or no code would be proposed
+    // without a word.
+    const ConfGral conf = ConfGral::Carga_Conf_Gral();
+    m_formatoCodigo = conf.Formato_Codigo_Articulos();
+    if (const QString aviso = conf.lectura.aviso(); !aviso.isEmpty())
+        ui::dialogos().mensaje(aviso, ui::Icono::Aviso);
     m_f.Label4->setText(QStringLiteral(" &") + Basico::Nombre_Moneda1 + u's');
     m_f.Label10->setText(QStringLiteral(" &") + Basico::Nombre_Moneda2 + u's');
     RellenaUbicaciones();

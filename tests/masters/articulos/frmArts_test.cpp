@@ -14,6 +14,7 @@
 #include "masters/tecnicos/material_entregado.h"
 #include "masters/articulos/niveles.h"
 #include "masters/articulos/receptor_articulo.h"
+#include "platform/files/ficheros.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 
@@ -402,6 +403,28 @@ TEST_F(Tarjeta, ArticuloNuevoTrasMostrarOtro_ConvierteAlPrimerImpuesto) {
     // The fresh card that follows the save: a new article at the first rate.
     teclea(f.PVP, QStringLiteral("100"), f.actuales);
     EXPECT_EQ(f.pvpIva->text(), QStringLiteral("121.00"));
+}
+
+// Conf_Gral.ini as the program writes it, then one line damaged: the card
+// says so once as it opens, and proposes codes by the records as read (the
+// code length's record lost, no code).
+TEST_F(Tarjeta, UnaLineaMalaDeConfGralSeDiceAlAbrir) {
+    ASSERT_TRUE(ConfGral::porDefecto().Graba_Conf_Gral());
+    const QString ruta = prueba::ruta(ConfGral::kFichero);
+    QStringList lineas = ficheros::leeTexto(ruta).split(QStringLiteral("\r\n"));
+    ASSERT_GT(lineas.size(), 5);
+    lineas[4] = QStringLiteral("xyz");
+    ASSERT_TRUE(ficheros::escribeTexto(ruta, lineas.join(QStringLiteral("\r\n"))));
+    const QString aviso = ConfGral::Carga_Conf_Gral().lectura.aviso();
+    ASSERT_TRUE(aviso.contains(QStringLiteral("línea 5"))) << aviso.toStdString();
+
+    frmArts& w = frmArts::Entrar();
+    EXPECT_EQ(entorno::dialogos().textos(), QStringList{aviso});
+    EXPECT_EQ(entorno::dialogos().de(ui::Clase::Mensaje).at(0).icono, ui::Icono::Aviso);
+    EXPECT_EQ(w.formulario().codigo->text(), QString());
+    ui::cierra(&w);
+    QApplication::processEvents();
+    EXPECT_EQ(entorno::dialogos().textos().size(), 1) << "said once";
 }
 
 TEST_F(Tarjeta, TabEnObservaciones_PasaDeCampo) {

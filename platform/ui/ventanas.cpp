@@ -232,13 +232,13 @@ bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje) {
     return false;
 }
 
-bool ficherosLegibles(QWidget* w, const QStringList& rutas) {
+bool ficherosLegibles(QWidget* w, const QStringList& rutas, const QString& de) {
     // Each file by its name and why it cannot be read, as the readers say it.
     QStringList malos;
     for (const QString& ruta : rutas)
         if (const std::optional<QString> error = ficheros::leeBytesAjustes(ruta).error)
             malos.append(*error);
-    return lecturaCompleta(w, malos.isEmpty(), malos.join(u'\n'));
+    return lecturaCompleta(w, malos.isEmpty(), de + malos.join(u'\n'));
 }
 
 void marcoFijo(QWidget* w, bool conMinimizar) {

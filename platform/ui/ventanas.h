@@ -55,8 +55,9 @@ void marcoFijo(QWidget* w, bool conMinimizar);
 bool lecturaCompleta(QWidget* w, bool leido, const QString& mensaje);
 // The same for a window that reads settings files: false (the user told
 // which by name and why, `w` closed) when one of `rutas` is there but
-// cannot be read.
-bool ficherosLegibles(QWidget* w, const QStringList& rutas);
+// cannot be read. `de`, when given, comes first: whose files they are, as
+// the user knows them ("Configuración de etiquetas «Precios»: ").
+bool ficherosLegibles(QWidget* w, const QStringList& rutas, const QString& de = {});
 inline const QString kNoSeAbre = QStringLiteral("La ventana no se abre, para no guardar lo que no se ha podido leer.");
 inline const QString kSeCierra = QStringLiteral("La ventana se cierra, para no guardar lo que no se ha podido leer.");
 

@@ -369,6 +369,10 @@ QString avisoFueraDeIntervalo(const QString& caja, Intervalo i) {
         .arg(caja, vb::CStrPunto(i.minimo), vb::CStrPunto(i.maximo));
 }
 
+QString deConfiguracion(const QString& nombre) {
+    return QStringLiteral("Configuración de etiquetas «%1»: ").arg(nombre);
+}
+
 QString avisoEscritura(const QString& fichero, const QString& motivo) {
     if (!motivo.isEmpty())
         return motivo + QStringLiteral(" La configuración no se ha guardado.");

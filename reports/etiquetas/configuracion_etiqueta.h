@@ -134,6 +134,11 @@ Configuracion carga(const QString& n);
 // never replaced: nothing is written and `motivo` says why.
 std::optional<QString> guarda(const Configuracion& c, QString* motivo = nullptr);
 
+// "Configuración de etiquetas «Precios»: ", put before a message about a
+// configuration's files: the shop knows it by its name in lstEti.txt, not by
+// the number its files are named after.
+QString deConfiguracion(const QString& nombre);
+
 // The message for a file that could not be written; `motivo`, when given,
 // is the refusal guarda gave.
 QString avisoEscritura(const QString& fichero, const QString& motivo = {});

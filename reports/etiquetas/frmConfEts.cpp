@@ -281,18 +281,18 @@ frmConfEts::frmConfEts(QWidget* padre) : QDialog(padre ? padre : aspectoDialogo:
     todo->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmConfEts::Entrar(const QString& n) {
+void frmConfEts::Entrar(const QString& n, const QString& nombre) {
     // The accept writes the configuration whole: unread files stay unwritten.
     QStringList rutas;
     for (const QString& f : etiquetas::Inicializa_Ficheros(n).todos())
         rutas.append(Basico::rutaExistente(f));
-    if (!ui::ficherosLegibles(nullptr, rutas))
+    if (!ui::ficherosLegibles(nullptr, rutas, etiquetas::deConfiguracion(nombre)))
         return;
     const etiquetas::Configuracion c = etiquetas::carga(n);
-    // A line out of its range or type shows its default: the user is told
-    // which before saving over it.
+    // A line out of its range or type shows its default: the user is told which
+    // before saving over it.
     if (!c.avisos.isEmpty())
-        ui::dialogos().mensaje(c.avisos.join(u'\n'), ui::Icono::Aviso);
+        ui::dialogos().mensaje(etiquetas::deConfiguracion(nombre) + c.avisos.join(u'\n'), ui::Icono::Aviso);
     (void)modalUnico::muestra<frmConfEts>(QStringLiteral("frmConfEts"), [&c](frmConfEts& w) { w.Carga_Etiqueta(c); });
 }
 

@@ -29,8 +29,10 @@ class frmConfEts : public QDialog, public ui::ConTeclas {
 public:
     explicit frmConfEts(QWidget* padre = nullptr);
 
-    // Loads configuration n and shows the designer modally.
-    static void Entrar(const QString& n);
+    // Loads configuration n and shows the designer modally; its messages
+    // name it as lstEti.txt does (`nombre`), and what its read found wrong
+    // is said first.
+    static void Entrar(const QString& n, const QString& nombre);
 
     void Carga_Etiqueta(const etiquetas::Configuracion& c);
     // The boxes as a configuration; nothing (and the box and its message)

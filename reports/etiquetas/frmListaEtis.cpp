@@ -113,7 +113,7 @@ void frmListaEtis::Abre_Configuracion() {
         ui::dialogos().mensaje(listaEtiquetas::avisoNumero(e));
         return;
     }
-    frmConfEts::Entrar(e.numero);
+    frmConfEts::Entrar(e.numero, e.nombre);
 }
 
 void frmListaEtis::borraSeleccionada() {

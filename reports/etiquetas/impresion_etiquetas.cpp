@@ -268,7 +268,7 @@ Resultado imprime(impresion::Impresora& p, const etiquetas::Configuracion& c, co
     // A line out of range or unreadable: the labels would not be the ones
     // the user set up.
     if (!c.avisos.isEmpty()) {
-        d.mensaje(c.avisos.join(u'\n') + QStringLiteral("\nNo se imprime nada."));
+        d.mensaje(etiquetas::deConfiguracion(nombre) + c.avisos.join(u'\n') + QStringLiteral("\nNo se imprime nada."));
         return {};
     }
     // The paper, in twips whatever the scale.

@@ -238,7 +238,7 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
         QTest::keyClick(&w, Qt::Key_F6);
         return QVariant(true);
     });
-    frmConfEts::Entrar(QStringLiteral("2"));
+    frmConfEts::Entrar(QStringLiteral("2"), QStringLiteral("Estantería"));
     for (const char* f : {"2.eti", "2t.eti", "2rt.eti", "2rt_2.eti", "2txt.eti", "2txt_2.eti", "2Dbl.eti"})
         EXPECT_TRUE(QFile::exists(prueba::ruta(QString::fromUtf8(f)))) << f;
     primera = entorno::lee(QStringLiteral("2.eti"));
@@ -253,7 +253,7 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
         EXPECT_TRUE(w.GrabaEtiqueta());
         return QVariant(true);
     });
-    frmConfEts::Entrar(QStringLiteral("2"));
+    frmConfEts::Entrar(QStringLiteral("2"), QStringLiteral("Estantería"));
     EXPECT_EQ(entorno::lee(QStringLiteral("2.eti")), primera);
     EXPECT_EQ(entorno::lee(QStringLiteral("2txt_2.eti")), txt2);
 
@@ -268,14 +268,14 @@ TEST_F(VentanaEtiquetas, Disenador_EtiquetaDobleGuardadaYReabierta) {
             EXPECT_TRUE(w.isVisible() || !w.result());
             return QVariant();
         });
-        frmConfEts::Entrar(QStringLiteral("2"));
+        frmConfEts::Entrar(QStringLiteral("2"), QStringLiteral("Estantería"));
         EXPECT_TRUE(guion.seMostro(
             QStringLiteral("No se ha podido guardar el fichero 2.eti; la configuración no se ha guardado entera.")));
     }
 }
 
 // A line out of its range opens the designer with its default, and the
-// user hears which file and line before saving over it.
+// user hears which configuration, file and line before saving over it.
 TEST_F(VentanaEtiquetas, Disenador_UnaLineaFueraDeIntervaloSeNombraAlAbrir) {
     ui::DialogosGuion& guion = entorno::dialogos();
     QByteArray hoja = entorno::lee(QStringLiteral("confet1.dll"));
@@ -286,9 +286,10 @@ TEST_F(VentanaEtiquetas, Disenador_UnaLineaFueraDeIntervaloSeNombraAlAbrir) {
         filas = ui::ventana<frmConfEts>().findChild<QLineEdit*>(QStringLiteral("filas"))->text();
         return QVariant(false);
     });
-    frmConfEts::Entrar(QStringLiteral("2"));
+    frmConfEts::Entrar(QStringLiteral("2"), QStringLiteral("Estantería"));
     EXPECT_TRUE(guion.seMostro(
-        QStringLiteral("El fichero 2.eti, línea 1 (Nº filas): «2000000000» ha de estar entre 1 y 1000.")));
+        QStringLiteral("Configuración de etiquetas «Estantería»: El fichero 2.eti, línea 1 (Nº filas): "
+                       "«2000000000» ha de estar entre 1 y 1000.")));
     EXPECT_EQ(filas, QStringLiteral("0"));
     EXPECT_EQ(entorno::lee(QStringLiteral("2.eti")), hoja);
 }
@@ -307,7 +308,7 @@ TEST_F(VentanaEtiquetas, Disenador_UnLogoQueEsUnaTuberiaNoLoDetiene) {
         EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Image1"))->isHidden());
         return QVariant(false);
     });
-    frmConfEts::Entrar(QStringLiteral("2"));
+    frmConfEts::Entrar(QStringLiteral("2"), QStringLiteral("Estantería"));
     EXPECT_TRUE(abierto);
 }
 

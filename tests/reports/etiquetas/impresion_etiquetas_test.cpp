@@ -203,7 +203,8 @@ TEST_F(ImpresionEtiquetas, UnaLineaFueraDeSuIntervalo_SeNombraYNoSeImprime) {
     impresion::ImpresoraDePrueba p;
     EXPECT_FALSE(impresionEtiquetas::imprime(p.impresora(), c, QStringLiteral("Ejemplo"), {{"A1", "", "1"}}, 1, 1).impreso);
     EXPECT_TRUE(entorno::dialogos().seMostro(
-        QStringLiteral("El fichero 1.eti, línea 1 (Nº filas): «2000000000» ha de estar entre 1 y 1000.\nNo se imprime nada.")));
+        QStringLiteral("Configuración de etiquetas «Ejemplo»: El fichero 1.eti, línea 1 (Nº filas): «2000000000» ha de "
+                       "estar entre 1 y 1000.\nNo se imprime nada.")));
     EXPECT_TRUE(p.grabacion().documentos().empty());
 }
 

@@ -86,11 +86,13 @@ TEST_F(VentanasListados, UnFicheroDeAjustesIlegibleNoAbreSuVentana) {
         const char* ventana;
         QString fichero;
         std::function<void()> abre;
+        const char* de = "";  // whose files the message says they are
     } casos[] = {
         {"frmSelImpArts", QString::fromUtf8(listados::datos(listados::Clase::Articulos).fichero),
          [] { EXPECT_TRUE(aperturas::abre(articulosLocalizador::kAbreListado)); }},
         {"frmConfEts", etiquetas::Inicializa_Ficheros(QStringLiteral("1")).FicheroT,
-         [] { frmConfEts::Entrar(QStringLiteral("1")); }},
+         [] { frmConfEts::Entrar(QStringLiteral("1"), QStringLiteral("Precios")); },
+         "Configuración de etiquetas «Precios»: "},
         {"frmConfEtsClientes", etiquetasClientes::fichero(2), [] { frmConfEtsClientes::LeeEtiqueta2(); }},
         {"frmListaEtis", listaEtiquetas::kFichero, [] { frmListaEtis::Entrar(); }},
     };
@@ -101,8 +103,8 @@ TEST_F(VentanasListados, UnFicheroDeAjustesIlegibleNoAbreSuVentana) {
         c.abre();
         EXPECT_FALSE(entorno::dialogos().seMostro(QString::fromUtf8(c.ventana)));
         EXPECT_TRUE(entorno::dialogos().seMostro(
-            QStringLiteral("No se puede leer %1: no es un fichero normal, es una carpeta.\n")
-                    .arg(QFileInfo(c.fichero).fileName()) +
+            QString::fromUtf8(c.de) + QStringLiteral("No se puede leer %1: no es un fichero normal, es una carpeta.\n")
+                                           .arg(QFileInfo(c.fichero).fileName()) +
                 ui::kNoSeAbre))
             << entorno::dialogos().textos().join(u'|').toStdString();
         EXPECT_TRUE(QFileInfo(prueba::ruta(c.fichero)).isDir());

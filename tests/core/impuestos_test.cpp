@@ -88,16 +88,23 @@ TEST_F(Impuestos, Orvi_TasaFueraDeCeroACien_DejaLaQueHabiaYLoDice) {
     };
     const Caso casos[] = {
         {"IVA\r\n1e20\r\nRE\r\n4\r\n15\r\n", "IVA 9 | RE 4 | 15",
-         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar entre 0 y 100. Se sigue usando la tasa que había."},
+         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «1e20» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había."},
         {"IVA\r\n21\r\nRE\r\n1e308\r\n15\r\n", "IVA 21 | RE 8 | 15",
-         "El fichero orvi.ini, línea 4 (Tasa del impuesto 2): «1e308» ha de estar entre 0 y 100. Se sigue usando la tasa que había."},
+         "El fichero orvi.ini, línea 4 (Tasa del impuesto 2): «1e308» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había."},
         {"IVA\r\n-2147483649\r\nRE\r\n4\r\n-50\r\n", "IVA 9 | RE 4 | 7",
-         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «-2147483649» ha de estar entre 0 y 100. Se sigue usando la tasa que había.\n"
-         "El fichero orvi.ini, línea 5 (Retención IRPF): «-50» ha de estar entre 0 y 100. Se sigue usando la tasa que había."},
+         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «-2147483649» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había.\n"
+         "El fichero orvi.ini, línea 5 (Retención IRPF): «-50» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había."},
         {"IVA\r\n100,01\r\nRE\r\n-0,01\r\n100.5\r\n", "IVA 9 | RE 8 | 7",
-         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «100,01» ha de estar entre 0 y 100. Se sigue usando la tasa que había.\n"
-         "El fichero orvi.ini, línea 4 (Tasa del impuesto 2): «-0,01» ha de estar entre 0 y 100. Se sigue usando la tasa que había.\n"
-         "El fichero orvi.ini, línea 5 (Retención IRPF): «100.5» ha de estar entre 0 y 100. Se sigue usando la tasa que había."},
+         "El fichero orvi.ini, línea 2 (Tasa del impuesto 1): «100,01» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había.\n"
+         "El fichero orvi.ini, línea 4 (Tasa del impuesto 2): «-0,01» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había.\n"
+         "El fichero orvi.ini, línea 5 (Retención IRPF): «100.5» ha de estar entre 0 y 100. "
+         "Se sigue usando la tasa que había."},
         {"IVA\r\n100\r\nRE\r\n0\r\n100\r\n", "IVA 100 | RE 0 | 100", ""},
     };
     for (const Caso& c : casos) {

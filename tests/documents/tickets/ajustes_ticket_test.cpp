@@ -293,7 +293,8 @@ TEST_F(Ajustes, UnFicheroQueNoEsNormalNoSeSustituye) {
         EXPECT_FALSE(QFileInfo(ruta).isFile()) << c.fichero << " was replaced";
         EXPECT_TRUE(QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink()) << c.fichero;
         EXPECT_FALSE(r) << c.fichero;
-        EXPECT_EQ(avisoImpresion(r), QStringLiteral("No se ha podido imprimir el ticket: ") + QString::fromUtf8(c.dice));
+        EXPECT_EQ(avisoImpresion(r),
+                  QStringLiteral("No se ha podido imprimir el ticket: ") + QString::fromUtf8(c.dice));
         EXPECT_TRUE(impresora().grabacion().documentos().empty()) << c.fichero;
         EXPECT_EQ(avisoFicheros(serie), QString::fromUtf8(c.dice)) << c.fichero;
         // Nor is any other file of the series made beside it.

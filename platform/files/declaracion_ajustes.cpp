@@ -402,6 +402,12 @@ ValoresAjustes valoresPorDefecto(const DeclaracionAjustes& d) {
     return defectosDe(d.lineas);
 }
 
+DeclaracionAjustes comoTexto(DeclaracionAjustes d) {
+    for (LineaDeclarada& l : d.lineas)
+        l = {l.campo, TipoAjuste::Texto, QString()};
+    return d;
+}
+
 namespace {
 
 // What noEsFicheroNormal says of a path already found case aside; `hay`

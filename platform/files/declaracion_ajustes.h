@@ -159,6 +159,10 @@ struct LecturaAjustes {
 
 // The declaration's defaults (what a missing file reads as).
 ValoresAjustes valoresPorDefecto(const DeclaracionAjustes& d);
+// The same lines, each read as the text it holds (a missing one empty):
+// what shows and writes boxes as typed reads, beside the declaration's own
+// read for the messages.
+DeclaracionAjustes comoTexto(DeclaracionAjustes d);
 
 // Reads the file (its name found case aside). A missing file reads as the
 // defaults, existe false, and no message.

@@ -57,14 +57,6 @@ ficheros::DeclaracionAjustes declaracion(int tipo) {
     return d;
 }
 
-// The same lines as the file holds them, so a box is shown and written
-// back as it was typed.
-ficheros::DeclaracionAjustes comoTexto(ficheros::DeclaracionAjustes d) {
-    for (ficheros::LineaDeclarada& l : d.lineas)
-        l = {l.campo, ficheros::TipoAjuste::Texto, QString()};
-    return d;
-}
-
 }  // namespace
 
 Lectura carga(int tipo) {
@@ -77,7 +69,7 @@ Lectura carga(int tipo) {
     l.existe = true;
     // One read: the lines as they stand, and the messages of those out of
     // their box's range or no number (their text kept, read as before).
-    const ficheros::LecturaAjustes texto = ficheros::leeAjustesDe(comoTexto(d), b.bytes);
+    const ficheros::LecturaAjustes texto = ficheros::leeAjustesDe(ficheros::comoTexto(d), b.bytes);
     l.avisos = ficheros::leeAjustesDe(d, b.bytes).avisos;
     l.lineas = std::min(texto.lineasLeidas, kLineas);
     QString ultima;
@@ -90,7 +82,7 @@ Lectura carga(int tipo) {
 }
 
 std::optional<QString> guarda(int tipo, const Ajustes& a) {
-    const ficheros::DeclaracionAjustes d = comoTexto(declaracion(tipo));
+    const ficheros::DeclaracionAjustes d = ficheros::comoTexto(declaracion(tipo));
     ficheros::ValoresAjustes v;
     for (int k = 0; k < kLineas; ++k)
         v.fija(d.lineas.at(k).campo, a.lineas[size_t(k)]);

@@ -20,14 +20,6 @@ ficheros::DeclaracionAjustes declaracion() {
     return {kFichero, {dias, avisar}};
 }
 
-// The same lines as they stand, a missing one empty, as the old reads
-// took them.
-ficheros::DeclaracionAjustes comoTexto(ficheros::DeclaracionAjustes d) {
-    for (ficheros::LineaDeclarada& l : d.lineas)
-        l = {l.campo, ficheros::TipoAjuste::Texto, QString()};
-    return d;
-}
-
 }  // namespace
 
 Ajustes lee() {
@@ -40,7 +32,8 @@ Ajustes lee() {
     a.aviso = b.error ? *b.error : ficheros::leeAjustesDe(d, b.bytes).aviso();
     // Each value as the Parts' readers take it, the bad lines too: the
     // messages only say so. A file not read reads as an empty one.
-    const ficheros::ValoresAjustes t = ficheros::leeAjustesDe(comoTexto(d), b.error ? QByteArray() : b.bytes).valores;
+    const ficheros::ValoresAjustes t =
+        ficheros::leeAjustesDe(ficheros::comoTexto(d), b.error ? QByteArray() : b.bytes).valores;
     a.dias = t.texto(kCampoDias);
     bool ok = false;
     const int n = vb::CInt(vb::Val(a.dias.trimmed()), &ok);

@@ -1,4 +1,6 @@
 #include "core/datos/actualiza.h"
+
+#include "core/datos/escritura_ventas.h"
 #include "core/datos/revision_bases.h"
 
 #include "core/datos/bases.h"
@@ -370,15 +372,20 @@ InformeActualizacion Actualiza() {
     // A current file still gets the keys that another tool left stale
     // (db/claves.h): a few index probes when none is.
     auto claves = [](db::Base& b) { (void)db::renuevaClavesVacias(b); };  // failed: the next start
-    unidad(kVentas, actualizaBaseVentas, [&claves](db::Base& b) {
+    // Followed from here only when its keys are known right: made by this
+    // upgrade, or looked at below (failed: the next start).
+    bool clavesVentas = true;
+    const bool ventasAlDia = unidad(kVentas, actualizaBaseVentas, [&clavesVentas](db::Base& b) {
         filasVentas(b);
-        // A file as our clean shutdown left it has fresh keys: reading its
-        // 100,000 articles again would make every start grow with the shop.
-        if (!Basico::ventasComoLaDejoElCierre())
-            (void)db::renuevaClaves(b);  // failed: the next start
-        else
-            claves(b);
+        // A file as our clean shutdown left it, or as our own last write
+        // left it (no other tool wrote since), has its keys as our
+        // connections keep them: reading its 100,000 articles again would
+        // make every start after an unclean end grow with the shop.
+        const bool propias = Basico::ventasComoLaDejoElCierre() || Basico::ventasSoloConEscriturasPropias();
+        clavesVentas = propias ? db::renuevaClavesVacias(b) : db::renuevaClaves(b);
     });
+    if (ventasAlDia && clavesVentas)
+        Basico::sigueEscriturasVentas();
     unidad(QStringLiteral("Aparatos.mdb"), Actualiza_Base_Aparatos, claves);
     unidad(QStringLiteral("CPostal.mdb"), actualizaBaseCPostal, claves);
     unidad(QStringLiteral("NivelesP.mdb"), actualizaBaseNiveles);

@@ -7,6 +7,7 @@
 #include "core/datos/rutas.h"
 #include "core/datos/paso_series.h"
 #include "platform/db/claves.h"
+#include "platform/db/escrituras_propias.h"
 #include "platform/db/transaccion.h"
 #include "platform/files/ficheros.h"
 
@@ -20,10 +21,7 @@
 #include <QHash>
 #include <QTemporaryFile>
 #include <array>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Basico {
 
@@ -91,18 +89,10 @@ namespace {
 // file change counter of its header, which every commit of any writer
 // raises, with the file's identity. Nothing when it cannot be read.
 std::optional<std::array<quint64, 3>> marcaEscritura(const QString& ruta) {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const std::optional<db::MarcaFichero> m = db::marcaFichero(ruta);
+    if (!m)
         return std::nullopt;
-    unsigned char cabecera[4];
-    struct stat st {};
-    const bool leido = ::pread(fd, cabecera, sizeof cabecera, 24) == sizeof cabecera && ::fstat(fd, &st) == 0;
-    ::close(fd);
-    if (!leido)
-        return std::nullopt;
-    const quint64 contador = (quint64(cabecera[0]) << 24) | (quint64(cabecera[1]) << 16) |
-                             (quint64(cabecera[2]) << 8) | quint64(cabecera[3]);
-    return std::array<quint64, 3>{contador, quint64(st.st_dev), quint64(st.st_ino)};
+    return std::array<quint64, 3>{m->contador, m->dispositivo, m->nodo};
 }
 
 // A key that another process left empty (a row the sqlite3 shell wrote) is

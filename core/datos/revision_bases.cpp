@@ -1,6 +1,7 @@
 #include "core/datos/revision_bases.h"
 
 #include "core/datos/bases.h"
+#include "core/datos/escritura_ventas.h"
 #include "core/datos/rutas.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
@@ -128,6 +129,8 @@ bool copiaIgualQueVentas(const QString& huella, const QString& copia) {
 bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
 
 db::Diagnostico diagnosticaVentas() {
+    // Before anything writes into it.
+    (void)leeEscrituraPropia();
     g_ventasComoCierre = false;
     g_huellaSana.clear();
     g_huellaCopia.clear();

@@ -1,6 +1,7 @@
 #include "platform/db/base.h"
 
 #include "platform/db/claves.h"
+#include "platform/db/escrituras_propias.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 
@@ -400,6 +401,8 @@ bool Base::abre(const QString& ruta) {
         return falla(rc, detalle + QStringLiteral(": ") + ruta);
     }
     m_db = db;
+    // Whether our commits into a followed file are all its writes.
+    vigilaEscrituras(m_db);
     // A double-quoted name that is no column must be an error, never a string
     // literal: our SQL quotes identifiers with "..." (comillas()).
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -439,6 +442,7 @@ void Base::cierra() {
     if (m_cache)
         m_cache->vacia();
     if (m_db) {
+        terminaEscrituras(m_db);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }

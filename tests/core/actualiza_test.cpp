@@ -1,3 +1,4 @@
+#include "core/datos/escritura_ventas.h"
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/actualiza.h"
@@ -105,7 +106,9 @@ TEST_F(Actualiza, BasesDeAnoAntiguas_SeActualizanEnSuSitio) {
     }
     const QStringList antes = prueba::ficheros();
     esquema::Actualiza();
-    EXPECT_EQ(prueba::ficheros(), antes);  // no year file made
+    QStringList despues = prueba::ficheros();
+    despues.removeAll(Basico::kEscrituraVentas);  // the record of our last write into Ventas.mdb
+    EXPECT_EQ(despues, antes);  // no year file made
 
     for (const char* f : {"2003.mdb", "2005.mdb"}) {
         db::Base b = prueba::abre(QString::fromUtf8(f));

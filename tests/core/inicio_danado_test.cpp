@@ -3,6 +3,7 @@
 
 #include "tests/core/arranque_prueba.h"
 
+#include "core/datos/escritura_ventas.h"
 #include "core/datos/revision_bases.h"
 #include "core/principal/comprobacion_inicio.h"
 #include "core/principal/restauracion.h"
@@ -20,11 +21,13 @@ using prueba::Arranque;
 using prueba::bytes;
 using prueba::escribeFichero;
 
-// Every file of the folder with its bytes' hash.
+// Every file of the folder with its bytes' hash, but the record of our own
+// last write into Ventas.mdb, which every start that goes on writes anew.
 QMap<QString, QByteArray> huellas() {
     QMap<QString, QByteArray> r;
     for (const QString& f : prueba::ficheros())
-        r[f] = prueba::huella(f);
+        if (f != Basico::kEscrituraVentas)
+            r[f] = prueba::huella(f);
     return r;
 }
 
@@ -188,6 +191,71 @@ TEST_F(InicioDanado, ClavesRanciasDeOtraHerramienta_LasArreglaElCierreOElInicioS
     EXPECT_FALSE(Basico::ventasComoLaDejoElCierre());
     esquema::Actualiza();
     EXPECT_EQ(rancias(), 0);
+}
+
+// After an unclean end (no record of a clean one) every key is compared
+// with its text only when another tool wrote since our own last write: a key
+// the sqlite3 shell wrote wrong by hand (not empty) is mended, before or
+// after writes of ours; a file only our connections wrote is not read whole.
+TEST_F(InicioDanado, TrasUnFinSinCierre_SoloOtraHerramientaHaceLeerTodasLasClaves) {
+    const auto mal = [] {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        return v.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE Nombre_clave IS NOT es_clave(Nombre)"))
+            .toLongLong();
+    };
+    const auto nuestra = [](const char* nombre) {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ((SELECT COALESCE(MAX(Codigo), "
+                                             "0) + 1 FROM Clientes), ?)"),
+                              {QString::fromUtf8(nombre)}));
+    };
+    // The key alone, by hand: the file's own trigger empties only a key
+    // whose text changed.
+    const auto aMano = [] {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"),
+                    {prueba::ruta(QStringLiteral("Ventas.mdb")),
+                     QStringLiteral("UPDATE Clientes SET Nombre_clave = 'zz' WHERE Codigo = (SELECT MIN(Codigo) FROM "
+                                    "Clientes);")});
+        ASSERT_TRUE(shell.waitForFinished(10000));
+        ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    };
+    // A start after an unclean end: no record of a clean one.
+    const auto inicio = [] {
+        (void)QFile::remove(prueba::ruta(Basico::kVentasComprobada));
+        ASSERT_TRUE(Basico::diagnosticaVentas().sana());
+        ASSERT_FALSE(Basico::ventasComoLaDejoElCierre());
+        esquema::Actualiza();
+    };
+    ASSERT_NO_FATAL_FAILURE(nuestra("Ana"));
+    ASSERT_NO_FATAL_FAILURE(inicio());
+    EXPECT_TRUE(QFileInfo(prueba::ruta(Basico::kEscrituraVentas)).isFile());
+    ASSERT_NO_FATAL_FAILURE(nuestra("Berta"));
+
+    {
+        SCOPED_TRACE("the shell, after our writes");
+        ASSERT_NO_FATAL_FAILURE(aMano());
+        ASSERT_EQ(mal(), 1);
+        ASSERT_NO_FATAL_FAILURE(inicio());
+        EXPECT_EQ(mal(), 0);
+    }
+    {
+        SCOPED_TRACE("the shell, then a write of ours");
+        ASSERT_NO_FATAL_FAILURE(aMano());
+        ASSERT_NO_FATAL_FAILURE(nuestra("Carla"));
+        ASSERT_EQ(mal(), 1);
+        ASSERT_NO_FATAL_FAILURE(inicio());
+        EXPECT_EQ(mal(), 0);
+    }
+    {
+        SCOPED_TRACE("only our writes since the record: the keys are not read whole");
+        ASSERT_NO_FATAL_FAILURE(aMano());
+        // As if that write had been ours: the record names the file as it is.
+        Basico::sigueEscriturasVentas();
+        ASSERT_NO_FATAL_FAILURE(nuestra("Diana"));
+        ASSERT_NO_FATAL_FAILURE(inicio());
+        EXPECT_EQ(mal(), 1) << "a key no tool but ours could have changed is not compared";
+    }
 }
 
 TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {

@@ -1,6 +1,7 @@
 // The whole road of the data files at start-up, with every folder's steps
 // in the login upgrade, as the program runs it.
 
+#include "core/datos/escritura_ventas.h"
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/actualiza.h"
@@ -56,7 +57,7 @@ TEST_F(PrimerArranque, CarpetaVacia_CreaCadaBaseConSuEsquemaCompleto) {
 
     QStringList esperados = enviados;
     esperados << QStringLiteral("Ventas.mdb") << ano << QStringLiteral("CPostal.mdb") << QStringLiteral("Aparatos.mdb")
-              << QStringLiteral("NivelesP.mdb");
+              << QStringLiteral("NivelesP.mdb") << Basico::kEscrituraVentas;  // and the record of our last write
     esperados.sort(Qt::CaseInsensitive);
     QStringList hay = prueba::ficheros();
     hay.sort(Qt::CaseInsensitive);

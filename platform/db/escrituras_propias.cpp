@@ -1,0 +1,136 @@
+#include "platform/db/escrituras_propias.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <mutex>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace db {
+
+namespace {
+
+struct Seguido {
+    MarcaFichero marca;  // the counter as our last commit found it (or left it, after a close)
+    bool exacta = true;  // false after a commit: that commit may have raised it by one
+    AnotaMarca anota;
+};
+
+std::mutex g_cerrojo;
+std::optional<Seguido> g_seguido;
+std::unordered_set<sqlite3*> g_escribieron;  // connections that committed into the followed file
+
+std::optional<MarcaFichero> marcaDe(const char* ruta) {
+    const int fd = ::open(ruta, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    unsigned char cabecera[4];
+    struct stat st {};
+    const bool leido = ::pread(fd, cabecera, sizeof cabecera, 24) == sizeof cabecera && ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!leido)
+        return std::nullopt;
+    return MarcaFichero{quint64(st.st_dev), quint64(st.st_ino),
+                        (quint32(cabecera[0]) << 24) | (quint32(cabecera[1]) << 16) | (quint32(cabecera[2]) << 8) |
+                            quint32(cabecera[3])};
+}
+
+bool mismoFichero(const MarcaFichero& a, const MarcaFichero& b) {
+    return a.dispositivo == b.dispositivo && a.nodo == b.nodo;
+}
+
+// Whether `ahora` is what our own writes can have left.
+bool esPropia(const Seguido& s, const MarcaFichero& ahora) {
+    return ahora.contador == s.marca.contador || (!s.exacta && ahora.contador == s.marca.contador + 1);
+}
+
+// Ends the following, telling its owner (outside the lock).
+void rompe(std::unique_lock<std::mutex>& cerrojo) {
+    AnotaMarca anota = std::move(g_seguido->anota);
+    g_seguido.reset();
+    g_escribieron.clear();
+    cerrojo.unlock();
+    if (anota)
+        anota(std::nullopt);
+}
+
+// Each commit of the connection: the followed file, when this commit
+// writes into it, must hold what our last commit left.
+int alConfirmar(void* datos) {
+    auto* conexion = static_cast<sqlite3*>(datos);
+    std::unique_lock cerrojo(g_cerrojo);
+    if (!g_seguido)
+        return 0;
+    for (int i = 0; const char* esquema = sqlite3_db_name(conexion, i); ++i) {
+        if (sqlite3_txn_state(conexion, esquema) != SQLITE_TXN_WRITE)
+            continue;
+        const char* ruta = sqlite3_db_filename(conexion, esquema);
+        if (!ruta || !*ruta)
+            continue;
+        const std::optional<MarcaFichero> ahora = marcaDe(ruta);
+        if (!ahora || !mismoFichero(*ahora, g_seguido->marca))
+            continue;
+        if (!esPropia(*g_seguido, *ahora)) {
+            rompe(cerrojo);
+            return 0;  // the commit itself goes on
+        }
+        g_seguido->marca.contador = ahora->contador;
+        g_seguido->exacta = false;
+        g_escribieron.insert(conexion);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<MarcaFichero> marcaFichero(const QString& ruta) {
+    return marcaDe(QFile::encodeName(ruta).constData());
+}
+
+void sigueEscrituras(const MarcaFichero& desde, AnotaMarca anota) {
+    const std::lock_guard cerrojo(g_cerrojo);
+    g_seguido = Seguido{desde, true, std::move(anota)};
+    g_escribieron.clear();
+}
+
+void dejaDeSeguirEscrituras() {
+    const std::lock_guard cerrojo(g_cerrojo);
+    g_seguido.reset();
+    g_escribieron.clear();
+}
+
+void vigilaEscrituras(sqlite3* conexion) {
+    sqlite3_commit_hook(conexion, &alConfirmar, conexion);
+}
+
+void terminaEscrituras(sqlite3* conexion) {
+    std::unique_lock cerrojo(g_cerrojo);
+    if (!g_seguido || g_escribieron.erase(conexion) == 0)
+        return;
+    // After its commits: the counter they raised, or another's.
+    std::optional<MarcaFichero> ahora;
+    for (int i = 0; const char* esquema = sqlite3_db_name(conexion, i); ++i) {
+        const char* r = sqlite3_db_filename(conexion, esquema);
+        if (!r || !*r)
+            continue;
+        if (const std::optional<MarcaFichero> m = marcaDe(r); m && mismoFichero(*m, g_seguido->marca)) {
+            ahora = m;
+            break;
+        }
+    }
+    if (!ahora || !esPropia(*g_seguido, *ahora)) {
+        rompe(cerrojo);
+        return;
+    }
+    g_seguido->marca = *ahora;
+    g_seguido->exacta = true;
+    const AnotaMarca anota = g_seguido->anota;
+    const MarcaFichero marca = *ahora;
+    cerrojo.unlock();
+    if (anota)
+        anota(marca);
+}
+
+}  // namespace db

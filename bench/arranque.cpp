@@ -7,13 +7,17 @@
 // with the program's shutdown copy, as a session closed by the user does.
 // Both front ends are measured in the same run, each on a data folder that
 // holds its choice (conf_diseno.ini): the classic menus and the ribbon, the
-// latter as a screen wide enough for it builds it.
+// latter as a screen wide enough for it builds it. --vacia VACIA pairs
+// each start with one of an empty folder (the baseline of the same run);
+// --sin-cierre pairs a start after a clean end with one after an unclean
+// end of the same folder.
 
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
+#include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
 #include "platform/ui/ventanas.h"
 #include "ribbon/frmDiseno.h"
@@ -26,7 +30,10 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -77,6 +84,91 @@ int unaVez(const QString& carpeta, bool cinta) {
     return 0;
 }
 
+// A folder without data gets the one of a first start (no rows), and the
+// program file the login looks for in it (an installation's layout), which
+// `quita` takes away again when the starts are done, so no folder keeps an
+// empty file named as the program. False when it could not be made.
+bool preparaCarpeta(const QString& carpeta, std::vector<QString>* quita) {
+    bench::instalaDialogos();
+    programa::prepara();
+    generador::usaCarpeta(carpeta);
+    QString fallo;
+    if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb")) && !generador::preparaCarpeta(1, &fallo)) {
+        std::fprintf(stderr, "arranque: %s\n", qPrintable(fallo));
+        return false;
+    }
+    const QString programa = QDir(carpeta).filePath(arranque::kFicheroPrograma);
+    if (!QFileInfo::exists(programa)) {
+        if (!QFile(programa).open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "arranque: no se pudo escribir %s\n", qPrintable(programa));
+            return false;
+        }
+        quita->push_back(programa);
+    }
+    return true;
+}
+
+bool fijaDiseno(const QString& carpeta, bool cinta) {
+    if (const std::optional<QString> no = diseno::grabaEn(QDir(carpeta).filePath(kFicheroDiseno), cinta ? 1 : 0)) {
+        std::fprintf(stderr, "arranque: %s\n", qPrintable(*no));
+        return false;
+    }
+    return true;
+}
+
+// One start in a fresh process: its first window's time (ms) and the
+// whole process's; nothing when it failed.
+std::optional<std::pair<double, double>> ejecuta(const QString& carpeta, bool cinta) {
+    QStringList argumentos = {QStringLiteral("arranque"), carpeta, QStringLiteral("--hijo")};
+    if (cinta)
+        argumentos << QStringLiteral("--cinta");
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    hijo.start(QCoreApplication::applicationFilePath(), argumentos);
+    if (!hijo.waitForFinished(kLimiteMs + 10000) || hijo.exitCode() != 0)
+        return std::nullopt;
+    const double proceso = double(reloj.nsecsElapsed()) / 1e6;
+    const QString salida = QString::fromUtf8(hijo.readAllStandardOutput());
+    for (const QString& linea : salida.split(u'\n'))
+        if (linea.startsWith(kLinea + QStringLiteral(": ")))
+            return std::pair{linea.section(u' ', 1, 1).toDouble(), proceso};
+    return std::nullopt;
+}
+
+// Paired starts, one of each in turn: DIR against an empty folder's
+// (`--vacia VACIA`), or DIR after a clean end against DIR after an unclean
+// one (`--sin-cierre`: the record of the clean end removed before the
+// start, as a power cut leaves the folder). Each pair's ratio, and their
+// median and largest.
+int emparejadas(const QString& carpeta, const QString& vacia, int veces) {
+    std::vector<double> a, b, proporcion;
+    const QString otra = vacia.isEmpty() ? carpeta : vacia;
+    for (int i = 0; i < std::max(1, veces); ++i) {
+        const auto primera = ejecuta(carpeta, false);
+        if (vacia.isEmpty())
+            (void)QFile::remove(QDir(carpeta).filePath(Basico::kVentasComprobada));
+        const auto segunda = ejecuta(otra, false);
+        if (!primera || !segunda) {
+            std::fprintf(stderr, "arranque: la ejecución %d falló\n", i + 1);
+            return 1;
+        }
+        // The ten-year shop's over the baseline, or the unclean start's over the clean one.
+        const double r = vacia.isEmpty() ? segunda->first / primera->first : primera->first / segunda->first;
+        a.push_back(primera->first);
+        b.push_back(segunda->first);
+        proporcion.push_back(r);
+        std::printf("par %d: %.1f ms / %.1f ms = %.3f\n", i + 1, a.back(), b.back(), r);
+    }
+    bench::informa(vacia.isEmpty() ? QStringLiteral("primera_ventana_cierre_limpio") : kLinea, bench::mediana(a));
+    bench::informa(vacia.isEmpty() ? QStringLiteral("primera_ventana_sin_cierre") : QStringLiteral("primera_ventana_vacia"),
+                   bench::mediana(b));
+    std::printf("proporcion: mediana %.3f, mayor %.3f\n", bench::mediana(proporcion),
+                *std::max_element(proporcion.begin(), proporcion.end()));
+    return 0;
+}
+
 int arranca(const QStringList& args) {
     if (args.isEmpty() || args.first().startsWith(QStringLiteral("--"))) {
         std::fprintf(stderr, "arranque: falta la carpeta\n");
@@ -90,63 +182,37 @@ int arranca(const QStringList& args) {
     int veces = 5;
     if (!bench::opcionEntera(args, QStringLiteral("veces"), veces, &veces))
         return 2;
-    // A folder without data gets the one of a first start (no rows), once,
-    // before any measured run.
-    {
-        bench::instalaDialogos();
-        programa::prepara();
-        generador::usaCarpeta(carpeta);
-        QString fallo;
-        if (!Basico::existeEnDatos(QStringLiteral("Ventas.mdb")) && !generador::preparaCarpeta(1, &fallo)) {
-            std::fprintf(stderr, "arranque: %s\n", qPrintable(fallo));
-            return 1;
-        }
-    }
-
-    // The login looks for the program in its folder, as an installation
-    // lays it out; the data folder stands in for one only while the starts
-    // are measured, so no folder keeps an empty file named as the program.
-    const QString programa = QDir(carpeta).filePath(arranque::kFicheroPrograma);
-    const bool ponePrograma = !QFileInfo::exists(programa);
-    if (ponePrograma && !QFile(programa).open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "arranque: no se pudo escribir %s\n", qPrintable(programa));
-        return 1;
-    }
-    const auto quitaPrograma = qScopeGuard([&] {
-        if (ponePrograma)
-            QFile::remove(programa);
+    const QString vacia = bench::opcion(args, QStringLiteral("vacia"));
+    const bool sinCierre = args.contains(QStringLiteral("--sin-cierre"));
+    std::vector<QString> quita;
+    const auto quitaProgramas = qScopeGuard([&] {
+        for (const QString& p : quita)
+            QFile::remove(p);
     });
+    if (!preparaCarpeta(carpeta, &quita))
+        return 1;
+    if (!vacia.isEmpty() || sinCierre) {
+        const QString otra = vacia.isEmpty() ? QString() : QDir(vacia).absolutePath();
+        if ((!otra.isEmpty() && !preparaCarpeta(otra, &quita)) || !fijaDiseno(carpeta, false) ||
+            (!otra.isEmpty() && !fijaDiseno(otra, false)))
+            return 1;
+        return emparejadas(carpeta, otra, veces);
+    }
 
     // One series of runs per front end, the classic one first.
     for (const bool cinta : {false, true}) {
-        if (const std::optional<QString> no = diseno::grabaEn(QDir(carpeta).filePath(kFicheroDiseno), cinta ? 1 : 0)) {
-            std::fprintf(stderr, "arranque: %s\n", qPrintable(*no));
+        if (!fijaDiseno(carpeta, cinta))
             return 1;
-        }
         std::vector<double> ventana;
         std::vector<double> proceso;
-        QStringList argumentos = {QStringLiteral("arranque"), carpeta, QStringLiteral("--hijo")};
-        if (cinta)
-            argumentos << QStringLiteral("--cinta");
         for (int i = 0; i < std::max(1, veces); ++i) {
-            QProcess hijo;
-            hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            QElapsedTimer reloj;
-            reloj.start();
-            hijo.start(QCoreApplication::applicationFilePath(), argumentos);
-            if (!hijo.waitForFinished(kLimiteMs + 10000) || hijo.exitCode() != 0) {
+            const auto t = ejecuta(carpeta, cinta);
+            if (!t) {
                 std::fprintf(stderr, "arranque: la ejecución %d falló\n", i + 1);
                 return 1;
             }
-            proceso.push_back(double(reloj.nsecsElapsed()) / 1e6);
-            const QString salida = QString::fromUtf8(hijo.readAllStandardOutput());
-            for (const QString& linea : salida.split(u'\n'))
-                if (linea.startsWith(kLinea + QStringLiteral(": ")))
-                    ventana.push_back(linea.section(u' ', 1, 1).toDouble());
-        }
-        if (ventana.size() != proceso.size()) {
-            std::fprintf(stderr, "arranque: una ejecución no dio su tiempo\n");
-            return 1;
+            ventana.push_back(t->first);
+            proceso.push_back(t->second);
         }
         // "primera_ventana" stays the classic figure it always was.
         const QString sufijo = cinta ? QStringLiteral("_cinta") : QString();
@@ -158,8 +224,11 @@ int arranca(const QStringList& args) {
 }
 
 const bench::Registro registro({QStringLiteral("arranque"),
-                                QStringLiteral("DIR [--veces 5]: tiempo hasta la primera ventana con los menús clásicos y con "
-                                               "la cinta (mediana, cada ejecución en un proceso nuevo)"),
+                                QStringLiteral("DIR [--veces 5] [--vacia VACIA | --sin-cierre]: tiempo hasta la primera ventana "
+                                               "con los menús clásicos y con la cinta (mediana, cada ejecución en un "
+                                               "proceso nuevo); con --vacia, arranques emparejados con los de una "
+                                               "carpeta vacía; con --sin-cierre, tras un cierre limpio y tras uno sin "
+                                               "cierre"),
                                 &arranca});
 
 }  // namespace

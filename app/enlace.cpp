@@ -12,6 +12,7 @@
 #include "documents/localizador/aperturas_localizador.h"
 #include "documents/numeracion/menu_numeracion.h"
 #include "documents/tickets/aperturas_tickets.h"
+#include "masters/articulos/localizador_articulos.h"
 #include "masters/articulos/aperturas_articulos.h"
 #include "masters/clientes/aperturas_clientes.h"
 #include "masters/articulos/aperturas_localizador.h"
@@ -78,6 +79,7 @@ void enlazaCarpetas() {
     e.iniciaSinUsuarios = [] { frmVendedores::iniciaSinUsuarios(); };
     e.iniciaSesion = [](const QString& nombre, const QString& perfil) { frmVendedores::iniciaSesion(nombre, perfil); };
     e.estableceMonedas = [] { frmMonedas::Establece_Valores(); };
+    e.enReposo = [] { articulosLocalizador::preparaPrimeraBusqueda(); };
 
     // Passing a document into a receipt: the receipt window's prefill.
     pasar::enganches().pasaARecibo = &frmRec::Nuevo_Desde_Documento;

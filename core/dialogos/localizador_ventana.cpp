@@ -313,10 +313,12 @@ db::Resultado Ventana::Localizar() {
 
 db::Resultado Ventana::buscaDeNuevo(const Busqueda& busqueda) {
     CursorEspera espera;
-    db::Base base = Basico::abreBase(m_descripcion.fichero);
-    if (!base.estaAbierta())
-        return db::Resultado::de(base, QStringLiteral("No se pudo realizar la búsqueda"));
-    if (db::Resultado r = busca(base, m_descripcion, busqueda, &m_tabla); !r)
+    // The connection kept for searches: its statements and pages stay from
+    // one search to the next (and from the start's idle preparation).
+    const std::shared_ptr<db::Base> base = Basico::baseDeBusqueda(m_descripcion.fichero);
+    if (!base->estaAbierta())
+        return db::Resultado::de(*base, QStringLiteral("No se pudo realizar la búsqueda"));
+    if (db::Resultado r = busca(*base, m_descripcion, busqueda, &m_tabla); !r)
         return r;
     m_ultimaBusqueda = busqueda;
     llena(m_tabla, busqueda.columnas);

@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 namespace arranque {
 
@@ -136,6 +137,9 @@ void Primera_Activacion(MDIPrinc& principal) {
         aperturas::abre(kAbreConsejo);
     else
         avisaInicio(aviso);
+    // Not before the first window: from the event loop, once it is shown.
+    if (enganches().enReposo)
+        QTimer::singleShot(0, QCoreApplication::instance(), enganches().enReposo);
 }
 
 bool Pide_Salida(MDIPrinc& principal) {

@@ -92,6 +92,10 @@ struct Enganches {
     // Builds the ribbon in contMenus and selects its first tab; run by the
     // first activation in both designs (the classic one keeps it hidden).
     std::function<void(MDIPrinc&)> construyeCinta;
+    // What the first actions of a run need, made ready once the first
+    // activation is done, from the event loop (after the windows it showed
+    // are painted): the article locator's first search.
+    std::function<void()> enReposo;
 };
 
 Enganches& enganches();

@@ -1,4 +1,7 @@
 #include "masters/articulos/localizador_articulos.h"
+
+#include "core/datos/bases.h"
+#include "platform/db/patron_like.h"
 #include "core/basico/casillas_ajustes.h"
 #include "core/basico/estado.h"
 #include "core/datos/esquema_catalogo.h"
@@ -103,6 +106,16 @@ QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QStr
          conPVP ? QStringLiteral("PVP") : QStringLiteral("Base"), 1000, Rejilla::DerechaCentro},
         {QStringLiteral("Existencias"), QString(), 1075, Rejilla::DerechaCentro},
     };
+}
+
+void preparaPrimeraBusqueda() {
+    // Opened now and kept: the schema read, our functions and key triggers
+    // installed.
+    if (!Basico::baseDeBusqueda(descripcion().fichero)->estaAbierta())
+        return;
+    // The fold tables of like(), which its first text beyond ASCII builds
+    // (every code point of the plane folded once).
+    (void)db::PatronLike(QStringLiteral("%\u00f1%"), QChar()).coincideUtf8("\xc3\x91", 2);
 }
 
 Opciones Opciones::lee() {

@@ -52,6 +52,13 @@ db::Resultado busca(db::Base& base, const localizador::Descripcion& d, const loc
 db::Resultado sentencia(db::Base& base, const localizador::Descripcion& d, const localizador::Busqueda& b,
                         localizador::Sentencia* s);
 
+// What the first search of a run needs that every later one finds made,
+// made ready when the program is idle after its start: the kept connection
+// on Ventas.mdb the window searches through (Basico::baseDeBusqueda), and
+// the fold tables of the text search. Nothing is shown; a failure only
+// leaves the first search to do it.
+void preparaPrimeraBusqueda();
+
 // The grid's columns: CInt (hidden), CBarras, Concepto, then Referencia or
 // Proveedor, then PVPTickets<n> or PVPMon<n> (n the working currency "1" or
 // "2"), then Existencias.

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <sys/stat.h>
 
@@ -216,6 +217,48 @@ TEST_F(LocalizadorArticulos, Busquedas_PorMarcaPorEnieYPorReferencia) {
                 codigos.append(w.rejilla().TextMatrix(f, 2));
         EXPECT_EQ(codigos, c.codigos) << c.caja << " " << c.texto;
     }
+}
+
+// The searches go through the connection the start's idle preparation
+// keeps open: each still sees what was written since, by another connection
+// of ours, by another tool (the sqlite3 shell, which leaves the key empty)
+// and in a file put in the place of Ventas.mdb (a restore).
+TEST_F(LocalizadorArticulos, TrasLaPreparacionDelInicio_CadaBusquedaVeLoEscrito) {
+    al::preparaPrimeraBusqueda();
+    frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
+    const auto codigos = [&w](const char* concepto) {
+        for (int i = 0; i < 5; ++i)
+            w.caja(i)->setEditText(QString());
+        w.caja(QStringLiteral("cmbConcepto"))->setEditText(QString::fromUtf8(concepto));
+        w.buscaUsuario();
+        QStringList r;
+        for (int f = 1; f < w.rejilla().Rows(); ++f)
+            r.append(w.rejilla().TextMatrix(f, 2));
+        return r;
+    };
+    EXPECT_EQ(codigos("peña"), QStringList{"A1"});
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'Peñasco' WHERE CInt = 2")));
+    }
+    EXPECT_EQ(codigos("peña"), (QStringList{"A1", "A2"}));
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {prueba::ruta(QStringLiteral("Ventas.mdb")),
+                                            QStringLiteral("UPDATE Arts SET Concepto = 'Tuerca' WHERE CInt = 1;")});
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(codigos("tuerca"), QStringList{"A1"});
+    // Another file under the name: the search reads that one.
+    const QString ruta = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    const QString copia = ruta + QStringLiteral(".nueva");
+    ASSERT_TRUE(QFile::copy(ruta, copia));
+    {
+        db::Base c(copia);
+        ASSERT_TRUE(c.ejecuta(QStringLiteral("UPDATE Arts SET Concepto = 'Llave' WHERE CInt = 2")));
+    }
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QFile::rename(copia, ruta));
+    EXPECT_EQ(codigos("llave"), QStringList{"A2"});
 }
 
 // A brand typed in any case lists the articles of every brand that holds

@@ -2,6 +2,8 @@
 
 #include "core/datos/bases.h"
 #include "platform/db/patron_like.h"
+#include "platform/db/texto_es.h"
+#include "platform/db/indice_texto.h"
 #include "core/basico/casillas_ajustes.h"
 #include "core/basico/estado.h"
 #include "core/datos/esquema_catalogo.h"
@@ -111,11 +113,20 @@ QList<localizador::Columna> columnas(bool conReferencia, bool conPVP, const QStr
 void preparaPrimeraBusqueda() {
     // Opened now and kept: the schema read, our functions and key triggers
     // installed.
-    if (!Basico::baseDeBusqueda(descripcion().fichero)->estaAbierta())
+    const std::shared_ptr<db::Base> base = Basico::baseDeBusqueda(descripcion().fichero);
+    if (!base->estaAbierta())
         return;
     // The fold tables of like(), which its first text beyond ASCII builds
     // (every code point of the plane folded once).
     (void)db::PatronLike(QStringLiteral("%\u00f1%"), QChar()).coincideUtf8("\xc3\x91", 2);
+    // The text index's module, structure and first pages, which a search by
+    // a text reads before any row: a search for a text no article holds.
+    // Failed, the first search reads them.
+    const db::IndiceTexto& indice = esquema::textosArticulos();
+    const db::FiltroTexto f = db::filtroTexto(indice, {{indice.columnas.constFirst(), QStringLiteral("\u00f1q\u00f1")}});
+    (void)base->consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + db::comillas(indice.tabla) +
+                                  QStringLiteral(" WHERE ") + f.sql + u')',
+                              {f.consulta});
 }
 
 Opciones Opciones::lee() {

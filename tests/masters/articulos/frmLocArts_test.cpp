@@ -7,6 +7,7 @@
 
 #include "core/basico/estado.h"
 #include "core/datos/aperturas.h"
+#include "core/datos/bases.h"
 #include "masters/articulos/aperturas_localizador.h"
 #include "masters/articulos/avisos_articulos.h"
 #include "masters/articulos/frmArts.h"
@@ -225,6 +226,8 @@ TEST_F(LocalizadorArticulos, Busquedas_PorMarcaPorEnieYPorReferencia) {
 // and in a file put in the place of Ventas.mdb (a restore).
 TEST_F(LocalizadorArticulos, TrasLaPreparacionDelInicio_CadaBusquedaVeLoEscrito) {
     al::preparaPrimeraBusqueda();
+    EXPECT_EQ(Basico::baseDeBusqueda(QStringLiteral("Ventas.mdb"))->ultimoError(), QString())
+        << "the preparation read all it meant to";
     frmLocArts& w = frmLocArts::Entrar(al::kOrdenConcepto, 0);
     const auto codigos = [&w](const char* concepto) {
         for (int i = 0; i < 5; ++i)

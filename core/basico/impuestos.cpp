@@ -7,6 +7,8 @@
 #include "platform/db/tasas_impuestos.h"
 #include "platform/vb/formato.h"
 
+#include <cmath>
+
 namespace Basico {
 
 bool Lee_Impuestos_Fichero(bool conRetencion, QString* aviso) {
@@ -91,16 +93,22 @@ double baseTicket(double importe) {
     return importe / (Tipos_Impuestos[1] * 0.01 + 1);
 }
 
+constexpr int kDecimalesImporte = 2;
+
 QString Formato_Importe(double importe) {
-    return vb::FormatPunto(importe, QStringLiteral("0.00"));
+    return vb::FormatPuntoDecimales(importe, kDecimalesImporte);
 }
 
 QString Formato_Importe(float importe) {
-    return vb::FormatPunto(importe, QStringLiteral("0.00"));
+    return vb::FormatPuntoDecimales(importe, kDecimalesImporte);
 }
 
 double Redondea_Importe(double importe) {
-    return Formato_Importe(importe).toDouble();
+    // What the text reads back as, made from its digits without the text;
+    // no number (or an infinite one) is written as zero.
+    if (!std::isfinite(importe))
+        return importe < 0 ? -0.0 : 0.0;
+    return vb::ValorDeFormato(importe, kDecimalesImporte);
 }
 
 void registraPasoImpuestos() {

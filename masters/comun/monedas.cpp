@@ -120,8 +120,8 @@ QString patronDecimales(int decimales) {
     return decimales > 0 ? QStringLiteral("0.") + QString(decimales, u'0') : QStringLiteral("0");
 }
 
-QString formatea(double cantidad, int decimales) {
-    return vb::FormatPunto(cantidad, patronDecimales(decimales));
+QString formatea(double cantidad, int decimales, double* mostrado) {
+    return vb::FormatPuntoDecimales(cantidad, decimales, mostrado);
 }
 
 namespace {
@@ -166,8 +166,8 @@ QString Formato_Moneda_Articulo(const QString& Tipo_Moneda, double Cantidad) {
     return formatea(Cantidad, vigentes().decimalesArticulo(Tipo_Moneda));
 }
 
-QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad) {
-    return formatea(Cantidad, vigentes().decimalesTotales(Tipo_Moneda));
+QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad, double* mostrado) {
+    return formatea(Cantidad, vigentes().decimalesTotales(Tipo_Moneda), mostrado);
 }
 
 void Establece_Valores(ficheros::LecturaAjustes* leida) {

@@ -66,7 +66,8 @@ int leeDecimales(const QString& linea);
 QString patronDecimales(int decimales);
 // The amount rounded (halves away from zero) to `decimales`, "." as the
 // point on every locale, no grouping, "-" in front of a negative amount.
-QString formatea(double cantidad, int decimales);
+// `mostrado` gets the number that text reads back as.
+QString formatea(double cantidad, int decimales, double* mostrado = nullptr);
 
 // An eight-line money.jpg is rewritten in the ten-line layout (as the
 // settings window would save it: the first name and symbol for both
@@ -88,7 +89,8 @@ void olvida();
 
 // Prices of articles and document lines, and document totals.
 QString Formato_Moneda_Articulo(const QString& Tipo_Moneda, double Cantidad);
-QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad);
+// `mostrado` gets the number the text reads back as (the amount shown).
+QString Formato_Moneda_Final(const QString& Tipo_Moneda, double Cantidad, double* mostrado = nullptr);
 
 // Start-up: Actualiza, then the six currency globals from money.jpg (and
 // the formatters' copy, vigentes(), from the same read). The

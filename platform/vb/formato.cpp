@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -346,6 +347,49 @@ bool patronFijo(const QString& patron, int* decimales, bool* conPunto) {
     return true;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kPotenciaMayor = 22;
+
+// `significativas` digits of a > 0 as the shortest correct decimal printing
+// (std::to_chars) gives them, as an integer: a ~ cifras x 10^-escala with
+// 10^(significativas-1) <= cifras < 10^significativas. Found with one
+// product whose rounding error the FMA gives exactly, so that the nearest
+// integer is decided on the exact product; false, for the printing to
+// decide, on an exact tie or where the power of ten is not exact.
+bool cifrasExactas(double a, int significativas, std::uint64_t* cifras, int* escala) {
+    int exp2 = 0;
+    std::frexp(a, &exp2);  // 2^(exp2-1) <= a < 2^exp2
+    // floor(log10(a)) is this or one more.
+    const int diez = int(std::floor((exp2 - 1) * 0.30102999566398120));
+    int s = significativas - 1 - diez;
+    const double menor = kPotencias[significativas - 1];
+    for (int intento = 0; intento < 2; ++intento, --s) {
+        if (s < 0 || s > kPotenciaMayor)
+            return false;
+        const double p = a * kPotencias[s];
+        if (p >= menor * 10.0 && intento == 0)
+            continue;  // a is above the next power of ten: one digit fewer
+        if (p < menor)
+            return false;
+        const double error = std::fma(a, kPotencias[s], -p);  // a x 10^s = p + error exactly
+        const double entera = std::floor(p);
+        const double resto = (p - entera - 0.5) + error;  // exact but for its sign-keeping rounding
+        if (resto == 0)
+            return false;
+        std::uint64_t n = std::uint64_t(entera) + (resto > 0 ? 1 : 0);
+        if (double(n) >= menor * 10.0) {  // rounded up to the next power of ten
+            n /= 10;
+            --s;
+        }
+        *cifras = n;
+        *escala = s;
+        return true;
+    }
+    return false;
+}
+
 // The significant digits of a number rounded half away from zero to a
 // number of decimals, as Decimal gives them, without allocating: value =
 // 0.digitos x 10^punto.
@@ -357,17 +401,26 @@ struct DigitosFijos {
     DigitosFijos(double valor, int significativas, int decimales) {
         if (!std::isfinite(valor) || valor == 0.0)
             return;
-        char buf[48];
-        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
-                                       significativas - 1);
-        const char* p = buf;
-        for (; p < res.ptr && *p != 'e'; ++p)
-            if (*p != '.')
-                digitos[n++] = *p;
-        int exponente = 0;
-        if (p < res.ptr)
-            std::from_chars(p + 1 + (p + 1 < res.ptr && p[1] == '+'), res.ptr, exponente);
-        punto = exponente + 1;
+        const double a = std::fabs(valor);
+        std::uint64_t cifras = 0;
+        int escala = 0;
+        if (cifrasExactas(a, significativas, &cifras, &escala)) {
+            redondeaCifras(cifras, significativas, significativas - escala, decimales);
+            return;
+        }
+        {
+            char buf[48];
+            const auto res =
+                std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, significativas - 1);
+            const char* p = buf;
+            for (; p < res.ptr && *p != 'e'; ++p)
+                if (*p != '.')
+                    digitos[n++] = *p;
+            int exponente = 0;
+            if (p < res.ptr)
+                std::from_chars(p + 1 + (p + 1 < res.ptr && p[1] == '+'), res.ptr, exponente);
+            punto = exponente + 1;
+        }
         quitaCeros();
         const int guardar = punto + decimales;
         if (guardar >= n)
@@ -399,25 +452,85 @@ struct DigitosFijos {
         while (n > 0 && digitos[n - 1] == '0')
             --n;
     }
+    // The same rounding on the digits as an integer (`cuantas` of them,
+    // the first not 0), only the digits kept then written.
+    void redondeaCifras(std::uint64_t cifras, int cuantas, int puntoCifras, int decimales) {
+        punto = puntoCifras;
+        const int guardar = punto + decimales;
+        if (guardar < 0) {
+            punto = 0;
+            return;
+        }
+        if (guardar < cuantas) {
+            const std::uint64_t q = std::uint64_t(kPotencias[cuantas - guardar]);
+            const std::uint64_t resto = cifras % q;
+            cifras = cifras / q + (resto >= q / 2 ? 1 : 0);
+            if (cifras >= std::uint64_t(kPotencias[guardar])) {  // 99.995 to 100.00: a 1 one place up
+                cifras = 1;
+                cuantas = 1;
+                ++punto;
+            } else {
+                cuantas = guardar;
+            }
+        }
+        for (int i = cuantas - 1; i >= 0; --i, cifras /= 10)
+            digitos[i] = char('0' + cifras % 10);
+        n = cuantas;
+        quitaCeros();
+        if (n == 0)
+            punto = 0;
+    }
     char digito(int k) const { return k >= 0 && k < n ? digitos[k] : '0'; }
+
+    // The number these digits write, as a Double (without its sign):
+    // the nearest one, as reading the text back gives it.
+    double valor() const {
+        if (n == 0)
+            return 0.0;
+        const int exponente = punto - n;
+        if (n <= 15 && exponente >= -kPotenciaMayor && exponente <= kPotenciaMayor) {
+            // Both exact, so one division or product rounds once, to the nearest.
+            std::uint64_t m = 0;
+            for (int i = 0; i < n; ++i)
+                m = m * 10 + std::uint64_t(digitos[i] - '0');
+            return exponente < 0 ? double(m) / kPotencias[-exponente] : double(m) * kPotencias[exponente];
+        }
+        char texto[64];
+        char* p = texto;
+        *p++ = '0';
+        *p++ = '.';
+        std::memcpy(p, digitos, std::size_t(n));
+        p += n;
+        *p++ = 'e';
+        p = std::to_chars(p, texto + sizeof texto, punto).ptr;
+        double v = 0;
+        std::from_chars(texto, p, v);
+        return v;
+    }
 };
 
-QString formatoFijo(double valor, int significativas, int decimales, bool conPunto, char16_t punto) {
-    const DigitosFijos f(valor, significativas, decimales);
-    QString r;
-    r.reserve(std::max(f.punto, 1) + decimales + 2);
-    if (valor < 0)  // a negative amount that rounds to zero keeps its sign
-        r += u'-';
+QString formatoFijo(const DigitosFijos& f, bool negativo, int decimales, bool conPunto, char16_t punto) {
+    const int largo = 1 + std::max(f.punto, 1) + (conPunto ? 1 + decimales : 0);
+    QString r(largo, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(r.data());
+    char16_t* const inicio = p;
+    if (negativo)  // a negative amount that rounds to zero keeps its sign
+        *p++ = u'-';
     if (f.punto <= 0)
-        r += u'0';
+        *p++ = u'0';
     for (int i = 0; i < f.punto; ++i)
-        r += QChar(f.digito(i));
+        *p++ = char16_t(f.digito(i));
     if (conPunto) {
-        r += QChar(punto);
+        *p++ = punto;
         for (int i = 0; i < decimales; ++i)
-            r += QChar(f.digito(f.punto + i));
+            *p++ = char16_t(f.digito(f.punto + i));
     }
+    r.truncate(p - inicio);
     return r;
+}
+
+QString formatoFijo(double valor, int significativas, int decimales, bool conPunto, char16_t punto) {
+    return formatoFijo(DigitosFijos(valor, significativas, decimales), valor < 0, decimales, conPunto, punto);
 }
 
 QString escribeNumero(double valor, int significativas, const QString& patron, char16_t punto) {
@@ -452,20 +565,22 @@ QString FormatPunto(float valor, const QString& patron) {
 double ValorDeFormato(double valor, int decimales) {
     if (!std::isfinite(valor))
         return valor;
-    const DigitosFijos f(valor, 15, std::max(0, decimales));
-    if (f.n == 0)
-        return valor < 0 ? -0.0 : 0.0;
-    char texto[64];
-    char* p = texto;
-    *p++ = '0';
-    *p++ = '.';
-    std::memcpy(p, f.digitos, std::size_t(f.n));
-    p += f.n;
-    *p++ = 'e';
-    p = std::to_chars(p, texto + sizeof texto, f.punto).ptr;
-    double v = 0;
-    std::from_chars(texto, p, v);
+    const double v = DigitosFijos(valor, 15, std::max(0, decimales)).valor();
     return valor < 0 ? -v : v;
+}
+
+QString FormatPuntoDecimales(double valor, int decimales, double* mostrado) {
+    decimales = std::max(0, decimales);
+    const DigitosFijos f(valor, 15, decimales);
+    if (mostrado) {
+        const double v = std::isfinite(valor) ? f.valor() : valor;
+        *mostrado = valor < 0 && std::isfinite(valor) ? -v : v;
+    }
+    return formatoFijo(f, valor < 0, decimales, decimales > 0, u'.');
+}
+
+QString FormatPuntoDecimales(float valor, int decimales) {
+    return formatoFijo(valor, 7, std::max(0, decimales), decimales > 0, u'.');
 }
 
 namespace {

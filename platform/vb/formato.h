@@ -47,6 +47,12 @@ template <Entero T> QString FormatPunto(T valor, const QString& patron) {
 // reading back its text.
 double ValorDeFormato(double valor, int decimales);
 
+// FormatPunto(valor, "0.00...") with that many decimals ("0" for none or
+// fewer), no pattern to read: the writer of every amount. `mostrado` gets
+// ValorDeFormato(valor, decimales), from the same digits.
+QString FormatPuntoDecimales(double valor, int decimales, double* mostrado = nullptr);
+QString FormatPuntoDecimales(float valor, int decimales);
+
 // An empty pattern: "dd/mm/yyyy", followed by " H:mm:ss" when there is a
 // time of day (the Spanish general date form).
 QString Format(const QDateTime& momento, const QString& patron = QString());

@@ -7,6 +7,8 @@
 #include "core/basico/impuestos.h"
 #include "platform/files/ficheros.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace Basico;
@@ -221,6 +223,22 @@ TEST(FormatoImporte, DosDecimalesConPunto) {
     Moneda_Trabajo = QStringLiteral("2");
     EXPECT_EQ(Formato_Importe(1234.5), QStringLiteral("1234.50"));
     reiniciaEstado();
+}
+
+// The rounded amount is the number its two-decimal text reads back as, for
+// halves of both signs, large amounts, tiny ones and no number at all.
+TEST(FormatoImporte, RedondeaComoSuTextoLeido) {
+    const double casos[] = {0.0,      -0.0,          0.005,         -0.005,        0.015,   -0.015,
+                            2.675,    -2.675,        1.005,         1.115,         0.125,   -0.125,
+                            10.995,   -10.995,       1234.565,      99999999.995,  -0.001,  -0.0049,
+                            1e-9,     123456789012.345, 999999999999999.0, 1e15, 1e16, 1e20,
+                            -1e20,    1e300,         0.1 + 0.2,     1.0 / 3.0,     std::nan(""), INFINITY,
+                            -INFINITY};
+    for (const double v : casos) {
+        const double leido = Formato_Importe(v).toDouble();
+        EXPECT_EQ(Redondea_Importe(v), leido) << v;
+        EXPECT_EQ(std::signbit(Redondea_Importe(v)), std::signbit(leido)) << v;
+    }
 }
 
 }  // namespace

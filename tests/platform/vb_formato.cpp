@@ -99,6 +99,94 @@ TEST(VbFormat, AmountPatterns_SameAsTheGeneralRoad) {
     }
 }
 
+// The fixed-decimals writer and the amount's value made from its digits
+// must give what the general road writes and what its text reads back as:
+// decimal halves (x.xx5) of both signs and their neighbours, values whose
+// binary form is itself a half at the last significant digit, amounts up
+// to and beyond the widest columns, values that round differently as a
+// Single and as a Double, and every count of decimals a currency may have.
+TEST(VbFormat, FixedDecimals_SameAsTextReadBack) {
+    std::vector<double> valores = {0.0,
+                                   -0.0,
+                                   2.675,
+                                   -2.675,
+                                   1.005,
+                                   -1.005,
+                                   0.115,
+                                   0.285,
+                                   1.115,
+                                   8.325,
+                                   -8.325,
+                                   0.045,
+                                   10.005,
+                                   1234.565,
+                                   -1234.565,
+                                   99999999.995,
+                                   -99999999.995,
+                                   999999999999.995,
+                                   9999999999999.5,
+                                   123456789012345.5,   // a binary half at the 15th digit
+                                   -123456789012345.5,
+                                   1234567.5,           // and at a Single's 7th
+                                   999999999999999.0,
+                                   999999999999999.9,
+                                   9.99999999999999,
+                                   9.999999999999995,
+                                   0.9999999999999999,
+                                   1e15,
+                                   1e16,
+                                   1e22,
+                                   1e23,
+                                   -1e23,
+                                   4.35e-9,
+                                   5e-9,
+                                   1e-8,
+                                   1.0000000000000002,
+                                   0.1 + 0.2,
+                                   1.0 / 3.0,
+                                   -2.0 / 3.0,
+                                   1.7976931348623157e308,
+                                   std::nan(""),
+                                   INFINITY,
+                                   -INFINITY};
+    // The decimal halves of up to six decimals and the doubles either side.
+    std::uint64_t semilla = 987654321;
+    for (int i = 0; i < 3000; ++i) {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int decimales = i % 6;
+        const double unidades = double(semilla >> 30) / std::pow(10.0, i % 9);
+        const double mitad = (std::floor(unidades * std::pow(10.0, decimales)) + 0.5) / std::pow(10.0, decimales);
+        const double signo = i % 2 ? -1.0 : 1.0;
+        valores.push_back(signo * mitad);
+        valores.push_back(signo * std::nextafter(mitad, 0.0));
+        valores.push_back(signo * std::nextafter(mitad, INFINITY));
+        // An amount times a tax rate, as a report computes it.
+        valores.push_back(signo * mitad * double(semilla % 33) * 0.01);
+    }
+    const int decimalesProbados[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 16, 20, 100};
+    for (const double v : valores) {
+        for (const int d : decimalesProbados) {
+            const QString general = d == 0 ? QStringLiteral("#0") : QStringLiteral("#0.") + QString(d, u'0');
+            SCOPED_TRACE(QString::number(v, 'g', 17).toStdString() + " " + std::to_string(d));
+            double mostrado = 1;
+            const QString texto = FormatPunto(v, general);
+            EXPECT_EQ(FormatPuntoDecimales(v, d, &mostrado), texto);
+            EXPECT_EQ(FormatPuntoDecimales(float(v), d), FormatPunto(float(v), general));
+            if (std::isfinite(v)) {
+                const double leido = Val(texto);
+                EXPECT_EQ(mostrado, leido);
+                EXPECT_EQ(std::signbit(mostrado), std::signbit(leido));
+                EXPECT_EQ(ValorDeFormato(v, d), leido);
+                EXPECT_EQ(std::signbit(ValorDeFormato(v, d)), std::signbit(leido));
+            }
+        }
+    }
+    EXPECT_EQ(FormatPuntoDecimales(2.675, 2), "2.68");
+    EXPECT_EQ(FormatPuntoDecimales(-0.004, 2), "-0.00");
+    EXPECT_EQ(FormatPuntoDecimales(12.5, 0), "13");
+    EXPECT_EQ(FormatPuntoDecimales(12.5, -1), "13");  // fewer than none: none
+}
+
 TEST(VbFormat, DatePatterns) {
     const QDateTime m(QDate(2017, 2, 6), QTime(9, 5, 7));
     const struct {

@@ -1,5 +1,6 @@
 #include "money/informes/impuestos_periodo.h"
 
+#include "core/basico/estado.h"
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 
@@ -35,9 +36,15 @@ QString domicilio(const QVariant& calle, const QVariant& cpostal, const QVariant
 
 namespace {
 
+// An amount's text and the number it reads back as, from one rounding:
+// the sums add what is shown without reading the texts back.
+QString importeMostrado(double valor, double* mostrado) {
+    return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, valor, mostrado);
+}
+
 struct Sumas {
     double base = 0, impuesto1 = 0, impuesto2 = 0;
-    QList<double> filas;  // each row's three amounts as shown, added
+    double total = 0;  // the rows' totals as shown
 };
 
 bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpuestos& lado, Sumas& s) {
@@ -49,8 +56,8 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpues
         if (!c.esNulo(7)) {
             const double b = c.real(7);
             auto muestra = [&](qsizetype columna, double valor, double& total) {
-                fila[columna] = importe(valor);
-                const double mostrado = valorMostrado(fila[columna]);
+                double mostrado = 0;
+                fila[columna] = importeMostrado(valor, &mostrado);
                 total += mostrado;
                 suma += mostrado;
             };
@@ -60,25 +67,25 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpues
             if (!c.esNulo(9))
                 muestra(4, b * c.real(9) * 0.01, s.impuesto2);
         }
+        // The row's total: its three amounts as shown, added.
+        double mostrado = 0;
+        fila[5] = importeMostrado(suma, &mostrado);
+        s.total += mostrado;
         lado.filas.append(std::move(fila));
-        s.filas.append(suma);
     });
 }
 
-// The sums into the labels, then each row's total (the empty last row's
-// too) and the sum of the totals, all as shown.
+// The empty last row with its zero total, and the sums into the labels,
+// all as shown.
 void cierraLado(LadoImpuestos& lado, const Sumas& s) {
-    lado.filas.append(Fila(9));
+    Fila vacia(9);
+    double cero = 0;
+    vacia[5] = importeMostrado(0, &cero);
+    lado.filas.append(std::move(vacia));
     lado.base = importe(s.base);
     lado.impuesto1 = importe(s.impuesto1);
     lado.impuesto2 = importe(s.impuesto2);
-    double total = 0;
-    for (qsizetype i = 0; i < lado.filas.size(); ++i) {
-        QString& texto = lado.filas[i][5];
-        texto = importe(s.filas.value(i));  // the empty last row: 0
-        total += valorMostrado(texto);
-    }
-    lado.total = importe(total);
+    lado.total = importe(s.total + cero);
 }
 
 }  // namespace

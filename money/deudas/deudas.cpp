@@ -4,6 +4,7 @@
 #include "core/basico/conversiones.h"
 #include "core/datos/bases.h"
 #include "money/caja/vencimientos_documento.h"
+#include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
 
 #include <QHash>
@@ -15,7 +16,25 @@ namespace {
 
 bool g_deudasEnCurso = false;
 
-QString diaTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+// The day "dd/MM/yyyy" and its sorting form "yyyyMMdd", from one hand-made
+// writing (the locale's toString costs more than the rest of a row); a
+// year that has not four digits takes toString's own forms.
+struct DiaTextos {
+    QString listado, orden;
+};
+DiaTextos diaTextos(const QDate& d) {
+    const db::TextoCorto t = db::diaListadoCorto(d);
+    if (t.largo != 10)
+        return {d.toString(QStringLiteral("dd/MM/yyyy")), d.toString(QStringLiteral("yyyyMMdd"))};
+    const char* l = t.letras;  // dd/MM/yyyy
+    const char orden[8] = {l[6], l[7], l[8], l[9], l[3], l[4], l[0], l[1]};
+    return {QString(t.vista()), QString::fromLatin1(orden, 8)};
+}
+
+QString diaTexto(const QDate& d) {
+    const db::TextoCorto t = db::diaListadoCorto(d);
+    return t.largo == 10 ? QString(t.vista()) : d.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 void anotaFallo(db::Resultado& r, int ano) {
     if (r.ok)
@@ -92,8 +111,9 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
             d.doc = {ano, tipo, c.texto(1), c.entero(0)};
             const QDate f = vb::CDateDia(c.texto(2));
             d.numero = QString::number(d.doc.numero) + sufijo;
-            d.fecha = diaTexto(f);
-            d.fechaInt = f.toString(QStringLiteral("yyyyMMdd"));
+            DiaTextos dias = diaTextos(f);
+            d.fecha = std::move(dias.listado);
+            d.fechaInt = std::move(dias.orden);
             d.nombre = c.texto(3);
             const auto cobrado = cobros.constFind(d.doc);
             d.importe = restaCentimos(centimos(c.real(4)), cobrado != cobros.cend() ? centimos(*cobrado) : 0.0);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 namespace deudas {
 
@@ -122,6 +123,35 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
         traza);
 }
 
+// The documents in the order of their "yyyyMMdd" texts, stably: small
+// keys are sorted, not the documents, and a day of four-digit year
+// compares as its number (the same order as its text).
+void ordenaPorFecha(QList<DocumentoPendiente>& documentos) {
+    struct Clave {
+        int dia;  // yyyymmdd, or -1 where the text decides
+        qsizetype i;
+    };
+    std::vector<Clave> claves;
+    claves.reserve(std::size_t(documentos.size()));
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const QString& t = documentos.at(i).fechaInt;
+        int dia = t.size() == 8 ? 0 : -1;
+        for (qsizetype k = 0; k < t.size() && dia >= 0; ++k)
+            dia = t.at(k).isDigit() && t.at(k).unicode() < 128 ? dia * 10 + (t.at(k).unicode() - u'0') : -1;
+        claves.push_back({dia, i});
+    }
+    std::stable_sort(claves.begin(), claves.end(), [&documentos](const Clave& a, const Clave& b) {
+        if (a.dia >= 0 && b.dia >= 0)
+            return a.dia < b.dia;
+        return documentos.at(a.i).fechaInt < documentos.at(b.i).fechaInt;
+    });
+    QList<DocumentoPendiente> ordenados;
+    ordenados.reserve(documentos.size());
+    for (const Clave& c : claves)
+        ordenados.append(std::move(documentos[c.i]));
+    documentos = std::move(ordenados);
+}
+
 }  // namespace
 
 Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy, Traza* traza) {
@@ -187,8 +217,7 @@ Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy, Traza* t
             !documentosSinVencimientos(base, ano, tipos.albaran, true, filtro, cobros, r.documentos, traza))
             anotaFallo(r.resultado, ano);
     }
-    std::stable_sort(r.documentos.begin(), r.documentos.end(),
-                     [](const DocumentoPendiente& a, const DocumentoPendiente& b) { return a.fechaInt < b.fechaInt; });
+    ordenaPorFecha(r.documentos);
     for (const DocumentoPendiente& d : std::as_const(r.documentos))
         suma(d.nombre, d.importe);
 

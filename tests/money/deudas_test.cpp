@@ -176,6 +176,23 @@ TEST_F(DeudasPrueba, DocumentosSinVencimientosPendientes) {
     EXPECT_EQ(deudas::calculaDeudas(1, QStringLiteral("   "), hoy()).documentos.size(), 7);
 }
 
+// The documents without maturities come by day, those of one day in the
+// order read, and one whose day cannot be read first, with no day shown.
+TEST_F(DeudasPrueba, DocumentosSinVencimientosPorDia) {
+    creaAno(2025);
+    cabecera("Fact", 40, "2026-03-05", QString("0"), 10, "", QVariant(), "Eva");
+    cabecera("Fact", 41, "2026-01-20", QString("0"), 20, "", QVariant(), "Eva");
+    cabecera("Fact", 42, "2026-03-05", QString("0"), 30, "", QVariant(), "Eva");
+    cabecera("Alb", 43, "2026-02-01", QString("0"), 40, "", QVariant(), "Eva");
+    cabecera("Fact", 44, "2026-02-11", QString("0"), 50, "", QVariant(), "Eva");
+    ejecuta(2026, QStringLiteral("UPDATE GralFact SET Fecha = ? WHERE Numero = 44"), {QStringLiteral("x")});
+    cabecera("Fact", 45, "2025-12-31", QString("0"), 60, "", QVariant(), "Eva");
+    EXPECT_EQ(documentos(deudas::calculaDeudas(1, QString(), hoy())),
+              (QStringList{"44Fact||Eva|50.00", "45Fact|31/12/2025|Eva|60.00", "41Fact|20/01/2026|Eva|20.00",
+                           "43Alb|01/02/2026|Eva|40.00", "40Fact|05/03/2026|Eva|10.00",
+                           "42Fact|05/03/2026|Eva|30.00"}));
+}
+
 TEST_F(DeudasPrueba, LosDeudoresPorImporteYElTotalDeLoMostrado) {
     // Thirds of a euro: each debt is shown in cents, and the grand total
     // adds what is shown (3 x 33.33 + 50.00), not the unrounded sums (150.00).

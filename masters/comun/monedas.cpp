@@ -30,6 +30,10 @@ QString textoMonedas(const ficheros::LecturaAjustes& r, LineaMonedas l) {
 }
 
 bool esMoneda1(const QString& Tipo_Moneda) {
+    // The working currency's own texts, "1" and "2", answered without
+    // reading them as numbers: every amount formatted asks.
+    if (Tipo_Moneda.size() == 1 && (Tipo_Moneda.at(0) == u'1' || Tipo_Moneda.at(0) == u'2'))
+        return Tipo_Moneda.at(0) == u'1';
     return Basico::esMoneda1(Tipo_Moneda);
 }
 

@@ -4,6 +4,8 @@
 #include "core/datos/bases.h"
 #include "masters/comun/monedas.h"
 
+#include <QVarLengthArray>
+
 namespace informes {
 
 QString sqlImpuestos(bool compras, bool conNombre) {
@@ -36,6 +38,27 @@ QString domicilio(const QVariant& calle, const QVariant& cpostal, const QVariant
 
 namespace {
 
+// domicilio() of a row's three columns from `calle` on, made in one piece
+// from their bytes when each is Null, a text or a whole number (whose text
+// is the value's own); any other value takes the general route.
+QString domicilioDe(const db::Cursor& c, int calle) {
+    using Tipo = db::Cursor::Tipo;
+    const int poblacion = calle + 2;
+    for (int i = calle; i <= poblacion; ++i)
+        if (const Tipo t = c.tipo(i); t != Tipo::Nulo && t != Tipo::Texto && t != Tipo::Entero)
+            return domicilio(c.valor(calle), c.valor(calle + 1), c.valor(poblacion));
+    QVarLengthArray<char, 256> bytes;
+    for (int i = calle; i <= poblacion; ++i) {
+        if (c.esNulo(i))
+            continue;
+        if (i > calle)
+            bytes.append('-');
+        const QByteArrayView v = c.utf8(i);
+        bytes.append(v.data(), v.size());
+    }
+    return QString::fromUtf8(bytes.data(), bytes.size());
+}
+
 // An amount's text and the number it reads back as, from one rounding:
 // the sums add what is shown without reading the texts back.
 QString importeMostrado(double valor, double* mostrado) {
@@ -51,7 +74,7 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpues
     const bool conNombre = !(compras ? f.proveedor : f.cliente).isEmpty();
     return base.paraCada(sqlImpuestos(compras, conNombre), valoresImpuestos(f, compras), [&](const db::Cursor& c) {
         Fila fila{textoDe(c, 0), textoFecha(c.valor(1)), QString(), QString(), QString(), QString(),
-                  textoDe(c, 2), textoDe(c, 3), domicilio(c.valor(4), c.valor(5), c.valor(6))};
+                  textoDe(c, 2), textoDe(c, 3), domicilioDe(c, 4)};
         double suma = 0;
         if (!c.esNulo(7)) {
             const double b = c.real(7);

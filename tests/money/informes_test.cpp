@@ -178,6 +178,21 @@ TEST_F(Informes, Impuestos_AmbosLadosComoSeGuardan_YSumasDeLoMostrado) {
     EXPECT_EQ(r.facturas.total, "126.23");
 }
 
+// The address joins each part's stored text, whatever was bound to it (the
+// text columns keep a number as the text SQLite writes), Null parts left out.
+TEST_F(Informes, Impuestos_DomicilioDeCadaTipoDeValor) {
+    factura({1, "2026-05-02", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, "Sol 2", qlonglong(28003), "Ávila"});
+    factura({2, "2026-05-03", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, 12.0, "28004", QVariant()});
+    factura({3, "2026-05-04", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, "", QVariant(), ""});
+    informes::FiltrosImpuestos f;
+    f.periodo = kMayo;
+    const informes::Impuestos r = informes::impuestos(f);
+    ASSERT_EQ(r.facturas.filas.size(), 4);
+    EXPECT_EQ(r.facturas.filas.at(0).at(8), QStringLiteral("Sol 2-28003-Ávila"));
+    EXPECT_EQ(r.facturas.filas.at(1).at(8), QStringLiteral("12.0-28004"));
+    EXPECT_EQ(r.facturas.filas.at(2).at(8), QStringLiteral("-"));
+}
+
 TEST_F(Informes, Impuestos_ListasYNombresDeLosTitulos) {
     db::Base v = ventas();
     ASSERT_TRUE(v.ejecuta(QStringLiteral("DELETE FROM Series")));

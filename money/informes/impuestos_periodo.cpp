@@ -39,22 +39,20 @@ QString domicilio(const QVariant& calle, const QVariant& cpostal, const QVariant
 namespace {
 
 // domicilio() of a row's three columns from `calle` on, made in one piece
-// from their bytes when each is Null, a text or a whole number (whose text
-// is the value's own); any other value takes the general route.
+// from their bytes when each is Null or a text (as the text columns keep
+// whatever was bound to them); any other value takes the general route.
 QString domicilioDe(const db::Cursor& c, int calle) {
     using Tipo = db::Cursor::Tipo;
-    const int poblacion = calle + 2;
-    for (int i = calle; i <= poblacion; ++i)
-        if (const Tipo t = c.tipo(i); t != Tipo::Nulo && t != Tipo::Texto && t != Tipo::Entero)
-            return domicilio(c.valor(calle), c.valor(calle + 1), c.valor(poblacion));
     QVarLengthArray<char, 256> bytes;
-    for (int i = calle; i <= poblacion; ++i) {
-        if (c.esNulo(i))
+    for (int i = calle; i < calle + 3; ++i) {
+        const db::Cursor::Crudo v = c.crudo(i);
+        if (v.tipo == Tipo::Nulo)
             continue;
+        if (v.tipo != Tipo::Texto)
+            return domicilio(c.valor(calle), c.valor(calle + 1), c.valor(calle + 2));
         if (i > calle)
             bytes.append('-');
-        const QByteArrayView v = c.utf8(i);
-        bytes.append(v.data(), v.size());
+        bytes.append(v.utf8.data(), v.utf8.size());
     }
     return QString::fromUtf8(bytes.data(), bytes.size());
 }

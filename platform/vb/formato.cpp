@@ -510,10 +510,8 @@ struct DigitosFijos {
 };
 
 QString formatoFijo(const DigitosFijos& f, bool negativo, int decimales, bool conPunto, char16_t punto) {
-    const int largo = 1 + std::max(f.punto, 1) + (conPunto ? 1 + decimales : 0);
-    QString r(largo, Qt::Uninitialized);
+    QString r((negativo ? 1 : 0) + std::max(f.punto, 1) + (conPunto ? 1 + decimales : 0), Qt::Uninitialized);
     char16_t* p = reinterpret_cast<char16_t*>(r.data());
-    char16_t* const inicio = p;
     if (negativo)  // a negative amount that rounds to zero keeps its sign
         *p++ = u'-';
     if (f.punto <= 0)
@@ -525,7 +523,6 @@ QString formatoFijo(const DigitosFijos& f, bool negativo, int decimales, bool co
         for (int i = 0; i < decimales; ++i)
             *p++ = char16_t(f.digito(f.punto + i));
     }
-    r.truncate(p - inicio);
     return r;
 }
 

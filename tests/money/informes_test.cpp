@@ -184,13 +184,16 @@ TEST_F(Informes, Impuestos_DomicilioDeCadaTipoDeValor) {
     factura({1, "2026-05-02", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, "Sol 2", qlonglong(28003), "Ávila"});
     factura({2, "2026-05-03", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, 12.0, "28004", QVariant()});
     factura({3, "2026-05-04", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, "", QVariant(), ""});
+    factura({4, "2026-05-05", "Ana", 1.0, 0.0, 0.0, QString(""), 1.0, 1.0, {}, "Mar 3", QVariant(),
+             QByteArray("Lugo")});  // bytes another tool stored
     informes::FiltrosImpuestos f;
     f.periodo = kMayo;
     const informes::Impuestos r = informes::impuestos(f);
-    ASSERT_EQ(r.facturas.filas.size(), 4);
+    ASSERT_EQ(r.facturas.filas.size(), 5);
     EXPECT_EQ(r.facturas.filas.at(0).at(8), QStringLiteral("Sol 2-28003-Ávila"));
     EXPECT_EQ(r.facturas.filas.at(1).at(8), QStringLiteral("12.0-28004"));
     EXPECT_EQ(r.facturas.filas.at(2).at(8), QStringLiteral("-"));
+    EXPECT_EQ(r.facturas.filas.at(3).at(8), QStringLiteral("Mar 3-Lugo"));
 }
 
 TEST_F(Informes, Impuestos_ListasYNombresDeLosTitulos) {

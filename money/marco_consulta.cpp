@@ -289,16 +289,25 @@ void rellena(Rejilla& g, Basico::Tabla& impreso, const QList<QStringList>& filas
 }
 
 void pintaBanda(Rejilla& g, int fila, int& bandera) {
+    const grid::ColorVb color = bandera == 1 ? kBandaBlanca : kBandaAzul;
+    bandera = -bandera;
     const int filaActual = g.Row();
     const int colActual = g.Col();
+    if (g.FixedCols() == 1 && fila >= g.FixedRows()) {
+        // Columns 1 on are the row's cells that are not fixed: one colour
+        // for the row, kept by the grid. The selection collapses onto the
+        // current cell as the walk along the row below leaves it.
+        g.setFondoFila(fila, color);
+        g.setRow(filaActual);
+        return;
+    }
     g.setRow(fila);
     for (int c = 1; c < g.Cols(); ++c) {
         g.setCol(c);
-        g.setCellBackColor(bandera == 1 ? kBandaBlanca : kBandaAzul);
+        g.setCellBackColor(color);
     }
     g.setRow(filaActual);
     g.setCol(colActual);
-    bandera = -bandera;
 }
 
 void reponeSeleccion(Rejilla& g, int fila) {

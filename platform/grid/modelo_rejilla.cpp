@@ -54,6 +54,8 @@ QVariant ModeloRejilla::valor(int f, int c, int rol, const QString& texto) const
             return colorQt(*a->fondo);
         if (fija)
             return colorQt(m_fondoFijas);
+        if (const std::optional<ColorVb> deFila = fondoFila(f))
+            return colorQt(*deFila);
         if (m_bandas) {
             const std::vector<int>& r = m_bandas->reinicios;
             const auto pasado = std::upper_bound(r.begin(), r.end(), f);
@@ -69,7 +71,11 @@ QVariant ModeloRejilla::valor(int f, int c, int rol, const QString& texto) const
         return fija ? QVariant(colorQt(m_textoFijas)) : QVariant();
     }
     case Qt::FontRole:
-        return aspectoPropio(f, c) ? QVariant(fuenteDe(f, c)) : QVariant();
+        if (aspectoPropio(f, c))
+            return fuenteDe(f, c);
+        // A row's background is a look of its cells: they are drawn in the
+        // grid's font as if each had its own, not in the view's.
+        return !fija && fondoFila(f) ? QVariant(m_fuente) : QVariant();
     default:
         return QVariant();
     }
@@ -129,6 +135,8 @@ void ModeloRejilla::insertaFilas(int desde, int n) {
     }
     for (ColumnaTextos& t : m_textos)
         t.inserta(desde, n);
+    if (!m_fondoFilas.empty())
+        m_fondoFilas.insert(m_fondoFilas.begin() + desde, size_t(n), kSinFondo);
     m_filas += n;
     if (!alFinal) {
         desplazaAspectos(desde, n);
@@ -150,6 +158,8 @@ void ModeloRejilla::quitaFilas(int desde, int n) {
     }
     for (ColumnaTextos& t : m_textos)
         t.quita(desde, n);
+    if (!m_fondoFilas.empty())
+        m_fondoFilas.erase(m_fondoFilas.begin() + desde, m_fondoFilas.begin() + desde + n);
     m_filas -= n;
     desplazaAspectos(desde + n, -n);
     if (conocidas) {
@@ -185,6 +195,7 @@ void ModeloRejilla::vacia() {
     for (ColumnaTextos& t : m_textos)
         t.vacia();
     m_aspectos.clear();
+    m_fondoFilas.clear();
     marcaTodo();
 }
 
@@ -201,6 +212,11 @@ void ModeloRejilla::reordena(int desde, const std::vector<int>& origen) {
             movidos.insert(f < desde ? it.key() : clave(desde + destino[size_t(f - desde)], c), it.value());
         }
         m_aspectos = std::move(movidos);
+    }
+    if (!m_fondoFilas.empty()) {
+        const std::vector<ColorVb> antes(m_fondoFilas.begin() + desde, m_fondoFilas.end());
+        for (size_t i = 0; i < origen.size(); ++i)
+            m_fondoFilas[size_t(desde) + i] = antes[size_t(origen[i])];
     }
     marca(desde, 0, m_filas - 1, columnas() - 1);
 }
@@ -225,6 +241,18 @@ const AspectoPropio* ModeloRejilla::aspectoPropio(int fila, int columna) const {
         return nullptr;
     const auto it = m_aspectos.constFind(clave(fila, columna));
     return it == m_aspectos.cend() ? nullptr : &it.value();
+}
+
+void ModeloRejilla::fijaFondoFila(int fila, ColorVb color) {
+    if (m_fondoFilas.empty())
+        m_fondoFilas.assign(size_t(m_filas), kSinFondo);
+    m_fondoFilas[size_t(fila)] = color;
+    // The row's colour is now the last given to its cells.
+    if (!m_aspectos.isEmpty())
+        for (int c = m_columnasFijas; c < columnas(); ++c)
+            if (const auto it = m_aspectos.find(clave(fila, c)); it != m_aspectos.end())
+                it->fondo.reset();
+    marca(fila, 0, fila, columnas() - 1);
 }
 
 void ModeloRejilla::fijaZonaFija(int filas, int columnas) {

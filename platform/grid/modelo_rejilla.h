@@ -1,9 +1,9 @@
 #pragma once
 // ModeloRejilla: what a Rejilla holds and how its cells are drawn, as the
 // model its views show. Texts are kept per column (ColumnaTextos); a cell's
-// own colours and font are kept only for the cells that have them; fixed
-// cells, alignment and selectability are worked out when a cell is drawn.
-// Nothing exists per cell but its text.
+// own colours and font are kept only for the cells that have them, a row's
+// background once for the row; fixed cells, alignment and selectability are
+// worked out when a cell is drawn. Nothing exists per cell but its text.
 //
 // The views hear of changes in batches: rows added at the end and cells
 // rewritten are told once, when `anuncia` runs (posted to the event loop
@@ -69,6 +69,22 @@ public:
 
     // --- Looks ----------------------------------------------------------------
     const AspectoPropio* aspectoPropio(int fila, int columna) const;
+    // The background of row `fila`'s cells that are not fixed, as if each
+    // had been given it as its own (an own background given before goes,
+    // one given after wins), kept in one place for the row: a list of
+    // 100,000 banded rows needs no look for each of its million cells.
+    // Such cells are drawn, and measured, as cells with a look of their own.
+    void fijaFondoFila(int fila, ColorVb color);
+    std::optional<ColorVb> fondoFila(int fila) const {
+        return fila >= 0 && fila < int(m_fondoFilas.size()) && m_fondoFilas[size_t(fila)] != kSinFondo
+                   ? std::optional<ColorVb>(m_fondoFilas[size_t(fila)])
+                   : std::nullopt;
+    }
+    // Drawn with nothing of its own but its text: not fixed, no look of its
+    // own, no row background.
+    bool esLlana(int fila, int columna) const {
+        return !esFija(fila, columna) && !aspectoPropio(fila, columna) && !fondoFila(fila);
+    }
     // Changes a cell's own look; `cambio` edits it in place.
     template <typename F>
     void cambiaAspecto(int fila, int columna, F cambio) {
@@ -117,6 +133,9 @@ private:
     int m_filas = 0;
     int m_anunciadas = 0;  // rows the views know of
     QHash<quint64, AspectoPropio> m_aspectos;
+    // Per row once a row has a background of its own (kSinFondo: none).
+    static constexpr ColorVb kSinFondo = 0xFFFFFFFFu;
+    std::vector<ColorVb> m_fondoFilas;
 
     int m_filasFijas = 0;
     int m_columnasFijas = 0;

@@ -266,7 +266,7 @@ int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
         const QString texto = m_modelo->texto(f, columna);
         if (filaOculta(f) || texto.isEmpty())
             continue;
-        const bool llana = !m_modelo->esFija(f, columna) && !m_modelo->aspectoPropio(f, columna);
+        const bool llana = m_modelo->esLlana(f, columna);
         if (llana && medidos.contains(texto))
             continue;
         const QModelIndex celda = m_modelo->index(f, columna);

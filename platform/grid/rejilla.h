@@ -176,6 +176,11 @@ public:
     // --- Current cell's look ------------------------------------------------
     ColorVb CellBackColor() const;
     void setCellBackColor(ColorVb color);
+    // Gives every cell of row `fila` that is not fixed the background
+    // `color`, as CellBackColor on each would (one given to a cell after
+    // wins), kept once for the row: banding a long list costs nothing per
+    // cell. The row's colour moves with the row. Refused outside the grid.
+    bool setFondoFila(int fila, ColorVb color);
     ColorVb CellForeColor() const;
     void setCellForeColor(ColorVb color);
     bool CellFontBold() const;

@@ -51,11 +51,20 @@ Rejilla::ColorVb Rejilla::CellBackColor() const {
     const AspectoPropio* a = aspectoActual();
     if (a && a->fondo)
         return *a->fondo;
-    return esFija(m_fila, m_columna) ? BackColorFixed() : m_colorFondo;
+    if (esFija(m_fila, m_columna))
+        return BackColorFixed();
+    return m_modelo->fondoFila(m_fila).value_or(m_colorFondo);
 }
 
 void Rejilla::setCellBackColor(ColorVb color) {
     cambiaAspectoActual([color](AspectoPropio& a) { a.fondo = color; });
+}
+
+bool Rejilla::setFondoFila(int fila, ColorVb color) {
+    if (fila < 0 || fila >= Rows())
+        return false;
+    m_modelo->fijaFondoFila(fila, color);
+    return true;
 }
 
 Rejilla::ColorVb Rejilla::CellForeColor() const {

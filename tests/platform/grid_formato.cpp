@@ -5,6 +5,8 @@
 #include "platform/grid/rejilla.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -87,6 +89,90 @@ TEST_F(RejillaColores, Bandas_TodasLasFilasPorTurnosSinPisarLasFijasNiLasPropias
     EXPECT_EQ(fondo(3, 1), blanco);
     r.quitaBandas();
     EXPECT_EQ(fondo(2, 3), r.palette().color(QPalette::Base));
+}
+
+// A row's background stands for the same colour given to each of its cells
+// that is not fixed: read back, drawn, moved and dropped alike.
+TEST_F(RejillaColores, FondoDeFila_ComoElDeCadaCeldaQueNoEsFija) {
+    const QColor azul(192, 192, 255);
+    ASSERT_TRUE(r.setFondoFila(2, 0xFFC0C0));
+    EXPECT_FALSE(r.setFondoFila(4, 0xFFC0C0));
+    EXPECT_FALSE(r.setFondoFila(-1, 0xFFC0C0));
+    for (int c = 1; c < 4; ++c)
+        EXPECT_EQ(fondo(2, c), azul) << c;
+    EXPECT_EQ(fondo(2, 0), QApplication::palette().color(QPalette::Button)) << "fixed cells keep theirs";
+    EXPECT_EQ(fondo(1, 2), r.palette().color(QPalette::Base));
+    r.setRow(2);
+    r.setCol(3);
+    EXPECT_EQ(r.CellBackColor(), 0xFFC0C0u);
+    r.setCol(0);
+    EXPECT_EQ(r.CellBackColor(), grid::kCaraBoton);
+
+    // The last colour given wins, to the cell or to its row.
+    r.setCol(3);
+    r.setCellBackColor(0x00FFFF);
+    EXPECT_EQ(fondo(2, 3), QColor(255, 255, 0));
+    EXPECT_EQ(fondo(2, 2), azul);
+    r.setFondoFila(2, 0xFFFFFF);
+    EXPECT_EQ(fondo(2, 3), QColor(255, 255, 255));
+    EXPECT_EQ(r.CellBackColor(), 0xFFFFFFu);
+
+    // Rows inserted before it and removed before it move it along.
+    r.setTextMatrix(2, 1, QStringLiteral("b"));
+    ASSERT_TRUE(r.AddItem(QStringLiteral("\ta"), 1));
+    EXPECT_EQ(fondo(3, 2), QColor(255, 255, 255));
+    EXPECT_EQ(fondo(2, 2), r.palette().color(QPalette::Base));
+    ASSERT_TRUE(r.RemoveItem(1));
+    EXPECT_EQ(fondo(2, 2), QColor(255, 255, 255));
+    EXPECT_EQ(r.TextMatrix(2, 1), QStringLiteral("b"));
+
+    // Sorted, it goes with its row; cleared, it goes.
+    r.setTextMatrix(1, 1, QStringLiteral("c"));
+    r.setTextMatrix(3, 1, QStringLiteral("a"));
+    ASSERT_TRUE(r.ordena(1, Rejilla::TextoAscendente));
+    EXPECT_EQ(r.TextMatrix(2, 1), QStringLiteral("b"));
+    EXPECT_EQ(fondo(2, 2), QColor(255, 255, 255));
+    ASSERT_TRUE(r.ordena(1, Rejilla::TextoDescendente));
+    EXPECT_EQ(fondo(1, 2), r.palette().color(QPalette::Base));
+    EXPECT_EQ(fondo(2, 2), QColor(255, 255, 255));
+    r.Clear();
+    EXPECT_EQ(fondo(2, 2), r.palette().color(QPalette::Base));
+}
+
+// What the screen shows is the same pixel for pixel, the selection, the
+// grid's own face (not the view's) and a cell's own text colour included.
+TEST(RejillaFondoDeFila, SePintaComoElColorDeCadaCelda) {
+    const auto llena = [](Rejilla& g, bool porFila) {
+        g.setFont(QFont(QStringLiteral("Sans Serif"), 11));
+        g.focusProxy()->setFont(QFont(QStringLiteral("Sans Serif"), 7));
+        g.setCols(4);
+        g.setRows(1 + 30);
+        for (int f = 1; f < g.Rows(); ++f) {
+            g.setTextMatrix(f, 0, QString::number(f));
+            g.setTextMatrix(f, 1, QStringLiteral("Artículo %1").arg(f));
+            g.setTextMatrix(f, 2, QString::number(f * 1.25, 'f', 2));
+            const grid::ColorVb color = f % 3 == 0 ? 0xFFC0C0u : 0xFFFFFFu;
+            if (porFila) {
+                g.setFondoFila(f, color);
+            } else {
+                g.setRow(f);
+                for (int c = 1; c < g.Cols(); ++c) {
+                    g.setCol(c);
+                    g.setCellBackColor(color);
+                }
+            }
+        }
+        g.setRow(4);
+        g.setCol(2);
+        g.setCellForeColor(255);
+        g.setRowSel(6);
+        g.setColSel(3);
+        g.resize(360, 260);
+        return g.grab().toImage();
+    };
+    Rejilla porCeldas, porFila;
+    const QImage esperada = llena(porCeldas, false);
+    EXPECT_EQ(llena(porFila, true), esperada);
 }
 
 TEST_F(RejillaColores, ColoresDeLaRejilla_VanALaPaleta) {

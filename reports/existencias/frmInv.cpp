@@ -130,14 +130,18 @@ void frmInv::Actualiza_Listas() {
     }
 }
 
+QList<grid::Columna> frmInv::columnas() {
+    return {{QString(), 300},
+            {QStringLiteral("Código"), 1800},
+            {QStringLiteral("Concepto"), 3000},
+            {QStringLiteral("Existencias"), 1300},
+            {QStringLiteral("P. Coste"), 1300},
+            {QStringLiteral("Total"), 1300}};
+}
+
 void frmInv::Prepara_Rejilla() {
-    marco::preparaRejilla(*m_grid, m_impreso,
-                          {{QString(), 300},
-                           {QStringLiteral("Código"), 1800},
-                           {QStringLiteral("Concepto"), 3000},
-                           {QStringLiteral("Existencias"), 1300},
-                           {QStringLiteral("P. Coste"), 1300},
-                           {QStringLiteral("Total"), 1300}});
+    m_resultado = {};
+    marco::preparaRejilla(*m_grid, columnas());
 }
 
 inventario::Filtros frmInv::filtros() const {
@@ -147,19 +151,16 @@ inventario::Filtros frmInv::filtros() const {
 
 void frmInv::Calcula_Inventario() {
     m_calculando = true;
-    const inventario::Resultado r = inventario::calcula(filtros(), Orden, boTodos);
+    m_resultado = inventario::calcula(filtros(), Orden, boTodos);
+    const inventario::Resultado& r = m_resultado;
     Rejilla& g = *m_grid;
     // The rows made at once and the view told once: a full list is
     // 100,000 rows.
     g.setRedraw(false);
     int fila = g.Rows() - 1;
     g.setRows(g.Rows() + int(r.filas.size()));
-    m_impreso.filas.reserve(m_impreso.filas.size() + r.filas.size());
     for (const inventario::Fila& f : r.filas) {
-        const QStringList celdas{f.codigo, f.concepto, inventario::Resultado::textoExistencias(f), r.textoCoste(f),
-                                 r.textoValor(f)};
-        marco::ponFila(g, fila, celdas);
-        m_impreso.filas.append(celdas);
+        marco::ponFila(g, fila, r.celdas(f));
         marco::pintaBanda(g, fila, m_banda);
         ++fila;
     }
@@ -205,9 +206,13 @@ void frmInv::Imprime_Listado() {
     for (const auto& [etiqueta, valor] : lineas)
         i.lineas += informe::filtro(QString::fromUtf8(etiqueta), valor);
     i.lineas += informe::blancas(2);
+    Basico::Tabla impreso{columnas(), {}};
+    impreso.filas.reserve(m_resultado.filas.size());
+    for (const inventario::Fila& fila : m_resultado.filas)
+        impreso.filas.append(m_resultado.celdas(fila));
     i.secciones.append(
         {{},
-         m_impreso,
+         impreso,
          {{},
           informe::total(QStringLiteral("Unidades: ") + unidades() + QStringLiteral("        Total: ") + total(),
                          datos.margenTotales)}});

@@ -38,6 +38,7 @@ public:
     bool enterPasaDeCampo(QWidget* campo) const override;
 
 private:
+    static QList<grid::Columna> columnas();
     void Prepara_Rejilla();
     void Calcula_Inventario();
     void Actualiza_Listas();
@@ -51,7 +52,9 @@ private:
     QComboBox* m_cmbFamilia = nullptr;
     QComboBox* m_cmbProveedor = nullptr;
     Rejilla* m_grid = nullptr;
-    Basico::Tabla m_impreso;       // what the grid shows, for the print
+    // The list as computed, shown and printed from its numbers: the grid
+    // keeps its texts, so no other copy of 100,000 rows of them is kept.
+    inventario::Resultado m_resultado;
     QString m_unidades, m_total;  // the totals as computed
     QLabel* m_lblUnidades = nullptr;
     QLabel* m_lblTotal = nullptr;

@@ -65,6 +65,10 @@ QString Resultado::textoCoste(const Fila& f) const { return f.coste ? monedas::f
 
 QString Resultado::textoValor(const Fila& f) const { return monedas::formatea(f.valor, decimales); }
 
+QStringList Resultado::celdas(const Fila& f) const {
+    return {f.codigo, f.concepto, textoExistencias(f), textoCoste(f), textoValor(f)};
+}
+
 QString Resultado::textoUnidades() const { return vb::CStrPunto(unidades); }
 
 QString Resultado::textoTotal() const { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, total); }

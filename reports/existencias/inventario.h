@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -56,6 +57,9 @@ struct Resultado {
     static QString textoExistencias(const Fila& f);
     QString textoCoste(const Fila& f) const;
     QString textoValor(const Fila& f) const;
+    // The row as the grid and the print show it: code, concept, stock,
+    // cost, value.
+    QStringList celdas(const Fila& f) const;
     QString textoUnidades() const;  // general format with a point ("0" when none)
     QString textoTotal() const;     // the final format of the working currency
 };

@@ -107,7 +107,9 @@ void rellena(Rejilla& g, Basico::Tabla& impreso, const QList<QStringList>& filas
 inline constexpr grid::ColorVb kBandaBlanca = 0xFFFFFFu;
 inline constexpr grid::ColorVb kBandaAzul = 192u + 192u * 256u + 255u * 65536u;
 // Gives columns 1 to the last of `fila` the colour of `bandera` (1 white,
-// -1 light blue) and turns the flag over. The grid's current cell is kept.
+// -1 light blue) and turns the flag over: in a grid with one fixed column,
+// as the row's background (nothing per cell). The grid's current cell is
+// kept and the selection collapses onto it.
 void pintaBanda(Rejilla& g, int fila, int& bandera);
 
 // After a print: the saved row current again, the selection from the last

@@ -103,7 +103,8 @@ public:
     // Removes a row that is not fixed.
     bool RemoveItem(int indice);
     // Empties every cell, fixed ones included, and drops the cells' own
-    // colours and fonts; the numbers of rows and columns stay.
+    // colours and fonts and the rows' backgrounds; the numbers of rows and
+    // columns stay.
     void Clear();
 
     // --- Texts ------------------------------------------------------------

@@ -110,12 +110,12 @@ void ModeloRejilla::fijaFila(int fila, QStringView tabulada) {
         marca(fila, 0, fila, c - 1);
 }
 
-void ModeloRejilla::fijaCampos(int fila, std::span<const QAnyStringView> campos) {
-    const int n = std::min(int(campos.size()), columnas());
-    for (int c = 0; c < n; ++c)
-        m_textos[size_t(c)].fija(fila, campos[size_t(c)]);
-    if (n > 0)
-        marca(fila, 0, fila, n - 1);
+void ModeloRejilla::fijaCampos(int fila, int desde, std::span<const QAnyStringView> campos) {
+    const int hasta = std::min(desde + int(campos.size()), columnas());
+    for (int c = desde; c < hasta; ++c)
+        m_textos[size_t(c)].fija(fila, campos[size_t(c - desde)]);
+    if (hasta > desde)
+        marca(fila, desde, fila, hasta - 1);
 }
 
 void ModeloRejilla::reservaFilas(int filas) {

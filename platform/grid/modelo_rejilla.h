@@ -54,8 +54,9 @@ public:
     // The tab-separated fields from column 0 on; those past the last column
     // are dropped and the cells after the last field keep their text.
     void fijaFila(int fila, QStringView tabulada);
-    // The same with the fields apart (a field may hold a tab).
-    void fijaCampos(int fila, std::span<const QAnyStringView> campos);
+    // The same with the fields apart (a field may hold a tab), from column
+    // `desde` on.
+    void fijaCampos(int fila, int desde, std::span<const QAnyStringView> campos);
     void insertaFilas(int desde, int n);
     // Room for `filas` rows in all.
     void reservaFilas(int filas);

@@ -162,7 +162,14 @@ bool Rejilla::AddItem(const QString& texto, int indice) {
 
 bool Rejilla::anadeFila(std::initializer_list<QAnyStringView> campos, int indice) {
     return anadeFilaCon(indice,
-                        [this, campos](int fila) { m_modelo->fijaCampos(fila, {campos.begin(), campos.size()}); });
+                        [this, campos](int fila) { m_modelo->fijaCampos(fila, 0, {campos.begin(), campos.size()}); });
+}
+
+bool Rejilla::escribeFila(int fila, int desde, std::span<const QAnyStringView> campos) {
+    if (!dentro(fila, desde))
+        return false;
+    m_modelo->fijaCampos(fila, desde, campos);
+    return true;
 }
 
 void Rejilla::reservaFilas(int filas) {

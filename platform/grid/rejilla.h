@@ -32,6 +32,7 @@
 #include <QFont>
 #include <QFrame>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class VistaFija;
@@ -98,6 +99,10 @@ public:
     // field may hold a tab): a long list fills without joining its texts
     // nor making a QString of a number or a date.
     bool anadeFila(std::initializer_list<QAnyStringView> campos, int indice = -1);
+    // The texts of row `fila` from column `desde` on, each as UTF-16,
+    // Latin-1 or UTF-8 (those past the last column are dropped): a list's
+    // stored UTF-8 reaches the grid as it is. Refused outside the grid.
+    bool escribeFila(int fila, int desde, std::span<const QAnyStringView> campos);
     // Room for `filas` rows in all, before a fill of that many.
     void reservaFilas(int filas);
     // Removes a row that is not fixed.

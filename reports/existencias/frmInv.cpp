@@ -160,7 +160,9 @@ void frmInv::Calcula_Inventario() {
     int fila = g.Rows() - 1;
     g.setRows(g.Rows() + int(r.filas.size()));
     for (const inventario::Fila& f : r.filas) {
-        marco::ponFila(g, fila, r.celdas(f));
+        const inventario::Resultado::Celdas celdas = r.celdas(f);
+        const auto vistas = celdas.vistas();
+        g.escribeFila(fila, 1, vistas);
         marco::pintaBanda(g, fila, m_banda);
         ++fila;
     }
@@ -209,7 +211,7 @@ void frmInv::Imprime_Listado() {
     Basico::Tabla impreso{columnas(), {}};
     impreso.filas.reserve(m_resultado.filas.size());
     for (const inventario::Fila& fila : m_resultado.filas)
-        impreso.filas.append(m_resultado.celdas(fila));
+        impreso.filas.append(m_resultado.celdas(fila).textos());
     i.secciones.append(
         {{},
          impreso,

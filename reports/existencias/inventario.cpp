@@ -65,8 +65,15 @@ QString Resultado::textoCoste(const Fila& f) const { return f.coste ? monedas::f
 
 QString Resultado::textoValor(const Fila& f) const { return monedas::formatea(f.valor, decimales); }
 
-QStringList Resultado::celdas(const Fila& f) const {
+Resultado::Celdas Resultado::celdas(const Fila& f) const {
     return {f.codigo, f.concepto, textoExistencias(f), textoCoste(f), textoValor(f)};
+}
+
+QStringList Resultado::Celdas::textos() const {
+    QStringList r;
+    for (const QAnyStringView v : vistas())
+        r << v.toString();
+    return r;
 }
 
 QString Resultado::textoUnidades() const { return vb::CStrPunto(unidades); }
@@ -84,8 +91,9 @@ Resultado calcula(db::Base& ventas, const Filtros& filtros, Orden orden, bool to
         if (!todos && !(existencias > 0))
             return;
         Fila f;
-        f.codigo = k.texto(0);
-        f.concepto = k.texto(1);
+        // Kept as stored: the grid takes UTF-8 as it is.
+        f.codigo = k.utf8(0).toByteArray();
+        f.concepto = k.utf8(1).toByteArray();
         if (!sinExistencias)
             f.existencias = existencias;
         const double stock = existencias > 0 ? existencias : 0;

@@ -6,10 +6,13 @@
 #include "platform/db/base.h"
 #include "platform/db/resultado.h"
 
+#include <QAnyStringView>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace inventario {
@@ -37,8 +40,8 @@ struct Filtros {
 // A listed article as numbers; the texts are made where the grid is
 // filled, by Resultado.
 struct Fila {
-    QString codigo;                      // CBarras, empty when Null
-    QString concepto;                    // Concepto, empty when Null
+    QByteArray codigo;                   // CBarras as stored (UTF-8), empty when Null
+    QByteArray concepto;                 // Concepto as stored (UTF-8), empty when Null
     std::optional<double> existencias;   // Existencias, none when Null
     std::optional<double> coste;         // PUCMon1 or PUCMon2, none when Null
     double valor = 0;  // the stock listed (0 at zero or below) times the cost as shown
@@ -58,8 +61,16 @@ struct Resultado {
     QString textoCoste(const Fila& f) const;
     QString textoValor(const Fila& f) const;
     // The row as the grid and the print show it: code, concept, stock,
-    // cost, value.
-    QStringList celdas(const Fila& f) const;
+    // cost, value; the code and concept as stored.
+    struct Celdas {
+        QByteArrayView codigo, concepto;  // the row's own bytes
+        QString existencias, coste, valor;
+        std::array<QAnyStringView, 5> vistas() const {
+            return {QUtf8StringView(codigo), QUtf8StringView(concepto), existencias, coste, valor};
+        }
+        QStringList textos() const;
+    };
+    Celdas celdas(const Fila& f) const;
     QString textoUnidades() const;  // general format with a point ("0" when none)
     QString textoTotal() const;     // the final format of the working currency
 };

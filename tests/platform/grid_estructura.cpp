@@ -194,6 +194,25 @@ TEST_F(RejillaTitulos, AnadeFila_ComoAddItemConLosCamposAparte) {
     EXPECT_EQ(r.Rows(), 7);
 }
 
+// A row's texts rewritten from a column on, each field in its own form;
+// the cells before that column and past the last field keep theirs.
+TEST_F(RejillaTitulos, EscribeFila_DesdeUnaColumnaEnCualquierForma) {
+    EXPECT_TRUE(r.AddItem(QStringLiteral("1\tA001\tTornillo\t0,50")));
+    EXPECT_TRUE(r.AddItem(QStringLiteral("2\tA002\tTuerca\t0,20")));
+    const QByteArray guardado("Pe\xc3\xb1" "a Ib\xc3\xa1\xc3\xb1" "ez");
+    const QAnyStringView campos[] = {QUtf8StringView(guardado), QLatin1StringView("Cig\xfc" "e\xf1" "a"),
+                                     QStringLiteral("1.25")};
+    EXPECT_TRUE(r.escribeFila(1, 1, campos));
+    EXPECT_EQ(fila(1), QStringList({"1", "Peña Ibáñez", "Cigüeña", "1.25"}));
+    const QAnyStringView dos[] = {u"B", u"Arandela"};
+    EXPECT_TRUE(r.escribeFila(2, 2, dos));  // the field past the last column is dropped
+    EXPECT_EQ(fila(2), QStringList({"2", "A002", "B", "Arandela"}));
+    EXPECT_FALSE(r.escribeFila(3, 1, dos));
+    EXPECT_FALSE(r.escribeFila(1, 4, dos));
+    EXPECT_FALSE(r.escribeFila(-1, 0, dos));
+    EXPECT_EQ(r.Rows(), 3);
+}
+
 TEST_F(RejillaTitulos, RemoveItem_SubeLasFilasSiguientesConSuAspecto) {
     for (const char* t : {"\tA", "\tB", "\tC"})
         r.AddItem(QString::fromUtf8(t));

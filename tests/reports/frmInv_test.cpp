@@ -125,6 +125,26 @@ TEST_F(VentanaInventario, PorValorTotal_MarcaEnterImprimeYExporta) {
     EXPECT_TRUE(!abierta || !abierta->isVisible());
 }
 
+// Codes and concepts reach the grid and the print as the shop wrote them,
+// accents and all; a concept left Null shows empty.
+TEST_F(VentanaInventario, CodigosYConceptosConAcentos_ComoSeGuardaron) {
+    const QString otras = QStringLiteral("Existencias, PUCMon1, PVPMon1, Marca");
+    fila(6, QStringLiteral("Ñ1"), QStringLiteral("Junta tórica Ø12 · 3€"), otras, {1.0, 2.0, 3.0, QStringLiteral("Fix")});
+    fila(7, QStringLiteral("Ñ2"), QVariant(), otras, {1.0, 2.0, 3.0, QStringLiteral("Fix")});
+    entorno::dialogos().responde(true);
+    ASSERT_TRUE(aperturas::abre(QStringLiteral("mnuInvCods")));
+    frmInv& w = ui::ventana<frmInv>();
+    const Rejilla& g = w.rejilla();
+    ASSERT_EQ(columna(g, 1), (QStringList{"A1", "A10", "B1", "B2", "B3", "Ñ1", "Ñ2", ""}));
+    EXPECT_EQ(g.TextMatrix(6, 2), QStringLiteral("Junta tórica Ø12 · 3€"));
+    EXPECT_EQ(g.TextMatrix(7, 2), QString());
+    impresion::ImpresoraDePrueba impresora;
+    w.findChild<QPushButton*>("Command6")->click();
+    const QString volcado = impresora.volcado().join(u'\n');
+    EXPECT_TRUE(volcado.contains(QStringLiteral("Junta tórica Ø12 · 3€"))) << volcado.toStdString();
+    EXPECT_TRUE(volcado.contains(QStringLiteral("Ñ2"))) << volcado.toStdString();
+}
+
 // The workbook: stock, cost and value arrive as the numbers the grid shows
 // with its point, "2.125" units too (the sheet's reading would make 2125 of
 // them); codes and concepts as texts.

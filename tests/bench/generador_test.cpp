@@ -13,6 +13,8 @@
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
+#include "core/datos/esquema_catalogo.h"
+#include "core/datos/filas_contadores.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
 #include "documents/almacen/almacen_documento.h"
@@ -32,6 +34,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -284,6 +288,50 @@ TEST_F(CarpetaGenerada, LosContadoresDeRecibosYMovimientosEstanEnSuMayorNumeroYN
     // What the login would raise: nothing.
     ASSERT_TRUE(Basico::adjuntaBase(ventas, Basico::nombreBaseAno(Basico::anoActual()), QStringLiteral("a")));
     EXPECT_EQ(filasContadores::rezagados(ventas, QStringLiteral("a")), QList<filasContadores::Rezagado>());
+}
+
+// Read from the rows themselves, not through a list of kinds: every counter
+// row of Contadores is the highest number this year's file stores for its
+// key and series, and every key and series stored has its row, so nothing
+// a new document, receipt or cash movement proposes is already taken.
+TEST_F(CarpetaGenerada, CadaFilaDeContadoresEsElMayorNumeroGuardadoDeSuClaveYSerie) {
+    const auto identidad = [](const QString& clave, const QString& serie) {
+        return (clave + u'|' + (filasContadores::porClaveSola(clave) ? QString() : serie)).toStdString();
+    };
+    std::map<std::string, qlonglong> contadores;
+    {
+        db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+        const db::Filas filas = ventas.consulta(QStringLiteral(
+            "SELECT Nombre_Form, ifnull(Serie, '') AS Serie, ifnull(Contador, 0) AS Contador FROM Contadores "
+            "WHERE Especial IS NULL"));
+        ASSERT_TRUE(filas.ok);
+        for (const db::Fila& f : filas) {
+            const std::string id = identidad(f.texto(QStringLiteral("Nombre_Form")), f.texto(QStringLiteral("Serie")));
+            EXPECT_EQ(contadores.count(id), 0u) << id << ": one row per counter";
+            // A row at 0 is a counter nothing has used yet.
+            if (const qlonglong n = f.entero(QStringLiteral("Contador")); n != 0)
+                contadores[id] = n;
+        }
+    }
+    std::vector<std::pair<QString, QString>> fuentes;
+    for (const QString& tipo : esquema::tiposActuales())
+        fuentes.emplace_back(tipo, QStringLiteral("Gral") + tipo);
+    fuentes.emplace_back(QStringLiteral("Recibos"), QStringLiteral("Recibos"));
+    fuentes.emplace_back(QStringLiteral("Movs"), QStringLiteral("Movimientos"));
+    std::map<std::string, qlonglong> guardados;
+    db::Base a = ano();
+    for (const auto& [clave, tabla] : fuentes) {
+        const QString serie =
+            filasContadores::porClaveSola(clave) ? QStringLiteral("''") : QStringLiteral("ifnull(Serie, '')");
+        const db::Filas f = a.consulta(QStringLiteral("SELECT %1 AS Serie, MAX(Numero) AS Mayor FROM %2 GROUP BY 1")
+                                           .arg(serie, tabla));
+        ASSERT_TRUE(f.ok) << qPrintable(tabla);
+        for (const db::Fila& fila : f)
+            guardados[identidad(clave, fila.texto(QStringLiteral("Serie")))] = fila.entero(QStringLiteral("Mayor"));
+    }
+    EXPECT_EQ(contadores, guardados);
+    for (const char* clave : {"Fact|", "Fact|B", "Movs|"})
+        EXPECT_GT(guardados[clave], 0) << clave << ": the folder stores some";
 }
 
 TEST_F(CarpetaGenerada, LaCarpetaSoloTieneFicherosDeDatosYNingunPrograma) {

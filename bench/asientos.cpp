@@ -1,8 +1,10 @@
 // ostrevane-bench asientos DIR [--desde dd/mm/yyyy] [--hasta dd/mm/yyyy]
 // [--inicio N]: the journal-entry export the window runs, on the ten-year
 // folder of `datos` (made when DIR has none), by default over last year
-// from entry 1: the diary to DIR/asientos.txt and the table to
-// DIR/asientos.mdb, each replaced at every run. Each line: NAME: MEDIAN_MS
+// from entry 1: the diary (asientos.txt) and the table (asientos.mdb) into
+// a temporary folder of their own, removed at the end: the export refuses
+// a database name in the data folder, which is the program's, and the
+// folder measured stays as `datos` left it. Each line: NAME: MEDIAN_MS
 // ms, ENTRIES entries, BYTES bytes | SQL (the statements read, with their
 // values written in); "asientos_lectura" is the reading alone; then
 // "sqlite3 asientos" runs the printed statements in the sqlite3 shell, one
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -109,6 +112,9 @@ int ejecutaAsientos(const QStringList& args) {
         return falloAsientos(e.resultado.completo());
     lineaAsientos(QStringLiteral("asientos_lectura"), ms, e.registros.size(), 0, sql);
 
+    const QTemporaryDir destino(QDir::temp().filePath(QStringLiteral("ostrevane-asientos-XXXXXX")));
+    if (!destino.isValid())
+        return falloAsientos(QStringLiteral("no se pudo crear la carpeta de la exportación: ") + destino.errorString());
     const struct {
         const char* nombre;
         const char* fichero;
@@ -117,7 +123,7 @@ int ejecutaAsientos(const QStringList& args) {
                     {"asientos_access", "asientos.mdb", asientos::Destino::Access}};
     for (const auto& d : destinos) {
         c.destino = d.destino;
-        c.ajustes.ruta = QDir(carpeta).filePath(QString::fromLatin1(d.fichero));
+        c.ajustes.ruta = destino.filePath(QString::fromLatin1(d.fichero));
         if (const std::optional<asientos::Aviso> a = asientos::Comprueba_Datos(c))
             return falloAsientos(a->texto);
         asientos::Exportacion x;

@@ -160,7 +160,7 @@ qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
     const bool entero = informes::anoCompleto(p);
     const QStringList sql{
         literales(informes::sqlTerceros(false, entero), entero ? db::Parametros{} : informes::valoresPeriodo(p))};
-    const QString clientes = QStringLiteral("SELECT Nombre, Codigo, rowid FROM Clientes ORDER BY Nombre");
+    const QString clientes = informes::sqlPartesTerceros(false);
     double total = 0;
     for (const informes::Fila& x : t.filas)
         total += x.value(2).toDouble();

@@ -28,7 +28,7 @@ Beneficios beneficios(const Periodo& p) {
                 texto = importe(c.real(3));
                 suma += valorMostrado(texto);
             }
-            filas.append({textoDe(c, 0), textoFecha(c.valor(1)), textoDe(c, 2), texto});
+            filas.append({textoDe(c, 0), textoFecha(c, 1), textoDe(c, 2), texto});
         });
     };
     if (p.desde.isValid() && p.hasta.isValid())

@@ -26,8 +26,12 @@ db::Parametros valoresPeriodo(const Periodo& p);
 // A stored date as "dd/mm/yyyy" (its time of day after it when it has one);
 // "" for Null.
 QString textoFecha(const QVariant& valor);
+// The same for a column of a row, read from the bytes the database hands
+// over: no text value is made for a stored day at midnight.
+QString textoFecha(const db::Cursor& c, int columna);
 
-// A text column of a row as the grid shows it: "" for Null.
+// A column of a row as the grid shows it, as the database writes it as
+// text: "" for Null.
 QString textoDe(const db::Cursor& c, int columna);
 
 // An amount of the working currency as shown (its decimals of totals, "."

@@ -2,6 +2,7 @@
 
 #include "core/basico/impuestos.h"
 #include "core/datos/bases.h"
+#include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
 #include "platform/vb/numeros.h"
 
@@ -20,6 +21,12 @@ QString sqlTerceros(bool compras, bool anoEntero) {
            QStringLiteral(" GROUP BY Cliente");
 }
 
+QString sqlPartesTerceros(bool compras) {
+    const QString nombre = compras ? QStringLiteral("Proveedor") : QStringLiteral("Nombre");
+    return QStringLiteral("SELECT %1, Codigo, rowid, %2 FROM %3 ORDER BY %1")
+        .arg(nombre, db::expresionClave(nombre), compras ? QStringLiteral("Proveedores") : QStringLiteral("Clientes"));
+}
+
 bool entraEnLimites(double total, double minimo, double maximo) {
     if (total == 0)
         return false;
@@ -35,36 +42,40 @@ Terceros terceros(const FiltrosTerceros& f) {
         return r;
     const bool entero = anoCompleto(p);
     const db::Parametros v = entero ? db::Parametros{} : valoresPeriodo(p);
-    // Each year's sums by party name, folded as names compare.
-    QList<QHash<QString, double>> sumas;
+    // Each year's sums by party name, folded as names compare, in UTF-8:
+    // the party list's key column holds the same bytes.
+    QList<QHash<QByteArray, double>> sumas;
     r.resultado = Basico::leeAnos(p.desde.year(), p.hasta.year(), [&](db::Base& base, int) {
-        QHash<QString, double>& s = sumas.emplace_back();
+        QHash<QByteArray, double>& s = sumas.emplace_back();
         return base.paraCada(sqlTerceros(f.compras, entero), v, [&](const db::Cursor& c) {
             if (!c.esNulo(0) && !c.esNulo(1))
-                s[db::pliega(c.texto(0))] += c.real(1);
+                s[db::pliega(c.texto(0)).toUtf8()] += c.real(1);
         });
     });
     if (!r.resultado)
         return r;
     db::Base ventas = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    const QString sql = f.compras ? QStringLiteral("SELECT Proveedor, Codigo, rowid FROM Proveedores ORDER BY Proveedor")
-                                  : QStringLiteral("SELECT Nombre, Codigo, rowid FROM Clientes ORDER BY Nombre");
+    // Texts stay as the bytes read until a party is listed: most are not.
     struct Parte {
-        QString nombre, clave;
+        QByteArray nombre, clave;
     };
     QList<Parte> partes;
     // A name's code is that of the first party of the file with that name.
-    QHash<QString, std::pair<qint64, QString>> codigos;
-    const bool ok = ventas.estaAbierta() && ventas.paraCada(sql, {}, [&](const db::Cursor& c) {
-        const QString nombre = c.texto(0);
+    QHash<QByteArray, std::pair<qint64, QByteArray>> codigos;
+    const bool ok = ventas.estaAbierta() && ventas.paraCada(sqlPartesTerceros(f.compras), {}, [&](const db::Cursor& c) {
+        const QByteArray nombre = c.utf8(0).toByteArray();
         if (nombre.isEmpty())
             return;
-        const QString clave = db::pliega(nombre);
-        partes.append({nombre, clave});
+        // The key column holds the name folded; an empty one is a key
+        // another tool left to be mended, folded here.
+        QByteArray clave = c.utf8(3).toByteArray();
+        if (clave.isEmpty())
+            clave = db::pliega(QString::fromUtf8(nombre)).toUtf8();
         const qint64 fila = c.entero(2);
         auto it = codigos.find(clave);
         if (it == codigos.end() || fila < it->first)
-            codigos.insert(clave, {fila, c.texto(1)});
+            codigos.insert(clave, {fila, c.utf8(1).toByteArray()});
+        partes.append({nombre, std::move(clave)});
     });
     if (!ok) {
         r.resultado = db::Resultado::de(
@@ -74,10 +85,11 @@ Terceros terceros(const FiltrosTerceros& f) {
     }
     const double minimo = vb::Val(f.minimo), maximo = vb::Val(f.maximo);
     for (const Parte& x : std::as_const(partes))
-        for (const QHash<QString, double>& s : std::as_const(sumas)) {
+        for (const QHash<QByteArray, double>& s : std::as_const(sumas)) {
             const double total = s.value(x.clave);
             if (entraEnLimites(total, minimo, maximo))
-                r.filas.append({codigos.value(x.clave).second, x.nombre, Basico::Formato_Importe(total)});
+                r.filas.append({QString::fromUtf8(codigos.value(x.clave).second), QString::fromUtf8(x.nombre),
+                                Basico::Formato_Importe(total)});
         }
     return r;
 }

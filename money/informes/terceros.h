@@ -28,6 +28,9 @@ Terceros terceros(const FiltrosTerceros& f);
 // without a date.
 bool anoCompleto(const Periodo& p);
 QString sqlTerceros(bool compras, bool anoEntero);
+// The party list of Ventas.mdb in name order: name, code, rowid and the
+// name's key column (the name folded, claves.h).
+QString sqlPartesTerceros(bool compras);
 
 // Whether a party's total of one year is listed under the bounds.
 bool entraEnLimites(double total, double minimo, double maximo);

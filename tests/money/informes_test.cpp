@@ -10,8 +10,16 @@
 #include "money/informes/beneficios.h"
 #include "money/informes/impuestos_periodo.h"
 #include "money/informes/terceros.h"
+#include "platform/vb/numeros.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -70,6 +78,93 @@ TEST(FechaDeInforme, ComoLaGuardaLaBase) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(informes::textoFecha(c.guardada), QString::fromUtf8(c.mostrada)) << c.guardada.toString().toStdString();
+}
+
+// A report reads its columns from the row the database hands over: each
+// stored form gives the text the value itself gives (the date as
+// textoFecha of the value, the other columns as the database's own text).
+TEST(ColumnasDeInforme, DeLaFilaComoDelValor) {
+    const QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    db::Base b = db::Base::crea(carpeta.filePath(QStringLiteral("filas.mdb")));
+    ASSERT_TRUE(b.estaAbierta());
+    ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE t (v)")));
+    const QVariant valores[] = {
+        QStringLiteral("2026-05-02 00:00:00"), QStringLiteral("2026-05-02"), QStringLiteral("2026-05-02 09:05:00"),
+        QStringLiteral("2026-05-02T09:05:00"), QStringLiteral("2026-02-30 00:00:00"), QStringLiteral("0099-12-31 00:00:00"),
+        QStringLiteral("2026-5-2 00:00:00"),   QStringLiteral("mañana"),              QString(""),
+        QVariant(),                            qlonglong(0),                           qlonglong(-42),
+        qlonglong(9007199254740993LL),         std::numeric_limits<qlonglong>::min(),  46143.5,
+        2.5,                                   -0.0,                                   1e300,
+        QByteArray("2026-05-02 00:00:00"),
+    };
+    for (const QVariant& v : valores)
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO t (v) VALUES (?)"), {v}));
+    int leidas = 0;
+    ASSERT_TRUE(b.paraCada(QStringLiteral("SELECT v FROM t ORDER BY rowid"), {}, [&](const db::Cursor& c) {
+        // Read as a report reads them first: the value's kind is the
+        // database's until a column is read as text.
+        const QString fecha = informes::textoFecha(c, 0);
+        const QString texto = informes::textoDe(c, 0);
+        const QVariant valor = c.valor(0);
+        const QString esperada = c.esNulo(0) ? QString() : c.texto(0);
+        SCOPED_TRACE(esperada.toStdString());
+        EXPECT_EQ(fecha, informes::textoFecha(valor));
+        EXPECT_EQ(texto, esperada);
+        ++leidas;
+    }));
+    EXPECT_EQ(leidas, int(std::size(valores)));
+}
+
+// The sums add the amounts as shown, read back from their texts: that
+// reading is Val's to the bit (sign of zero included) for every text, those
+// importe() writes (halves, negative halves, large amounts, single
+// precision amounts) and any other.
+TEST_F(Informes, ImporteMostrado_SeLeeComoVal) {
+    const auto igual = [](const QString& t) {
+        const double a = informes::valorMostrado(t), b = vb::Val(t);
+        EXPECT_EQ(std::bit_cast<quint64>(a), std::bit_cast<quint64>(b)) << t.toStdString() << ": " << a << " / " << b;
+    };
+    for (const char* t : {"",        "0",          "0.00",       "-0.00",     "0.01",    "-0.01",   "1.005",
+                          "2.675",   "-2.675",     "0.1",        "0.3",       "12",      "-12",     "100.50",
+                          "999999999999999",       "-999999999999999",      "99999999999999.9",  "1234567890123.45",
+                          "12345678901234.56",     "9007199254740993",      "0.000000000000001", "0.00000000000001",
+                          "123456789012345678901234567890.00",      "1e5",     "1,5",     "1.",      ".5",
+                          "--1",     "-",          "+1",         " 1.00",     "1.2.3",   "1 000.00", "&H10",   "0x10"})
+        igual(QString::fromUtf8(t));
+    igual(QStringLiteral("\u0663.50"));  // a digit that is no ASCII digit
+    const double importes[] = {0.005,  0.015,  0.025,  1.005,     2.675,          -2.675,         -0.005,
+                               -1.005, 123456.785,     -123456.785, 1e15 + 0.5,   -1e15 - 0.5,    4503599627370495.5,
+                               1e17,   -1e17,  1e22,   0.0,       -0.0,           1e-9,           -1e-9,
+                               double(0.1f),    double(1.1f),      double(2.675f), double(-2.675f), double(16777217.0f),
+                               double(123456.789f), 8552889.76, -35638391.95};
+    for (double x : importes)
+        igual(informes::importe(x));
+    // Amounts of every size, cents and beyond.
+    quint64 semilla = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 20000; ++i) {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double escala = std::pow(10.0, double(semilla % 19) - 3);
+        const double x = (double((semilla >> 11) % 2000001) - 1000000.0) / 1000.0 * escala;
+        igual(informes::importe(x));
+        igual(informes::importe(double(float(x))));
+    }
+    // Texts of 1 to 20 digits with the point anywhere, where one more digit
+    // than a double holds whole would read a rounded number divided.
+    for (int i = 0; i < 20000; ++i) {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int digitos = 1 + int(semilla % 20);
+        const int punto = int((semilla >> 8) % quint64(digitos));
+        QString t = (semilla >> 16) % 2 ? QStringLiteral("-") : QString();
+        quint64 cifras = semilla;
+        for (int d = 0; d < digitos; ++d) {
+            if (d == digitos - punto && punto > 0)
+                t += u'.';
+            cifras = cifras * 6364136223846793005ULL + 1442695040888963407ULL;
+            t += QChar(u'0' + int((cifras >> 33) % 10));
+        }
+        igual(t);
+    }
 }
 
 TEST_F(Informes, Beneficios_VaciosNegativosYTresMilesimas) {
@@ -259,6 +354,35 @@ TEST_F(Informes, Terceros_LimitesYLecturaDeImportes) {
     EXPECT_EQ(lista347(f).size(), 3);
     f.minimo = QStringLiteral("mucho");  // no number: no bound
     EXPECT_EQ(lista347(f).size(), 5);
+}
+
+// A party is matched to its invoices by its name folded: the list's key
+// column, or the name itself where another tool left that key empty (if the
+// opening has not mended it), so accents and case match alike either way;
+// the rows in the list's order.
+TEST_F(Informes, Terceros_NombresConAcentosYClavesSinRehacer) {
+    cliente(QStringLiteral("Zoe"), "C8");
+    cliente(QStringLiteral("Ángel"), "C7");
+    cliente(QStringLiteral("Íñigo"), "C9");
+    cliente(QStringLiteral("Ángel"), "C10");  // the same name: the first one's code
+    {
+        // As another tool leaves a key (without our connection's triggers):
+        // empty until it is mended.
+        sqlite3* otra = nullptr;
+        ASSERT_EQ(sqlite3_open(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")).toUtf8().constData(), &otra), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(otra, "UPDATE Clientes SET Nombre_clave = NULL WHERE Codigo IN ('C8', 'C9')", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(otra);
+    }
+    factura({1, "2026-02-01", "ÁNGEL", 4000.0});
+    factura({2, "2026-02-01", "zoe", 3500.0});
+    factura({3, "2026-02-01", "ÍÑIGO", 3006.0});
+    factura({4, "2026-02-01", "Angel", 9000.0});  // no accent: another name
+    informes::FiltrosTerceros f;
+    f.minimo = QStringLiteral("3006");
+    f.periodo = {QDate(2026, 1, 1), QDate(2026, 12, 31)};
+    EXPECT_EQ(lista347(f), (QStringList{"C7|Ángel|4000.00", "C7|Ángel|4000.00", "C9|Íñigo|3006.00", "C8|Zoe|3500.00"}));
 }
 
 TEST_F(Informes, Terceros_AnosEnterosYPeriodoConFechas) {

@@ -21,14 +21,16 @@ Beneficios beneficios(const Periodo& p) {
     Beneficios r;
     double ventas = 0, compras = 0;
     const db::Parametros v = valoresPeriodo(p);
+    const int decimales = decimalesImporte();
     auto lee = [&](db::Base& base, bool compra, QList<Fila>& filas, double& suma) {
+        FechasDeColumna fechas(1);
         return base.paraCada(sqlBeneficios(compra), v, [&](const db::Cursor& c) {
             QString texto;
             if (!c.esNulo(3) && c.entero(4) == 0) {
-                texto = importe(c.real(3));
+                texto = importe(c.real(3), decimales);
                 suma += valorMostrado(texto);
             }
-            filas.append({textoDe(c, 0), textoFecha(c, 1), textoDe(c, 2), texto});
+            filas.append({textoDe(c, 0), fechas.texto(c), textoDe(c, 2), texto});
         });
     };
     if (p.desde.isValid() && p.hasta.isValid())

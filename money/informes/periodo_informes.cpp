@@ -47,6 +47,24 @@ QString textoDe(const db::Cursor& c, int columna) {
 
 QString importe(double valor) { return monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, valor); }
 
+int decimalesImporte() { return monedas::vigentes().decimalesTotales(Basico::Moneda_Trabajo); }
+
+QString importe(double valor, int decimales) { return monedas::formatea(valor, decimales); }
+
+QString FechasDeColumna::texto(const db::Cursor& c) {
+    if (c.tipo(m_columna) != db::Cursor::Tipo::Texto) {
+        m_hay = false;
+        return textoFecha(c, m_columna);
+    }
+    const QByteArrayView guardada = c.utf8(m_columna);
+    if (!m_hay || guardada != QByteArrayView(m_guardada)) {
+        m_guardada = guardada.toByteArray();
+        m_texto = textoFecha(c, m_columna);
+        m_hay = true;
+    }
+    return m_texto;
+}
+
 double valorMostrado(const QString& texto) {
     // The texts importe() writes ("-123.45"): up to 15 digits make a whole
     // number exact in a double and their decimals a power of ten exact too,

@@ -38,6 +38,24 @@ QString textoDe(const db::Cursor& c, int columna);
 // as the point), and the number such a text shows ("" reads 0).
 QString importe(double valor);
 double valorMostrado(const QString& texto);
+// The decimals importe() writes, read once for the rows of a report, and
+// importe() with them.
+int decimalesImporte();
+QString importe(double valor, int decimales);
+
+// textoFecha of one column row after row: a stored day the row before held
+// too gives the text made for it then (rows in date order share most).
+class FechasDeColumna {
+public:
+    explicit FechasDeColumna(int columna) : m_columna(columna) {}
+    QString texto(const db::Cursor& c);
+
+private:
+    int m_columna;
+    bool m_hay = false;
+    QByteArray m_guardada;
+    QString m_texto;
+};
 
 // One grid row from column 1 on (column 0 stays empty).
 using Fila = QStringList;

@@ -96,15 +96,20 @@ TEST(ColumnasDeInforme, DeLaFilaComoDelValor) {
         QVariant(),                            qlonglong(0),                           qlonglong(-42),
         qlonglong(9007199254740993LL),         std::numeric_limits<qlonglong>::min(),  46143.5,
         2.5,                                   -0.0,                                   1e300,
-        QByteArray("2026-05-02 00:00:00"),
+        QByteArray("2026-05-02 00:00:00"),    QStringLiteral("2026-05-02 00:00:00"), QStringLiteral("2026-05-02 00:00:00"),
+        QStringLiteral("2026-05-03 00:00:00"), qlonglong(20260503),                   QStringLiteral("2026-05-03 00:00:00"),
+        QStringLiteral("2026-05-03 10:00:00"), QStringLiteral("2026-05-03 10:00:00"), QVariant(),
+        QStringLiteral("2026-05-03 10:00:00"),
     };
     for (const QVariant& v : valores)
         ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO t (v) VALUES (?)"), {v}));
     int leidas = 0;
+    informes::FechasDeColumna fechas(0);
     ASSERT_TRUE(b.paraCada(QStringLiteral("SELECT v FROM t ORDER BY rowid"), {}, [&](const db::Cursor& c) {
         // Read as a report reads them first: the value's kind is the
         // database's until a column is read as text.
         const QString fecha = informes::textoFecha(c, 0);
+        EXPECT_EQ(fechas.texto(c), fecha) << "row after row as each alone";
         const QString texto = informes::textoDe(c, 0);
         const QVariant valor = c.valor(0);
         const QString esperada = c.esNulo(0) ? QString() : c.texto(0);

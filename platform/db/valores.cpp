@@ -49,9 +49,18 @@ void fechaDe(qint64 juliano, int* ano, int* mes, int* dia) {
     *ano = int(era * 400 + deEra) + (*mes <= 2 ? 1 : 0);
 }
 
-// The stored form, of UTF-16 units or of bytes alike.
+// The stored form's fields, of UTF-16 units or of bytes alike: a day that
+// exists from the year 100 (before it no date, as for a typed one) and, in
+// the long form, a time that exists.
+struct Guardado {
+    int ano = 0, mes = 0, dia = 0;
+    int hora = 0, minuto = 0, segundo = 0;
+    bool conHora = false;
+    QDate fecha() const { return QDate::fromJulianDay(julianoDe(ano, mes, dia)); }
+};
+
 template <typename Letra>
-std::optional<DiaGuardado> leeDiaGuardado(const Letra* t, qsizetype n) {
+std::optional<Guardado> leeGuardado(const Letra* t, qsizetype n) {
     if (n != 10 && n != 19)
         return std::nullopt;
     if (t[4] != '-' || t[7] != '-')
@@ -68,18 +77,25 @@ std::optional<DiaGuardado> leeDiaGuardado(const Letra* t, qsizetype n) {
         }
         return true;
     };
-    int a = 0, m = 0, d = 0;
-    // Years before 100 are no dates, as for a typed one.
-    if (!numero(0, 4, &a) || !numero(5, 2, &m) || !numero(8, 2, &d) || a < 100 || !QDate::isValid(a, m, d))
+    Guardado g;
+    if (!numero(0, 4, &g.ano) || !numero(5, 2, &g.mes) || !numero(8, 2, &g.dia) || g.ano < 100 ||
+        !QDate::isValid(g.ano, g.mes, g.dia))
         return std::nullopt;
-    DiaGuardado r{QDate::fromJulianDay(julianoDe(a, m, d))};
     if (n == 19) {
-        int h = 0, mi = 0, s = 0;
-        if (!numero(11, 2, &h) || !numero(14, 2, &mi) || !numero(17, 2, &s) || !QTime::isValid(h, mi, s))
+        if (!numero(11, 2, &g.hora) || !numero(14, 2, &g.minuto) || !numero(17, 2, &g.segundo) ||
+            !QTime::isValid(g.hora, g.minuto, g.segundo))
             return std::nullopt;
-        r.medianoche = h == 0 && mi == 0 && s == 0;
+        g.conHora = true;
     }
-    return r;
+    return g;
+}
+
+template <typename Letra>
+std::optional<DiaGuardado> leeDiaGuardado(const Letra* t, qsizetype n) {
+    const std::optional<Guardado> g = leeGuardado(t, n);
+    if (!g)
+        return std::nullopt;
+    return DiaGuardado{g->fecha(), g->hora == 0 && g->minuto == 0 && g->segundo == 0};
 }
 
 }  // namespace
@@ -137,7 +153,7 @@ TextoCorto diaListadoCorto(const QDate& d) {
     return r;
 }
 
-QDateTime fechaDe(const QVariant& valor) {
+QDateTime fechaPorPatrones(const QVariant& valor) {
     if (!valor.isValid() || valor.isNull())
         return QDateTime();
     switch (valor.typeId()) {
@@ -158,6 +174,24 @@ QDateTime fechaDe(const QVariant& valor) {
             f = d.startOfDay();
     }
     return f;
+}
+
+QDateTime fechaDe(const QVariant& valor) {
+    // The stored form read from its digits, in local time as the patterns
+    // read it (a day alone from its start): they parse themselves on every
+    // call, and a report reads a date per row. A time the zone skips is
+    // left to them, whose invalid value differs.
+    if (valor.typeId() == QMetaType::QString) {
+        const QString* t = static_cast<const QString*>(valor.constData());
+        if (const std::optional<Guardado> g = leeGuardado(t->utf16(), t->size())) {
+            if (!g->conHora)
+                return g->fecha().startOfDay();
+            const QDateTime f(g->fecha(), QTime(g->hora, g->minuto, g->segundo));
+            if (f.isValid())
+                return f;
+        }
+    }
+    return fechaPorPatrones(valor);
 }
 
 QVariant valorParaBase(const QVariant& valor) {

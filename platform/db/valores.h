@@ -44,6 +44,9 @@ QString textoFecha(const QDateTime& fecha);
 // A stored date back: accepts "yyyy-MM-dd hh:mm:ss", "yyyy-MM-ddThh:mm:ss"
 // and "yyyy-MM-dd"; an invalid QDateTime for Null or anything else.
 QDateTime fechaDe(const QVariant& valor);
+// The same read by its patterns alone, as fechaDe() reads every form but
+// the stored one: one value for every form (tests compare the two).
+QDateTime fechaPorPatrones(const QVariant& valor);
 
 // The one reading of a stored date's day, for code that reads many rows:
 // "yyyy-MM-dd" or "yyyy-MM-dd hh:mm:ss" (ASCII digits, a day and a time

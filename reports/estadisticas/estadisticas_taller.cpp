@@ -16,7 +16,19 @@ namespace estadisticas {
 
 namespace {
 
-QString dia(const QVariant& fecha) { return db::fechaDe(fecha).date().toString(QStringLiteral("yyyyMMdd")); }
+// The order's day as "yyyymmdd" and "dd/mm/yyyy", that of the general
+// reading of a date; a day of four-digit year written by hand, where
+// QDate::toString would ask the locale for every row.
+void diaDeLaOrden(const QVariant& fecha, FilaAparato* a) {
+    const QDate d = db::fechaDe(fecha).date();
+    if (d.isValid() && d.year() >= 100 && d.year() <= 9999) {
+        a->fecha = db::diaListado(d);
+        a->dia = a->fecha.mid(6, 4) + a->fecha.mid(3, 2) + a->fecha.left(2);
+        return;
+    }
+    a->dia = d.toString(QStringLiteral("yyyyMMdd"));
+    a->fecha = Basico::Fecha_Con_Barras(a->dia);
+}
 
 }  // namespace
 
@@ -54,8 +66,7 @@ Aparatos aparatos(const FiltrosAparatos& f) {
         return base.paraCada(sql, v, [&](const db::Cursor& c) {
             FilaAparato a;
             a.numero = c.entero(0);
-            a.dia = dia(c.valor(1));
-            a.fecha = Basico::Fecha_Con_Barras(a.dia);
+            diaDeLaOrden(c.valor(1), &a);
             a.aparato = c.texto(2) + QStringLiteral(" / ") + c.texto(3);
             a.reparacion = c.texto(4);
             if (!c.esNulo(5)) {

@@ -167,6 +167,28 @@ TEST_F(Estadisticas, Aparatos_OrdenTotalesYFiltros) {
     EXPECT_EQ(p.desde.month(), 1);
 }
 
+TEST_F(Estadisticas, Aparatos_CadaFormaDeFechaGuardada) {
+    // The day of each order as the general reading of a date gives it: the
+    // stored form with and without its time, the form with "T", a time that
+    // does not exist (no day: it sorts last).
+    const struct {
+        qint64 numero;
+        const char* fecha;
+    } reps[] = {{1, "2026-01-05 13:45:07"}, {2, "2026-01-06"}, {3, "2026-01-07T08:00:00"}, {4, "2026-01-08 25:00:00"},
+                {5, "2025-12-31 23:59:59"}};
+    for (const auto& r : reps) {
+        cabecera({"Reps", r.numero, "2026-01-01"});
+        db::Base b = deAno(2026);
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("UPDATE GralReps SET Fecha = ? WHERE Numero = ?"),
+                              {QString::fromLatin1(r.fecha), r.numero}));
+    }
+    QStringList dias;
+    for (const estadisticas::FilaAparato& f : estadisticas::aparatos({"", "", kCruce}).filas)
+        dias << QString::number(f.numero) + u'|' + f.dia + u'|' + f.fecha;
+    EXPECT_EQ(dias, (QStringList{"3|20260107|07/01/2026", "2|20260106|06/01/2026", "1|20260105|05/01/2026",
+                                 "5|20251231|31/12/2025", "4||//"}));
+}
+
 TEST_F(Estadisticas, Reparaciones_OrdenYTotalDeLoMostrado) {
     cabecera({"Reps", 3, "2025-12-16", "Cliente", {}, "", QStringLiteral("Ana"), 10.4});
     cabecera({"Reps", 5, "2025-12-18", "Cliente", {}, "", QStringLiteral("Luis"), 1.0});

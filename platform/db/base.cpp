@@ -650,15 +650,17 @@ QVariant Cursor::valor(int i) const {
 QByteArrayView Cursor::utf8(int i) const {
     if (!dentro(i))
         return {};
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_s, i));
-    return p ? QByteArrayView(p, sqlite3_column_bytes(m_s, i)) : QByteArrayView();
+    // The cell looked up once, as crudo() reads it: sqlite3_column_text and
+    // _bytes would each look it up again, and a long read takes several
+    // cells of every row.
+    sqlite3_value* x = sqlite3_column_value(m_s, i);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(x));
+    return p ? QByteArrayView(p, sqlite3_value_bytes(x)) : QByteArrayView();
 }
 
 QString Cursor::texto(int i) const {
-    if (!dentro(i))
-        return QString();
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_s, i));
-    return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_s, i)) : QString();
+    const QByteArrayView t = utf8(i);
+    return t.data() ? QString::fromUtf8(t) : QString();
 }
 
 Cursor::Crudo Cursor::crudo(int i) const {

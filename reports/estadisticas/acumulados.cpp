@@ -78,27 +78,29 @@ bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio) {
 namespace {
 
 // A plain decimal as the program writes amounts and units ("12.5", "-3",
-// "0,75"), up to 15 digits: its digits read as a whole number and divided
-// once by the power of ten, which gives the nearest double to the decimal,
-// as Val does; anything else is nothing here.
-std::optional<double> decimalSencillo(const QString& t) {
+// "0,75"), up to 15 digits, of UTF-16 units or of bytes alike: its digits
+// read as a whole number and divided once by the power of ten, which gives
+// the nearest double to the decimal, as Val does; anything else is nothing
+// here.
+template <typename Letra>
+std::optional<double> decimalSencillo(const Letra* t, qsizetype n) {
     static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     qsizetype i = 0;
-    const bool negativo = !t.isEmpty() && t.at(0) == u'-';
+    const bool negativo = n > 0 && t[0] == '-';
     if (negativo)
         ++i;
     quint64 mantisa = 0;
     int digitos = 0, decimales = 0;
     bool coma = false;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t.at(i).unicode();
-        if (c >= u'0' && c <= u'9') {
+    for (; i < n; ++i) {
+        const unsigned c = unsigned(t[i]);
+        if (c >= '0' && c <= '9') {
             if (++digitos > 15)
                 return std::nullopt;
-            mantisa = mantisa * 10 + quint64(c - u'0');
+            mantisa = mantisa * 10 + quint64(c - '0');
             decimales += coma;
-        } else if ((c == u'.' || c == u',') && !coma) {
+        } else if ((c == '.' || c == ',') && !coma) {
             coma = true;
         } else {
             return std::nullopt;
@@ -110,26 +112,94 @@ std::optional<double> decimalSencillo(const QString& t) {
     return negativo ? -v : v;
 }
 
+// The bytes that key a text as the text it decodes to: UTF-8 that decodes
+// back to itself is its own key; malformed bytes, and a leading byte-order
+// mark, which the decoding drops, are keyed by the decoded text's bytes
+// (into `copia`).
+QByteArrayView claveUtf8(QByteArrayView b, QByteArray* copia) {
+    if (b.isValidUtf8() && !b.startsWith("\xEF\xBB\xBF"))
+        return b;
+    *copia = QString::fromUtf8(b).toUtf8();
+    return *copia;
+}
+
 }  // namespace
 
 double numeroLinea(const QString& texto) {
     // Every line of a year's statistics reads three of them.
-    if (const std::optional<double> v = decimalSencillo(texto))
+    if (const std::optional<double> v = decimalSencillo(texto.utf16(), texto.size()))
         return *v;
     QString t = texto;
     t.replace(u',', u'.');
     return vb::Val(t);
 }
 
-Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
-                                    const QString& total1, const QString& total2, bool deTicket) {
-    const double u = numeroLinea(unidades);
-    const double importe1 = deTicket ? Basico::baseTicket(numeroLinea(total1)) : numeroLinea(total1);
-    const double importe2 = deTicket ? Basico::baseTicket(numeroLinea(total2)) : numeroLinea(total2);
-    const QString clave = m_clave == Clave::Codigo ? codigo : codigo + QChar(0) + concepto;
-    const auto it = m_indice.constFind(clave);
-    if (it != m_indice.constEnd()) {
-        Articulo& a = m_articulos[*it];
+double numeroLinea(QByteArrayView utf8) {
+    if (const std::optional<double> v = decimalSencillo(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()))
+        return *v;
+    return numeroLinea(QString::fromUtf8(utf8));
+}
+
+size_t IndiceBytes::hashDe(QByteArrayView clave) {
+    return qHashBits(clave.data(), size_t(clave.size()));
+}
+
+qsizetype IndiceBytes::hueco(QByteArrayView clave, size_t hash) const {
+    // Open addressing, probing the next slot: the table is kept at most
+    // half full.
+    const qsizetype mascara = m_tabla.size() - 1;
+    for (qsizetype i = qsizetype(hash) & mascara;; i = (i + 1) & mascara) {
+        const int n = m_tabla.at(i);
+        if (n < 0)
+            return i;
+        const Entrada& c = m_claves.at(n);
+        if (c.hash == hash && QByteArrayView(m_bytes.constData() + c.inicio, c.largo) == clave)
+            return i;
+    }
+}
+
+int IndiceBytes::busca(QByteArrayView clave) const {
+    if (m_tabla.isEmpty())
+        return -1;
+    const int n = m_tabla.at(hueco(clave, hashDe(clave)));
+    return n < 0 ? -1 : m_claves.at(n).posicion;
+}
+
+void IndiceBytes::anade(QByteArrayView clave, int posicion) {
+    if (2 * (m_claves.size() + 1) > m_tabla.size())
+        crece();
+    const size_t hash = hashDe(clave);
+    m_tabla[hueco(clave, hash)] = int(m_claves.size());
+    m_claves.append({hash, m_bytes.size(), clave.size(), posicion});
+    m_bytes.append(clave);
+}
+
+void IndiceBytes::crece() {
+    m_tabla = QList<int>(std::max<qsizetype>(64, 2 * m_tabla.size()), -1);
+    const qsizetype mascara = m_tabla.size() - 1;
+    for (qsizetype n = 0; n < m_claves.size(); ++n) {
+        qsizetype i = qsizetype(m_claves.at(n).hash) & mascara;
+        while (m_tabla.at(i) >= 0)
+            i = (i + 1) & mascara;
+        m_tabla[i] = int(n);
+    }
+}
+
+Articulo* Acumulados::anadeArticulo(const LineaUtf8& l, bool deTicket) {
+    const double u = numeroLinea(l.unidades);
+    const double importe1 = deTicket ? Basico::baseTicket(numeroLinea(l.total1)) : numeroLinea(l.total1);
+    const double importe2 = deTicket ? Basico::baseTicket(numeroLinea(l.total2)) : numeroLinea(l.total2);
+    QByteArray copiaCodigo, copiaConcepto;
+    const QByteArrayView codigo = claveUtf8(l.codigo, &copiaCodigo);
+    QByteArrayView clave = codigo;
+    if (m_clave == Clave::CodigoConcepto) {
+        const QByteArrayView concepto = claveUtf8(l.concepto, &copiaConcepto);
+        m_claveLinea.resize(0);
+        m_claveLinea.append(codigo).append('\0').append(concepto);
+        clave = m_claveLinea;
+    }
+    if (const int n = m_indice.busca(clave); n >= 0) {
+        Articulo& a = m_articulos[n];
         a.unidades += u;
         a.importe1 += importe1;
         a.importe2 += importe2;
@@ -138,14 +208,21 @@ Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidad
     if (u == 0)
         return nullptr;
     Articulo a;
-    a.codigo = codigo;
-    a.concepto = concepto;
+    a.codigo = QString::fromUtf8(l.codigo);
+    a.concepto = QString::fromUtf8(l.concepto);
     a.unidades = u;
     a.importe1 = importe1;
     a.importe2 = importe2;
-    m_indice.insert(clave, int(m_articulos.size()));
+    m_indice.anade(clave, int(m_articulos.size()));
     m_articulos.append(std::move(a));
     return &m_articulos.last();
+}
+
+Articulo* Acumulados::anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
+                                    const QString& total1, const QString& total2, bool deTicket) {
+    const QByteArray c = codigo.toUtf8(), u = unidades.toUtf8(), n = concepto.toUtf8(), t1 = total1.toUtf8(),
+                     t2 = total2.toUtf8();
+    return anadeArticulo(LineaUtf8{c, u, n, t1, t2}, deTicket);
 }
 
 void Acumulados::anadeManoObra(double horas, const QString& nombre, double importe) {

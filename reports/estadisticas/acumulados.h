@@ -10,6 +10,8 @@
 #include "platform/db/base.h"
 #include "platform/db/resultado.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -68,6 +70,7 @@ bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio);
 // A number of a line's text column (units, line totals): the number at its
 // start, blanks ignored, with "." or "," as the decimal point; 0 when none.
 double numeroLinea(const QString& texto);
+double numeroLinea(QByteArrayView utf8);  // the same text's UTF-8 bytes
 
 // An article code as lookups compare it (case aside), for the maps of Arts
 // the computations read once.
@@ -97,6 +100,37 @@ struct ManoObra {
 // code and concept (article sales), compared exactly.
 enum class Clave { Codigo, CodigoConcepto };
 
+// A document line's cells as the database hands them over, in UTF-8 (valid
+// while the row is read).
+struct LineaUtf8 {
+    QByteArrayView codigo, unidades, concepto, total1, total2;
+};
+
+// Positions by a key of bytes, for keys met a hundred thousand times: the
+// keys lie in one block and the table holds positions only, so that a key
+// costs no allocation of its own and a look-up reads no scattered node.
+class IndiceBytes {
+public:
+    // The position of `clave`, or -1.
+    int busca(QByteArrayView clave) const;
+    // Adds `clave` (not yet there) at `posicion`.
+    void anade(QByteArrayView clave, int posicion);
+
+private:
+    struct Entrada {
+        size_t hash;
+        qsizetype inicio, largo;
+        int posicion;
+    };
+    static size_t hashDe(QByteArrayView clave);
+    qsizetype hueco(QByteArrayView clave, size_t hash) const;
+    void crece();
+
+    QByteArray m_bytes;           // every key, one after another
+    QList<Entrada> m_claves;      // in the order added
+    QList<int> m_tabla;           // index into m_claves, -1 empty; a power of two long
+};
+
 // The lists in the order their keys were first met. A line whose key has no
 // entry yet and whose quantity is 0 adds nothing (neither its amounts); once
 // the entry exists, such lines add their amounts.
@@ -107,7 +141,11 @@ public:
     // The entry made, or nullptr when the line made none (found or dropped).
     // A till ticket's line (`deTicket`) holds its amounts with the first
     // tax: they are added as its base (Basico::baseTicket), as every other
-    // kind's lines hold them.
+    // kind's lines hold them. Lines are keyed on their bytes, compared as
+    // the texts they decode to; the entry's texts are made only when it is
+    // made (a year's statistics read a hundred thousand lines for a few
+    // thousand entries).
+    Articulo* anadeArticulo(const LineaUtf8& linea, bool deTicket = false);
     Articulo* anadeArticulo(const QString& codigo, const QString& unidades, const QString& concepto,
                             const QString& total1, const QString& total2, bool deTicket = false);
     void anadeManoObra(double horas, const QString& nombre, double importe);
@@ -118,7 +156,8 @@ public:
 private:
     Clave m_clave;
     QList<Articulo> m_articulos;
-    QHash<QString, int> m_indice;
+    IndiceBytes m_indice;             // by the key's UTF-8 bytes
+    QByteArray m_claveLinea;          // room where a line's key is put together
     QList<ManoObra> m_obra;
     QHash<QString, int> m_indiceObra;
 };
@@ -146,3 +185,6 @@ struct Totales {
 Totales totales(const Acumulados& a, const QString& moneda);
 
 }  // namespace estadisticas
+
+// A year's list grows by moving its memory, not entry by entry.
+Q_DECLARE_TYPEINFO(estadisticas::Articulo, Q_RELOCATABLE_TYPE);

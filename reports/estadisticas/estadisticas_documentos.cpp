@@ -105,25 +105,27 @@ Citados articulosCitados(const FiltrosVentas& f) {
 namespace {
 
 // The lines and labour of one kind in every year of the period into `a`;
-// `linea` decides per line (header's Envio, code) and may fill the entry made;
-// a ticket's lines count net of their tax.
+// `cuentaLinea` decides per line (its row: the header's Envio, the code) and
+// `cuentaObra` per labour line (the header's Envio), none counting all;
+// `completa` may fill the entry a line made; a ticket's lines count net of
+// their tax.
 db::Resultado acumula(const QString& tipo, const Sentencias& s, const Periodo& p, Acumulados& a,
-                      const std::function<bool(const QVariant& envio, const QString& codigo)>& cuenta,
-                      const std::function<void(Articulo&)>& completa, bool obraPorEnvio) {
+                      const std::function<bool(const db::Cursor& linea)>& cuentaLinea,
+                      const std::function<bool(const QVariant& envio)>& cuentaObra,
+                      const std::function<void(Articulo&)>& completa) {
     const bool deTicket = tipo == QLatin1String("Ticket");
     return recorreAnos(p, [&](db::Base& base, int) {
         const bool lineas = base.paraCada(s.lineas, s.valores, [&](const db::Cursor& c) {
-            const QString codigo = c.texto(1);
-            if (!cuenta(c.valor(0), codigo))
+            if (cuentaLinea && !cuentaLinea(c))
                 return;
-            if (Articulo* nuevo = a.anadeArticulo(codigo, c.texto(2), c.texto(3), c.texto(4), c.texto(5), deTicket))
+            if (Articulo* nuevo = a.anadeArticulo({c.utf8(1), c.utf8(2), c.utf8(3), c.utf8(4), c.utf8(5)}, deTicket))
                 if (completa)
                     completa(*nuevo);
         });
         if (!lineas)
             return false;
         return base.paraCada(s.obra, s.valores, [&](const db::Cursor& c) {
-            if (obraPorEnvio && !cuenta(c.valor(0), QString()))
+            if (cuentaObra && !cuentaObra(c.valor(0)))
                 return;
             a.anadeManoObra(c.esNulo(2) ? 0 : c.real(2), c.texto(1), c.esNulo(3) ? 0 : c.real(3));
         });
@@ -136,9 +138,13 @@ Documentos documentos(const PeticionDocumentos& p) {
     Documentos d{db::Resultado::bien(), Acumulados(Clave::Codigo)};
     const Sentencias s = sentencias(p.tipo, p.periodo, p.nombre, QString(), false);
     const QString tipoEnvio = p.tipoEnvio;
-    d.resultado = acumula(
-        p.tipo, s, p.periodo, d.acumulados,
-        [&tipoEnvio](const QVariant& envio, const QString&) { return cuentaTipoEnvio(envio, tipoEnvio); }, {}, true);
+    std::function<bool(const QVariant&)> cuenta;
+    if (!tipoEnvio.isEmpty())
+        cuenta = [&tipoEnvio](const QVariant& envio) { return cuentaTipoEnvio(envio, tipoEnvio); };
+    std::function<bool(const db::Cursor&)> cuentaLinea;
+    if (cuenta)
+        cuentaLinea = [&cuenta](const db::Cursor& c) { return cuenta(c.valor(0)); };
+    d.resultado = acumula(p.tipo, s, p.periodo, d.acumulados, cuentaLinea, cuenta, {});
     if (!d.resultado)
         d.acumulados = Acumulados(Clave::Codigo);
     return d;
@@ -152,17 +158,16 @@ Documentos articulosVendidos(const FiltrosVentas& f) {
     if (!d.resultado)
         return d;
     const QHash<QString, int>& porCodigo = m.porCodigo;
-    const bool filtra = f.filtraArticulos();
-    auto cumple = [&](const QVariant&, const QString& codigo) {
-        if (!filtra)
-            return true;
-        const auto it = porCodigo.constFind(claveCodigo(codigo));
-        if (it == porCodigo.constEnd())
-            return false;
-        const DatosArticulo& a = m.filas.at(*it);
-        return contiene(a.concepto, a.nulos[0], f.concepto) && contiene(a.marca, a.nulos[1], f.marca) &&
-               contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
-    };
+    std::function<bool(const db::Cursor&)> cumple;
+    if (f.filtraArticulos())
+        cumple = [&](const db::Cursor& c) {
+            const auto it = porCodigo.constFind(claveCodigo(c.texto(1)));
+            if (it == porCodigo.constEnd())
+                return false;
+            const DatosArticulo& a = m.filas.at(*it);
+            return contiene(a.concepto, a.nulos[0], f.concepto) && contiene(a.marca, a.nulos[1], f.marca) &&
+                   contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
+        };
     auto completa = [&](Articulo& x) {
         const QString clave = claveCodigo(x.codigo);
         const int n = porCodigo.value(clave, m.porReferencia.value(clave, -1));
@@ -175,7 +180,7 @@ Documentos articulosVendidos(const FiltrosVentas& f) {
     };
     for (const QString& tipo : tiposVentas()) {
         const Sentencias s = sentencias(tipo, f.periodo, f.cliente, f.dependiente, true);
-        d.resultado = acumula(tipo, s, f.periodo, d.acumulados, cumple, completa, false);
+        d.resultado = acumula(tipo, s, f.periodo, d.acumulados, cumple, {}, completa);
         if (!d.resultado) {
             d.acumulados = Acumulados(Clave::CodigoConcepto);
             return d;

@@ -41,6 +41,67 @@ TEST(Acumulados, NumerosDeLinea) {
         }
     }
     EXPECT_EQ(estadisticas::numeroLinea(QStringLiteral("1234567890123,45")), vb::Val(QStringLiteral("1234567890123.45")));
+    // The bytes of a cell read as its text does, those of a plain decimal
+    // and of anything else.
+    for (const auto& c : casos)
+        EXPECT_EQ(estadisticas::numeroLinea(QByteArrayView(c.texto)), estadisticas::numeroLinea(QString::fromUtf8(c.texto)))
+            << c.texto;
+    for (const char* t : {"12.005", "-0.125", "1234567890123456", "123456789012345", "0,000001", "½", "1\xC2\xA0" "5", "\xff" "3"})
+        EXPECT_EQ(estadisticas::numeroLinea(QByteArrayView(t)), estadisticas::numeroLinea(QString::fromUtf8(t))) << t;
+}
+
+// Lines keyed on the bytes the database hands over make the entries that
+// keying on the texts they decode to made: malformed sequences (each a
+// replacement character), a leading byte-order mark (dropped), an embedded
+// zero, composed and decomposed letters, noncharacters. Each entry's texts
+// are those of the first line met; the quantities add up per text.
+TEST(Acumulados, LasLineasSeAgrupanPorElTextoQueDicenSusBytes) {
+    const QByteArray textos[] = {
+        "A", "a", "\xEF\xBB\xBF" "A", "\xEF\xBB\xBF", "", "\xff", "\xfe", "\xEF\xBF\xBD", "\xC0\x80",
+        "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\xC3", "\xC3\xB1", "n\xCC\x83", QByteArray("A\0B", 3), QByteArray("A\0", 2),
+        "\xEF\xBF\xBF", "\xEF\xBF\xBE", "A\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF" "A", "Motor", "MOTOR", "\xE2\x82\xAC",
+    };
+    for (const Clave clave : {Clave::Codigo, Clave::CodigoConcepto}) {
+        SCOPED_TRACE(clave == Clave::Codigo ? "code" : "code and concept");
+        Acumulados a(clave);
+        // The entries as the texts make them: key, then units and first texts.
+        QList<QString> claves;
+        QList<estadisticas::Articulo> esperados;
+        double u = 1;
+        for (const QByteArray& codigo : textos)
+            for (const QByteArray& concepto : {QByteArray("x"), QByteArray("\xff"), QByteArray("\xfe"), codigo}) {
+                const QString c = QString::fromUtf8(codigo), n = QString::fromUtf8(concepto);
+                const QString k = clave == Clave::Codigo ? c : c + QChar(0) + n;
+                const QByteArray unidades = QByteArray::number(u);
+                a.anadeArticulo({codigo, unidades, concepto, "1", "2"});
+                if (const qsizetype i = claves.indexOf(k); i >= 0) {
+                    esperados[i].unidades += u;
+                } else {
+                    claves << k;
+                    esperados.append({c, n, {}, {}, {}, u, 1, 2});
+                }
+                u += 1;
+            }
+        ASSERT_EQ(a.articulos().size(), esperados.size());
+        for (qsizetype i = 0; i < esperados.size(); ++i) {
+            SCOPED_TRACE(esperados.at(i).codigo.toStdString());
+            EXPECT_EQ(a.articulos().at(i).codigo, esperados.at(i).codigo);
+            EXPECT_EQ(a.articulos().at(i).concepto, esperados.at(i).concepto);
+            EXPECT_EQ(a.articulos().at(i).unidades, esperados.at(i).unidades);
+        }
+    }
+    // Thousands of codes, met again in the other order, as the index grows.
+    Acumulados muchos(Clave::Codigo);
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int i = 0; i < 5000; ++i) {
+            const QByteArray codigo = QByteArray::number(vuelta == 0 ? i : 4999 - i);
+            muchos.anadeArticulo({codigo, "1", codigo, "1", "1"});
+        }
+    ASSERT_EQ(muchos.articulos().size(), 5000);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(muchos.articulos().at(i).codigo, QString::number(i));
+        ASSERT_EQ(muchos.articulos().at(i).unidades, 2);
+    }
 }
 
 TEST(Acumulados, CeroUnidadesYClave) {

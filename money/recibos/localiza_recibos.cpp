@@ -150,8 +150,22 @@ Resultado busca(const QDate& desde, const QDate& hasta, const QString& pagador) 
     b.ordenDelLlamante = true;
     std::vector<localizador::OrdenValor> orden;
     const auto textos = std::make_shared<std::string>();
+    // Room for the whole list made as the second year begins, the first
+    // year's rows as many times as years remain: fifty thousand rows and
+    // their texts would otherwise be copied each time their room doubles.
+    int primerAno = 0;
+    bool reservado = false;
     r.resultado = localizador::buscaEnAnos(descripcion(), b,
-                                           [&r, &textos, &orden](const db::Cursor& c, int ano) {
+                                           [&](const db::Cursor& c, int ano) {
+        if (primerAno == 0)
+            primerAno = ano;
+        if (!reservado && ano != primerAno) {
+            reservado = true;
+            const size_t veces = size_t(std::max(0, hasta.year() - ano + 1)) + 1;
+            r.filas.reserve(r.filas.size() * qsizetype(veces));
+            textos->reserve(textos->size() * veces);
+            orden.reserve(orden.size() * veces);
+        }
         orden.push_back(localizador::OrdenValor::de(c, 0));
         std::optional<float> importe;
         if (const db::Cursor::Tipo t = c.tipo(3); t == db::Cursor::Tipo::Real || t == db::Cursor::Tipo::Entero)

@@ -7,6 +7,7 @@
 #include "documents/almacen/enlaces_documento.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/funciones_sqlite.h"
+#include "platform/db/texto_es.h"
 #include "platform/db/valores.h"
 #include "platform/vb/numeros.h"
 
@@ -183,6 +184,32 @@ void IndiceBytes::crece() {
             i = (i + 1) & mascara;
         m_tabla[i] = int(n);
     }
+}
+
+void pliegaUtf8(QByteArrayView t, QByteArray* destino) {
+    // Latin-1's capitals (but the sign of multiplication) fold to the
+    // letter 32 further; the micro sign to the Greek mu; nothing else in it
+    // changes. Anything beyond, or bytes that are no such letters, go the
+    // whole way.
+    destino->resize(t.size());
+    char* d = destino->data();
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            d[j++] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        const auto s = i + 1 < t.size() ? static_cast<unsigned char>(t[i + 1]) : 0;
+        if ((c != 0xC2 && c != 0xC3) || s < 0x80 || s > 0xBF || (c == 0xC2 && s == 0xB5)) {
+            *destino = db::pliega(QString::fromUtf8(t)).toUtf8();
+            return;
+        }
+        d[j++] = char(c);
+        d[j++] = char(c == 0xC3 && s <= 0x9E && s != 0x97 ? s + 32 : s);
+        ++i;
+    }
+    destino->resize(j);
 }
 
 Articulo* Acumulados::anadeArticulo(const LineaUtf8& l, bool deTicket) {

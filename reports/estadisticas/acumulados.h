@@ -72,6 +72,11 @@ bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio);
 double numeroLinea(const QString& texto);
 double numeroLinea(QByteArrayView utf8);  // the same text's UTF-8 bytes
 
+// A name's UTF-8 bytes folded as db::pliega folds its text, into `destino`
+// (the fold's UTF-8): a name of Latin-1 letters folded byte by byte, any
+// other through pliega. Names compare by it without a text made for each.
+void pliegaUtf8(QByteArrayView utf8, QByteArray* destino);
+
 // An article code as lookups compare it (case aside), for the maps of Arts
 // the computations read once.
 inline QString claveCodigo(const QString& codigo) { return codigo.toCaseFolded(); }

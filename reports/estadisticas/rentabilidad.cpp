@@ -57,8 +57,10 @@ QString Volumen::textoTotal() const { return monedas::Formato_Moneda_Final(Basic
 Volumen volumen(const FiltrosVolumen& f) {
     monedas::relee();  // the currency settings read once
     Volumen r;
-    // The volume of each client name (folded as the names compare).
-    QHash<QString, double> porNombre;
+    // The volume of each client name (folded as the names compare, its
+    // UTF-8 bytes).
+    QHash<QByteArray, double> porNombre;
+    QByteArray clave;
     db::Parametros v = valoresPeriodo(f.periodo);
     if (!f.pago.isEmpty())
         v << f.pago << QStringLiteral("0") + f.pago << QStringLiteral("1") + f.pago;
@@ -67,8 +69,10 @@ Volumen volumen(const FiltrosVolumen& f) {
             // A ticket's stored base is its total (it stores no rate).
             const bool netea = f.base && tipo == QLatin1String("Ticket");
             const bool ok = base.paraCada(sqlVolumen(tipo, f.base, !f.pago.isEmpty()), v, [&](const db::Cursor& c) {
-                if (!c.esNulo(0) && !c.esNulo(1))
-                    porNombre[db::pliega(c.texto(0))] += netea ? Basico::baseTicket(c.real(1)) : c.real(1);
+                if (!c.esNulo(0) && !c.esNulo(1)) {
+                    pliegaUtf8(c.utf8(0), &clave);
+                    porNombre[clave] += netea ? Basico::baseTicket(c.real(1)) : c.real(1);
+                }
             });
             if (!ok)
                 return false;
@@ -82,11 +86,11 @@ Volumen volumen(const FiltrosVolumen& f) {
         r.resultado = a;
         return r;
     }
-    QSet<QString> contados;
+    QSet<QByteArray> contados;
     const bool ok = ventas.paraCada(sqlClientesVolumen(f.orden), {}, [&](const db::Cursor& c) {
         if (c.esNulo(1))
             return;
-        const QString clave = db::pliega(c.texto(1));
+        pliegaUtf8(c.utf8(1), &clave);
         const double importe = porNombre.value(clave);
         if (importe == 0)
             return;

@@ -8,6 +8,7 @@
 #include "tests/common/entorno_prueba.h"
 
 #include "platform/db/base.h"
+#include "platform/db/texto_es.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,24 @@ TEST(Acumulados, OrdenesEstablesConElUltimoPrimero) {
     for (int i : estadisticas::ordenArticulos(a.articulos(), estadisticas::Orden::Concepto))
         porConcepto << a.articulos().at(i).codigo;
     EXPECT_EQ(porConcepto, (QStringList{"2", "4", "5", "1", "3"}));
+}
+
+// A name's bytes fold to the bytes of its folded text: every Latin-1 letter
+// among capitals and small ones, letters beyond it, malformed and cut
+// sequences, a byte-order mark.
+TEST(Acumulados, UnNombreSePliegaEnSusBytesComoSuTexto) {
+    QList<QByteArray> nombres;
+    for (char16_t u = 0; u < 0x100; ++u)
+        nombres << (QStringLiteral("Aa") + QChar(u) + QStringLiteral("Zz")).toUtf8() << QString(QChar(u)).toUtf8();
+    for (const char* n : {"López Jiménez, Rosa", "PEÑA", "ÁLVAREZ ÑÚÑEZ", "Łukasz", "ŞAHİN", "ẞ", "ΣΊΣΥΦΟΣ", "€uro",
+                          "\xEF\xBB\xBF" "Ana", "\xff" "Ana", "Ana\xC3", "\xC3" "A", "\xC0\x80", "\xED\xA0\x80", ""})
+        nombres << QByteArray(n);
+    nombres << QByteArray("A\0B", 3);
+    QByteArray pliegue;
+    for (const QByteArray& n : nombres) {
+        estadisticas::pliegaUtf8(n, &pliegue);
+        EXPECT_EQ(pliegue, db::pliega(QString::fromUtf8(n)).toUtf8()) << n.toHex().toStdString();
+    }
 }
 
 TEST(Acumulados, TotalesVacios) {

@@ -188,9 +188,9 @@ void IndiceBytes::crece() {
 
 void pliegaUtf8(QByteArrayView t, QByteArray* destino) {
     // Latin-1's capitals (but the sign of multiplication) fold to the
-    // letter 32 further; the micro sign to the Greek mu; nothing else in it
-    // changes. Anything beyond, or bytes that are no such letters, go the
-    // whole way.
+    // letter 32 further and nothing else in it changes, but the micro sign,
+    // which folds to the Greek mu: that sign, anything beyond Latin-1 and
+    // bytes that are no such letters go the whole way.
     destino->resize(t.size());
     char* d = destino->data();
     qsizetype j = 0;

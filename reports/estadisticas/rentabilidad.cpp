@@ -193,7 +193,7 @@ private:
 };
 
 struct Maestros {
-    QHash<QString, DatosVenta> articulos;            // by folded code, the first
+    QHash<QByteArray, DatosVenta> articulos;         // by folded code (pliegaUtf8), the first
     QHash<QString, QList<Ficha>> clientes;         // by folded name, in file order
     QHash<QString, Ficha> proveedores;             // by folded name, the first
     QSet<qint64> clientesLeidos;                    // rowids already in `clientes`
@@ -203,9 +203,10 @@ struct Maestros {
 // What one year's documents name of the masters that `m` lacks yet, from
 // that year's connection (Ventas.mdb attached).
 bool leeMaestros(db::Base& base, const SentenciasRenta& s, Maestros* m) {
-    bool ok = base.paraCada(s.articulos, s.valoresCitados, [m](const db::Cursor& c) {
+    QByteArray k;
+    bool ok = base.paraCada(s.articulos, s.valoresCitados, [m, &k](const db::Cursor& c) {
         // Every article of a code named comes, in the file's order.
-        const QString k = claveCodigo(c.texto(1));
+        pliegaUtf8(c.utf8(1), &k);
         if (!m->articulos.contains(k))
             m->articulos.insert(k, DatosVenta{c.esNulo(2) ? 0 : c.real(2), c.texto(3), c.esNulo(3)});
     });
@@ -270,7 +271,7 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
         const QString nombre = nombreAgrupado(f.agrupa, cliente, *ficha);
         return nombre.isEmpty() ? varios : filas.fila(nombre, *ficha);
     };
-    auto filaProveedor = [&](QHash<QString, DatosVenta>::const_iterator it) -> int {
+    auto filaProveedor = [&](QHash<QByteArray, DatosVenta>::const_iterator it) -> int {
         if (it == m.articulos.constEnd() || it->sinProveedor || it->proveedor.isEmpty())
             return varios;
         const Ficha ficha = m.proveedores.value(db::pliega(it->proveedor));
@@ -280,6 +281,7 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
     // The party of a header is decided once, at its first row.
     qint64 cabeceraActual = -1;
     int filaActual = varios;
+    QByteArray codigo;  // a line's folded code
     r.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) {
         if (!leeMaestros(base, s, &m))
             return false;
@@ -296,9 +298,9 @@ Rentabilidad rentabilidad(const FiltrosRenta& f) {
                 }
                 if (c.esNulo(7) && c.esNulo(5) && c.esNulo(6))
                     return;  // a header without lines: its row made, nothing added
-                const QString codigo = c.texto(5);
                 double venta = vb::Val(c.texto(7));
-                const auto art = m.articulos.constFind(claveCodigo(codigo));
+                pliegaUtf8(c.utf8(5), &codigo);
+                const auto art = m.articulos.constFind(codigo);
                 double coste = (art == m.articulos.constEnd() ? 0 : art->coste) * vb::Val(c.texto(6));
                 // The document's own rates; a ticket stores none (0), its
                 // amounts include the first tax in force.

@@ -103,6 +103,20 @@ TEST_F(Rentabilidad, TasasDelDocumento_ConYSinBase) {
     Basico::Tipos_Impuestos[1] = antes;
 }
 
+TEST_F(Rentabilidad, ElCodigoDeLaLineaHallaSuArticuloSinMirarMayusculas) {
+    // Capitals aside, Spanish ones too; an accent counts.
+    articuloFicha("ÁB-Ñ", "Artículo", QVariant(), QVariant(), 2, QStringLiteral("Prov"));
+    cliente(QStringLiteral("Ana"), "C1");
+    cabecera({"Fact", 1, "2026-05-03", "Ana", {}, "", {}, {}, 15, 0});
+    linea("2026.mdb", "Fact", 1, "", QStringLiteral("áb-ñ"), "2", "Artículo", "10");
+    linea("2026.mdb", "Fact", 1, "", QStringLiteral("AB-N"), "1", "Otro", "5");
+    estadisticas::FiltrosRenta f;
+    f.periodo = kMayo;
+    EXPECT_EQ(renta(f), (QStringList{"Ana|15|4|11|100", "Varios|0|0|0|0"}));
+    f.parte = Parte::Proveedores;
+    EXPECT_EQ(renta(f), (QStringList{"Prov|10|4|6|66.66", "Varios|5|0|5|33.33"}));
+}
+
 TEST_F(Rentabilidad, Umbral_Varios_Porcentajes_YPartes) {
     articuloFicha("A", "Artículo", QVariant(), QVariant(), 1, QStringLiteral("Prov A"));
     articuloFicha("B", "Otro", QVariant(), QVariant(), 1, QStringLiteral(""));

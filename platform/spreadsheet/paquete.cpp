@@ -178,6 +178,18 @@ qsizetype ParteLeida::lee(char* destino, qsizetype maximo) {
     }
 }
 
+void ParteLeida::reinicia() {
+    if (m_z) {
+        if (inflateReset(m_z.get()) != Z_OK)
+            rota(QStringLiteral("no se puede descomprimir entera"));
+        m_z->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_entrada));
+        m_z->avail_in = m_comprimido;
+    }
+    m_salidos = 0;
+    m_suma = 0;
+    m_acabada = false;
+}
+
 void ParteLeida::acaba() {
     char resto[16384];
     while (lee(resto, sizeof resto) > 0) {

@@ -71,6 +71,8 @@ public:
     // The rest passed over, checked as lee checks it: a reading that stops
     // before the part's end still takes no damaged part.
     void acaba();
+    // Back to the part's first byte, to be read again.
+    void reinicia();
 
 private:
     [[noreturn]] void rota(const QString& como) const;

@@ -3,6 +3,8 @@
 #include "platform/spreadsheet/paquete.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -21,21 +23,32 @@ constexpr size_t kLote = 512;
 // Bytes of the part handed to the parser at a time.
 constexpr qsizetype kTrozo = 64 * 1024;
 
+std::atomic<bool> lectorPropio{true};
+
 }  // namespace
 
 Xml::Xml(const QByteArray& datos, const QString& parte)
-    : Xml(Fuente([datos, hecho = qsizetype(0)](char* destino, qsizetype maximo) mutable {
-              const qsizetype n = std::min(maximo, datos.size() - hecho);
-              std::memcpy(destino, datos.constData() + hecho, size_t(n));
-              hecho += n;
-              return n;
+    : Xml(Apertura([datos] {
+              return Fuente([datos, hecho = qsizetype(0)](char* destino, qsizetype maximo) mutable {
+                  const qsizetype n = std::min(maximo, datos.size() - hecho);
+                  std::memcpy(destino, datos.constData() + hecho, size_t(n));
+                  hecho += n;
+                  return n;
+              });
           }),
           parte) {}
 
 Xml::Xml(ParteLeida& leida, const QString& parte)
-    : Xml(Fuente([&leida](char* destino, qsizetype maximo) { return leida.lee(destino, maximo); }), parte) {}
+    : Xml(Apertura([&leida, primera = true]() mutable {
+              if (!primera)
+                  leida.reinicia();
+              primera = false;
+              return Fuente([&leida](char* destino, qsizetype maximo) { return leida.lee(destino, maximo); });
+          }),
+          parte) {}
 
-Xml::Xml(Fuente fuente, const QString& parte) : m_fuente(std::move(fuente)), m_parte(parte) {
+Xml::Xml(Apertura abre, const QString& parte) : m_abre(std::move(abre)), m_parte(parte) {
+    m_fuente = m_abre();
     m_parser = XML_ParserCreateNS(nullptr, kSeparador);
     if (!m_parser)
         throw std::bad_alloc();
@@ -47,7 +60,11 @@ Xml::Xml(Fuente fuente, const QString& parte) : m_fuente(std::move(fuente)), m_p
     // to an entity of a DTD elsewhere would be left out of its text.
     XML_SetStartDoctypeDeclHandler(m_parser, &Xml::dtd);
     m_tokens.reserve(kLote + 16);
+    if (lectorPropio.load(std::memory_order_relaxed))
+        m_propio = std::make_unique<Propio>();
 }
+
+bool Xml::usaLectorPropio(bool si) { return lectorPropio.exchange(si); }
 
 Xml::~Xml() { XML_ParserFree(m_parser); }
 
@@ -55,6 +72,30 @@ Xml::Tramo Xml::guarda(const char* s, size_t largo) {
     const Tramo t{std::uint32_t(m_bytes.size()), std::uint32_t(largo)};
     m_bytes.append(s, largo);
     return t;
+}
+
+// Past the separator of "namespace\x01local"; 0 for a name with no namespace.
+std::uint32_t Xml::localDe(Tramo t) const {
+    const void* sep = t.largo ? std::memchr(m_bytes.data() + t.desde, kSeparador, t.largo) : nullptr;
+    return sep ? std::uint32_t(static_cast<const char*>(sep) - (m_bytes.data() + t.desde) + 1) : 0;
+}
+
+// An element's start or end that our reader gave already.
+bool Xml::elementoSaltado() {
+    if (m_saltaElementos <= 0)
+        return false;
+    --m_saltaElementos;
+    return true;
+}
+
+// A text that our reader gave already.
+bool Xml::saltado() {
+    if (m_saltaHasta <= 0)
+        return false;
+    if (XML_GetCurrentByteIndex(m_parser) < m_saltaHasta)
+        return true;
+    m_saltaHasta = 0;
+    return false;
 }
 
 // No exception may cross the parser's C frames: a handler that fails keeps
@@ -73,13 +114,14 @@ void Xml::token(Token t) {
 
 void Xml::inicio(void* yo, const char* nombre, const char** atributos) {
     Xml& x = *static_cast<Xml*>(yo);
-    if (x.m_fallo)
+    if (x.m_fallo || x.elementoSaltado())
         return;
     try {
         Token t{Clase::Inicio, x.guarda(nombre, std::strlen(nombre)), std::uint32_t(x.m_atributos.size()), 0};
+        t.local = x.localDe(t.nombre);
         for (const char** a = atributos; a[0]; a += 2) {
             const Tramo n = x.guarda(a[0], std::strlen(a[0]));
-            x.m_atributos.push_back({n, x.guarda(a[1], std::strlen(a[1]))});
+            x.m_atributos.push_back({n, x.guarda(a[1], std::strlen(a[1])), x.localDe(n)});
             ++t.atributos;
         }
         x.token(t);
@@ -91,10 +133,12 @@ void Xml::inicio(void* yo, const char* nombre, const char** atributos) {
 
 void Xml::fin(void* yo, const char* nombre) {
     Xml& x = *static_cast<Xml*>(yo);
-    if (x.m_fallo)
+    if (x.m_fallo || x.elementoSaltado())
         return;
     try {
-        x.token({Clase::Fin, x.guarda(nombre, std::strlen(nombre))});
+        Token t{Clase::Fin, x.guarda(nombre, std::strlen(nombre))};
+        t.local = x.localDe(t.nombre);
+        x.token(t);
     } catch (...) {
         x.m_fallo = std::current_exception();
         x.para(true);
@@ -103,7 +147,7 @@ void Xml::fin(void* yo, const char* nombre) {
 
 void Xml::caracteres(void* yo, const char* s, int largo) {
     Xml& x = *static_cast<Xml*>(yo);
-    if (x.m_fallo || largo <= 0)
+    if (x.m_fallo || largo <= 0 || x.saltado())
         return;
     try {
         // The parser hands one text over in pieces (at each line, at each
@@ -139,6 +183,11 @@ bool Xml::rellena() {
     m_atributos.clear();
     m_bytes.clear();
     m_siguiente = 0;
+    if (m_propio) {
+        leePropio();
+        if (!m_tokens.empty())
+            return true;
+    }
     while (m_tokens.empty() && !m_acabado) {
         m_parado = false;
         XML_Status s;
@@ -178,27 +227,14 @@ bool Xml::siguiente() {
     return true;
 }
 
-namespace {
-
-// "namespace\x01local" as its two halves.
-std::string_view local(std::string_view completo) {
-    const size_t i = completo.rfind(kSeparador);
-    return i == std::string_view::npos ? completo : completo.substr(i + 1);
-}
-
-std::string_view espacioDe(std::string_view completo) {
-    const size_t i = completo.rfind(kSeparador);
-    return i == std::string_view::npos ? std::string_view() : completo.substr(0, i);
-}
-
-}  // namespace
-
 std::string_view Xml::nombre() const {
-    return m_actual && m_actual->clase != Clase::Texto ? local(de(m_actual->nombre)) : std::string_view();
+    return m_actual && m_actual->clase != Clase::Texto ? de(m_actual->nombre).substr(m_actual->local) : std::string_view();
 }
 
 std::string_view Xml::espacio() const {
-    return m_actual && m_actual->clase != Clase::Texto ? espacioDe(de(m_actual->nombre)) : std::string_view();
+    return m_actual && m_actual->clase != Clase::Texto && m_actual->local
+               ? de(m_actual->nombre).substr(0, m_actual->local - 1)
+               : std::string_view();
 }
 
 std::string_view Xml::texto() const { return esTexto() ? de(m_actual->nombre) : std::string_view(); }
@@ -209,7 +245,7 @@ const Xml::Atributo* Xml::buscaAtributo(std::string_view nombreLocal, std::strin
     for (std::uint32_t i = 0; i < m_actual->atributos; ++i) {
         const Atributo& a = m_atributos[m_actual->primerAtributo + i];
         const std::string_view n = de(a.nombre);
-        if (local(n) == nombreLocal && espacioDe(n) == ns)
+        if (n.substr(a.local) == nombreLocal && (a.local ? n.substr(0, a.local - 1) : std::string_view()) == ns)
             return &a;
     }
     return nullptr;
@@ -222,6 +258,639 @@ std::string_view Xml::atributo(std::string_view nombreLocal, std::string_view ns
 
 bool Xml::tieneAtributo(std::string_view nombreLocal, std::string_view ns) const {
     return buscaAtributo(nombreLocal, ns) != nullptr;
+}
+
+
+// Our own reader.
+
+namespace {
+
+// The bytes our reader knows: a name's first and other characters (ASCII
+// only), the blanks between a tag's parts (a carriage return, which XML
+// turns into a line feed, is left to expat), and those a text holds as
+// they are.
+constexpr unsigned char kInicioNombre = 1, kNombre = 2, kBlanco = 4, kLlano = 8, kValor = 16;
+
+constexpr std::array<unsigned char, 256> clases() {
+    std::array<unsigned char, 256> c{};
+    for (int i = 0x20; i < 0x7f; ++i)
+        c[size_t(i)] = kLlano;
+    c[size_t('<')] = c[size_t('&')] = c[size_t(']')] = 0;
+    c[size_t('\t')] = c[size_t('\n')] = kLlano | kBlanco;
+    c[size_t(' ')] |= kBlanco;
+    for (int i = 'a'; i <= 'z'; ++i)
+        c[size_t(i)] |= kInicioNombre | kNombre;
+    for (int i = 'A'; i <= 'Z'; ++i)
+        c[size_t(i)] |= kInicioNombre | kNombre;
+    c[size_t('_')] |= kInicioNombre | kNombre;
+    for (int i = '0'; i <= '9'; ++i)
+        c[size_t(i)] |= kNombre;
+    c[size_t('.')] |= kNombre;
+    c[size_t('-')] |= kNombre;
+    // Taken as they are in an attribute's value: its blanks become spaces.
+    for (int i = 0x20; i < 0x7f; ++i)
+        c[size_t(i)] |= kValor;
+    c[size_t('<')] &= ~kValor;
+    c[size_t('&')] &= ~kValor;
+    c[size_t('"')] &= ~kValor;
+    c[size_t('\'')] &= ~kValor;
+    return c;
+}
+constexpr std::array<unsigned char, 256> kClases = clases();
+
+inline bool es(char c, unsigned char clase) { return kClases[static_cast<unsigned char>(c)] & clase; }
+
+// What one piece of markup or text may take before expat is left to read
+// it: our reader holds a piece whole.
+constexpr size_t kMaxPieza = 1024 * 1024;
+// Attributes of one element our reader takes (each checked against the
+// others).
+constexpr size_t kMaxAtributosPropios = 32;
+
+constexpr std::string_view kEspacioXml = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kEspacioXmlns = "http://www.w3.org/2000/xmlns/";
+
+// A prefix beginning with "xml", any case: reserved, left to expat.
+bool prefijoReservado(std::string_view p) {
+    return p.size() >= 3 && (p[0] | 0x20) == 'x' && (p[1] | 0x20) == 'm' && (p[2] | 0x20) == 'l';
+}
+
+void anadeUtf8(std::string& d, std::uint32_t c) {
+    if (c < 0x80) {
+        d += char(c);
+    } else if (c < 0x800) {
+        d += char(0xc0 | (c >> 6));
+        d += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        d += char(0xe0 | (c >> 12));
+        d += char(0x80 | ((c >> 6) & 0x3f));
+        d += char(0x80 | (c & 0x3f));
+    } else {
+        d += char(0xf0 | (c >> 18));
+        d += char(0x80 | ((c >> 12) & 0x3f));
+        d += char(0x80 | ((c >> 6) & 0x3f));
+        d += char(0x80 | (c & 0x3f));
+    }
+}
+
+}  // namespace
+
+enum class Xml::Paso : std::uint8_t {
+    Hecho,  // a piece taken
+    Falta,  // the piece goes on past what has been read
+    Otro,   // left to expat
+};
+
+struct Xml::Propio {
+    std::string entrada;  // read and not yet taken, from `pos`
+    size_t pos = 0;
+    long long base = 0;  // the part's byte at entrada[0]
+    bool fuenteAcabada = false;
+    enum class Fase : std::uint8_t { Inicio, Prologo, Dentro, Despues } fase = Fase::Inicio;
+    // The open elements, innermost last: their names as written and as
+    // given, in `nombres`, and the namespace bindings before them.
+    struct Abierto {
+        size_t escrito, largoEscrito, dado, largoDado, enlaces;
+    };
+    std::vector<Abierto> abiertos;
+    std::string nombres;
+    struct Enlace {
+        std::string prefijo, uri;
+    };
+    std::vector<Enlace> enlaces;  // in force, innermost last
+    // The attributes of the tag being read, as written; their values in
+    // `valores`.
+    struct Crudo {
+        size_t nombre, largo, dosPuntos, valor, largoValor;
+    };
+    std::vector<Crudo> crudos;
+    std::string valores;
+
+    size_t quedan() const { return entrada.size() - pos; }
+    std::string_view tramo(size_t desde, size_t largo) const { return std::string_view(entrada).substr(desde, largo); }
+    // The namespace a prefix is bound to; null when none ("" is the default).
+    const std::string* uri(std::string_view prefijo) const {
+        for (size_t i = enlaces.size(); i-- > 0;)
+            if (enlaces[i].prefijo == prefijo)
+                return &enlaces[i].uri;
+        return nullptr;
+    }
+};
+
+bool Xml::masEntrada() {
+    Propio& p = *m_propio;
+    if (p.pos > 0) {
+        p.entrada.erase(0, p.pos);
+        p.base += (long long)p.pos;
+        p.pos = 0;
+    }
+    const size_t antes = p.entrada.size();
+    p.entrada.resize(antes + size_t(kTrozo));
+    const qsizetype n = m_fuente(p.entrada.data() + antes, kTrozo);
+    p.entrada.resize(antes + size_t(std::max<qsizetype>(n, 0)));
+    if (n <= 0)
+        p.fuenteAcabada = true;
+    return n > 0;
+}
+
+void Xml::pasaAExpat() {
+    m_saltaHasta = m_propio->base + (long long)m_propio->pos;
+    m_saltaElementos = m_elementosDados;
+    m_propio.reset();
+    m_fuente = m_abre();
+}
+
+void Xml::leePropio() {
+    while (m_tokens.size() < kLote && m_bytes.size() < kMaxPieza && !m_acabado) {
+        Paso paso = construccion();
+        if (paso == Paso::Hecho)
+            continue;
+        if (paso == Paso::Falta && !m_propio->fuenteAcabada && m_propio->quedan() <= kMaxPieza) {
+            masEntrada();
+            continue;
+        }
+        pasaAExpat();
+        return;
+    }
+}
+
+Xml::Paso Xml::construccion() {
+    Propio& p = *m_propio;
+    const std::string& e = p.entrada;
+    switch (p.fase) {
+    case Propio::Fase::Inicio:
+        return prologo();
+    case Propio::Fase::Prologo:
+    case Propio::Fase::Despues: {
+        while (p.pos < e.size() && es(e[p.pos], kBlanco))
+            ++p.pos;
+        if (p.pos >= e.size()) {
+            if (p.fuenteAcabada && p.fase == Propio::Fase::Despues) {
+                m_acabado = true;
+                return Paso::Hecho;
+            }
+            return Paso::Falta;
+        }
+        if (p.fase == Propio::Fase::Despues || e[p.pos] != '<')
+            return Paso::Otro;
+        if (p.quedan() < 2)
+            return Paso::Falta;
+        return es(e[p.pos + 1], kInicioNombre) ? etiqueta() : Paso::Otro;
+    }
+    case Propio::Fase::Dentro:
+        break;
+    }
+    if (p.pos >= e.size())
+        return Paso::Falta;
+    if (e[p.pos] != '<')
+        return caracteresPropios();
+    if (p.quedan() < 2)
+        return Paso::Falta;
+    if (e[p.pos + 1] == '/')
+        return cierre();
+    return es(e[p.pos + 1], kInicioNombre) ? etiqueta() : Paso::Otro;
+}
+
+// The byte order mark and the XML declaration, when they are the plain
+// ones: version 1.0, UTF-8, standalone or not.
+Xml::Paso Xml::prologo() {
+    Propio& p = *m_propio;
+    const std::string& e = p.entrada;
+    if (e.size() < 6 && !p.fuenteAcabada)
+        return Paso::Falta;
+    if (e.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        p.pos = 3;
+    if (e.compare(p.pos, 5, "<?xml") == 0) {
+        constexpr size_t kMaxDeclaracion = 256;
+        const size_t fin = e.find("?>", p.pos);
+        if (fin == std::string::npos || fin - p.pos > kMaxDeclaracion)
+            return fin == std::string::npos && p.quedan() < kMaxDeclaracion && !p.fuenteAcabada ? Paso::Falta
+                                                                                              : Paso::Otro;
+        const std::string_view d = std::string_view(e).substr(p.pos + 5, fin - p.pos - 5);
+        size_t i = 0;
+        auto blancos = [&] {
+            const size_t antes = i;
+            while (i < d.size() && es(d[i], kBlanco))
+                ++i;
+            return i > antes;
+        };
+        // ` name = "value"` with one of the values given.
+        auto pseudo = [&](std::string_view nombre, std::initializer_list<std::string_view> valores) {
+            const size_t antes = i;
+            if (!blancos() || d.substr(i, nombre.size()) != nombre) {
+                i = antes;
+                return false;
+            }
+            i += nombre.size();
+            blancos();
+            if (i >= d.size() || d[i] != '=') {
+                i = antes;
+                return false;
+            }
+            ++i;
+            blancos();
+            if (i >= d.size() || (d[i] != '"' && d[i] != '\'')) {
+                i = antes;
+                return false;
+            }
+            const char q = d[i++];
+            for (const std::string_view v : valores)
+                if (d.substr(i, v.size()) == v && i + v.size() < d.size() && d[i + v.size()] == q) {
+                    i += v.size() + 1;
+                    return true;
+                }
+            i = antes;
+            return false;
+        };
+        if (!pseudo("version", {"1.0"}))
+            return Paso::Otro;
+        pseudo("encoding", {"UTF-8", "utf-8"});
+        pseudo("standalone", {"yes", "no"});
+        blancos();
+        if (i != d.size())
+            return Paso::Otro;
+        p.pos = fin + 2;
+    } else if (p.pos < e.size() && e[p.pos] != '<' && !es(e[p.pos], kBlanco)) {
+        return Paso::Otro;  // another encoding, or no XML
+    }
+    p.fase = Propio::Fase::Prologo;
+    return Paso::Hecho;
+}
+
+// A name at entrada[i] (its first character known to be one), at most one
+// colon inside it; i past it.
+Xml::Paso Xml::nombreXml(size_t& i, size_t* dosPuntos) {
+    const std::string& e = m_propio->entrada;
+    const size_t inicio = i;
+    *dosPuntos = std::string::npos;
+    for (++i; i < e.size(); ++i) {
+        if (es(e[i], kNombre))
+            continue;
+        if (e[i] != ':')
+            break;
+        if (*dosPuntos != std::string::npos || i + 1 >= e.size() || !es(e[i + 1], kInicioNombre))
+            return i + 1 >= e.size() ? Paso::Falta : Paso::Otro;
+        *dosPuntos = i - inicio;
+    }
+    if (i >= e.size())
+        return Paso::Falta;
+    return static_cast<unsigned char>(e[i]) >= 0x80 ? Paso::Otro : Paso::Hecho;
+}
+
+// A reference at entrada[i] into `destino`: one of the five named, or a
+// character by its number.
+Xml::Paso Xml::referencia(size_t& i, std::string& destino) {
+    const std::string& e = m_propio->entrada;
+    constexpr size_t kMaxReferencia = 12;
+    const size_t hasta = std::min(e.size(), i + 1 + kMaxReferencia);
+    const void* puntoYComa = std::memchr(e.data() + i + 1, ';', hasta - (i + 1));
+    if (!puntoYComa)
+        return hasta == e.size() ? Paso::Falta : Paso::Otro;
+    const size_t fin = size_t(static_cast<const char*>(puntoYComa) - e.data());
+    const std::string_view r = std::string_view(e).substr(i + 1, fin - i - 1);
+    if (r == "lt")
+        destino += '<';
+    else if (r == "gt")
+        destino += '>';
+    else if (r == "amp")
+        destino += '&';
+    else if (r == "quot")
+        destino += '"';
+    else if (r == "apos")
+        destino += '\'';
+    else if (r.size() >= 2 && r[0] == '#') {
+        const bool hex = r[1] == 'x';
+        const std::string_view cifras = r.substr(hex ? 2 : 1);
+        if (cifras.empty() || cifras.size() > 7)
+            return Paso::Otro;
+        std::uint32_t c = 0;
+        for (const char d : cifras) {
+            int v = -1;
+            if (d >= '0' && d <= '9')
+                v = d - '0';
+            else if (hex && (d | 0x20) >= 'a' && (d | 0x20) <= 'f')
+                v = (d | 0x20) - 'a' + 10;
+            if (v < 0)
+                return Paso::Otro;
+            c = c * (hex ? 16 : 10) + std::uint32_t(v);
+        }
+        // A character XML allows; a carriage return left to expat.
+        if (!(c == 0x9 || c == 0xa || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd) ||
+              (c >= 0x10000 && c <= 0x10ffff)))
+            return Paso::Otro;
+        anadeUtf8(destino, c);
+    } else {
+        return Paso::Otro;
+    }
+    i = fin + 1;
+    return Paso::Hecho;
+}
+
+// A character of more than one byte at entrada[i], whole and one XML
+// allows (no surrogate, no U+FFFE or U+FFFF), into `destino`.
+Xml::Paso Xml::utf8(size_t& i, std::string& destino) {
+    const std::string& e = m_propio->entrada;
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(e[i + k]); };
+    const unsigned char c = b(0);
+    size_t largo = 0;
+    unsigned char bajo = 0x80, alto = 0xbf;  // the second byte's range
+    if (c >= 0xc2 && c <= 0xdf) {
+        largo = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        largo = 3;
+        if (c == 0xe0)
+            bajo = 0xa0;
+        else if (c == 0xed)
+            alto = 0x9f;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        largo = 4;
+        if (c == 0xf0)
+            bajo = 0x90;
+        else if (c == 0xf4)
+            alto = 0x8f;
+    } else {
+        return Paso::Otro;
+    }
+    if (i + largo > e.size())
+        return Paso::Falta;
+    if (b(1) < bajo || b(1) > alto)
+        return Paso::Otro;
+    for (size_t k = 2; k < largo; ++k)
+        if (b(k) < 0x80 || b(k) > 0xbf)
+            return Paso::Otro;
+    if (c == 0xef && b(1) == 0xbf && b(2) >= 0xbe)
+        return Paso::Otro;
+    destino.append(e, i, largo);
+    i += largo;
+    return Paso::Hecho;
+}
+
+// Text up to the next tag, its references decoded: one text token.
+Xml::Paso Xml::caracteresPropios() {
+    Propio& p = *m_propio;
+    const std::string& e = p.entrada;
+    const size_t antes = m_bytes.size();
+    const auto deja = [&](Paso paso) {
+        m_bytes.resize(antes);
+        return paso;
+    };
+    size_t i = p.pos;
+    for (;;) {
+        const size_t desde = i;
+        while (i < e.size() && es(e[i], kLlano))
+            ++i;
+        m_bytes.append(e, desde, i - desde);
+        if (i >= e.size())
+            return deja(Paso::Falta);
+        const char c = e[i];
+        if (c == '<')
+            break;
+        Paso paso = Paso::Hecho;
+        if (c == '&') {
+            paso = referencia(i, m_bytes);
+        } else if (c == ']') {
+            // "]]>" ends a CDATA section, and no text holds it.
+            if (i + 2 >= e.size())
+                paso = Paso::Falta;
+            else if (e[i + 1] == ']' && e[i + 2] == '>')
+                paso = Paso::Otro;
+            else
+                m_bytes += e[i++];
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            paso = utf8(i, m_bytes);
+        } else {
+            paso = Paso::Otro;
+        }
+        if (paso != Paso::Hecho)
+            return deja(paso);
+    }
+    if (m_bytes.size() > antes)
+        m_tokens.push_back({Clase::Texto, {std::uint32_t(antes), std::uint32_t(m_bytes.size() - antes)}});
+    p.pos = i;
+    return Paso::Hecho;
+}
+
+// A start tag (or an empty element's), its namespaces bound and checked.
+Xml::Paso Xml::etiqueta() {
+    Propio& p = *m_propio;
+    const std::string& e = p.entrada;
+    size_t i = p.pos + 1, dosPuntos = 0;
+    if (const Paso paso = nombreXml(i, &dosPuntos); paso != Paso::Hecho)
+        return paso;
+    const size_t nombreInicio = p.pos + 1, nombreLargo = i - nombreInicio;
+    p.crudos.clear();
+    p.valores.clear();
+    bool vacio = false;
+    for (;;) {
+        bool blanco = false;
+        while (i < e.size() && es(e[i], kBlanco)) {
+            ++i;
+            blanco = true;
+        }
+        if (i >= e.size())
+            return Paso::Falta;
+        if (e[i] == '>') {
+            ++i;
+            break;
+        }
+        if (e[i] == '/') {
+            if (i + 1 >= e.size())
+                return Paso::Falta;
+            if (e[i + 1] != '>')
+                return Paso::Otro;
+            i += 2;
+            vacio = true;
+            break;
+        }
+        if (!blanco || !es(e[i], kInicioNombre) || p.crudos.size() >= kMaxAtributosPropios)
+            return Paso::Otro;
+        Propio::Crudo a{i, 0, 0, p.valores.size(), 0};
+        if (const Paso paso = nombreXml(i, &a.dosPuntos); paso != Paso::Hecho)
+            return paso;
+        a.largo = i - a.nombre;
+        while (i < e.size() && es(e[i], kBlanco))
+            ++i;
+        if (i >= e.size())
+            return Paso::Falta;
+        if (e[i++] != '=')
+            return Paso::Otro;
+        while (i < e.size() && es(e[i], kBlanco))
+            ++i;
+        if (i >= e.size())
+            return Paso::Falta;
+        const char comilla = e[i++];
+        if (comilla != '"' && comilla != '\'')
+            return Paso::Otro;
+        for (;;) {
+            const size_t desde = i;
+            while (i < e.size() && es(e[i], kValor))
+                ++i;
+            p.valores.append(e, desde, i - desde);
+            if (i >= e.size())
+                return Paso::Falta;
+            const char c = e[i];
+            if (c == comilla) {
+                ++i;
+                break;
+            }
+            Paso paso = Paso::Hecho;
+            if (c == '\t' || c == '\n') {
+                p.valores += ' ';  // a value's blanks are spaces
+                ++i;
+            } else if (c == '"' || c == '\'') {
+                p.valores += c;  // the other quote
+                ++i;
+            } else if (c == '&') {
+                paso = referencia(i, p.valores);
+            } else if (static_cast<unsigned char>(c) >= 0x80) {
+                paso = utf8(i, p.valores);
+            } else {
+                paso = Paso::Otro;  // '<', a carriage return, a control character
+            }
+            if (paso != Paso::Hecho)
+                return paso;
+        }
+        a.largoValor = p.valores.size() - a.valor;
+        p.crudos.push_back(a);
+    }
+
+    // The tag is whole: its namespace declarations first, which hold for
+    // the element and its attributes wherever they are written.
+    const std::string_view nombre = p.tramo(nombreInicio, nombreLargo);
+    const size_t enlacesAntes = p.enlaces.size();
+    for (size_t k = 0; k < p.crudos.size(); ++k) {
+        const Propio::Crudo& a = p.crudos[k];
+        const std::string_view n = p.tramo(a.nombre, a.largo);
+        for (size_t j = 0; j < k; ++j)
+            if (p.tramo(p.crudos[j].nombre, p.crudos[j].largo) == n)
+                return Paso::Otro;  // written twice
+        const std::string_view v = std::string_view(p.valores).substr(a.valor, a.largoValor);
+        const bool porDefecto = n == "xmlns";
+        if (!porDefecto && (a.dosPuntos == std::string::npos || n.substr(0, a.dosPuntos) != "xmlns"))
+            continue;
+        const std::string_view prefijo = porDefecto ? std::string_view() : n.substr(a.dosPuntos + 1);
+        if (v == kEspacioXml || v == kEspacioXmlns || prefijoReservado(prefijo) || (!porDefecto && v.empty()))
+            return Paso::Otro;
+        p.enlaces.push_back({std::string(prefijo), std::string(v)});
+    }
+    // A name as given: "namespace\x01local", or the local name alone.
+    struct Dado {
+        std::string_view uri, local;
+    };
+    const auto resuelve = [&](std::string_view escrito, size_t dp, bool elemento, Dado* d) {
+        if (dp == std::string::npos) {
+            const std::string* u = elemento ? p.uri({}) : nullptr;
+            *d = {u ? std::string_view(*u) : std::string_view(), escrito};
+            return true;
+        }
+        const std::string_view prefijo = escrito.substr(0, dp);
+        d->local = escrito.substr(dp + 1);
+        if (prefijo == "xml" && !elemento) {
+            d->uri = kEspacioXml;
+            return true;
+        }
+        const std::string* u = prefijoReservado(prefijo) ? nullptr : p.uri(prefijo);
+        if (!u || u->empty())
+            return false;  // unbound: left to expat to say
+        d->uri = *u;
+        return true;
+    };
+    Dado elemento;
+    if (!resuelve(nombre, dosPuntos, true, &elemento))
+        return Paso::Otro;
+    Dado dados[kMaxAtributosPropios];
+    size_t deCrudo[kMaxAtributosPropios];
+    size_t atributos = 0;
+    for (size_t k = 0; k < p.crudos.size(); ++k) {
+        const Propio::Crudo& a = p.crudos[k];
+        const std::string_view n = p.tramo(a.nombre, a.largo);
+        if (n == "xmlns" || (a.dosPuntos != std::string::npos && n.substr(0, a.dosPuntos) == "xmlns"))
+            continue;
+        Dado d;
+        if (!resuelve(n, a.dosPuntos, false, &d))
+            return Paso::Otro;
+        for (size_t j = 0; j < atributos; ++j)
+            if (dados[j].uri == d.uri && dados[j].local == d.local)
+                return Paso::Otro;  // the same attribute under two prefixes
+        dados[atributos] = d;
+        deCrudo[atributos++] = k;
+    }
+
+    // Given as expat gives it.
+    const auto guardaDado = [&](const Dado& d, std::uint32_t* local) {
+        const Tramo t{std::uint32_t(m_bytes.size()), 0};
+        if (!d.uri.empty()) {
+            m_bytes.append(d.uri);
+            m_bytes += kSeparador;
+        }
+        *local = std::uint32_t(m_bytes.size() - t.desde);
+        if (d.uri.empty())
+            *local = 0;
+        m_bytes.append(d.local);
+        return Tramo{t.desde, std::uint32_t(m_bytes.size() - t.desde)};
+    };
+    Token t{Clase::Inicio, {}, std::uint32_t(m_atributos.size()), std::uint32_t(atributos)};
+    t.nombre = guardaDado(elemento, &t.local);
+    for (size_t j = 0; j < atributos; ++j) {
+        const Propio::Crudo& a = p.crudos[deCrudo[j]];
+        Atributo at;
+        at.nombre = guardaDado(dados[j], &at.local);
+        at.valor = guarda(p.valores.data() + a.valor, a.largoValor);
+        m_atributos.push_back(at);
+    }
+    m_tokens.push_back(t);
+    ++m_elementosDados;
+    if (p.fase == Propio::Fase::Prologo)
+        p.fase = Propio::Fase::Dentro;
+    if (vacio) {
+        m_tokens.push_back({Clase::Fin, t.nombre, 0, 0, t.local});
+        ++m_elementosDados;
+        p.enlaces.resize(enlacesAntes);
+        if (p.abiertos.empty())
+            p.fase = Propio::Fase::Despues;
+    } else {
+        Propio::Abierto ab{p.nombres.size(), nombreLargo, 0, t.nombre.largo, enlacesAntes};
+        p.nombres.append(nombre);
+        ab.dado = p.nombres.size();
+        p.nombres.append(m_bytes, t.nombre.desde, t.nombre.largo);
+        p.abiertos.push_back(ab);
+    }
+    p.pos = i;
+    return Paso::Hecho;
+}
+
+// An end tag, of the element open.
+Xml::Paso Xml::cierre() {
+    Propio& p = *m_propio;
+    const std::string& e = p.entrada;
+    size_t i = p.pos + 2, dosPuntos = 0;
+    if (i >= e.size())
+        return Paso::Falta;
+    if (!es(e[i], kInicioNombre))
+        return Paso::Otro;
+    if (const Paso paso = nombreXml(i, &dosPuntos); paso != Paso::Hecho)
+        return paso;
+    const std::string_view nombre = p.tramo(p.pos + 2, i - p.pos - 2);
+    while (i < e.size() && es(e[i], kBlanco))
+        ++i;
+    if (i >= e.size())
+        return Paso::Falta;
+    if (e[i] != '>' || p.abiertos.empty())
+        return Paso::Otro;
+    const Propio::Abierto ab = p.abiertos.back();
+    if (std::string_view(p.nombres).substr(ab.escrito, ab.largoEscrito) != nombre)
+        return Paso::Otro;
+    Token t{Clase::Fin, guarda(p.nombres.data() + ab.dado, ab.largoDado)};
+    t.local = localDe(t.nombre);
+    m_tokens.push_back(t);
+    ++m_elementosDados;
+    p.abiertos.pop_back();
+    p.nombres.resize(ab.escrito);
+    p.enlaces.resize(ab.enlaces);
+    if (p.abiertos.empty())
+        p.fase = Propio::Fase::Despues;
+    p.pos = i + 1;
+    return Paso::Hecho;
 }
 
 }  // namespace hoja

@@ -2,11 +2,20 @@
 // An XML part of a workbook package read token by token: the start and end
 // of each element and the characters inside, every name split into its
 // namespace and local name, every text in UTF-8 once its references are
-// decoded. expat is fed the part a piece at a time (a part unpacked as it
-// is read never lies whole in memory, nor twice) and parses it a batch of
-// tokens at a time: it checks
-// every rule of well-formed XML and reads many times faster than Qt's
-// reader, which a sheet of a hundred thousand rows waited on for seconds.
+// decoded. The part is read a piece at a time (a part unpacked as it is
+// read never lies whole in memory, nor twice), a batch of tokens at a time.
+//
+// What workbooks hold (elements, attributes, texts and the five named and
+// the numeric references, in UTF-8) is read by a reader of our own, several
+// times faster than expat on a long sheet. It takes only what is surely
+// well formed and gives exactly the tokens expat gives; at anything else (a
+// comment, a CDATA section, a DTD, another encoding, a name beyond ASCII, a
+// fault) it hands over to expat, which reads the part again from its start
+// and goes on from where our reader stopped, the tokens already given left
+// out. So expat still judges every part that is not plainly well formed:
+// it checks every rule of well-formed XML and reads many times faster than
+// Qt's reader, which a sheet of a hundred thousand rows waited on for
+// seconds.
 //
 // A part that is no well-formed XML (a bad character reference among
 // them), that declares a DTD (no workbook does: the package format forbids
@@ -19,6 +28,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +44,11 @@ public:
     // Up to that many bytes more of the part into the buffer given; 0 at
     // its end.
     using Fuente = std::function<qsizetype(char*, qsizetype)>;
+    // The part from its start: once, and again when expat takes over.
+    using Apertura = std::function<Fuente()>;
 
     Xml(const QByteArray& datos, const QString& parte);
-    Xml(Fuente fuente, const QString& parte);
+    Xml(Apertura abre, const QString& parte);
     // A package's part as it is unpacked.
     Xml(ParteLeida& leida, const QString& parte);
     ~Xml();
@@ -69,6 +81,10 @@ public:
     std::string_view atributo(std::string_view local, std::string_view ns = {}) const;
     bool tieneAtributo(std::string_view local, std::string_view ns = {}) const;
 
+    // Whether parts are read by our own reader first (true) or by expat
+    // alone; the tests compare the two. Returns what was in force.
+    static bool usaLectorPropio(bool si);
+
 private:
     enum class Clase : std::uint8_t { Inicio, Fin, Texto };
     struct Tramo {
@@ -78,17 +94,37 @@ private:
         Clase clase;
         Tramo nombre;  // "namespace\x01local", or the text of a text token
         std::uint32_t primerAtributo = 0, atributos = 0;
+        std::uint32_t local = 0;  // where the local name starts in `nombre`
     };
     struct Atributo {
         Tramo nombre, valor;
+        std::uint32_t local = 0;
     };
+    struct Propio;  // our reader's state
+    enum class Paso : std::uint8_t;
 
     static void inicio(void* yo, const char* nombre, const char** atributos);
     static void fin(void* yo, const char* nombre);
     static void caracteres(void* yo, const char* s, int largo);
     static void dtd(void* yo, const char*, const char*, const char*, int);
     Tramo guarda(const char* s, size_t largo);
+    std::uint32_t localDe(Tramo t) const;
     void token(Token t);
+    bool saltado();
+    bool elementoSaltado();
+    // Our reader: tokens into the batch until it is full or the part ends;
+    // at what it does not take, expat takes over.
+    void leePropio();
+    Paso construccion();
+    Paso prologo();
+    Paso etiqueta();
+    Paso cierre();
+    Paso caracteresPropios();
+    Paso referencia(size_t& i, std::string& destino);
+    Paso utf8(size_t& i, std::string& destino);
+    Paso nombreXml(size_t& i, size_t* dosPuntos);
+    bool masEntrada();
+    void pasaAExpat();
     void para(bool abortar);
     bool rellena();
     std::string_view de(Tramo t) const { return std::string_view(m_bytes.data() + t.desde, t.largo); }
@@ -96,7 +132,14 @@ private:
     [[noreturn]] void noEsXml() const;
 
     XML_ParserStruct* m_parser = nullptr;
+    Apertura m_abre;
     Fuente m_fuente;
+    std::unique_ptr<Propio> m_propio;  // null once expat reads
+    // What our reader gave before expat took over, which expat leaves out:
+    // that many starts and ends of elements, the texts before that byte.
+    // (An empty element's end is an event at the end of its tag.)
+    long long m_elementosDados = 0, m_saltaElementos = 0;
+    long long m_saltaHasta = 0;
     QString m_parte;
     // The batch of tokens parsed and not yet all taken.
     std::vector<Token> m_tokens;

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <optional>
 #include <sqlite3.h>
@@ -67,6 +68,22 @@ public:
             return true;
         return falla(m_base.ultimoTexto());
     }
+    // Into a table that held no record when the run began, by one text key
+    // that no assignment writes, a row whose key no record of this run was
+    // written with finds nothing: it is not looked for. The run's keys are
+    // kept for that (what a look-up compares, the folded text).
+    bool preparaBusquedas() {
+        const QList<int>& claves = m_plan.claves();
+        if (claves.size() != 1 || !m_plan.destinos().at(claves.first()).claveIndexada ||
+            m_plan.asignaCampo(claves.first()))
+            return true;
+        const QVariant vacia = m_base.consultaValor(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM %1)")
+                                                        .arg(db::comillas(m_plan.tabla())));
+        if (vacia.isNull())
+            return falla(m_base.ultimoTexto());
+        m_campoClave = vacia.toBool() ? claves.first() : -1;
+        return true;
+    }
     // One row with data; false when the run fails as a whole.
     bool importa(int n, const Fila_Leida& fila);
     // What is left at the end: the batch, the till prices.
@@ -109,6 +126,8 @@ private:
                 valores[j] = vals.at(j);
         }
         m_plan.aplicaAsignaciones(valores);
+        if (m_campoClave >= 0 && !valores.at(m_campoClave).isNull())
+            m_clavesEscritas.insert(claveDe(valores.at(m_campoClave)).toString());
         params << valores;
         for (int j = 0; j < destinos.size(); ++j)
             if (destinos.at(j).conClave)
@@ -139,6 +158,8 @@ private:
     Lote_Altas m_lote;
     QList<int> m_filasRechazadas;
     QList<qint64> m_conPrecioCambiado;
+    int m_campoClave = -1;           // the key field of a run that looks up only its own records
+    QSet<QString> m_clavesEscritas;  // their keys
 };
 
 bool Volcado::altaSola(const Alta& r) {
@@ -177,7 +198,8 @@ bool Volcado::escribeLote() {
 bool Volcado::busca(const Fila_Leida& fila, qint64* rowid, QList<QVariant>* guardados) {
     *rowid = 0;
     guardados->clear();
-    if (fila.mascara == 0)
+    if (fila.mascara == 0 ||
+        (m_campoClave >= 0 && !m_clavesEscritas.contains(fila.claves.first().toString())))
         return true;
     const bool leido = m_base.paraCada(m_plan.sqlBusqueda(fila.mascara), fila.claves, [&](const db::Cursor& c) {
         *rowid = c.valor(0).toLongLong();
@@ -290,7 +312,7 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
     const preciosTicket::DecimalesArticulo decimales = preciosTicket::decimalesArticuloDe(
         ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas)));
     Volcado volcado(base, unidad, *plan, inf, decimales);
-    if (!volcado.preparaContadores())
+    if (!volcado.preparaContadores() || !volcado.preparaBusquedas())
         return inf;
 
     const int m = plan->columnaMaxima();

@@ -268,6 +268,15 @@ const QString& Plan_Importacion::sqlAlta(int filas) {
     return *it;
 }
 
+bool Plan_Importacion::asignaCampo(int j) const {
+    const QString columna = db::pliega(m_destinos.at(j).nombre);
+    const QString clave = db::pliega(db::nombreSinComillas(db::columnaClave(m_destinos.at(j).nombre)));
+    return std::any_of(m_asignaciones.cbegin(), m_asignaciones.cend(), [&](const AsignacionPlan& a) {
+        const QString destino = db::pliega(db::nombreSinComillas(a.columna));
+        return destino == columna || destino == clave;
+    });
+}
+
 const QString& Plan_Importacion::sqlBusqueda(quint64 mascara) {
     return porMascara(
         m_busquedas, mascara, m_claves,

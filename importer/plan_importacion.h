@@ -68,6 +68,9 @@ public:
     // nothing writes that a new card fills (an article's tax rate, price
     // levels, stock control and serial number; a client's price level).
     void aplicaAsignaciones(QList<QVariant>& valores) const;
+    // Whether an assignment writes the column of field j (position in
+    // destinos()) or its key column.
+    bool asignaCampo(int j) const;
     // The article's tax-rate field (position in destinos(), -1 when there
     // is none): an empty cell gives a new article the shop's rate and
     // leaves a found one's rate as it is.

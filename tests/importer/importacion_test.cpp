@@ -100,6 +100,33 @@ TEST_F(Importacion, AnadeYActualizaPorClave) {
     EXPECT_EQ(filasArts().at(1), QStringLiteral("2|B'2| |4.5|0"));
 }
 
+// Into an empty table a row is looked for only when this run wrote its key
+// already: a key met again after its batch was written is found, and so is
+// one that an assignment wrote into the key column of a record added or
+// found before.
+TEST_F(Importacion, EnUnaTablaVaciaSeEncuentraLoQueLaMismaImportacionEscribio) {
+    std::vector<hoja::Fila> filas;
+    for (int i = 1; i <= 5000; ++i)  // more than one insert's rows
+        filas.push_back({t(qPrintable(QStringLiteral("K%1").arg(i))), t("Uno"), n(1)});
+    filas.push_back({t("k1"), t("Otra vez"), n(2)});
+    Informe_Importacion r = importa(filas, arts());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 5000);
+    EXPECT_EQ(r.actualizados, 1);
+    EXPECT_EQ(filasArts().first(), QStringLiteral("1|k1|Otra vez|3|0"));
+
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Arts")));
+    }
+    r = importa({{t("A1"), t("X1")}, {t("x1"), t("Y1")}, {t("y1"), t("Z1")}}, arts(), QStringLiteral("Arts"),
+                {QStringLiteral("CBarras=Concepto")});
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.anadidos, 1);
+    EXPECT_EQ(r.actualizados, 2);
+    EXPECT_EQ(filasArts(), QStringList{QStringLiteral("1|Z1|Z1|0|0")});
+}
+
 // An article the sqlite3 shell wrote (without its key) is found by its key
 // and updated, not added a second time.
 TEST_F(Importacion, UnArticuloDeOtraHerramientaSeActualizaNoSeDuplica) {

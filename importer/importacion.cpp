@@ -126,12 +126,13 @@ private:
                 valores[j] = vals.at(j);
         }
         m_plan.aplicaAsignaciones(valores);
-        if (m_campoClave >= 0 && !valores.at(m_campoClave).isNull())
-            m_clavesEscritas.insert(claveDe(valores.at(m_campoClave)).toString());
         params << valores;
         for (int j = 0; j < destinos.size(); ++j)
-            if (destinos.at(j).conClave)
+            if (destinos.at(j).conClave) {
                 params << claveDe(valores.at(j));
+                if (j == m_campoClave && !valores.at(j).isNull())
+                    m_clavesEscritas.insert(params.last().toString());
+            }
         if (m_plan.conTicket()) {
             const Plan_Importacion::OrigenTicket& o = m_plan.origenTicket();
             auto valor = [&](int i) {

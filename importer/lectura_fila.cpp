@@ -136,9 +136,10 @@ Fila_Leida leeFila(const Hoja_Origen& hoja, int n, const Plan_Importacion& plan)
             continue;
         const Destino& d = destinos.at(j);
         r.mascara |= quint64(1) << k;
-        r.claves << (d.claveIndexada ? QVariant(db::pliega(r.valores.at(j).toString())) : r.valores.at(j));
         const QString v = r.valores.at(j).toString();
-        r.tupla += (d.campo->esTexto() ? db::pliega(v) : v) + QChar(0x1f);
+        const QString plegado = d.campo->esTexto() ? db::pliega(v) : v;
+        r.claves << (d.claveIndexada ? QVariant(plegado) : r.valores.at(j));
+        r.tupla += plegado + QChar(0x1f);
     }
     return r;
 }

@@ -74,10 +74,31 @@ Xml::Tramo Xml::guarda(const char* s, size_t largo) {
     return t;
 }
 
-// Past the separator of "namespace\x01local"; 0 for a name with no namespace.
-std::uint32_t Xml::localDe(Tramo t) const {
-    const void* sep = t.largo ? std::memchr(m_bytes.data() + t.desde, kSeparador, t.largo) : nullptr;
-    return sep ? std::uint32_t(static_cast<const char*>(sep) - (m_bytes.data() + t.desde) + 1) : 0;
+std::uint32_t Xml::numeroEspacio(std::string_view uri) {
+    if (uri.empty())
+        return 0;
+    // A part names a few namespaces: they are looked through, and only a
+    // part that names many is looked up by hash.
+    constexpr size_t kPocos = 16;
+    if (m_espacios.size() <= kPocos) {
+        for (size_t i = 1; i < m_espacios.size(); ++i)
+            if (m_espacios[i] == uri)
+                return std::uint32_t(i);
+    } else if (const auto it = m_numerosEspacios.find(std::string(uri)); it != m_numerosEspacios.end()) {
+        return it->second;
+    }
+    const std::uint32_t n = std::uint32_t(m_espacios.size());
+    m_espacios.emplace_back(uri);
+    m_numerosEspacios.emplace(std::string(uri), n);
+    return n;
+}
+
+Xml::Tramo Xml::guardaNombre(const char* s, std::uint32_t* espacio) {
+    const std::string_view n(s);
+    const size_t sep = n.find(kSeparador);
+    *espacio = sep == std::string_view::npos ? 0 : numeroEspacio(n.substr(0, sep));
+    const std::string_view local = sep == std::string_view::npos ? n : n.substr(sep + 1);
+    return guarda(local.data(), local.size());
 }
 
 // An element's start or end that our reader gave already.
@@ -117,11 +138,13 @@ void Xml::inicio(void* yo, const char* nombre, const char** atributos) {
     if (x.m_fallo || x.elementoSaltado())
         return;
     try {
-        Token t{Clase::Inicio, x.guarda(nombre, std::strlen(nombre)), std::uint32_t(x.m_atributos.size()), 0};
-        t.local = x.localDe(t.nombre);
+        Token t{Clase::Inicio, {}, std::uint32_t(x.m_atributos.size()), 0};
+        t.nombre = x.guardaNombre(nombre, &t.espacio);
         for (const char** a = atributos; a[0]; a += 2) {
-            const Tramo n = x.guarda(a[0], std::strlen(a[0]));
-            x.m_atributos.push_back({n, x.guarda(a[1], std::strlen(a[1])), x.localDe(n)});
+            Atributo at;
+            at.nombre = x.guardaNombre(a[0], &at.espacio);
+            at.valor = x.guarda(a[1], std::strlen(a[1]));
+            x.m_atributos.push_back(at);
             ++t.atributos;
         }
         x.token(t);
@@ -136,8 +159,8 @@ void Xml::fin(void* yo, const char* nombre) {
     if (x.m_fallo || x.elementoSaltado())
         return;
     try {
-        Token t{Clase::Fin, x.guarda(nombre, std::strlen(nombre))};
-        t.local = x.localDe(t.nombre);
+        Token t{Clase::Fin};
+        t.nombre = x.guardaNombre(nombre, &t.espacio);
         x.token(t);
     } catch (...) {
         x.m_fallo = std::current_exception();
@@ -228,13 +251,12 @@ bool Xml::siguiente() {
 }
 
 std::string_view Xml::nombre() const {
-    return m_actual && m_actual->clase != Clase::Texto ? de(m_actual->nombre).substr(m_actual->local) : std::string_view();
+    return m_actual && m_actual->clase != Clase::Texto ? de(m_actual->nombre) : std::string_view();
 }
 
 std::string_view Xml::espacio() const {
-    return m_actual && m_actual->clase != Clase::Texto && m_actual->local
-               ? de(m_actual->nombre).substr(0, m_actual->local - 1)
-               : std::string_view();
+    return m_actual && m_actual->clase != Clase::Texto ? std::string_view(m_espacios[m_actual->espacio])
+                                                       : std::string_view();
 }
 
 std::string_view Xml::texto() const { return esTexto() ? de(m_actual->nombre) : std::string_view(); }
@@ -244,8 +266,7 @@ const Xml::Atributo* Xml::buscaAtributo(std::string_view nombreLocal, std::strin
         return nullptr;
     for (std::uint32_t i = 0; i < m_actual->atributos; ++i) {
         const Atributo& a = m_atributos[m_actual->primerAtributo + i];
-        const std::string_view n = de(a.nombre);
-        if (n.substr(a.local) == nombreLocal && (a.local ? n.substr(0, a.local - 1) : std::string_view()) == ns)
+        if (de(a.nombre) == nombreLocal && m_espacios[a.espacio] == ns)
             return &a;
     }
     return nullptr;
@@ -350,12 +371,15 @@ struct Xml::Propio {
     // The open elements, innermost last: their names as written and as
     // given, in `nombres`, and the namespace bindings before them.
     struct Abierto {
-        size_t escrito, largoEscrito, dado, largoDado, enlaces;
+        size_t escrito, largoEscrito, local;  // the local name's start in what is written
+        std::uint32_t espacio;
+        size_t enlaces;
     };
     std::vector<Abierto> abiertos;
     std::string nombres;
     struct Enlace {
-        std::string prefijo, uri;
+        std::string prefijo;
+        std::uint32_t espacio;  // 0: the default namespace taken away
     };
     std::vector<Enlace> enlaces;  // in force, innermost last
     // The attributes of the tag being read, as written; their values in
@@ -365,14 +389,22 @@ struct Xml::Propio {
     };
     std::vector<Crudo> crudos;
     std::string valores;
+    // Its names as given (a namespace and a local name), for each of them
+    // the attribute as written; kept from tag to tag.
+    struct Dado {
+        std::uint32_t espacio;
+        std::string_view local;
+    };
+    std::array<Dado, kMaxAtributosPropios> dados;
+    std::array<size_t, kMaxAtributosPropios> deCrudo;
 
     size_t quedan() const { return entrada.size() - pos; }
     std::string_view tramo(size_t desde, size_t largo) const { return std::string_view(entrada).substr(desde, largo); }
     // The namespace a prefix is bound to; null when none ("" is the default).
-    const std::string* uri(std::string_view prefijo) const {
+    const std::uint32_t* espacio(std::string_view prefijo) const {
         for (size_t i = enlaces.size(); i-- > 0;)
             if (enlaces[i].prefijo == prefijo)
-                return &enlaces[i].uri;
+                return &enlaces[i].espacio;
         return nullptr;
     }
 };
@@ -771,35 +803,32 @@ Xml::Paso Xml::etiqueta() {
         const std::string_view prefijo = porDefecto ? std::string_view() : n.substr(a.dosPuntos + 1);
         if (v == kEspacioXml || v == kEspacioXmlns || prefijoReservado(prefijo) || (!porDefecto && v.empty()))
             return Paso::Otro;
-        p.enlaces.push_back({std::string(prefijo), std::string(v)});
+        p.enlaces.push_back({std::string(prefijo), numeroEspacio(v)});
     }
-    // A name as given: "namespace\x01local", or the local name alone.
-    struct Dado {
-        std::string_view uri, local;
-    };
+    using Dado = Propio::Dado;
     const auto resuelve = [&](std::string_view escrito, size_t dp, bool elemento, Dado* d) {
         if (dp == std::string::npos) {
-            const std::string* u = elemento ? p.uri({}) : nullptr;
-            *d = {u ? std::string_view(*u) : std::string_view(), escrito};
+            const std::uint32_t* e = elemento ? p.espacio({}) : nullptr;
+            *d = {e ? *e : 0, escrito};
             return true;
         }
         const std::string_view prefijo = escrito.substr(0, dp);
         d->local = escrito.substr(dp + 1);
         if (prefijo == "xml" && !elemento) {
-            d->uri = kEspacioXml;
+            d->espacio = numeroEspacio(kEspacioXml);
             return true;
         }
-        const std::string* u = prefijoReservado(prefijo) ? nullptr : p.uri(prefijo);
-        if (!u || u->empty())
+        const std::uint32_t* e = prefijoReservado(prefijo) ? nullptr : p.espacio(prefijo);
+        if (!e || *e == 0)
             return false;  // unbound: left to expat to say
-        d->uri = *u;
+        d->espacio = *e;
         return true;
     };
     Dado elemento;
     if (!resuelve(nombre, dosPuntos, true, &elemento))
         return Paso::Otro;
-    Dado dados[kMaxAtributosPropios];
-    size_t deCrudo[kMaxAtributosPropios];
+    std::array<Dado, kMaxAtributosPropios>& dados = p.dados;
+    std::array<size_t, kMaxAtributosPropios>& deCrudo = p.deCrudo;
     size_t atributos = 0;
     for (size_t k = 0; k < p.crudos.size(); ++k) {
         const Propio::Crudo& a = p.crudos[k];
@@ -810,32 +839,20 @@ Xml::Paso Xml::etiqueta() {
         if (!resuelve(n, a.dosPuntos, false, &d))
             return Paso::Otro;
         for (size_t j = 0; j < atributos; ++j)
-            if (dados[j].uri == d.uri && dados[j].local == d.local)
+            if (dados[j].espacio == d.espacio && dados[j].local == d.local)
                 return Paso::Otro;  // the same attribute under two prefixes
         dados[atributos] = d;
         deCrudo[atributos++] = k;
     }
 
-    // Given as expat gives it.
-    const auto guardaDado = [&](const Dado& d, std::uint32_t* local) {
-        const Tramo t{std::uint32_t(m_bytes.size()), 0};
-        if (!d.uri.empty()) {
-            m_bytes.append(d.uri);
-            m_bytes += kSeparador;
-        }
-        *local = std::uint32_t(m_bytes.size() - t.desde);
-        if (d.uri.empty())
-            *local = 0;
-        m_bytes.append(d.local);
-        return Tramo{t.desde, std::uint32_t(m_bytes.size() - t.desde)};
-    };
-    Token t{Clase::Inicio, {}, std::uint32_t(m_atributos.size()), std::uint32_t(atributos)};
-    t.nombre = guardaDado(elemento, &t.local);
+    Token t{Clase::Inicio, {}, std::uint32_t(m_atributos.size()), std::uint32_t(atributos), elemento.espacio};
+    t.nombre = guarda(elemento.local.data(), elemento.local.size());
     for (size_t j = 0; j < atributos; ++j) {
         const Propio::Crudo& a = p.crudos[deCrudo[j]];
         Atributo at;
-        at.nombre = guardaDado(dados[j], &at.local);
+        at.nombre = guarda(dados[j].local.data(), dados[j].local.size());
         at.valor = guarda(p.valores.data() + a.valor, a.largoValor);
+        at.espacio = dados[j].espacio;
         m_atributos.push_back(at);
     }
     m_tokens.push_back(t);
@@ -843,17 +860,15 @@ Xml::Paso Xml::etiqueta() {
     if (p.fase == Propio::Fase::Prologo)
         p.fase = Propio::Fase::Dentro;
     if (vacio) {
-        m_tokens.push_back({Clase::Fin, t.nombre, 0, 0, t.local});
+        m_tokens.push_back({Clase::Fin, t.nombre, 0, 0, t.espacio});
         ++m_elementosDados;
         p.enlaces.resize(enlacesAntes);
         if (p.abiertos.empty())
             p.fase = Propio::Fase::Despues;
     } else {
-        Propio::Abierto ab{p.nombres.size(), nombreLargo, 0, t.nombre.largo, enlacesAntes};
+        p.abiertos.push_back({p.nombres.size(), nombreLargo, dosPuntos == std::string::npos ? 0 : dosPuntos + 1,
+                              elemento.espacio, enlacesAntes});
         p.nombres.append(nombre);
-        ab.dado = p.nombres.size();
-        p.nombres.append(m_bytes, t.nombre.desde, t.nombre.largo);
-        p.abiertos.push_back(ab);
     }
     p.pos = i;
     return Paso::Hecho;
@@ -880,8 +895,8 @@ Xml::Paso Xml::cierre() {
     const Propio::Abierto ab = p.abiertos.back();
     if (std::string_view(p.nombres).substr(ab.escrito, ab.largoEscrito) != nombre)
         return Paso::Otro;
-    Token t{Clase::Fin, guarda(p.nombres.data() + ab.dado, ab.largoDado)};
-    t.local = localDe(t.nombre);
+    Token t{Clase::Fin, guarda(p.nombres.data() + ab.escrito + ab.local, ab.largoEscrito - ab.local), 0, 0,
+            ab.espacio};
     m_tokens.push_back(t);
     ++m_elementosDados;
     p.abiertos.pop_back();

@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct XML_ParserStruct;
@@ -90,15 +91,18 @@ private:
     struct Tramo {
         std::uint32_t desde = 0, largo = 0;  // in m_bytes
     };
+    // A name is its local name in the batch's bytes and its namespace by
+    // number (m_espacios; 0 for none): a namespace is kept once, not with
+    // every element.
     struct Token {
         Clase clase;
-        Tramo nombre;  // "namespace\x01local", or the text of a text token
+        Tramo nombre;  // the local name, or the text of a text token
         std::uint32_t primerAtributo = 0, atributos = 0;
-        std::uint32_t local = 0;  // where the local name starts in `nombre`
+        std::uint32_t espacio = 0;
     };
     struct Atributo {
         Tramo nombre, valor;
-        std::uint32_t local = 0;
+        std::uint32_t espacio = 0;
     };
     struct Propio;  // our reader's state
     enum class Paso : std::uint8_t;
@@ -108,7 +112,9 @@ private:
     static void caracteres(void* yo, const char* s, int largo);
     static void dtd(void* yo, const char*, const char*, const char*, int);
     Tramo guarda(const char* s, size_t largo);
-    std::uint32_t localDe(Tramo t) const;
+    // An expat name ("namespace\x01local") into the batch.
+    Tramo guardaNombre(const char* s, std::uint32_t* espacio);
+    std::uint32_t numeroEspacio(std::string_view uri);
     void token(Token t);
     bool saltado();
     bool elementoSaltado();
@@ -145,6 +151,8 @@ private:
     std::vector<Token> m_tokens;
     std::vector<Atributo> m_atributos;
     std::string m_bytes;
+    std::vector<std::string> m_espacios{std::string()};
+    std::unordered_map<std::string, std::uint32_t> m_numerosEspacios;
     size_t m_siguiente = 0;
     const Token* m_actual = nullptr;
     int m_nivel = 0;

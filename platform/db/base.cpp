@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <utility>
 #include <memory>
 #include <sqlite3.h>
@@ -131,6 +132,14 @@ bool tocaEsquema(const QString& sql, sqlite3_stmt* s) {
     return true;
 }
 
+// "ROLLBACK", "ROLLBACK TO ...": the statement may undo the temp schema.
+bool esDeshacer(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && sql.at(i).isSpace())
+        ++i;
+    return QStringView(sql).mid(i).startsWith(QLatin1String("ROLLBACK"), Qt::CaseInsensitive);
+}
+
 bool aliasValido(const QString& alias) {
     if (alias.isEmpty() || alias.front().isDigit())
         return false;
@@ -204,6 +213,47 @@ struct Base::Guardadas {
     }
 };
 
+// The tables whose key triggers (claves.h) this connection has made, and
+// those a statement being prepared writes without them, as the authorizer
+// reports every INSERT and UPDATE that prepare compiles (its triggers'
+// included).
+struct Base::Vigilancia {
+    struct Tabla {
+        QByteArray clave;  // "esquema\ntabla", folded
+        QString esquema;
+        QString tabla;
+    };
+    QSet<QByteArray> hechas;
+    QList<Tabla> pendientes;
+    QList<QByteArray> enTransaccion;  // made since the transaction began
+    bool instalando = false;  // the triggers' own statements are not followed
+    bool revisar = false;     // a rollback may have undone some
+    QByteArray ultimoEsquema, ultimaTabla;  // an UPDATE reports each column
+
+    void olvidaUltima() {
+        ultimoEsquema.clear();
+        ultimaTabla.clear();
+    }
+
+    static int autoriza(void* p, int accion, const char* tabla, const char*, const char* esquema, const char*) {
+        if ((accion != SQLITE_INSERT && accion != SQLITE_UPDATE) || !tabla || !esquema)
+            return SQLITE_OK;
+        auto* v = static_cast<Vigilancia*>(p);
+        if (v->instalando || std::strcmp(esquema, "temp") == 0 || std::strncmp(tabla, "sqlite_", 7) == 0 ||
+            (v->ultimaTabla == tabla && v->ultimoEsquema == esquema))
+            return SQLITE_OK;
+        v->ultimoEsquema = esquema;
+        v->ultimaTabla = tabla;
+        const QByteArray clave = (v->ultimoEsquema + '\n' + v->ultimaTabla).toLower();
+        if (!v->hechas.contains(clave) &&
+            std::none_of(v->pendientes.cbegin(), v->pendientes.cend(), [&](const Tabla& t) { return t.clave == clave; }))
+            v->pendientes.append({clave, QString::fromUtf8(esquema), QString::fromUtf8(tabla)});
+        return SQLITE_OK;
+    }
+
+    static void deshecha(void* p) { static_cast<Vigilancia*>(p)->revisar = true; }
+};
+
 void Base::Devuelve::operator()(sqlite3_stmt* s) const {
     if (s && !(cache && cache->devuelve(s)))
         sqlite3_finalize(s);
@@ -214,6 +264,60 @@ void Base::olvidaEsquema() {
         m_cache->tablas.reset();
         m_cache->columnas.clear();
     }
+}
+
+bool Base::vigilaPendientes() {
+    Vigilancia& v = *m_vigilancia;
+    if (v.pendientes.isEmpty() || v.instalando)
+        return false;
+    const QList<Vigilancia::Tabla> lista = std::exchange(v.pendientes, {});
+    v.instalando = true;
+    bool alguno = false;
+    for (const Vigilancia::Tabla& t : lista) {
+        v.hechas.insert(t.clave);
+        if (!sqlite3_get_autocommit(m_db))
+            v.enTransaccion.append(t.clave);
+        bool hechos = false;
+        // A trigger that could not be made is a failed statement of the
+        // connection: the unit that writes the table does not commit.
+        (void)vigilaTabla(*this, t.esquema, t.tabla, &hechos);
+        alguno = alguno || hechos;
+    }
+    v.instalando = false;
+    return alguno;
+}
+
+void Base::revisaVigiladas() {
+    Vigilancia& v = *m_vigilancia;
+    if (v.instalando)
+        return;
+    if (v.revisar) {
+        v.revisar = false;
+        if (!v.enTransaccion.isEmpty()) {
+            // Made again before the next write; the statements compiled
+            // with them are prepared anew, through the authorizer.
+            for (const QByteArray& clave : std::as_const(v.enTransaccion))
+                v.hechas.remove(clave);
+            v.enTransaccion.clear();
+            v.olvidaUltima();
+            if (m_cache)
+                m_cache->vacia();
+        }
+    }
+    if (!v.enTransaccion.isEmpty() && sqlite3_get_autocommit(m_db))
+        v.enTransaccion.clear();  // committed
+}
+
+void Base::vigilaDeNuevo(const QString& esquema) {
+    if (!m_vigilancia)
+        return;
+    Vigilancia& v = *m_vigilancia;
+    const QByteArray prefijo = esquema.toUtf8().toLower() + '\n';
+    v.hechas.removeIf([&](const QByteArray& clave) { return clave.startsWith(prefijo); });
+    v.enTransaccion.removeIf([&](const QByteArray& clave) { return clave.startsWith(prefijo); });
+    v.olvidaUltima();
+    if (m_cache)
+        m_cache->vacia();
 }
 
 Base::Base() = default;
@@ -248,6 +352,7 @@ Base& Base::operator=(Base&& otra) noexcept {
         m_errorCierre = std::move(otra.m_errorCierre);
         m_textoCierre = std::move(otra.m_textoCierre);
         m_cache = std::move(otra.m_cache);
+        m_vigilancia = std::move(otra.m_vigilancia);
     }
     return *this;
 }
@@ -432,9 +537,11 @@ bool Base::abre(const QString& ruta) {
         m_codigo = codigo;
         return false;
     }
-    // Our writes keep the text keys (claves.h); a failure here only leaves
-    // them for the next start to mend.
-    (void)vigilaClaves(*this);
+    // Our writes keep the text keys (claves.h): each table written gets its
+    // triggers as its first writing statement is prepared.
+    m_vigilancia = std::make_unique<Vigilancia>();
+    sqlite3_set_authorizer(m_db, &Vigilancia::autoriza, m_vigilancia.get());
+    sqlite3_rollback_hook(m_db, &Vigilancia::deshecha, m_vigilancia.get());
     return true;
 }
 
@@ -443,6 +550,10 @@ void Base::cierra() {
         m_cache->vacia();
     if (m_db) {
         terminaEscrituras(m_db);
+        // A statement still lent keeps the connection alive past this
+        // object: nothing may call back into it.
+        sqlite3_set_authorizer(m_db, nullptr, nullptr);
+        sqlite3_rollback_hook(m_db, nullptr, nullptr);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
@@ -460,9 +571,21 @@ bool Base::ejecutaGuion(const QString& sql) {
     if (m_cerrada)
         return fallaCerrada();
     olvidaEsquema();
+    // What the script runs may roll back (to a savepoint too): the
+    // triggers made meanwhile are checked before the next statement, and
+    // after a failure before the next use of the connection.
+    struct Revisa {
+        Vigilancia* v;
+        ~Revisa() {
+            if (v && !v->enTransaccion.isEmpty())
+                v->revisar = true;
+        }
+    } revisa{m_vigilancia.get()};
     const QByteArray utf8 = sql.toUtf8();
     const char* resto = utf8.constData();
     while (resto && *resto) {
+        if (m_vigilancia)
+            revisaVigiladas();
         sqlite3_stmt* crudo = nullptr;
         const char* siguiente = nullptr;
         int rc = sqlite3_prepare_v2(m_db, resto, -1, &crudo, &siguiente);
@@ -470,6 +593,11 @@ bool Base::ejecutaGuion(const QString& sql) {
         const QString texto = QString::fromUtf8(resto, siguiente ? int(siguiente - resto) : -1);
         if (rc != SQLITE_OK)
             return falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), texto);
+        if (s && m_vigilancia && !m_vigilancia->pendientes.isEmpty()) {
+            s.reset();
+            vigilaPendientes();
+            continue;  // the same statement, prepared with its triggers
+        }
         resto = siguiente;
         if (!s)
             continue;  // only blanks or a comment
@@ -477,6 +605,8 @@ bool Base::ejecutaGuion(const QString& sql) {
         }
         if (rc != SQLITE_DONE)
             return falla(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), texto);
+        if (m_vigilancia && !m_vigilancia->enTransaccion.isEmpty() && esDeshacer(texto))
+            m_vigilancia->revisar = true;
     }
     return true;
 }
@@ -491,9 +621,13 @@ Base::Prestada Base::prepara(const QString& sql, const Parametros& params) {
         fallaCerrada();
         return {};
     }
+    if (m_vigilancia)
+        revisaVigiladas();
     if (!m_cache)
         m_cache = std::make_unique<Guardadas>();
     Guardadas& cache = *m_cache;
+    if (m_vigilancia && !m_vigilancia->enTransaccion.isEmpty() && esDeshacer(sql))
+        m_vigilancia->revisar = true;  // a savepoint's rollback calls no hook
     Prestada s;
     const auto guardada = cache.porTexto.find(sql);
     if (guardada != cache.porTexto.end() && !guardada->prestada) {
@@ -524,6 +658,13 @@ Base::Prestada Base::prepara(const QString& sql, const Parametros& params) {
                 falla(SQLITE_MISUSE, QStringLiteral("se esperaba una sola instrucción"), sql);
                 return {};
             }
+        }
+        if (m_vigilancia && !m_vigilancia->pendientes.isEmpty() && !m_vigilancia->instalando) {
+            // Prepared again once the tables it writes have their triggers,
+            // so that it runs them.
+            nueva.reset();
+            vigilaPendientes();
+            return prepara(sql, params);
         }
         const bool esquema = tocaEsquema(sql, nueva.get());
         if (esquema)
@@ -840,7 +981,7 @@ bool Base::adjunta(const QString& ruta, const QString& alias) {
     if (!ejecuta(QStringLiteral("ATTACH DATABASE ? AS ") + comillas(alias), {ruta}) ||
         !ejecuta(QStringLiteral("PRAGMA ") + comillas(alias) + QStringLiteral(".journal_mode = DELETE")))
         return false;
-    (void)vigilaClaves(*this, alias);  // as in abre()
+    vigilaDeNuevo(alias);  // another file may have had the alias before
     return true;
 }
 
@@ -849,6 +990,7 @@ bool Base::separa(const QString& alias) {
     if (!aliasValido(alias))
         return fallaCon(SQLITE_MISUSE, QStringLiteral("Alias de base de datos no válido: %1").arg(alias));
     olvidaClaves(*this, alias);
+    vigilaDeNuevo(alias);
     return ejecuta(QStringLiteral("DETACH DATABASE ") + comillas(alias));
 }
 

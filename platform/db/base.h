@@ -28,8 +28,9 @@
 // ASCII-only NOCASE. Therefore a text column is never indexed directly: a
 // text key is indexed through a key column holding the fold our NOCASE
 // compares by, in SQLite's own BINARY order, which every tool keeps alike
-// (esquema.h, claves.h). Opening or attaching a file installs the TEMP
-// triggers that keep those keys for this connection's writes.
+// (esquema.h, claves.h). The TEMP triggers that keep those keys for this
+// connection's writes are made for a table before the first statement that
+// writes it is prepared (claves.h: vigilaTabla).
 //
 // SQL text holds only constant pieces of our code (or names checked with
 // nombreTabla()/nombreColumna() and quoted with comillas()); every value
@@ -177,6 +178,10 @@ public:
     [[nodiscard]] bool adjunta(const QString& ruta, const QString& alias);
     [[nodiscard]] bool separa(const QString& alias);
 
+    // The key triggers of `esquema` (claves.h) are made again before the
+    // next write of each of its tables: its keys changed.
+    void vigilaDeNuevo(const QString& esquema);
+
 private:
     friend class Transaccion;
 
@@ -203,6 +208,12 @@ private:
     // the attached ones in the order SQLite resolves unqualified names.
     const QStringList& tablasResueltas();
     void olvidaEsquema();
+    // The tables the statement just prepared writes get their key triggers;
+    // whether any were made (the statement is prepared again to run them).
+    bool vigilaPendientes();
+    // After a rollback, or a statement that may have undone the temp
+    // schema, the triggers made since the transaction began count as gone.
+    void revisaVigiladas();
 
     sqlite3* m_db = nullptr;
     QString m_ruta;
@@ -219,6 +230,10 @@ private:
     QString m_errorCierre;
     QString m_textoCierre;
     std::unique_ptr<Guardadas> m_cache;
+    // What the authorizer of the connection collects; on the heap so the
+    // connection keeps its pointer through a move.
+    struct Vigilancia;
+    std::unique_ptr<Vigilancia> m_vigilancia;
 };
 
 }  // namespace db

@@ -68,25 +68,19 @@ void olvidaTabla(Base& base, const QString& esquema, const QString& tabla) {
         (void)base.ejecuta(QStringLiteral("DROP TRIGGER IF EXISTS temp.") + disparador(esquema, tabla, cual));
 }
 
-}  // namespace
-
-QString columnaClave(const QString& columna) {
-    return nombreSinComillas(columna) + kSufijo;
-}
-
-QList<ClavesTabla> clavesDe(Base& base, const QString& esquema) {
-    // Read from the index definitions, which name the key column quoted
-    // (sqlIndice writes them so); the schema is read once per connection
-    // anyway, so this costs no file access.
+// The keys of one table of the schema, read from its index definitions
+// (the whole list of the schema when `tabla` is empty).
+QList<ClavesTabla> clavesDeTabla(Base& base, const QString& esquema, const QString& tabla) {
     static const QRegularExpression columna(QStringLiteral("\"((?:[^\"]|\"\")+)_clave\""));
     QList<ClavesTabla> r;
     const Filas f = base.consulta(QStringLiteral("SELECT tbl_name, sql FROM ") + comillas(esquema) +
-                                  QStringLiteral(".sqlite_schema WHERE type = 'index' AND sql GLOB '*_clave\"*' "
-                                                 "ORDER BY tbl_name, name"));
+                                      QStringLiteral(".sqlite_schema WHERE type = 'index' AND sql GLOB '*_clave\"*' "
+                                                     "AND (? = '' OR tbl_name = ? COLLATE NOCASE) ORDER BY tbl_name, name"),
+                                  {tabla, tabla});
     for (const Fila& fila : f) {
-        const QString tabla = fila.texto(QStringLiteral("tbl_name"));
-        if (r.isEmpty() || r.last().tabla.compare(tabla, Qt::CaseInsensitive) != 0)
-            r.append({tabla, {}});
+        const QString nombre = fila.texto(QStringLiteral("tbl_name"));
+        if (r.isEmpty() || r.last().tabla.compare(nombre, Qt::CaseInsensitive) != 0)
+            r.append({nombre, {}});
         auto it = columna.globalMatch(fila.texto(QStringLiteral("sql")));
         while (it.hasNext()) {
             const QString c = it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
@@ -97,46 +91,68 @@ QList<ClavesTabla> clavesDe(Base& base, const QString& esquema) {
     return r;
 }
 
-bool vigilaClaves(Base& base, const QString& esquema) {
-    const QList<ClavesTabla> claves = clavesDe(base, esquema);
+}  // namespace
+
+QString columnaClave(const QString& columna) {
+    return nombreSinComillas(columna) + kSufijo;
+}
+
+QList<ClavesTabla> clavesDe(Base& base, const QString& esquema) {
+    // Read from the index definitions, which name the key column quoted
+    // (sqlIndice writes them so); the schema is read once per connection
+    // anyway, so this costs no file access.
+    return clavesDeTabla(base, esquema, QString());
+}
+
+bool vigilaTabla(Base& base, const QString& esquema, const QString& tabla, bool* hechos) {
+    if (hechos)
+        *hechos = false;
+    const QList<ClavesTabla> claves = clavesDeTabla(base, esquema, tabla);
     if (claves.isEmpty())
-        return true;  // a file without keys (a year file) costs this one read
+        return true;  // a table without keys costs this one read
     bool bien = true;
-    const QSet<QString> antes = tablasAntes(base, esquema, &bien);
-    // A new connection has none of ours yet: nothing to drop.
-    const bool hayDisparadores =
-        base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.sqlite_schema WHERE type = 'trigger')"))
-            .toBool();
-    for (const ClavesTabla& t : claves) {
-        if (hayDisparadores)
-            olvidaTabla(base, esquema, t.tabla);
-        if (antes.contains(pliega(t.tabla)))
-            continue;  // mended at the next start instead
-        QStringList columnas;
-        for (const QString& c : t.columnas)
-            columnas.append(comillas(c));
-        const QString destino = comillas(esquema) + u'.' + comillas(t.tabla);
-        // The statement names the table bare (a trigger's may not name a
-        // schema), which reaches this one as no schema before holds the name.
-        // A writer that wrote the keys itself (the import) is not followed
-        // by a second write of its row.
-        const QString cuerpo = QStringLiteral(" WHEN ") + rancias(t, QStringLiteral("NEW.")) +
-                               QStringLiteral(" BEGIN UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") +
-                               asignaciones(t, QStringLiteral("NEW.")) + QStringLiteral(" WHERE rowid = NEW.rowid; END");
-        bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "alta") +
-                            QStringLiteral(" AFTER INSERT ON ") + destino + cuerpo) &&
-               bien;
-        // Also on a write of a key alone: the file's own trigger empties
-        // the key of a text changed without it (sqlMarcasRancias), ours
-        // included, and this one writes it again.
-        for (const QString& c : t.columnas)
-            columnas.append(comillas(columnaClave(c)));
-        bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "cambio") +
-                            QStringLiteral(" AFTER UPDATE OF ") + columnas.join(QStringLiteral(", ")) +
-                            QStringLiteral(" ON ") + destino + cuerpo) &&
-               bien;
-    }
+    const ClavesTabla& t = claves.first();
+    // Ours of an earlier use of this connection (its file attached again,
+    // its keys made anew) go first; a new connection has none.
+    if (base.consultaValor(QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.sqlite_schema WHERE type = 'trigger' "
+                                          "AND tbl_name = ? COLLATE NOCASE)"),
+                           {t.tabla})
+            .toBool())
+        olvidaTabla(base, esquema, t.tabla);
+    if (tablasAntes(base, esquema, &bien).contains(pliega(t.tabla)))
+        return bien;  // mended at the next start instead
+    QStringList columnas;
+    for (const QString& c : t.columnas)
+        columnas.append(comillas(c));
+    const QString destino = comillas(esquema) + u'.' + comillas(t.tabla);
+    // The statement names the table bare (a trigger's may not name a
+    // schema), which reaches this one as no schema before holds the name.
+    // A writer that wrote the keys itself (the import) is not followed
+    // by a second write of its row.
+    const QString cuerpo = QStringLiteral(" WHEN ") + rancias(t, QStringLiteral("NEW.")) +
+                           QStringLiteral(" BEGIN UPDATE ") + comillas(t.tabla) + QStringLiteral(" SET ") +
+                           asignaciones(t, QStringLiteral("NEW.")) + QStringLiteral(" WHERE rowid = NEW.rowid; END");
+    bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "alta") +
+                        QStringLiteral(" AFTER INSERT ON ") + destino + cuerpo) &&
+           bien;
+    // Also on a write of a key alone: the file's own trigger empties
+    // the key of a text changed without it (sqlMarcasRancias), ours
+    // included, and this one writes it again.
+    for (const QString& c : t.columnas)
+        columnas.append(comillas(columnaClave(c)));
+    bien = base.ejecuta(QStringLiteral("CREATE TEMP TRIGGER ") + disparador(esquema, t.tabla, "cambio") +
+                        QStringLiteral(" AFTER UPDATE OF ") + columnas.join(QStringLiteral(", ")) +
+                        QStringLiteral(" ON ") + destino + cuerpo) &&
+           bien;
+    if (hechos)
+        *hechos = true;
     return bien;
+}
+
+bool vigilaClaves(Base& base, const QString& esquema) {
+    olvidaClaves(base, esquema);
+    base.vigilaDeNuevo(esquema);
+    return true;
 }
 
 void olvidaClaves(Base& base, const QString& esquema) {

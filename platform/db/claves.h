@@ -10,8 +10,9 @@
 //   connection only and never in the file, set the key of every row that
 //   our code inserts or whose text it changes, in the same statement (a
 //   row whose keys the statement wrote right itself is left alone). Base
-//   installs them when it opens a file and when it attaches one, and the
-//   schema code when it makes a key column.
+//   installs a table's before the first statement of the connection that
+//   writes it (vigilaTabla), and again after the schema code makes a key
+//   column or a rollback undoes them.
 // - Another tool writes the text alone: the row's key stays stale until it
 //   is mended. A new row's key is Null; a text changed without its key gets
 //   its key emptied by a trigger of the file in plain SQL, which every tool
@@ -43,12 +44,18 @@ struct ClavesTabla {
 // ("main" or an attached alias), read from its index definitions.
 QList<ClavesTabla> clavesDe(Base& base, const QString& esquema = QStringLiteral("main"));
 
-// Installs (anew) the TEMP triggers that keep the keys of the schema's
-// tables. A table whose name an earlier schema also holds (two copies of one
-// file attached at once) is left without them: a trigger's statement cannot
-// name its schema, so it would reach the other table. False when a trigger
-// could not be made (recorded as any failed statement; Base opens and
-// attaches outside a unit of work, and the start mends what was missed).
+// Installs (anew) the TEMP triggers that keep the keys of one table of the
+// schema, when it has any: Base does it before the first statement of the
+// connection that writes the table (one that a unit of work only reads
+// costs nothing). A table whose name an earlier schema also holds (two
+// copies of one file attached at once) is left without them: a trigger's
+// statement cannot name its schema, so it would reach the other table.
+// False when a trigger could not be made (recorded as any failed
+// statement, so the unit writing the table fails whole); `hechos` says
+// whether triggers were made.
+bool vigilaTabla(Base& base, const QString& esquema, const QString& tabla, bool* hechos = nullptr);
+// The schema's keys changed (the schema code made a key column): its
+// triggers go, and each table gets them again before its next write.
 bool vigilaClaves(Base& base, const QString& esquema = QStringLiteral("main"));
 // Drops the schema's triggers (before it is detached).
 void olvidaClaves(Base& base, const QString& esquema);

@@ -6,6 +6,7 @@
 #include "platform/db/esquema.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
+#include "platform/db/transaccion.h"
 #include "tests/common/conexion_ajena.h"
 #include "tests/platform/db_ayuda.h"
 
@@ -238,3 +239,80 @@ TEST(DbIndices, Adjunta_SusEscriturasGuardanLaClaveSalvoSiOtraTablaSeLlamaIgual)
 }
 
 }  // namespace
+
+namespace {
+
+db::Tabla tablaClientesIndices() {
+    return {QStringLiteral("Clientes"), db::columnasJet(QStringLiteral("CInt Long, Nombre VarChar(100)")),
+            {{QStringLiteral("ix_Clientes_Nombre"), {QStringLiteral("Nombre")}}}};
+}
+
+// Our key triggers of the connection, by table.
+QStringList disparadores(db::Base& base) {
+    return columna(base, QStringLiteral("SELECT tbl_name || ':' || count(*) FROM temp.sqlite_schema "
+                                        "WHERE type = 'trigger' GROUP BY tbl_name ORDER BY tbl_name"));
+}
+
+}  // namespace
+
+// A connection makes the key triggers of a table as it first prepares a
+// statement that writes it: one that only reads makes none, and a rollback
+// that undoes them has them made again before the next write, whether the
+// statement is new or the connection's prepared one, in a savepoint or a
+// script alike.
+TEST(DbIndices, Disparadores_SoloDeLasTablasEscritasYDeNuevoTrasDeshacerse) {
+    {
+        db::Base b = prueba_db::nueva();
+        ASSERT_TRUE(db::aseguraTabla(b, tablaArticulosIndices()).isEmpty());
+        ASSERT_TRUE(db::aseguraTabla(b, tablaClientesIndices()).isEmpty());
+    }
+    const QString ruta = entorno::ruta(QStringLiteral("Prueba.mdb"));
+    const QString altaCliente = QStringLiteral("INSERT INTO Clientes (CInt, Nombre) VALUES (?, ?)");
+    const QString claveCliente = QStringLiteral("SELECT Nombre_clave FROM Clientes WHERE CInt = ?");
+
+    db::Base base(ruta);
+    ASSERT_TRUE(base.estaAbierta());
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT count(*) FROM Arts")), QStringList{"0"});
+    EXPECT_EQ(disparadores(base), QStringList{});
+    ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO Arts (CInt, Concepto) VALUES (1, 'ÑU')")));
+    EXPECT_EQ(disparadores(base), QStringList{"Arts:2"});
+    EXPECT_EQ(columna(base, QStringLiteral("SELECT Concepto_clave FROM Arts")), QStringList{"ñu"});
+
+    // Made inside a unit that rolls back: gone with it, and made again.
+    {
+        db::Transaccion t(base);
+        ASSERT_TRUE(t.activa());
+        ASSERT_TRUE(base.ejecuta(altaCliente, {1, QStringLiteral("Peña")}));
+        EXPECT_EQ(disparadores(base), (QStringList{"Arts:2", "Clientes:2"}));
+    }
+    EXPECT_EQ(disparadores(base), QStringList{"Arts:2"});
+    ASSERT_TRUE(base.ejecuta(altaCliente, {2, QStringLiteral("ÁLVARO")}));
+    EXPECT_EQ(columna(base, claveCliente, {2}), QStringList{"álvaro"});
+
+    // In a savepoint of a unit: its rollback calls no hook.
+    db::Base otra(ruta);
+    ASSERT_TRUE(otra.estaAbierta());
+    {
+        db::Transaccion t(otra);
+        ASSERT_TRUE(t.activa());
+        {
+            db::Transaccion dentro(otra);
+            ASSERT_TRUE(dentro.activa());
+            ASSERT_TRUE(otra.ejecuta(altaCliente, {3, QStringLiteral("Ñandú")}));
+        }
+        EXPECT_EQ(disparadores(otra), QStringList{});
+        ASSERT_TRUE(otra.ejecuta(altaCliente, {4, QStringLiteral("Ñandú")}));
+        ASSERT_TRUE(t.commit());
+    }
+    EXPECT_EQ(columna(otra, claveCliente, {4}), QStringList{"ñandú"});
+    EXPECT_EQ(columna(otra, claveCliente, {3}), QStringList{});
+
+    // A script: its rollback too, and its writes keep their keys.
+    db::Base guion(ruta);
+    ASSERT_TRUE(guion.estaAbierta());
+    ASSERT_TRUE(guion.ejecutaGuion(QStringLiteral("BEGIN; INSERT INTO Clientes (CInt, Nombre) VALUES (5, 'Ñ'); "
+                                                  "ROLLBACK; INSERT INTO Clientes (CInt, Nombre) VALUES (6, 'ÉL');")));
+    EXPECT_EQ(columna(guion, claveCliente, {6}), QStringList{"él"});
+    ASSERT_TRUE(guion.ejecuta(altaCliente, {7, QStringLiteral("ÓSCAR")}));
+    EXPECT_EQ(columna(guion, claveCliente, {7}), QStringList{"óscar"});
+}

@@ -5,6 +5,7 @@
 #include "core/datos/esquema_aplica.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
+#include "core/datos/unidad_trabajo.h"
 #include "core/datos/paso_series.h"
 #include "platform/db/claves.h"
 #include "platform/db/escrituras_propias.h"
@@ -83,17 +84,14 @@ QString nombreBaseAno(int ano) {
     return QStringLiteral("%1.mdb").arg(ano, 4, 10, QLatin1Char('0'));
 }
 
-namespace {
-
-// What tells that a file was written since it was last looked at: the
-// file change counter of its header, which every commit of any writer
-// raises, with the file's identity. Nothing when it cannot be read.
 std::optional<std::array<quint64, 3>> marcaEscritura(const QString& ruta) {
     const std::optional<db::MarcaFichero> m = db::marcaFichero(ruta);
     if (!m)
         return std::nullopt;
     return std::array<quint64, 3>{m->contador, m->dispositivo, m->nodo};
 }
+
+namespace {
 
 // A key that another process left empty (a row the sqlite3 shell wrote) is
 // mended before the connection looks anything up by it: a few index probes,
@@ -353,6 +351,8 @@ bool Crea_Ventas(QString* error) {
 }
 
 bool aseguraVentas(QString* error) {
+    // Ventas.mdb may be made again from its copy under the same name.
+    UnidadTrabajo::sueltaConexion();
     borraProvisionalesAbandonados();
     const QString ventas = QStringLiteral("Ventas.mdb");
     if (existeEnDatos(ventas))

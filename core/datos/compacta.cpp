@@ -3,6 +3,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/reloj.h"
 #include "core/datos/rutas.h"
+#include "core/datos/unidad_trabajo.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos.h"
 
@@ -92,6 +93,8 @@ bool copiaValida(const QString& copia, const QStringList& tablas, QString* error
 }  // namespace
 
 bool Compacta_Base(const QString& nombre, QString* error) {
+    // The new file takes the old one's name: no kept connection stays on it.
+    UnidadTrabajo::sueltaConexion();
     const QString ruta = rutaExistente(nombre);
     if (!QFileInfo(ruta).isFile())
         return fallaCompacta(error, QStringLiteral("No existe la base de datos %1").arg(nombre));

@@ -15,6 +15,20 @@
 // (a compaction or restore renames a new file over it) is opened anew, so
 // the unit's writes land in the file under that name.
 //
+// The connection of a unit that committed is kept for the next unit of the
+// windows' thread on the same main file (its statements prepared and its
+// schema read once): the next unit takes it only while every file of it is
+// still the file under its name (the same device and inode, SQLite's own
+// check that no file was moved) and, once its BEGIN holds the files, each
+// file's schema cookie and user_version are those the last unit saw (an
+// upgrade by another station or tool opens the files anew); when another
+// connection wrote a file meanwhile (PRAGMA data_version), the keys it
+// left empty are mended first, as at an opening. It attaches the files the
+// unit names and detaches the others. A unit that does not commit closes
+// its connection. Whatever replaces or rewrites files from outside a unit
+// (backup, restore, compaction, the SQL console, the start's restore of
+// Ventas.mdb) calls sueltaConexion() first.
+//
 // Tables of the attached files are reached by their own names (no two files
 // share a table name) or qualified with the alias when two year databases
 // are attached at once.
@@ -24,6 +38,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace Basico {
@@ -57,13 +72,32 @@ public:
     // Commits; after a failure nothing of the unit is in any file.
     db::Resultado confirma();
 
+    // Closes the connection kept from the last unit, if any.
+    static void sueltaConexion();
+
 private:
-    // Opens, attaches and begins; whether the transaction is active.
-    bool empieza(const QString& principal, const QList<Adjunto>& adjuntos);
+    // The files of the connection: where each is, its identity, and the
+    // versions its schema had when the unit began.
+    struct Ficheros;
+
+    // Opens (or takes the kept connection), attaches and begins; whether
+    // the transaction is active.
+    bool empieza(const QString& principal, const QList<Adjunto>& adjuntos, bool reutiliza);
+    bool abreNueva(const QString& principal, const QList<Adjunto>& adjuntos);
+    // The kept connection brought to the files of this unit; false when it
+    // cannot serve (it is closed then).
+    bool ajustaGuardada(const QList<Adjunto>& adjuntos);
+    // After BEGIN: whether the schemas are those the last unit saw, and the
+    // keys another connection left empty mended.
+    bool versionesVigentes(bool reutilizada);
+    // Detaches what others attached during the unit; false when it cannot.
+    bool soloSusFicheros();
 
     db::Base m_base;
+    std::unique_ptr<Ficheros> m_ficheros;
     std::optional<db::Transaccion> m_tr;
     db::Resultado m_inicio;
+    bool m_confirmada = false;
 };
 
 }  // namespace Basico

@@ -1,6 +1,7 @@
 #include "core/principal/consola_sql.h"
 
 #include "core/datos/rutas.h"
+#include "core/datos/unidad_trabajo.h"
 #include "platform/db/base.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos.h"
@@ -23,6 +24,8 @@ bool ejecuta(const QString& sentencia, const QString& base, QString* error) {
             *error = texto;
         return false;
     };
+    // What the user types may change anything of any file.
+    Basico::UnidadTrabajo::sueltaConexion();
     db::Base b(ficheros::buscaNombre(Basico::Ruta_Fichero(base)));
     if (!b.estaAbierta())
         return falla(b.ultimoError());

@@ -2,6 +2,7 @@
 
 #include "core/datos/ConfGralEstado.h"
 #include "core/datos/copia_comprobada.h"
+#include "core/datos/unidad_trabajo.h"
 #include "core/principal/arranque.h"
 #include "core/principal/restauracion.h"
 #include "platform/db/diagnostico.h"
@@ -147,6 +148,8 @@ bool esCopiaValida(const QString& carpeta) {
 
 bool copiaCarpeta(const QString& origen, const QString& destino, QString* error, int* copiados,
                   const QStringList& omite) {
+    // Copied as no connection of ours holds them.
+    Basico::UnidadTrabajo::sueltaConexion();
     if (copiados)
         *copiados = 0;
     if (!QFileInfo(origen).isDir())

@@ -1,6 +1,7 @@
 #include "core/principal/restauracion.h"
 
 #include "core/datos/copia_comprobada.h"
+#include "core/datos/unidad_trabajo.h"
 #include "core/principal/arranque.h"
 #include "platform/db/base.h"
 #include "platform/db/diagnostico.h"
@@ -186,6 +187,8 @@ bool esDatoRestaurable(const QString& ruta, const QString& relativa) {
 
 bool restauraCarpeta(const QString& origen, const QString& destino, QString* error, QString* apartados,
                      int* restaurados) {
+    // The restored files take the names of those a kept connection holds.
+    Basico::UnidadTrabajo::sueltaConexion();
     if (apartados)
         apartados->clear();
     if (restaurados)

@@ -41,7 +41,9 @@
 // schema facts it read (table names, columns), read again only after a
 // statement of its own that can change them (CREATE, DROP, ALTER, ATTACH,
 // DETACH, ROLLBACK, a script) or a failure. A schema change made by another
-// connection is seen by the next connection: every action opens its own.
+// connection is seen by the next connection; one kept from one unit of
+// work to the next (Basico::UnidadTrabajo) is let go when a file's schema
+// cookie or user_version changed.
 //
 // Move-only. A Transaccion keeps a pointer to its Base: the Base
 // must outlive them and not be moved while they exist.

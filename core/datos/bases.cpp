@@ -255,6 +255,7 @@ bool creaBaseNueva(const QString& nombre, const QString& origen, const std::func
         return falla(error, QStringLiteral("No se puede crear %1").arg(destino));
     }
     temporal.setAutoRemove(false);
+    ficheros::olvidaLectura(carpeta);  // a file the action made
     return true;
 }
 

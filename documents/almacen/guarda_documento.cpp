@@ -19,6 +19,7 @@
 #include "masters/aparatos/aparatos.h"
 #include "masters/comun/monedas.h"
 #include "masters/tecnicos/perfiles.h"
+#include "platform/files/ficheros.h"
 #include "platform/db/base.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/texto_es.h"
@@ -498,6 +499,10 @@ Guardado escribe(db::Base& b, const Documento& doc, const Situacion& s, const Pr
 }  // namespace
 
 Guardado guarda(const Documento& doc, const Situacion& s) {
+    // The data folder listed once for the save: its lookups of settings
+    // files and of the year files would each list it again, as each commit's
+    // journal changes its time.
+    const ficheros::UnaLecturaPorAccion lectura;
     // The currency settings read once for the save.
     monedas::relee();
     const Preparado p = prepara(doc, s);

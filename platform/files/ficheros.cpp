@@ -19,6 +19,9 @@
 #include <string_view>
 #include <dirent.h>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,16 +43,44 @@ std::atomic<quint64> g_lecturas{0};
 // Each entry of a folder but "." and "..", its name in the bytes the folder
 // holds, unsorted and without a stat of each (a shared folder may hold
 // thousands of other files); false when it cannot be listed.
+// The listings of the action in course on this thread (UnaLecturaPorAccion),
+// by the folder's identity.
+struct LecturasAccion {
+    int abiertas = 0;
+    std::map<std::pair<dev_t, ino_t>, std::vector<std::string>> porCarpeta;
+};
+thread_local LecturasAccion t_accion;
+
 template <typename Cada>
 bool recorreCarpeta(const QString& carpeta, Cada cada) {
-    DIR* d = ::opendir(QFile::encodeName(carpeta).constData());
-    if (!d)
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    std::vector<std::string>* guardada = nullptr;
+    if (t_accion.abiertas > 0) {
+        struct stat info {};
+        if (::stat(ruta.constData(), &info) == 0) {
+            const auto clave = std::make_pair(info.st_dev, info.st_ino);
+            if (const auto it = t_accion.porCarpeta.find(clave); it != t_accion.porCarpeta.end()) {
+                for (const std::string& nombre : it->second)
+                    cada(std::string_view(nombre));
+                return true;
+            }
+            guardada = &t_accion.porCarpeta[clave];
+        }
+    }
+    DIR* d = ::opendir(ruta.constData());
+    if (!d) {
+        if (guardada)
+            std::erase_if(t_accion.porCarpeta, [guardada](const auto& par) { return &par.second == guardada; });
         return false;
+    }
     ++g_lecturas;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view nombre(e->d_name);
-        if (nombre != "." && nombre != "..")
+        if (nombre != "." && nombre != "..") {
+            if (guardada)
+                guardada->emplace_back(nombre);
             cada(nombre);
+        }
     }
     ::closedir(d);
     return true;
@@ -144,6 +175,10 @@ QString entradaParecida(const QString& carpeta, const QString& nombre) {
     timespec inicio{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &inicio);
     const QString hallado = buscaEnCarpeta(clave, nombre);
+    // An answer from the listing an action took earlier may be older than
+    // the folder's time: it serves that action only.
+    if (t_accion.abiertas > 0)
+        return hallado;
     const QMutexLocker cerrojo(&g_cerrojoHallados);
     Hallados& h = g_hallados[clave];
     if (!h.fiable || h.dispositivo != info.st_dev || h.nodo != info.st_ino || h.cambio.tv_sec != info.st_mtim.tv_sec ||
@@ -238,6 +273,7 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
                     QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
         return falla(QStringLiteral("No se pudo sustituir %1.").arg(destino));
     temporal.setAutoRemove(false);  // its name is gone
+    olvidaLectura(carpeta);
     return true;
 }
 
@@ -259,6 +295,21 @@ QStringList nombresEn(const QString& carpeta, const std::function<bool(std::stri
 }
 
 quint64 lecturasDeCarpetas() { return g_lecturas.load(); }
+
+UnaLecturaPorAccion::UnaLecturaPorAccion() {
+    ++t_accion.abiertas;
+}
+
+UnaLecturaPorAccion::~UnaLecturaPorAccion() {
+    if (--t_accion.abiertas == 0)
+        t_accion.porCarpeta.clear();
+}
+
+void olvidaLectura(const QString& carpeta) {
+    struct stat info {};
+    if (t_accion.abiertas > 0 && ::stat(QFile::encodeName(carpeta).constData(), &info) == 0)
+        t_accion.porCarpeta.erase(std::make_pair(info.st_dev, info.st_ino));
+}
 
 QString buscaNombre(const QString& ruta) {
     if (ruta.isEmpty() || QFileInfo::exists(ruta))

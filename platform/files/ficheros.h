@@ -41,6 +41,23 @@ QStringList nombresEn(const QString& carpeta, const std::function<bool(std::stri
 // tests).
 quint64 lecturasDeCarpetas();
 
+// One user action: while one is alive on a thread, each folder is listed
+// once and that listing serves every later lookup and listing of the
+// folder on the thread, although the action's own writes (the journal of
+// each database it commits) change the folder's time. A file another
+// station adds meanwhile is seen by the next action. What the action
+// itself makes or removes in a folder goes through olvidaLectura.
+class UnaLecturaPorAccion {
+public:
+    UnaLecturaPorAccion();
+    ~UnaLecturaPorAccion();
+    UnaLecturaPorAccion(const UnaLecturaPorAccion&) = delete;
+    UnaLecturaPorAccion& operator=(const UnaLecturaPorAccion&) = delete;
+};
+// The folder is listed anew at its next lookup of the action: the action
+// made or removed a file in it.
+void olvidaLectura(const QString& carpeta);
+
 // A regular file (or a folder) of that name exists, case aside.
 bool existe(const QString& ruta);
 bool existeCarpeta(const QString& ruta);

@@ -147,6 +147,48 @@ TEST(FilesNombres, AFolderIsListedAgainWhenItsTimeChanges) {
     }
 }
 
+// One action lists a folder once: its own journal coming and going (the
+// folder's time changing) lists it no more, what it writes itself through
+// the replacement is found, and what another station adds meanwhile is
+// found by the next action.
+TEST(FilesNombres, AnActionListsAFolderOnceAndTheNextSeesAnotherStationsFile) {
+    const QString c = entorno::carpetaPrueba();
+    QDir(c).mkdir("Datos");
+    const QString datos = c + "/Datos";
+    escribeCrudoFilesFicheros(datos + "/Ventas.mdb", "x");
+    const auto listados = [](const std::function<void()>& haz) {
+        const quint64 antes = lecturasDeCarpetas();
+        haz();
+        return lecturasDeCarpetas() - antes;
+    };
+    {
+        const UnaLecturaPorAccion accion;
+        EXPECT_EQ(listados([&] { EXPECT_EQ(buscaNombre(datos + "/money.jpg"), datos + "/money.jpg"); }), 1u);
+        // The action's journal: made and removed, the folder's time moves.
+        escribeCrudoFilesFicheros(datos + "/Ventas.mdb-journal", "j");
+        ASSERT_TRUE(QFile::remove(datos + "/Ventas.mdb-journal"));
+        EXPECT_EQ(listados([&] {
+                      EXPECT_EQ(buscaNombre(datos + "/ConfDocs.ini"), datos + "/ConfDocs.ini");
+                      EXPECT_EQ(nombresEn(datos), QStringList{"Ventas.mdb"});
+                  }),
+                  0u);
+        // One the action writes itself is found...
+        ASSERT_TRUE(reemplaza(datos + "/Conf.ini", [](QFile& f) { return f.write("a") == 1; }));
+        EXPECT_EQ(buscaNombre(datos + "/CONF.INI"), datos + "/Conf.ini");
+        // ...but another station's file within the action is not looked for
+        // again (its change well before this look, as a slow clock has it).
+        escribeCrudoFilesFicheros(datos + "/MONEY.JPG", "otra");
+        timespec t[2]{};
+        ::clock_gettime(CLOCK_REALTIME, &t[0]);
+        t[0].tv_sec -= 3600;
+        t[1] = t[0];
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(datos).constData(), t, 0), 0);
+        EXPECT_EQ(buscaNombre(datos + "/money.jpg"), datos + "/money.jpg");
+    }
+    const UnaLecturaPorAccion siguiente;
+    EXPECT_EQ(buscaNombre(datos + "/money.jpg"), datos + "/MONEY.JPG");
+}
+
 // Several names alike but for case: the first in name order, in a lookup
 // and in a folder's names alike.
 TEST(FilesNombres, AmongSeveralTheFirstInNameOrder) {

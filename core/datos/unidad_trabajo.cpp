@@ -102,14 +102,20 @@ bool UnidadTrabajo::abreNueva(const QString& principal, const QList<Adjunto>& ad
                                  {}, false});
     for (const Adjunto& a : adjuntos) {
         // ATTACH cannot run inside a transaction: every file first, then BEGIN.
-        const QString ruta = rutaExistente(a.fichero);
-        if (!adjuntaBase(m_base, a.fichero, a.alias)) {
+        if (!adjunta(a)) {
             m_inicio = db::Resultado::de(m_base);
             return false;
         }
-        const std::optional<std::array<quint64, 2>> ida = identidadDe(ruta);
-        m_ficheros->ficheros.append({a.alias, a.fichero, ruta, ida.value_or(std::array<quint64, 2>{}), {}, false});
     }
+    return true;
+}
+
+bool UnidadTrabajo::adjunta(const Adjunto& a) {
+    const QString ruta = rutaExistente(a.fichero);
+    if (!adjuntaBase(m_base, a.fichero, a.alias))
+        return false;
+    const std::optional<std::array<quint64, 2>> id = identidadDe(ruta);
+    m_ficheros->ficheros.append({a.alias, a.fichero, ruta, id.value_or(std::array<quint64, 2>{}), {}, false});
     return true;
 }
 
@@ -134,18 +140,27 @@ bool UnidadTrabajo::ajustaGuardada(const QList<Adjunto>& adjuntos) {
            mismoNombre(f.ficheros.at(iguales + 1).esquema, adjuntos.at(iguales).alias) &&
            mismoNombre(f.ficheros.at(iguales + 1).nombre, adjuntos.at(iguales).fichero))
         ++iguales;
+    if (m_lectura) {
+        // A read locks nothing: the files attached stay for the next unit,
+        // and only those it lacks are attached.
+        for (const Adjunto& a : adjuntos) {
+            if (std::any_of(f.ficheros.cbegin(), f.ficheros.cend(), [&](const Ficheros::Fichero& d) {
+                    return mismoNombre(d.esquema, a.alias) && mismoNombre(d.nombre, a.fichero);
+                }))
+                continue;
+            if (!adjunta(a))
+                return false;
+        }
+        return true;
+    }
     while (f.ficheros.size() > iguales + 1) {
         if (!m_base.separa(f.ficheros.last().esquema))
             return false;
         f.ficheros.removeLast();
     }
     for (qsizetype i = iguales; i < adjuntos.size(); ++i) {
-        const Adjunto& a = adjuntos.at(i);
-        const QString ruta = rutaExistente(a.fichero);
-        if (!adjuntaBase(m_base, a.fichero, a.alias))
+        if (!adjunta(adjuntos.at(i)))
             return false;
-        const std::optional<std::array<quint64, 2>> id = identidadDe(ruta);
-        f.ficheros.append({a.alias, a.fichero, ruta, id.value_or(std::array<quint64, 2>{}), {}, false});
     }
     m_base.fijaEspera(db::Base::esperaPorDefecto());
     return true;
@@ -193,6 +208,17 @@ bool UnidadTrabajo::empieza(const QString& principal, const QList<Adjunto>& adju
     }
     if (!reutilizada && !abreNueva(principal, adjuntos))
         return false;
+    if (m_lectura) {
+        // Read outside a transaction: a change between two of them only
+        // opens the files anew next time.
+        m_abierta = versionesVigentes(reutilizada);
+        if (!m_abierta) {
+            m_inicio = db::Resultado::de(m_base, QStringLiteral("No se pudo leer la base de datos %1").arg(principal));
+            m_base.cierra();
+            return reutilizada && empieza(principal, adjuntos, false);
+        }
+        return true;
+    }
     m_tr.emplace(m_base);
     m_inicio = m_tr->inicio();
     if (!m_tr->activa())
@@ -239,6 +265,19 @@ db::Resultado UnidadTrabajo::confirma() {
     const db::Resultado r = m_tr->commit();
     m_confirmada = r.ok;
     return r;
+}
+
+UnidadTrabajo::UnidadTrabajo(Lectura, const QList<Adjunto>& adjuntos) : m_lectura(true) {
+    (void)empieza(QStringLiteral("Ventas.mdb"), adjuntos, enHiloDeVentanas());
+}
+
+bool UnidadTrabajo::lee(const QList<Adjunto>& adjuntos, const std::function<bool(db::Base&)>& lectura) {
+    UnidadTrabajo u(Lectura{}, adjuntos);
+    if (!u.m_abierta || u.m_base.sustituida())
+        return false;
+    // Kept again only when the read went well and left no transaction.
+    u.m_confirmada = lectura(u.m_base) && !u.m_base.enTransaccion();
+    return u.m_confirmada;
 }
 
 void UnidadTrabajo::sueltaConexion() {

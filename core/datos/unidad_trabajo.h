@@ -38,6 +38,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -75,6 +76,13 @@ public:
     // Closes the connection kept from the last unit, if any.
     static void sueltaConexion();
 
+    // A read of Ventas.mdb (with `adjuntos` attached) that writes nothing,
+    // such as the number a window proposes: on the connection kept for the
+    // units when it serves, checked as a unit checks it, and kept again for
+    // the window's save; on a new one otherwise. No transaction is taken.
+    // False when the files could not be opened or `lee` answered false.
+    static bool lee(const QList<Adjunto>& adjuntos, const std::function<bool(db::Base&)>& lee);
+
 private:
     // The files of the connection: where each is, its identity, and the
     // versions its schema had when the unit began.
@@ -82,8 +90,13 @@ private:
 
     // Opens (or takes the kept connection), attaches and begins; whether
     // the transaction is active.
+    // A read: no transaction, and the kept connection's other files stay.
+    struct Lectura {};
+    UnidadTrabajo(Lectura, const QList<Adjunto>& adjuntos);
     bool empieza(const QString& principal, const QList<Adjunto>& adjuntos, bool reutiliza);
     bool abreNueva(const QString& principal, const QList<Adjunto>& adjuntos);
+    // Attaches one file and records where it is and which file it is.
+    bool adjunta(const Adjunto& a);
     // The kept connection brought to the files of this unit; false when it
     // cannot serve (it is closed then).
     bool ajustaGuardada(const QList<Adjunto>& adjuntos);
@@ -98,6 +111,8 @@ private:
     std::optional<db::Transaccion> m_tr;
     db::Resultado m_inicio;
     bool m_confirmada = false;
+    bool m_lectura = false;
+    bool m_abierta = false;  // a read's files opened and checked
 };
 
 }  // namespace Basico

@@ -53,10 +53,13 @@ int ultimoNumero(db::Base& base, const QString& clave, const QString& serie) {
 }
 
 int ultimoNumero(const QString& clave, const QString& serie) {
-    db::Base base = Basico::abreBase(kVentas);
-    if (!base.estaAbierta())
-        return 0;
-    return ultimoNumero(base, clave, serie);
+    // On the connection the window's save then takes.
+    int ultimo = 0;
+    (void)Basico::UnidadTrabajo::lee({}, [&](db::Base& ventas) {
+        ultimo = ultimoNumero(ventas, clave, serie);
+        return true;
+    });
+    return ultimo;  // 0 when Ventas.mdb cannot be read, as before
 }
 
 db::Resultado fijaUltimo(db::Base& base, double valor, const QString& clave, const QString& serie) {

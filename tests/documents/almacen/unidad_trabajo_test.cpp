@@ -346,4 +346,35 @@ TEST_F(UnidadDeTrabajo, LaConexionGuardada_RenuevaLasClavesQueOtroProgramaDejoVa
               1);
 }
 
+// The number a window proposes is read on the connection its save then
+// takes, checked alike: another program's rows are seen, and another
+// station's upgrade has the read open the files anew.
+TEST_F(UnidadDeTrabajo, ElNumeroPropuesto_SeLeeEnLaConexionQueLuegoTomaLaUnidad) {
+    using namespace conexionGuardada;
+    vaciaContadores();
+    anadeContador(QStringLiteral("Fact"), QString(""), 0);
+    unidadQueMarca(1);
+    EXPECT_EQ(contadores::ultimoNumero(QStringLiteral("Fact"), QString("")), 1);
+    {
+        ConexionAjena otra(prueba::ruta(QStringLiteral("Ventas.mdb")));
+        ASSERT_EQ(otra.ejecuta(QStringLiteral("UPDATE Contadores SET Contador = 9")), QString());
+    }
+    EXPECT_EQ(contadores::ultimoNumero(QStringLiteral("Fact"), QString("")), 9);
+    {
+        UnidadTrabajo u({UnidadTrabajo::ano(2026)});
+        ASSERT_TRUE(u.activa());
+        EXPECT_TRUE(marcada(u.base()));
+        ASSERT_TRUE(u.confirma());
+    }
+    {
+        ConexionAjena otra(prueba::ruta(QStringLiteral("Ventas.mdb")));
+        ASSERT_EQ(otra.ejecuta(QStringLiteral("ALTER TABLE Contadores ADD COLUMN Nueva TEXT")), QString());
+    }
+    EXPECT_EQ(contadores::ultimoNumero(QStringLiteral("Fact"), QString("")), 9);
+    UnidadTrabajo u({UnidadTrabajo::ano(2026)});
+    ASSERT_TRUE(u.activa());
+    EXPECT_FALSE(marcada(u.base()));
+    EXPECT_FALSE(u.base().nombreColumna(QStringLiteral("Contadores"), QStringLiteral("Nueva")).isEmpty());
+}
+
 }  // namespace

@@ -70,7 +70,13 @@ void sigueEscriturasVentas() {
             return;
         ficheros::ValoresAjustes v;
         v.fija(kMarcaVentas, texto(*m));
-        g_anotada = ficheros::grabaAjustes(declaracionEscritura(), v, registro) ? QString() : texto(*m);
+        // Written after every save, so not waited for on disk: a record a
+        // power cut empties or tears no longer names the file, and the next
+        // start looks at every key, as for any bad record.
+        const bool escrito =
+            !ficheros::noSeGraba(registro, false) &&
+            ficheros::escribeAtomico(registro, ficheros::textoAjustes(declaracionEscritura(), v), ficheros::Disco::NoEspera);
+        g_anotada = escrito ? texto(*m) : QString();
         if (g_anotada.isEmpty())
             (void)ficheros::borra(ficheros::buscaNombre(registro));
     };

@@ -246,8 +246,12 @@ bool modoPara(const QString& ruta, const QString& destino) {
     return QFileInfo::exists(destino) ? modoDe(ruta, destino) : modoNuevo(ruta);
 }
 
-bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe, QString* error,
-               const QString& plantilla) {
+namespace {
+
+// `sincroniza`: the scratch file is on disk before it takes the old one's
+// place; without it a power cut may leave the file empty or torn.
+bool reemplazaCon(const QString& destino, const std::function<bool(QFile&)>& escribe, QString* error,
+                  const QString& plantilla, bool sincroniza) {
     auto falla = [error](const QString& texto) {
         if (error && error->isEmpty())
             *error = texto;
@@ -264,7 +268,7 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
     if (!escribe(temporal))
         return falla(QStringLiteral("No se pudo escribir %1.").arg(destino));
     // On disk before it can take the old file's place.
-    if (!temporal.flush() || ::fsync(temporal.handle()) != 0)
+    if (!temporal.flush() || (sincroniza && ::fsync(temporal.handle()) != 0))
         return falla(QStringLiteral("No se pudo escribir en %1 (%2).").arg(carpeta, temporal.errorString()));
     if (!modoPara(temporal.fileName(), info.absoluteFilePath()))
         return falla(QStringLiteral("No se pudieron dar los permisos de %1.").arg(destino));
@@ -275,6 +279,13 @@ bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escrib
     temporal.setAutoRemove(false);  // its name is gone
     olvidaLectura(carpeta);
     return true;
+}
+
+}  // namespace
+
+bool reemplaza(const QString& destino, const std::function<bool(QFile&)>& escribe, QString* error,
+               const QString& plantilla) {
+    return reemplazaCon(destino, escribe, error, plantilla, true);
 }
 
 QStringList nombresEn(const QString& carpeta, const std::function<bool(std::string_view)>& quiza) {
@@ -533,10 +544,11 @@ bool reemplazaVarios(const QList<Reemplazo>& lista, QString* fallido, QString* e
     return true;
 }
 
-bool escribeAtomico(const QString& ruta, const QByteArray& datos) {
+bool escribeAtomico(const QString& ruta, const QByteArray& datos, Disco disco) {
     if (ruta.isEmpty())
         return false;
-    return reemplaza(buscaNombre(ruta), [&datos](QFile& f) { return f.write(datos) == datos.size(); });
+    return reemplazaCon(buscaNombre(ruta), [&datos](QFile& f) { return f.write(datos) == datos.size(); }, nullptr,
+                        QString(), disco == Disco::Espera);
 }
 
 bool escribeTexto(const QString& ruta, const QString& texto) {

@@ -121,8 +121,11 @@ bool reemplazaVarios(const QList<Reemplazo>& ficheros, QString* fallido = nullpt
 
 // Writes a whole file atomically: a temporary file in the same folder,
 // renamed over the old one when everything is written. On failure the old
-// file stays as it was and no temporary file is left.
-bool escribeAtomico(const QString& ruta, const QByteArray& datos);
+// file stays as it was and no temporary file is left. `Disco::NoEspera`
+// does not wait for the disk before the rename: only for a file whose loss
+// or tearing by a power cut costs nothing but work at the next start.
+enum class Disco { Espera, NoEspera };
+bool escribeAtomico(const QString& ruta, const QByteArray& datos, Disco disco = Disco::Espera);
 // The same with a text, as UTF-8 without a byte-order mark.
 bool escribeTexto(const QString& ruta, const QString& texto);
 

@@ -256,6 +256,19 @@ TEST_F(InicioDanado, TrasUnFinSinCierre_SoloOtraHerramientaHaceLeerTodasLasClave
         ASSERT_NO_FATAL_FAILURE(inicio());
         EXPECT_EQ(mal(), 1) << "a key no tool but ours could have changed is not compared";
     }
+    // The record is not waited for on disk: one a power cut emptied or tore
+    // leads to the full look, as one that names another file.
+    const QByteArray entero = bytes(Basico::kEscrituraVentas);
+    ASSERT_FALSE(entero.isEmpty());
+    for (const QByteArray& roto : {QByteArray(), entero.left(entero.size() / 2), entero.left(entero.size() - 2)}) {
+        SCOPED_TRACE(roto.toStdString());
+        ASSERT_NO_FATAL_FAILURE(aMano());
+        Basico::sigueEscriturasVentas();
+        escribeFichero(Basico::kEscrituraVentas, roto);
+        ASSERT_EQ(mal(), 1);
+        ASSERT_NO_FATAL_FAILURE(inicio());
+        EXPECT_EQ(mal(), 0);
+    }
 }
 
 TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {

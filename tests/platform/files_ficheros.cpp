@@ -245,12 +245,19 @@ TEST(FilesOperaciones, ListsFilesByPatternCaseAside) {
 }
 
 TEST(FilesAtomico, ReplacesWholeAndLeavesNoTemporary) {
-    const QString c = entorno::carpetaPrueba();
-    escribeCrudoFilesFicheros(c + "/Conf.ini", "viejo");
-    EXPECT_TRUE(escribeAtomico(c + "/conf.ini", "nuevo"));
-    EXPECT_EQ(leeCrudoFilesFicheros(c + "/Conf.ini"), "nuevo");
-    EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"Conf.ini"});
-    EXPECT_FALSE(escribeAtomico(c + "/falta/a.ini", "x"));
+    // Waiting for the disk or not, the rename is the same.
+    for (const Disco disco : {Disco::Espera, Disco::NoEspera}) {
+        SCOPED_TRACE(int(disco));
+        const QString c = entorno::carpetaPrueba() + QStringLiteral("/d%1").arg(int(disco));
+        ASSERT_TRUE(QDir().mkpath(c));
+        escribeCrudoFilesFicheros(c + "/Conf.ini", "viejo");
+        QFile::setPermissions(c + "/Conf.ini", QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(escribeAtomico(c + "/conf.ini", "nuevo", disco));
+        EXPECT_EQ(leeCrudoFilesFicheros(c + "/Conf.ini"), "nuevo");
+        EXPECT_EQ(prueba::modo(c + "/Conf.ini"), 0600u);
+        EXPECT_EQ(contenidoFilesFicheros(c), QStringList{"Conf.ini"});
+        EXPECT_FALSE(escribeAtomico(c + "/falta/a.ini", "x", disco));
+    }
 }
 
 TEST(FilesAtomico, FailedWriteKeepsTheOldFile) {

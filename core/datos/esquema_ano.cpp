@@ -154,10 +154,17 @@ const QList<db::Tabla>& anoActual() {
         // Every table of the current set is looked up by its keys; headers
         // also by their link text, which names the document they were
         // passed into (a document's origins are found by it).
-        for (db::Tabla& entrada : t)
-            entrada = conIndices(entrada, {},
-                                 entrada.nombre.startsWith(QLatin1String("Gral")) ? QStringList{QStringLiteral("Envio")}
-                                                                                  : QStringList{});
+        for (db::Tabla& entrada : t) {
+            const bool cabecera = entrada.nombre.startsWith(QLatin1String("Gral"));
+            entrada = conIndices(entrada, {}, cabecera ? QStringList{QStringLiteral("Envio")} : QStringList{});
+            // A series' numbers above its counter (the counters' catch-up
+            // at every login) are read through the series as the table
+            // compares it, then the number: not every number of the
+            // busiest series above a quiet one's counter.
+            if (cabecera)
+                entrada.indices.append({nombreIndice(entrada.nombre, QStringLiteral("Serie")),
+                                        {QStringLiteral("Serie"), QStringLiteral("Numero")}, false, false, {}, true});
+        }
         return t;
     }();
     return tablas;

@@ -19,7 +19,7 @@ namespace esquema {
 // of this catalogue: the login upgrade passes over a file that has it.
 // RAISE IT BY ONE WITH EVERY CHANGE TO THE CATALOGUE (a table, a column, an
 // index, a step), so that the next login upgrades every file again.
-inline constexpr int kVersionEsquema = 10;
+inline constexpr int kVersionEsquema = 11;
 
 // A row that goes into a table when the step that lists it has just made
 // the table.

@@ -142,6 +142,14 @@ std::optional<QStringList> seriesDe(db::Base& ventas, const QString& clave) {
 
 }  // namespace
 
+QString sqlMayorNumero(const QString& esquema, const QString& tabla, const std::optional<QString>& serie) {
+    const QString mayor = QStringLiteral("SELECT MAX(Numero) AS Mayor FROM ") + esquema + u'.' + db::comillas(tabla) +
+                          QStringLiteral(" WHERE Numero > ?");
+    if (!serie)
+        return mayor;
+    return mayor + (serie->isEmpty() ? QStringLiteral(" AND (Serie = '' OR Serie IS NULL)") : QStringLiteral(" AND Serie = ?"));
+}
+
 std::optional<QList<Rezagado>> rezagados(db::Base& ventas, const QString& esquema) {
     struct Fuente {
         QString clave, tabla;
@@ -162,20 +170,17 @@ std::optional<QList<Rezagado>> rezagados(db::Base& ventas, const QString& esquem
                 return std::nullopt;
             series = *s;
         }
-        const QString mayor = QStringLiteral("SELECT MAX(Numero) AS Mayor FROM ") + esquema + u'.' + db::comillas(f.tabla) +
-                              QStringLiteral(" WHERE Numero > ?");
         for (const QString& serie : series) {
             bool ok = false;
             const std::optional<FilaContador> fila = filaContador(ventas, f.clave, serie, conSerie, &ok);
             if (!ok)
                 return std::nullopt;
             const qlonglong contador = fila ? fila->contador.toLongLong() : 0;
-            // Through the number index: only the numbers above the counter
-            // are read, normally none.
-            const db::Filas m =
-                !conSerie          ? ventas.consulta(mayor, {contador})
-                : serie.isEmpty() ? ventas.consulta(mayor + QStringLiteral(" AND (Serie = '' OR Serie IS NULL)"), {contador})
-                                  : ventas.consulta(mayor + QStringLiteral(" AND Serie = ?"), {contador, serie});
+            const std::optional<QString> deSerie = conSerie ? std::optional<QString>(serie) : std::nullopt;
+            db::Parametros p = {contador};
+            if (deSerie && !serie.isEmpty())
+                p.append(serie);
+            const db::Filas m = ventas.consulta(sqlMayorNumero(esquema, f.tabla, deSerie), p);
             if (!m.ok)
                 return std::nullopt;
             if (m.isEmpty() || m.first().esNulo(QStringLiteral("Mayor")))

@@ -67,9 +67,14 @@ struct Rezagado {
 // Those of the year's file attached to `ventas` as `esquema`: each document
 // kind per series (the blank one, those of Series and those its counter
 // rows name), the receipts and the cash movements. Each is one probe of
-// the file's number index above the counter, so an ordinary start reads
-// nothing more. Nothing when a read failed.
+// the file's index of series and number (of number alone for the receipts
+// and movements) above the counter, so an ordinary start reads nothing
+// more. Nothing when a read failed.
 std::optional<QList<Rezagado>> rezagados(db::Base& ventas, const QString& esquema);
+// The probe: the highest number above a counter (the first parameter) in
+// `tabla` of `esquema`, of every row (no `serie`), of the blank series
+// ("", Null too) or of one series (the second parameter).
+QString sqlMayorNumero(const QString& esquema, const QString& tabla, const std::optional<QString>& serie);
 // Raises every one of them to the highest number stored, in the caller's
 // transaction; the counters it raised (empty when none stood below).
 struct Subida {

@@ -232,7 +232,7 @@ const Columna* columnaDe(const Tabla& tabla, const QString& nombre) {
 // The text columns of an index that go in through their key columns.
 QStringList conClave(const Tabla& tabla, const Indice& indice) {
     QStringList r;
-    if (indice.exacto)
+    if (indice.exacto || indice.comoColumna)
         return r;
     for (const QString& nombre : indice.columnas)
         if (const Columna* c = columnaDe(tabla, nombre); c && esTexto(c->tipo))
@@ -254,7 +254,7 @@ QString sqlIndice(const Tabla& tabla, const Indice& indice) {
         const Columna* c = columnaDe(tabla, nombre);
         if (!c)
             return QString();
-        if (!esTexto(c->tipo))
+        if (!esTexto(c->tipo) || indice.comoColumna)
             partes.append(comillas(c->nombre));
         else if (indice.exacto)
             partes.append(comillas(c->nombre) + QStringLiteral(" COLLATE BINARY"));

@@ -69,6 +69,10 @@ struct Indice {
     // that any SQLite keeps it. A query whose WHERE holds the same term is
     // served by the index alone.
     QString donde = {};
+    // Text columns as the table compares them (their own collation), not
+    // through their key columns: for a query that compares the column
+    // itself ("Serie = ?").
+    bool comoColumna = false;
 };
 
 struct Tabla {

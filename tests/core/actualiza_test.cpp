@@ -2,10 +2,13 @@
 #include "tests/core/datos_prueba.h"
 
 #include "core/datos/actualiza.h"
+#include "core/datos/bases.h"
+#include "core/datos/filas_contadores.h"
 #include "core/datos/revision_bases.h"
 #include "core/principal/arranque.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <algorithm>
 
 namespace {
@@ -399,6 +402,66 @@ namespace {
 // added a row with Serie '' beside the one with Null that the schema made
 // and the saves raised. The login folds each counter into its first row,
 // keeping the highest number; other series and the text-number rows stay.
+// The counters' catch-up at login reads only a series' own numbers above
+// its counter, through the index of series and number, which the upgrade
+// makes on a year file from before it; a series compares as the file does
+// (in any case), the blank one takes Null too, and what the sqlite3 shell
+// writes into the file is caught up at the next login.
+TEST_F(Actualiza, ContadoresRezagados_CadaSerieSeLeePorSuIndiceTambienEnFicherosAnteriores) {
+    esquema::Actualiza();
+    prueba::creaBase(QStringLiteral("2006.mdb"), esquema::anoActual());
+    {
+        db::Base b = prueba::abre(QStringLiteral("2006.mdb"));
+        for (const QString& k : esquema::tiposActuales())
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("DROP INDEX \"ix_Gral%1_Serie\"").arg(k)));
+        for (int n = 1; n <= 40; ++n)
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, '')"), {n}));
+        for (int n : {41, 42})
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero) VALUES (?)"), {n}));
+        for (int n = 1; n <= 5; ++n)
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (?, 'b')"), {n}));
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Series (Serie, Defecto, Imprimir) VALUES ('B', 0, 1)")));
+        for (const auto& [serie, contador] : {std::pair{"", 10}, std::pair{"B", 2}})
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Contadores (Nombre_Form, Contador, Serie) VALUES ('Fact', ?, ?)"),
+                                  {contador, QString::fromUtf8(serie)}));
+    }
+    const auto contadores = [this] {
+        db::Base v = ventas();
+        return prueba::textos(v, QStringLiteral("SELECT Nombre_Form || '/' || Serie || '=' || Contador FROM Contadores "
+                                                "WHERE Nombre_Form = 'Fact' ORDER BY rowid"));
+    };
+    esquema::Actualiza();
+    EXPECT_EQ(contadores(), (QStringList{"Fact/=42", "Fact/B=5"}));
+
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(Basico::adjuntaBase(v, QStringLiteral("2006.mdb"), QStringLiteral("a")));
+        for (const QString& k : esquema::tiposActuales())
+            for (const QString& serie : {QString(""), QStringLiteral("B")}) {
+                SCOPED_TRACE((k + u'/' + serie).toStdString());
+                const db::Filas plan = v.consulta(
+                    QStringLiteral("EXPLAIN QUERY PLAN ") +
+                        filasContadores::sqlMayorNumero(QStringLiteral("a"), QStringLiteral("Gral") + k, serie),
+                    serie.isEmpty() ? db::Parametros{0} : db::Parametros{0, serie});
+                ASSERT_TRUE(plan.ok && !plan.isEmpty());
+                for (const db::Fila& f : plan)
+                    if (const QString paso = f.texto(QStringLiteral("detail"));
+                        paso.startsWith(QLatin1String("SEARCH")) || paso.startsWith(QLatin1String("SCAN")))
+                        EXPECT_TRUE(paso.contains(QStringLiteral("INDEX ix_Gral%1_Serie (Serie=? AND Numero>?)").arg(k)))
+                            << paso.toStdString();
+            }
+    }
+
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {prueba::ruta(QStringLiteral("2006.mdb")),
+                                            QStringLiteral("INSERT INTO GralFact (Numero, Serie) VALUES (7, 'B');")});
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    esquema::Actualiza();
+    EXPECT_EQ(contadores(), (QStringList{"Fact/=42", "Fact/B=7"}));
+}
+
 TEST_F(Actualiza, ContadoresRepetidos_SeQuedanEnUnaFilaConElMayor) {
     esquema::Actualiza();  // the fixed rows: "Movs" with a Null series
     for (const bool alDia : {true, false}) {

@@ -56,8 +56,9 @@ TEST(Catalogo, ConjuntosDeColumnasDeLasBasesDeAno) {
 }
 
 // The keys are indexed wherever the full tables have them, and a text
-// column only ever through its key column, or byte for byte: never by
-// NOCASE nor by anything of ours.
+// column only ever through its key column, or byte for byte, or (an index
+// for a query that compares the column itself) by the column's own stock
+// collation: never by anything of ours.
 TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
     QList<db::Tabla> tablas = esquema::anoActual() + esquema::ventasBase();
     tablas += {esquema::aparatos(), esquema::cpostal(), esquema::nivelesP(), esquema::anoAgenda().first().tabla};
@@ -73,9 +74,14 @@ TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
             ASSERT_FALSE(sql.isEmpty()) << i.nombre.toStdString();
             for (const db::Columna& c : t.columnas) {
                 if (i.columnas.contains(c.nombre) && db::esTexto(c.tipo)) {
-                    EXPECT_TRUE(sql.contains(QStringLiteral("\"%1_clave\"").arg(c.nombre)) ||
-                                sql.contains(QStringLiteral("\"%1\" COLLATE BINARY").arg(c.nombre)))
-                        << sql.toStdString();
+                    if (i.comoColumna)
+                        EXPECT_TRUE(sql.contains(QStringLiteral("\"%1\"").arg(c.nombre)) &&
+                                    !sql.contains(QStringLiteral("_clave")) && !sql.contains(QStringLiteral("COLLATE")))
+                            << sql.toStdString();
+                    else
+                        EXPECT_TRUE(sql.contains(QStringLiteral("\"%1_clave\"").arg(c.nombre)) ||
+                                    sql.contains(QStringLiteral("\"%1\" COLLATE BINARY").arg(c.nombre)))
+                            << sql.toStdString();
                 }
             }
         }
@@ -94,6 +100,9 @@ TEST(Catalogo, Indices_DeLasClavesYTextoSiemprePlegado) {
     EXPECT_EQ(db::sqlIndice(*fact, fact->indices.first()),
               QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_GralFact_Numero\" ON \"GralFact\" "
                              "(\"Numero\")"));
+    // A series' numbers, as `Serie = ?` compares (the column's NOCASE).
+    EXPECT_EQ(db::sqlIndice(*fact, fact->indices.last()),
+              QStringLiteral("CREATE INDEX IF NOT EXISTS \"ix_GralFact_Serie\" ON \"GralFact\" (\"Serie\", \"Numero\")"));
     const db::Tabla* arts = busca(esquema::ventasBase(), QStringLiteral("Arts"));
     ASSERT_NE(arts, nullptr);
     QStringList indicesArts;

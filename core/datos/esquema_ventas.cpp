@@ -160,15 +160,17 @@ const QList<db::Tabla>& ventasIndicesActualiza() {
     static const QList<db::Tabla> tablas = [] {
         // The articles below their minimum stock, which the start-up may
         // offer: a partial index holds those rows alone, with every column
-        // the list shows (its texts byte for byte), so the list costs what
-        // it shows and reads nothing of the table.
+        // the list shows (its texts as stored), in the list's order (by
+        // supplier, then code, as the table compares them), so the list
+        // costs what it shows: it reads nothing of the table and sorts
+        // nothing.
         db::Tabla minimos = tabla(QStringLiteral("Arts"), QStringLiteral("Existencias Double, e_minimas Double, "
                                                                          "Proveedor VarChar(100), CBarras VarChar(50), "
                                                                          "Concepto VarChar(255)"));
         minimos.indices.append({QStringLiteral("ix_Arts_bajo_minimos"),
-                                {QStringLiteral("Existencias"), QStringLiteral("e_minimas"), QStringLiteral("Proveedor"),
-                                 QStringLiteral("CBarras"), QStringLiteral("Concepto")},
-                                false, true, kBajoMinimos});
+                                {QStringLiteral("Proveedor"), QStringLiteral("CBarras"), QStringLiteral("Concepto"),
+                                 QStringLiteral("Existencias"), QStringLiteral("e_minimas")},
+                                false, false, kBajoMinimos, true});
         // Likewise the articles without till prices, which every login
         // looks for: those another tool added since.
         db::Tabla sinPrecio = tabla(QStringLiteral("Arts"), QStringLiteral("PVPTickets1 FLOAT, PVPTickets2 FLOAT"));

@@ -39,13 +39,18 @@ TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantien
     articuloCompleto("B1", "Junta", "Zeta", 2.5, 5.0, 10.0);
     articuloCompleto("B2", "Correa", "Zeta", 1.0, 5.0, 10.0);
     articuloCompleto("C1", "Igual", "Alfa", 5.0, 5.0, 10.0);
+    // Suppliers and codes in order whatever their case, as the table compares them.
+    articuloCompleto("a3", "Arandela", "beta", 0.0, 1.0, 10.0);
+    articuloCompleto("A2", "Tornillo", "beta", 0.0, 1.0, 10.0);
     {
         db::Base v = ventas();
-        // The list's own columns are all in the index: no row of the table is read.
+        // The list's own columns are all in the index, in the list's order:
+        // no row of the table is read and nothing is sorted.
         const QString pasos =
             prueba::plan(v, QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas FROM Arts WHERE ") +
                                 esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"));
         EXPECT_TRUE(pasos.contains(QStringLiteral("USING COVERING INDEX ix_Arts_bajo_minimos"))) << qPrintable(pasos);
+        EXPECT_FALSE(pasos.contains(QStringLiteral("TEMP B-TREE"))) << qPrintable(pasos);
     }
     // Another tool's writes, on a bare connection.
     sqlite3* otra = nullptr;
@@ -66,7 +71,7 @@ TEST_F(Minimos, LaListaLeeSoloLosBajoMinimosPorUnIndiceQueCualquierSqliteMantien
     QStringList codigos;
     for (const minimos::Fila& f : l.filas)
         codigos << f.codigo + u'|' + f.concepto;
-    EXPECT_EQ(codigos, (QStringList{"C1|Igual", "D1|Nueva", "B2|Correa dentada"}));
+    EXPECT_EQ(codigos, (QStringList{"C1|Igual", "D1|Nueva", "A2|Tornillo", "a3|Arandela", "B2|Correa dentada"}));
 }
 
 TEST_F(Minimos, OfertaAlInicio) {

@@ -5,7 +5,8 @@
 // header's change counter, which every commit of any writer raises, tells
 // them apart: at each commit of ours into the followed file it must still
 // hold what our previous commit left (or what it was when the following
-// began), and when a connection that wrote closes, the counter it then
+// began), and after each commit of a connection that wrote (a connection
+// may be kept from one unit to the next) and as it closes, the counter it then
 // finds is handed on (the start keeps it in the data folder, so that the
 // start after an unclean end knows whether anyone else wrote since).
 // A commit that finds another value (another tool or another station wrote
@@ -36,14 +37,16 @@ struct MarcaFichero {
 std::optional<MarcaFichero> marcaFichero(const QString& ruta);
 
 // Follows the file whose state is `desde` (one file at a time; a new call
-// replaces the one before). `anota` hears, after each connection of ours
-// that committed into it closes, the file's mark then; or nothing, once,
+// replaces the one before). `anota` hears, after each commit of ours into
+// it (and as a connection that wrote closes), the file's mark then; or
+// nothing, once,
 // when a write of another was seen (the following then ends).
 using AnotaMarca = std::function<void(const std::optional<MarcaFichero>&)>;
 void sigueEscrituras(const MarcaFichero& desde, AnotaMarca anota);
 void dejaDeSeguirEscrituras();
 
-// For Base: every connection it opens, and each before it closes.
+// For Base: every connection it opens; terminaEscrituras after each
+// outermost commit and before it closes.
 void vigilaEscrituras(sqlite3* conexion);
 void terminaEscrituras(sqlite3* conexion);
 

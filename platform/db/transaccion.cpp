@@ -1,6 +1,7 @@
 #include "platform/db/transaccion.h"
 
 #include "platform/db/base.h"
+#include "platform/db/escrituras_propias.h"
 
 #include <sqlite3.h>
 
@@ -71,6 +72,11 @@ Resultado Transaccion::commit() {
         return r;
     }
     m_activa = false;
+    // A connection may be kept for the next unit: the state its commit
+    // left is handed on now, not only when it closes, so that a start
+    // after a power cut knows the last write was ours.
+    if (!m_anidada)
+        terminaEscrituras(m_base->m_db);
     return Resultado::bien();
 }
 

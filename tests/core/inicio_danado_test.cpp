@@ -5,6 +5,7 @@
 
 #include "core/datos/escritura_ventas.h"
 #include "core/datos/revision_bases.h"
+#include "core/datos/unidad_trabajo.h"
 #include "core/principal/comprobacion_inicio.h"
 #include "core/principal/restauracion.h"
 #include "platform/files/ficheros.h"
@@ -255,6 +256,22 @@ TEST_F(InicioDanado, TrasUnFinSinCierre_SoloOtraHerramientaHaceLeerTodasLasClave
         ASSERT_NO_FATAL_FAILURE(nuestra("Diana"));
         ASSERT_NO_FATAL_FAILURE(inicio());
         EXPECT_EQ(mal(), 1) << "a key no tool but ours could have changed is not compared";
+    }
+    {
+        SCOPED_TRACE("a unit whose connection is kept for the next one");
+        ASSERT_NO_FATAL_FAILURE(aMano());
+        Basico::sigueEscriturasVentas();
+        {
+            Basico::UnidadTrabajo u(QList<Basico::UnidadTrabajo::Adjunto>{});
+            ASSERT_TRUE(u.activa());
+            ASSERT_TRUE(u.base().ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ((SELECT "
+                                                        "COALESCE(MAX(Codigo), 0) + 1 FROM Clientes), 'Elena')")));
+            ASSERT_TRUE(u.confirma());
+        }
+        // A power cut now: the kept connection never closed.
+        ASSERT_NO_FATAL_FAILURE(inicio());
+        EXPECT_EQ(mal(), 1) << "the record names the file as its last commit left it";
+        Basico::UnidadTrabajo::sueltaConexion();
     }
     // The record is not waited for on disk: one a power cut emptied or tore
     // leads to the full look, as one that names another file.

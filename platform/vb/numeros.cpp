@@ -276,9 +276,43 @@ int aEntero(double valor, double minimo, double maximo, bool* ok) {
     return dentro ? int(r) : 0;
 }
 
+// The texts amounts are written in ("-123.45", "12"): up to 15 digits make
+// a whole number exact in a double and their decimals a power of ten exact
+// too, so one division is the correctly rounded reading, the one the general
+// reading below makes. Any other text is left to it (false).
+bool leeImporte(QStringView t, double* valor) {
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = !t.isEmpty() && t.front() == u'-' ? 1 : 0;
+    const bool negativo = i == 1;
+    qint64 numero = 0;
+    int digitos = 0, decimales = 0;
+    bool punto = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digitos > kDigitosDouble)
+                return false;
+            numero = numero * 10 + (c - u'0');
+            decimales += punto;
+        } else if (c == u'.' && !punto && digitos > 0) {
+            punto = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitos == 0 || (punto && decimales == 0))
+        return false;
+    const double v = double(numero) / kPotencias[decimales];
+    *valor = negativo ? -v : v;
+    return true;
+}
+
 }  // namespace
 
 double Val(const QString& texto) {
+    if (double v = 0; leeImporte(texto, &v))
+        return v;
     QString s;
     s.reserve(texto.size());
     for (QChar c : texto)

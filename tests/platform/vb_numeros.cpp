@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,56 @@ TEST(VbVal, LeadingNumber) {
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.texto)), c.valor) << '"' << c.texto << '"';
+}
+
+// Amount texts ("-123.45") are read to the bit (sign of zero included) as
+// the correctly rounded reading of their decimal: texts of up to 15 digits,
+// one more than a double holds whole, 20 digits, and the forms next to them
+// that only the general reading takes.
+TEST(VbVal, AmountTextsToTheBit) {
+    const auto exacto = [](const std::string& t) {
+        double v = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+        EXPECT_EQ(r.ptr, t.data() + t.size()) << t;
+        return v;
+    };
+    const auto igual = [](const QString& t, double esperado) {
+        const double v = Val(t);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(esperado))
+            << '"' << t.toStdString() << "\": " << v << " / " << esperado;
+    };
+    for (const char* t : {"0", "0.00", "-0.00", "-0", "0.01", "-0.01", "1.005", "2.675", "-2.675", "0.1", "0.3",
+                          "12", "-12", "100.50", "999999999999999", "-999999999999999", "99999999999999.9",
+                          "1234567890123.45", "12345678901234.56", "9007199254740993", "0.000000000000001",
+                          "0.00000000000001", "123456789012345678901234567890.00", "8552889.76", "-35638391.95",
+                          "4503599627370495.50", "-1000000000000000.50"})
+        igual(QString::fromUtf8(t), exacto(t));
+    const struct {
+        const char* texto;
+        double valor;
+    } otros[] = {{"", 0},      {"1.", 1},     {"-5.", -5},  {".5", 0.5},  {"-.5", -0.5}, {"--1", 0},
+                 {"-", 0},     {"+1", 1},     {" 1.00", 1}, {"1.2.3", 1.2}, {"1 000.00", 1000},
+                 {"1e5", 1e5}, {"1,5", 1},    {"&H10", 16}, {"0x10", 0},  {"- 0.00", -0.0}, {"12.50 ", 12.5}};
+    for (const auto& c : otros)
+        igual(QString::fromUtf8(c.texto), c.valor);
+    igual(QStringLiteral("\u0663.50"), 0);  // a digit that is no ASCII digit
+    // Texts of 1 to 20 digits with the point anywhere, where one more digit
+    // than a double holds whole would read a rounded number divided.
+    std::uint64_t semilla = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 20000; ++i) {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int digitos = 1 + int(semilla % 20);
+        const int punto = int((semilla >> 8) % std::uint64_t(digitos));
+        std::string t = (semilla >> 16) % 2 ? "-" : "";
+        std::uint64_t cifras = semilla;
+        for (int d = 0; d < digitos; ++d) {
+            if (d == digitos - punto && punto > 0)
+                t += '.';
+            cifras = cifras * 6364136223846793005ULL + 1442695040888963407ULL;
+            t += char('0' + int((cifras >> 33) % 10));
+        }
+        igual(QString::fromStdString(t), exacto(t));
+    }
 }
 
 TEST(VbStr, GeneralForm) {

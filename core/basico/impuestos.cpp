@@ -95,8 +95,8 @@ double baseTicket(double importe) {
 
 constexpr int kDecimalesImporte = 2;
 
-QString Formato_Importe(double importe) {
-    return vb::FormatPuntoDecimales(importe, kDecimalesImporte);
+QString Formato_Importe(double importe, double* mostrado) {
+    return vb::FormatPuntoDecimales(importe, kDecimalesImporte, mostrado);
 }
 
 QString Formato_Importe(float importe) {
@@ -104,10 +104,7 @@ QString Formato_Importe(float importe) {
 }
 
 double Redondea_Importe(double importe) {
-    // What the text reads back as, made from its digits without the text;
-    // no number (or an infinite one) is written as zero.
-    if (!std::isfinite(importe))
-        return importe < 0 ? -0.0 : 0.0;
+    // What the text reads back as, made from its digits without the text.
     return vb::ValorDeFormato(importe, kDecimalesImporte);
 }
 

@@ -559,20 +559,33 @@ QString FormatPunto(float valor, const QString& patron) {
     return escribeNumero(valor, 7, patron, u'.');
 }
 
+namespace {
+
+// What the digits write, read back with their sign: a number that is not
+// finite is written as a zero ("-0.00" below zero).
+double valorConSigno(const DigitosFijos& f, double valor) {
+    return valor < 0 ? -f.valor() : f.valor();
+}
+
+double valorFijo(double valor, int significativas, int decimales) {
+    return valorConSigno(DigitosFijos(valor, significativas, std::max(0, decimales)), valor);
+}
+
+}  // namespace
+
 double ValorDeFormato(double valor, int decimales) {
-    if (!std::isfinite(valor))
-        return valor;
-    const double v = DigitosFijos(valor, 15, std::max(0, decimales)).valor();
-    return valor < 0 ? -v : v;
+    return valorFijo(valor, 15, decimales);
+}
+
+double ValorDeFormato(float valor, int decimales) {
+    return valorFijo(valor, 7, decimales);
 }
 
 QString FormatPuntoDecimales(double valor, int decimales, double* mostrado) {
     decimales = std::max(0, decimales);
     const DigitosFijos f(valor, 15, decimales);
-    if (mostrado) {
-        const double v = std::isfinite(valor) ? f.valor() : valor;
-        *mostrado = valor < 0 && std::isfinite(valor) ? -v : v;
-    }
+    if (mostrado)
+        *mostrado = valorConSigno(f, valor);
     return formatoFijo(f, valor < 0, decimales, decimales > 0, u'.');
 }
 

@@ -44,8 +44,11 @@ template <Entero T> QString FormatPunto(T valor, const QString& patron) {
 
 // The number that Format(valor, "0.00...") with that many decimals writes,
 // as a Double: what an amount shown that way is worth, without writing and
-// reading back its text.
+// reading back its text (a number that is not finite shows as 0, -0 below
+// zero).
 double ValorDeFormato(double valor, int decimales);
+// The same for Format of a Single (its 7 significant digits).
+double ValorDeFormato(float valor, int decimales);
 
 // FormatPunto(valor, "0.00...") with that many decimals ("0" for none or
 // fewer), no pattern to read: the writer of every amount. `mostrado` gets

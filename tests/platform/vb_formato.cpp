@@ -89,7 +89,7 @@ TEST(VbFormat, AmountPatterns_SameAsTheGeneralRoad) {
             EXPECT_EQ(Format(v, corto), Format(v, largo));
             EXPECT_EQ(Format(float(v), corto), Format(float(v), largo));
             EXPECT_EQ(FormatPunto(v, corto), FormatPunto(v, largo));
-            if (std::isfinite(v)) {
+            {  // infinite values and NaN read back as the zero they show
                 const double leido = Val(FormatPunto(v, corto));
                 EXPECT_EQ(ValorDeFormato(v, d), leido);
                 EXPECT_EQ(std::signbit(ValorDeFormato(v, d)), std::signbit(leido));
@@ -172,15 +172,22 @@ TEST(VbFormat, FixedDecimals_SameAsTextReadBack) {
             const QString texto = FormatPunto(v, general);
             EXPECT_EQ(FormatPuntoDecimales(v, d, &mostrado), texto);
             EXPECT_EQ(FormatPuntoDecimales(float(v), d), FormatPunto(float(v), general));
-            if (std::isfinite(v)) {
+            {  // infinite values and NaN read back as the zero they show
                 const double leido = Val(texto);
                 EXPECT_EQ(mostrado, leido);
                 EXPECT_EQ(std::signbit(mostrado), std::signbit(leido));
                 EXPECT_EQ(ValorDeFormato(v, d), leido);
                 EXPECT_EQ(std::signbit(ValorDeFormato(v, d)), std::signbit(leido));
             }
+            {  // a Single's 7 digits: 2.675f shows 2.68; past its range, a zero
+                const double leido = Val(FormatPunto(float(v), general));
+                EXPECT_EQ(ValorDeFormato(float(v), d), leido);
+                EXPECT_EQ(std::signbit(ValorDeFormato(float(v), d)), std::signbit(leido));
+            }
         }
     }
+    EXPECT_EQ(ValorDeFormato(2.675f, 2), 2.68);
+    EXPECT_EQ(ValorDeFormato(double(2.675f), 2), 2.67);
     EXPECT_EQ(FormatPuntoDecimales(2.675, 2), "2.68");
     EXPECT_EQ(FormatPuntoDecimales(-0.004, 2), "-0.00");
     EXPECT_EQ(FormatPuntoDecimales(12.5, 0), "13");

@@ -27,8 +27,9 @@ Beneficios beneficios(const Periodo& p) {
         return base.paraCada(sqlBeneficios(compra), v, [&](const db::Cursor& c) {
             QString texto;
             if (!c.esNulo(3) && c.entero(4) == 0) {
-                texto = importe(c.real(3), decimales);
-                suma += valorMostrado(texto);
+                double mostrado = 0;
+                texto = importe(c.real(3), decimales, &mostrado);
+                suma += mostrado;  // the amounts as shown are summed
             }
             filas.append({textoDe(c, 0), fechas.texto(c), textoDe(c, 2), texto});
         });
@@ -44,9 +45,10 @@ Beneficios beneficios(const Periodo& p) {
     }
     r.ventas.append(Fila(4));
     r.compras.append(Fila(4));
-    r.baseVentas = importe(ventas);
-    r.baseCompras = importe(compras);
-    r.beneficio = importe(valorMostrado(r.baseVentas) - valorMostrado(r.baseCompras));
+    double ventasMostradas = 0, comprasMostradas = 0;
+    r.baseVentas = importe(ventas, &ventasMostradas);
+    r.baseCompras = importe(compras, &comprasMostradas);
+    r.beneficio = importe(ventasMostradas - comprasMostradas);
     r.rotulo = QStringLiteral("Beneficio(") + r.baseVentas + QStringLiteral(" - ") + r.baseCompras +
                QStringLiteral("):");
     return r;

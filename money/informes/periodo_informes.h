@@ -35,13 +35,12 @@ QString textoFecha(const db::Cursor& c, int columna);
 QString textoDe(const db::Cursor& c, int columna);
 
 // An amount of the working currency as shown (its decimals of totals, "."
-// as the point), and the number such a text shows ("" reads 0).
-QString importe(double valor);
-double valorMostrado(const QString& texto);
+// as the point); `mostrado` gets the number the text shows.
+QString importe(double valor, double* mostrado = nullptr);
 // The decimals importe() writes, read once for the rows of a report, and
 // importe() with them.
 int decimalesImporte();
-QString importe(double valor, int decimales);
+QString importe(double valor, int decimales, double* mostrado = nullptr);
 
 // textoFecha of one column row after row: a stored day the row before held
 // too gives the text made for it then (rows in date order share most).

@@ -121,54 +121,34 @@ TEST(ColumnasDeInforme, DeLaFilaComoDelValor) {
     EXPECT_EQ(leidas, int(std::size(valores)));
 }
 
-// The sums add the amounts as shown, read back from their texts: that
-// reading is Val's to the bit (sign of zero included) for every text, those
-// importe() writes (halves, negative halves, large amounts, single
-// precision amounts) and any other.
-TEST_F(Informes, ImporteMostrado_SeLeeComoVal) {
-    const auto igual = [](const QString& t) {
-        const double a = informes::valorMostrado(t), b = vb::Val(t);
-        EXPECT_EQ(std::bit_cast<quint64>(a), std::bit_cast<quint64>(b)) << t.toStdString() << ": " << a << " / " << b;
+// The sums add the amounts as shown: the number importe() gives beside its
+// text is the text read back by Val, to the bit (sign of zero included),
+// for halves, negative halves, large amounts and single precision amounts.
+TEST_F(Informes, ImporteMostrado_EsElTextoLeido) {
+    const int decimales = informes::decimalesImporte();
+    const auto igual = [&](double x) {
+        double mostrado = 0, mostradoFijo = 0;
+        const QString t = informes::importe(x, &mostrado);
+        EXPECT_EQ(informes::importe(x, decimales, &mostradoFijo), t);
+        const double leido = vb::Val(t);
+        EXPECT_EQ(std::bit_cast<quint64>(mostrado), std::bit_cast<quint64>(leido)) << t.toStdString();
+        EXPECT_EQ(std::bit_cast<quint64>(mostradoFijo), std::bit_cast<quint64>(leido)) << t.toStdString();
     };
-    for (const char* t : {"",        "0",          "0.00",       "-0.00",     "0.01",    "-0.01",   "1.005",
-                          "2.675",   "-2.675",     "0.1",        "0.3",       "12",      "-12",     "100.50",
-                          "999999999999999",       "-999999999999999",      "99999999999999.9",  "1234567890123.45",
-                          "12345678901234.56",     "9007199254740993",      "0.000000000000001", "0.00000000000001",
-                          "123456789012345678901234567890.00",      "1e5",     "1,5",     "1.",      ".5",
-                          "--1",     "-",          "+1",         " 1.00",     "1.2.3",   "1 000.00", "&H10",   "0x10"})
-        igual(QString::fromUtf8(t));
-    igual(QStringLiteral("\u0663.50"));  // a digit that is no ASCII digit
     const double importes[] = {0.005,  0.015,  0.025,  1.005,     2.675,          -2.675,         -0.005,
                                -1.005, 123456.785,     -123456.785, 1e15 + 0.5,   -1e15 - 0.5,    4503599627370495.5,
                                1e17,   -1e17,  1e22,   0.0,       -0.0,           1e-9,           -1e-9,
                                double(0.1f),    double(1.1f),      double(2.675f), double(-2.675f), double(16777217.0f),
                                double(123456.789f), 8552889.76, -35638391.95};
     for (double x : importes)
-        igual(informes::importe(x));
+        igual(x);
     // Amounts of every size, cents and beyond.
     quint64 semilla = 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < 20000; ++i) {
         semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
         const double escala = std::pow(10.0, double(semilla % 19) - 3);
         const double x = (double((semilla >> 11) % 2000001) - 1000000.0) / 1000.0 * escala;
-        igual(informes::importe(x));
-        igual(informes::importe(double(float(x))));
-    }
-    // Texts of 1 to 20 digits with the point anywhere, where one more digit
-    // than a double holds whole would read a rounded number divided.
-    for (int i = 0; i < 20000; ++i) {
-        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
-        const int digitos = 1 + int(semilla % 20);
-        const int punto = int((semilla >> 8) % quint64(digitos));
-        QString t = (semilla >> 16) % 2 ? QStringLiteral("-") : QString();
-        quint64 cifras = semilla;
-        for (int d = 0; d < digitos; ++d) {
-            if (d == digitos - punto && punto > 0)
-                t += u'.';
-            cifras = cifras * 6364136223846793005ULL + 1442695040888963407ULL;
-            t += QChar(u'0' + int((cifras >> 33) % 10));
-        }
-        igual(t);
+        igual(x);
+        igual(double(float(x)));
     }
 }
 

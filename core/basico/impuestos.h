@@ -66,7 +66,8 @@ double baseTicket(double importe);
 
 // Two decimals, rounded, "." as decimal point, no thousands separator:
 // "1234.50", "0.00", "-7.25". Never depends on the working currency.
-QString Formato_Importe(double importe);
+// `mostrado` gets the number the text reads back as.
+QString Formato_Importe(double importe, double* mostrado = nullptr);
 // A float is rounded on its own 7 significant digits (2.675f gives "2.68").
 QString Formato_Importe(float importe);
 template <vb::Entero T> QString Formato_Importe(T importe) { return Formato_Importe(double(importe)); }

@@ -26,14 +26,19 @@ QStringList nombresBancos(saldos::Calculo& c, bool ordenados) {
     return r;
 }
 
-}  // namespace
+// Amounts written as shown, and the sum of what they show.
+struct SumaMostrada {
+    double total = 0;
+    QString anade(double importe) {
+        double mostrado = 0;
+        QString texto = Basico::Formato_Importe(importe, &mostrado);
+        total += mostrado;
+        return texto;
+    }
+    QString texto() const { return Basico::Formato_Importe(total); }
+};
 
-QString sumaMostrada(const QStringList& importes) {
-    double t = 0;
-    for (const QString& i : importes)
-        t += i.toDouble();  // written by Formato_Importe: "." and two decimals
-    return Basico::Formato_Importe(t);
-}
+}  // namespace
 
 Cierre calcula(const QDate& fecha) {
     Cierre r;
@@ -45,6 +50,7 @@ Cierre calcula(const QDate& fecha) {
     const QString dia = fecha.toString(QStringLiteral("yyyyMMdd"));
     const QString siguiente = saldos::diaSiguiente(dia);
     const QStringList bancos = nombresBancos(c, false);
+    SumaMostrada cobros, movimientos, saldos;
     auto filas = [&](recuento::Origen o, auto&& fila) {
         for (const recuento::Lectura& l : recuento::lecturas(c.anos(), o, dia, siguiente, recuento::Forma::Filas))
             for (const db::Fila& x : c.lee(*l.sitio.base, l.sql, l.parametros))
@@ -61,7 +67,7 @@ Cierre calcula(const QDate& fecha) {
         filas(d.origen, [&](const recuento::Lectura&, const db::Fila& x) {
             r.cobros.append({QString::fromUtf8(d.concepto) + x.valor(QStringLiteral("Numero")).toString(),
                              x.texto(QStringLiteral("Cliente")), sinBandera(x.texto(QStringLiteral("Pago"))),
-                             Basico::Formato_Importe(x.real(QStringLiteral("Importe")))});
+                             cobros.anade(x.real(QStringLiteral("Importe")))});
         });
     filas(recuento::Origen::Cobro, [&](const recuento::Lectura& l, const db::Fila& x) {
         const QString kind = x.texto(QStringLiteral("Nombre_Form"));
@@ -86,35 +92,28 @@ Cierre calcula(const QDate& fecha) {
                 cliente = h.first().texto(QStringLiteral("Cliente"));
         }
         r.cobros.append({concepto, cliente, formasPago::Devuelve_FPago(c.metodos(), x.texto(QStringLiteral("Pago"))),
-                         Basico::Formato_Importe(x.real(QStringLiteral("Importe")))});
+                         cobros.anade(x.real(QStringLiteral("Importe")))});
     });
-    QStringList importes;
-    for (const FilaCobro& f : std::as_const(r.cobros))
-        importes.append(f.importe);
-    r.totalCobros = sumaMostrada(importes);
+    r.totalCobros = cobros.texto();
 
-    importes.clear();
     filas(recuento::Origen::Movimiento, [&](const recuento::Lectura&, const db::Fila& x) {
         FilaMovimiento m{x.valor(QStringLiteral("Numero")).toString(), x.texto(QStringLiteral("Concepto")),
-                         x.texto(QStringLiteral("Pago")), Basico::Formato_Importe(x.real(QStringLiteral("Importe"))),
+                         x.texto(QStringLiteral("Pago")), movimientos.anade(x.real(QStringLiteral("Importe"))),
                          x.entero(QStringLiteral("Entrada")) == 1};
-        importes.append(m.importe);
         r.movimientos.append(m);
     });
-    r.totalMovimientos = sumaMostrada(importes);
+    r.totalMovimientos = movimientos.texto();
 
-    importes.clear();
     for (const QString& banco : bancos) {
         const double inicio = c.Saldo_Inicial(dia, banco);
         const double delDia = c.Suma_Movimientos_Dia(dia, banco);
         const double comision = c.Suma_Comisiones(dia, banco);
         FilaSaldo f{banco, Basico::Formato_Importe(inicio), Basico::Formato_Importe(delDia),
                     comision != 0 ? Basico::Formato_Importe(comision) : QString(),
-                    Basico::Formato_Importe(inicio + delDia - comision)};
-        importes.append(f.cierre);
+                    saldos.anade(inicio + delDia - comision)};
         r.saldos.append(f);
     }
-    r.totalSaldos = sumaMostrada(importes);
+    r.totalSaldos = saldos.texto();
     r.resultado = c.confirma();
     return r;
 }

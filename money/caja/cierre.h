@@ -47,9 +47,6 @@ struct Cierre {
 
 Cierre calcula(const QDate& dia);
 
-// The sum of amount texts as shown ("." decimal point, "" as 0), formatted.
-QString sumaMostrada(const QStringList& importes);
-
 struct FilaArqueo {
     QString banco, saldo;
 };

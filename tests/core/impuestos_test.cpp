@@ -226,7 +226,8 @@ TEST(FormatoImporte, DosDecimalesConPunto) {
 }
 
 // The rounded amount is the number its two-decimal text reads back as, for
-// halves of both signs, large amounts, tiny ones and no number at all.
+// halves of both signs, large amounts, tiny ones and no number at all; so
+// is the number shown beside the text.
 TEST(FormatoImporte, RedondeaComoSuTextoLeido) {
     const double casos[] = {0.0,      -0.0,          0.005,         -0.005,        0.015,   -0.015,
                             2.675,    -2.675,        1.005,         1.115,         0.125,   -0.125,
@@ -238,6 +239,10 @@ TEST(FormatoImporte, RedondeaComoSuTextoLeido) {
         const double leido = Formato_Importe(v).toDouble();
         EXPECT_EQ(Redondea_Importe(v), leido) << v;
         EXPECT_EQ(std::signbit(Redondea_Importe(v)), std::signbit(leido)) << v;
+        double mostrado = 1;
+        EXPECT_EQ(Formato_Importe(v, &mostrado), Formato_Importe(v)) << v;
+        EXPECT_EQ(mostrado, leido) << v;
+        EXPECT_EQ(std::signbit(mostrado), std::signbit(leido)) << v;
     }
 }
 

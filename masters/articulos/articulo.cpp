@@ -7,7 +7,7 @@
 #include "masters/articulos/articulo_codigos.h"
 #include "masters/comun/monedas.h"
 #include "masters/comun/tablas_nombres.h"
-#include "platform/vb/numeros.h"
+#include "platform/vb/formato.h"
 
 namespace articulos {
 
@@ -38,7 +38,7 @@ std::optional<QString> texto(const db::Fila& f, const char* columna) {
 // A purchase, till or level price as it is stored: rounded to the article
 // decimals of the working currency, as the card's formatter writes it.
 double redondea(double precio) {
-    return vb::Val(monedas::Formato_Moneda_Articulo(Basico::Moneda_Trabajo, double(float(precio))));
+    return vb::ValorDeFormato(double(float(precio)), monedas::vigentes().decimalesArticulo(Basico::Moneda_Trabajo));
 }
 
 double redondea(const std::optional<double>& precio) {

@@ -21,16 +21,12 @@ std::function<std::optional<ReglaPrecioTicket>()>& fuente() {
     return f;
 }
 
-QString patronDecimales(int decimales) {
-    return decimales > 0 ? QStringLiteral("0.") + QString(decimales, u'0') : QStringLiteral("0");
-}
-
 }  // namespace
 
 double precioTicket(double precio, const ReglaPrecioTicket& regla) {
     const float tasas = regla.tipo1 + regla.tipo2;
     const float conImpuestos = float(precio * tasas * 0.01 + precio);
-    return vb::Val(vb::FormatPunto(conImpuestos, patronDecimales(regla.decimales)));
+    return vb::ValorDeFormato(conImpuestos, regla.decimales);
 }
 
 void Actualiza_PVP_Tickets(const ReglaPrecioTicket& regla) {

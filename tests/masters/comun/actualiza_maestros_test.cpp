@@ -1,8 +1,14 @@
 #include "tests/core/datos_prueba.h"
 
 #include "masters/comun/actualiza_maestros.h"
+#include "platform/vb/formato.h"
+#include "platform/vb/numeros.h"
 
 #include <QFile>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -104,6 +110,36 @@ TEST_F(Maestros, PrecioDeTicket_ConImpuestosYRedondeado) {
     };
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(maestros::precioTicket(c.precio, c.regla), c.ticket) << c.precio;
+}
+
+// The till price is the price with taxes as a Single written with the
+// rule's decimals and read back, to the bit: Single halves (2.675f shows
+// 2.675 and rounds up), negative halves, large prices, no decimals or a
+// negative count, and prices past a Single's range.
+TEST_F(Maestros, PrecioDeTicket_ElTextoDelSingleLeido) {
+    const auto porTexto = [](double precio, const maestros::ReglaPrecioTicket& r) {
+        const float conImpuestos = float(precio * (r.tipo1 + r.tipo2) * 0.01 + precio);
+        const QString patron = r.decimales > 0 ? QStringLiteral("0.") + QString(r.decimales, u'0') : QStringLiteral("0");
+        return vb::Val(vb::FormatPunto(conImpuestos, patron));
+    };
+    std::vector<double> precios = {0,        -0.0,      2.675,   -2.675, 1.005,  -1.005, 0.125,  0.005,
+                                   10.005,   1.2345,    19.99,   8552889.76, -35638391.95, 1e7 + 0.5, 123456.785,
+                                   16777217, 1e15,      -1e15,   1e38,   -1e39,  1e39,   3.4e38, 1e-9};
+    std::uint64_t semilla = 0x2545F4914F6CDD1DULL;
+    for (int i = 0; i < 4000; ++i) {
+        semilla = semilla * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int decimales = 1 + int(semilla % 4);
+        const double mitad = (double((semilla >> 20) % 1000000) + 0.5) / std::pow(10.0, decimales);
+        precios.push_back(i % 2 ? -mitad : mitad);
+    }
+    const maestros::ReglaPrecioTicket reglas[] = {{0, 0, 2}, {21, 0, 2}, {21, 5.2f, 2}, {10, 0, 0},
+                                                 {4, 0.5f, 3}, {21, 0, -1}, {0, 0, 4}, {7.5f, 1.4f, 1}};
+    for (const double p : precios)
+        for (const maestros::ReglaPrecioTicket& r : reglas) {
+            const double a = maestros::precioTicket(p, r), b = porTexto(p, r);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+                << p << " " << r.tipo1 << "+" << r.tipo2 << " " << r.decimales << ": " << a << " / " << b;
+        }
 }
 
 TEST_F(Maestros, PreciosDeTicket_SoloArticulosSinNinguno) {

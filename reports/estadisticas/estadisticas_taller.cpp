@@ -8,7 +8,6 @@
 #include "masters/comun/monedas.h"
 #include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
-#include "platform/vb/numeros.h"
 
 #include <algorithm>
 
@@ -113,10 +112,12 @@ Reparaciones reparaciones(const QString& tecnico, const Periodo& p) {
             f.tecnico = c.texto(1);
             f.averia = c.texto(2);
             f.reparacion = c.texto(3);
-            if (!c.esNulo(4))
-                f.base = monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, c.real(4));
             // The total adds the bases as shown.
-            r.total += vb::Val(f.base);
+            if (!c.esNulo(4)) {
+                double mostrada = 0;
+                f.base = monedas::Formato_Moneda_Final(Basico::Moneda_Trabajo, c.real(4), &mostrada);
+                r.total += mostrada;
+            }
             r.filas.append(f);
         });
     });

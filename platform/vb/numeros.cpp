@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vb {
@@ -276,43 +277,49 @@ int aEntero(double valor, double minimo, double maximo, bool* ok) {
     return dentro ? int(r) : 0;
 }
 
-// The texts amounts are written in ("-123.45", "12"): up to 15 digits make
-// a whole number exact in a double and their decimals a power of ten exact
-// too, so one division is the correctly rounded reading, the one the general
-// reading below makes. Any other text is left to it (false).
-bool leeImporte(QStringView t, double* valor) {
+// Up to 15 digits make a whole number exact in a double and their decimals
+// a power of ten exact too, so one division is the correctly rounded
+// reading, the one the general reading below makes.
+template <typename Letra> std::optional<double> leeSencillo(const Letra* t, qsizetype n, bool coma) {
     static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    qsizetype i = !t.isEmpty() && t.front() == u'-' ? 1 : 0;
+    qsizetype i = n > 0 && t[0] == '-' ? 1 : 0;
     const bool negativo = i == 1;
-    qint64 numero = 0;
+    std::uint64_t numero = 0;
     int digitos = 0, decimales = 0;
     bool punto = false;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= u'0' && c <= u'9') {
+    for (; i < n; ++i) {
+        const unsigned c = unsigned(t[i]);
+        if (c >= '0' && c <= '9') {
             if (++digitos > kDigitosDouble)
-                return false;
-            numero = numero * 10 + (c - u'0');
+                return std::nullopt;
+            numero = numero * 10 + (c - '0');
             decimales += punto;
-        } else if (c == u'.' && !punto && digitos > 0) {
+        } else if ((c == '.' || (coma && c == ',')) && !punto) {
             punto = true;
         } else {
-            return false;
+            return std::nullopt;
         }
     }
-    if (digitos == 0 || (punto && decimales == 0))
-        return false;
+    if (digitos == 0)
+        return std::nullopt;
     const double v = double(numero) / kPotencias[decimales];
-    *valor = negativo ? -v : v;
-    return true;
+    return negativo ? -v : v;
 }
 
 }  // namespace
 
+std::optional<double> decimalSencillo(QStringView texto, bool coma) {
+    return leeSencillo(texto.utf16(), texto.size(), coma);
+}
+
+std::optional<double> decimalSencillo(QByteArrayView utf8, bool coma) {
+    return leeSencillo(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size(), coma);
+}
+
 double Val(const QString& texto) {
-    if (double v = 0; leeImporte(texto, &v))
-        return v;
+    if (const std::optional<double> v = decimalSencillo(texto))  // the texts amounts are written in
+        return *v;
     QString s;
     s.reserve(texto.size());
     for (QChar c : texto)

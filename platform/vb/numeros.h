@@ -19,8 +19,10 @@
 
 #include "platform/db/texto_corto.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <concepts>
+#include <optional>
 
 namespace vb {
 
@@ -33,6 +35,12 @@ concept Entero = std::integral<T> && !std::same_as<T, bool>;
 // integer, as the old runtime had it: Val("&HFFFF") is -1). A number too
 // large for a Double gives 0.
 double Val(const QString& texto);
+// A plain decimal text of up to 15 digits ("-123.45", "12", ".5", "5."),
+// with `coma` "," taken as the point too: the number Val reads from it
+// ("," read as "."), found with one exact division; nullopt for any other
+// text, which Val reads the general way.
+std::optional<double> decimalSencillo(QStringView texto, bool coma = false);
+std::optional<double> decimalSencillo(QByteArrayView utf8, bool coma = false);
 
 QString Str(double valor);
 QString Str(float valor);

@@ -78,41 +78,6 @@ bool cuentaTipoEnvio(const QVariant& envio, const QString& tipoEnvio) {
 
 namespace {
 
-// A plain decimal as the program writes amounts and units ("12.5", "-3",
-// "0,75"), up to 15 digits, of UTF-16 units or of bytes alike: its digits
-// read as a whole number and divided once by the power of ten, which gives
-// the nearest double to the decimal, as Val does; anything else is nothing
-// here.
-template <typename Letra>
-std::optional<double> decimalSencillo(const Letra* t, qsizetype n) {
-    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    qsizetype i = 0;
-    const bool negativo = n > 0 && t[0] == '-';
-    if (negativo)
-        ++i;
-    quint64 mantisa = 0;
-    int digitos = 0, decimales = 0;
-    bool coma = false;
-    for (; i < n; ++i) {
-        const unsigned c = unsigned(t[i]);
-        if (c >= '0' && c <= '9') {
-            if (++digitos > 15)
-                return std::nullopt;
-            mantisa = mantisa * 10 + quint64(c - '0');
-            decimales += coma;
-        } else if ((c == '.' || c == ',') && !coma) {
-            coma = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digitos == 0)
-        return std::nullopt;
-    const double v = double(mantisa) / kPotencias[decimales];
-    return negativo ? -v : v;
-}
-
 // The bytes that key a text as the text it decodes to: UTF-8 that decodes
 // back to itself is its own key; malformed bytes, and a leading byte-order
 // mark, which the decoding drops, are keyed by the decoded text's bytes
@@ -128,7 +93,7 @@ QByteArrayView claveUtf8(QByteArrayView b, QByteArray* copia) {
 
 double numeroLinea(const QString& texto) {
     // Every line of a year's statistics reads three of them.
-    if (const std::optional<double> v = decimalSencillo(texto.utf16(), texto.size()))
+    if (const std::optional<double> v = vb::decimalSencillo(texto, true))
         return *v;
     QString t = texto;
     t.replace(u',', u'.');
@@ -136,7 +101,7 @@ double numeroLinea(const QString& texto) {
 }
 
 double numeroLinea(QByteArrayView utf8) {
-    if (const std::optional<double> v = decimalSencillo(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()))
+    if (const std::optional<double> v = vb::decimalSencillo(utf8, true))
         return *v;
     return numeroLinea(QString::fromUtf8(utf8));
 }

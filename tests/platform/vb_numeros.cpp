@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vb;
@@ -42,10 +44,24 @@ TEST(VbVal, AmountTextsToTheBit) {
         EXPECT_EQ(r.ptr, t.data() + t.size()) << t;
         return v;
     };
-    const auto igual = [](const QString& t, double esperado) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    // Val, and the plain reading where it takes the text: of UTF-16 or of
+    // bytes, with "," for the point as well.
+    const auto igual = [&](const QString& t, double esperado) {
         const double v = Val(t);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(esperado))
-            << '"' << t.toStdString() << "\": " << v << " / " << esperado;
+        EXPECT_EQ(bits(v), bits(esperado)) << '"' << t.toStdString() << "\": " << v << " / " << esperado;
+        if (t.contains(u','))
+            return;
+        QString conComa = t;
+        conComa.replace(u'.', u',');
+        for (const auto& [texto, coma] : {std::pair{t, false}, std::pair{t, true}, std::pair{conComa, true}}) {
+            const std::optional<double> a = decimalSencillo(texto, coma), b = decimalSencillo(texto.toUtf8(), coma);
+            EXPECT_EQ(a.has_value(), b.has_value()) << texto.toStdString();
+            if (a && b) {
+                EXPECT_EQ(bits(*a), bits(esperado)) << texto.toStdString();
+                EXPECT_EQ(bits(*b), bits(esperado)) << texto.toStdString();
+            }
+        }
     };
     for (const char* t : {"0", "0.00", "-0.00", "-0", "0.01", "-0.01", "1.005", "2.675", "-2.675", "0.1", "0.3",
                           "12", "-12", "100.50", "999999999999999", "-999999999999999", "99999999999999.9",
@@ -78,6 +94,7 @@ TEST(VbVal, AmountTextsToTheBit) {
             t += char('0' + int((cifras >> 33) % 10));
         }
         igual(QString::fromStdString(t), exacto(t));
+        EXPECT_EQ(decimalSencillo(QString::fromStdString(t)).has_value(), digitos <= 15) << t;
     }
 }
 

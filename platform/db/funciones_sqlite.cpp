@@ -31,13 +31,17 @@ int comparaNocase(const char* p1, int n1, const char* p2, int n2) {
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
-    if (i == n) {
+    // Only right after an ASCII byte does a letter surely begin in both
+    // texts: a non-ASCII byte there may be part of a letter, or of a broken
+    // sequence whose reading depends on the bytes after it ("\xC3" alone
+    // and "\xC3\xA1" are two different letters). The start before it reads
+    // alike in both, so the rest decides.
+    if (i == n && (n == 0 || a[n - 1] < 0x80 || n1 == n2)) {
         // One is the start of the other (as letters: the bytes are equal or
-        // ASCII letters alike but for case).
+        // ASCII letters alike but for case), or both are the same letters.
         return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
     }
-    // Back to the first byte of the letter that differs.
-    while (i > 0 && (a[i] & 0xC0) == 0x80)
+    while (i > 0 && a[i - 1] >= 0x80)
         --i;
     return comparaTextoUtf8(reinterpret_cast<const char*>(a + i), n1 - i, reinterpret_cast<const char*>(b + i), n2 - i);
 }

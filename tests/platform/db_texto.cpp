@@ -2,6 +2,7 @@
 // Spanish letters, name quoting; on their own and inside SQL.
 
 #include "platform/db/esquema.h"
+#include "platform/db/fila.h"
 #include "platform/db/funciones_sqlite.h"
 #include "platform/db/patron_like.h"
 #include "platform/db/texto_es.h"
@@ -9,6 +10,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <random>
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,4 +306,76 @@ TEST_F(DbTextoEnSql, OrderBy_ConComienzosIguales) {
     for (int i = 0; i < ordenados.size(); ++i)
         EXPECT_EQ(db::comparaTexto(ordenados.at(i), esperado.at(i)), 0) << i;
     EXPECT_EQ(columna(base, QStringLiteral("SELECT count(*) FROM Clientes WHERE Nombre = 'peña alta'")), QStringList{"2"});
+}
+
+// The collation's byte-wise start and its Latin-1 table answer exactly as the
+// rule on decoded text, for every kind of pair a file can hold: ASCII that
+// differs only in case, accents, "ñ", composed and decomposed letters,
+// letters beyond Latin-1 and the BMP, bytes that are not UTF-8, zero bytes,
+// and one text the start of the other.
+TEST(DbTextoRapido, ColacionSobreUtf8_ComoLaReglaEnCadaClaseDePar) {
+    const auto regla = [](const QByteArray& a, const QByteArray& b) {
+        return db::comparaTexto(QString::fromUtf8(a), QString::fromUtf8(b));
+    };
+    const auto colacion = [](const QByteArray& a, const QByteArray& b) {
+        return db::comparaNocase(a.constData(), int(a.size()), b.constData(), int(b.size()));
+    };
+    const QList<QByteArray> piezas = {
+        "a", "A", "z", "Z", "n", "N", "o", " ", "0", "_", "[", "`", "{", "~", "\x7F", QByteArray("\0", 1),
+        "\xC3\xA1", "\xC3\x81", "\xC3\xB1", "\xC3\x91", "\xC3\xBF", "\xC5\xB8", "\xC3\x9F",  // á Á ñ Ñ ÿ Ÿ ß
+        "a\xCC\x81", "n\xCC\x83", "N\xCC\x83",                                           // á ñ Ñ decomposed
+        "\xC5\x81", "\xC5\x82", "\xE2\x84\xAA", "\xC5\xBF", "\xCE\xA9", "\xF0\x9F\x98\x80",  // Ł ł K ſ Ω 😀
+        "\xC3", "\xA1", "\x80", "\xE2\x84", "\xED\xA0\x80", "\xC0\xAF", "\xF8\x88\x80\x80\x80", "\xFF",  // not UTF-8
+    };
+    // Every pair of single pieces, and the same after an equal start (the
+    // same bytes or the same letters in another case) and before a tail.
+    const QList<QPair<QByteArray, QByteArray>> comienzos = {
+        {"", ""}, {"Pe", "pE"}, {"\xC3\xB1", "\xC3\xB1"}, {"\xC3", "\xC3"}, {"a\xCC\x81", "A\xCC\x81"}};
+    for (const auto& [ca, cb] : comienzos)
+        for (const QByteArray& x : piezas)
+            for (const QByteArray& y : piezas)
+                for (const QByteArray& cola : {QByteArray(), QByteArray("b"), QByteArray("\xC3\xA9")}) {
+                    const QByteArray a = ca + x + cola;
+                    const QByteArray b = cb + y;
+                    ASSERT_EQ(colacion(a, b), regla(a, b)) << a.toHex().toStdString() << " " << b.toHex().toStdString();
+                    ASSERT_EQ(colacion(b, a), regla(b, a)) << b.toHex().toStdString() << " " << a.toHex().toStdString();
+                }
+    // Random texts of those pieces, often sharing a start, compared both ways.
+    std::mt19937 azar(20261219);
+    const auto texto = [&](int largo) {
+        QByteArray t;
+        for (int i = 0; i < largo; ++i)
+            t += piezas.at(int(azar() % piezas.size()));
+        return t;
+    };
+    for (int vez = 0; vez < 200000; ++vez) {
+        const QByteArray comun = texto(int(azar() % 4));
+        QByteArray a = comun + texto(int(azar() % 4));
+        QByteArray b = comun + texto(int(azar() % 4));
+        if (azar() % 2)
+            b = b.toUpper();  // ASCII letters in the other case
+        ASSERT_EQ(colacion(a, b), regla(a, b)) << a.toHex().toStdString() << " " << b.toHex().toStdString();
+    }
+}
+
+// A row finds its column by any spelling of the name, and the first of two
+// that differ only in case, whether asked first as spelt or otherwise.
+TEST(DbFila, ColumnaPorNombre_SinDistinguirMayusculasLaPrimeraDeEseNombre) {
+    const QStringList nombres = {"Código", "Nombre", "NOMBRE", "Datos Bancarios", "[x]", "nombre"};
+    const struct {
+        const char* pedido;
+        int indice;
+    } casos[] = {{"Código", 0}, {"CÓDIGO", 0}, {"código", 0}, {"Codigo", -1},       {"NOMBRE", 1},
+                 {"nombre", 1}, {"Nombre", 1}, {"[Nombre]", 1}, {"\"NOMBRE\"", 1}, {"[datos bancarios]", 3},
+                 {"Datos Bancarios", 3}, {"[x]", 4}, {"x", 4},    {"X", 4},          {"", -1}, {"otra", -1}};
+    for (bool primeroPlegado : {false, true}) {
+        const auto cabecera = QSharedPointer<const db::Cabecera>::create(nombres);
+        const db::Fila fila(cabecera, {1, 2, 3, 4, 5, 6});
+        if (primeroPlegado)
+            EXPECT_EQ(fila.indice(QStringLiteral("nOmBrE")), 1);
+        for (const auto& c : casos) {
+            EXPECT_EQ(fila.indice(QString::fromUtf8(c.pedido)), c.indice) << c.pedido;
+            EXPECT_EQ(fila.valor(QString::fromUtf8(c.pedido)), c.indice < 0 ? QVariant() : QVariant(c.indice + 1)) << c.pedido;
+        }
+    }
 }

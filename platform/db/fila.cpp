@@ -4,15 +4,25 @@
 
 namespace db {
 
-Cabecera::Cabecera(const QStringList& nombres) : m_nombres(nombres) {
-    for (int i = 0; i < nombres.size(); ++i) {
-        const QString clave = pliega(nombreSinComillas(nombres.at(i)));
-        if (!m_indices.contains(clave))
-            m_indices.insert(clave, i);
-    }
-}
+Cabecera::Cabecera(const QStringList& nombres) : m_nombres(nombres) {}
 
 int Cabecera::indice(const QString& nombre) const {
+    // Copies of a result share it, and may be read on other threads.
+    std::call_once(m_plegados, [this] {
+        m_indices.reserve(m_nombres.size());
+        for (int i = 0; i < m_nombres.size(); ++i) {
+            const QString clave = pliega(nombreSinComillas(m_nombres.at(i)));
+            if (!m_indices.contains(clave))
+                m_indices.insert(clave, i);  // the first of that name
+        }
+        // A name asked as the result spells it (the usual case) answers
+        // without folding it: the index its folded form gives.
+        for (const QString& n : m_nombres)
+            m_exactos.insert(n, m_indices.value(pliega(nombreSinComillas(n)), -1));
+    });
+    const auto exacto = m_exactos.constFind(nombre);
+    if (exacto != m_exactos.cend())
+        return *exacto;
     return m_indices.value(pliega(nombreSinComillas(nombre)), -1);
 }
 

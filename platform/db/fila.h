@@ -10,6 +10,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <mutex>
+
 namespace db {
 
 // Column names of a result, shared by all its rows.
@@ -23,7 +25,12 @@ public:
 
 private:
     QStringList m_nombres;
-    QHash<QString, int> m_indices;  // folded name -> index
+    // Folded name -> index, made at the first look-up by name: most results
+    // are read by index or not at all, and folding every name of every
+    // query cost more than the query itself for small ones.
+    mutable std::once_flag m_plegados;
+    mutable QHash<QString, int> m_indices;
+    mutable QHash<QString, int> m_exactos;  // name as spelt -> the same index
 };
 
 class Fila {

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace db {
@@ -21,6 +23,15 @@ int comparaNocase(const char* p1, int n1, const char* p2, int n2) {
     // is not ASCII on does the text need the slow comparison.
     const int n = n1 < n2 ? n1 : n2;
     int i = 0;
+    // Eight equal bytes at a time first: rows sorted by name share long
+    // starts, and many names are the same.
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            break;
+    }
     for (; i < n; ++i) {
         if (a[i] == b[i])
             continue;

@@ -8,8 +8,46 @@
 
 namespace db {
 
+namespace {
+
+// The fold of every Latin-1 letter as Qt's case folding gives it alone, and
+// whether it is one unit ("ß" is not): folding is letter by letter, so a
+// text of these folds through the table exactly as toCaseFolded() folds it,
+// without its per-letter look-ups of the whole Unicode tables.
+struct PliegueLatin1 {
+    char16_t letra[256];
+    bool simple[256];
+    PliegueLatin1() {
+        for (int c = 0; c < 256; ++c) {
+            const QString f = QString(QChar(char16_t(c))).toCaseFolded();
+            simple[c] = f.size() == 1;
+            letra[c] = simple[c] ? f.at(0).unicode() : char16_t(c);
+        }
+    }
+};
+
+}  // namespace
+
 QString pliega(const QString& texto) {
-    return texto.toCaseFolded();
+    static const PliegueLatin1 tabla;
+    const auto* u = reinterpret_cast<const char16_t*>(texto.utf16());
+    const qsizetype n = texto.size();
+    qsizetype primera = -1;  // first letter the fold changes
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c >= 0x100 || !tabla.simple[c])
+            return texto.toCaseFolded();
+        if (primera < 0 && tabla.letra[c] != c)
+            primera = i;
+    }
+    if (primera < 0)
+        return texto;
+    QString plegado(n, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(plegado.data());
+    std::memcpy(p, u, size_t(primera) * sizeof(char16_t));
+    for (qsizetype i = primera; i < n; ++i)
+        p[i] = tabla.letra[u[i]];
+    return plegado;
 }
 
 namespace {

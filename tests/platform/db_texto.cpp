@@ -330,7 +330,9 @@ TEST(DbTextoRapido, ColacionSobreUtf8_ComoLaReglaEnCadaClaseDePar) {
     // Every pair of single pieces, and the same after an equal start (the
     // same bytes or the same letters in another case) and before a tail.
     const QList<QPair<QByteArray, QByteArray>> comienzos = {
-        {"", ""}, {"Pe", "pE"}, {"\xC3\xB1", "\xC3\xB1"}, {"\xC3", "\xC3"}, {"a\xCC\x81", "A\xCC\x81"}};
+        {"", ""}, {"Pe", "pE"}, {"\xC3\xB1", "\xC3\xB1"}, {"\xC3", "\xC3"}, {"a\xCC\x81", "A\xCC\x81"},
+        {"Construcciones ", "Construcciones "}, {"Mart\xC3\xADnez Pe\xC3\xB1", "MART\xC3\xADNEZ PE\xC3\xB1"},
+        {"Alonso Fern\xC3\xA1ndez, \xC3", "alonso fern\xC3\xA1ndez, \xC3"}};
     for (const auto& [ca, cb] : comienzos)
         for (const QByteArray& x : piezas)
             for (const QByteArray& y : piezas)
@@ -349,7 +351,7 @@ TEST(DbTextoRapido, ColacionSobreUtf8_ComoLaReglaEnCadaClaseDePar) {
         return t;
     };
     for (int vez = 0; vez < 200000; ++vez) {
-        const QByteArray comun = texto(int(azar() % 4));
+        const QByteArray comun = texto(int(azar() % 12));
         QByteArray a = comun + texto(int(azar() % 4));
         QByteArray b = comun + texto(int(azar() % 4));
         if (azar() % 2)
@@ -376,6 +378,52 @@ TEST(DbFila, ColumnaPorNombre_SinDistinguirMayusculasLaPrimeraDeEseNombre) {
         for (const auto& c : casos) {
             EXPECT_EQ(fila.indice(QString::fromUtf8(c.pedido)), c.indice) << c.pedido;
             EXPECT_EQ(fila.valor(QString::fromUtf8(c.pedido)), c.indice < 0 ? QVariant() : QVariant(c.indice + 1)) << c.pedido;
+        }
+    }
+}
+
+// The fold through the Latin-1 table is Qt's case folding, unit for unit:
+// every pair of Latin-1 letters (with "ß", "µ" and "ÿ", whose folds are not
+// Latin-1 ones), and texts with letters beyond it.
+TEST(DbTextoRapido, PliegueLatin1_ElDeQt) {
+    const auto igual = [](const QString& t) {
+        const QString p = db::pliega(t);
+        return p == t.toCaseFolded() && p.isNull() == t.toCaseFolded().isNull();
+    };
+    EXPECT_TRUE(igual(QString()));
+    EXPECT_TRUE(igual(QStringLiteral("")));
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const QString t = QString(QChar(char16_t(a))) + QChar(char16_t(b));
+            ASSERT_TRUE(igual(t)) << a << " " << b;
+        }
+    for (const char* t : {"Martínez PEÑA, Iñaki", "martinez pena", "STRAßE", "µ", "ÀÉÎÕÜÝÞ×÷", "Łukasz", "ǅ",
+                          "Ωmega Ñ", "\xF0\x9F\x98\x80 CARA", "abc\xE2\x84\xAA"})
+        EXPECT_TRUE(igual(QString::fromUtf8(t))) << t;
+}
+
+// A search for ASCII text anywhere (the usual filter), on UTF-8 bytes, finds
+// what the rule on decoded text finds: letters that fold into ASCII (the
+// Kelvin sign, the long s), "ß", accents, broken sequences and zero bytes
+// around or inside the text sought, over random texts of those pieces.
+TEST(DbTextoRapido, ContieneSobreUtf8_ComoLaReglaEnTextosAlAzar) {
+    const QList<QByteArray> piezas = {"t", "T", "o", "R", "n", "i", "l", "L", " ", "%", QByteArray("\0", 1),
+                                      "\xC3\xB1", "\xC3\x91", "\xC3\xA1", "\xC3\x9F", "\xE2\x84\xAA", "\xC5\xBF",
+                                      "\xCE\xA9", "\xF0\x9F\x98\x80", "\xC3", "\xC3" "A", "\xE2\x84", "\xA1", "\xC0\xAF",
+                                      "\xED\xA0\x80", "\xFF"};
+    const QStringList patrones = {"%tornillo%", "%nil%", "%t%", "%k%", "%s%", "%ss%", "%l l%", "%o\\%%", "%a%"};
+    std::mt19937 azar(19122026);
+    for (const QString& p : patrones) {
+        const db::PatronLike compilado(p, QLatin1Char('\\'));
+        for (int vez = 0; vez < 20000; ++vez) {
+            QByteArray t;
+            for (int i = int(azar() % 14); i > 0; --i)
+                t += piezas.at(int(azar() % piezas.size()));
+            if (azar() % 3 == 0)
+                t.insert(int(azar() % (t.size() + 1)), "TorNILlo");
+            ASSERT_EQ(compilado.coincideUtf8(t.constData(), t.size()),
+                      db::coincideLike(p, QString::fromUtf8(t), QLatin1Char('\\')))
+                << p.toStdString() << " ~ " << t.toHex().toStdString();
         }
     }
 }

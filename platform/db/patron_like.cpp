@@ -2,7 +2,9 @@
 
 #include "platform/db/texto_es.h"
 
+#include <cstring>
 #include <optional>
+#include <string>
 
 namespace db {
 
@@ -83,38 +85,39 @@ bool pliegaUtf8(const unsigned char* p, qsizetype n, std::vector<uint>& salida) 
 // An ASCII text (folded) inside UTF-8 bytes, letters compared without case.
 // Nothing but ASCII bytes can equal its bytes, so this is exact as long as
 // no letter of the bytes folds into ASCII (pliegaAAscii): nothing when one
-// does, or when the bytes are not plain UTF-8.
+// does, or when the bytes are not plain UTF-8. One pass folds the ASCII
+// letters into a copy (every other byte made 0x80, which the text never
+// holds) and checks the others; the library's memmem then finds the text.
 std::optional<bool> contieneAscii(const unsigned char* p, qsizetype n, const QByteArray& buscado) {
     const std::vector<bool>& peligro = pliegaAAscii();
-    for (qsizetype i = 0; i < n; ++i) {
+    thread_local std::string plegado;
+    if (plegado.size() < size_t(n))
+        plegado.resize(size_t(n));
+    auto* out = reinterpret_cast<unsigned char*>(plegado.data());
+    const auto continua = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    for (qsizetype i = 0; i < n;) {
         const unsigned char b = p[i];
-        if (b < 0x80)
+        if (b < 0x80) {
+            out[i++] = b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b + 32) : b;
             continue;
-        if ((b & 0xE0) == 0xC0 && i + 1 < n) {
-            if (peligro[(uint(b & 0x1F) << 6) | (p[i + 1] & 0x3F)])
-                return std::nullopt;
-            ++i;
-        } else if ((b & 0xF0) == 0xE0 && i + 2 < n) {
-            if (peligro[(uint(b & 0x0F) << 12) | (uint(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F)])
-                return std::nullopt;
-            i += 2;
+        }
+        int largo;
+        uint c;
+        if ((b & 0xE0) == 0xC0 && i + 1 < n && continua(p[i + 1])) {
+            largo = 2;
+            c = (uint(b & 0x1F) << 6) | (p[i + 1] & 0x3F);
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < n && continua(p[i + 1]) && continua(p[i + 2])) {
+            largo = 3;
+            c = (uint(b & 0x0F) << 12) | (uint(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
         } else {
             return std::nullopt;
         }
+        if (peligro[c])
+            return std::nullopt;
+        std::memset(out + i, 0x80, size_t(largo));
+        i += largo;
     }
-    const qsizetype m = buscado.size();
-    const char* q = buscado.constData();
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        qsizetype j = 0;
-        for (; j < m; ++j) {
-            const unsigned char b = p[i + j];
-            if ((b >= 'A' && b <= 'Z' ? b + 32 : b) != static_cast<unsigned char>(q[j]))
-                break;
-        }
-        if (j == m)
-            return true;
-    }
-    return false;
+    return memmem(out, size_t(n), buscado.constData(), size_t(buscado.size())) != nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -29,8 +30,12 @@ int comparaNocase(const char* p1, int n1, const char* p2, int n2) {
         std::uint64_t x, y;
         std::memcpy(&x, a + i, 8);
         std::memcpy(&y, b + i, 8);
-        if (x != y)
+        if (x != y) {
+            // Straight to the first byte that differs.
+            if constexpr (std::endian::native == std::endian::little)
+                i += std::countr_zero(x ^ y) / 8;
             break;
+        }
     }
     for (; i < n; ++i) {
         if (a[i] == b[i])

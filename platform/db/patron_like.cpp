@@ -2,6 +2,7 @@
 
 #include "platform/db/texto_es.h"
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -95,7 +96,22 @@ std::optional<bool> contieneAscii(const unsigned char* p, qsizetype n, const QBy
         plegado.resize(size_t(n));
     auto* out = reinterpret_cast<unsigned char*>(plegado.data());
     const auto continua = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    constexpr std::uint64_t kAltos = 0x8080808080808080u;
     for (qsizetype i = 0; i < n;) {
+        // Eight ASCII bytes folded at once: a byte's high bit after adding
+        // 0x3F says it is at least "A", after adding 0x25 above "Z"; bytes
+        // below 0x80 never carry into the next one.
+        if (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & kAltos) == 0) {
+                const std::uint64_t mayuscula = (w + 0x3F3F3F3F3F3F3F3Fu) & ~(w + 0x2525252525252525u) & kAltos;
+                w |= mayuscula >> 2;
+                std::memcpy(out + i, &w, 8);
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char b = p[i];
         if (b < 0x80) {
             out[i++] = b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b + 32) : b;

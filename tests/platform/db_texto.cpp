@@ -408,10 +408,12 @@ TEST(DbTextoRapido, PliegueLatin1_ElDeQt) {
 // around or inside the text sought, over random texts of those pieces.
 TEST(DbTextoRapido, ContieneSobreUtf8_ComoLaReglaEnTextosAlAzar) {
     const QList<QByteArray> piezas = {"t", "T", "o", "R", "n", "i", "l", "L", " ", "%", QByteArray("\0", 1),
+                                      "@", "A", "Z", "[", "`", "a", "z", "{", "\x7F", "Tornillo M8 ZAPATA",
                                       "\xC3\xB1", "\xC3\x91", "\xC3\xA1", "\xC3\x9F", "\xE2\x84\xAA", "\xC5\xBF",
                                       "\xCE\xA9", "\xF0\x9F\x98\x80", "\xC3", "\xC3" "A", "\xE2\x84", "\xA1", "\xC0\xAF",
                                       "\xED\xA0\x80", "\xFF"};
-    const QStringList patrones = {"%tornillo%", "%nil%", "%t%", "%k%", "%s%", "%ss%", "%l l%", "%o\\%%", "%a%"};
+    const QStringList patrones = {"%tornillo%", "%nil%", "%t%", "%k%", "%s%", "%ss%", "%l l%", "%o\\%%", "%a%",
+                                  "%`%", "%{%", "%z%", "%@%", "%[%", "%m8 zap%"};
     std::mt19937 azar(19122026);
     for (const QString& p : patrones) {
         const db::PatronLike compilado(p, QLatin1Char('\\'));

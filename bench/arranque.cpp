@@ -140,11 +140,18 @@ std::optional<std::pair<double, double>> ejecuta(const QString& carpeta, bool ci
 // Paired starts, one of each in turn: DIR against an empty folder's
 // (`--vacia VACIA`), or DIR after a clean end against DIR after an unclean
 // one (`--sin-cierre`: the record of the clean end removed before the
-// start, as a power cut leaves the folder). Each pair's ratio, and their
-// median and largest.
+// start, as a power cut leaves the folder), after one untimed start of
+// each. Each pair's ratio, and their median and largest.
 int emparejadas(const QString& carpeta, const QString& vacia, int veces) {
     std::vector<double> a, b, proporcion;
     const QString otra = vacia.isEmpty() ? carpeta : vacia;
+    // One untimed start of each folder first: a folder's first start does
+    // its one-time work (the upgrade of files `datos` made at an older
+    // schema, a first start's set-up), which no daily start repeats.
+    if (!ejecuta(carpeta, false) || (!vacia.isEmpty() && !ejecuta(otra, false))) {
+        std::fprintf(stderr, "arranque: el arranque previo falló\n");
+        return 1;
+    }
     for (int i = 0; i < std::max(1, veces); ++i) {
         const auto primera = ejecuta(carpeta, false);
         if (vacia.isEmpty())

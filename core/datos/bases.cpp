@@ -84,22 +84,15 @@ QString nombreBaseAno(int ano) {
     return QStringLiteral("%1.mdb").arg(ano, 4, 10, QLatin1Char('0'));
 }
 
-std::optional<std::array<quint64, 3>> marcaEscritura(const QString& ruta) {
-    const std::optional<db::MarcaFichero> m = db::marcaFichero(ruta);
-    if (!m)
-        return std::nullopt;
-    return std::array<quint64, 3>{m->contador, m->dispositivo, m->nodo};
-}
-
 namespace {
 
 // A key that another process left empty (a row the sqlite3 shell wrote) is
 // mended before the connection looks anything up by it: a few index probes,
 // run only when the file (`ruta`, open on `base` as `esquema`) was written
 // since the last time. A failed mend is tried at the next opening.
-void renuevaClavesSiCambio(db::Base& base, const QString& ruta, const std::optional<std::array<quint64, 3>>& marca,
+void renuevaClavesSiCambio(db::Base& base, const QString& ruta, const std::optional<db::MarcaFichero>& marca,
                            const QString& esquema) {
-    static QHash<QString, std::array<quint64, 3>> vistas;
+    static QHash<QString, db::MarcaFichero> vistas;
     if (marca && vistas.value(ruta) != *marca && db::renuevaClavesVacias(base, esquema))
         vistas.insert(ruta, *marca);
 }
@@ -109,7 +102,7 @@ void renuevaClavesSiCambio(db::Base& base, const QString& ruta, const std::optio
 db::Base abreBase(const QString& nombre) {
     db::Base base;
     const QString ruta = rutaExistente(nombre);
-    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
+    const std::optional<db::MarcaFichero> marca = db::marcaFichero(ruta);
     if (base.abre(ruta))
         renuevaClavesSiCambio(base, ruta, marca, QStringLiteral("main"));
     return base;  // the caller checks estaAbierta()
@@ -117,8 +110,7 @@ db::Base abreBase(const QString& nombre) {
 
 std::shared_ptr<db::Base> baseDeBusqueda(const QString& nombre) {
     struct Guardada {
-        quint64 dispositivo = 0;
-        quint64 nodo = 0;
+        db::MarcaFichero fichero;  // its counter aside
         std::shared_ptr<db::Base> base;
     };
     static QString carpeta;
@@ -128,10 +120,10 @@ std::shared_ptr<db::Base> baseDeBusqueda(const QString& nombre) {
         carpeta = carpetaDatos();
     }
     const QString ruta = rutaExistente(nombre);
-    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
+    const std::optional<db::MarcaFichero> marca = db::marcaFichero(ruta);
     if (marca) {
         const auto g = guardadas.constFind(ruta);
-        if (g != guardadas.constEnd() && g->dispositivo == (*marca)[1] && g->nodo == (*marca)[2] &&
+        if (g != guardadas.constEnd() && db::mismoFichero(g->fichero, *marca) &&
             g->base->estaAbierta()) {
             renuevaClavesSiCambio(*g->base, ruta, marca, QStringLiteral("main"));
             return g->base;
@@ -140,13 +132,13 @@ std::shared_ptr<db::Base> baseDeBusqueda(const QString& nombre) {
     guardadas.remove(ruta);
     auto base = std::make_shared<db::Base>(abreBase(nombre));
     if (marca && base->estaAbierta())
-        guardadas.insert(ruta, {(*marca)[1], (*marca)[2], base});
+        guardadas.insert(ruta, {*marca, base});
     return base;
 }
 
 bool adjuntaBase(db::Base& base, const QString& nombre, const QString& alias) {
     const QString ruta = ficheros::buscaNombre(Ruta_Fichero(nombre));
-    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
+    const std::optional<db::MarcaFichero> marca = db::marcaFichero(ruta);
     if (!base.adjunta(ruta, alias))
         return false;
     renuevaClavesSiCambio(base, ruta, marca, alias);

@@ -17,7 +17,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -28,12 +27,6 @@ namespace Basico {
 int Primer_Ano();
 // "2026.mdb": the year with four digits and ".mdb".
 QString nombreBaseAno(int ano);
-
-// What tells that a file was written since it was last looked at: the
-// file change counter of its SQLite header, which every commit of any
-// writer raises, then the file's identity (device, inode). Nothing when it
-// cannot be read.
-std::optional<std::array<quint64, 3>> marcaEscritura(const QString& ruta);
 
 // Opens an existing database of the data folder, its name matched without
 // regard to case; a missing file fails and nothing is created. A file

@@ -1,6 +1,7 @@
 #include "core/datos/unidad_trabajo.h"
 
 #include "core/datos/bases.h"
+#include "platform/db/escrituras_propias.h"
 #include "core/datos/rutas.h"
 #include "platform/db/claves.h"
 
@@ -19,7 +20,7 @@ struct UnidadTrabajo::Ficheros {
         QString esquema;  // "main" or the alias
         QString nombre;   // as the unit names it
         QString ruta;
-        std::array<quint64, 2> identidad{};  // device, inode
+        db::MarcaFichero identidad;  // its device and inode; the counter is not compared
         // data_version, schema_version, user_version at the unit's BEGIN.
         std::array<qint64, 3> versiones{};
         bool vistas = false;
@@ -46,13 +47,6 @@ namespace {
 bool enHiloDeVentanas() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
-}
-
-std::optional<std::array<quint64, 2>> identidadDe(const QString& ruta) {
-    const std::optional<std::array<quint64, 3>> marca = marcaEscritura(ruta);
-    if (!marca)
-        return std::nullopt;
-    return std::array<quint64, 2>{(*marca)[1], (*marca)[2]};
 }
 
 bool mismoNombre(const QString& a, const QString& b) {
@@ -97,9 +91,8 @@ bool UnidadTrabajo::abreNueva(const QString& principal, const QList<Adjunto>& ad
         m_inicio = db::Resultado::de(m_base);
         return false;
     }
-    const std::optional<std::array<quint64, 2>> id = identidadDe(m_base.ruta());
-    m_ficheros->ficheros.append({QStringLiteral("main"), principal, m_base.ruta(), id.value_or(std::array<quint64, 2>{}),
-                                 {}, false});
+    const std::optional<db::MarcaFichero> id = db::marcaFichero(m_base.ruta());
+    m_ficheros->ficheros.append({QStringLiteral("main"), principal, m_base.ruta(), id.value_or(db::MarcaFichero{}), {}, false});
     for (const Adjunto& a : adjuntos) {
         // ATTACH cannot run inside a transaction: every file first, then BEGIN.
         if (!adjunta(a)) {
@@ -114,8 +107,8 @@ bool UnidadTrabajo::adjunta(const Adjunto& a) {
     const QString ruta = rutaExistente(a.fichero);
     if (!adjuntaBase(m_base, a.fichero, a.alias))
         return false;
-    const std::optional<std::array<quint64, 2>> id = identidadDe(ruta);
-    m_ficheros->ficheros.append({a.alias, a.fichero, ruta, id.value_or(std::array<quint64, 2>{}), {}, false});
+    const std::optional<db::MarcaFichero> id = db::marcaFichero(ruta);
+    m_ficheros->ficheros.append({a.alias, a.fichero, ruta, id.value_or(db::MarcaFichero{}), {}, false});
     return true;
 }
 
@@ -123,10 +116,10 @@ bool UnidadTrabajo::ajustaGuardada(const QList<Adjunto>& adjuntos) {
     Ficheros& f = *m_ficheros;
     // Every file kept must still be the file under its name.
     for (const Ficheros::Fichero& fichero : std::as_const(f.ficheros)) {
-        const std::optional<std::array<quint64, 2>> id = identidadDe(fichero.ruta);
+        const std::optional<db::MarcaFichero> id = db::marcaFichero(fichero.ruta);
         // One made read-only meanwhile refuses the unit's writes, as a new
         // connection would.
-        if (!id || *id != fichero.identidad || rutaExistente(fichero.nombre) != fichero.ruta ||
+        if (!id || !db::mismoFichero(*id, fichero.identidad) || rutaExistente(fichero.nombre) != fichero.ruta ||
             ::access(QFile::encodeName(fichero.ruta).constData(), W_OK) != 0)
             return false;
     }

@@ -37,10 +37,6 @@ std::optional<MarcaFichero> marcaDe(const char* ruta) {
                             quint32(cabecera[3])};
 }
 
-bool mismoFichero(const MarcaFichero& a, const MarcaFichero& b) {
-    return a.dispositivo == b.dispositivo && a.nodo == b.nodo;
-}
-
 // Whether `ahora` is what our own writes can have left.
 bool esPropia(const Seguido& s, const MarcaFichero& ahora) {
     return ahora.contador == s.marca.contador || (!s.exacta && ahora.contador == s.marca.contador + 1);
@@ -84,6 +80,10 @@ int alConfirmar(void* datos) {
 }
 
 }  // namespace
+
+bool mismoFichero(const MarcaFichero& a, const MarcaFichero& b) {
+    return a.dispositivo == b.dispositivo && a.nodo == b.nodo;
+}
 
 std::optional<MarcaFichero> marcaFichero(const QString& ruta) {
     return marcaDe(QFile::encodeName(ruta).constData());

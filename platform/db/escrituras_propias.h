@@ -35,6 +35,8 @@ struct MarcaFichero {
 };
 // Nothing when the file cannot be read.
 std::optional<MarcaFichero> marcaFichero(const QString& ruta);
+// The same file (device and file number), whatever its counter.
+bool mismoFichero(const MarcaFichero& a, const MarcaFichero& b);
 
 // Follows the file whose state is `desde` (one file at a time; a new call
 // replaces the one before). `anota` hears, after each commit of ours into

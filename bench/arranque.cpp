@@ -10,13 +10,15 @@
 // latter as a screen wide enough for it builds it. --vacia VACIA pairs
 // each start with one of an empty folder (the baseline of the same run);
 // --sin-cierre pairs a start after a clean end with one after an unclean
-// end of the same folder.
+// end of the same folder in the same boot of the system (the program
+// killed), and with one after an unclean end and a restart (a power cut).
 
 #include "app/programa.h"
 #include "bench/bench.h"
 #include "bench/generador.h"
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
+#include "core/datos/escritura_ventas.h"
 #include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
 #include "platform/ui/ventanas.h"
@@ -42,8 +44,11 @@ constexpr int kLimiteMs = 60000;
 
 // One start in this process; prints "primera_ventana: X ms". `cinta`: the
 // ribbon design, on a screen as wide as it needs whatever this one is.
-int unaVez(const QString& carpeta, bool cinta) {
+int unaVez(const QString& carpeta, bool cinta, bool otroArranque) {
     bench::instalaDialogos();
+    // The system as started again since the last session (a power cut).
+    if (otroArranque)
+        Basico::fijaArranqueSistema(QStringLiteral("otro-") + Basico::arranqueSistema());
     QElapsedTimer reloj;
     reloj.start();
     programa::prepara();
@@ -118,10 +123,12 @@ bool fijaDiseno(const QString& carpeta, bool cinta) {
 
 // One start in a fresh process: its first window's time (ms) and the
 // whole process's; nothing when it failed.
-std::optional<std::pair<double, double>> ejecuta(const QString& carpeta, bool cinta) {
+std::optional<std::pair<double, double>> ejecuta(const QString& carpeta, bool cinta, bool otroArranque = false) {
     QStringList argumentos = {QStringLiteral("arranque"), carpeta, QStringLiteral("--hijo")};
     if (cinta)
         argumentos << QStringLiteral("--cinta");
+    if (otroArranque)
+        argumentos << QStringLiteral("--otro-arranque");
     QProcess hijo;
     hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer reloj;
@@ -140,39 +147,59 @@ std::optional<std::pair<double, double>> ejecuta(const QString& carpeta, bool ci
 // Paired starts, one of each in turn: DIR against an empty folder's
 // (`--vacia VACIA`), or DIR after a clean end against DIR after an unclean
 // one (`--sin-cierre`: the record of the clean end removed before the
-// start, as a power cut leaves the folder), after one untimed start of
-// each. Each pair's ratio, and their median and largest.
+// start, as a killed session leaves the folder) and after an unclean one
+// and a restart of the system (as a power cut leaves it), after one
+// untimed start of each. Each pair's ratio, and their median and largest.
 int emparejadas(const QString& carpeta, const QString& vacia, int veces) {
-    std::vector<double> a, b, proporcion;
-    const QString otra = vacia.isEmpty() ? carpeta : vacia;
+    const bool sinCierre = vacia.isEmpty();
+    std::vector<double> a, b, c, proporcion, proporcionReinicio;
+    const QString otra = sinCierre ? carpeta : vacia;
     // One untimed start of each folder first: a folder's first start does
     // its one-time work (the upgrade of files `datos` made at an older
     // schema, a first start's set-up), which no daily start repeats.
-    if (!ejecuta(carpeta, false) || (!vacia.isEmpty() && !ejecuta(otra, false))) {
+    if (!ejecuta(carpeta, false) || (!sinCierre && !ejecuta(otra, false))) {
         std::fprintf(stderr, "arranque: el arranque previo falló\n");
         return 1;
     }
+    const auto sinRegistroDeCierre = [&carpeta] {
+        (void)QFile::remove(QDir(carpeta).filePath(Basico::kVentasComprobada));
+    };
     for (int i = 0; i < std::max(1, veces); ++i) {
         const auto primera = ejecuta(carpeta, false);
-        if (vacia.isEmpty())
-            (void)QFile::remove(QDir(carpeta).filePath(Basico::kVentasComprobada));
+        if (sinCierre)
+            sinRegistroDeCierre();
         const auto segunda = ejecuta(otra, false);
-        if (!primera || !segunda) {
+        if (sinCierre)
+            sinRegistroDeCierre();
+        const auto tercera = sinCierre ? ejecuta(carpeta, false, true) : primera;
+        if (!primera || !segunda || !tercera) {
             std::fprintf(stderr, "arranque: la ejecución %d falló\n", i + 1);
             return 1;
         }
         // The ten-year shop's over the baseline, or the unclean start's over the clean one.
-        const double r = vacia.isEmpty() ? segunda->first / primera->first : primera->first / segunda->first;
+        const double r = sinCierre ? segunda->first / primera->first : primera->first / segunda->first;
         a.push_back(primera->first);
         b.push_back(segunda->first);
         proporcion.push_back(r);
-        std::printf("par %d: %.1f ms / %.1f ms = %.3f\n", i + 1, a.back(), b.back(), r);
+        if (sinCierre) {
+            c.push_back(tercera->first);
+            proporcionReinicio.push_back(tercera->first / primera->first);
+            std::printf("par %d: %.1f ms / %.1f ms = %.3f; tras reiniciar %.1f ms = %.3f\n", i + 1, a.back(), b.back(), r,
+                        c.back(), proporcionReinicio.back());
+        } else {
+            std::printf("par %d: %.1f ms / %.1f ms = %.3f\n", i + 1, a.back(), b.back(), r);
+        }
     }
-    bench::informa(vacia.isEmpty() ? QStringLiteral("primera_ventana_cierre_limpio") : kLinea, bench::mediana(a));
-    bench::informa(vacia.isEmpty() ? QStringLiteral("primera_ventana_sin_cierre") : QStringLiteral("primera_ventana_vacia"),
+    bench::informa(sinCierre ? QStringLiteral("primera_ventana_cierre_limpio") : kLinea, bench::mediana(a));
+    bench::informa(sinCierre ? QStringLiteral("primera_ventana_sin_cierre") : QStringLiteral("primera_ventana_vacia"),
                    bench::mediana(b));
     std::printf("proporcion: mediana %.3f, mayor %.3f\n", bench::mediana(proporcion),
                 *std::max_element(proporcion.begin(), proporcion.end()));
+    if (sinCierre) {
+        bench::informa(QStringLiteral("primera_ventana_sin_cierre_tras_reiniciar"), bench::mediana(c));
+        std::printf("proporcion tras reiniciar: mediana %.3f, mayor %.3f\n", bench::mediana(proporcionReinicio),
+                    *std::max_element(proporcionReinicio.begin(), proporcionReinicio.end()));
+    }
     return 0;
 }
 
@@ -184,7 +211,7 @@ int arranca(const QStringList& args) {
     // Absolute: the start makes the data folder the current one.
     const QString carpeta = QDir(args.first()).absolutePath();
     if (args.contains(QStringLiteral("--hijo")))
-        return unaVez(carpeta, args.contains(QStringLiteral("--cinta")));
+        return unaVez(carpeta, args.contains(QStringLiteral("--cinta")), args.contains(QStringLiteral("--otro-arranque")));
 
     int veces = 5;
     if (!bench::opcionEntera(args, QStringLiteral("veces"), veces, &veces))
@@ -234,8 +261,8 @@ const bench::Registro registro({QStringLiteral("arranque"),
                                 QStringLiteral("DIR [--veces 5] [--vacia VACIA | --sin-cierre]: tiempo hasta la primera ventana "
                                                "con los menús clásicos y con la cinta (mediana, cada ejecución en un "
                                                "proceso nuevo); con --vacia, arranques emparejados con los de una "
-                                               "carpeta vacía; con --sin-cierre, tras un cierre limpio y tras uno sin "
-                                               "cierre"),
+                                               "carpeta vacía; con --sin-cierre, tras un cierre limpio, tras uno sin "
+                                               "cierre y tras uno sin cierre y un reinicio"),
                                 &arranca});
 
 }  // namespace

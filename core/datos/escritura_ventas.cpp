@@ -1,10 +1,12 @@
 #include "core/datos/escritura_ventas.h"
 
+#include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
 #include "platform/db/escrituras_propias.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -13,13 +15,33 @@ namespace Basico {
 namespace {
 
 const QString kMarcaVentas = QStringLiteral("Ventas.mdb");
-bool g_soloPropias = false;
-QString g_anotada;  // what the record holds, as this run last read or wrote it
+const QString kArranque = QStringLiteral("Arranque");
+const QString kHuella = QStringLiteral("Huella");
 
-// One line: device, file number and change counter.
+// What the record says: the file's mark, the system's boot it was written
+// in, and the file's size and times then.
+struct Registro {
+    QString marca;
+    QString arranque;
+    QString huella;
+    bool operator==(const Registro&) const = default;
+};
+
+bool g_soloPropias = false;
+bool g_intacta = false;
+Registro g_anotado;  // what the record holds, as this run last read or wrote it
+std::optional<QString> g_arranqueFijado;
+
+// A line each: device, file number and change counter; the boot; what
+// identifies the file (huellaFichero). A record of one line (an older
+// program's) leaves the other two empty.
 const ficheros::DeclaracionAjustes& declaracionEscritura() {
     static const ficheros::DeclaracionAjustes d = [] {
-        ficheros::DeclaracionAjustes r{kEscrituraVentas, {{kMarcaVentas, ficheros::TipoAjuste::Texto, QString()}}};
+        using ficheros::TipoAjuste;
+        ficheros::DeclaracionAjustes r{kEscrituraVentas,
+                                       {{kMarcaVentas, TipoAjuste::Texto, QString()},
+                                        {kArranque, TipoAjuste::Texto, QString()},
+                                        {kHuella, TipoAjuste::Texto, QString()}}};
         r.finLinea = QByteArrayLiteral("\n");
         return r;
     }();
@@ -36,9 +58,25 @@ QString rutaVentas() {
 
 }  // namespace
 
+QString arranqueSistema() {
+    if (g_arranqueFijado)
+        return *g_arranqueFijado;
+    // Linux gives every boot its own id; "" where it cannot be read, which
+    // no record matches.
+    QFile f(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.read(64)).trimmed();
+}
+
+void fijaArranqueSistema(const std::optional<QString>& arranque) {
+    g_arranqueFijado = arranque;
+}
+
 bool leeEscrituraPropia() {
     g_soloPropias = false;
-    g_anotada.clear();
+    g_intacta = false;
+    g_anotado = {};
     const QString registro = rutaExistente(kEscrituraVentas);
     // Only a plain file is read; a bad one only costs a full look at the keys.
     if (!QFileInfo(registro).isFile())
@@ -46,48 +84,68 @@ bool leeEscrituraPropia() {
     const ficheros::LecturaAjustes l = ficheros::leeAjustes(declaracionEscritura(), registro);
     const std::optional<db::MarcaFichero> ahora = db::marcaFichero(rutaVentas());
     g_soloPropias = !l.error && ahora && l.valores.texto(kMarcaVentas) == texto(*ahora);
-    if (g_soloPropias)
-        g_anotada = texto(*ahora);
-    return g_soloPropias;
+    if (!g_soloPropias)
+        return false;
+    g_anotado = {texto(*ahora), l.valores.texto(kArranque), l.valores.texto(kHuella)};
+    // A journal left beside it is a transaction cut short: rolled back, the
+    // file is as before it, but whatever cut it is looked at.
+    const QFileInfo diario(rutaVentas() + QStringLiteral("-journal"));
+    g_intacta = !g_anotado.arranque.isEmpty() && g_anotado.arranque == arranqueSistema() &&
+                !g_anotado.huella.isEmpty() && g_anotado.huella == huellaFichero(rutaVentas()) &&
+                !(diario.exists() && diario.size() > 0);
+    return true;
 }
 
 bool ventasSoloConEscriturasPropias() {
     return g_soloPropias;
 }
 
+bool ventasComoLaDejoLaUltimaEscritura() {
+    return g_intacta;
+}
+
 void sigueEscriturasVentas() {
     const QString registro = Ruta_Fichero(kEscrituraVentas);
-    const auto anota = [registro](const std::optional<db::MarcaFichero>& m) {
+    const auto escribe = [registro](const std::optional<db::MarcaFichero>& m, bool inicial) {
         // A record that cannot be written leaves the old one, which no
         // longer names the file: the next start looks at every key.
         if (!m) {
-            g_anotada.clear();
+            g_anotado = {};
             (void)ficheros::borra(ficheros::buscaNombre(registro));
             return;
         }
-        // A start that finds the file as the record says writes nothing.
-        if (g_anotada == texto(*m))
+        // A commit that changed no page left the file as the record says;
+        // its times are not taken again, so a write by another program
+        // since (which moves them) is still seen.
+        if (!inicial && g_anotado.marca == texto(*m))
+            return;
+        // The start calls this once the file has been found sound (its
+        // pages checked, or as a checked clean end left it).
+        const Registro nuevo{texto(*m), arranqueSistema(), huellaFichero(rutaVentas())};
+        if (nuevo == g_anotado)
             return;
         ficheros::ValoresAjustes v;
-        v.fija(kMarcaVentas, texto(*m));
+        v.fija(kMarcaVentas, nuevo.marca);
+        v.fija(kArranque, nuevo.arranque);
+        v.fija(kHuella, nuevo.huella);
         // Written after every save, so not waited for on disk: a record a
         // power cut empties or tears no longer names the file, and the next
-        // start looks at every key, as for any bad record.
+        // start looks at every key and page, as for any bad record.
         const bool escrito =
             !ficheros::noSeGraba(registro, false) &&
             ficheros::escribeAtomico(registro, ficheros::textoAjustes(declaracionEscritura(), v), ficheros::Disco::NoEspera);
-        g_anotada = escrito ? texto(*m) : QString();
-        if (g_anotada.isEmpty())
+        g_anotado = escrito ? nuevo : Registro{};
+        if (!escrito)
             (void)ficheros::borra(ficheros::buscaNombre(registro));
     };
     const std::optional<db::MarcaFichero> ahora = db::marcaFichero(rutaVentas());
     if (!ahora) {
         db::dejaDeSeguirEscrituras();
-        anota(std::nullopt);
+        escribe(std::nullopt, true);
         return;
     }
-    db::sigueEscrituras(*ahora, anota);
-    anota(*ahora);
+    db::sigueEscrituras(*ahora, [escribe](const std::optional<db::MarcaFichero>& m) { escribe(m, false); });
+    escribe(*ahora, true);
 }
 
 }  // namespace Basico

@@ -155,7 +155,9 @@ db::Diagnostico diagnosticaVentas() {
     g_ventasComoCierre = anotada;
     // Taken before the look: a write meanwhile makes it another file.
     const QString huella = huellaVentas();
-    const db::Diagnostico d = db::diagnostica(ruta, !anotada);
+    // Its pages are read unless a checked clean end left the file so, or
+    // it is as our own last commit of this boot left it.
+    const db::Diagnostico d = db::diagnostica(ruta, !anotada && !ventasComoLaDejoLaUltimaEscritura());
     if (d.sana())
         g_huellaSana = huella;
     return d;

@@ -17,9 +17,12 @@ namespace Basico {
 // Ventas.mdb of the data folder before anything writes into it: every page
 // checked, unless the session before ended with a shutdown copy that
 // checked this very file (anotaVentasComprobada) and it has not changed
-// since (same file, size and times), when its header, size and schema are
-// checked. The record serves one start only: after a session that did not
-// end cleanly the next start checks every page again.
+// since (same file, size and times), or only this program's commits wrote
+// into it since, in this same boot of the system, and nothing else did
+// (escritura_ventas.h), when its header, size and schema are checked. The
+// record of a clean end serves one start only: after a session that did not
+// end cleanly, and a restart or another writer since, the next start checks
+// every page again.
 db::Diagnostico diagnosticaVentas();
 // Whether the last diagnosticaVentas() found Ventas.mdb as a clean shutdown
 // left it: nothing wrote into it since, so its text keys are as fresh as

@@ -113,12 +113,17 @@ Diagnostico diagnostica(const QString& ruta, bool completo) {
         sqlite3_finalize(s);
         if (rc != SQLITE_ROW)
             return deCodigo(rc, mensaje());
-        if (resultado != QLatin1String("ok"))
-            return de(EstadoFichero::Danada, QStringLiteral("está dañada (%1)").arg(resultado.left(200)), SQLITE_CORRUPT);
+        if (resultado != QLatin1String("ok")) {
+            Diagnostico danada =
+                de(EstadoFichero::Danada, QStringLiteral("está dañada (%1)").arg(resultado.left(200)), SQLITE_CORRUPT);
+            danada.paginas = true;
+            return danada;
+        }
     }
     if (sqlite3_db_readonly(c.db, "main") == 1)
         return de(EstadoFichero::SoloLectura, QStringLiteral("es de sólo lectura"), SQLITE_READONLY);
     Diagnostico sana = de(EstadoFichero::Sana, QString());
+    sana.paginas = completo;
     // Read under the same lock: the header's own field.
     sqlite3_stmt* v = nullptr;
     if (sqlite3_prepare_v2(c.db, "PRAGMA user_version", -1, &v, nullptr) == SQLITE_OK && sqlite3_step(v) == SQLITE_ROW)

@@ -24,6 +24,7 @@ struct Diagnostico {
     QString detalle;  // the reason, in Spanish ("" when sound)
     int codigo = 0;   // SQLite's result code where it gave one
     int version = -1; // the schema version it records (PRAGMA user_version), when sound
+    bool paginas = false;  // every page was looked at
     bool sana() const { return estado == EstadoFichero::Sana; }
     // A file whose content is unusable (empty, not a database, damaged).
     bool danada() const {

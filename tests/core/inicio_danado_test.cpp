@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QDirIterator>
 
 namespace {
@@ -74,6 +75,25 @@ protected:
             EXPECT_TRUE(m[0].texto.contains(q)) << q.toStdString() << " in " << m[0].texto.toStdString();
     }
 
+    // Bytes over the first page of Contadores, in place, by the file
+    // system alone: the header and its counter as they were.
+    static void escribeSobreContadores() {
+        qint64 pagina = 0;
+        qint64 tamano = 0;
+        {
+            db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+            pagina = v.consultaValor(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'Contadores'"))
+                         .toLongLong();
+            tamano = v.consultaValor(QStringLiteral("PRAGMA page_size")).toLongLong();
+        }
+        ASSERT_GT(pagina, 1);
+        ASSERT_GT(tamano, 0);
+        QFile f(prueba::ruta(QStringLiteral("Ventas.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((pagina - 1) * tamano));
+        ASSERT_EQ(f.write(QByteArray(tamano, '\x5a')), tamano);
+    }
+
     QByteArray m_buena;
 };
 
@@ -121,23 +141,10 @@ TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
     ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
     ASSERT_EQ(ficheros::leeTexto(prueba::ruta(Basico::kVentasComprobada)).section(u'\n', 0, 0), Basico::huellaVentas());
     const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
-    qint64 pagina = 0;
-    qint64 tamano = 0;
-    {
-        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
-        pagina = v.consultaValor(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'Contadores'"))
-                     .toLongLong();
-        tamano = v.consultaValor(QStringLiteral("PRAGMA page_size")).toLongLong();
-    }
-    ASSERT_GT(pagina, 1);
-    ASSERT_GT(tamano, 0);
     const QDateTime hora = QFileInfo(ventas).lastModified();
+    ASSERT_NO_FATAL_FAILURE(escribeSobreContadores());
     {
         QFile f(ventas);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.seek((pagina - 1) * tamano));
-        ASSERT_EQ(f.write(QByteArray(tamano, '\x5a')), tamano);
-        f.close();
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
     }
@@ -286,6 +293,63 @@ TEST_F(InicioDanado, TrasUnFinSinCierre_SoloOtraHerramientaHaceLeerTodasLasClave
         ASSERT_NO_FATAL_FAILURE(inicio());
         EXPECT_EQ(mal(), 0);
     }
+}
+
+// After an unclean end every page is read, unless the file is exactly as
+// our own last commit left it in this same boot of the system (the program
+// killed, not the machine): a restart, another tool's commit, a write that
+// keeps the change counter or an older one-line record each bring the full
+// look back, and the damage such a write left is found.
+TEST_F(InicioDanado, TrasUnFinSinCierre_LasPaginasSeLeenSalvoSiSoloEscribimosEnEsteArranque) {
+    const auto vuelveArranque = qScopeGuard([] { Basico::fijaArranqueSistema(std::nullopt); });
+    const QString ventas = prueba::ruta(QStringLiteral("Ventas.mdb"));
+    const auto nuestra = [](const char* nombre) {
+        db::Base v = prueba::abre(QStringLiteral("Ventas.mdb"));
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("INSERT INTO Clientes (Codigo, Nombre) VALUES ((SELECT COALESCE(MAX(Codigo), "
+                                             "0) + 1 FROM Clientes), ?)"),
+                              {QString::fromUtf8(nombre)}));
+    };
+    // A start after an unclean end; whether it read every page.
+    const auto inicio = [](db::EstadoFichero esperado = db::EstadoFichero::Sana) {
+        (void)QFile::remove(prueba::ruta(Basico::kVentasComprobada));
+        const db::Diagnostico d = Basico::diagnosticaVentas();
+        EXPECT_EQ(d.estado, esperado) << d.detalle.toStdString();
+        if (d.sana())
+            esquema::Actualiza();
+        return d.paginas;
+    };
+    Basico::fijaArranqueSistema(QStringLiteral("arranque-1"));
+    EXPECT_TRUE(inicio()) << "the record of the set-up's boot";
+    ASSERT_NO_FATAL_FAILURE(nuestra("Ana"));
+    EXPECT_FALSE(inicio()) << "only our commits, in this boot";
+    ASSERT_NO_FATAL_FAILURE(nuestra("Berta"));
+    EXPECT_FALSE(inicio());
+
+    Basico::fijaArranqueSistema(QStringLiteral("arranque-2"));
+    EXPECT_TRUE(inicio()) << "a restart since: a power cut may have cut what the disk held";
+    EXPECT_FALSE(inicio()) << "the start that read every page records this boot";
+
+    {
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"), {ventas, QStringLiteral("UPDATE Contadores SET Contador = 6;")});
+        ASSERT_TRUE(shell.waitForFinished(10000));
+        ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    }
+    EXPECT_TRUE(inicio()) << "another tool's commit";
+    EXPECT_FALSE(inicio());
+
+    {
+        const QByteArray entero = bytes(Basico::kEscrituraVentas);
+        ASSERT_TRUE(escribeFichero(Basico::kEscrituraVentas, entero.left(entero.indexOf('\n') + 1)));
+    }
+    EXPECT_TRUE(inicio()) << "an older program's record, of one line";
+    EXPECT_FALSE(inicio());
+
+    // Bytes written over a page, the header and its counter kept.
+    const QByteArray cabecera = bytes(QStringLiteral("Ventas.mdb")).left(100);
+    ASSERT_NO_FATAL_FAILURE(escribeSobreContadores());
+    ASSERT_EQ(bytes(QStringLiteral("Ventas.mdb")).left(100), cabecera);
+    EXPECT_TRUE(inicio(db::EstadoFichero::Danada));
 }
 
 TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {

@@ -32,8 +32,10 @@ QString pucSinImpuestos(const QString& puciva, double r) {
 }
 
 QString pvpConImpuestos(const QString& pvp, double r) {
-    // The till price's own rule, which Vertula and the mass update share.
-    return deArticulo(*preciosTicket::precioTicket(valor(pvp), r, monedas::vigentes().decimalesArticulo(QStringLiteral("1"))));
+    // The till price's own rule, which the save, the login's fill, Vertula
+    // and the mass update share.
+    return preciosTicket::textoTicket(preciosTicket::conImpuestos(valor(pvp), r),
+                                      monedas::vigentes().decimalesArticulo(QStringLiteral("1")));
 }
 
 QString pvpSinImpuestos(const QString& pvpIva, double r) {

@@ -9,8 +9,8 @@
 #include "masters/comun/monedas.h"
 #include "platform/files/ficheros.h"
 #include "core/datos/esquema_aplica.h"
+#include "platform/db/precios_ticket.h"
 #include "platform/db/transaccion.h"
-#include "platform/vb/formato.h"
 
 namespace maestros {
 
@@ -24,9 +24,11 @@ std::function<std::optional<ReglaPrecioTicket>()>& fuente() {
 }  // namespace
 
 double precioTicket(double precio, const ReglaPrecioTicket& regla) {
+    // The fill's own arithmetic, not the card's price x rate / 100: both
+    // taxes in force added as Singles, times 0.01. The rounding is that of
+    // every till price.
     const float tasas = regla.tipo1 + regla.tipo2;
-    const float conImpuestos = float(precio * tasas * 0.01 + precio);
-    return vb::ValorDeFormato(conImpuestos, regla.decimales);
+    return preciosTicket::redondeaTicket(precio * tasas * 0.01 + precio, regla.decimales);
 }
 
 void Actualiza_PVP_Tickets(const ReglaPrecioTicket& regla) {

@@ -25,8 +25,9 @@ struct ReglaPrecioTicket {
     float tipo2 = 0;
     int decimales = 2;
 };
-// The till price of a sale price: price plus both taxes, as a Single,
-// rounded to the decimals as the price formatter writes it.
+// The till price of a sale price as the login's fill works it out: price
+// plus both taxes, rounded as every till price
+// (preciosTicket::redondeaTicket).
 double precioTicket(double precio, const ReglaPrecioTicket& regla);
 
 // Adds PVPTickets1 and PVPTickets2 to Arts and fills both, from the sale

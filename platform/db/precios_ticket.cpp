@@ -23,12 +23,24 @@ double redondeaPrecio(double precio, int decimales) {
     return vb::ValorDeFormato(precio, decimales);
 }
 
+double redondeaTicket(double precio, int decimales) {
+    // The formatter is handed a Single: it writes the Single's own digits,
+    // not the longer decimal expansion of its binary value.
+    return vb::ValorDeFormato(float(precio), decimales);
+}
+
+QString textoTicket(double precio, int decimales) {
+    return vb::FormatPuntoDecimales(float(precio), decimales);
+}
+
+double conImpuestos(double venta, double iva) {
+    return venta * iva / 100 + venta;
+}
+
 std::optional<double> precioTicket(std::optional<double> venta, double iva, int decimales) {
     if (!venta)
         return std::nullopt;
-    // Worked in double, taken to single precision, then rounded: the price
-    // with taxes the article card shows and saves.
-    return redondeaPrecio(double(float(*venta * iva / 100 + *venta)), decimales);
+    return redondeaTicket(conImpuestos(*venta, iva), decimales);
 }
 
 db::Resultado ponPreciosTicket(db::Base& base, const QList<qint64>& filas, const DecimalesArticulo& d,

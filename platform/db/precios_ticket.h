@@ -3,7 +3,8 @@
 // price (PVPMon1, PVPMon2) plus the article's own tax (Iva, a rate in %),
 // rounded to the article-price decimals of its currency. Both programs
 // write them where they write sale prices: the mass price update and the
-// import of articles.
+// import of articles. The rounding of a till price (redondeaTicket) is the
+// one every writer of till prices uses, this program's card and login too.
 
 #include "platform/db/resultado.h"
 
@@ -43,9 +44,21 @@ DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas);
 // A price rounded as the article-price formatter writes it (halves away
 // from zero, on the price's 15 significant digits), as a number.
 double redondeaPrecio(double precio, int decimales);
-// The till price of a sale price at a tax rate (%), as the article card
-// works it out (the sale price plus its tax, taken to single precision,
-// rounded to the decimals); nothing for a missing sale price.
+
+// Every till price, whichever path writes it (the card's save, the login's
+// fill, Vertula, the mass update), is its price with taxes taken to single
+// precision and rounded as the article-price formatter writes a Single: on
+// its 7 significant digits, halves away from zero. So 2.675 gives 2.68 (the
+// Single 2.67499995 writes 2.675), and 123456.785 gives 123456.8 (a Single
+// holds no cents there). The text is what the card shows; the number is
+// what is stored, from the same digits.
+double redondeaTicket(double precio, int decimales);
+QString textoTicket(double precio, int decimales);
+// The price with taxes of a sale price at one tax rate (%), as the article
+// card works it out: price x rate / 100 + price, in double precision.
+double conImpuestos(double venta, double iva);
+// The till price of a sale price at one tax rate: conImpuestos, then
+// redondeaTicket; nothing for a missing sale price.
 std::optional<double> precioTicket(std::optional<double> venta, double iva, int decimales);
 
 // The till prices of the articles `filas` (rowids of Arts) worked out again

@@ -7,7 +7,10 @@
 #include "core/basico/estado.h"
 #include "core/basico/impuestos.h"
 #include "masters/articulos/actualizacion_precios.h"
+#include "masters/articulos/articulo.h"
+#include "masters/articulos/precios_articulo.h"
 #include "masters/articulos/revision_precios.h"
+#include "platform/vb/numeros.h"
 
 namespace {
 
@@ -251,6 +254,62 @@ TEST(RedondeaPrecio, DecimalesYMitades) {
     EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(2.675, 2), 2.68);
     EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(-2.5, 0), -3);
     EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(123456.785, 2), 123456.79);  // no Single: cents survive
+}
+
+// One article gets one till price whichever path writes it: the card (the
+// box it shows and what its save stores), the login's fill, and Vertula and
+// the mass update (preciosTicket::precioTicket). The cases are those where
+// a Single written with its own 7 digits and its binary value written with
+// 15 round apart (halves that a Single holds just below the half, negative
+// halves, large prices whose cents a Single cannot hold, every count of
+// decimals), and a few where they always agreed.
+class PrecioDeTicket : public prueba::Precios {};
+
+TEST_F(PrecioDeTicket, UnSoloPrecioPorCualquierCamino) {
+    struct Caso {
+        double venta;
+        float iva;
+        int decimales;
+        const char* ticket;
+    };
+    const Caso casos[] = {
+        {8.5, 21, 2, "10.29"},        {878.5, 21, 2, "1062.99"},
+        {2.5, 7, 2, "2.68"},          {-2.5, 7, 2, "-2.68"},        {2.675, 0, 2, "2.68"},
+        {1.005, 0, 2, "1.01"},        {-1.005, 0, 2, "-1.01"},      {1234.565, 0, 2, "1234.57"},
+        {123456.785, 0, 2, "123456.80"}, {300000.1, 0, 2, "300000.10"}, {-300000.1, 0, 2, "-300000.10"},
+        {1.0005, 0, 3, "1.001"},      {0.35, 0, 1, "0.4"},          {16777217, 0, 0, "16777220"},
+        {10, 21, 2, "12.10"},         {0.125, 0, 2, "0.13"},        {99999.995, 0, 2, "99999.99"},
+        {162.5, 21, 0, "197"},        {8552889.76, 0, 2, "8552890.00"}, {0, 21, 2, "0.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.venta << " " << c.iva << "% " << c.decimales);
+        escribeMonedas(c.decimales);
+        const double ticket = vb::Val(QString::fromLatin1(c.ticket));
+        EXPECT_EQ(preciosTicket::precioTicket(c.venta, c.iva, c.decimales), ticket) << "Vertula, mass update";
+        EXPECT_EQ(maestros::precioTicket(c.venta, {c.iva, 0, c.decimales}), ticket) << "login's fill";
+        const QString caja = precios::pvpConImpuestos(QString::number(c.venta, 'g', 15), c.iva);
+        EXPECT_EQ(caja, QString::fromLatin1(c.ticket)) << "card's box";
+        articulos::Articulo a;
+        a.codigo = QStringLiteral("T%1").arg(&c - casos);
+        a.concepto = a.codigo;
+        a.pvp1 = a.pvp2 = c.venta;
+        a.ticket1 = a.ticket2 = precios::valor(caja);
+        ASSERT_TRUE(articulos::guarda(a, 1));
+        db::Base v = ventas();
+        EXPECT_EQ(v.consultaValor(QStringLiteral("SELECT PVPTickets1 FROM Arts WHERE CInt = ?"), {a.cint}).toDouble(),
+                  ticket)
+            << "card's save";
+    }
+}
+
+// Vertula and the mass update round each till price with the decimals of
+// its own currency.
+TEST_F(PrecioDeTicket, CadaMonedaConSusDecimales) {
+    anadePrecios({{1, "", "", "", 2.675, 0}, {2, "", "", "", 1.0005, 0}});
+    db::Base v = ventas();
+    ASSERT_TRUE(preciosTicket::ponPreciosTicket(v, {1, 2}, {2, 3}));
+    EXPECT_EQ(prueba::textos(v, QStringLiteral("SELECT PVPTickets1 || '/' || PVPTickets2 FROM Arts ORDER BY CInt")),
+              (QStringList{"2.68/2.675", "1.0/1.001"}));
 }
 
 class FuentePrecioTicket : public prueba::Precios {};

@@ -8,7 +8,6 @@
 #include "masters/comun/monedas.h"
 #include "masters/comun/tablas_nombres.h"
 #include "platform/db/precios_ticket.h"
-#include "platform/vb/formato.h"
 
 namespace articulos {
 
@@ -37,19 +36,14 @@ std::optional<QString> texto(const db::Fila& f, const char* columna) {
 }
 
 // A purchase, till or level price as it is stored: rounded to the article
-// decimals of the working currency, as the card's formatter writes it.
+// decimals of the working currency, each the same way, that of every till
+// price (the Single written with its own digits).
 double redondea(double precio) {
-    return vb::ValorDeFormato(double(float(precio)), monedas::vigentes().decimalesArticulo(Basico::Moneda_Trabajo));
+    return preciosTicket::redondeaTicket(precio, monedas::vigentes().decimalesArticulo(Basico::Moneda_Trabajo));
 }
 
 double redondea(const std::optional<double>& precio) {
     return redondea(precio.value_or(0));
-}
-
-// A till price as every writer of till prices rounds it.
-double redondeaTicket(const std::optional<double>& precio) {
-    return preciosTicket::redondeaTicket(precio.value_or(0),
-                                         monedas::vigentes().decimalesArticulo(Basico::Moneda_Trabajo));
 }
 
 // The levels 2..numNiveles that get a row: those whose rounded prices are
@@ -112,8 +106,8 @@ Columnas columnas(const Articulo& a, int nivelPrec, bool esNuevo) {
     c.pon("PUCMon2", redondea(a.puc2));
     c.pon("PUCMon1Iva", redondea(a.pucIva1));
     c.pon("PUCMon2Iva", redondea(a.pucIva2));
-    c.pon("PVPTickets1", redondeaTicket(a.ticket1));
-    c.pon("PVPTickets2", redondeaTicket(a.ticket2));
+    c.pon("PVPTickets1", redondea(a.ticket1));
+    c.pon("PVPTickets2", redondea(a.ticket2));
     c.pon("calmacen", a.controlAlmacen);
     c.pon("Especifica", a.especifica.value_or(0) == 1 ? 1 : 0);
     return c;

@@ -152,6 +152,38 @@ TEST_F(Articulo_, PreciosDeCompraRedondeadosALosDecimalesDeArticulo) {
     }
 }
 
+// The save rounds its purchase, till and level prices the same way: the
+// box's value as a Single, written with the Single's own digits. Halves a
+// Single holds just below the half, and amounts whose Single is a few
+// thousandths off, round as they read.
+TEST_F(Articulo_, PreciosDeCompraTicketYNivelRedondeadosIgual) {
+    struct Caso {
+        double caja;
+        int decimales;
+        const char* guardado;
+    };
+    const Caso casos[] = {
+        {2.675, 2, "2.68"},         {-2.675, 2, "-2.68"},      {1.005, 2, "1.01"},    {1.0005, 3, "1.001"},
+        {200000.1, 2, "200000.1"},  {300000.1, 2, "300000.1"}, {123456.785, 2, "123456.8"},
+        {12.3456, 2, "12.35"},      {0.125, 2, "0.13"},        {2.5, 0, "3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.caja << " " << c.decimales);
+        decimales(c.decimales);
+        Articulo a = articulo(QStringLiteral("R%1").arg(&c - casos), QStringLiteral("Redondeo %1").arg(&c - casos));
+        a.puc1 = a.puc2 = a.pucIva1 = a.pucIva2 = a.ticket1 = a.ticket2 = c.caja;
+        a.niveles.insert(2, {c.caja, c.caja});
+        ASSERT_TRUE(guarda(a, 2));
+        const double g = QString::fromLatin1(c.guardado).toDouble();
+        for (const char* columna : {"PUCMon1", "PUCMon2", "PUCMon1Iva", "PUCMon2Iva", "PVPTickets1", "PVPTickets2"})
+            EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM Arts WHERE CInt = ?").arg(QLatin1String(columna)), {a.cint})
+                          .toDouble(),
+                      g)
+                << columna;
+        EXPECT_EQ(nivelesDe(a.cint), QStringList{QStringLiteral("2:%1/%1").arg(g)});
+    }
+}
+
 TEST_F(Articulo_, ElNumeroSeTomaAlGuardar) {
     // Another station saved number 5 after this card proposed it.
     Articulo a = articulo(QStringLiteral("C"), QStringLiteral("Ce"));

@@ -17,11 +17,12 @@ struct Cambio {
     QString codigo;
 };
 
-// The rounded value of a column, Null kept.
+// The rounded value of a column, Null kept: the price taken as a Single and
+// written with the Single's own digits, the one rounding of stored prices.
 QVariant redondeado(const db::Cursor& c, int i, int decimales) {
     if (c.esNulo(i))
         return {};
-    return preciosTicket::redondeaPrecio(c.real(i), decimales);
+    return preciosTicket::redondeaTicket(c.real(i), decimales);
 }
 
 // Reads every row, rounds the columns and writes back the rows that change.

@@ -3,8 +3,11 @@
 // prices of NivelesP (in the working currency) and the purchase and sale
 // prices of every article in Arts (PUCMon1/PVPMon1 in currency 1,
 // PUCMon2/PVPMon2 in currency 2), each to the article-price decimals of its
-// currency as the currency settings fix them. Till prices and the purchase
-// prices with taxes are not rounded; an empty (Null) price stays empty.
+// currency as the currency settings fix them, each taken as a Single and
+// written with the Single's own digits as every till price is
+// (preciosTicket::redondeaTicket): 1.0049999 gives 1.01 and 123456.785
+// gives 123456.8. Till prices and the purchase prices with taxes are not
+// rounded; an empty (Null) price stays empty.
 //
 // Both run on the caller's connection and inside its transaction (the mass
 // update's unit of work, NivelesP.mdb attached), so the update and its

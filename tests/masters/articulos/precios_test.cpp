@@ -225,6 +225,52 @@ TEST_F(ActualizacionPrecios, RedondeoConLosDecimalesDeLaMoneda) {
     EXPECT_EQ(niveles(), QStringList{"3.142/3.801"});
 }
 
+// The re-rounding takes each level, purchase and sale price as a Single
+// and writes it with the Single's own digits, as every till price: halves
+// a Single reaches only on its 7 digits, negative halves, and large prices
+// whose cents a Single cannot hold, with 0 to 3 decimals. The purchase
+// prices with taxes are left as they are.
+TEST_F(ActualizacionPrecios, RedondeoDeUnSingleConSusDigitos) {
+    struct Caso {
+        double guardado;
+        int decimales;
+        const char* redondeado;
+    };
+    const Caso casos[] = {
+        {1.0049999, 2, "1.01"},    {-1.0049999, 2, "-1.01"},     {123456.785, 2, "123456.8"},
+        {-123456.785, 2, "-123456.8"}, {8552889.76, 2, "8552890"}, {1.00049999, 3, "1.001"},
+        {0.34999999, 1, "0.4"},    {2.4999999, 0, "3"},          {-2.4999999, 0, "-3"},
+        {16777217, 0, "16777220"}, {3.14159, 2, "3.14"},         {2.675, 2, "2.68"},
+        {200000.1, 2, "200000.1"}, {0.125, 2, "0.13"},           {10.005, 3, "10.005"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.guardado << " " << c.decimales);
+        escribeMonedas(c.decimales);
+        {
+            db::Base v = ventas();
+            ASSERT_TRUE(v.ejecuta(QStringLiteral("UPDATE Arts SET PVPMon1 = ?, PVPMon2 = ?, PUCMon1 = ?, "
+                                                 "PUCMon2 = ?, PUCMon1Iva = ? WHERE CInt = 1"),
+                                  {c.guardado, c.guardado, c.guardado, c.guardado, c.guardado}));
+            db::Base n = prueba::abre(QStringLiteral("NivelesP.mdb"));
+            ASSERT_TRUE(n.ejecuta(QStringLiteral("UPDATE NivelesP SET PBase = ?, PBaseImp = ?"), {c.guardado, c.guardado}));
+        }
+        ASSERT_TRUE(aplica(todos(Regla::PVP, "0")).resultado.ok);
+        const double r = vb::Val(QString::fromLatin1(c.redondeado));
+        db::Base v = ventas();
+        const db::Filas f = v.consulta(
+            QStringLiteral("SELECT PVPMon1, PVPMon2, PUCMon1, PUCMon2, PUCMon1Iva FROM Arts WHERE CInt = 1"));
+        ASSERT_EQ(f.size(), 1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(f.first().valor(i).toDouble(), r) << i;
+        EXPECT_EQ(f.first().valor(4).toDouble(), c.guardado) << "PUCMon1Iva";
+        db::Base n = prueba::abre(QStringLiteral("NivelesP.mdb"));
+        const db::Filas nv = n.consulta(QStringLiteral("SELECT PBase, PBaseImp FROM NivelesP"));
+        ASSERT_EQ(nv.size(), 1);
+        EXPECT_EQ(nv.first().valor(0).toDouble(), r) << "PBase";
+        EXPECT_EQ(nv.first().valor(1).toDouble(), r) << "PBaseImp";
+    }
+}
+
 TEST_F(ActualizacionPrecios, OtroPuestoConLaBase_NadaCambia) {
     const QStringList antes = precios();
     db::Base otro = ventas();

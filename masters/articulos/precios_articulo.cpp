@@ -13,8 +13,11 @@ QString importe(double v) {
     return Basico::Formato_Importe(float(v));
 }
 
+// A sale price box: the article decimals of currency 1, the Single written
+// with its own digits as the till price is (2.675 shows 2.68, not the 2.67
+// of its binary value's longer expansion).
 QString deArticulo(double v) {
-    return monedas::Formato_Moneda_Articulo(QStringLiteral("1"), double(float(v)));
+    return preciosTicket::textoTicket(v, monedas::vigentes().decimalesArticulo(QStringLiteral("1")));
 }
 
 }  // namespace
@@ -34,8 +37,7 @@ QString pucSinImpuestos(const QString& puciva, double r) {
 QString pvpConImpuestos(const QString& pvp, double r) {
     // The till price's own rule, which the save, the login's fill, Vertula
     // and the mass update share.
-    return preciosTicket::textoTicket(preciosTicket::conImpuestos(valor(pvp), r),
-                                      monedas::vigentes().decimalesArticulo(QStringLiteral("1")));
+    return deArticulo(preciosTicket::conImpuestos(valor(pvp), r));
 }
 
 QString pvpSinImpuestos(const QString& pvpIva, double r) {

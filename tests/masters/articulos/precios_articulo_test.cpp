@@ -32,6 +32,35 @@ TEST_F(Precios, ConversionesConYSinImpuestos) {
     EXPECT_EQ(pucConImpuestos(QStringLiteral("10.555"), 21), QStringLiteral("12.77"));  // always two
 }
 
+// The sale price worked back from the price with taxes is a Single written
+// with its own digits, as the price with taxes is: halves a Single holds
+// just below the half, negative halves, large prices whose cents a Single
+// cannot hold, 0 to 3 decimals. At 0 % either box shows what the other
+// does.
+TEST_F(Precios, SinImpuestosComoUnSingle) {
+    struct Caso {
+        double conImpuestos;
+        double r;
+        int decimales;
+        const char* sinImpuestos;
+    };
+    const Caso casos[] = {
+        {2.675, 0, 2, "2.68"},          {-2.675, 0, 2, "-2.68"},        {1.005, 0, 2, "1.01"},
+        {-1.005, 0, 2, "-1.01"},        {10.285, 0, 2, "10.29"},        {3.23675, 21, 2, "2.68"},
+        {123456.785, 0, 2, "123456.80"}, {-123456.785, 0, 2, "-123456.80"}, {8552889.76, 0, 2, "8552890.00"},
+        {1.0005, 0, 3, "1.001"},        {0.35, 0, 1, "0.4"},            {16777217, 0, 0, "16777220"},
+        {121, 21, 2, "100.00"},         {107, 7, 2, "100.00"},          {2.8622, 7, 2, "2.67"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.conImpuestos << " " << c.r << "% " << c.decimales);
+        decimales(c.decimales);
+        const QString caja = QString::number(c.conImpuestos, 'g', 15);
+        EXPECT_EQ(pvpSinImpuestos(caja, c.r), QString::fromLatin1(c.sinImpuestos));
+        if (c.r == 0)
+            EXPECT_EQ(pvpConImpuestos(caja, 0), QString::fromLatin1(c.sinImpuestos)) << "both boxes alike at 0 %";
+    }
+}
+
 TEST_F(Precios, ReglasDeLaCalculadora) {
     const Cajas cajas{QStringLiteral("10"), QStringLiteral("12.10"), QStringLiteral("100"), QStringLiteral("121")};
     const struct {

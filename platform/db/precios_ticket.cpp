@@ -19,10 +19,6 @@ DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas) {
             ficheros::decimalesMonedas(r, ficheros::LineaMonedas::DecimalesArticulo2)};
 }
 
-double redondeaPrecio(double precio, int decimales) {
-    return vb::ValorDeFormato(precio, decimales);
-}
-
 double redondeaTicket(double precio, int decimales) {
     // The formatter is handed a Single: it writes the Single's own digits,
     // not the longer decimal expansion of its binary value.

@@ -41,10 +41,6 @@ int leeDecimales(const QString& linea);
 // where a line or the file is missing).
 DecimalesArticulo decimalesArticuloDe(const QString& rutaMonedas);
 
-// A price rounded as the article-price formatter writes it (halves away
-// from zero, on the price's 15 significant digits), as a number.
-double redondeaPrecio(double precio, int decimales);
-
 // Every till price, whichever path writes it (the card's save, the login's
 // fill, Vertula, the mass update), is its price with taxes taken to single
 // precision and rounded as the article-price formatter writes a Single: on

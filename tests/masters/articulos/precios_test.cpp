@@ -294,14 +294,6 @@ TEST_F(ActualizacionPrecios, FactorDemasiadoGrande_NoSeEjecuta) {
     EXPECT_EQ(precios(), antes);
 }
 
-TEST(RedondeaPrecio, DecimalesYMitades) {
-    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(3.14159, 2), 3.14);
-    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(3.14159, 3), 3.142);
-    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(2.675, 2), 2.68);
-    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(-2.5, 0), -3);
-    EXPECT_DOUBLE_EQ(preciosTicket::redondeaPrecio(123456.785, 2), 123456.79);  // no Single: cents survive
-}
-
 // One article gets one till price whichever path writes it: the card (the
 // box it shows and what its save stores), the login's fill, and Vertula and
 // the mass update (preciosTicket::precioTicket). The cases are those where

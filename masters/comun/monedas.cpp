@@ -120,10 +120,6 @@ int leeDecimales(const QString& linea) {
     return preciosTicket::leeDecimales(linea);
 }
 
-QString patronDecimales(int decimales) {
-    return decimales > 0 ? QStringLiteral("0.") + QString(decimales, u'0') : QStringLiteral("0");
-}
-
 QString formatea(double cantidad, int decimales, double* mostrado) {
     return vb::FormatPuntoDecimales(cantidad, decimales, mostrado);
 }

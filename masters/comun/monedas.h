@@ -62,8 +62,6 @@ struct AjustesMonedas {
 // A decimals line as a count: its numeric value rounded half to even; a
 // line that is not a number, or that rounds below 1, is 0.
 int leeDecimales(const QString& linea);
-// "0" for 0 decimals, else "0." and one "0" per decimal.
-QString patronDecimales(int decimales);
 // The amount rounded (halves away from zero) to `decimales`, "." as the
 // point on every locale, no grouping, "-" in front of a negative amount.
 // `mostrado` gets the number that text reads back as.

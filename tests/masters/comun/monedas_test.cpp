@@ -78,8 +78,6 @@ TEST_F(Monedas, LineaDeDecimales) {
                           {"0.4", 0}, {"-1", 0},  {"10,5", 10}, {"0", 0}};
     for (const Caso& c : casos)
         EXPECT_EQ(leeDecimales(QString::fromUtf8(c.linea)), c.decimales) << c.linea;
-    EXPECT_EQ(patronDecimales(0), QStringLiteral("0"));
-    EXPECT_EQ(patronDecimales(3), QStringLiteral("0.000"));
     // No trailing point when the count rounds to nothing.
     escribeMonedas(diezLineas("0.4", "x", "-2", ""));
     EXPECT_EQ(Formato_Moneda_Articulo(QStringLiteral("1"), 12.5), QStringLiteral("13"));

@@ -1,5 +1,6 @@
 #include "platform/grid/rejilla.h"
 
+#include "platform/grid/cota_anchos.h"
 #include "platform/grid/modelo_rejilla.h"
 #include "platform/grid/vista_fija.h"
 #include "platform/grid/vista_rejilla.h"
@@ -257,31 +258,71 @@ bool Rejilla::setColWidth(int columna, int twips) {
     return true;
 }
 
-int Rejilla::anchoNecesario(int columna, bool soloTitulos) const {
+int Rejilla::anchoNecesario(int columna, bool soloTitulos) const { return anchoNecesarioSobre(columna, soloTitulos, 0); }
+
+int Rejilla::anchoNecesarioSobre(int columna, bool soloTitulos, int twips) const {
     if (columna < 0 || columna >= Cols())
         return 0;
     // Measured as the view draws: the delegate's width of each text, and
     // the grid line.
     sincroniza();  // rows added with Redraw off reach the view first
     const int hasta = std::min(Rows(), FixedRows() + (soloTitulos ? 0 : kFilasMedidas));
+    const auto enTwips = [this](int px) { return int(std::ceil(px * kTwipsPorPulgada / logicalDpiX())); };
     int px = 0;
+    const auto mide = [&](int ancho) { px = std::max(px, ancho + 1); };
     // A text in a cell without a look of its own is drawn alike in every
     // such cell of the column: measured once (quantities repeat a lot).
     QSet<QString> medidos;
     std::optional<QStyleOptionViewItem> opcionLlana;  // such cells differ only in their text
+    // Such a text is laid out only when a cheap bound of its width says it
+    // can be the widest: the delegate's width is its text's natural width
+    // rounded up plus a margin of its own, taken from the first two texts
+    // laid out (none when they disagree: every text is laid out then).
+    std::optional<grid::CotaAnchos> cotas;
+    int margen = -1;
+    int comprobados = 0;
+    struct Pendiente {
+        qreal cota;
+        int fila;
+    };
+    std::vector<Pendiente> pendientes;
     for (int f = 0; f < hasta; ++f) {
         const QString texto = m_modelo->texto(f, columna);
         if (filaOculta(f) || texto.isEmpty())
             continue;
-        const bool llana = m_modelo->esLlana(f, columna);
-        if (llana && medidos.contains(texto))
-            continue;
         const QModelIndex celda = m_modelo->index(f, columna);
-        px = std::max(px, (llana ? m_vista->anchoTextoComo(celda, texto, opcionLlana) : m_vista->anchoTexto(celda)) + 1);
-        if (llana)
-            medidos.insert(texto);
+        if (!m_modelo->esLlana(f, columna)) {
+            mide(m_vista->anchoTexto(celda));
+            continue;
+        }
+        if (medidos.contains(texto))
+            continue;
+        medidos.insert(texto);
+        if (comprobados == 2 && margen >= 0)
+            if (const std::optional<qreal> c = cotas->cota(texto)) {
+                pendientes.push_back({*c, f});
+                continue;
+            }
+        const int ancho = m_vista->anchoTextoComo(celda, texto, opcionLlana);
+        mide(ancho);
+        if (comprobados < 2 && std::all_of(texto.cbegin(), texto.cend(), &grid::CotaAnchos::cubre)) {
+            if (!cotas)
+                cotas.emplace(opcionLlana->font);
+            const int propio = ancho - int(std::ceil(cotas->natural(texto)));
+            margen = comprobados == 0 || propio == margen ? propio : -1;
+            ++comprobados;
+        }
     }
-    return int(std::ceil(px * kTwipsPorPulgada / logicalDpiX()));
+    // The widest first: once a bound is no wider than what is measured (or
+    // than the width asked about), no text left can need more.
+    std::sort(pendientes.begin(), pendientes.end(), [](const Pendiente& a, const Pendiente& b) { return a.cota > b.cota; });
+    for (const Pendiente& p : pendientes) {
+        const int cota = int(std::ceil(p.cota)) + margen + 1;
+        if (cota <= px || enTwips(cota) <= twips)
+            break;
+        mide(m_vista->anchoTextoComo(m_modelo->index(p.fila, columna), m_modelo->texto(p.fila, columna), opcionLlana));
+    }
+    return enTwips(px);
 }
 
 bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, const std::vector<int>& ceden) {
@@ -296,7 +337,7 @@ bool Rejilla::ajustaAnchos(const std::vector<int>& columnas, const std::vector<i
         if (c < 0 || c >= Cols() || columnaOculta(c))
             continue;
         const int antes = ColWidth(c);
-        const int necesario = anchoNecesario(c);
+        const int necesario = anchoNecesarioSobre(c, false, antes);
         if (necesario > antes) {
             setColWidth(c, necesario);
             tomado += necesario - antes;

@@ -272,6 +272,9 @@ private:
 
     // Sizes.
     int twipsAPx(int twips, bool horizontal) const;
+    // anchoNecesario where it passes `twips`; otherwise no more than
+    // `twips` (the texts that cannot pass it are not laid out).
+    int anchoNecesarioSobre(int columna, bool soloTitulos, int twips) const;
     int pxATwips(int px, bool horizontal) const;
     int anchoPx(int columna) const;
     int altoPx(int fila) const;

@@ -2,10 +2,12 @@
 // and rows that reach the views in batches.
 
 #include "platform/grid/columna_textos.h"
+#include "platform/grid/cota_anchos.h"
 #include "platform/grid/rejilla.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -312,6 +314,92 @@ TEST(AnchosRejilla, ElRedondeoDeCadaColumnaNoLaSacaDeLaRejilla) {
     for (int c = 0; c < 6; ++c)
         px += g.rectanguloCelda(0, c).width();
     EXPECT_LE(px, 627);
+}
+
+// Texts of every kind a list shows: codes of many lengths, amounts and
+// dates, accents and ñ, mixed case and the pairs fonts kern or join (AV,
+// To, fi, ffi), the narrowest and widest letters, signs, spaces inside and
+// at the ends, a line break.
+QStringList textosDeAnchos() {
+    QStringList t = {"8412345678905", "8400179103380", "0000000000000", "1111111111111", "4", "10", "-12,50",
+                     "1.234.567,89", "1.234.567,89 €", "12,00€", "0,005", "31/12/2026", "01/01/2027", "Ñandú",
+                     "ñoño", "ÁÉÍÓÚÜÑ", "áéíóúüñ", "Pingüino", "Camión", "AVAVAVAV", "WAVE", "Tojo", "LT-Yy",
+                     "fi", "ffi", "office", "flúor", "iiiiiiiiiiiiiiii", "WWWWWWWWWWWW", "MmMmMm", "llIl1|!",
+                     "ºª¿?¡!", "«Sí»", "(x)", "A&B", "50%", "#123", "a_b", "~^`", "x", "X", ".", "Lavadora",
+                     "ALMACENES GALLEGOS S.A.", "Almacenes Gallegos S.A.", "Masilla 3 g blanco Orballo",
+                     "  lead", "trail   ", "dos  espacios", "Primera\nsegunda", "Sábana bajera 135 cm"};
+    for (int i = 0; i < 60; ++i)
+        t << QString::number(8400000000000LL + qint64(i) * 7919137LL) << QString::number(i * 37 % 1000) + ",5";
+    return t;
+}
+
+// The bound a column's measure takes for a text is never below the text's
+// width, in every face a grid draws with.
+TEST(AnchosRejilla, LaCotaDeUnTextoNoEsMenorQueSuAncho) {
+    QFont negrita, cursiva, grande;
+    negrita.setBold(true);
+    cursiva.setItalic(true);
+    grande.setPointSize(16);
+    for (const QFont& f : {QFont(), negrita, cursiva, grande}) {
+        grid::CotaAnchos cotas(f);
+        for (const QString& t : textosDeAnchos())
+            if (const std::optional<qreal> c = cotas.cota(t))
+                EXPECT_GE(*c, cotas.natural(t)) << t.toStdString() << " " << f.toString().toStdString();
+    }
+}
+
+// A column measured in one go, its texts bounded and only the widest laid
+// out, needs exactly what the delegate measures for its widest text alone,
+// whatever their order; widened from just below that it gets exactly that,
+// and at that width it is left as it is.
+TEST(AnchosRejilla, LaColumnaMideComoElDelegadoCadaTexto) {
+    const auto monta = [](Rejilla& g, const QFont& f, const QStringList& filas) {
+        g.setFont(f);
+        g.setCols(2);
+        g.setRows(1);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        g.setColWidth(1, 15);
+        for (const QString& t : filas) {
+            g.AddItem(QString());
+            g.setTextMatrix(g.Rows() - 1, 1, t);
+        }
+    };
+    QFont negrita, grande;
+    negrita.setBold(true);
+    grande.setPointSize(16);
+    const QStringList textos = textosDeAnchos();
+    for (const QFont& f : {QFont(), negrita, grande}) {
+        SCOPED_TRACE(f.toString().toStdString());
+        // Each text alone: the first texts of a column are always laid out.
+        Rejilla una;
+        monta(una, f, {QString()});
+        std::vector<int> solos;
+        for (const QString& t : textos) {
+            una.setTextMatrix(1, 1, t);
+            solos.push_back(una.anchoNecesario(1));
+        }
+        for (int desde = 0; desde < 4; ++desde) {
+            // Each text in turn the widest, the others in another order.
+            QStringList filas;
+            for (int i = 0; i < int(textos.size()); ++i)
+                filas << textos[(desde * 7 + i * (desde + 1)) % textos.size()];
+            filas.removeDuplicates();
+            for (int k = 0; k < int(textos.size()); k += 5) {
+                QStringList parte = filas.mid(0, std::max(3, k));
+                int esperado = 0;
+                for (const QString& t : parte)
+                    esperado = std::max(esperado, solos[size_t(textos.indexOf(t))]);
+                Rejilla g;
+                monta(g, f, parte);
+                ASSERT_EQ(g.anchoNecesario(1), esperado) << desde << " " << k;
+                g.setColWidth(1, esperado - 1);
+                EXPECT_TRUE(g.ajustaAnchos({1}));
+                EXPECT_EQ(g.ColWidth(1), esperado);
+                EXPECT_FALSE(g.ajustaAnchos({1}));
+            }
+        }
+    }
 }
 
 }  // namespace

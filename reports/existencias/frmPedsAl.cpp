@@ -76,9 +76,13 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
     g.setRedraw(false);
     w.m_filas.clear();
     w.m_filas.reserve(l.filas.size());
-    for (const minimos::Fila& f : l.filas)
+    // A row at a time (the grid has its rows already), not a cell at a time.
+    int fila = 1;
+    for (const minimos::Fila& f : l.filas) {
         w.m_filas.append({f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas});
-    marco::rellena(g, w.m_filas);
+        const QAnyStringView celdas[] = {f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas};
+        g.escribeFila(fila++, 1, celdas);
+    }
     g.setRedraw(true);
     g.ajustaAnchos({1, 4, 5}, {2, 3});  // codes and quantities whole; the concept, then the supplier, give the room
     w.m_check1->setChecked(marcada);

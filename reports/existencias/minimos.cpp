@@ -6,11 +6,34 @@
 #include "platform/files/ficheros.h"
 #include "platform/vb/numeros.h"
 
+#include <bit>
+#include <utility>
+#include <vector>
+
 namespace minimos {
 
 namespace {
 
-QString numero(const db::Cursor& k, int i) { return k.esNulo(i) ? QString() : vb::CStr(k.real(i)); }
+// Stock figures repeat down a long list (a few whole numbers): each value's
+// text is made once and shared by its rows.
+class Numeros {
+public:
+    QString de(const db::Cursor& k, int i) {
+        if (k.esNulo(i))
+            return {};
+        const double v = k.real(i);
+        for (const auto& [valor, texto] : m_hechos)
+            if (std::bit_cast<quint64>(valor) == std::bit_cast<quint64>(v))
+                return texto;
+        QString t = vb::CStr(v);
+        if (m_hechos.size() < 64)
+            m_hechos.emplace_back(v, t);
+        return t;
+    }
+
+private:
+    std::vector<std::pair<double, QString>> m_hechos;
+};
 
 const QString kOfertaMinimos = QStringLiteral("Ofrecer al inicio");
 
@@ -25,12 +48,13 @@ const ficheros::DeclaracionAjustes& declaracionMinimos() {
 
 Lista lista(db::Base& ventas) {
     Lista l;
+    Numeros numeros;
     // The condition of the partial index that holds these rows alone.
     const bool ok = ventas.paraCada(
         QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas FROM Arts WHERE ") +
             esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"),
         {}, [&](const db::Cursor& k) {
-            l.filas.append({k.texto(0), k.texto(1), k.texto(2), numero(k, 3), numero(k, 4)});
+            l.filas.append({k.texto(0), k.texto(1), k.texto(2), numeros.de(k, 3), numeros.de(k, 4)});
         });
     if (!ok) {
         l.filas.clear();

@@ -58,38 +58,60 @@ bool frmPedsAl::Abre(bool marcada, bool cierraSiVacia) {
         return true;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const minimos::Lista l = minimos::lista();
+    // The rows go from the database to the grid as they are read; the
+    // window is made once the count says it shows.
+    frmPedsAl* w = nullptr;
+    int fila = 1;
+    const db::Resultado r = minimos::lee(
+        [&](int filas) {
+            if (cierraSiVacia && filas == 0)
+                return false;
+            w = &ui::ventana<frmPedsAl>();
+            w->preparaRejilla(filas);
+            return true;
+        },
+        [&](const minimos::FilaLeida& f) {
+            Rejilla& g = *w->m_grid;
+            if (fila >= g.Rows())  // another station added one since the count
+                g.setRows(fila + 1);
+            const QAnyStringView celdas[] = {f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas};
+            g.escribeFila(fila++, 1, celdas);
+        });
     QApplication::restoreOverrideCursor();
-    // An unreadable list offers nothing at start-up; asked for, it says why.
-    if (cierraSiVacia && (!l.resultado || l.filas.isEmpty()))
+    // An unreadable list offers nothing at start-up (nor one left empty
+    // since the count); asked for, it says why.
+    if (cierraSiVacia && (!r || fila == 1)) {
+        if (w)
+            ui::cierra(w);
         return false;
-    frmPedsAl& w = ui::ventana<frmPedsAl>();
-    Rejilla& g = *w.m_grid;
-    marco::preparaRejilla(g,
+    }
+    if (!w) {
+        w = &ui::ventana<frmPedsAl>();
+        w->preparaRejilla(0);
+    }
+    Rejilla& g = *w->m_grid;
+    // What could not be read whole shows no rows; rows another station
+    // took out since the count go.
+    g.setRows(r ? fila : 1);
+    g.setRedraw(true);
+    g.ajustaAnchos({1, 4, 5}, {2, 3});  // codes and quantities whole; the concept, then the supplier, give the room
+    w->m_check1->setChecked(marcada);
+    aspectoFichas::presenta(w);
+    if (!r)
+        ui::dialogos().mensaje(r.completo(), ui::Icono::Aviso);
+    return true;
+}
+
+void frmPedsAl::preparaRejilla(int filas) {
+    marco::preparaRejilla(*m_grid,
                           {{QString(), 300},
                            {QStringLiteral("CBarras"), 1800},
                            {QStringLiteral("Concepto"), 2500},
                            {QStringLiteral("Proveedor"), 2500},
                            {QStringLiteral("Existencias"), 1150},
                            {QStringLiteral("Mínimas"), 1150}},
-                          1 + int(l.filas.size()));
-    g.setRedraw(false);
-    w.m_filas.clear();
-    w.m_filas.reserve(l.filas.size());
-    // A row at a time (the grid has its rows already), not a cell at a time.
-    int fila = 1;
-    for (const minimos::Fila& f : l.filas) {
-        w.m_filas.append({f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas});
-        const QAnyStringView celdas[] = {f.codigo, f.concepto, f.proveedor, f.existencias, f.minimas};
-        g.escribeFila(fila++, 1, celdas);
-    }
-    g.setRedraw(true);
-    g.ajustaAnchos({1, 4, 5}, {2, 3});  // codes and quantities whole; the concept, then the supplier, give the room
-    w.m_check1->setChecked(marcada);
-    aspectoFichas::presenta(&w);
-    if (!l.resultado)
-        ui::dialogos().mensaje(l.resultado.completo(), ui::Icono::Aviso);
-    return true;
+                          1 + filas);
+    m_grid->setRedraw(false);
 }
 
 void frmPedsAl::Entrar(bool boFuerzaEntrada) {
@@ -117,7 +139,15 @@ void frmPedsAl::Graba_Minimos() {
 }
 
 void frmPedsAl::Imprime_Lista() {
-    // The widths as the grid fitted them to its cells.
+    // The rows as the grid shows them, with the widths it fitted to them.
+    QList<QStringList> filas;
+    filas.reserve(m_grid->Rows() - 1);
+    for (int f = 1; f < m_grid->Rows(); ++f) {
+        QStringList celdas;
+        for (int c = 1; c < m_grid->Cols(); ++c)
+            celdas << m_grid->TextMatrix(f, c);
+        filas << celdas;
+    }
     marco::imprime(marco::ventana(marco::Consulta::PedsAl), windowTitle(),
-                   {{}, {{{}, {Basico::columnasDe(*m_grid), m_filas}, informe::blancas(2)}}, {}});
+                   {{}, {{{}, {Basico::columnasDe(*m_grid), filas}, informe::blancas(2)}}, {}});
 }

@@ -31,9 +31,10 @@ private:
     // (nothing shown) when `cierraSiVacia` and the list is empty or could
     // not be read.
     static bool Abre(bool marcada, bool cierraSiVacia);
-    void Llena();
+    // The grid's columns and headings, and room for `filas` rows under
+    // them; its drawing held until they are filled.
+    void preparaRejilla(int filas);
 
     QCheckBox* m_check1 = nullptr;
     Rejilla* m_grid = nullptr;
-    QList<QStringList> m_filas;  // the rows the grid shows, for the print
 };

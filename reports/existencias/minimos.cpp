@@ -46,31 +46,62 @@ const ficheros::DeclaracionAjustes& declaracionMinimos() {
 
 }  // namespace
 
+namespace {
+
+const QString kNoSeLee = QStringLiteral("No se pudo leer la lista de artículos bajo mínimos");
+
+// The condition of the partial index that holds these rows alone.
+QString condicion() { return QStringLiteral(" FROM Arts WHERE ") + esquema::kBajoMinimos; }
+
+bool recorre(db::Base& ventas, const std::function<void(const FilaLeida&)>& fila) {
+    Numeros numeros;
+    return ventas.paraCada(
+        QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas") + condicion() +
+            QStringLiteral(" ORDER BY Proveedor, CBarras"),
+        {}, [&](const db::Cursor& k) {
+            fila({QUtf8StringView(k.utf8(0)), QUtf8StringView(k.utf8(1)), QUtf8StringView(k.utf8(2)), numeros.de(k, 3),
+                  numeros.de(k, 4)});
+        });
+}
+
+db::Base abreVentas(db::Resultado* r) {
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
+    if (!v.estaAbierta())
+        *r = db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
+    return v;
+}
+
+}  // namespace
+
 Lista lista(db::Base& ventas) {
     Lista l;
-    Numeros numeros;
-    // The condition of the partial index that holds these rows alone.
-    const bool ok = ventas.paraCada(
-        QStringLiteral("SELECT CBarras, Concepto, Proveedor, Existencias, E_Minimas FROM Arts WHERE ") +
-            esquema::kBajoMinimos + QStringLiteral(" ORDER BY Proveedor, CBarras"),
-        {}, [&](const db::Cursor& k) {
-            l.filas.append({k.texto(0), k.texto(1), k.texto(2), numeros.de(k, 3), numeros.de(k, 4)});
-        });
+    const bool ok = recorre(ventas, [&](const FilaLeida& f) {
+        l.filas.append({f.codigo.toString(), f.concepto.toString(), f.proveedor.toString(), f.existencias, f.minimas});
+    });
     if (!ok) {
         l.filas.clear();
-        l.resultado = db::Resultado::de(ventas, QStringLiteral("No se pudo leer la lista de artículos bajo mínimos"));
+        l.resultado = db::Resultado::de(ventas, kNoSeLee);
     }
     return l;
 }
 
 Lista lista() {
-    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (!v.estaAbierta()) {
-        Lista l;
-        l.resultado = db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
-        return l;
-    }
-    return lista(v);
+    Lista l;
+    db::Base v = abreVentas(&l.resultado);
+    return v.estaAbierta() ? lista(v) : l;
+}
+
+db::Resultado lee(const std::function<bool(int filas)>& empieza, const std::function<void(const FilaLeida&)>& fila) {
+    db::Resultado r;
+    db::Base v = abreVentas(&r);
+    if (!v.estaAbierta())
+        return r;
+    const QVariant n = v.consultaValor(QStringLiteral("SELECT count(*)") + condicion());
+    if (!n.isValid())
+        return db::Resultado::de(v, kNoSeLee);
+    if (!empieza(n.toInt()))
+        return r;
+    return recorre(v, fila) ? r : db::Resultado::de(v, kNoSeLee);
 }
 
 bool ofreceAlInicio(ficheros::LecturaAjustes* leida) {

@@ -30,6 +30,20 @@ struct Lista {
 Lista lista(db::Base& ventas);
 Lista lista();
 
+// One row of the list as it is read: its texts as stored (valid only
+// while the row is handed over), its figures in the system's number format.
+struct FilaLeida {
+    QUtf8StringView codigo, concepto, proveedor;
+    QString existencias, minimas;
+};
+// The same list for a window that shows it as it is read, without a copy:
+// Ventas.mdb opened, its rows counted and the count given to `empieza`
+// (false: nothing more is read), then each row handed to `fila` in order.
+// Another station may change the list between the count and the rows.
+// The result says why the list could not be read; the rows handed by
+// then are not the list.
+db::Resultado lee(const std::function<bool(int filas)>& empieza, const std::function<void(const FilaLeida&)>& fila);
+
 // Whether the list is offered at start-up: Minimos.ini missing, or its
 // first line, trimmed, reads 1. `leida` names a line beyond 0 and 1 or no
 // number, and a file that is not a plain file (neither offers).

@@ -237,6 +237,57 @@ TEST_F(VentanasExistencias, BajoMinimos_AlInicioYDesdeLaBarra) {
     EXPECT_EQ(entorno::lee(minimos::kFichero).trimmed(), QByteArray("1"));
 }
 
+// The grid shows the list row by row as it reads it (texts with accents,
+// figures in the system's format, no supplier first) and prints what it
+// shows; a list that cannot be read shows nothing at start-up and leaves no
+// window behind, and from the menu shows its headings alone and says why.
+TEST_F(VentanasExistencias, BajoMinimos_LaRejillaEsLaListaYUnaIlegibleSeDice) {
+    articuloCompleto("B2", "Correa dentada", "Zeta", 1.0, 5.0, 10.0);
+    articuloCompleto("B1", "Junta tórica Ñ", "Zeta", 2.5, 5.0, 10.0);
+    articuloCompleto("A1", "Motor", "", -1.0, 0.0, 0.0);
+    articuloCompleto("C4", "Tuerca", "Almacenes Gallegos S.A.", 0.0, 3.0, 10.0);
+    const minimos::Lista l = minimos::lista();
+    ASSERT_TRUE(l.resultado);
+    ASSERT_EQ(l.filas.size(), 4);
+    ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));
+    frmPedsAl& w = ui::ventana<frmPedsAl>();
+    ASSERT_TRUE(w.isVisible());
+    const Rejilla& g = w.rejilla();
+    ASSERT_EQ(g.Rows(), 1 + int(l.filas.size()));
+    for (int f = 0; f < int(l.filas.size()); ++f) {
+        const minimos::Fila& e = l.filas.at(f);
+        EXPECT_EQ((QStringList{g.TextMatrix(f + 1, 1), g.TextMatrix(f + 1, 2), g.TextMatrix(f + 1, 3),
+                               g.TextMatrix(f + 1, 4), g.TextMatrix(f + 1, 5)}),
+                  (QStringList{e.codigo, e.concepto, e.proveedor, e.existencias, e.minimas}))
+            << f;
+    }
+    {
+        impresion::ImpresoraDePrueba impresora;
+        hijo<QPushButton>(w, "Command6")->click();
+        const QString volcado = impresora.volcado().join(u'\n');
+        for (const QString& t : {QStringLiteral("Junta tórica Ñ"), QStringLiteral("2,5"), QStringLiteral("Tuerca")})
+            EXPECT_TRUE(volcado.contains(t)) << t.toStdString();
+    }
+    ui::destruyeTodas();
+    {
+        db::Base v = ventas();
+        ASSERT_TRUE(v.ejecuta(QStringLiteral("ALTER TABLE Arts RENAME TO ArtsFuera")));
+    }
+    guion().reinicia();
+    ASSERT_TRUE(aperturas::abre(arranque::kAbreMinimos));
+    EXPECT_FALSE(ui::ventana<frmPedsAl>().isVisible());
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'|').toStdString();
+    ui::destruyeTodas();
+    frmPedsAl::Entrar(true);
+    frmPedsAl& m = ui::ventana<frmPedsAl>();
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(m.rejilla().Rows(), 1);
+    EXPECT_EQ(m.rejilla().TextMatrix(0, 5), QStringLiteral("Mínimas"));
+    ASSERT_EQ(guion().textos().size(), 1);
+    EXPECT_TRUE(guion().textos().first().startsWith(QStringLiteral("No se pudo leer la lista de artículos bajo mínimos")))
+        << guion().textos().first().toStdString();
+}
+
 // Minimos.ini and Tipo_Peds.ini beyond what their boxes write: said when
 // read, at the start or when the window opens, each reading as nothing
 // offered and the first kind; a folder in their place is said and stays.

@@ -23,6 +23,11 @@ class ColumnaTextos {
 public:
     int size() const { return int(m_sitios.size()); }
     QString texto(int fila) const;
+    // The same as stored, valid until the column changes.
+    QUtf8StringView utf8(int fila) const {
+        const Sitio s = m_sitios[size_t(fila)];
+        return QUtf8StringView(m_datos.data() + s.inicio, qsizetype(s.largo));
+    }
     bool vacio(int fila) const { return m_sitios[size_t(fila)].largo == 0; }
     void fija(int fila, QAnyStringView texto);
 

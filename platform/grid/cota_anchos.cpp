@@ -67,19 +67,18 @@ qreal CotaAnchos::par(int a, int b) {
     return w;
 }
 
-std::optional<qreal> CotaAnchos::cota(QStringView texto) {
-    if (texto.isEmpty())
-        return std::nullopt;
-    for (const QChar c : texto)
-        if (!cubre(c))
-            return std::nullopt;
+template <typename Siguiente>
+std::optional<qreal> CotaAnchos::suma(Siguiente siguiente) {
     // The first character, then what each next one adds beside the one
     // before it: kerning and a right side bearing past the last advance
     // are counted where they fall.
-    int antes = numero(texto.front().unicode());
+    int antes = siguiente();
+    if (antes < 0)
+        return std::nullopt;
     qreal ancho = uno(antes);
-    for (qsizetype i = 1; i < texto.size(); ++i) {
-        const int c = numero(texto[i].unicode());
+    for (int c = siguiente(); c != kFin; c = siguiente()) {
+        if (c < 0)
+            return std::nullopt;
         const qreal dos = par(antes, c);
         if (dos < 0)
             return std::nullopt;
@@ -87,6 +86,39 @@ std::optional<qreal> CotaAnchos::cota(QStringView texto) {
         antes = c;
     }
     return ancho + m_holgura;
+}
+
+std::optional<qreal> CotaAnchos::cota(QStringView texto) {
+    qsizetype i = 0;
+    return suma([&] {
+        if (i == texto.size())
+            return i == 0 ? -1 : kFin;
+        const QChar c = texto[i++];
+        return cubre(c) ? numero(c.unicode()) : -1;
+    });
+}
+
+std::optional<qreal> CotaAnchos::cota(QUtf8StringView texto) {
+    const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+    const auto* fin = p + texto.size();
+    const bool vacio = p == fin;
+    return suma([&] {
+        if (p == fin)
+            return vacio ? -1 : kFin;
+        char16_t u = 0;
+        if (*p < 0x80) {
+            u = *p++;
+        } else if ((*p == 0xc2 || *p == 0xc3) && fin - p >= 2 && (p[1] & 0xc0) == 0x80) {
+            u = char16_t(((p[0] & 0x1f) << 6) | (p[1] & 0x3f));
+            p += 2;
+        } else if (fin - p >= 3 && p[0] == 0xe2 && p[1] == 0x82 && p[2] == 0xac) {
+            u = 0x20ac;
+            p += 3;
+        } else {
+            return -1;
+        }
+        return cubre(QChar(u)) ? numero(u) : -1;
+    });
 }
 
 }  // namespace grid

@@ -27,6 +27,7 @@ public:
     // An upper bound, in pixels, of natural(texto); nothing for a text
     // the bound does not cover.
     std::optional<qreal> cota(QStringView texto);
+    std::optional<qreal> cota(QUtf8StringView texto);
     // The width of `texto` on one line laid out as an item view's style
     // measures it for its size hint.
     qreal natural(QStringView texto) const;
@@ -35,7 +36,11 @@ public:
 private:
     // The characters covered, numbered 0 to kCubiertos - 1.
     static constexpr int kCubiertos = 257;
+    static constexpr int kFin = kCubiertos;  // past the last character
     static int numero(char16_t c) { return c == 0x20ac ? 256 : c; }
+    // Along the characters' numbers, or nothing at one not covered.
+    template <typename Siguiente>
+    std::optional<qreal> suma(Siguiente siguiente);
     qreal uno(int c);
     qreal par(int a, int b);
 

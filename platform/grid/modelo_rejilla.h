@@ -50,6 +50,7 @@ public:
     int columnas() const { return int(m_textos.size()); }
     bool esFija(int fila, int columna) const { return fila < m_filasFijas || columna < m_columnasFijas; }
     QString texto(int fila, int columna) const { return m_textos[size_t(columna)].texto(fila); }
+    QUtf8StringView utf8(int fila, int columna) const { return m_textos[size_t(columna)].utf8(fila); }
     void fijaTexto(int fila, int columna, QStringView texto);
     // The tab-separated fields from column 0 on; those past the last column
     // are dropped and the cells after the last field keep their text.

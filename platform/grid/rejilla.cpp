@@ -272,7 +272,7 @@ int Rejilla::anchoNecesarioSobre(int columna, bool soloTitulos, int twips) const
     const auto mide = [&](int ancho) { px = std::max(px, ancho + 1); };
     // A text in a cell without a look of its own is drawn alike in every
     // such cell of the column: measured once (quantities repeat a lot).
-    QSet<QString> medidos;
+    QSet<QByteArrayView> medidos;  // the texts as the grid keeps them, unchanged while it measures
     std::optional<QStyleOptionViewItem> opcionLlana;  // such cells differ only in their text
     // Such a text is laid out only when a cheap bound of its width says it
     // can be the widest: the delegate's width is its text's natural width
@@ -287,23 +287,24 @@ int Rejilla::anchoNecesarioSobre(int columna, bool soloTitulos, int twips) const
     };
     std::vector<Pendiente> pendientes;
     for (int f = 0; f < hasta; ++f) {
-        const QString texto = m_modelo->texto(f, columna);
-        if (filaOculta(f) || texto.isEmpty())
+        const QUtf8StringView guardado = m_modelo->utf8(f, columna);
+        if (filaOculta(f) || guardado.isEmpty())
             continue;
-        const QModelIndex celda = m_modelo->index(f, columna);
         if (!m_modelo->esLlana(f, columna)) {
-            mide(m_vista->anchoTexto(celda));
+            mide(m_vista->anchoTexto(m_modelo->index(f, columna)));
             continue;
         }
-        if (medidos.contains(texto))
+        const QByteArrayView clave(guardado.data(), guardado.size());
+        if (medidos.contains(clave))
             continue;
-        medidos.insert(texto);
+        medidos.insert(clave);
         if (comprobados == 2 && margen >= 0)
-            if (const std::optional<qreal> c = cotas->cota(texto)) {
+            if (const std::optional<qreal> c = cotas->cota(guardado)) {
                 pendientes.push_back({*c, f});
                 continue;
             }
-        const int ancho = m_vista->anchoTextoComo(celda, texto, opcionLlana);
+        const QString texto = guardado.toString();
+        const int ancho = m_vista->anchoTextoComo(m_modelo->index(f, columna), texto, opcionLlana);
         mide(ancho);
         if (comprobados < 2 && std::all_of(texto.cbegin(), texto.cend(), &grid::CotaAnchos::cubre)) {
             if (!cotas)

@@ -334,7 +334,8 @@ QStringList textosDeAnchos() {
 }
 
 // The bound a column's measure takes for a text is never below the text's
-// width, in every face a grid draws with.
+// width, in every face a grid draws with, and is the same read from the
+// text's UTF-16 or from the UTF-8 the grid keeps.
 TEST(AnchosRejilla, LaCotaDeUnTextoNoEsMenorQueSuAncho) {
     QFont negrita, cursiva, grande;
     negrita.setBold(true);
@@ -342,9 +343,14 @@ TEST(AnchosRejilla, LaCotaDeUnTextoNoEsMenorQueSuAncho) {
     grande.setPointSize(16);
     for (const QFont& f : {QFont(), negrita, cursiva, grande}) {
         grid::CotaAnchos cotas(f);
-        for (const QString& t : textosDeAnchos())
-            if (const std::optional<qreal> c = cotas.cota(t))
+        for (const QString& t : textosDeAnchos()) {
+            const std::optional<qreal> c = cotas.cota(t);
+            if (c)
                 EXPECT_GE(*c, cotas.natural(t)) << t.toStdString() << " " << f.toString().toStdString();
+            // The same bound from the text as the grid stores it.
+            const QByteArray guardado = t.toUtf8();
+            EXPECT_EQ(cotas.cota(QUtf8StringView(guardado)), c) << t.toStdString();
+        }
     }
 }
 

@@ -44,10 +44,6 @@ const ficheros::DeclaracionAjustes& declaracionMinimos() {
     return d;
 }
 
-}  // namespace
-
-namespace {
-
 const QString kNoSeLee = QStringLiteral("No se pudo leer la lista de artículos bajo mínimos");
 
 // The condition of the partial index that holds these rows alone.

@@ -53,6 +53,8 @@ int ejecuta(const QStringList& args) {
         !bench::opcionEntera(args, QStringLiteral("filas"), filas, &filas))
         return 2;
     veces = std::max(1, veces);
+    // Only the pass that adds, and no shell: what callgrind is run on.
+    const bool soloAnade = args.contains(QStringLiteral("--solo-anade"));
     bench::instalaDialogos();
     const QString dir = QDir(args.first()).absolutePath();
     QDir().mkpath(dir);
@@ -105,6 +107,8 @@ int ejecuta(const QStringList& args) {
         return b.ejecuta(QStringLiteral("DELETE FROM Arts"));
     };
     for (const bool anade : {true, false}) {
+        if (soloAnade && !anade)
+            break;
         const QString pasada = anade ? QStringLiteral("anade") : QStringLiteral("actualiza");
         std::vector<double> escritura, importacion;
         for (int v = 0; v < veces; ++v) {
@@ -129,6 +133,8 @@ int ejecuta(const QStringList& args) {
         bench::informa(QStringLiteral("escritura_") + pasada, bench::mediana(escritura));
         bench::informa(QStringLiteral("importacion_") + pasada, bench::mediana(importacion));
     }
+    if (soloAnade)
+        return 0;
     // The shell's baseline: the same rows as CSV into a fresh file whose Arts
     // is the real one (its statements read from the file the import wrote:
     // declared columns, key-column indexes, the trigram index with the
@@ -178,7 +184,7 @@ int ejecuta(const QStringList& args) {
 }
 
 const bench::Registro registro({QStringLiteral("vertula"),
-                                QStringLiteral("DIR [--filas 100000] [--veces 5]: lectura del libro, escritura e "
+                                QStringLiteral("DIR [--filas 100000] [--veces 5] [--solo-anade]: lectura del libro, escritura e "
                                                "importación en Arts vacía (añade) y otra vez (actualiza), frente a "
                                                "sqlite3 .import"),
                                 ejecuta});

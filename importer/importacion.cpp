@@ -59,9 +59,10 @@ QVariant claveDe(const QVariant& v) {
 // The run over its plan, on its open database, inside its unit of work.
 class Volcado {
 public:
-    Volcado(db::Base& base, db::Transaccion& unidad, Plan_Importacion& plan, Informe_Importacion& inf,
-            const preciosTicket::DecimalesArticulo& decimales)
-        : m_base(base), m_unidad(unidad), m_plan(plan), m_inf(inf), m_decimales(decimales), m_lote(plan.lote()) {}
+    Volcado(db::Base& base, db::Transaccion& unidad, const Hoja_Origen& hoja, Plan_Importacion& plan,
+            Informe_Importacion& inf, const preciosTicket::DecimalesArticulo& decimales)
+        : m_base(base), m_unidad(unidad), m_hoja(hoja), m_plan(plan), m_inf(inf), m_decimales(decimales),
+          m_lote(plan.lote()) {}
 
     bool preparaContadores() {
         if (m_contadores.lee(m_base, m_plan))
@@ -147,11 +148,16 @@ private:
         }
     }
     bool altaSola(const Alta& r);
+    // The rows of the batch held in memory go to the staging table.
+    bool apartaLote();
     bool escribeLote();
+    // The batch set apart, moved into the table by one statement.
+    Lote_Altas::Escritura vuelcaApartadas();
     bool busca(const Fila_Leida& fila, qint64* rowid, QList<QVariant>* guardados);
 
     db::Base& m_base;
     db::Transaccion& m_unidad;
+    const Hoja_Origen& m_hoja;
     Plan_Importacion& m_plan;
     Informe_Importacion& m_inf;
     preciosTicket::DecimalesArticulo m_decimales;
@@ -159,6 +165,8 @@ private:
     Lote_Altas m_lote;
     QList<int> m_filasRechazadas;
     QList<qint64> m_conPrecioCambiado;
+    QList<qint64> m_contadoresLote;  // before the rows set apart were numbered
+    bool m_conEspera = false;        // the staging table is made
     int m_campoClave = -1;           // the key field of a run that looks up only its own records
     QSet<QString> m_clavesEscritas;  // their keys
 };
@@ -177,7 +185,58 @@ bool Volcado::altaSola(const Alta& r) {
     return true;
 }
 
+bool Volcado::apartaLote() {
+    if (m_lote.apartadas().isEmpty())
+        m_contadoresLote = m_contadores.estado();
+    if (!m_conEspera) {
+        if (!m_base.ejecuta(m_plan.sqlCreaEspera()))
+            return falla(m_base.ultimoTexto());
+        m_conEspera = true;
+    }
+    // In runs of the statement's size halved to fit, as the batch itself.
+    const QList<Alta>& altas = m_lote.altas();
+    for (qsizetype i = 0; i < altas.size();) {
+        const int tam = m_lote.tramo(altas.size() - i);
+        db::Parametros params;
+        for (qsizetype k = i; k < i + tam; ++k)
+            parametrosAlta(altas.at(k).valores, params);
+        if (!m_base.ejecuta(m_plan.sqlEspera(tam), params))
+            return falla(m_base.ultimoTexto());
+        i += tam;
+    }
+    m_lote.aparta();
+    return true;
+}
+
+Lote_Altas::Escritura Volcado::vuelcaApartadas() {
+    const bool bien = apartaLote() && m_base.ejecuta(m_plan.sqlVuelcaEspera());
+    if (bien)
+        m_inf.anadidos += int(m_lote.apartadas().size());
+    else if (!m_inf.error.isEmpty() || !soloDeFilas())
+        return Lote_Altas::Escritura::Falla;
+    if (!m_base.ejecuta(m_plan.sqlVaciaEspera())) {
+        falla(m_base.ultimoTexto());
+        return Lote_Altas::Escritura::Falla;
+    }
+    return bien ? Lote_Altas::Escritura::Bien : Lote_Altas::Escritura::RehusaFilas;
+}
+
 bool Volcado::escribeLote() {
+    if (!m_lote.apartadas().isEmpty()) {
+        switch (vuelcaApartadas()) {
+        case Lote_Altas::Escritura::Bien:
+            m_lote.vacia();
+            return true;
+        case Lote_Altas::Escritura::Falla:
+            return false;
+        case Lote_Altas::Escritura::RehusaFilas:
+            // A row is refused: the whole batch again, from memory, as a
+            // batch that never grew past a statement, numbered afresh.
+            m_contadores.restaura(m_contadoresLote);
+            m_lote.recupera([this](int fila) { return leeFila(m_hoja, fila, m_plan).valores; });
+            break;
+        }
+    }
     return m_lote.escribe(
         [this](const Alta* altas, int n) {
             const QList<qint64> antes = m_contadores.estado();
@@ -226,7 +285,11 @@ bool Volcado::importa(int n, const Fila_Leida& fila) {
         if (!m_lote.admite(fila.mascara) && !escribeLote())
             return false;
         m_lote.anade({n, fila.valores}, fila.mascara, fila.tupla);
-        return !m_lote.lleno() || escribeLote();
+        if (!m_lote.lleno())
+            return true;
+        // A batch past one statement is set apart as it grows; one of a
+        // single row at a time is written at once.
+        return m_plan.lote() > 1 ? apartaLote() : escribeLote();
     }
     // A record found gets its paired fields only, those that change, and
     // the assignments: one statement, whole or not at all.
@@ -271,6 +334,8 @@ bool Volcado::importa(int n, const Fila_Leida& fila) {
 bool Volcado::termina() {
     if (!escribeLote())
         return false;
+    if (m_conEspera && !m_base.ejecuta(m_plan.sqlBorraEspera()))
+        return falla(m_base.ultimoTexto());
     if (m_conPrecioCambiado.isEmpty())
         return true;
     const db::Resultado r = preciosTicket::ponPreciosTicket(m_base, m_conPrecioCambiado, m_decimales);
@@ -312,7 +377,7 @@ Informe_Importacion Vuelca_Datos(const Pedido_Importacion& pedido,
     // The article decimals of the currency settings beside the database.
     const preciosTicket::DecimalesArticulo decimales = preciosTicket::decimalesArticuloDe(
         ficheros::buscaNombre(QFileInfo(pedido.base).absoluteDir().filePath(kFicheroMonedas)));
-    Volcado volcado(base, unidad, *plan, inf, decimales);
+    Volcado volcado(base, unidad, hoja, *plan, inf, decimales);
     if (!volcado.preparaContadores() || !volcado.preparaBusquedas())
         return inf;
 

@@ -164,8 +164,8 @@ Plan_Importacion::Plan_Importacion(const QList<Campo_Definido>& campos, const QS
     // As many rows as the parameters a statement takes allow, up to 4096:
     // the trigram index writes what it holds at the end of each statement,
     // so fewer statements leave it fewer, larger segments to merge.
-    const qsizetype porFila = m_valores + conClaves + (m_conTicket ? 2 : 0);
-    m_lote = int(std::clamp<qsizetype>(30000 / std::max<qsizetype>(1, porFila), 1, 4096));
+    m_porFila = m_valores + conClaves + (m_conTicket ? 2 : 0);
+    m_lote = int(std::clamp(30000 / std::max(1, m_porFila), 1, 4096));
     // An assignment that writes a key field's column makes a new record's
     // keys other than its row's: the batch could not tell which later row
     // finds it, so each is written before the next lookup.
@@ -266,6 +266,45 @@ const QString& Plan_Importacion::sqlAlta(int filas) {
                                        QStringLiteral(") VALUES ") + valores.join(u','));
     }
     return *it;
+}
+
+namespace {
+
+// The staging table's name, in the connection's TEMP schema only (named
+// with it wherever it is used, so it hides no table of the file).
+const QString kEspera = QStringLiteral("temp.\"importacion_altas_en_espera\"");
+
+}  // namespace
+
+QString Plan_Importacion::sqlCreaEspera() const {
+    QStringList columnas;
+    for (int i = 1; i <= m_porFila; ++i)
+        columnas << QStringLiteral("v%1").arg(i);
+    return QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + kEspera + QStringLiteral(" (") +
+           columnas.join(u',') + u')';
+}
+
+const QString& Plan_Importacion::sqlEspera(int filas) {
+    auto it = m_esperas.find(filas);
+    if (it == m_esperas.end()) {
+        const QStringList valores(filas, m_marcasAlta);
+        it = m_esperas.insert(filas, QStringLiteral("INSERT INTO ") + kEspera + QStringLiteral(" VALUES ") +
+                                         valores.join(u','));
+    }
+    return *it;
+}
+
+QString Plan_Importacion::sqlVuelcaEspera() const {
+    return QStringLiteral("INSERT INTO ") + m_t + QStringLiteral(" (") + m_columnasAlta +
+           QStringLiteral(") SELECT * FROM ") + kEspera + QStringLiteral(" ORDER BY rowid");
+}
+
+QString Plan_Importacion::sqlVaciaEspera() const {
+    return QStringLiteral("DELETE FROM ") + kEspera;
+}
+
+QString Plan_Importacion::sqlBorraEspera() const {
+    return QStringLiteral("DROP TABLE IF EXISTS ") + kEspera;
 }
 
 bool Plan_Importacion::asignaCampo(int j) const {

@@ -83,6 +83,17 @@ public:
     // The insert of `filas` new records: every value, then the key columns
     // of the fields that have one.
     const QString& sqlAlta(int filas);
+    // The staging table of a large batch of new records (lote_altas.h): a
+    // TEMP table of the connection with a column per value of that insert,
+    // none typed, so it keeps each value as it is bound. Its making, the
+    // insert of `filas` rows into it, the move of all it holds into the
+    // table in its order (the insert's columns, one statement), its
+    // emptying, and its end.
+    QString sqlCreaEspera() const;
+    const QString& sqlEspera(int filas);
+    QString sqlVuelcaEspera() const;
+    QString sqlVaciaEspera() const;
+    QString sqlBorraEspera() const;
     // The lookup by the key fields of `mascara` (a bit per position in
     // claves()): "SELECT rowid, <the replaced fields, with their keys>".
     const QString& sqlBusqueda(quint64 mascara);
@@ -147,8 +158,9 @@ private:
     QList<AsignacionPlan> m_asignaciones;
     int m_valores = 0;
     int m_lote = 1;
+    int m_porFila = 0;  // values of one new record's insert
     QString m_columnasAlta, m_marcasAlta, m_leidos;
-    QHash<int, QString> m_altas;
+    QHash<int, QString> m_altas, m_esperas;
     QHash<quint64, QString> m_busquedas;
     QHash<quint64, Cambio> m_cambios;
     bool m_conTicket = false;

@@ -352,33 +352,100 @@ TEST_F(Importacion, UnValorQueLaTablaRehusaSeListaYElRestoSeGuarda) {
 // New records are written many to a statement: a refused one among them is
 // still the only one left out, listed in row order, the counter numbering
 // the others as one by one would; a key met again finds the record of an
-// earlier row not yet written, in both letter cases.
+// earlier row not yet written, in both letter cases. So too in a batch
+// past one statement's rows, which waits in the staging table and is moved
+// by one statement: the refused row among the rows set apart sends the
+// whole batch back, numbered afresh.
 TEST_F(Importacion, UnRechazoEntreLasAltasNoCambiaLaNumeracionNiElOrden) {
+    for (const int resto : {300, 9000}) {
+        SCOPED_TRACE(resto);
+        {
+            db::Base b = base();
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("DROP TABLE IF EXISTS Piezas")));
+            ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Piezas (Num LONG INTEGER, Codigo VARCHAR(10) COLLATE "
+                                                 "NOCASE, Cantidad DOUBLE CHECK (Cantidad >= 0))")));
+        }
+        const QList<Campo_Definido> c = {campo("Num", 0, 0, 0, 0, -1), campo("Codigo", 1, 0, 1, 1, 1),
+                                         campo("Cantidad", 2, 2, 0, 0, 2)};
+        std::vector<hoja::Fila> filas = {{t("P1"), n(1)}, {t("P2"), n(-1)}, {t("P3"), n(3)}, {t(""), n(4)},
+                                         {t("P5"), n(5)}, {t("p1"), n(10)}};
+        const int malo = resto - 20;  // among the last rows, after two statements' worth
+        for (int i = 0; i < resto; ++i)
+            filas.push_back({t(QStringLiteral("M%1").arg(i).toUtf8().constData()), n(i == malo ? -2 : 1)});
+        filas.push_back({t("m7"), n(2)});
+        const Informe_Importacion r = importa(filas, c, QStringLiteral("Piezas"));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.anadidos, 2 + resto);
+        EXPECT_EQ(r.actualizados, 2);
+        ASSERT_EQ(r.rechazos.size(), 3);
+        EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: ")))
+            << r.rechazos[0].toStdString();
+        EXPECT_EQ(r.rechazos[1], QStringLiteral("El registro 4 no fue importado porque el campo Codigo estaba vacío."));
+        EXPECT_TRUE(r.rechazos[2].startsWith(QStringLiteral("El registro %1 no fue importado: ").arg(7 + malo)))
+            << r.rechazos[2].toStdString();
+        db::Base b = base();
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Num || ':' || Codigo || ':' || Cantidad, ' ') FROM "
+                                                 "(SELECT * FROM Piezas WHERE Num <= 3 OR Codigo IN ('m7', ?, ?) "
+                                                 "ORDER BY Num)"),
+                                  {QStringLiteral("M%1").arg(malo - 1), QStringLiteral("M%1").arg(malo + 1)})
+                      .toString(),
+                  QStringLiteral("1:p1:11.0 2:P3:3.0 3:P5:5.0 11:m7:3.0 %1:M%2:1.0 %3:M%4:1.0")
+                      .arg(3 + malo)
+                      .arg(malo - 1)
+                      .arg(4 + malo)
+                      .arg(malo + 1));
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT MAX(Num) || ' ' || COUNT(*) FROM Piezas")).toString(),
+                  QStringLiteral("%1 %1").arg(2 + resto));
+    }
+}
+
+// A batch past one statement's rows, set apart in the staging table and
+// moved by one statement, stores every column as batches of one statement
+// store the same rows (imported in six runs here): the counter, the keys,
+// the till prices, what the card would give, the trigram index as its
+// searches see it.
+TEST_F(Importacion, UnLoteApartadoGuardaLoMismoQueLotesDeUnaSentencia) {
+    QList<Campo_Definido> campos = arts();
+    campos << campo("iva", 2, 1, 0, 0, 5);
+    std::vector<hoja::Fila> filas;
+    for (int i = 1; i <= 6000; ++i)
+        filas.push_back({t(qPrintable(QStringLiteral("Cód-%1").arg(i))),
+                         t(qPrintable(QStringLiteral("Tornillo Ñandú %1").arg(i % 97))), n(i % 13), n(i * 0.37),
+                         i % 5 ? n(21) : t("")});
+    auto contenido = [this] {
+        db::Base b = base();
+        QStringList l;
+        for (const db::Fila& f : b.consulta(QStringLiteral("SELECT * FROM Arts ORDER BY rowid"))) {
+            QStringList v;
+            for (int i = 0; i < f.columnas(); ++i)
+                v << QString::fromLatin1(f.valor(i).typeName()) + u'=' + f.valor(i).toString();
+            l << v.join(u'|');
+        }
+        for (const QString& busca : {QStringLiteral("ndú 4"), QStringLiteral("llo"), QStringLiteral("Ñan")})
+            l << b.consultaValor(QStringLiteral("SELECT group_concat(rowid) FROM (SELECT rowid FROM Arts_texto "
+                                                "WHERE Arts_texto MATCH ? ORDER BY rowid)"),
+                                 {u'"' + busca + u'"'})
+                     .toString();
+        EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Arts_texto (Arts_texto) VALUES ('integrity-check')")))
+            << b.ultimoError().toStdString();
+        return l;
+    };
+    Informe_Importacion r = importa(filas, campos);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.anadidos, 6000);
+    const QStringList apartado = contenido();
+    ASSERT_EQ(apartado.size(), 6003);
+    EXPECT_FALSE(apartado.last().isEmpty());
     {
         db::Base b = base();
-        ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Piezas (Num LONG INTEGER, Codigo VARCHAR(10) COLLATE NOCASE, "
-                                             "Cantidad DOUBLE CHECK (Cantidad >= 0))")));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("DELETE FROM Arts")));
     }
-    const QList<Campo_Definido> c = {campo("Num", 0, 0, 0, 0, -1), campo("Codigo", 1, 0, 1, 1, 1),
-                                     campo("Cantidad", 2, 2, 0, 0, 2)};
-    std::vector<hoja::Fila> filas = {{t("P1"), n(1)}, {t("P2"), n(-1)}, {t("P3"), n(3)}, {t(""), n(4)},
-                                     {t("P5"), n(5)}, {t("p1"), n(10)}};
-    for (int i = 0; i < 300; ++i)  // past one batch
-        filas.push_back({t(QStringLiteral("M%1").arg(i).toUtf8().constData()), n(1)});
-    filas.push_back({t("m7"), n(2)});
-    const Informe_Importacion r = importa(filas, c, QStringLiteral("Piezas"));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(r.anadidos, 303);
-    EXPECT_EQ(r.actualizados, 2);
-    ASSERT_EQ(r.rechazos.size(), 2);
-    EXPECT_TRUE(r.rechazos[0].startsWith(QStringLiteral("El registro 2 no fue importado: "))) << r.rechazos[0].toStdString();
-    EXPECT_EQ(r.rechazos[1], QStringLiteral("El registro 4 no fue importado porque el campo Codigo estaba vacío."));
-    db::Base b = base();
-    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Num || ':' || Codigo || ':' || Cantidad, ' ') FROM "
-                                             "(SELECT * FROM Piezas WHERE Num <= 3 OR Codigo = 'm7' ORDER BY Num)"))
-                  .toString(),
-              QStringLiteral("1:p1:11.0 2:P3:3.0 3:P5:5.0 11:m7:3.0"));
-    EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT MAX(Num) FROM Piezas")).toInt(), 303);
+    for (int desde = 0; desde < 6000; desde += 1000) {
+        r = importa(std::vector<hoja::Fila>(filas.begin() + desde, filas.begin() + desde + 1000), campos);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_EQ(r.anadidos, 1000);
+    }
+    EXPECT_EQ(contenido(), apartado);
 }
 
 // A constraint across rows refuses the later row, as one by one would,

@@ -50,6 +50,17 @@ TEST(PlanImportacion, SentenciasDeAltaBusquedaYCambio) {
     EXPECT_EQ(plan.sqlAlta(2),
               QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\",\"PVPMon1\","
                              "\"CBarras_clave\",\"Concepto_clave\") VALUES (?,?,?,?,?,?,?),(?,?,?,?,?,?,?)"));
+    // A large batch waits in a TEMP table of as many untyped columns, and
+    // goes into the table by the same columns in one statement.
+    EXPECT_EQ(plan.sqlCreaEspera(),
+              QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS temp.\"importacion_altas_en_espera\" "
+                             "(v1,v2,v3,v4,v5,v6,v7)"));
+    EXPECT_EQ(plan.sqlEspera(2), QStringLiteral("INSERT INTO temp.\"importacion_altas_en_espera\" VALUES "
+                                                "(?,?,?,?,?,?,?),(?,?,?,?,?,?,?)"));
+    EXPECT_EQ(plan.sqlVuelcaEspera(),
+              QStringLiteral("INSERT INTO \"Arts\" (\"CInt\",\"CBarras\",\"Concepto\",\"Existencias\",\"PVPMon1\","
+                             "\"CBarras_clave\",\"Concepto_clave\") SELECT * FROM "
+                             "temp.\"importacion_altas_en_espera\" ORDER BY rowid"));
     EXPECT_EQ(plan.sqlBusqueda(1),
               QStringLiteral("SELECT rowid, \"CBarras\", \"CBarras_clave\", \"Concepto\", \"Concepto_clave\", "
                              "\"PVPMon1\" FROM \"Arts\" WHERE \"CBarras_clave\" = ? LIMIT 1"));
@@ -187,6 +198,26 @@ TEST(LoteAltas, EsperaPorSusClavesYReintentaFilaAFila) {
     EXPECT_TRUE(bien);
     EXPECT_EQ(llamadas, (QStringList{"1,2,3,4", "1", "2", "3", "4", "5,6", "7"}));
     EXPECT_TRUE(lote.vacio());
+
+    // Rows set apart keep only their sheet rows, and come back read again
+    // before those still in memory.
+    lote.anade({10, {QStringLiteral("a")}}, 1, QStringLiteral("k10"));
+    lote.anade({11, {QStringLiteral("b")}}, 1, QStringLiteral("k11"));
+    lote.aparta();
+    EXPECT_TRUE(lote.altas().isEmpty());
+    EXPECT_EQ(lote.apartadas(), (QList<int>{10, 11}));
+    EXPECT_FALSE(lote.vacio());
+    EXPECT_TRUE(lote.esperaPor(1, QStringLiteral("k11")));  // still waiting
+    lote.anade({12, {QStringLiteral("c")}}, 1, QStringLiteral("k12"));
+    lote.recupera([](int fila) { return QList<QVariant>{QStringLiteral("r%1").arg(fila)}; });
+    EXPECT_TRUE(lote.apartadas().isEmpty());
+    QStringList vueltas;
+    for (const Alta& a : lote.altas())
+        vueltas << QStringLiteral("%1=%2").arg(a.fila).arg(a.valores.value(0).toString());
+    EXPECT_EQ(vueltas, (QStringList{"10=r10", "11=r11", "12=c"}));
+    lote.vacia();
+    EXPECT_TRUE(lote.vacio());
+    EXPECT_FALSE(lote.esperaPor(1, QStringLiteral("k11")));
 
     // A failure of the whole run stops it there.
     lote.anade({8, {}}, 1, QStringLiteral("k8"));

@@ -519,6 +519,39 @@ TEST_F(Importacion, UnProcesoMuertoAMitadNoDejaNada) {
     EXPECT_TRUE(filasArts().isEmpty());
 }
 
+// A statement that fails for another reason than its row (here a trigger
+// of the file that calls what SQLite does not allow) stops the run, also
+// when it moves a batch set apart, and leaves the table as it was: the
+// rows written before it in the same run are gone too.
+TEST_F(Importacion, UnFalloQueNoEsDeUnaFilaNoDejaNada) {
+    {
+        db::Base b = base();
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TABLE Piezas (Num LONG INTEGER, Codigo VARCHAR(10) COLLATE NOCASE, "
+                                             "Cantidad DOUBLE)")));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO Piezas VALUES (1, 'VIEJA', 5)")));
+        ASSERT_TRUE(b.ejecuta(QStringLiteral("CREATE TRIGGER Piezas_rompe AFTER INSERT ON Piezas WHEN NEW.Codigo = "
+                                             "'ROMPE' BEGIN SELECT load_extension('no_existe'); END")));
+    }
+    const QList<Campo_Definido> c = {campo("Num", 0, 0, 0, 0, -1), campo("Codigo", 1, 0, 1, 1, 1),
+                                     campo("Cantidad", 2, 2, 0, 0, 2)};
+    for (const int filas : {10, 9000}) {  // one statement's rows, and a batch set apart
+        SCOPED_TRACE(filas);
+        std::vector<hoja::Fila> hoja;
+        for (int i = 1; i <= filas; ++i)
+            hoja.push_back({t(i == filas - 3 ? "ROMPE" : qPrintable(QStringLiteral("N%1").arg(i))), n(1)});
+        hoja.push_back({t("vieja"), n(2)});  // found: the batch is written before it
+        const Informe_Importacion r = importa(hoja, c, QStringLiteral("Piezas"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.isEmpty()) << r.error.toStdString();
+        EXPECT_EQ(r.anadidos, 0);
+        db::Base b = base();
+        EXPECT_EQ(b.consultaValor(QStringLiteral("SELECT group_concat(Num || ':' || Codigo || ':' || Cantidad) FROM "
+                                                 "Piezas"))
+                      .toString(),
+                  QStringLiteral("1:VIEJA:5.0"));
+    }
+}
+
 // What a row gives an article, beside the card's save from the same
 // values: the price in both currencies, the till prices in both, and for a
 // new article without a rate the shop's (orvi.ini, 21); no price levels,

@@ -106,37 +106,10 @@ int ejecuta(const QStringList& args) {
         db::Base b(destino);
         return b.ejecuta(QStringLiteral("DELETE FROM Arts"));
     };
-    for (const bool anade : {true, false}) {
-        if (soloAnade && !anade)
-            break;
-        const QString pasada = anade ? QStringLiteral("anade") : QStringLiteral("actualiza");
-        std::vector<double> escritura, importacion;
-        for (int v = 0; v < veces; ++v) {
-            if (anade && !vacia())
-                return error(QStringLiteral("no se pudo vaciar Arts"));
-            vertula::Informe_Importacion inf;
-            QElapsedTimer reloj;
-            reloj.start();
-            vertula::Hoja_Origen h;
-            if (!h.lee(libro, &fallo))
-                return error(fallo);
-            const double leido = double(reloj.nsecsElapsed()) / 1e6;
-            inf = vertula::Vuelca_Datos({&h, campos, {}, destino, QStringLiteral("Arts")});
-            const double total = double(reloj.nsecsElapsed()) / 1e6;
-            if (!inf.ok)
-                return error(inf.error);
-            if ((anade ? inf.anadidos : inf.actualizados) != filas)
-                return error(QStringLiteral("%1 añadidos, %2 actualizados").arg(inf.anadidos).arg(inf.actualizados));
-            escritura.push_back(total - leido);
-            importacion.push_back(total);
-        }
-        bench::informa(QStringLiteral("escritura_") + pasada, bench::mediana(escritura));
-        bench::informa(QStringLiteral("importacion_") + pasada, bench::mediana(importacion));
-    }
-    if (soloAnade)
-        return 0;
+    if (!vacia())
+        return error(QStringLiteral("no se pudo vaciar Arts"));
     // The shell's baseline: the same rows as CSV into a fresh file whose Arts
-    // is the real one (its statements read from the file the import wrote:
+    // is the real one (its statements read from the file the import writes:
     // declared columns, key-column indexes, the trigram index with the
     // triggers of the file that any writer runs), the key columns written as
     // our connections write them, ASCII lower() standing in for our fold.
@@ -165,15 +138,58 @@ int ejecuta(const QStringList& args) {
         "BEGIN;\n.import --csv --skip 1 '%1' Carga\n"
         "INSERT INTO Arts (%2) SELECT %3 FROM Carga;\n"
         "DROP TABLE Carga;\nCOMMIT;\n").arg(rutaCsv, columnasClave.join(u','), valoresClave.join(u','));
-    std::printf("# sqlite3 %s con .import del CSV:\n%s", qPrintable(shell), qPrintable(guion));
-    bench::informa(QStringLiteral("sqlite3 .import"), bench::medianaMs(veces, [&] {
-                       QFile::remove(shell);
-                       QProcess p;
-                       p.start(QStringLiteral("sqlite3"), {shell});
-                       p.write(guion.toUtf8());
-                       p.closeWriteChannel();
-                       p.waitForFinished(-1);
-                   }));
+    auto shellUnaVez = [&] {
+        QFile::remove(shell);
+        QElapsedTimer reloj;
+        reloj.start();
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {shell});
+        p.write(guion.toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        return double(reloj.nsecsElapsed()) / 1e6;
+    };
+    // Each import that adds is followed by one run of the shell, so that
+    // both medians, and the ratio of each pair, are taken over the same
+    // stretch of a machine whose speed drifts.
+    std::vector<double> deShell, razones;
+    for (const bool anade : {true, false}) {
+        if (soloAnade && !anade)
+            break;
+        const QString pasada = anade ? QStringLiteral("anade") : QStringLiteral("actualiza");
+        std::vector<double> escritura, importacion;
+        for (int v = 0; v < veces; ++v) {
+            if (anade && !vacia())
+                return error(QStringLiteral("no se pudo vaciar Arts"));
+            vertula::Informe_Importacion inf;
+            QElapsedTimer reloj;
+            reloj.start();
+            vertula::Hoja_Origen h;
+            if (!h.lee(libro, &fallo))
+                return error(fallo);
+            const double leido = double(reloj.nsecsElapsed()) / 1e6;
+            inf = vertula::Vuelca_Datos({&h, campos, {}, destino, QStringLiteral("Arts")});
+            const double total = double(reloj.nsecsElapsed()) / 1e6;
+            if (!inf.ok)
+                return error(inf.error);
+            if ((anade ? inf.anadidos : inf.actualizados) != filas)
+                return error(QStringLiteral("%1 añadidos, %2 actualizados").arg(inf.anadidos).arg(inf.actualizados));
+            escritura.push_back(total - leido);
+            importacion.push_back(total);
+            if (anade && !soloAnade) {
+                deShell.push_back(shellUnaVez());
+                razones.push_back(total / deShell.back());
+            }
+        }
+        bench::informa(QStringLiteral("escritura_") + pasada, bench::mediana(escritura));
+        bench::informa(QStringLiteral("importacion_") + pasada, bench::mediana(importacion));
+    }
+    if (soloAnade)
+        return 0;
+    std::printf("# sqlite3 %s con .import del CSV, tras cada importación que añade:\n%s", qPrintable(shell),
+                qPrintable(guion));
+    bench::informa(QStringLiteral("sqlite3 .import"), bench::mediana(deShell));
+    std::printf("importacion_anade / sqlite3 .import: %.2fx (mediana de los pares)\n", bench::mediana(razones));
     {
         db::Base b(shell);
         if (b.consultaValor(QStringLiteral("SELECT COUNT(*) FROM Arts")).toInt() != filas)

@@ -189,7 +189,13 @@ bool Volcado::apartaLote() {
     if (m_lote.apartadas().isEmpty())
         m_contadoresLote = m_contadores.estado();
     if (!m_conEspera) {
-        if (!m_base.ejecuta(m_plan.sqlCreaEspera()))
+        // The staging table kept in the TEMP schema's own cache up to the
+        // bound the connection gives the file's (32 MB), instead of SQLite's
+        // 2 MB: beyond that it goes to its temporary file, as before, but a
+        // batch of 100,000 articles no longer writes it all out and reads
+        // it back page by page.
+        if (!m_base.ejecuta(QStringLiteral("PRAGMA temp.cache_size = -32768")) ||
+            !m_base.ejecuta(m_plan.sqlCreaEspera()))
             return falla(m_base.ultimoTexto());
         m_conEspera = true;
     }

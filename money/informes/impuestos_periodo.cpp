@@ -68,30 +68,45 @@ struct Sumas {
     double total = 0;  // the rows' totals as shown
 };
 
-bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, LadoImpuestos& lado, Sumas& s) {
+// `decimales`: those of the working currency's totals, read once for the
+// whole fill. The rows come in date order, so a day's text is made once and
+// shared by its rows.
+bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, int decimales, LadoImpuestos& lado, Sumas& s) {
     const bool conNombre = !(compras ? f.proveedor : f.cliente).isEmpty();
+    FechasDeColumna fechas(1);
     return base.paraCada(sqlImpuestos(compras, conNombre), valoresImpuestos(f, compras), [&](const db::Cursor& c) {
-        Fila fila{textoDe(c, 0), textoFecha(c.valor(1)), QString(), QString(), QString(), QString(),
-                  textoDe(c, 2), textoDe(c, 3), domicilioDe(c, 4)};
+        Fila fila;
+        fila.reserve(9);
+        fila.append(textoDe(c, 0));
+        fila.append(fechas.texto(c));
+        // Base, first and second tax: empty when Null (a tax also when its
+        // rate is).
         double suma = 0;
-        if (!c.esNulo(7)) {
+        auto muestra = [&](double valor, double& total) {
+            double mostrado = 0;
+            fila.append(importe(valor, decimales, &mostrado));
+            total += mostrado;
+            suma += mostrado;
+        };
+        if (c.esNulo(7)) {
+            fila.append({QString(), QString(), QString()});
+        } else {
             const double b = c.real(7);
-            auto muestra = [&](qsizetype columna, double valor, double& total) {
-                double mostrado = 0;
-                fila[columna] = importeMostrado(valor, &mostrado);
-                total += mostrado;
-                suma += mostrado;
-            };
-            muestra(2, b, s.base);
-            if (!c.esNulo(8))
-                muestra(3, b * c.real(8) * 0.01, s.impuesto1);
-            if (!c.esNulo(9))
-                muestra(4, b * c.real(9) * 0.01, s.impuesto2);
+            muestra(b, s.base);
+            for (const auto& [tasa, total] : {std::pair{8, &s.impuesto1}, std::pair{9, &s.impuesto2}}) {
+                if (c.esNulo(tasa))
+                    fila.append(QString());
+                else
+                    muestra(b * c.real(tasa) * 0.01, *total);
+            }
         }
         // The row's total: its three amounts as shown, added.
         double mostrado = 0;
-        fila[5] = importeMostrado(suma, &mostrado);
+        fila.append(importe(suma, decimales, &mostrado));
         s.total += mostrado;
+        fila.append(textoDe(c, 2));
+        fila.append(textoDe(c, 3));
+        fila.append(domicilioDe(c, 4));
         lado.filas.append(std::move(fila));
     });
 }
@@ -116,9 +131,11 @@ Impuestos impuestos(const FiltrosImpuestos& f) {
     Impuestos r;
     Sumas facturas, compras;
     const Periodo& p = f.periodo;
+    const int decimales = decimalesImporte();
     if (p.desde.isValid() && p.hasta.isValid())
         r.resultado = Basico::leeAnos(p.desde.year(), p.hasta.year(), [&](db::Base& base, int) {
-            return leeLado(base, f, false, r.facturas, facturas) && leeLado(base, f, true, r.compras, compras);
+            return leeLado(base, f, false, decimales, r.facturas, facturas) &&
+                   leeLado(base, f, true, decimales, r.compras, compras);
         });
     if (!r.resultado) {
         r.facturas.filas.clear();

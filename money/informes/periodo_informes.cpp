@@ -33,12 +33,16 @@ QString textoFecha(const db::Cursor& c, int columna) {
 }
 
 QString textoDe(const db::Cursor& c, int columna) {
-    switch (c.tipo(columna)) {
+    // The cell read once: its kind with its number or its bytes.
+    const db::Cursor::Crudo v = c.crudo(columna);
+    switch (v.tipo) {
     case db::Cursor::Tipo::Nulo:
         return QString();
     case db::Cursor::Tipo::Entero:
         // The database's own text of a whole number, without asking it.
-        return QString::number(c.entero(columna));
+        return QString::number(v.entero);
+    case db::Cursor::Tipo::Texto:
+        return v.utf8.data() ? QString::fromUtf8(v.utf8) : QString();
     default:
         return c.texto(columna);
     }

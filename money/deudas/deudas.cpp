@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace deudas {
@@ -44,7 +45,7 @@ void anotaFallo(db::Resultado& r, int ano) {
 
 // The overdue maturities of one document, in date order, against what was
 // collected: those still owed, the partly covered one first.
-void pendientesDe(const QList<FilaVenc>& venc, std::optional<double> cobrado, const Cabecera& cab, const QDate& hoy,
+void pendientesDe(std::span<const FilaVenc> venc, std::optional<double> cobrado, const Cabecera& cab, const QDate& hoy,
                   QList<VencimientoPendiente>& salida) {
     double suma = 0;
     for (const FilaVenc& v : venc)
@@ -52,17 +53,18 @@ void pendientesDe(const QList<FilaVenc>& venc, std::optional<double> cobrado, co
     const double cob = cobrado ? centimos(*cobrado) : 0.0;
     if (!(centimos(centimos(suma) - cob) > 0))
         return;
-    const FilaVenc& primera = venc.first();
+    const FilaVenc& primera = venc.front();
     VencimientoPendiente base;
     base.doc = primera.doc;
-    base.numero = QString::number(primera.doc.numero) + primera.doc.tipo;
+    base.numero = numeroConTipo(primera.doc.numero, primera.doc.tipo);
     base.fecha = diaTexto(cab.fecha.isValid() ? cab.fecha : hoy);
     base.nombre = cab.nombre;
     double cubierto = 0;
     int n = 0;
-    int i = 0;
-    while (i < venc.size() && centimos(cubierto) < cob) {
-        cubierto += venc.at(i).importe;
+    const std::size_t cuantos = venc.size();
+    std::size_t i = 0;
+    while (i < cuantos && centimos(cubierto) < cob) {
+        cubierto += venc[i].importe;
         ++n;
         ++i;
     }
@@ -74,9 +76,9 @@ void pendientesDe(const QList<FilaVenc>& venc, std::optional<double> cobrado, co
         salida.append(p);
     };
     if (n > 0 && centimos(cubierto) > cob)
-        lista(venc.at(i - 1), n, centimos(cubierto) - cob);
-    for (; i < venc.size(); ++i)
-        lista(venc.at(i), ++n, venc.at(i).importe);
+        lista(venc[i - 1], n, centimos(cubierto) - cob);
+    for (; i < cuantos; ++i)
+        lista(venc[i], ++n, venc[i].importe);
 }
 
 struct TiposLado {
@@ -105,16 +107,24 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
     sql += QStringLiteral(" AND NOT ") + condicionCalendario(QStringLiteral("Vencimientos"), QStringLiteral("g"));
     p.append(tipo);
     const QString sufijo = albaran ? QStringLiteral("Alb") : QStringLiteral("Fact");
+    // The headers come mostly in date order: a day's two texts are made
+    // once for the rows that share it.
+    std::optional<QDate> diaAnterior;
+    DiaTextos dias;
+    TextosRepetidos series;
     return lee(
         base, ano, sql, p,
         [&](const db::Cursor& c) {
             DocumentoPendiente d;
-            d.doc = {ano, tipo, c.texto(1), c.entero(0)};
-            const QDate f = vb::CDateDia(c.texto(2));
-            d.numero = QString::number(d.doc.numero) + sufijo;
-            DiaTextos dias = diaTextos(f);
-            d.fecha = std::move(dias.listado);
-            d.fechaInt = std::move(dias.orden);
+            d.doc = {ano, tipo, series.de(c.utf8(1)), c.entero(0)};
+            const QDate f = diaDe(c, 2);
+            if (f != diaAnterior) {
+                dias = diaTextos(f);
+                diaAnterior = f;
+            }
+            d.numero = numeroConTipo(d.doc.numero, sufijo);
+            d.fecha = dias.listado;
+            d.fechaInt = dias.orden;
             d.nombre = c.texto(3);
             const auto cobrado = cobros.constFind(d.doc);
             d.importe = restaCentimos(centimos(c.real(4)), cobrado != cobros.cend() ? centimos(*cobrado) : 0.0);
@@ -205,8 +215,8 @@ Deudas calculaDeudas(int lado, const QString& nombre, const QDate& hoy, Traza* t
             if (filtro.isEmpty() || cab.nombre == filtro) {
                 QList<VencimientoPendiente> propias;
                 const auto c = cobros.constFind(k);
-                pendientesDe(venc.mid(i, j - i), c != cobros.cend() ? std::optional<double>(*c) : std::nullopt, cab,
-                             hoy, propias);
+                pendientesDe(std::span<const FilaVenc>(venc.constData() + i, std::size_t(j - i)),
+                             c != cobros.cend() ? std::optional<double>(*c) : std::nullopt, cab, hoy, propias);
                 for (const VencimientoPendiente& p : std::as_const(propias))
                     suma(p.nombre, p.deuda);
                 r.vencimientos.append(propias);

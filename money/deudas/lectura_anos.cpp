@@ -4,17 +4,49 @@
 #include "core/datos/bases.h"
 #include "documents/documento/documento.h"
 #include "money/caja/saldos.h"
-
+#include "platform/db/valores.h"
 #include "platform/vb/fechas.h"
 
 #include <QHashFunctions>
-#include <cmath>
 #include <QSet>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace deudas {
 
 size_t qHash(const ClaveDocumento& c, size_t semilla) {
     return qHashMulti(semilla, c.ano, c.tipo, c.serie, c.numero);
+}
+
+QString TextosRepetidos::de(QByteArrayView utf8) {
+    if (!utf8.data())
+        return QString();
+    for (const Visto& v : std::as_const(m_vistos))
+        if (QByteArrayView(v.bytes) == utf8)
+            return v.texto;
+    QString texto = QString::fromUtf8(utf8);
+    if (m_vistos.size() < 16)
+        m_vistos.append({utf8.toByteArray(), texto});
+    return texto;
+}
+
+QDate diaDe(const db::Cursor& c, int columna) {
+    if (const std::optional<db::DiaGuardado> g = db::diaGuardado(c.utf8(columna)))
+        return g->dia;
+    return vb::CDateDia(c.texto(columna));
+}
+
+QString numeroConTipo(qint64 numero, QStringView tipo) {
+    char cifras[24];
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+    const qsizetype n = fin - cifras;
+    QString r(n + tipo.size(), Qt::Uninitialized);
+    QChar* p = r.data();
+    for (qsizetype i = 0; i < n; ++i)
+        p[i] = QLatin1Char(cifras[i]);
+    std::copy(tipo.begin(), tipo.end(), p + n);
+    return r;
 }
 
 double centimos(double importe) { return Basico::Redondea_Importe(importe); }
@@ -41,8 +73,8 @@ bool leeVencimientos(db::Base& base, int ano, int lado, const QString& condicion
         QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), Fecha, Importe FROM Vencimientos "
                        "WHERE Corrector = ? AND ") +
             condicion + QStringLiteral(" ORDER BY ID, Nombre_Form COLLATE BINARY, ifnull(Serie, ''), Fecha COLLATE BINARY"),
-        p, [&](const db::Cursor& c) {
-            filas.append({{ano, c.texto(1), c.texto(2), c.entero(0)}, c.texto(3), c.real(4)});
+        p, [&, tipos = TextosRepetidos(), series = TextosRepetidos()](const db::Cursor& c) mutable {
+            filas.append({{ano, tipos.de(c.utf8(1)), series.de(c.utf8(2)), c.entero(0)}, c.texto(3), c.real(4)});
         },
         traza);
 }
@@ -55,7 +87,11 @@ bool leeCobros(db::Base& base, int ano, int lado, QHash<ClaveDocumento, double>&
         base, ano,
         QStringLiteral("SELECT ID, Nombre_Form, ifnull(Serie, ''), SUM(Importe) FROM Cobros WHERE Corrector = ?") +
             yAdemas + QStringLiteral(" GROUP BY ID, Nombre_Form COLLATE BINARY, ifnull(Serie, '')"),
-        p, [&](const db::Cursor& c) { cobros[{ano, c.texto(1), c.texto(2), c.entero(0)}] += c.real(3); }, traza);
+        p,
+        [&, tipos = TextosRepetidos(), series = TextosRepetidos()](const db::Cursor& c) mutable {
+            cobros[{ano, tipos.de(c.utf8(1)), series.de(c.utf8(2)), c.entero(0)}] += c.real(3);
+        },
+        traza);
 }
 
 bool leeCabeceras(db::Base& base, int ano, int lado, const QString& condicion, const db::Parametros& params,
@@ -78,10 +114,10 @@ bool leeCabeceras(db::Base& base, int ano, int lado, const QString& condicion, c
                                       "WHERE Corrector = ? AND Nombre_Form = ? COLLATE BINARY AND ") +
                        condicion + QStringLiteral(")"),
                    p,
-                   [&](const db::Cursor& c) {
-                       const ClaveDocumento k{ano, codigo, c.texto(1), c.entero(0)};
+                   [&, series = TextosRepetidos()](const db::Cursor& c) mutable {
+                       const ClaveDocumento k{ano, codigo, series.de(c.utf8(1)), c.entero(0)};
                        if (!cabeceras.contains(k))
-                           cabeceras.insert(k, {c.texto(2), vb::CDateDia(c.texto(3))});
+                           cabeceras.insert(k, {c.texto(2), diaDe(c, 3)});
                    },
                    traza) &&
                bien;

@@ -50,6 +50,30 @@ struct FilaVenc {
     double importe = 0;
 };
 
+// The few texts a column repeats row after row (kind codes, series), each
+// made once and shared by every row that holds it: a long read makes no
+// text of its own for them. Past a handful of different ones the rest are
+// made row by row.
+class TextosRepetidos {
+public:
+    // The cell's text as Cursor::texto gives it.
+    QString de(QByteArrayView utf8);
+
+private:
+    struct Visto {
+        QByteArray bytes;
+        QString texto;
+    };
+    QList<Visto> m_vistos;
+};
+
+// The day of a stored date in a cell, as vb::CDateDia reads its text: the
+// stored form from its bytes, any other through the text.
+QDate diaDe(const db::Cursor& c, int columna);
+
+// "125Fact": the number followed directly by `tipo`, in one piece.
+QString numeroConTipo(qint64 numero, QStringView tipo);
+
 // The header of a document: its name (client or supplier) and its day.
 struct Cabecera {
     QString nombre;

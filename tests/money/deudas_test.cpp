@@ -7,6 +7,9 @@
 #include "core/basico/impuestos.h"
 #include "money/deudas/calendario_cobros.h"
 #include "money/deudas/deudas.h"
+#include "platform/vb/fechas.h"
+
+#include <limits>
 
 namespace {
 
@@ -286,6 +289,35 @@ TEST_F(DeudasPrueba, CalendarioCompletaLasFechas) {
         EXPECT_EQ(f.inicial, QString::fromUtf8(k.iniEsperada)) << k.ini;
         EXPECT_EQ(f.final_, QString::fromUtf8(k.finEsperada)) << k.fin;
     }
+}
+
+// The reads that spare a text per row give what the text gives: the day of
+// a cell as vb::CDateDia reads the cell's text, a repeated code as the
+// cell's text (Null apart from empty, past the codes kept too), and the
+// number with its kind as the two joined.
+TEST_F(DeudasPrueba, LecturasDeCeldaComoSuTexto) {
+    db::Base b = deAno(2026);
+    ASSERT_TRUE(b.estaAbierta());
+    QList<QVariant> valores{QStringLiteral("2026-03-05 00:00:00"), QStringLiteral("2026-03-05 10:20:30"),
+                            QStringLiteral("2026-03-05"), QStringLiteral("2026-02-30 00:00:00"),
+                            QStringLiteral("0099-01-01"), QStringLiteral("15/03/2023"), QStringLiteral("x"),
+                            QStringLiteral("2026-03-05T10:20:30"), QStringLiteral("Año ñ"), QString(""),
+                            QVariant(), qlonglong(20260305), 12.5, QByteArray("2026-03-05")};
+    for (int i = 0; i < 20; ++i)  // more different codes than are kept
+        valores.append(QStringLiteral("Serie%1").arg(i));
+    deudas::TextosRepetidos repetidos;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const QVariant& v : std::as_const(valores))
+            ASSERT_TRUE(b.paraCada(QStringLiteral("SELECT ?"), {v}, [&](const db::Cursor& c) {
+                EXPECT_EQ(deudas::diaDe(c, 0), vb::CDateDia(c.texto(0))) << v.toString().toStdString();
+                const QString t = repetidos.de(c.utf8(0));
+                EXPECT_EQ(t, c.texto(0));
+                EXPECT_EQ(t.isNull(), c.texto(0).isNull()) << v.toString().toStdString();
+            }));
+    for (qint64 n : {qint64(0), qint64(-5), qint64(125), std::numeric_limits<qint64>::max(),
+                     std::numeric_limits<qint64>::min()})
+        for (const QString& tipo : {QStringLiteral("Fact"), QString(), QStringLiteral("ACompra"), QStringLiteral("Añ")})
+            EXPECT_EQ(deudas::numeroConTipo(n, tipo), QString::number(n) + tipo);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
 namespace marco {
 
@@ -268,11 +270,13 @@ void preparaRejilla(Rejilla& g, const QList<grid::Columna>& columnas, int filas)
 }
 
 void ponFila(Rejilla& g, int fila, const QStringList& celdas) {
-    for (int c = 0; c < celdas.size(); ++c)
-        g.setTextMatrix(fila, c + 1, celdas.at(c));
+    // The row's cells in one write (those past the last column dropped).
+    QVarLengthArray<QAnyStringView, 16> vistas(celdas.begin(), celdas.end());
+    g.escribeFila(fila, 1, std::span<const QAnyStringView>(vistas.data(), std::size_t(vistas.size())));
 }
 
 void rellena(Rejilla& g, const QList<QStringList>& filas) {
+    g.reservaFilas(1 + int(filas.size()));
     g.setRows(1 + int(filas.size()));
     for (int f = 0; f < filas.size(); ++f)
         ponFila(g, f + 1, filas.at(f));

@@ -581,8 +581,74 @@ double ValorDeFormato(float valor, int decimales) {
     return valorFijo(valor, 7, decimales);
 }
 
+namespace {
+
+// |valor| rounded as DigitosFijos rounds it (its 15 digits, then half away
+// from zero to `decimales`), as a whole number of 10^-decimales, when that
+// number and the power of ten are exact doubles: the usual amount, written
+// and read back from this integer alone. False leaves it to the digits.
+bool unidadesFijas(double valor, int decimales, std::uint64_t* unidades) {
+    constexpr std::uint64_t kExacto = std::uint64_t(1) << 53;
+    if (!std::isfinite(valor) || decimales > 15)
+        return false;
+    if (valor == 0.0) {
+        *unidades = 0;
+        return true;
+    }
+    std::uint64_t cifras = 0;
+    int escala = 0;
+    if (!cifrasExactas(std::fabs(valor), 15, &cifras, &escala))
+        return false;
+    const int guardar = 15 - escala + decimales;  // the digits kept
+    if (guardar < 0) {
+        *unidades = 0;
+    } else if (guardar < 15) {
+        const std::uint64_t q = std::uint64_t(kPotencias[15 - guardar]);
+        *unidades = cifras / q + (cifras % q >= q / 2 ? 1 : 0);
+    } else {
+        if (guardar - 15 > 3)  // past 2^53 anyway
+            return false;
+        *unidades = cifras * std::uint64_t(kPotencias[guardar - 15]);
+    }
+    return *unidades < kExacto;
+}
+
+// What formatoFijo writes for those units: the sign (kept by a negative
+// that rounds to zero), the whole part ("0" at least), the point and the
+// decimals.
+QString escribeUnidades(std::uint64_t unidades, bool negativo, int decimales) {
+    char cifras[24];
+    const std::uint64_t divisor = std::uint64_t(kPotencias[decimales]);
+    const char* fin = std::to_chars(cifras, cifras + sizeof cifras, unidades / divisor).ptr;
+    const qsizetype entera = fin - cifras;
+    QString r((negativo ? 1 : 0) + entera + (decimales > 0 ? 1 + decimales : 0), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(r.data());
+    if (negativo)
+        *p++ = u'-';
+    for (qsizetype i = 0; i < entera; ++i)
+        *p++ = char16_t(cifras[i]);
+    if (decimales > 0) {
+        *p++ = u'.';
+        std::uint64_t resto = unidades % divisor;
+        for (int i = decimales - 1; i >= 0; --i, resto /= 10)
+            p[i] = char16_t(u'0' + resto % 10);
+    }
+    return r;
+}
+
+}  // namespace
+
 QString FormatPuntoDecimales(double valor, int decimales, double* mostrado) {
     decimales = std::max(0, decimales);
+    if (std::uint64_t unidades = 0; unidadesFijas(valor, decimales, &unidades)) {
+        // Both exact: one division gives the nearest double, as reading
+        // the text back does.
+        if (mostrado) {
+            const double v = double(unidades) / kPotencias[decimales];
+            *mostrado = valor < 0 ? -v : v;
+        }
+        return escribeUnidades(unidades, valor < 0, decimales);
+    }
     const DigitosFijos f(valor, 15, decimales);
     if (mostrado)
         *mostrado = valorConSigno(f, valor);

@@ -75,38 +75,35 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, int decima
     const bool conNombre = !(compras ? f.proveedor : f.cliente).isEmpty();
     FechasDeColumna fechas(1);
     return base.paraCada(sqlImpuestos(compras, conNombre), valoresImpuestos(f, compras), [&](const db::Cursor& c) {
-        Fila fila;
-        fila.reserve(9);
-        fila.append(textoDe(c, 0));
-        fila.append(fechas.texto(c));
+        // Número, Fecha, Base, the two taxes, Total:, Cliente, NIF, Domicilio.
+        Fila fila(9);
+        QString* celda = fila.data();
+        celda[0] = textoDe(c, 0);
+        celda[1] = fechas.texto(c);
         // Base, first and second tax: empty when Null (a tax also when its
         // rate is).
         double suma = 0;
-        auto muestra = [&](double valor, double& total) {
+        auto muestra = [&](qsizetype columna, double valor, double& total) {
             double mostrado = 0;
-            fila.append(importe(valor, decimales, &mostrado));
+            celda[columna] = importe(valor, decimales, &mostrado);
             total += mostrado;
             suma += mostrado;
         };
-        if (c.esNulo(7)) {
-            fila.append({QString(), QString(), QString()});
-        } else {
+        if (!c.esNulo(7)) {
             const double b = c.real(7);
-            muestra(b, s.base);
-            for (const auto& [tasa, total] : {std::pair{8, &s.impuesto1}, std::pair{9, &s.impuesto2}}) {
-                if (c.esNulo(tasa))
-                    fila.append(QString());
-                else
-                    muestra(b * c.real(tasa) * 0.01, *total);
-            }
+            muestra(2, b, s.base);
+            if (!c.esNulo(8))
+                muestra(3, b * c.real(8) * 0.01, s.impuesto1);
+            if (!c.esNulo(9))
+                muestra(4, b * c.real(9) * 0.01, s.impuesto2);
         }
         // The row's total: its three amounts as shown, added.
         double mostrado = 0;
-        fila.append(importe(suma, decimales, &mostrado));
+        celda[5] = importe(suma, decimales, &mostrado);
         s.total += mostrado;
-        fila.append(textoDe(c, 2));
-        fila.append(textoDe(c, 3));
-        fila.append(domicilioDe(c, 4));
+        celda[6] = textoDe(c, 2);
+        celda[7] = textoDe(c, 3);
+        celda[8] = domicilioDe(c, 4);
         lado.filas.append(std::move(fila));
     });
 }

@@ -74,6 +74,17 @@ struct Sumas {
 bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, int decimales, LadoImpuestos& lado, Sumas& s) {
     const bool conNombre = !(compras ? f.proveedor : f.cliente).isEmpty();
     FechasDeColumna fechas(1);
+    // An amount of exactly zero (most second taxes) shows one text and reads
+    // back as +0: made once, shared by its cells.
+    const QString cero = importe(0.0, decimales);
+    auto escribe = [&](QString& celda, double valor, double& mostrado) {
+        if (valor == 0.0) {
+            celda = cero;
+            mostrado = 0.0;
+        } else {
+            celda = importe(valor, decimales, &mostrado);
+        }
+    };
     return base.paraCada(sqlImpuestos(compras, conNombre), valoresImpuestos(f, compras), [&](const db::Cursor& c) {
         // Número, Fecha, Base, the two taxes, Total:, Cliente, NIF, Domicilio.
         Fila fila(9);
@@ -85,7 +96,7 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, int decima
         double suma = 0;
         auto muestra = [&](qsizetype columna, double valor, double& total) {
             double mostrado = 0;
-            celda[columna] = importe(valor, decimales, &mostrado);
+            escribe(celda[columna], valor, mostrado);
             total += mostrado;
             suma += mostrado;
         };
@@ -99,7 +110,7 @@ bool leeLado(db::Base& base, const FiltrosImpuestos& f, bool compras, int decima
         }
         // The row's total: its three amounts as shown, added.
         double mostrado = 0;
-        celda[5] = importe(suma, decimales, &mostrado);
+        escribe(celda[5], suma, mostrado);
         s.total += mostrado;
         celda[6] = textoDe(c, 2);
         celda[7] = textoDe(c, 3);

@@ -258,6 +258,21 @@ TEST_F(Informes, Impuestos_AmbosLadosComoSeGuardan_YSumasDeLoMostrado) {
     EXPECT_EQ(r.facturas.total, "126.23");
 }
 
+// Amounts of exactly zero, of either sign, show "0.00" and add nothing; one
+// that only rounds to zero keeps its sign ("-0.00"), as the text it reads.
+TEST_F(Informes, Impuestos_CerosConYSinSigno) {
+    factura({1, "2026-05-02", "Ana", -10.0, 21.0, 0.0});   // a credit: -0 of surcharge
+    factura({2, "2026-05-03", "Ana", 0.0, 21.0, 5.2});     // nothing taxed
+    factura({3, "2026-05-04", "Ana", -0.004, 21.0, 0.0});  // rounds to zero below it
+    informes::FiltrosImpuestos f;
+    f.periodo = kMayo;
+    const informes::Impuestos r = informes::impuestos(f);
+    EXPECT_EQ(lado(r.facturas), (QStringList{"1|02/05/2026|-10.00|-2.10|0.00|-12.10|Ana||",
+                                             "2|03/05/2026|0.00|0.00|0.00|0.00|Ana||",
+                                             "3|04/05/2026|-0.00|-0.00|0.00|0.00|Ana||", "|||||0.00|||",
+                                             "-10.00|-2.10|0.00|-12.10"}));
+}
+
 // The address joins each part's stored text, whatever was bound to it (the
 // text columns keep a number as the text SQLite writes), Null parts left out.
 TEST_F(Informes, Impuestos_DomicilioDeCadaTipoDeValor) {

@@ -3,6 +3,9 @@
 #include "platform/vb/formato.h"
 #include "platform/vb/textos.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace Basico {
 
 QString Numero_SQL(double valor) {
@@ -11,6 +14,18 @@ QString Numero_SQL(double valor) {
 
 QString Numero_SQL(float valor) {
     return vb::CStrPunto(valor);
+}
+
+QString Numero_Con(qint64 numero, QStringView sufijo) {
+    char cifras[24];
+    const char* fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+    const qsizetype n = fin - cifras;
+    QString r(n + sufijo.size(), Qt::Uninitialized);
+    QChar* p = r.data();
+    for (qsizetype i = 0; i < n; ++i)
+        p[i] = QLatin1Char(cifras[i]);
+    std::copy(sufijo.begin(), sufijo.end(), p + n);
+    return r;
 }
 
 QString Fecha_Con_Barras(const QString& fecha) {

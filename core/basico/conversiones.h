@@ -19,6 +19,10 @@ QString Numero_SQL(double valor);
 QString Numero_SQL(float valor);
 template <vb::Entero T> QString Numero_SQL(T valor) { return Numero_SQL(double(valor)); }
 
+// The whole number as QString::number writes it, followed directly by
+// `sufijo` ("125Fact"), made in one piece: lists write one per row.
+QString Numero_Con(qint64 numero, QStringView sufijo = {});
+
 // "yyyymmdd" to "dd/mm/yyyy", by position and without checks ("" gives "//").
 QString Fecha_Con_Barras(const QString& fecha);
 // "hhmm" to "hh:mm", by position.

@@ -56,7 +56,7 @@ void pendientesDe(std::span<const FilaVenc> venc, std::optional<double> cobrado,
     const FilaVenc& primera = venc.front();
     VencimientoPendiente base;
     base.doc = primera.doc;
-    base.numero = numeroConTipo(primera.doc.numero, primera.doc.tipo);
+    base.numero = Basico::Numero_Con(primera.doc.numero, primera.doc.tipo);
     base.fecha = diaTexto(cab.fecha.isValid() ? cab.fecha : hoy);
     base.nombre = cab.nombre;
     double cubierto = 0;
@@ -122,7 +122,7 @@ bool documentosSinVencimientos(db::Base& base, int ano, const QString& tipo, boo
                 dias = diaTextos(f);
                 diaAnterior = f;
             }
-            d.numero = numeroConTipo(d.doc.numero, sufijo);
+            d.numero = Basico::Numero_Con(d.doc.numero, sufijo);
             d.fecha = dias.listado;
             d.fechaInt = dias.orden;
             d.nombre = c.texto(3);

@@ -9,8 +9,6 @@
 
 #include <QHashFunctions>
 #include <QSet>
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace deudas {
@@ -35,18 +33,6 @@ QDate diaDe(const db::Cursor& c, int columna) {
     if (const std::optional<db::DiaGuardado> g = db::diaGuardado(c.utf8(columna)))
         return g->dia;
     return vb::CDateDia(c.texto(columna));
-}
-
-QString numeroConTipo(qint64 numero, QStringView tipo) {
-    char cifras[24];
-    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
-    const qsizetype n = fin - cifras;
-    QString r(n + tipo.size(), Qt::Uninitialized);
-    QChar* p = r.data();
-    for (qsizetype i = 0; i < n; ++i)
-        p[i] = QLatin1Char(cifras[i]);
-    std::copy(tipo.begin(), tipo.end(), p + n);
-    return r;
 }
 
 double centimos(double importe) { return Basico::Redondea_Importe(importe); }

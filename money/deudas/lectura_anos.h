@@ -71,9 +71,6 @@ private:
 // stored form from its bytes, any other through the text.
 QDate diaDe(const db::Cursor& c, int columna);
 
-// "125Fact": the number followed directly by `tipo`, in one piece.
-QString numeroConTipo(qint64 numero, QStringView tipo);
-
 // The header of a document: its name (client or supplier) and its day.
 struct Cabecera {
     QString nombre;

@@ -1,5 +1,6 @@
 #include "money/informes/periodo_informes.h"
 
+#include "core/basico/conversiones.h"
 #include "core/basico/estado.h"
 #include "masters/comun/monedas.h"
 #include "platform/db/valores.h"
@@ -40,7 +41,7 @@ QString textoDe(const db::Cursor& c, int columna) {
         return QString();
     case db::Cursor::Tipo::Entero:
         // The database's own text of a whole number, without asking it.
-        return QString::number(v.entero);
+        return Basico::Numero_Con(v.entero);
     case db::Cursor::Tipo::Texto:
         return v.utf8.data() ? QString::fromUtf8(v.utf8) : QString();
     default:

@@ -4,6 +4,7 @@
 
 #include "tests/money/caja_prueba.h"
 
+#include "core/basico/conversiones.h"
 #include "core/basico/impuestos.h"
 #include "money/deudas/calendario_cobros.h"
 #include "money/deudas/deudas.h"
@@ -293,7 +294,7 @@ TEST_F(DeudasPrueba, CalendarioCompletaLasFechas) {
 
 // The reads that spare a text per row give what the text gives: the day of
 // a cell as vb::CDateDia reads the cell's text, a repeated code as the
-// cell's text (Null apart from empty, past the codes kept too), and the
+// cell's text (Null apart from empty, past the codes kept too), and a
 // number with its kind as the two joined.
 TEST_F(DeudasPrueba, LecturasDeCeldaComoSuTexto) {
     db::Base b = deAno(2026);
@@ -317,7 +318,7 @@ TEST_F(DeudasPrueba, LecturasDeCeldaComoSuTexto) {
     for (qint64 n : {qint64(0), qint64(-5), qint64(125), std::numeric_limits<qint64>::max(),
                      std::numeric_limits<qint64>::min()})
         for (const QString& tipo : {QStringLiteral("Fact"), QString(), QStringLiteral("ACompra"), QStringLiteral("Añ")})
-            EXPECT_EQ(deudas::numeroConTipo(n, tipo), QString::number(n) + tipo);
+            EXPECT_EQ(Basico::Numero_Con(n, tipo), QString::number(n) + tipo);
 }
 
 }  // namespace

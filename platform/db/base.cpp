@@ -57,7 +57,43 @@ QString fraseDeCodigo(int codigo) {
     }
 }
 
+// Text of up to this many UTF-16 units that is all ASCII is bound from a
+// narrow copy on the stack: the usual code, name or price text of a bulk
+// write needs no encoding of its own nor a heap copy before SQLite's.
+constexpr qsizetype kTextoCorto = 256;
+
+bool enlazaAsciiCorto(sqlite3_stmt* s, int i, const QString& t, bool* enlazado) {
+    const qsizetype n = t.size();
+    if (n > kTextoCorto)
+        return false;
+    char corto[kTextoCorto];
+    const QChar* u = t.constData();
+    char16_t todos = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        todos |= u[k].unicode();
+        corto[k] = char(u[k].unicode());
+    }
+    if (todos >= 0x80)
+        return false;
+    // Empty text stays text: a null pointer would bind Null.
+    *enlazado = sqlite3_bind_text64(s, i, n ? corto : "", sqlite3_uint64(n), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return true;
+}
+
 bool enlaza(sqlite3_stmt* s, int i, const QVariant& original) {
+    // The kinds a bulk write binds most, straight from the value.
+    switch (original.typeId()) {
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(original.constData())) == SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(s, i, *static_cast<const double*>(original.constData())) == SQLITE_OK;
+    case QMetaType::QString:
+        if (bool enlazado = false; enlazaAsciiCorto(s, i, *static_cast<const QString*>(original.constData()), &enlazado))
+            return enlazado;
+        break;
+    default:
+        break;
+    }
     const QVariant v = valorParaBase(original);
     int rc = SQLITE_OK;
     if (!v.isValid()) {

@@ -172,6 +172,33 @@ TEST_F(DbSentencias, ValoresEnlazados_VuelvenComoSeGuardan) {
     EXPECT_TRUE(base.existeTabla(QStringLiteral("t")));
 }
 
+// Every text is stored as its UTF-8, whatever its length or letters: short
+// ASCII (bound from a narrow copy) and the rest (encoded) alike.
+TEST_F(DbSentencias, TextosEnlazados_SeGuardanComoSuUtf8) {
+    const QString largo = QString(256, u'x');
+    const QList<QString> textos = {QString(),
+                                   QStringLiteral(""),
+                                   QStringLiteral("A-001"),
+                                   QString(QStringLiteral("a\u0000b")),
+                                   QStringLiteral("\t\u007f~"),
+                                   largo,
+                                   largo + u'y',
+                                   largo.left(200) + QStringLiteral("é"),
+                                   QStringLiteral("Peña"),
+                                   QStringLiteral("\u0080"),
+                                   QStringLiteral("€ 12,50"),
+                                   QString::fromUtf8("grifo \xF0\x9F\x9A\xBF")};
+    for (const QString& t : textos) {
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("DELETE FROM t")));
+        ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t (Nombre) VALUES (?)"), {t}));
+        const db::Fila f =
+            base.consulta(QStringLiteral("SELECT typeof(Nombre) AS Tipo, hex(Nombre) AS Hex, Nombre FROM t")).first();
+        EXPECT_EQ(f.texto(QStringLiteral("Tipo")), QStringLiteral("text")) << t.toStdString();
+        EXPECT_EQ(f.texto(QStringLiteral("Hex")), QString::fromLatin1(t.toUtf8().toHex().toUpper())) << t.toStdString();
+        EXPECT_EQ(f.texto(QStringLiteral("Nombre")), t.isNull() ? QString() : t) << t.toStdString();
+    }
+}
+
 TEST_F(DbSentencias, FechasGuardadas_SeLeenYSeOrdenanComoFechas) {
     for (const QDate& d : {QDate(2026, 11, 2), QDate(2025, 1, 30), QDate(2026, 2, 1)})
         ASSERT_TRUE(base.ejecuta(QStringLiteral("INSERT INTO t (Valor) VALUES (?)"), {d}));

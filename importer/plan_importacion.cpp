@@ -258,23 +258,26 @@ void Plan_Importacion::completaComoLaFicha(const QList<ColumnaDestino>& columnas
     }
 }
 
-const QString& Plan_Importacion::sqlAlta(int filas) {
-    auto it = m_altas.find(filas);
-    if (it == m_altas.end()) {
-        const QStringList valores(filas, m_marcasAlta);
-        it = m_altas.insert(filas, QStringLiteral("INSERT INTO ") + m_t + QStringLiteral(" (") + m_columnasAlta +
-                                       QStringLiteral(") VALUES ") + valores.join(u','));
-    }
-    return *it;
-}
-
 namespace {
 
 // The staging table's name, in the connection's TEMP schema only (named
 // with it wherever it is used, so it hides no table of the file).
 const QString kEspera = QStringLiteral("temp.\"importacion_altas_en_espera\"");
 
+// `insercion` followed by `filas` rows of `marcas`, made once per row count.
+const QString& variasFilas(QHash<int, QString>& hechas, int filas, const QString& insercion, const QString& marcas) {
+    auto it = hechas.find(filas);
+    if (it == hechas.end())
+        it = hechas.insert(filas, insercion + QStringLiteral(" VALUES ") + QStringList(filas, marcas).join(u','));
+    return *it;
+}
+
 }  // namespace
+
+const QString& Plan_Importacion::sqlAlta(int filas) {
+    return variasFilas(m_altas, filas,
+                       QStringLiteral("INSERT INTO ") + m_t + QStringLiteral(" (") + m_columnasAlta + u')', m_marcasAlta);
+}
 
 QString Plan_Importacion::sqlCreaEspera() const {
     QStringList columnas;
@@ -285,13 +288,7 @@ QString Plan_Importacion::sqlCreaEspera() const {
 }
 
 const QString& Plan_Importacion::sqlEspera(int filas) {
-    auto it = m_esperas.find(filas);
-    if (it == m_esperas.end()) {
-        const QStringList valores(filas, m_marcasAlta);
-        it = m_esperas.insert(filas, QStringLiteral("INSERT INTO ") + kEspera + QStringLiteral(" VALUES ") +
-                                         valores.join(u','));
-    }
-    return *it;
+    return variasFilas(m_esperas, filas, QStringLiteral("INSERT INTO ") + kEspera, m_marcasAlta);
 }
 
 QString Plan_Importacion::sqlVuelcaEspera() const {

@@ -27,6 +27,9 @@ struct Registro {
 double mediana(std::vector<double> tiempos);
 // The median of several runs of `trabajo`, in milliseconds.
 double medianaMs(int veces, const std::function<void()>& trabajo);
+// The median of several measures that time themselves (a baseline run in
+// another process); -1 when any of them failed (gave less than 0).
+double medianaDe(int veces, const std::function<double()>& medida);
 // Prints "NAME: MEDIAN_MS ms".
 void informa(const QString& nombre, double ms);
 // A memory figure of this process (/proc/self/status: "VmRSS" resident,

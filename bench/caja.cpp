@@ -6,7 +6,7 @@
 // and gives the amount; the cold opening balance (no cached row) and the
 // day sum also give their statements with the values written in, and
 // "sqlite3_frio" runs those same statements in the sqlite3 shell on the
-// same files, the baseline of the same run.
+// same files, the baseline of the same run (the median of as many runs).
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -151,7 +151,8 @@ int caja(const QStringList& args) {
         }
         std::printf("saldo_inicial_frio %s: %.1f ms, %s | %s\n", qPrintable(banco), bench::mediana(tiempos),
                     qPrintable(Basico::Formato_Importe(importe)), qPrintable(sentencias.join(QStringLiteral("; "))));
-        std::printf("sqlite3_frio %s: %.1f ms\n", qPrintable(banco), shell(sentencias));
+        std::printf("sqlite3_frio %s: %.1f ms\n", qPrintable(banco),
+                    bench::medianaDe(std::max(1, veces / 2), [&] { return shell(sentencias); }));
         const double cache = bench::medianaMs(veces * 2, [&] {
             saldos::Calculo c;
             importe = c.Saldo_Inicial(hoy, banco);

@@ -6,7 +6,7 @@
 // median time, the counts and the totals, and the statements with their
 // values written in under the year file they ran on; "sqlite3_..." runs
 // those same statements in the sqlite3 shell on the same files, the
-// baseline of the same run.
+// baseline of the same run: the median of as many runs as the line's own.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -80,7 +80,7 @@ qlonglong informaDeudas(const QString& nombre, int veces,
                 qPrintable(Basico::Formato_Importe(d.total)), qPrintable(escribe(traza)));
     if (!d.resultado.ok)
         std::fprintf(stderr, "%s: %s\n", qPrintable(nombre), qPrintable(d.resultado.completo()));
-    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), shell(traza));
+    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), bench::medianaDe(veces, [&] { return shell(traza); }));
     return qlonglong(d.vencimientos.size() + d.documentos.size());
 }
 

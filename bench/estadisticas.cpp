@@ -4,10 +4,11 @@
 // with labour lines and technicians, invoices of series "B". Nothing is
 // written into DIR. Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
 // then "sqlite3 NAME" runs the printed statements in the sqlite3 shell, one
-// process per year file, as the baseline. A statement that reaches
-// Ventas.mdb as "v" gets it attached there too, and the shell, which lacks
-// our es_clave(), folds the codes with its lower(): the same work on the
-// generated codes and names, which are ASCII.
+// process per year file, as the baseline (the median of five runs, as the
+// line's own). A statement that reaches Ventas.mdb as "v" gets it attached
+// there too, and the shell, which lacks our es_clave(), folds the codes with
+// its lower(): the same work on the generated codes and names, which are
+// ASCII.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -109,7 +110,7 @@ void linea(const QString& nombre, double ms, qsizetype filas, const QString& tot
 }
 
 void base(const QString& nombre, const Periodo& p, const QStringList& sql) {
-    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), shellEst(p, sql));
+    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), bench::medianaDe(5, [&] { return shellEst(p, sql); }));
 }
 
 Periodo delAno(int ano) { return {QDate(ano, 1, 1), QDate(ano, 12, 31)}; }
@@ -213,8 +214,11 @@ int ejecutaRentabilidad(const QStringList& args) {
     const QString clientes = estadisticas::sqlClientesVolumen(fv.orden);
     linea(QStringLiteral("volumen_clientes_ano"), ms, v.filas.size(), QStringLiteral("total %1").arg(v.textoTotal()),
           sql + QStringList{clientes});
-    std::printf("sqlite3 volumen_clientes_ano: %.1f ms\n",
-                shellEst(p, sql) + shellEn(QStringLiteral("Ventas.mdb"), {clientes}));
+    std::printf("sqlite3 volumen_clientes_ano: %.1f ms\n", bench::medianaDe(5, [&] {
+                    const double anos = shellEst(p, sql);
+                    const double maestro = shellEn(QStringLiteral("Ventas.mdb"), {clientes});
+                    return anos < 0 || maestro < 0 ? -1 : anos + maestro;
+                }));
     const struct {
         const char* nombre;
         estadisticas::Parte parte;

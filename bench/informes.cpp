@@ -4,7 +4,7 @@
 // told) and all years, each into its grids. Each line: NAME: MEDIAN_MS ms,
 // ROWS rows, the labels' totals | SQL; then "sqlite3 NAME" runs the printed
 // statements in the sqlite3 shell, one process per file read, as the
-// baseline.
+// baseline: the median of as many runs as the line's own.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -119,7 +119,7 @@ qsizetype beneficiosBench(const QString& nombre, const Periodo& p) {
     const QStringList sql{literales(informes::sqlBeneficios(false), v), literales(informes::sqlBeneficios(true), v)};
     return lineaInforme(nombre, ms, b.ventas.size() + b.compras.size() - 2,
                  QStringLiteral("ventas %1, compras %2, beneficio %3").arg(b.baseVentas, b.baseCompras, b.beneficio),
-                 sql, shellInformes(p, sql));
+                 sql, bench::medianaDe(5, [&] { return shellInformes(p, sql); }));
 }
 
 qsizetype impuestosBench(const QString& nombre, const Periodo& p) {
@@ -143,7 +143,7 @@ qsizetype impuestosBench(const QString& nombre, const Periodo& p) {
     };
     return lineaInforme(nombre, ms, r.facturas.filas.size() + r.compras.filas.size() - 2,
                  QStringLiteral("facturas %1, compras %2").arg(sumas(r.facturas), sumas(r.compras)), sql,
-                 shellInformes(p, sql));
+                 bench::medianaDe(5, [&] { return shellInformes(p, sql); }));
 }
 
 qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
@@ -165,7 +165,8 @@ qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
     for (const informes::Fila& x : t.filas)
         total += x.value(2).toDouble();
     return lineaInforme(nombre, ms, t.filas.size(), QStringLiteral("total %1").arg(total, 0, 'f', 2),
-                 QStringList(sql) << clientes, shellInformes(p, sql, clientes));
+                 QStringList(sql) << clientes,
+                        bench::medianaDe(5, [&] { return shellInformes(p, sql, clientes); }));
 }
 
 int ejecutaBeneficios(const QStringList& args) {

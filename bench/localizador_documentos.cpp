@@ -122,10 +122,7 @@ int localizaDocumentosBench(const QStringList& args) {
         std::printf("%s: %.1f ms, %d rows, TOTAL %s, BASE %s, IMPUESTOS %s | %s\n", k.nombre, ms, int(r.filas.size()),
                     qPrintable(r.textoTotal), qPrintable(r.textoBase), qPrintable(r.textoImpuestos),
                     qPrintable(s.conLiterales()));
-        std::vector<double> shellMs;
-        for (int i = 0; i < veces; ++i)
-            shellMs.push_back(shell(k.filtro));
-        std::printf("sqlite3 %s: %.1f ms\n", k.nombre, bench::mediana(shellMs));
+        std::printf("sqlite3 %s: %.1f ms\n", k.nombre, bench::medianaDe(veces, [&] { return shell(k.filtro); }));
         if (QLatin1String(k.nombre) == QLatin1String("numero") && !r.filas.isEmpty()) {
             abrir = r.filas.first().numero;
             anoAbrir = r.filas.first().ano;

@@ -44,6 +44,17 @@ double medianaMs(int veces, const std::function<void()>& trabajo) {
     return mediana(std::move(tiempos));
 }
 
+double medianaDe(int veces, const std::function<double()>& medida) {
+    std::vector<double> tiempos;
+    for (int i = 0; i < std::max(1, veces); ++i) {
+        const double ms = medida();
+        if (ms < 0)
+            return -1;
+        tiempos.push_back(ms);
+    }
+    return mediana(std::move(tiempos));
+}
+
 void informa(const QString& nombre, double ms) {
     std::printf("%s: %.1f ms\n", qPrintable(nombre), ms);
     std::fflush(stdout);

@@ -30,6 +30,14 @@ double medianaMs(int veces, const std::function<void()>& trabajo);
 // The median of several measures that time themselves (a baseline run in
 // another process); -1 when any of them failed (gave less than 0).
 double medianaDe(int veces, const std::function<double()>& medida);
+// `veces` runs of `trabajo` and of its baseline `base` (a measure that times
+// itself, as for medianaDe), one of each in turn, so that a slow spell of a
+// shared machine falls on both sides alike: each side's median in ms.
+struct Alternadas {
+    double programa = 0;
+    double base = 0;  // -1 when one of its runs failed
+};
+Alternadas alternadas(int veces, const std::function<void()>& trabajo, const std::function<double()>& base);
 // Prints "NAME: MEDIAN_MS ms".
 void informa(const QString& nombre, double ms);
 // A memory figure of this process (/proc/self/status: "VmRSS" resident,

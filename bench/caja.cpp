@@ -6,7 +6,7 @@
 // and gives the amount; the cold opening balance (no cached row) and the
 // day sum also give their statements with the values written in, and
 // "sqlite3_frio" runs those same statements in the sqlite3 shell on the
-// same files, the baseline of the same run (the median of as many runs).
+// same files, the baseline of the same run (a run after each cold one).
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -136,7 +136,9 @@ int caja(const QStringList& args) {
     for (const QString& banco : kBancos) {
         double importe = 0;
         QStringList sentencias;
-        std::vector<double> tiempos;
+        std::vector<double> tiempos, bases;
+        bool falloBase = false;
+        // Each cold run, then the shell on its statements.
         for (int i = 0; i < std::max(1, veces / 2); ++i) {
             olvida(banco);
             QElapsedTimer t;
@@ -148,11 +150,12 @@ int caja(const QStringList& args) {
                 return error(r.completo());
             tiempos.push_back(double(t.nsecsElapsed()) / 1e6);
             sentencias = c.sentencias();
+            bases.push_back(shell(sentencias));
+            falloBase = falloBase || bases.back() < 0;
         }
         std::printf("saldo_inicial_frio %s: %.1f ms, %s | %s\n", qPrintable(banco), bench::mediana(tiempos),
                     qPrintable(Basico::Formato_Importe(importe)), qPrintable(sentencias.join(QStringLiteral("; "))));
-        std::printf("sqlite3_frio %s: %.1f ms\n", qPrintable(banco),
-                    bench::medianaDe(std::max(1, veces / 2), [&] { return shell(sentencias); }));
+        std::printf("sqlite3_frio %s: %.1f ms\n", qPrintable(banco), falloBase ? -1.0 : bench::mediana(bases));
         const double cache = bench::medianaMs(veces * 2, [&] {
             saldos::Calculo c;
             importe = c.Saldo_Inicial(hoy, banco);

@@ -6,7 +6,7 @@
 // median time, the counts and the totals, and the statements with their
 // values written in under the year file they ran on; "sqlite3_..." runs
 // those same statements in the sqlite3 shell on the same files, the
-// baseline of the same run: the median of as many runs as the line's own.
+// baseline of the same run, each of its runs after one of the line's own.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -65,22 +65,26 @@ double shell(const deudas::Traza& t) {
 }
 
 // One figure: the median of `veces` runs, its counts and totals, its
-// statements, and the shell on them.
+// statements, and the shell on them, a run of each in turn.
 // Answers the rows it read.
 qlonglong informaDeudas(const QString& nombre, int veces,
                         const std::function<deudas::Deudas(deudas::Traza*)>& calcula) {
     deudas::Deudas d;
     deudas::Traza traza;
-    const double ms = bench::medianaMs(veces, [&] {
-        traza.clear();
-        d = calcula(&traza);
-    });
-    std::printf("%s: %.1f ms, %lld vencimientos, %lld documentos, %s | %s\n", qPrintable(nombre), ms,
+    // Each shell run takes the statements of the run just before it.
+    const bench::Alternadas t = bench::alternadas(
+        veces,
+        [&] {
+            traza.clear();
+            d = calcula(&traza);
+        },
+        [&] { return shell(traza); });
+    std::printf("%s: %.1f ms, %lld vencimientos, %lld documentos, %s | %s\n", qPrintable(nombre), t.programa,
                 qlonglong(d.vencimientos.size()), qlonglong(d.documentos.size()),
                 qPrintable(Basico::Formato_Importe(d.total)), qPrintable(escribe(traza)));
     if (!d.resultado.ok)
         std::fprintf(stderr, "%s: %s\n", qPrintable(nombre), qPrintable(d.resultado.completo()));
-    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), bench::medianaDe(veces, [&] { return shell(traza); }));
+    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), t.base);
     return qlonglong(d.vencimientos.size() + d.documentos.size());
 }
 

@@ -4,11 +4,11 @@
 // with labour lines and technicians, invoices of series "B". Nothing is
 // written into DIR. Each line: NAME: MEDIAN_MS ms, ROWS rows, totals | SQL;
 // then "sqlite3 NAME" runs the printed statements in the sqlite3 shell, one
-// process per year file, as the baseline (the median of five runs, as the
-// line's own). A statement that reaches Ventas.mdb as "v" gets it attached
-// there too, and the shell, which lacks our es_clave(), folds the codes with
-// its lower(): the same work on the generated codes and names, which are
-// ASCII.
+// process per year file, as the baseline (five runs, each after one of the
+// line's own; their median). A statement that reaches Ventas.mdb as "v"
+// gets it attached there too, and the shell, which lacks our es_clave(),
+// folds the codes with its lower(): the same work on the generated codes and
+// names, which are ASCII.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -109,8 +109,13 @@ void linea(const QString& nombre, double ms, qsizetype filas, const QString& tot
                 qPrintable(totales), qPrintable(sql.join(QStringLiteral("; "))));
 }
 
-void base(const QString& nombre, const Periodo& p, const QStringList& sql) {
-    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), bench::medianaDe(5, [&] { return shellEst(p, sql); }));
+void base(const QString& nombre, double ms) {
+    std::printf("sqlite3 %s: %.1f ms\n", qPrintable(nombre), ms);
+}
+
+// Five runs of `trabajo` and of the shell on `sql` over the period, in turn.
+bench::Alternadas alterna(const Periodo& p, const QStringList& sql, const std::function<void()>& trabajo) {
+    return bench::alternadas(5, trabajo, [&] { return shellEst(p, sql); });
 }
 
 Periodo delAno(int ano) { return {QDate(ano, 1, 1), QDate(ano, 12, 31)}; }
@@ -121,13 +126,14 @@ int anoElegido(const QStringList& args, int* ano) {
 
 void documentosEst(const QString& nombre, const QString& tipo, const Periodo& p) {
     estadisticas::Documentos d;
-    const double ms = bench::medianaMs(5, [&] { d = estadisticas::documentos({tipo, QString(), QString(), p}); });
-    const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
     const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), false);
     const QStringList sql{conLiterales(s.lineas, s.valores), conLiterales(s.obra, s.valores)};
-    linea(nombre, ms, d.acumulados.articulos().size() + d.acumulados.manoObra().size(),
+    const bench::Alternadas ms =
+        alterna(p, sql, [&] { d = estadisticas::documentos({tipo, QString(), QString(), p}); });
+    const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
+    linea(nombre, ms.programa, d.acumulados.articulos().size() + d.acumulados.manoObra().size(),
           QStringLiteral("unidades %1, total %2").arg(t.textoUnidades(), t.textoTotal()), sql);
-    base(nombre, p, sql);
+    base(nombre, ms.base);
 }
 
 void articulosEst(const QString& nombre, const QString& marca, const Periodo& p) {
@@ -135,17 +141,17 @@ void articulosEst(const QString& nombre, const QString& marca, const Periodo& p)
     f.marca = marca;
     f.periodo = p;
     estadisticas::Documentos d;
-    const double ms = bench::medianaMs(5, [&] { d = estadisticas::articulosVendidos(f); });
-    const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
     const estadisticas::Citados citados = estadisticas::articulosCitados(f);
     QStringList sql{conLiterales(citados.sql, citados.valores)};
     for (const QString& tipo : estadisticas::tiposVentas()) {
         const estadisticas::Sentencias s = estadisticas::sentencias(tipo, p, QString(), QString(), true);
         sql << conLiterales(s.lineas, s.valores) << conLiterales(s.obra, s.valores);
     }
-    linea(nombre, ms, d.acumulados.articulos().size(),
+    const bench::Alternadas ms = alterna(p, sql, [&] { d = estadisticas::articulosVendidos(f); });
+    const estadisticas::Totales t = estadisticas::totales(d.acumulados, Basico::Moneda_Trabajo);
+    linea(nombre, ms.programa, d.acumulados.articulos().size(),
           QStringLiteral("unidades %1, total %2").arg(t.textoUnidades(), t.textoTotal()), sql);
-    base(nombre, p, sql);
+    base(nombre, ms.base);
 }
 
 int ejecutaEstadisticas(const QStringList& args) {
@@ -170,23 +176,23 @@ int ejecutaEstadisticas(const QStringList& args) {
     articulosEst(QStringLiteral("articulos_marca_ano"), generador::marcas().value(0), p);
 
     estadisticas::Aparatos a;
-    double ms = bench::medianaMs(5, [&] { a = estadisticas::aparatos({QString(), QString(), p}); });
     QStringList sql{conLiterales(estadisticas::sqlAparatos(false, false), estadisticas::valoresPeriodo(p))};
-    linea(QStringLiteral("aparatos_ano"), ms, a.filas.size(),
+    bench::Alternadas ms = alterna(p, sql, [&] { a = estadisticas::aparatos({QString(), QString(), p}); });
+    linea(QStringLiteral("aparatos_ano"), ms.programa, a.filas.size(),
           QStringLiteral("cantidad %1, base %2").arg(a.textoCantidad(), a.textoTotal()), sql);
-    base(QStringLiteral("aparatos_ano"), p, sql);
+    base(QStringLiteral("aparatos_ano"), ms.base);
     estadisticas::Reparaciones r;
-    ms = bench::medianaMs(5, [&] { r = estadisticas::reparaciones(QString(), p); });
     sql = {conLiterales(estadisticas::sqlReparaciones(false), estadisticas::valoresPeriodo(p))};
-    linea(QStringLiteral("reparaciones_tecnico_ano"), ms, r.filas.size(),
+    ms = alterna(p, sql, [&] { r = estadisticas::reparaciones(QString(), p); });
+    linea(QStringLiteral("reparaciones_tecnico_ano"), ms.programa, r.filas.size(),
           QStringLiteral("cantidad %1, base %2").arg(r.textoCantidad(), r.textoTotal()), sql);
-    base(QStringLiteral("reparaciones_tecnico_ano"), p, sql);
+    base(QStringLiteral("reparaciones_tecnico_ano"), ms.base);
     estadisticas::Horas h;
-    ms = bench::medianaMs(5, [&] { h = estadisticas::horas(QString(), p); });
     sql = {conLiterales(estadisticas::sqlHoras(false), estadisticas::valoresPeriodo(p))};
-    linea(QStringLiteral("horas_ano"), ms, h.filas.size(),
+    ms = alterna(p, sql, [&] { h = estadisticas::horas(QString(), p); });
+    linea(QStringLiteral("horas_ano"), ms.programa, h.filas.size(),
           QStringLiteral("horas %1, base %2").arg(h.textoHoras(), h.textoTotal()), sql);
-    base(QStringLiteral("horas_ano"), p, sql);
+    base(QStringLiteral("horas_ano"), ms.base);
     bench::informaDialogos();
     return 0;
 }
@@ -205,20 +211,20 @@ int ejecutaRentabilidad(const QStringList& args) {
     estadisticas::FiltrosVolumen fv;
     fv.periodo = p;
     estadisticas::Volumen v;
-    double ms = bench::medianaMs(5, [&] { v = estadisticas::volumen(fv); });
     QStringList sql;
     for (const char* tipo : {"Ticket", "Fact", "Alb", "Reps"})
         sql << conLiterales(estadisticas::sqlVolumen(QString::fromLatin1(tipo), false, false),
                             estadisticas::valoresPeriodo(p));
     // The client walk runs on Ventas.mdb, once.
     const QString clientes = estadisticas::sqlClientesVolumen(fv.orden);
-    linea(QStringLiteral("volumen_clientes_ano"), ms, v.filas.size(), QStringLiteral("total %1").arg(v.textoTotal()),
-          sql + QStringList{clientes});
-    std::printf("sqlite3 volumen_clientes_ano: %.1f ms\n", bench::medianaDe(5, [&] {
-                    const double anos = shellEst(p, sql);
-                    const double maestro = shellEn(QStringLiteral("Ventas.mdb"), {clientes});
-                    return anos < 0 || maestro < 0 ? -1 : anos + maestro;
-                }));
+    bench::Alternadas ms = bench::alternadas(5, [&] { v = estadisticas::volumen(fv); }, [&] {
+        const double anos = shellEst(p, sql);
+        const double maestro = shellEn(QStringLiteral("Ventas.mdb"), {clientes});
+        return anos < 0 || maestro < 0 ? -1 : anos + maestro;
+    });
+    linea(QStringLiteral("volumen_clientes_ano"), ms.programa, v.filas.size(),
+          QStringLiteral("total %1").arg(v.textoTotal()), sql + QStringList{clientes});
+    base(QStringLiteral("volumen_clientes_ano"), ms.base);
     const struct {
         const char* nombre;
         estadisticas::Parte parte;
@@ -238,16 +244,16 @@ int ejecutaRentabilidad(const QStringList& args) {
         f.parte = x.parte;
         f.periodo = p;
         estadisticas::Rentabilidad r;
-        ms = bench::medianaMs(5, [&] { r = estadisticas::rentabilidad(f); });
+        ms = alterna(p, sql, [&] { r = estadisticas::rentabilidad(f); });
         double ventas = 0, coste = 0;
         for (const estadisticas::FilaRenta& fila : r.filas) {
             ventas += fila.importe;
             coste += fila.coste;
         }
-        linea(QString::fromLatin1(x.nombre), ms, r.filas.size(),
+        linea(QString::fromLatin1(x.nombre), ms.programa, r.filas.size(),
               QStringLiteral("ventas %1, compras %2").arg(estadisticas::textoRenta(ventas), estadisticas::textoRenta(coste)),
               sql);
-        base(QString::fromLatin1(x.nombre), p, sql);
+        base(QString::fromLatin1(x.nombre), ms.base);
     }
     bench::informaDialogos();
     return 0;

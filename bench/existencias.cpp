@@ -5,7 +5,8 @@
 //     computation alone; "NAME: MEDIAN_MS ms, ROWS rows, unidades U, total V
 //     | SQL", the SQL with its values written in, and "sqlite3" the same
 //     statement in the sqlite3 shell on the same file (the shell's own start
-//     taken off), the baseline of the same run.
+//     taken off), the baseline of the same run: one run of each in turn,
+//     their medians.
 //   ostrevane-bench movimientos DIR: the movements and the price history
 //     (start empty) of one article over the ten years, rows and totals.
 //   ostrevane-bench minimos DIR: the below-minimum list, computed and shown.
@@ -79,7 +80,7 @@ QString conLiterales(QString sql, const db::Parametros& valores) {
 
 // The statement in the sqlite3 shell on Ventas.mdb, its output dropped, less
 // the shell's start (the same run with an empty statement); ms.
-double shell(const QString& sql) {
+double shellUnaVez(const QString& sql) {
     auto corre = [](const QString& guion) {
         QProcess p;
         QElapsedTimer t;
@@ -92,12 +93,9 @@ double shell(const QString& sql) {
         p.waitForFinished(600000);
         return double(t.nsecsElapsed()) / 1e6;
     };
-    std::vector<double> con, sin;
-    for (int i = 0; i < 5; ++i) {
-        con.push_back(corre(QStringLiteral(".output /dev/null\n") + sql + QStringLiteral(";\n")));
-        sin.push_back(corre(QStringLiteral(".output /dev/null\nSELECT 1;\n")));
-    }
-    return bench::mediana(con) - bench::mediana(sin);
+    const double con = corre(QStringLiteral(".output /dev/null\n") + sql + QStringLiteral(";\n"));
+    const double sin = corre(QStringLiteral(".output /dev/null\nSELECT 1;\n"));
+    return con < 0 || sin < 0 ? -1 : con - sin;
 }
 
 int veces(const QStringList& args, int defecto) {
@@ -126,17 +124,22 @@ int inventarioBench(const QStringList& args) {
             frmInv::Muestra(true, o.orden);
             frmInv& w = ui::ventana<frmInv>();
             w.findChild<QComboBox*>(QStringLiteral("cmbConcepto"))->setEditText(concepto);
-            const double ventana = bench::medianaMs(n, [&] { w.Recalcula(); });
-            inventario::Resultado r;
-            const double calculo = bench::medianaMs(n, [&] { r = inventario::calcula(f, o.orden, true); });
-            if (!r.resultado)
-                return error("inventario", r.resultado.completo());
             const inventario::Consulta c = inventario::consulta(f, o.orden, Basico::Moneda_Trabajo);
             const QString sql = conLiterales(c.sql, c.valores);
-            std::printf("%s: %.1f ms, %lld rows, unidades %s, total %s | %s\n", qPrintable(nombre), ventana,
-                        qlonglong(r.filas.size()), qPrintable(r.textoUnidades()), qPrintable(r.textoTotal()),
-                        qPrintable(sql));
-            std::printf("  calculo: %.1f ms, sqlite3: %.1f ms\n", calculo, shell(sql));
+            inventario::Resultado r;
+            // The window, the computation and the shell, a run of each in turn.
+            std::vector<double> ventanas, calculos;
+            const double base = bench::medianaDe(n, [&] {
+                ventanas.push_back(bench::medianaMs(1, [&] { w.Recalcula(); }));
+                calculos.push_back(bench::medianaMs(1, [&] { r = inventario::calcula(f, o.orden, true); }));
+                return shellUnaVez(sql);
+            });
+            if (!r.resultado)
+                return error("inventario", r.resultado.completo());
+            std::printf("%s: %.1f ms, %lld rows, unidades %s, total %s | %s\n", qPrintable(nombre),
+                        bench::mediana(ventanas), qlonglong(r.filas.size()), qPrintable(r.textoUnidades()),
+                        qPrintable(r.textoTotal()), qPrintable(sql));
+            std::printf("  calculo: %.1f ms, sqlite3: %.1f ms\n", bench::mediana(calculos), base);
             std::fflush(stdout);
         }
     }

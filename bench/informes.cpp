@@ -4,7 +4,7 @@
 // told) and all years, each into its grids. Each line: NAME: MEDIAN_MS ms,
 // ROWS rows, the labels' totals | SQL; then "sqlite3 NAME" runs the printed
 // statements in the sqlite3 shell, one process per file read, as the
-// baseline: the median of as many runs as the line's own.
+// baseline, each of its five runs after one of the line's own.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -108,18 +108,21 @@ void rejillaDe(Rejilla& g, int columnas) {
 qsizetype beneficiosBench(const QString& nombre, const Periodo& p) {
     informes::Beneficios b;
     Rejilla g1, g2;
-    const double ms = bench::medianaMs(5, [&] {
-        b = informes::beneficios(p);
-        rejillaDe(g1, 4);
-        rejillaDe(g2, 4);
-        marco::rellena(g1, b.ventas);
-        marco::rellena(g2, b.compras);
-    });
     const db::Parametros v = informes::valoresPeriodo(p);
     const QStringList sql{literales(informes::sqlBeneficios(false), v), literales(informes::sqlBeneficios(true), v)};
-    return lineaInforme(nombre, ms, b.ventas.size() + b.compras.size() - 2,
+    const bench::Alternadas t = bench::alternadas(
+        5,
+        [&] {
+            b = informes::beneficios(p);
+            rejillaDe(g1, 4);
+            rejillaDe(g2, 4);
+            marco::rellena(g1, b.ventas);
+            marco::rellena(g2, b.compras);
+        },
+        [&] { return shellInformes(p, sql); });
+    return lineaInforme(nombre, t.programa, b.ventas.size() + b.compras.size() - 2,
                  QStringLiteral("ventas %1, compras %2, beneficio %3").arg(b.baseVentas, b.baseCompras, b.beneficio),
-                 sql, bench::medianaDe(5, [&] { return shellInformes(p, sql); }));
+                 sql, t.base);
 }
 
 qsizetype impuestosBench(const QString& nombre, const Periodo& p) {
@@ -129,21 +132,23 @@ qsizetype impuestosBench(const QString& nombre, const Periodo& p) {
     f.periodo = p;
     informes::Impuestos r;
     Rejilla g1, g2;
-    const double ms = bench::medianaMs(5, [&] {
-        r = informes::impuestos(f);
-        rejillaDe(g1, 9);
-        rejillaDe(g2, 9);
-        marco::rellena(g1, r.facturas.filas);
-        marco::rellena(g2, r.compras.filas);
-    });
     const QStringList sql{literales(informes::sqlImpuestos(false, false), informes::valoresImpuestos(f, false)),
                           literales(informes::sqlImpuestos(true, false), informes::valoresImpuestos(f, true))};
+    const bench::Alternadas t = bench::alternadas(
+        5,
+        [&] {
+            r = informes::impuestos(f);
+            rejillaDe(g1, 9);
+            rejillaDe(g2, 9);
+            marco::rellena(g1, r.facturas.filas);
+            marco::rellena(g2, r.compras.filas);
+        },
+        [&] { return shellInformes(p, sql); });
     const auto sumas = [](const informes::LadoImpuestos& x) {
         return QStringLiteral("%1/%2/%3/%4").arg(x.base, x.impuesto1, x.impuesto2, x.total);
     };
-    return lineaInforme(nombre, ms, r.facturas.filas.size() + r.compras.filas.size() - 2,
-                 QStringLiteral("facturas %1, compras %2").arg(sumas(r.facturas), sumas(r.compras)), sql,
-                 bench::medianaDe(5, [&] { return shellInformes(p, sql); }));
+    return lineaInforme(nombre, t.programa, r.facturas.filas.size() + r.compras.filas.size() - 2,
+                 QStringLiteral("facturas %1, compras %2").arg(sumas(r.facturas), sumas(r.compras)), sql, t.base);
 }
 
 qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
@@ -152,21 +157,23 @@ qsizetype tercerosBench(const QString& nombre, const Periodo& p) {
     f.periodo = p;
     informes::Terceros t;
     Rejilla g;
-    const double ms = bench::medianaMs(5, [&] {
-        t = informes::terceros(f);
-        rejillaDe(g, 3);
-        marco::rellena(g, t.filas);
-    });
     const bool entero = informes::anoCompleto(p);
     const QStringList sql{
         literales(informes::sqlTerceros(false, entero), entero ? db::Parametros{} : informes::valoresPeriodo(p))};
     const QString clientes = informes::sqlPartesTerceros(false);
+    const bench::Alternadas tiempos = bench::alternadas(
+        5,
+        [&] {
+            t = informes::terceros(f);
+            rejillaDe(g, 3);
+            marco::rellena(g, t.filas);
+        },
+        [&] { return shellInformes(p, sql, clientes); });
     double total = 0;
     for (const informes::Fila& x : t.filas)
         total += x.value(2).toDouble();
-    return lineaInforme(nombre, ms, t.filas.size(), QStringLiteral("total %1").arg(total, 0, 'f', 2),
-                 QStringList(sql) << clientes,
-                        bench::medianaDe(5, [&] { return shellInformes(p, sql, clientes); }));
+    return lineaInforme(nombre, tiempos.programa, t.filas.size(), QStringLiteral("total %1").arg(total, 0, 'f', 2),
+                 QStringList(sql) << clientes, tiempos.base);
 }
 
 int ejecutaBeneficios(const QStringList& args) {

@@ -7,7 +7,7 @@
 // written in); then `abre`, one found invoice loaded into a value. Each
 // search is run again in the sqlite3 shell on the same year files (one
 // process, each file opened and the statement run), the baseline of the
-// same run.
+// same run: a run of each in turn, their medians.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -106,23 +106,27 @@ int localizaDocumentosBench(const QStringList& args) {
     int anoAbrir = 0;
     for (const Caso& k : casos) {
         localizaDocumentos::Resultado r;
-        const double ms = bench::medianaMs(veces, [&] {
-            r = localizaDocumentos::busca(k.filtro);
-            Rejilla g;
-            g.setRows(2);
-            g.setCols(10);
-            g.setFixedRows(1);
-            g.setFixedCols(1);
-            frmLoc::Llena_Rejilla(g, r);
-        });
+        const bench::Alternadas t = bench::alternadas(
+            veces,
+            [&] {
+                r = localizaDocumentos::busca(k.filtro);
+                Rejilla g;
+                g.setRows(2);
+                g.setCols(10);
+                g.setFixedRows(1);
+                g.setFixedCols(1);
+                frmLoc::Llena_Rejilla(g, r);
+            },
+            [&] { return shell(k.filtro); });
         if (!r.resultado)
             return error(r.resultado.completo());
         localizador::Sentencia s;
         (void)localizaDocumentos::sentencia(k.filtro, &s);
-        std::printf("%s: %.1f ms, %d rows, TOTAL %s, BASE %s, IMPUESTOS %s | %s\n", k.nombre, ms, int(r.filas.size()),
+        std::printf("%s: %.1f ms, %d rows, TOTAL %s, BASE %s, IMPUESTOS %s | %s\n", k.nombre, t.programa,
+                    int(r.filas.size()),
                     qPrintable(r.textoTotal), qPrintable(r.textoBase), qPrintable(r.textoImpuestos),
                     qPrintable(s.conLiterales()));
-        std::printf("sqlite3 %s: %.1f ms\n", k.nombre, bench::medianaDe(veces, [&] { return shell(k.filtro); }));
+        std::printf("sqlite3 %s: %.1f ms\n", k.nombre, t.base);
         if (QLatin1String(k.nombre) == QLatin1String("numero") && !r.filas.isEmpty()) {
             abrir = r.filas.first().numero;
             anoAbrir = r.filas.first().ano;

@@ -55,6 +55,21 @@ double medianaDe(int veces, const std::function<double()>& medida) {
     return mediana(std::move(tiempos));
 }
 
+Alternadas alternadas(int veces, const std::function<void()>& trabajo, const std::function<double()>& base) {
+    std::vector<double> programa, bases;
+    bool fallo = false;
+    for (int i = 0; i < std::max(1, veces); ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        trabajo();
+        programa.push_back(double(reloj.nsecsElapsed()) / 1e6);
+        const double ms = base();
+        fallo = fallo || ms < 0;
+        bases.push_back(ms);
+    }
+    return {mediana(std::move(programa)), fallo ? -1 : mediana(std::move(bases))};
+}
+
 void informa(const QString& nombre, double ms) {
     std::printf("%s: %.1f ms\n", qPrintable(nombre), ms);
     std::fflush(stdout);

@@ -27,12 +27,13 @@ struct Registro {
 double mediana(std::vector<double> tiempos);
 // The median of several runs of `trabajo`, in milliseconds.
 double medianaMs(int veces, const std::function<void()>& trabajo);
-// The median of several measures that time themselves (a baseline run in
-// another process); -1 when any of them failed (gave less than 0).
-double medianaDe(int veces, const std::function<double()>& medida);
+// The median of a baseline's runs, each timed by itself; -1 when one of
+// them failed (gave less than 0).
+double medianaBase(std::vector<double> tiempos);
 // `veces` runs of `trabajo` and of its baseline `base` (a measure that times
-// itself, as for medianaDe), one of each in turn, so that a slow spell of a
-// shared machine falls on both sides alike: each side's median in ms.
+// itself, a run in another process; less than 0 when it failed), one of
+// each in turn, so that a slow spell of a shared machine falls on both sides
+// alike: each side's median in ms.
 struct Alternadas {
     double programa = 0;
     double base = 0;  // -1 when one of its runs failed

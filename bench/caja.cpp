@@ -137,7 +137,6 @@ int caja(const QStringList& args) {
         double importe = 0;
         QStringList sentencias;
         std::vector<double> tiempos, bases;
-        bool falloBase = false;
         // Each cold run, then the shell on its statements.
         for (int i = 0; i < std::max(1, veces / 2); ++i) {
             olvida(banco);
@@ -151,11 +150,10 @@ int caja(const QStringList& args) {
             tiempos.push_back(double(t.nsecsElapsed()) / 1e6);
             sentencias = c.sentencias();
             bases.push_back(shell(sentencias));
-            falloBase = falloBase || bases.back() < 0;
         }
         std::printf("saldo_inicial_frio %s: %.1f ms, %s | %s\n", qPrintable(banco), bench::mediana(tiempos),
                     qPrintable(Basico::Formato_Importe(importe)), qPrintable(sentencias.join(QStringLiteral("; "))));
-        std::printf("sqlite3_frio %s: %.1f ms\n", qPrintable(banco), falloBase ? -1.0 : bench::mediana(bases));
+        std::printf("sqlite3_frio %s: %.1f ms\n", qPrintable(banco), bench::medianaBase(std::move(bases)));
         const double cache = bench::medianaMs(veces * 2, [&] {
             saldos::Calculo c;
             importe = c.Saldo_Inicial(hoy, banco);

@@ -128,12 +128,13 @@ int inventarioBench(const QStringList& args) {
             const QString sql = conLiterales(c.sql, c.valores);
             inventario::Resultado r;
             // The window, the computation and the shell, a run of each in turn.
-            std::vector<double> ventanas, calculos;
-            const double base = bench::medianaDe(n, [&] {
+            std::vector<double> ventanas, calculos, bases;
+            for (int i = 0; i < std::max(1, n); ++i) {
                 ventanas.push_back(bench::medianaMs(1, [&] { w.Recalcula(); }));
                 calculos.push_back(bench::medianaMs(1, [&] { r = inventario::calcula(f, o.orden, true); }));
-                return shellUnaVez(sql);
-            });
+                bases.push_back(shellUnaVez(sql));
+            }
+            const double base = bench::medianaBase(std::move(bases));
             if (!r.resultado)
                 return error("inventario", r.resultado.completo());
             std::printf("%s: %.1f ms, %lld rows, unidades %s, total %s | %s\n", qPrintable(nombre),

@@ -44,30 +44,22 @@ double medianaMs(int veces, const std::function<void()>& trabajo) {
     return mediana(std::move(tiempos));
 }
 
-double medianaDe(int veces, const std::function<double()>& medida) {
-    std::vector<double> tiempos;
-    for (int i = 0; i < std::max(1, veces); ++i) {
-        const double ms = medida();
-        if (ms < 0)
-            return -1;
-        tiempos.push_back(ms);
-    }
+double medianaBase(std::vector<double> tiempos) {
+    if (std::any_of(tiempos.begin(), tiempos.end(), [](double ms) { return ms < 0; }))
+        return -1;
     return mediana(std::move(tiempos));
 }
 
 Alternadas alternadas(int veces, const std::function<void()>& trabajo, const std::function<double()>& base) {
     std::vector<double> programa, bases;
-    bool fallo = false;
     for (int i = 0; i < std::max(1, veces); ++i) {
         QElapsedTimer reloj;
         reloj.start();
         trabajo();
         programa.push_back(double(reloj.nsecsElapsed()) / 1e6);
-        const double ms = base();
-        fallo = fallo || ms < 0;
-        bases.push_back(ms);
+        bases.push_back(base());
     }
-    return {mediana(std::move(programa)), fallo ? -1 : mediana(std::move(bases))};
+    return {mediana(std::move(programa)), medianaBase(std::move(bases))};
 }
 
 void informa(const QString& nombre, double ms) {

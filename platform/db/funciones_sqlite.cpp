@@ -86,6 +86,18 @@ void borraPatron(void* p) {
 // once per row of a search: the pattern is compiled once per statement and
 // the row's text is matched on its UTF-8 bytes.
 void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    // SQLite keeps a compiled pattern only while its argument holds the
+    // same value (a literal or a bound parameter of one run), as its own
+    // regexp() relies on; the escape's slot holds the same pattern then.
+    // The next rows of the search need not read and check them again.
+    if (const auto* hecho = static_cast<const PatronLike*>(sqlite3_get_auxdata(ctx, 0));
+        hecho && (argc == 2 || sqlite3_get_auxdata(ctx, 2) == hecho)) {
+        if (sqlite3_value_type(argv[1]) == SQLITE_NULL)
+            return;  // Null
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+        sqlite3_result_int(ctx, hecho->coincideUtf8(texto, sqlite3_value_bytes(argv[1])) ? 1 : 0);
+        return;
+    }
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return;  // Null
     const auto* patron = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -116,6 +128,8 @@ void funcionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_set_auxdata(ctx, 0, compilado, borraPatron);
         // SQLite may drop it at once (pattern not constant); fetch it back.
         compilado = static_cast<PatronLike*>(sqlite3_get_auxdata(ctx, 0));
+        if (compilado && argc == 3)
+            sqlite3_set_auxdata(ctx, 2, compilado, nullptr);  // owned by the pattern's slot
         if (!compilado) {
             const PatronLike unaVez(QString::fromUtf8(patron, bytesPatron), escape);
             sqlite3_result_int(ctx, unaVez.coincideUtf8(texto, bytesTexto) ? 1 : 0);

@@ -83,13 +83,36 @@ bool pliegaUtf8(const unsigned char* p, qsizetype n, std::vector<uint>& salida) 
     return true;
 }
 
+// Whether `t` holds the bytes of `b` (not empty): each place its first byte
+// is (the library's vector scan), the rest compared there. A row's text is
+// short, and memmem's set-up for every row cost more than the search.
+bool contieneBytes(const unsigned char* t, size_t n, const QByteArray& b) {
+    const size_t m = size_t(b.size());
+    if (m > n)
+        return false;
+    const auto* a = reinterpret_cast<const unsigned char*>(b.constData());
+    const unsigned char* const fin = t + (n - m) + 1;  // one past the last place it can start
+    for (const unsigned char* p = t; p < fin; ++p) {
+        p = static_cast<const unsigned char*>(std::memchr(p, a[0], size_t(fin - p)));
+        if (!p)
+            return false;
+        if (std::memcmp(p + 1, a + 1, m - 1) == 0)
+            return true;
+    }
+    return false;
+}
+
 // An ASCII text (folded) inside UTF-8 bytes, letters compared without case.
 // Nothing but ASCII bytes can equal its bytes, so this is exact as long as
 // no letter of the bytes folds into ASCII (pliegaAAscii): nothing when one
 // does, or when the bytes are not plain UTF-8. One pass folds the ASCII
 // letters into a copy (every other byte made 0x80, which the text never
-// holds) and checks the others; the library's memmem then finds the text.
+// holds) and checks the others; contieneBytes then finds the text.
 std::optional<bool> contieneAscii(const unsigned char* p, qsizetype n, const QByteArray& buscado) {
+    // No code point folds to more ASCII letters than its UTF-8 bytes ("ﬃ",
+    // three bytes, to "ffi"), so a text of fewer bytes cannot hold it.
+    if (n < buscado.size())
+        return false;
     const std::vector<bool>& peligro = pliegaAAscii();
     thread_local std::string plegado;
     if (plegado.size() < size_t(n))
@@ -133,7 +156,7 @@ std::optional<bool> contieneAscii(const unsigned char* p, qsizetype n, const QBy
         std::memset(out + i, 0x80, size_t(largo));
         i += largo;
     }
-    return memmem(out, size_t(n), buscado.constData(), size_t(buscado.size())) != nullptr;
+    return contieneBytes(out, size_t(n), buscado);
 }
 
 }  // namespace

@@ -234,6 +234,25 @@ TEST_F(DbTextoEnSql, Like_ConPatronJet) {
     EXPECT_TRUE(columna(base, QStringLiteral("SELECT Codigo FROM Clientes WHERE Población LIKE '%'")).isEmpty());
 }
 
+// A pattern or an escape that changes from row to row is matched as that
+// row has it: a pattern compiled for earlier rows serves only while both
+// stay the same.
+TEST_F(DbTextoEnSql, Like_PatronOEscapeQueCambianDeUnaFilaAOtra) {
+    EXPECT_EQ(columna(base, QStringLiteral(
+                                "WITH p(orden, patron, esc) AS (VALUES (1, '%PEÑ%', '\\'), (2, '100!%%', '!'), "
+                                "(3, '100!%%', '\\'), (4, '%0\\%%', '\\'), (5, '%0\\%%', '!')) "
+                                "SELECT p.orden || ':' || coalesce(group_concat(c.Nombre, ','), '') FROM p "
+                                "LEFT JOIN Clientes c ON c.Nombre LIKE p.patron ESCAPE p.esc "
+                                "GROUP BY p.orden ORDER BY p.orden")),
+              (QStringList{"1:peña", "2:100% Hogar", "3:", "4:100% Hogar", "5:"}));
+    // The same pattern each row, its escape not: "!" makes "!%" a percent sign.
+    EXPECT_EQ(columna(base, QStringLiteral(
+                                "WITH e(orden, esc) AS (VALUES (1, '!'), (2, '\\'), (3, '!')) "
+                                "SELECT e.orden || ':' || coalesce((SELECT group_concat(Nombre, ',') FROM Clientes "
+                                "WHERE Nombre LIKE '100!%%' ESCAPE e.esc), '') FROM e ORDER BY e.orden")),
+              (QStringList{"1:100% Hogar", "2:", "3:100% Hogar"}));
+}
+
 TEST_F(DbTextoEnSql, OrderBy_SinDistinguirMayusculas) {
     EXPECT_EQ(columna(base, QStringLiteral("SELECT Nombre FROM Clientes WHERE Codigo < 9 ORDER BY Nombre")),
               (QStringList{"Álvarez", "ana", "Nuñez", "Ñu", "O'Brien", "Pena", "peña", "Zapata"}));

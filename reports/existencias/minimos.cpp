@@ -60,44 +60,34 @@ bool recorre(db::Base& ventas, const std::function<void(const FilaLeida&)>& fila
         });
 }
 
-db::Base abreVentas(db::Resultado* r) {
-    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
-    if (!v.estaAbierta())
-        *r = db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
-    return v;
-}
-
 }  // namespace
-
-Lista lista(db::Base& ventas) {
-    Lista l;
-    const bool ok = recorre(ventas, [&](const FilaLeida& f) {
-        l.filas.append({f.codigo.toString(), f.concepto.toString(), f.proveedor.toString(), f.existencias, f.minimas});
-    });
-    if (!ok) {
-        l.filas.clear();
-        l.resultado = db::Resultado::de(ventas, kNoSeLee);
-    }
-    return l;
-}
 
 Lista lista() {
     Lista l;
-    db::Base v = abreVentas(&l.resultado);
-    return v.estaAbierta() ? lista(v) : l;
+    l.resultado = lee(
+        [&](int filas) {
+            l.filas.reserve(filas);
+            return true;
+        },
+        [&](const FilaLeida& f) {
+            l.filas.append(
+                {f.codigo.toString(), f.concepto.toString(), f.proveedor.toString(), f.existencias, f.minimas});
+        });
+    if (!l.resultado)
+        l.filas.clear();
+    return l;
 }
 
 db::Resultado lee(const std::function<bool(int filas)>& empieza, const std::function<void(const FilaLeida&)>& fila) {
-    db::Resultado r;
-    db::Base v = abreVentas(&r);
+    db::Base v = Basico::abreBase(QStringLiteral("Ventas.mdb"));
     if (!v.estaAbierta())
-        return r;
+        return db::Resultado::de(v, QStringLiteral("No se pudo abrir Ventas.mdb"));
     const QVariant n = v.consultaValor(QStringLiteral("SELECT count(*)") + condicion());
     if (!n.isValid())
         return db::Resultado::de(v, kNoSeLee);
     if (!empieza(n.toInt()))
-        return r;
-    return recorre(v, fila) ? r : db::Resultado::de(v, kNoSeLee);
+        return db::Resultado::bien();
+    return recorre(v, fila) ? db::Resultado::bien() : db::Resultado::de(v, kNoSeLee);
 }
 
 bool ofreceAlInicio(ficheros::LecturaAjustes* leida) {

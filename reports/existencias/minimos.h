@@ -3,7 +3,6 @@
 // offer of that list kept in Minimos.ini of the data folder. Plain logic;
 // the window (frmPedsAl) only shows it.
 
-#include "platform/db/base.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/db/resultado.h"
 
@@ -26,8 +25,8 @@ struct Lista {
 };
 
 // Stock below minimum (an empty stock or minimum never is), by supplier
-// (no supplier first), then by code.
-Lista lista(db::Base& ventas);
+// (no supplier first), then by code: what lee() hands over, kept. Nothing
+// when it could not be read whole.
 Lista lista();
 
 // One row of the list as it is read: its texts as stored (valid only

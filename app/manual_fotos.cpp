@@ -47,18 +47,12 @@ namespace {
 // Answers every question as a shop assistant going ahead would and keeps
 // each message the windows show, so that the run never waits for a person
 // and the build can tell what the windows said.
-class DialogosManual : public ui::Dialogos {
+class DialogosManual : public ui::DialogosCallados {
 public:
     explicit DialogosManual(QStringList* avisos) : m_avisos(avisos) {}
     void mensaje(const QString& texto, ui::Icono, const QString&) override { m_avisos->append(texto); }
     bool pregunta(const QString&, const QString&, ui::Icono, ui::PorDefecto) override { return true; }
     bool aceptaCancela(const QString&, const QString&, ui::Icono) override { return true; }
-    int tresOpciones(const QString&, const QString&, const QStringList&) override { return 0; }
-    QString entrada(const QString&, const QString&, const QString&) override { return {}; }
-    QString ficheroAbrir(const QString&, const QString&, const QString&) override { return {}; }
-    QString ficheroGuardar(const QString&, const QString&, const QString&) override { return {}; }
-    QString carpeta(const QString&, const QString&) override { return {}; }
-    void pitido() override {}
     // The program's own modal windows are shown: the camera draws and closes them.
     QVariant modal(const QString&, const std::function<QVariant()>& mostrar) override { return mostrar(); }
 

@@ -6,6 +6,7 @@
 #include "app/programa.h"
 #include "core/principal/MDIPrinc.h"
 #include "core/principal/arranque.h"
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/ports/puertos.h"
 #include "platform/ui/ventanas.h"
 #include "platform/vb/fechas.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     programa::prepara();
     arranque::inicia();
     const int resultado = app.exec();
+    // A check of the start still reading pages ends before the application does.
+    (void)db::esperaComprobacion();
     ui::destruyeTodas();
     destruyePrincipal();
     return resultado;

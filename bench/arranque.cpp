@@ -21,6 +21,7 @@
 #include "core/datos/escritura_ventas.h"
 #include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/ui/ventanas.h"
 #include "ribbon/frmDiseno.h"
 
@@ -72,6 +73,11 @@ int unaVez(const QString& carpeta, bool cinta, bool otroArranque) {
     arranque::inicia();
     QCoreApplication::exec();
     const double ms = double(reloj.nsecsElapsed()) / 1e6;
+    // A start that reads the pages of Ventas.mdb while it goes on: when
+    // their verdict came (the close below would wait for it too).
+    const bool comprobando = db::estadoComprobacion() != db::EstadoComprobacion::Ninguna;
+    const std::optional<db::Diagnostico> veredicto = db::esperaComprobacion();
+    const double msVeredicto = double(reloj.nsecsElapsed()) / 1e6;
     ui::destruyeTodas();
     destruyePrincipal();
     bench::informaDialogos();
@@ -80,6 +86,13 @@ int unaVez(const QString& carpeta, bool cinta, bool otroArranque) {
         return 1;
     }
     bench::informa(kLinea, ms);
+    if (comprobando) {
+        if (!veredicto || !veredicto->sana()) {
+            std::fprintf(stderr, "arranque: las páginas de Ventas.mdb no se hallaron sanas\n");
+            return 1;
+        }
+        bench::informa(QStringLiteral("primera_ventana_y_paginas"), msVeredicto);
+    }
     // The end of a session, as the program closes: its shutdown copy.
     QString error;
     if (!arranque::Copia_Cierre(&error)) {

@@ -2,6 +2,7 @@
 
 #include "core/datos/revision_bases.h"
 #include "core/datos/rutas.h"
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/db/escrituras_propias.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
@@ -104,7 +105,23 @@ bool ventasComoLaDejoLaUltimaEscritura() {
     return g_intacta;
 }
 
+namespace {
+bool g_sigueTrasComprobar = false;
+}  // namespace
+
 void sigueEscriturasVentas() {
+    // Not before its pages are found sound: the record would spare the
+    // next start in this boot the look at them.
+    switch (db::estadoComprobacion()) {
+    case db::EstadoComprobacion::EnCurso:
+        g_sigueTrasComprobar = true;
+        return;
+    case db::EstadoComprobacion::Danada:
+        g_sigueTrasComprobar = false;
+        return;
+    default:
+        g_sigueTrasComprobar = false;
+    }
     const QString registro = Ruta_Fichero(kEscrituraVentas);
     const auto escribe = [registro](const std::optional<db::MarcaFichero>& m, bool inicial) {
         // A record that cannot be written leaves the old one, which no
@@ -146,6 +163,15 @@ void sigueEscriturasVentas() {
     }
     db::sigueEscrituras(*ahora, [escribe](const std::optional<db::MarcaFichero>& m) { escribe(m, false); });
     escribe(*ahora, true);
+}
+
+}  // namespace Basico
+
+namespace Basico {
+
+void sigueEscriturasTrasComprobar() {
+    if (g_sigueTrasComprobar)
+        sigueEscriturasVentas();
 }
 
 }  // namespace Basico

@@ -38,6 +38,9 @@ void fijaArranqueSistema(const std::optional<QString>& arranque);
 // From now on (its keys known right) Ventas.mdb is followed: the record is
 // written now and after each connection of ours that wrote into it, and
 // removed at the first write of another seen.
+// While the start's check of its pages runs (diagnosticaVentasAlEmpezar),
+// this waits for a sound verdict, which calls sigueEscriturasTrasComprobar().
 void sigueEscriturasVentas();
+void sigueEscriturasTrasComprobar();
 
 }  // namespace Basico

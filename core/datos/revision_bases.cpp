@@ -3,6 +3,7 @@
 #include "core/datos/bases.h"
 #include "core/datos/escritura_ventas.h"
 #include "core/datos/rutas.h"
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/files/declaracion_ajustes.h"
 #include "platform/files/ficheros.h"
 
@@ -128,7 +129,10 @@ bool copiaIgualQueVentas(const QString& huella, const QString& copia) {
 
 bool ventasComoLaDejoElCierre() { return g_ventasComoCierre; }
 
-db::Diagnostico diagnosticaVentas() {
+namespace {
+db::Diagnostico diagnosticaVentas(db::AlComprobar* enFondo, bool* comprobando) {
+    if (comprobando)
+        *comprobando = false;
     // Before anything writes into it.
     (void)leeEscrituraPropia();
     g_ventasComoCierre = false;
@@ -157,10 +161,33 @@ db::Diagnostico diagnosticaVentas() {
     const QString huella = huellaVentas();
     // Its pages are read unless a checked clean end left the file so, or
     // it is as our own last commit of this boot left it.
-    const db::Diagnostico d = db::diagnostica(ruta, !anotada && !ventasComoLaDejoLaUltimaEscritura());
+    const bool paginas = !anotada && !ventasComoLaDejoLaUltimaEscritura();
+    const db::Diagnostico d = db::diagnostica(ruta, paginas && !enFondo);
+    if (d.sana() && paginas && enFondo) {
+        // The header, size and schema now; the pages while the start goes on.
+        db::compruebaEnFondo(ruta, [huella, alTerminar = std::move(*enFondo)](const db::Diagnostico& v) {
+            if (v.sana()) {
+                g_huellaSana = huella;
+                sigueEscriturasTrasComprobar();
+            }
+            alTerminar(v);
+        });
+        if (comprobando)
+            *comprobando = true;
+        return d;
+    }
     if (d.sana())
         g_huellaSana = huella;
     return d;
+}
+}  // namespace
+
+db::Diagnostico diagnosticaVentas() {
+    return diagnosticaVentas(nullptr, nullptr);
+}
+
+db::Diagnostico diagnosticaVentasAlEmpezar(db::AlComprobar alComprobar, bool* comprobando) {
+    return diagnosticaVentas(&alComprobar, comprobando);
 }
 
 QString apartaDanada(const QString& ruta, QString* error) {

@@ -6,6 +6,7 @@
 // technician still has every byte of it. Nothing here shows a message: the
 // start-up tells the user what these answer.
 
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/db/diagnostico.h"
 
 #include <QList>
@@ -24,6 +25,13 @@ namespace Basico {
 // end cleanly, and a restart or another writer since, the next start checks
 // every page again.
 db::Diagnostico diagnosticaVentas();
+// The same for the start: when every page must be read, only the header,
+// size and schema are looked at now, and the pages on a thread of their own
+// while the start goes on (db/comprobacion_fondo.h: no commit into the file
+// before a sound verdict). `alComprobar` hears that verdict, on the event
+// loop's thread; it is not called when no page needed reading, and
+// `comprobando` says whether that check began.
+db::Diagnostico diagnosticaVentasAlEmpezar(db::AlComprobar alComprobar, bool* comprobando = nullptr);
 // Whether the last diagnosticaVentas() found Ventas.mdb as a clean shutdown
 // left it: nothing wrote into it since, so its text keys are as fresh as
 // that shutdown made them (Copia_Cierre mends them before its copy), and

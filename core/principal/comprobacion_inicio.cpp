@@ -5,6 +5,7 @@
 #include "core/datos/rutas.h"
 #include "core/principal/arranque.h"
 #include "core/principal/copia_seguridad.h"
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/db/diagnostico.h"
 #include "platform/files/ficheros.h"
 #include "platform/ui/dialogos.h"
@@ -57,12 +58,84 @@ bool ventasDanada(const QString& ruta, const db::Diagnostico& d) {
     return false;
 }
 
+// The pages of Ventas.mdb read while the start goes on. Its verdict is
+// acted on once: when it arrives, or before the start would show anything
+// (a message of the start, perhaps about what it could not read, waits for
+// it, and a damaged file's question comes first). After a damaged verdict
+// the program is ending: the start says nothing more.
+bool g_veredictoTratado = true;
+bool g_callado = false;
+
+void alComprobarPaginas(const db::Diagnostico& d);
+
+void trataVeredicto(const db::Diagnostico& d) {
+    if (g_veredictoTratado)
+        return;
+    g_veredictoTratado = true;
+    alComprobarPaginas(d);
+}
+
+bool antesDeDialogos() {
+    if (!g_veredictoTratado && !g_callado)
+        if (const std::optional<db::Diagnostico> v = db::esperaComprobacion())
+            trataVeredicto(*v);
+    return !g_callado;
+}
+
+void compruebaEnFondo() {
+    g_veredictoTratado = false;
+    ui::fijaAntesDeDialogos(&antesDeDialogos);
+}
+
+// The verdict: the start's windows may be open, and nothing has been
+// written into the file (no commit goes on before a sound verdict).
+void alComprobarPaginas(const db::Diagnostico& d) {
+    if (d.sana())
+        return;
+    const QString ruta = Basico::rutaExistente(QStringLiteral("Ventas.mdb"));
+    switch (d.estado) {
+    case db::EstadoFichero::Sana:
+        return;
+    case db::EstadoFichero::Bloqueada:
+        if (ui::dialogos().pregunta(kVentasBloqueada.arg(ruta), ui::kTituloAtencion, ui::Icono::Aviso)) {
+            bool comprobando = false;
+            const db::Diagnostico otra = Basico::diagnosticaVentasAlEmpezar(&trataVeredicto, &comprobando);
+            if (comprobando)
+                compruebaEnFondo();
+            else if (!otra.sana())
+                alComprobarPaginas(otra);
+            return;
+        }
+        terminaPrograma();
+        break;
+    case db::EstadoFichero::SoloLectura:
+        (void)termina(kVentasSoloLectura.arg(ruta, d.detalle));
+        break;
+    case db::EstadoFichero::NoExiste:
+    case db::EstadoFichero::Ilegible:
+        (void)termina(kVentasIlegible.arg(ruta, d.detalle));
+        break;
+    case db::EstadoFichero::Vacia:
+    case db::EstadoFichero::NoEsBase:
+    case db::EstadoFichero::Danada:
+        // The sound copy in its place: the program starts again on it.
+        if (ventasDanada(ruta, d))
+            (void)copiaSeguridad::reiniciaPrograma();
+        break;
+    }
+    g_callado = true;
+}
+
 bool compruebaVentas() {
     for (;;) {
         const QString ruta = Basico::rutaExistente(QStringLiteral("Ventas.mdb"));
-        const db::Diagnostico d = Basico::diagnosticaVentas();
+        g_callado = false;
+        bool comprobando = false;
+        const db::Diagnostico d = Basico::diagnosticaVentasAlEmpezar(&trataVeredicto, &comprobando);
         switch (d.estado) {
         case db::EstadoFichero::Sana:
+            if (comprobando)
+                compruebaEnFondo();
             return true;
         case db::EstadoFichero::NoExiste: {
             // The program folder's was made at the start; a server folder

@@ -433,6 +433,10 @@ bool Base::falla(int codigo, const QString& detalle, const QString& sql) {
     if ((m_codigo & 0xFF) == SQLITE_READONLY && m_db && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_DBMOVED)
         m_error = QStringLiteral("Otro puesto ha sustituido la base de datos (compactándola o restaurando una copia); "
                                  "inténtelo de nuevo");
+    // The commit hook refuses a write into a file whose check found it damaged.
+    else if ((m_codigo & 0xFF) == SQLITE_CONSTRAINT && m_db &&
+             sqlite3_extended_errcode(m_db) == SQLITE_CONSTRAINT_COMMITHOOK)
+        m_error = QStringLiteral("La base de datos está dañada; no se ha grabado nada en ella");
     else if ((m_codigo & 0xFF) == SQLITE_READONLY && m_db)
         // A unit of work spans several files: say which one refused.
         for (int i = 0; const char* nombre = sqlite3_db_name(m_db, i); ++i)

@@ -79,7 +79,18 @@ bool esFicheroSqlite(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-Diagnostico diagnostica(const QString& ruta, bool completo) {
+Diagnostico diagnostica(const QString& ruta, bool completo, const std::function<void()>& alBloquear) {
+    // Told once: when the read lock is held, or as the look ends without it.
+    struct Aviso {
+        const std::function<void()>& f;
+        bool dado = false;
+        void da() {
+            if (!dado && f)
+                f();
+            dado = true;
+        }
+        ~Aviso() { da(); }
+    } aviso{alBloquear};
     const QFileInfo info(ruta);
     if (!info.isFile())
         return de(EstadoFichero::NoExiste, QStringLiteral("no existe"));
@@ -102,6 +113,7 @@ Diagnostico diagnostica(const QString& ruta, bool completo) {
                 return *r;
         return deCodigo(rc, mensaje());
     }
+    aviso.da();
     if (const std::optional<Diagnostico> r = recortada(c.db))
         return *r;
     if (completo) {

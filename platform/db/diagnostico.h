@@ -5,6 +5,7 @@
 // written into (or waited for) statement by statement.
 
 #include <QString>
+#include <functional>
 
 namespace db {
 
@@ -42,6 +43,8 @@ bool esFicheroSqlite(const QString& ruta);
 // `completo` every page as well (PRAGMA quick_check, which reads the whole
 // file). Nothing is written, except that SQLite rolls back a transaction
 // that a crashed connection left in a hot journal, as any reader would.
-Diagnostico diagnostica(const QString& ruta, bool completo);
+// `alBloquear` is called once the shared lock is held (or, when it never
+// is, as the look ends), on the thread that looks.
+Diagnostico diagnostica(const QString& ruta, bool completo, const std::function<void()>& alBloquear = {});
 
 }  // namespace db

@@ -1,5 +1,7 @@
 #include "platform/db/escrituras_propias.h"
 
+#include "platform/db/comprobacion_fondo.h"
+
 #include <QFile>
 #include <fcntl.h>
 #include <mutex>
@@ -56,6 +58,12 @@ void rompe(std::unique_lock<std::mutex>& cerrojo) {
 // writes into it, must hold what our last commit left.
 int alConfirmar(void* datos) {
     auto* conexion = static_cast<sqlite3*>(datos);
+    // A file whose pages are still being checked is written into only once
+    // they are found sound; a non-zero answer turns the commit into a rollback.
+    for (int i = 0; const char* esquema = sqlite3_db_name(conexion, i); ++i)
+        if (sqlite3_txn_state(conexion, esquema) == SQLITE_TXN_WRITE &&
+            !puedeConfirmarEn(sqlite3_db_filename(conexion, esquema)))
+            return 1;
     std::unique_lock cerrojo(g_cerrojo);
     if (!g_seguido)
         return 0;

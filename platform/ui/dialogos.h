@@ -61,9 +61,30 @@ public:
     virtual QVariant modal(const QString& nombre, const std::function<QVariant()>& mostrar) = 0;
 };
 
+// Shows nothing and answers as a closed or cancelled box would.
+class DialogosCallados : public Dialogos {
+public:
+    void mensaje(const QString& texto, Icono icono, const QString& titulo) override;
+    bool pregunta(const QString& texto, const QString& titulo, Icono icono, PorDefecto defecto) override;
+    bool aceptaCancela(const QString& texto, const QString& titulo, Icono icono) override;
+    int tresOpciones(const QString& texto, const QString& titulo, const QStringList& botones) override;
+    QString entrada(const QString& texto, const QString& titulo, const QString& inicial) override;
+    QString ficheroAbrir(const QString& titulo, const QString& carpeta, const QString& filtro) override;
+    QString ficheroGuardar(const QString& titulo, const QString& inicial, const QString& filtro) override;
+    QString carpeta(const QString& titulo, const QString& inicial) override;
+    void pitido() override;
+    QVariant modal(const QString& nombre, const std::function<QVariant()>& mostrar) override;
+};
+
 // The service in force. Until one is installed, the Qt one.
 Dialogos& dialogos();
 // Replaces the service (tests install the scripted one); returns the old one.
 std::unique_ptr<Dialogos> instalaDialogos(std::unique_ptr<Dialogos> nuevo);
+// Asked each time the service is reached, before anything is shown: while
+// it answers false, nothing is shown and every box answers as if closed or
+// cancelled (a program that is ending says nothing more). Nothing: none.
+void fijaAntesDeDialogos(std::function<bool()> antes);
+// The service installed, without asking that (what tests look into).
+Dialogos& servicioInstalado();
 
 }  // namespace ui

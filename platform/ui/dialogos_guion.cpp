@@ -93,6 +93,6 @@ QVariant DialogosGuion::modal(const QString& nombre, const std::function<QVarian
     return siguiente(Clase::Modal, nombre, nombre, Icono::Ninguno);
 }
 
-DialogosGuion* guion() { return dynamic_cast<DialogosGuion*>(&dialogos()); }
+DialogosGuion* guion() { return dynamic_cast<DialogosGuion*>(&servicioInstalado()); }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include "platform/ui/ventanas.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,18 @@ void escribe(const QString& nombre, const QByteArray& contenido) {
 QByteArray lee(const QString& nombre) {
     QFile f(ruta(nombre));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool esperaHasta(const std::function<bool()>& hecho, int limiteMs) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho()) {
+        if (reloj.elapsed() > limiteMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 ui::DialogosGuion& dialogos() {

@@ -20,6 +20,9 @@ void escribe(const QString& nombre, const QByteArray& contenido);
 QByteArray lee(const QString& nombre);
 // The scripted dialog service installed for this test.
 ui::DialogosGuion& dialogos();
+// Lets queued events run until `hecho` holds (or `limiteMs` pass): false
+// when it never did.
+bool esperaHasta(const std::function<bool()>& hecho, int limiteMs = 1000);
 // Files shipped with the sources (share/...), for tests that need them.
 QString fuente(const QString& relativa);
 

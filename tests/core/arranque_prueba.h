@@ -11,11 +11,11 @@
 #include "core/principal/arranque.h"
 #include "core/basico/estado.h"
 #include "core/principal/frmAcceso.h"
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -25,6 +25,7 @@ class Arranque : public CarpetaEstado {
 protected:
     void SetUp() override {
         CarpetaEstado::SetUp();
+        db::olvidaComprobacion();
         aperturas::borraTodo();
         arranque::enganches() = {};
         arranque::enganches().termina = [this] { ++m_terminado; };
@@ -36,6 +37,9 @@ protected:
         ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
     }
     void TearDown() override {
+        // A start's check of the pages still reading this folder: waited for, its verdict unheard.
+        db::olvidaComprobacion();
+        ui::fijaAntesDeDialogos(nullptr);
         destruyePrincipal();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmAcceso*>(w))
@@ -70,17 +74,7 @@ protected:
     }
 
     // Lets queued events run until `hecho` holds (or a second passes).
-    static bool esperaHasta(const std::function<bool()>& hecho) {
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!hecho()) {
-            if (reloj.elapsed() > 1000)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        return true;
-    }
+    static bool esperaHasta(const std::function<bool()>& hecho) { return entorno::esperaHasta(hecho); }
 
     static frmAcceso* ventanaAcceso() {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -135,7 +135,9 @@ TEST_F(InicioDanado, VentasDanadaSinCopiaSana_SeDiceYSeTerminaSinTocarNada) {
 // A clean end records that its shutdown copy checked Ventas.mdb, and the
 // next start then reads only its header, size and schema. Damage done to
 // the file afterwards, in place, in a page no such read touches and with
-// its time set back, is still found before anything writes into it.
+// its time set back, is still found before anything writes into it: the
+// pages are read while the start goes on, and the question is the one
+// thing the start says (what it could not read is not told before it).
 TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
     QString error;
     ASSERT_TRUE(arranque::Copia_Cierre(&error)) << error.toStdString();
@@ -158,10 +160,11 @@ TEST_F(InicioDanado, VentasDanadaTrasUnCierreLimpio_SeEncuentraAlEmpezar) {
     entorno::dialogos().responde(false);  // no backup restored now
 
     arranque::inicia();
+    ASSERT_TRUE(esperaHasta([] { return !entorno::dialogos().llamadas().empty(); }));
+    (void)esperaHasta([] { return false; });  // what the start would still say, let run
 
     unMensaje(ui::Clase::Pregunta, ventas, {QStringLiteral("dañada"), QStringLiteral("copia de seguridad")});
     EXPECT_EQ(m_terminado, 1);
-    EXPECT_FALSE(principal().isVisible());
     EXPECT_EQ(huellas(), antes);
 }
 
@@ -350,6 +353,35 @@ TEST_F(InicioDanado, TrasUnFinSinCierre_LasPaginasSeLeenSalvoSiSoloEscribimosEnE
     ASSERT_NO_FATAL_FAILURE(escribeSobreContadores());
     ASSERT_EQ(bytes(QStringLiteral("Ventas.mdb")).left(100), cabecera);
     EXPECT_TRUE(inicio(db::EstadoFichero::Danada));
+}
+
+// After an unclean end and a restart the pages are read while the start
+// goes on; damage found there, with a sound shutdown copy, is asked about
+// once. Yes sets the file aside as it is, puts the copy in its place and
+// starts the program again on it.
+TEST_F(InicioDanado, PaginasDanadasTrasUnReinicio_ConCopia_SeApartaYSeEmpiezaDeNuevo) {
+    const auto vuelveArranque = qScopeGuard([] { Basico::fijaArranqueSistema(std::nullopt); });
+    escribeFichero(arranque::kCopiaCierre, m_buena);
+    ASSERT_NO_FATAL_FAILURE(escribeSobreContadores());
+    const QByteArray danada = bytes(QStringLiteral("Ventas.mdb"));
+    (void)QFile::remove(prueba::ruta(Basico::kVentasComprobada));
+    Basico::fijaArranqueSistema(QStringLiteral("otro-arranque"));
+    shell::LanzadorGrabacion::Con grabacion;
+    entorno::dialogos().responde(true);
+
+    arranque::inicia();
+    ASSERT_TRUE(esperaHasta([] { return !entorno::dialogos().llamadas().empty(); }));
+    (void)esperaHasta([] { return false; });
+
+    unMensaje(ui::Clase::Pregunta, prueba::ruta(QStringLiteral("Ventas.mdb")),
+              {QStringLiteral("dañada"), QStringLiteral("dll.vrq")});
+    EXPECT_EQ(bytes(QStringLiteral("Ventas.mdb")), m_buena);
+    const QStringList aparte = apartadas(QStringLiteral("Ventas.mdb"));
+    ASSERT_EQ(aparte.size(), 1);
+    EXPECT_EQ(bytes(aparte[0]), danada) << "set aside as it was: nothing was written into it";
+    ASSERT_EQ(grabacion->arrancados().size(), 1u);
+    EXPECT_EQ(grabacion->arrancados()[0].programa, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(m_terminado, 1);
 }
 
 TEST_F(InicioDanado, VentasDanadaConCopiaDeCierre_SeApartaYSeTrabajaConLaCopia) {

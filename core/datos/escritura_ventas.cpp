@@ -165,10 +165,6 @@ void sigueEscriturasVentas() {
     escribe(*ahora, true);
 }
 
-}  // namespace Basico
-
-namespace Basico {
-
 void sigueEscriturasTrasComprobar() {
     if (g_sigueTrasComprobar)
         sigueEscriturasVentas();

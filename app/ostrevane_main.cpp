@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programa::prepara();
     arranque::inicia();
-    const int resultado = app.exec();
+    const int resultado = arranque::terminadoAntesDelBucle() ? 0 : app.exec();
     // A check of the start still reading pages ends before the application does.
     (void)db::esperaComprobacion();
     ui::destruyeTodas();

@@ -299,14 +299,21 @@ QString copiaConservada() {
     return kCopiaAnteriorSinComprobar.arg(kCopiaCierre, cuando, d.detalle);
 }
 
+namespace {
+bool g_terminadoAntesDelBucle = false;
+}  // namespace
+
 void terminaPrograma() {
     if (enganches().termina)
         enganches().termina();
     else if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
     else  // the start ends before main() has entered the event loop
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                                  Qt::QueuedConnection);
+        g_terminadoAntesDelBucle = true;
+}
+
+bool terminadoAntesDelBucle() {
+    return g_terminadoAntesDelBucle;
 }
 
 }  // namespace arranque

@@ -152,5 +152,9 @@ bool Copia_Cierre(QString* error = nullptr);
 QString copiaConservada();
 // Leaves the program now (the place in Enganches, else the event loop).
 void terminaPrograma();
+// Whether the program was left before main() entered its event loop: main()
+// then does not enter it (an exit asked for before it would be lost, and
+// the start may let events run after asking).
+bool terminadoAntesDelBucle();
 
 }  // namespace arranque

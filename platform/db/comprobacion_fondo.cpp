@@ -141,10 +141,17 @@ bool puedeConfirmarEn(const char* ruta) {
     if (::stat(ruta, &info) != 0)
         return true;  // not a file the check can have been about
     std::unique_lock cerrojo(c.cerrojo);
-    if (!c.guardado || info.st_dev != c.dispositivo || info.st_ino != c.nodo)
+    if (!c.guardado)
+        return true;
+    // Once the file is not found sound the program is ending: nothing more
+    // is written, into it or into any other (a copy put in its place
+    // belongs to the program started again on it).
+    if (!c.enCurso)
+        return false;
+    if (info.st_dev != c.dispositivo || info.st_ino != c.nodo)
         return true;
     c.hecha.wait(cerrojo, [&c] { return !c.enCurso; });
-    return !c.guardado || (c.veredicto && c.veredicto->sana());
+    return !c.guardado;
 }
 
 }  // namespace db

@@ -3,7 +3,8 @@
 // own, so that a start that must read every page of a large file shows its
 // windows while the pages are read. Until the verdict, every commit of ours
 // into that file waits for it (the commit hook every connection of Base
-// has), and a verdict other than sound refuses it for the rest of the run:
+// has); after a verdict other than sound every commit of the process, into
+// any file, is refused for the rest of the run (the program is ending):
 // nothing is written into a file the check finds damaged. The check's own
 // connection holds its shared lock while it reads, as the check at the
 // start always did, so no other station commits under it either.

@@ -1,6 +1,6 @@
 // A file's pages checked while the program goes on: no commit of ours into
-// it before the verdict, none after a damaged one, other files untouched by
-// the wait, and the verdict heard once, on the event loop.
+// it before the verdict, none into any file after a damaged one, and the
+// verdict heard once, on the event loop.
 
 #include "platform/db/comprobacion_fondo.h"
 #include "tests/platform/db_ayuda.h"
@@ -62,10 +62,11 @@ TEST(DbComprobacionFondo, UnaEscrituraEsperaAlVeredicto_YSoloSeGrabaEnUnaBaseSan
         EXPECT_EQ(db::estadoComprobacion(), danada ? db::EstadoComprobacion::Danada : db::EstadoComprobacion::Sana);
         if (danada)
             EXPECT_EQ(leeBytes(ruta), antes);
-        // Another file is written into whatever the verdict.
+        // After a damaged verdict the program is ending: no other file is
+        // written into either.
         {
             db::Base b(otra);
-            EXPECT_TRUE(b.ejecuta(QStringLiteral("INSERT INTO a VALUES (1)"))) << b.ultimoError().toStdString();
+            EXPECT_EQ(b.ejecuta(QStringLiteral("INSERT INTO a VALUES (1)")), !danada) << b.ultimoError().toStdString();
         }
 
         EXPECT_TRUE(oidos.empty()) << "heard on the event loop, not inside the commit";

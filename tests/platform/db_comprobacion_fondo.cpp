@@ -60,8 +60,9 @@ TEST(DbComprobacionFondo, UnaEscrituraEsperaAlVeredicto_YSoloSeGrabaEnUnaBaseSan
             }
         }
         EXPECT_EQ(db::estadoComprobacion(), danada ? db::EstadoComprobacion::Danada : db::EstadoComprobacion::Sana);
-        if (danada)
+        if (danada) {
             EXPECT_EQ(leeBytes(ruta), antes);
+        }
         // After a damaged verdict the program is ending: no other file is
         // written into either.
         {

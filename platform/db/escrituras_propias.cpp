@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -24,14 +25,37 @@ std::mutex g_cerrojo;
 std::optional<Seguido> g_seguido;
 std::unordered_set<sqlite3*> g_escribieron;  // connections that committed into the followed file
 
-std::optional<MarcaFichero> marcaDe(const char* ruta) {
+// The descriptor a file's header is read through here: one per file
+// (device and number), kept open for the rest of the run. Closing any
+// descriptor of a file drops every POSIX lock the process holds on it,
+// SQLite's own among them: the commit hook reads here while its connection
+// holds the exclusive lock, and a start's page check holds its shared lock
+// while the start opens the file. -1 when it cannot be opened.
+int descriptorDe(const char* ruta) {
+    static std::mutex cerrojo;
+    static std::map<std::pair<dev_t, ino_t>, int> abiertos;
+    struct stat st {};
+    if (::stat(ruta, &st) != 0)
+        return -1;
+    const std::lock_guard l(cerrojo);
+    if (const auto a = abiertos.find({st.st_dev, st.st_ino}); a != abiertos.end())
+        return a->second;
     const int fd = ::open(ruta, O_RDONLY | O_CLOEXEC);
+    // Never closed, even when it turns out to be another file (the name
+    // replaced in between) or a second one of a file already kept.
+    struct stat abierto {};
+    if (fd < 0 || ::fstat(fd, &abierto) != 0)
+        return -1;
+    return abiertos.try_emplace({abierto.st_dev, abierto.st_ino}, fd).first->second;
+}
+
+std::optional<MarcaFichero> marcaDe(const char* ruta) {
+    const int fd = descriptorDe(ruta);
     if (fd < 0)
         return std::nullopt;
     unsigned char cabecera[4];
     struct stat st {};
     const bool leido = ::pread(fd, cabecera, sizeof cabecera, 24) == sizeof cabecera && ::fstat(fd, &st) == 0;
-    ::close(fd);
     if (!leido)
         return std::nullopt;
     return MarcaFichero{quint64(st.st_dev), quint64(st.st_ino),

@@ -26,7 +26,7 @@ std::optional<Seguido> g_seguido;
 std::unordered_set<sqlite3*> g_escribieron;  // connections that committed into the followed file
 
 // The descriptor a file's header is read through here: one per file
-// (device and number), kept open for the rest of the run. Closing any
+// (device and number), kept open while a name leads to the file. Closing any
 // descriptor of a file drops every POSIX lock the process holds on it,
 // SQLite's own among them: the commit hook reads here while its connection
 // holds the exclusive lock, and a start's page check holds its shared lock
@@ -40,8 +40,19 @@ int descriptorDe(const char* ruta) {
     const std::lock_guard l(cerrojo);
     if (const auto a = abiertos.find({st.st_dev, st.st_ino}); a != abiertos.end())
         return a->second;
+    // Those of files no name leads to any more go: no other program can
+    // reach such a file, so no lock on it matters to anyone.
+    for (auto a = abiertos.begin(); a != abiertos.end();) {
+        struct stat visto {};
+        if (::fstat(a->second, &visto) == 0 && visto.st_nlink == 0) {
+            ::close(a->second);
+            a = abiertos.erase(a);
+        } else {
+            ++a;
+        }
+    }
     const int fd = ::open(ruta, O_RDONLY | O_CLOEXEC);
-    // Never closed, even when it turns out to be another file (the name
+    // Not closed, even when it turns out to be another file (the name
     // replaced in between) or a second one of a file already kept.
     struct stat abierto {};
     if (fd < 0 || ::fstat(fd, &abierto) != 0)

@@ -1,5 +1,6 @@
 #include "tests/common/entorno_prueba.h"
 
+#include "platform/db/comprobacion_fondo.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/reinicios.h"
 #include "platform/ui/ventanas.h"
@@ -168,6 +169,10 @@ void empiezaPrueba() {
 }
 
 void terminaPrueba() {
+    // A start's check of the pages still reading this folder: waited for,
+    // its verdict never heard by the next test.
+    db::olvidaComprobacion();
+    ui::fijaAntesDeDialogos(nullptr);
     ui::destruyeTodas();
     ui::DialogosGuion& d = dialogos();
     // An unanswered question or a prepared answer nobody asked for means the

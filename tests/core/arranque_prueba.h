@@ -11,7 +11,6 @@
 #include "core/principal/arranque.h"
 #include "core/basico/estado.h"
 #include "core/principal/frmAcceso.h"
-#include "platform/db/comprobacion_fondo.h"
 #include "platform/ui/dialogos_guion.h"
 #include "platform/ui/ventanas.h"
 
@@ -25,7 +24,6 @@ class Arranque : public CarpetaEstado {
 protected:
     void SetUp() override {
         CarpetaEstado::SetUp();
-        db::olvidaComprobacion();
         aperturas::borraTodo();
         arranque::enganches() = {};
         arranque::enganches().termina = [this] { ++m_terminado; };
@@ -37,9 +35,6 @@ protected:
         ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
     }
     void TearDown() override {
-        // A start's check of the pages still reading this folder: waited for, its verdict unheard.
-        db::olvidaComprobacion();
-        ui::fijaAntesDeDialogos(nullptr);
         destruyePrincipal();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmAcceso*>(w))

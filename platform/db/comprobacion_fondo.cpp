@@ -135,11 +135,9 @@ void olvidaComprobacion() {
 
 bool puedeConfirmarEn(const char* ruta) {
     Comprobacion& c = comprobacion();
+    // A schema without a file (TEMP, memory) is no one's to guard.
     if (!c.algunoGuardado.load() || !ruta || !*ruta)
         return true;
-    struct stat info {};
-    if (::stat(ruta, &info) != 0)
-        return true;  // not a file the check can have been about
     std::unique_lock cerrojo(c.cerrojo);
     if (!c.guardado)
         return true;
@@ -148,8 +146,9 @@ bool puedeConfirmarEn(const char* ruta) {
     // belongs to the program started again on it).
     if (!c.enCurso)
         return false;
-    if (info.st_dev != c.dispositivo || info.st_ino != c.nodo)
-        return true;
+    struct stat info {};
+    if (::stat(ruta, &info) != 0 || info.st_dev != c.dispositivo || info.st_ino != c.nodo)
+        return true;  // another file
     c.hecha.wait(cerrojo, [&c] { return !c.enCurso; });
     return !c.guardado;
 }

@@ -112,16 +112,10 @@ bool g_sigueTrasComprobar = false;
 void sigueEscriturasVentas() {
     // Not before its pages are found sound: the record would spare the
     // next start in this boot the look at them.
-    switch (db::estadoComprobacion()) {
-    case db::EstadoComprobacion::EnCurso:
-        g_sigueTrasComprobar = true;
+    const db::EstadoComprobacion paginas = db::estadoComprobacion();
+    g_sigueTrasComprobar = paginas == db::EstadoComprobacion::EnCurso;
+    if (g_sigueTrasComprobar || paginas == db::EstadoComprobacion::Danada)
         return;
-    case db::EstadoComprobacion::Danada:
-        g_sigueTrasComprobar = false;
-        return;
-    default:
-        g_sigueTrasComprobar = false;
-    }
     const QString registro = Ruta_Fichero(kEscrituraVentas);
     const auto escribe = [registro](const std::optional<db::MarcaFichero>& m, bool inicial) {
         // A record that cannot be written leaves the old one, which no

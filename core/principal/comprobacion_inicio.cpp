@@ -82,9 +82,16 @@ bool antesDeDialogos() {
     return !g_callado;
 }
 
-void compruebaEnFondo() {
-    g_veredictoTratado = false;
-    ui::fijaAntesDeDialogos(&antesDeDialogos);
+// Ventas.mdb looked at for the start: when its pages must be read, they go
+// to a thread of their own, and the start's boxes wait for their verdict.
+db::Diagnostico diagnosticaAlEmpezar() {
+    bool comprobando = false;
+    const db::Diagnostico d = Basico::diagnosticaVentasAlEmpezar(&trataVeredicto, &comprobando);
+    if (comprobando) {
+        g_veredictoTratado = false;
+        ui::fijaAntesDeDialogos(&antesDeDialogos);
+    }
+    return d;
 }
 
 // The verdict: the start's windows may be open, and nothing has been
@@ -98,11 +105,7 @@ void alComprobarPaginas(const db::Diagnostico& d) {
         return;
     case db::EstadoFichero::Bloqueada:
         if (ui::dialogos().pregunta(kVentasBloqueada.arg(ruta), ui::kTituloAtencion, ui::Icono::Aviso)) {
-            bool comprobando = false;
-            const db::Diagnostico otra = Basico::diagnosticaVentasAlEmpezar(&trataVeredicto, &comprobando);
-            if (comprobando)
-                compruebaEnFondo();
-            else if (!otra.sana())
+            if (const db::Diagnostico otra = diagnosticaAlEmpezar(); !otra.sana())
                 alComprobarPaginas(otra);
             return;
         }
@@ -130,12 +133,9 @@ bool compruebaVentas() {
     for (;;) {
         const QString ruta = Basico::rutaExistente(QStringLiteral("Ventas.mdb"));
         g_callado = false;
-        bool comprobando = false;
-        const db::Diagnostico d = Basico::diagnosticaVentasAlEmpezar(&trataVeredicto, &comprobando);
+        const db::Diagnostico d = diagnosticaAlEmpezar();
         switch (d.estado) {
         case db::EstadoFichero::Sana:
-            if (comprobando)
-                compruebaEnFondo();
             return true;
         case db::EstadoFichero::NoExiste: {
             // The program folder's was made at the start; a server folder

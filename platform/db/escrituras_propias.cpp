@@ -30,11 +30,11 @@ std::unordered_set<sqlite3*> g_escribieron;  // connections that committed into 
 // descriptor of a file drops every POSIX lock the process holds on it,
 // SQLite's own among them: the commit hook reads here while its connection
 // holds the exclusive lock, and a start's page check holds its shared lock
-// while the start opens the file. -1 when it cannot be opened.
-int descriptorDe(const char* ruta) {
+// while the start opens the file. -1 when it cannot be opened; `st` is
+// what identifies the file the descriptor reads.
+int descriptorDe(const char* ruta, struct stat& st) {
     static std::mutex cerrojo;
     static std::map<std::pair<dev_t, ino_t>, int> abiertos;
-    struct stat st {};
     if (::stat(ruta, &st) != 0)
         return -1;
     const std::lock_guard l(cerrojo);
@@ -54,20 +54,16 @@ int descriptorDe(const char* ruta) {
     const int fd = ::open(ruta, O_RDONLY | O_CLOEXEC);
     // Not closed, even when it turns out to be another file (the name
     // replaced in between) or a second one of a file already kept.
-    struct stat abierto {};
-    if (fd < 0 || ::fstat(fd, &abierto) != 0)
+    if (fd < 0 || ::fstat(fd, &st) != 0)
         return -1;
-    return abiertos.try_emplace({abierto.st_dev, abierto.st_ino}, fd).first->second;
+    return abiertos.try_emplace({st.st_dev, st.st_ino}, fd).first->second;
 }
 
 std::optional<MarcaFichero> marcaDe(const char* ruta) {
-    const int fd = descriptorDe(ruta);
-    if (fd < 0)
-        return std::nullopt;
-    unsigned char cabecera[4];
     struct stat st {};
-    const bool leido = ::pread(fd, cabecera, sizeof cabecera, 24) == sizeof cabecera && ::fstat(fd, &st) == 0;
-    if (!leido)
+    const int fd = descriptorDe(ruta, st);
+    unsigned char cabecera[4];
+    if (fd < 0 || ::pread(fd, cabecera, sizeof cabecera, 24) != sizeof cabecera)
         return std::nullopt;
     return MarcaFichero{quint64(st.st_dev), quint64(st.st_ino),
                         (quint32(cabecera[0]) << 24) | (quint32(cabecera[1]) << 16) | (quint32(cabecera[2]) << 8) |

@@ -151,6 +151,29 @@ void IndiceBytes::crece() {
     }
 }
 
+QByteArrayView claveCodigo(QByteArrayView t, QByteArray* copia) {
+    // Full case folding leaves ASCII but its capitals as it is.
+    qsizetype mayuscula = -1;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c >= 0x80) {
+            *copia = QString::fromUtf8(t).toCaseFolded().toUtf8();
+            return *copia;
+        }
+        if (mayuscula < 0 && c >= 'A' && c <= 'Z')
+            mayuscula = i;
+    }
+    if (mayuscula < 0)
+        return t;
+    copia->resize(t.size());
+    char* d = copia->data();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        d[i] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    return *copia;
+}
+
 void pliegaUtf8(QByteArrayView t, QByteArray* destino) {
     // Latin-1's capitals (but the sign of multiplication) fold to the
     // letter 32 further and nothing else in it changes, but the micro sign,

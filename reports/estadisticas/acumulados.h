@@ -78,8 +78,10 @@ double numeroLinea(QByteArrayView utf8);  // the same text's UTF-8 bytes
 void pliegaUtf8(QByteArrayView utf8, QByteArray* destino);
 
 // An article code as lookups compare it (case aside), for the maps of Arts
-// the computations read once.
-inline QString claveCodigo(const QString& codigo) { return codigo.toCaseFolded(); }
+// the computations read once: the UTF-8 of its text case-folded. A code of
+// ASCII bytes folds byte by byte, into no copy; any other goes through its
+// text into `copia`.
+QByteArrayView claveCodigo(QByteArrayView utf8, QByteArray* copia);
 
 // One entry of the article list.
 struct Articulo {

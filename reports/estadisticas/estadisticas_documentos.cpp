@@ -2,7 +2,7 @@
 
 #include "core/datos/bases.h"
 
-#include <QHash>
+#include <vector>
 
 namespace estadisticas {
 
@@ -16,16 +16,26 @@ struct DatosArticulo {
 
 struct MapaArticulos {
     QList<DatosArticulo> filas;
-    QHash<QString, int> porCodigo;      // first article of each code, case aside
-    QHash<QString, int> porReferencia;  // first article of each reference
+    IndiceBytes porCodigo;      // first article of each code, case aside (claveCodigo)
+    IndiceBytes porReferencia;  // first article of each reference
 };
 
-// The articles the period's lines name, from one year's connection.
-bool leeArticulos(db::Base& base, const Citados& citados, MapaArticulos* m) {
-    return base.paraCada(citados.sql, citados.valores, [m](const db::Cursor& c) {
+// The article of a code the lines name: by code, else by reference; -1.
+int articuloDe(const MapaArticulos& m, QByteArrayView codigoUtf8) {
+    QByteArray copia;
+    const QByteArrayView clave = claveCodigo(codigoUtf8, &copia);
+    const int n = m.porCodigo.busca(clave);
+    return n >= 0 ? n : m.porReferencia.busca(clave);
+}
+
+// The articles the period's lines name, from one year's connection. The
+// concept is read only for a filter on it (nothing else shows it).
+bool leeArticulos(db::Base& base, const Citados& citados, bool conConcepto, MapaArticulos* m) {
+    QByteArray copia;
+    return base.paraCada(citados.sql, citados.valores, [m, conConcepto, &copia](const db::Cursor& c) {
         DatosArticulo d;
         QString* campos[] = {&d.concepto, &d.marca, &d.familia, &d.proveedor};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = conConcepto ? 0 : 1; i < 4; ++i) {
             d.nulos[i] = c.esNulo(4 + i);
             *campos[i] = c.texto(4 + i);
         }
@@ -34,12 +44,15 @@ bool leeArticulos(db::Base& base, const Citados& citados, MapaArticulos* m) {
         // The first article of each code and reference the lines name, as
         // a search finds it: the rows come in the file's order, and a later
         // year names them again and adds nothing.
+        const auto anota = [&](IndiceBytes& indice, int columna) {
+            const QByteArrayView k = claveCodigo(c.utf8(columna), &copia);
+            if (indice.busca(k) < 0)
+                indice.anade(k, n);
+        };
         if (c.entero(0) != 0)
-            if (const QString k = claveCodigo(c.texto(2)); !m->porCodigo.contains(k))
-                m->porCodigo.insert(k, n);
+            anota(m->porCodigo, 2);
         if (c.entero(1) != 0)
-            if (const QString k = claveCodigo(c.texto(3)); !m->porReferencia.contains(k))
-                m->porReferencia.insert(k, n);
+            anota(m->porReferencia, 3);
     });
 }
 
@@ -112,15 +125,16 @@ namespace {
 db::Resultado acumula(const QString& tipo, const Sentencias& s, const Periodo& p, Acumulados& a,
                       const std::function<bool(const db::Cursor& linea)>& cuentaLinea,
                       const std::function<bool(const QVariant& envio)>& cuentaObra,
-                      const std::function<void(Articulo&)>& completa) {
+                      const std::function<void(Articulo&, QByteArrayView codigoUtf8)>& completa) {
     const bool deTicket = tipo == QLatin1String("Ticket");
     return recorreAnos(p, [&](db::Base& base, int) {
         const bool lineas = base.paraCada(s.lineas, s.valores, [&](const db::Cursor& c) {
             if (cuentaLinea && !cuentaLinea(c))
                 return;
-            if (Articulo* nuevo = a.anadeArticulo({c.utf8(1), c.utf8(2), c.utf8(3), c.utf8(4), c.utf8(5)}, deTicket))
+            const QByteArrayView codigo = c.utf8(1);
+            if (Articulo* nuevo = a.anadeArticulo({codigo, c.utf8(2), c.utf8(3), c.utf8(4), c.utf8(5)}, deTicket))
                 if (completa)
-                    completa(*nuevo);
+                    completa(*nuevo, codigo);
         });
         if (!lineas)
             return false;
@@ -154,23 +168,33 @@ Documentos articulosVendidos(const FiltrosVentas& f) {
     Documentos d{db::Resultado::bien(), Acumulados(Clave::CodigoConcepto)};
     MapaArticulos m;
     const Citados citados = articulosCitados(f);
-    d.resultado = recorreAnosConVentas(f.periodo, [&](db::Base& base, int) { return leeArticulos(base, citados, &m); });
+    const bool conConcepto = !f.concepto.isEmpty();
+    d.resultado = recorreAnosConVentas(
+        f.periodo, [&](db::Base& base, int) { return leeArticulos(base, citados, conConcepto, &m); });
     if (!d.resultado)
         return d;
-    const QHash<QString, int>& porCodigo = m.porCodigo;
     std::function<bool(const db::Cursor&)> cumple;
-    if (f.filtraArticulos())
+    // Whether each article passes the filters, decided the first time a line
+    // names it: -1 not yet.
+    std::vector<signed char> pasa;
+    if (f.filtraArticulos()) {
+        pasa.assign(size_t(m.filas.size()), -1);
         cumple = [&](const db::Cursor& c) {
-            const auto it = porCodigo.constFind(claveCodigo(c.texto(1)));
-            if (it == porCodigo.constEnd())
+            QByteArray copia;
+            const int n = m.porCodigo.busca(claveCodigo(c.utf8(1), &copia));
+            if (n < 0)
                 return false;
-            const DatosArticulo& a = m.filas.at(*it);
-            return contiene(a.concepto, a.nulos[0], f.concepto) && contiene(a.marca, a.nulos[1], f.marca) &&
-                   contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
+            signed char& p = pasa[size_t(n)];
+            if (p < 0) {
+                const DatosArticulo& a = m.filas.at(n);
+                p = contiene(a.concepto, a.nulos[0], f.concepto) && contiene(a.marca, a.nulos[1], f.marca) &&
+                    contiene(a.familia, a.nulos[2], f.familia) && contiene(a.proveedor, a.nulos[3], f.proveedor);
+            }
+            return p == 1;
         };
-    auto completa = [&](Articulo& x) {
-        const QString clave = claveCodigo(x.codigo);
-        const int n = porCodigo.value(clave, m.porReferencia.value(clave, -1));
+    }
+    auto completa = [&](Articulo& x, QByteArrayView codigoUtf8) {
+        const int n = articuloDe(m, codigoUtf8);
         if (n < 0)
             return;
         const DatosArticulo& a = m.filas.at(n);

@@ -154,9 +154,10 @@ TEST(Acumulados, OrdenesEstablesConElUltimoPrimero) {
     EXPECT_EQ(porConcepto, (QStringList{"2", "4", "5", "1", "3"}));
 }
 
-// A name's bytes fold to the bytes of its folded text: every Latin-1 letter
-// among capitals and small ones, letters beyond it, malformed and cut
-// sequences, a byte-order mark.
+// A name's bytes fold to the bytes of its folded text, and a code's to the
+// bytes of its case-folded text: every Latin-1 letter among capitals and
+// small ones, letters beyond it, malformed and cut sequences, a byte-order
+// mark.
 TEST(Acumulados, UnNombreSePliegaEnSusBytesComoSuTexto) {
     QList<QByteArray> nombres;
     for (char16_t u = 0; u < 0x100; ++u)
@@ -169,6 +170,14 @@ TEST(Acumulados, UnNombreSePliegaEnSusBytesComoSuTexto) {
     for (const QByteArray& n : nombres) {
         estadisticas::pliegaUtf8(n, &pliegue);
         EXPECT_EQ(pliegue, db::pliega(QString::fromUtf8(n)).toUtf8()) << n.toHex().toStdString();
+        QByteArray copia;
+        EXPECT_EQ(estadisticas::claveCodigo(n, &copia).toByteArray(), QString::fromUtf8(n).toCaseFolded().toUtf8())
+            << n.toHex().toStdString();
+    }
+    for (const char* codigo : {"ab-12", "AB-12", "Ab/9 z", "ZZ@[`{"}) {
+        QByteArray copia;
+        EXPECT_EQ(estadisticas::claveCodigo(codigo, &copia).toByteArray(),
+                  QString::fromLatin1(codigo).toCaseFolded().toUtf8());
     }
 }
 

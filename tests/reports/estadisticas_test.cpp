@@ -115,6 +115,18 @@ TEST_F(Estadisticas, ArticulosVendidos_EnlacesFiltrosYReferencias) {
     EXPECT_EQ(filas(bosch), (QStringList{"M1|Motor|1|10|Bosch", "M1|Motor grande|2|30|Bosch"}));
     EXPECT_EQ(obras(bosch), (QStringList{"Montaje|2|40"}));
 
+    // Codes meet their article case aside, beyond ASCII too.
+    articuloFicha(QStringLiteral("ÑA-1"), QStringLiteral("Caña"), QStringLiteral("Peña"));
+    cabecera({"Fact", 2, "2026-05-06", "Ana"});
+    linea("2026.mdb", "Fact", 2, "", QStringLiteral("ña-1"), "2", QStringLiteral("Caña"), "8");
+    linea("2026.mdb", "Fact", 2, "", "m1", "1", "Motor", "10");
+    f.marca = QString();
+    EXPECT_EQ(filas(estadisticas::articulosVendidos(f)).mid(2),
+              (QStringList{"M1|Motor|1|10|Bosch", "M1|Motor grande|2|30|Bosch", QStringLiteral("ña-1|Caña|2|8|Peña"),
+                           "m1|Motor|1|10|Bosch"}));
+    f.marca = QStringLiteral("PEÑ");
+    EXPECT_EQ(filas(estadisticas::articulosVendidos(f)), (QStringList{QStringLiteral("ña-1|Caña|2|8|Peña")}));
+
     // The seller is the document's technician.
     estadisticas::FiltrosVentas eva;
     eva.periodo = mayo;

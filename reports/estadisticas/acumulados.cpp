@@ -153,17 +153,16 @@ void IndiceBytes::crece() {
 
 QByteArrayView claveCodigo(QByteArrayView t, QByteArray* copia) {
     // Full case folding leaves ASCII but its capitals as it is.
-    qsizetype mayuscula = -1;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
+    bool mayuscula = false;
+    for (const char b : t) {
+        const auto c = static_cast<unsigned char>(b);
         if (c >= 0x80) {
             *copia = QString::fromUtf8(t).toCaseFolded().toUtf8();
             return *copia;
         }
-        if (mayuscula < 0 && c >= 'A' && c <= 'Z')
-            mayuscula = i;
+        mayuscula = mayuscula || (c >= 'A' && c <= 'Z');
     }
-    if (mayuscula < 0)
+    if (!mayuscula)
         return t;
     copia->resize(t.size());
     char* d = copia->data();

@@ -16,12 +16,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace entorno {
 
 namespace {
 std::unique_ptr<QTemporaryDir> g_carpeta;
 QString g_anterior;
+// What the program writes to the system's temporary folder during a test
+// (the workbook an export hands to the spreadsheet program) goes to one of
+// the test's own, gone with it: no run leaves files behind.
+std::unique_ptr<QTemporaryDir> g_temporal;
+std::optional<QByteArray> g_tmpdirAnterior;
 }  // namespace
 
 namespace {
@@ -164,6 +170,9 @@ void empiezaPrueba() {
     g_anterior = QDir::currentPath();
     g_carpeta = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("ostrevane-prueba-XXXXXX")));
     QDir::setCurrent(g_carpeta->path());
+    g_tmpdirAnterior = qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    g_temporal = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("ostrevane-temporal-XXXXXX")));
+    qputenv("TMPDIR", QFile::encodeName(g_temporal->path()));
     dialogos().reinicia();
     ui::reiniciaEstados();
 }
@@ -183,6 +192,11 @@ void terminaPrueba() {
     d.reinicia();
     ui::reiniciaEstados();
     QDir::setCurrent(g_anterior);
+    if (g_tmpdirAnterior)
+        qputenv("TMPDIR", *g_tmpdirAnterior);
+    else
+        qunsetenv("TMPDIR");
+    g_temporal.reset();
     g_carpeta.reset();
 }
 

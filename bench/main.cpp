@@ -63,7 +63,9 @@ Alternadas alternadas(int veces, const std::function<void()>& trabajo, const std
 }
 
 void informa(const QString& nombre, double ms) {
-    std::printf("%s: %.1f ms\n", qPrintable(nombre), ms);
+    // A figure of a few milliseconds keeps a hundredth, so that a ratio of
+    // two of them is not decided by the rounding of the print.
+    std::printf(ms < 10 ? "%s: %.2f ms\n" : "%s: %.1f ms\n", qPrintable(nombre), ms);
     std::fflush(stdout);
 }
 

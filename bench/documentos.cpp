@@ -6,10 +6,11 @@
 // number the window proposes (the counter's next), or --numero K. --previas P
 // fills this year's file with P generated invoices first (when it has none),
 // numbered 1 to P with the counter at P, as the shop that made them has it;
-// --ficheros F puts F other files in the folder. Last, the same header,
-// lines and stock written straight through the SQLite API, in one
-// transaction with its statements prepared once (guarda_sqlite), as the
-// baseline of the same run.
+// --ficheros F puts F other files in the folder. In turn with those saves,
+// ten of each, the same header, lines and stock written straight through
+// the SQLite API, in one transaction with its statements prepared once
+// (guarda_sqlite), as the baseline of the same run: a slow spell of a
+// shared machine falls on both sides alike, as in the other figures.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -233,20 +235,42 @@ int ejecuta(const QStringList& args) {
     std::printf("# %d facturas de %d líneas sobre %d artículos con stock, en %s con %d previas, %d ficheros más\n",
                 n, lineas, kArticulos, qPrintable(fichero), previas, ficheros);
     std::vector<double> tGuarda;
+    std::vector<double> tSqlite;
     QList<qint64> numeros;
-    const quint64 listadosAntes = ficheros::lecturasDeCarpetas();
-    for (int i = 0; i < n; ++i) {
-        documentos::Documento d = generador::factura(1 + i % 100, i * lineas, lineas, kArticulos, true);
-        d.numero = numero > 0 ? numero : almacen::Siguiente_Numero(d.tipo, d.serie);
-        QElapsedTimer reloj;
-        reloj.start();
-        const almacen::Guardado g = almacen::guarda(d, {-1, Basico::anoActual()});
-        tGuarda.push_back(double(reloj.nsecsElapsed()) / 1e6);
-        if (!g.resultado)
-            return error(g.resultado.completo());
-        numeros.append(g.numero);
+    quint64 listados = 0;
+    // Opened after the program's first saves, as the year's file is theirs to make.
+    std::unique_ptr<GuardaSqlite> plano;
+    constexpr int kTanda = 10;
+    for (int desde = 0; desde < n; desde += kTanda) {
+        const int hasta = std::min(n, desde + kTanda);
+        const quint64 listadosAntes = ficheros::lecturasDeCarpetas();
+        for (int i = desde; i < hasta; ++i) {
+            documentos::Documento d = generador::factura(1 + i % 100, i * lineas, lineas, kArticulos, true);
+            d.numero = numero > 0 ? numero : almacen::Siguiente_Numero(d.tipo, d.serie);
+            QElapsedTimer reloj;
+            reloj.start();
+            const almacen::Guardado g = almacen::guarda(d, {-1, Basico::anoActual()});
+            tGuarda.push_back(double(reloj.nsecsElapsed()) / 1e6);
+            if (!g.resultado)
+                return error(g.resultado.completo());
+            numeros.append(g.numero);
+        }
+        listados += ficheros::lecturasDeCarpetas() - listadosAntes;
+        if (!plano) {
+            plano = std::make_unique<GuardaSqlite>(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")),
+                                                   Basico::Ruta_Fichero(fichero));
+            if (!plano->abre())
+                return error(QStringLiteral("guarda_sqlite: ") + plano->error());
+        }
+        for (int i = desde; i < hasta; ++i) {
+            const documentos::Documento d = generador::factura(1 + i % 100, i * lineas, lineas, kArticulos, true);
+            double ms = 0;
+            if (!plano->guarda(d, &ms) || !plano->deshace(d))
+                return error(QStringLiteral("guarda_sqlite falló"));
+            tSqlite.push_back(ms);
+        }
     }
-    const quint64 listados = ficheros::lecturasDeCarpetas() - listadosAntes;
+    plano.reset();
     std::vector<double> tCarga;
     for (qint64 numero : numeros) {
         QElapsedTimer reloj;
@@ -255,19 +279,6 @@ int ejecuta(const QStringList& args) {
         tCarga.push_back(double(reloj.nsecsElapsed()) / 1e6);
         if (!c.encontrado || c.doc.lineas.size() != lineas)
             return error(QStringLiteral("la factura %1 no se leyó entera").arg(numero));
-    }
-    std::vector<double> tSqlite;
-    {
-        GuardaSqlite plano(Basico::Ruta_Fichero(QStringLiteral("Ventas.mdb")), Basico::Ruta_Fichero(fichero));
-        if (!plano.abre())
-            return error(QStringLiteral("guarda_sqlite: ") + plano.error());
-        for (int i = 0; i < n; ++i) {
-            const documentos::Documento d = generador::factura(1 + i % 100, i * lineas, lineas, kArticulos, true);
-            double ms = 0;
-            if (!plano.guarda(d, &ms) || !plano.deshace(d))
-                return error(QStringLiteral("guarda_sqlite falló"));
-            tSqlite.push_back(ms);
-        }
     }
     bench::informa(QStringLiteral("guarda"), bench::mediana(tGuarda));
     bench::informa(QStringLiteral("carga"), bench::mediana(tCarga));

@@ -118,14 +118,18 @@ int deudasBench(const QStringList& args) {
 
     deudas::CalendarioCobros c;
     deudas::Traza traza;
-    const double ms = bench::medianaMs(veces, [&] {
-        traza.clear();
-        c = deudas::calculaCalendario(1, QDate(hoy.year(), 1, 1), QDate(hoy.year(), 12, 31), QString(), &traza);
-    });
-    std::printf("calendario_cobros: %.1f ms, %lld rows, %s / %s / %s | %s\n", ms, qlonglong(c.filas.size()),
+    // As the debts: a run of each in turn, the shell on the statements of the run before it.
+    const bench::Alternadas t = bench::alternadas(
+        veces,
+        [&] {
+            traza.clear();
+            c = deudas::calculaCalendario(1, QDate(hoy.year(), 1, 1), QDate(hoy.year(), 12, 31), QString(), &traza);
+        },
+        [&] { return shell(traza); });
+    std::printf("calendario_cobros: %.1f ms, %lld rows, %s / %s / %s | %s\n", t.programa, qlonglong(c.filas.size()),
                 qPrintable(Basico::Formato_Importe(c.importe)), qPrintable(Basico::Formato_Importe(c.entregado)),
                 qPrintable(Basico::Formato_Importe(c.restante)), qPrintable(escribe(traza)));
-    std::printf("sqlite3 calendario_cobros: %.1f ms\n", shell(traza));
+    std::printf("sqlite3 calendario_cobros: %.1f ms\n", t.base);
     bench::informaDialogos();
     if (bench::sinFilas(QStringLiteral("deudas_clientes"), clientes) ||
         bench::sinFilas(QStringLiteral("deudas_proveedores"), proveedores) ||

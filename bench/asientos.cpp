@@ -8,7 +8,8 @@
 // ms, ENTRIES entries, BYTES bytes | SQL (the statements read, with their
 // values written in); "asientos_lectura" is the reading alone; then
 // "sqlite3 asientos" runs the printed statements in the sqlite3 shell, one
-// process per year file, as the baseline.
+// process per year file, as the baseline, a run of it after each of the
+// reading's.
 
 #include "app/programa.h"
 #include "bench/bench.h"
@@ -105,12 +106,13 @@ int ejecutaAsientos(const QStringList& args) {
                           conLiteralesAsientos(asientos::sqlFacturas(QStringLiteral("GralCompras")), asientos::valoresPeriodo(p))};
 
     asientos::Entradas e;
-    double ms = bench::medianaMs(3, [&] {
-        e = asientos::construye(p, c.ajustes.cuentas, qint64(asientos::numeroInicial(c.numeracion)));
-    });
+    // The reading and the shell, a run of each in turn.
+    const bench::Alternadas lectura = bench::alternadas(
+        3, [&] { e = asientos::construye(p, c.ajustes.cuentas, qint64(asientos::numeroInicial(c.numeracion))); },
+        [&] { return shellAsientos(p, sql); });
     if (!e.resultado)
         return falloAsientos(e.resultado.completo());
-    lineaAsientos(QStringLiteral("asientos_lectura"), ms, e.registros.size(), 0, sql);
+    lineaAsientos(QStringLiteral("asientos_lectura"), lectura.programa, e.registros.size(), 0, sql);
 
     const QTemporaryDir destino(QDir::temp().filePath(QStringLiteral("ostrevane-asientos-XXXXXX")));
     if (!destino.isValid())
@@ -127,12 +129,13 @@ int ejecutaAsientos(const QStringList& args) {
         if (const std::optional<asientos::Aviso> a = asientos::Comprueba_Datos(c))
             return falloAsientos(a->texto);
         asientos::Exportacion x;
-        ms = bench::medianaMs(3, [&] { x = asientos::Exporta_Asientos(c, asientos::rutaExportacion(c.ajustes.ruta)); });
+        const double ms =
+            bench::medianaMs(3, [&] { x = asientos::Exporta_Asientos(c, asientos::rutaExportacion(c.ajustes.ruta)); });
         if (x.estado != asientos::Exportacion::Estado::Hecha)
             return falloAsientos(x.aviso ? x.aviso->texto : x.resultado.completo());
         lineaAsientos(QString::fromLatin1(d.nombre), ms, x.asientos, QFileInfo(c.ajustes.ruta).size(), sql);
     }
-    std::printf("sqlite3 asientos: %.1f ms\n", shellAsientos(p, sql));
+    std::printf("sqlite3 asientos: %.1f ms\n", lectura.base);
     bench::informaDialogos();
     return 0;
 }

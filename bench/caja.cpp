@@ -137,8 +137,9 @@ int caja(const QStringList& args) {
         double importe = 0;
         QStringList sentencias;
         std::vector<double> tiempos, bases;
-        // Each cold run, then the shell on its statements.
-        for (int i = 0; i < std::max(1, veces / 2); ++i) {
+        // Each cold run, then the shell on its statements: as many as every
+        // other figure's, as a median of fewer is at the mercy of one slow run.
+        for (int i = 0; i < std::max(1, veces); ++i) {
             olvida(banco);
             QElapsedTimer t;
             t.start();

@@ -71,7 +71,9 @@ int unaVez(const QString& carpeta, bool cinta, bool otroArranque) {
     MDIPrinc::fijaCiclo(std::move(ciclo));
     QTimer::singleShot(kLimiteMs, [] { QCoreApplication::exit(1); });
     arranque::inicia();
-    QCoreApplication::exec();
+    // As main(): a start that ended before the loop does not enter it.
+    if (!arranque::terminadoAntesDelBucle())
+        QCoreApplication::exec();
     const double ms = double(reloj.nsecsElapsed()) / 1e6;
     // A start that reads the pages of Ventas.mdb while it goes on: when
     // their verdict came (the close below would wait for it too).

@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/lectura.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace hoja::lectura {
@@ -169,6 +170,68 @@ void limitaBytes(const std::string& t) {
 
 QString texto(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
 QByteArrayView bytes(std::string_view v) { return QByteArrayView(v.data(), qsizetype(v.size())); }
+
+namespace {
+
+bool esCifra(char c) { return c >= '0' && c <= '9'; }
+
+// Past the digits from `i`; whether there was one.
+bool cifras(std::string_view v, size_t& i) {
+    const size_t desde = i;
+    while (i < v.size() && esCifra(v[i]))
+        ++i;
+    return i > desde;
+}
+
+}  // namespace
+
+double numero(std::string_view v, bool* ok) {
+    // -d[.d][(e|E)[+|-]d], short enough that Qt's reader (exact up to 772
+    // digits) and from_chars, both correctly rounded, give the same double.
+    constexpr size_t kMaxLlano = 64;
+    size_t i = v.size() <= kMaxLlano && !v.empty() && v[0] == '-' ? 1 : 0;
+    bool llano = v.size() <= kMaxLlano && cifras(v, i);
+    if (llano && i < v.size() && v[i] == '.')
+        llano = cifras(v, ++i);
+    // A mantissa of zeros: the only texts whose value is rightly zero.
+    const bool ceros = v.substr(0, i).find_first_not_of("-0.") == std::string_view::npos;
+    if (llano && i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < v.size() && (v[i] == '+' || v[i] == '-'))
+            ++i;
+        llano = cifras(v, i);
+    }
+    if (llano && i == v.size()) {
+        double n = 0;
+        const auto [fin, error] = std::from_chars(v.data(), v.data() + v.size(), n);
+        // Zero only when it is written so; an underflow, a subnormal and
+        // an overflow are Qt's to judge.
+        if (error == std::errc() && fin == v.data() + v.size() &&
+            (std::fpclassify(n) == FP_NORMAL || (n == 0 && ceros))) {
+            *ok = true;
+            return n;
+        }
+    }
+    return bytes(v).toDouble(ok);
+}
+
+qlonglong entero(std::string_view v, bool* ok) {
+    // A cell's style is mostly not given: no number, as Qt says too.
+    if (v.empty()) {
+        *ok = false;
+        return 0;
+    }
+    // Up to 18 digits, no sign: no overflow is possible.
+    constexpr size_t kMaxCifras = 18;
+    if (v.size() <= kMaxCifras && std::all_of(v.begin(), v.end(), esCifra)) {
+        qlonglong n = 0;
+        for (const char c : v)
+            n = n * 10 + (c - '0');
+        *ok = true;
+        return n;
+    }
+    return bytes(v).toLongLong(ok);
+}
 
 void salta(Xml& x) {
     const int nivel = x.nivel();

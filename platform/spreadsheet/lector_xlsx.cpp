@@ -166,7 +166,7 @@ struct Estilos {
     bool desde1904 = false;
     bool esFecha(std::string_view s) const {
         bool ok = false;
-        const qlonglong i = bytes(s).toLongLong(&ok);
+        const qlonglong i = entero(s, &ok);
         return ok && i >= 0 && size_t(i) < fechas.size() && fechas[size_t(i)];
     }
 };
@@ -207,11 +207,11 @@ void leeHojaXlsx(ParteLeida& leida, const QString& parte, const Estilos& estilos
             const int anterior = fila;
             if (x.tieneAtributo("r")) {
                 bool ok = false;
-                const int r = bytes(x.atributo("r")).toInt(&ok);
+                const qlonglong r = entero(x.atributo("r"), &ok);
                 if (!ok || r < 1 || r > kMaxFilas || r - 1 <= ultimaFila)
                     throw libroDanado(QStringLiteral("la fila %1 de %2 no es válida o no va en su orden")
                                           .arg(texto(x.atributo("r")).left(20), parte));
-                fila = r - 1;
+                fila = int(r - 1);
             } else {
                 fila = anterior + 1;
             }
@@ -261,7 +261,7 @@ void leeHojaXlsx(ParteLeida& leida, const QString& parte, const Estilos& estilos
             switch (tipo) {
             case TipoCelda::Compartido: {
                 bool ok = false;
-                const qlonglong i = bytes(valor).toLongLong(&ok);
+                const qlonglong i = entero(valor, &ok);
                 if (!ok)
                     throw libroDanado(QStringLiteral("la celda %1 de %2 nombra un texto que no existe")
                                           .arg(texto(ref).left(20), parte));
@@ -293,7 +293,7 @@ void leeHojaXlsx(ParteLeida& leida, const QString& parte, const Estilos& estilos
             case TipoCelda::Numero:
                 if (!valor.empty()) {
                     bool ok = false;
-                    const double n = bytes(valor).toDouble(&ok);
+                    const double n = numero(valor, &ok);
                     if (ok && !std::isfinite(n))
                         throw invalida();  // "nan", "inf": no number a sheet holds
                     const QString dia = ok && fecha ? textoFecha(n, estilos.desde1904) : QString();

@@ -86,6 +86,13 @@ void limitaBytes(const std::string& t);
 
 QString texto(std::string_view v);
 QByteArrayView bytes(std::string_view v);
+// A number's text read as QByteArrayView::toDouble reads it: the same
+// value, bit for bit, and the same refusals. The plain forms a sheet
+// writes ("-12.5", "3E-2") are read without Qt's locale machinery, which
+// took a tenth of a long sheet's reading; any other text goes to Qt.
+double numero(std::string_view v, bool* ok);
+// A whole number's text as QByteArrayView::toLongLong reads it, likewise.
+qlonglong entero(std::string_view v, bool* ok);
 
 // Past the current element and every element inside it.
 void salta(Xml& x);

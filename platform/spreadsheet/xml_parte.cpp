@@ -702,8 +702,81 @@ Xml::Paso Xml::caracteresPropios() {
     return Paso::Hecho;
 }
 
+// The start tag nearly every element of a sheet has, read in one pass: a
+// name and attributes with no prefix, no namespace declaration among them,
+// values with nothing to decode, all of it in what has been read. False
+// leaves the tag, with nothing taken, to the whole reading below.
+bool Xml::etiquetaLlana() {
+    Propio& p = *m_propio;
+    const char* const e = p.entrada.data();
+    const size_t n = p.entrada.size();
+    const size_t nombreInicio = p.pos + 1;  // its first character known to be one a name begins with
+    size_t i = nombreInicio + 1;
+    while (i < n && es(e[i], kNombre))
+        ++i;
+    const std::string_view nombre(e + nombreInicio, i - nombreInicio);
+    const size_t bytesAntes = m_bytes.size(), atributosAntes = m_atributos.size();
+    const auto deja = [&] {
+        m_bytes.resize(bytesAntes);
+        m_atributos.resize(atributosAntes);
+        return false;
+    };
+    const std::uint32_t* porDefecto = p.espacio({});
+    Token t{Clase::Inicio, {}, std::uint32_t(atributosAntes), 0, porDefecto ? *porDefecto : 0};
+    t.nombre = guarda(nombre.data(), nombre.size());
+    bool vacio = false;
+    for (;;) {
+        bool blanco = false;
+        while (i < n && es(e[i], kBlanco)) {
+            ++i;
+            blanco = true;
+        }
+        if (i >= n)
+            return deja();
+        if (e[i] == '>') {
+            ++i;
+            break;
+        }
+        if (e[i] == '/') {
+            if (i + 1 >= n || e[i + 1] != '>')
+                return deja();
+            i += 2;
+            vacio = true;
+            break;
+        }
+        if (!blanco || !es(e[i], kInicioNombre) || t.atributos >= kMaxAtributosPropios)
+            return deja();
+        const size_t nombreAtributo = i;
+        for (++i; i < n && es(e[i], kNombre); ++i) {
+        }
+        const std::string_view local(e + nombreAtributo, i - nombreAtributo);
+        if (i + 1 >= n || e[i] != '=' || (e[i + 1] != '"' && e[i + 1] != '\'') || local == "xmlns")
+            return deja();
+        const char comilla = e[i + 1];
+        i += 2;
+        const size_t valor = i;
+        while (i < n && es(e[i], kValor))
+            ++i;
+        if (i >= n || e[i] != comilla)
+            return deja();
+        for (std::uint32_t k = 0; k < t.atributos; ++k)
+            if (de(m_atributos[atributosAntes + k].nombre) == local)
+                return deja();  // written twice: expat says so
+        Atributo at;
+        at.nombre = guarda(local.data(), local.size());
+        at.valor = guarda(e + valor, i - valor);
+        m_atributos.push_back(at);
+        ++t.atributos;
+        ++i;
+    }
+    abreElemento(t, vacio, nombre, 0, p.enlaces.size(), i);
+    return true;
+}
+
 // A start tag (or an empty element's), its namespaces bound and checked.
 Xml::Paso Xml::etiqueta() {
+    if (etiquetaLlana())
+        return Paso::Hecho;
     Propio& p = *m_propio;
     const std::string& e = p.entrada;
     size_t i = p.pos + 1, dosPuntos = 0;
@@ -855,6 +928,16 @@ Xml::Paso Xml::etiqueta() {
         at.espacio = dados[j].espacio;
         m_atributos.push_back(at);
     }
+    abreElemento(t, vacio, nombre, dosPuntos == std::string::npos ? 0 : dosPuntos + 1, enlacesAntes, i);
+    return Paso::Hecho;
+}
+
+// The start `t` taken, its tag read up to `pos`: the element open (the
+// name as written, its local name from `local`, the bindings before its
+// own), or ended at once when empty.
+void Xml::abreElemento(const Token& t, bool vacio, std::string_view escrito, size_t local, size_t enlacesAntes,
+                       size_t pos) {
+    Propio& p = *m_propio;
     m_tokens.push_back(t);
     ++m_elementosDados;
     if (p.fase == Propio::Fase::Prologo)
@@ -866,18 +949,42 @@ Xml::Paso Xml::etiqueta() {
         if (p.abiertos.empty())
             p.fase = Propio::Fase::Despues;
     } else {
-        p.abiertos.push_back({p.nombres.size(), nombreLargo, dosPuntos == std::string::npos ? 0 : dosPuntos + 1,
-                              elemento.espacio, enlacesAntes});
-        p.nombres.append(nombre);
+        p.abiertos.push_back({p.nombres.size(), escrito.size(), local, t.espacio, enlacesAntes});
+        p.nombres.append(escrito);
     }
-    p.pos = i;
-    return Paso::Hecho;
+    p.pos = pos;
+}
+
+// The open element ended, its end tag read up to `pos`.
+void Xml::cierraElemento(size_t pos) {
+    Propio& p = *m_propio;
+    const Propio::Abierto ab = p.abiertos.back();
+    m_tokens.push_back({Clase::Fin, guarda(p.nombres.data() + ab.escrito + ab.local, ab.largoEscrito - ab.local), 0,
+                        0, ab.espacio});
+    ++m_elementosDados;
+    p.abiertos.pop_back();
+    p.nombres.resize(ab.escrito);
+    p.enlaces.resize(ab.enlaces);
+    if (p.abiertos.empty())
+        p.fase = Propio::Fase::Despues;
+    p.pos = pos;
 }
 
 // An end tag, of the element open.
 Xml::Paso Xml::cierre() {
     Propio& p = *m_propio;
     const std::string& e = p.entrada;
+    // The usual one first: the open element's name as it was written, then
+    // '>' at once.
+    if (!p.abiertos.empty()) {
+        const Propio::Abierto& ab = p.abiertos.back();
+        const size_t fin = p.pos + 2 + ab.largoEscrito;
+        if (fin < e.size() && e[fin] == '>' &&
+            std::memcmp(e.data() + p.pos + 2, p.nombres.data() + ab.escrito, ab.largoEscrito) == 0) {
+            cierraElemento(fin + 1);
+            return Paso::Hecho;
+        }
+    }
     size_t i = p.pos + 2, dosPuntos = 0;
     if (i >= e.size())
         return Paso::Falta;
@@ -892,19 +999,10 @@ Xml::Paso Xml::cierre() {
         return Paso::Falta;
     if (e[i] != '>' || p.abiertos.empty())
         return Paso::Otro;
-    const Propio::Abierto ab = p.abiertos.back();
+    const Propio::Abierto& ab = p.abiertos.back();
     if (std::string_view(p.nombres).substr(ab.escrito, ab.largoEscrito) != nombre)
         return Paso::Otro;
-    Token t{Clase::Fin, guarda(p.nombres.data() + ab.escrito + ab.local, ab.largoEscrito - ab.local), 0, 0,
-            ab.espacio};
-    m_tokens.push_back(t);
-    ++m_elementosDados;
-    p.abiertos.pop_back();
-    p.nombres.resize(ab.escrito);
-    p.enlaces.resize(ab.enlaces);
-    if (p.abiertos.empty())
-        p.fase = Propio::Fase::Despues;
-    p.pos = i + 1;
+    cierraElemento(i + 1);
     return Paso::Hecho;
 }
 

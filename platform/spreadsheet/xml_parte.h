@@ -124,6 +124,10 @@ private:
     Paso construccion();
     Paso prologo();
     Paso etiqueta();
+    bool etiquetaLlana();
+    void abreElemento(const Token& t, bool vacio, std::string_view escrito, size_t local, size_t enlacesAntes,
+                      size_t pos);
+    void cierraElemento(size_t pos);
     Paso cierre();
     Paso caracteresPropios();
     Paso referencia(size_t& i, std::string& destino);

@@ -183,25 +183,31 @@ bool cifras(std::string_view v, size_t& i) {
     return i > desde;
 }
 
-}  // namespace
-
-double numero(std::string_view v, bool* ok) {
-    // -d[.d][(e|E)[+|-]d], short enough that Qt's reader (exact up to 772
-    // digits) and from_chars, both correctly rounded, give the same double.
-    constexpr size_t kMaxLlano = 64;
-    size_t i = v.size() <= kMaxLlano && !v.empty() && v[0] == '-' ? 1 : 0;
-    bool llano = v.size() <= kMaxLlano && cifras(v, i);
-    if (llano && i < v.size() && v[i] == '.')
-        llano = cifras(v, ++i);
-    // A mantissa of zeros: the only texts whose value is rightly zero.
-    const bool ceros = v.substr(0, i).find_first_not_of("-0.") == std::string_view::npos;
-    if (llano && i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+// Whether `v` is -d[.d][(e|E)[+|-]d]; `ceros`, whether its mantissa is all
+// zeros (the only texts whose value is rightly zero).
+bool llano(std::string_view v, bool* ceros) {
+    size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
+    if (!cifras(v, i) || (i < v.size() && v[i] == '.' && !cifras(v, ++i)))
+        return false;
+    *ceros = v.substr(0, i).find_first_not_of("-0.") == std::string_view::npos;
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
         ++i;
         if (i < v.size() && (v[i] == '+' || v[i] == '-'))
             ++i;
-        llano = cifras(v, i);
+        if (!cifras(v, i))
+            return false;
     }
-    if (llano && i == v.size()) {
+    return i == v.size();
+}
+
+}  // namespace
+
+double numero(std::string_view v, bool* ok) {
+    // Short enough that Qt's reader (exact up to 772 digits) and
+    // from_chars, both correctly rounded, give the same double.
+    constexpr size_t kMaxLlano = 64;
+    bool ceros = false;
+    if (v.size() <= kMaxLlano && llano(v, &ceros)) {
         double n = 0;
         const auto [fin, error] = std::from_chars(v.data(), v.data() + v.size(), n);
         // Zero only when it is written so; an underflow, a subnormal and
